@@ -1,0 +1,133 @@
+# One function for each kind of target. A target takes every source beneath its folder, except those of
+# sub-folders with a CMakeLists.txt of their own, so adding a file or a folder edits no shared list.
+#
+# Common arguments:
+#   QT <level>   NONE, CORE (Qt Core and Gui; the default) or WIDGETS; also picks the precompiled header
+#   LINKS ...    libraries that show in the target's headers
+#   USES ...     libraries that only its sources need
+
+# Adds every folder with a CMakeLists.txt at or beneath the given ones.
+function(rer_add_folders)
+    foreach(root IN LISTS ARGN)
+        file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${root}/CMakeLists.txt)
+        foreach(list IN LISTS lists)
+            cmake_path(GET list PARENT_PATH folder)
+            add_subdirectory(${folder})
+        endforeach()
+    endforeach()
+endfunction()
+
+# rer_add_library(<name> [SHARED] [QT <level>] [LINKS ...] [USES ...])
+function(rer_add_library name)
+    cmake_parse_arguments(arg "SHARED" "" "" ${ARGN})
+    if(arg_SHARED)
+        add_library(${name} SHARED)
+        if(NOT RER_SANITIZE)
+            target_link_options(${name} PRIVATE LINKER:--no-undefined)
+        endif()
+    else()
+        add_library(${name} STATIC)
+    endif()
+    _rer_configure(${name} ${arg_UNPARSED_ARGUMENTS})
+endfunction()
+
+# rer_add_program(<name> [QT <level>] [USES ...])
+function(rer_add_program name)
+    add_executable(${name})
+    _rer_configure(${name} ${ARGN})
+endfunction()
+
+# rer_add_test([WINDOWS] [USES ...])
+# tests/comm/link becomes the program test_comm_link, and each of its cases a CTest test labelled comm/link.
+# With WINDOWS every case runs on a display of its own, so that focus and clipboard are its alone.
+function(rer_add_test)
+    cmake_parse_arguments(arg "WINDOWS" "" "USES" ${ARGN})
+    _rer_name_after_folder(test tests name label)
+    if(arg_WINDOWS)
+        set(main TestMainWindows)
+    else()
+        set(main TestMainHeadless)
+    endif()
+    add_executable(${name})
+    _rer_configure(${name} QT TEST USES ${arg_USES} ${main})
+    gtest_discover_tests(${name} TEST_PREFIX "${label}:" PROPERTIES LABELS ${label}
+        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+
+# rer_add_benchmark([QT <level>] [USES ...])
+# bench/compiler becomes the program bench_compiler; the target `benchmarks` builds them all.
+function(rer_add_benchmark)
+    cmake_parse_arguments(arg "" "QT" "USES" ${ARGN})
+    _rer_name_after_folder(bench bench name label)
+    add_executable(${name})
+    _rer_configure(${name} QT ${arg_QT} USES ${arg_USES} BenchmarkMain)
+    add_dependencies(benchmarks ${name})
+endfunction()
+add_custom_target(benchmarks)
+
+# Compiles i18n/<program>_zh_CN.ts into the program, where InstallTranslations finds it.
+function(rer_add_translation program)
+    qt_add_lrelease(${program} TS_FILES ${PROJECT_SOURCE_DIR}/i18n/${program}_zh_CN.ts
+        NO_GLOBAL_TARGET OPTIONS -silent -nounfinished QM_FILES_OUTPUT_VARIABLE compiled)
+    qt_add_resources(${program} ${program}_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
+        FILES ${compiled})
+endfunction()
+
+function(_rer_name_after_folder prefix root name_out label_out)
+    file(RELATIVE_PATH label ${PROJECT_SOURCE_DIR}/${root} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" name "${prefix}_${label}")
+    set(${name_out} ${name} PARENT_SCOPE)
+    set(${label_out} ${label} PARENT_SCOPE)
+endfunction()
+
+function(_rer_folder_sources out)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.h *.c *.cpp *.qrc)
+    file(GLOB_RECURSE lists CMakeLists.txt)
+    list(REMOVE_ITEM lists ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        string(REGEX REPLACE "[][+.*?^$()|\\]" "\\\\\\0" folder "${folder}")
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(_rer_configure name)
+    cmake_parse_arguments(arg "" "QT" "LINKS;USES" ${ARGN})
+    if(NOT arg_QT)
+        set(arg_QT CORE)
+    endif()
+    _rer_folder_sources(sources)
+    target_sources(${name} PRIVATE ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${arg_LINKS} PRIVATE ${arg_USES})
+    if(NOT arg_QT STREQUAL "NONE")
+        target_link_libraries(${name} PUBLIC ${RER_QT_${arg_QT}})
+        target_precompile_headers(${name} REUSE_FROM Precompiled_${arg_QT})
+        set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    endif()
+endfunction()
+
+# The precompiled headers are kept small on purpose: a large one costs more to load than it saves.
+function(_rer_add_precompiled level)
+    set(source ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "")
+    add_library(Precompiled_${level} STATIC ${source})
+    target_link_libraries(Precompiled_${level} PRIVATE ${RER_QT_${level}})
+    target_precompile_headers(Precompiled_${level} PRIVATE ${ARGN})
+endfunction()
+
+set(RER_QT_CORE Qt6::Core Qt6::Gui)
+set(RER_QT_WIDGETS ${RER_QT_CORE} Qt6::Widgets)
+set(RER_QT_TEST ${RER_QT_WIDGETS} Qt6::Test GTest::gmock)
+
+set(core_headers <algorithm> <array> <functional> <map> <memory> <optional> <set> <span> <unordered_map> <vector>
+    <QByteArray> <QCoreApplication> <QHash> <QObject> <QPointer> <QString> <QStringList> <QVariant>)
+set(widget_headers ${core_headers} <QAction> <QApplication> <QBoxLayout> <QDialog> <QKeyEvent> <QLabel> <QLineEdit>
+    <QPainter> <QPushButton>)
+
+_rer_add_precompiled(CORE ${core_headers})
+_rer_add_precompiled(WIDGETS ${widget_headers})
+if(RER_BUILD_TESTS)
+    _rer_add_precompiled(TEST ${widget_headers} <QTest> <gmock/gmock.h> <gtest/gtest.h>)
+endif()

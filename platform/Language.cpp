@@ -1,0 +1,60 @@
+#include "platform/Language.h"
+
+#include "platform/Program.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+constexpr char SettingName[] = "Language";
+constexpr char TranslatorName[] = "suiteTranslator";
+
+Language currentLanguage = Language::English;
+
+bool Install(const QString& name, const QString& folder)
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    translator->setObjectName(TranslatorName);
+    if (!translator->load(name + "_zh_CN", folder))
+        return false;
+    QCoreApplication::installTranslator(translator.release());
+    return true;
+}
+
+} // namespace
+
+Language StoredLanguage()
+{
+    const QString value = QSettings(CompanyName, ProductName).value(SettingName).toString();
+    const bool chinese =
+        value.isEmpty() || value.compare(LanguageSettingValue(Language::Chinese), Qt::CaseInsensitive) == 0;
+    return chinese ? Language::Chinese : Language::English;
+}
+
+void StoreLanguage(Language language)
+{
+    QSettings(CompanyName, ProductName).setValue(SettingName, LanguageSettingValue(language));
+}
+
+QString LanguageSettingValue(Language language)
+{
+    return language == Language::Chinese ? "LanguageCHS.dll" : "LanguageENG.dll";
+}
+
+void InstallTranslations(const QString& program, Language language)
+{
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>(TranslatorName));
+    currentLanguage = Language::English;
+    if (language == Language::Chinese && Install(program, ":/i18n")) {
+        currentLanguage = Language::Chinese;
+        Install("qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+}
+
+Language CurrentLanguage()
+{
+    return currentLanguage;
+}

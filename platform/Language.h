@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+enum class Language { Chinese, English };
+
+/// The `Language` setting, which both programs and all versions share. Chinese when it is missing or empty;
+/// English when it names a language that we do not have.
+Language StoredLanguage();
+void StoreLanguage(Language language);
+
+/// The setting's value: "LanguageCHS.dll" or "LanguageENG.dll".
+QString LanguageSettingValue(Language language);
+
+/// Makes tr() speak the language, with the translation compiled into `program`. A text without a translation
+/// stays English, and so does everything when the program has no such translation.
+void InstallTranslations(const QString& program, Language language);
+
+/// The language that the program speaks now; English until InstallTranslations.
+Language CurrentLanguage();

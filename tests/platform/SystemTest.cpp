@@ -1,0 +1,92 @@
+#include "platform/Clock.h"
+#include "platform/Color.h"
+#include "platform/Files.h"
+#include "platform/Font.h"
+#include "platform/Language.h"
+#include "platform/Program.h"
+#include "platform/Rect.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+using namespace std::chrono_literals;
+
+TEST(Files, AFailedWriteLeavesTheOldFileWhole)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("project");
+    ASSERT_TRUE(WriteFileSafely(path, "old"));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{10, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    QString error;
+    const bool written = WriteFileSafely(path, QByteArray(100, 'n'), &error);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(written);
+    EXPECT_NE(error, "");
+    EXPECT_EQ(ReadWholeFile(path), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project"});
+}
+
+TEST(Files, RenameReplacesItsTarget)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFileSafely(folder.filePath("a"), "new") && WriteFileSafely(folder.filePath("b"), "old"));
+    EXPECT_TRUE(RenameReplacing(folder.filePath("a"), folder.filePath("b")));
+    EXPECT_FALSE(RenameReplacing(folder.filePath("a"), folder.filePath("b")));
+    EXPECT_EQ(ReadWholeFile(folder.filePath("b")), "new");
+    EXPECT_FALSE(ReadWholeFile(folder.filePath("a")));
+}
+
+TEST(Files, PlainNamesCannotLeaveTheirFolder)
+{
+    for (const QString name : {"MAIN", "启动 1.IL", "^P.qlpj", "a..b"})
+        EXPECT_TRUE(IsPlainFileName(name)) << name;
+    for (const QString name : {"", ".", "..", "../a", "a\\b", "C:a", "a*", "a\nb"})
+        EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
+TEST(Language, FollowsTheSettingAndFallsBackToEnglish)
+{
+    EXPECT_EQ(StoredLanguage(), Language::Chinese);
+    StoreLanguage(Language::English);
+    EXPECT_EQ(QSettings(CompanyName, ProductName).value("Language").toString(), "LanguageENG.dll");
+    EXPECT_EQ(StoredLanguage(), Language::English);
+
+    InstallTranslations("NoSuchProgram", Language::Chinese);
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+}
+
+TEST(Clock, AManualClockMovesOnlyWhenTold)
+{
+    CManualClock clock;
+    const auto start = MonotonicNow();
+    clock.Advance(30s);
+    EXPECT_EQ(MonotonicNow() - start, 30s);
+}
+
+TEST(Drawing, RecordsConvertToQt)
+{
+    constexpr tagRect rect{10, 20, 30, 60};
+    EXPECT_EQ(rect.ToQRect(), QRect(10, 20, 20, 40));
+    EXPECT_FALSE(rect.Contains({30, 20}));
+    EXPECT_TRUE(rect.Intersected({30, 20, 40, 60}).IsEmpty());
+
+    EXPECT_EQ(tagColor{0x00FF8000}.ToQColor(), QColor(0, 128, 255));
+    EXPECT_EQ(tagColor{0x800000FF}.ToQColor(), QColor(255, 0, 0, 128));
+
+    EXPECT_EQ(tagFont::FromPoints("", 9).ToQFont().pixelSize(), 12);
+    EXPECT_NEAR(QFontMetrics(tagFont{.height = 40}.ToQFont()).height(), 40, 2);
+}

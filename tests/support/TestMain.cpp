@@ -1,0 +1,70 @@
+#include "tests/support/TestMain.h"
+
+#include "tests/support/DialogScript.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+class CFreshStart : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        m_settings.emplace();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings->path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
+        m_noDialogs.emplace();
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_noDialogs.reset();
+        m_settings.reset();
+    }
+
+    std::optional<QTemporaryDir> m_settings;
+    std::optional<CDialogScript> m_noDialogs;
+};
+
+} // namespace
+
+int RunTests(int argc, char* argv[])
+{
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    const QTemporaryDir home;
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(variable, QFile::encodeName(home.path()));
+    qputenv("QT_FONT_DPI", "96");
+    qputenv("LC_ALL", "C.UTF-8");
+
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    testing::UnitTest::GetInstance()->listeners().Append(new CFreshStart);
+    return RUN_ALL_TESTS();
+}
+
+void MoveToPrivateDisplay(int argc, char* argv[])
+{
+    std::vector<char*> arguments(argv, argv + argc);
+    const auto isListing = [](const char* argument) { return qstrcmp(argument, "--gtest_list_tests") == 0; };
+    if (qEnvironmentVariableIsSet("RER_PRIVATE_DISPLAY") || std::ranges::any_of(arguments, isListing))
+        return;
+
+    QByteArray script = QFile::encodeName(SourcePath("scripts/with-display"));
+    arguments.insert(arguments.begin(), script.data());
+    arguments.push_back(nullptr);
+    ::execv(script, arguments.data());
+    qFatal("Cannot run %s.", script.constData());
+}

@@ -1,0 +1,49 @@
+#include "tests/support/Widgets.h"
+
+#include "platform/Program.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QTest>
+
+void ShowAndActivate(QWidget& window)
+{
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.windowHandle()->isExposed(); }));
+    window.activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return window.isActiveWindow(); }));
+}
+
+void Click(QWidget& widget)
+{
+    QPoint point = widget.rect().center();
+    if (qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget))
+        point.setX(std::min(widget.height() / 2, 8));
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, point);
+}
+
+void TypeOver(QWidget& field, const QString& text)
+{
+    field.setFocus();
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(&field, Qt::Key_Backspace);
+    for (const QChar character : text) {
+        if (character.unicode() <= u'~')
+            QTest::keyClick(&field, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString(character), {});
+    }
+}
+
+void SaveScreenshot(QWidget& widget, const QString& name)
+{
+    SaveScreenshot(widget.grab().toImage(), name);
+}
+
+void SaveScreenshot(const QImage& image, const QString& name)
+{
+    const QDir folder(ProgramFolder() + "/../screenshots");
+    EXPECT_TRUE(folder.mkpath(".") && image.save(folder.filePath(name + ".png"))) << name;
+}

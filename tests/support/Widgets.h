@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tests/support/TestSupport.h"
+
+#include <QWidget>
+
+#include <stdexcept>
+
+/// The child with that objectName. Throws, which fails the test, when there is none.
+template <typename Widget>
+Widget& Child(const QObject& parent, const QString& objectName)
+{
+    auto* child = parent.findChild<Widget*>(objectName);
+    if (!child)
+        throw std::runtime_error("No child named " + objectName.toStdString());
+    return *child;
+}
+
+/// Shows the window and waits until it has the keyboard.
+void ShowAndActivate(QWidget& window);
+
+/// Clicks the middle of a button, or the indicator of a check box or radio button.
+void Click(QWidget& widget);
+
+/// Selects all in an edit field and types over it. Unlike QTest::keyClicks it takes any character.
+void TypeOver(QWidget& field, const QString& text);
+
+/// Saves the widget's look as build/<preset>/screenshots/<name>.png, for a person to look at.
+void SaveScreenshot(QWidget& widget, const QString& name);
+void SaveScreenshot(const QImage& image, const QString& name);
