@@ -1,0 +1,35 @@
+#pragma once
+
+#include "comm/link/CommRecords.h"
+
+enum class CommKind : quint32 { None = 0, Serial = 1, Udp = 3 };
+
+/// How the PLC is reached. Only the fields of the chosen kind are used; the others are carried along.
+struct __CommConfigInfo_struct
+{
+    CommKind kind = CommKind::None;
+    /// The least time to wait for a frame; 0 leaves it to the transport.
+    quint32 timeoutMs = 0;
+
+    /// See platform/io/ComPorts.h for the device behind a number.
+    quint32 comPort = 0;
+    quint32 baudRate = 0;
+    quint8 dataBits = 8;
+    quint8 stopBits = 1;
+    CommParity parity = CommParity::None;
+
+    QString reservedText;
+    quint16 reservedNumber = 0;
+
+    QString remoteAddress;
+    quint16 remotePort = 0;
+    /// The address from which the PLC was found. The socket listens on all of them.
+    QString localAddress;
+    /// 0 lets the system choose.
+    quint16 localPort = 0;
+    /// Found by discovery rather than through the lookup server, so it answers sooner.
+    bool inLan = false;
+    quint8 reservedFlag = 0;
+
+    bool operator==(const __CommConfigInfo_struct&) const = default;
+};
