@@ -1,0 +1,12 @@
+#pragma once
+
+#include <compare>
+
+/// A cell of a ladder or a chart. Cells are ordered by row, then by column.
+struct tagElemPosition
+{
+    int Row = -1;
+    int Column = -1;
+
+    auto operator<=>(const tagElemPosition&) const = default;
+};
