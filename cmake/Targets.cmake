@@ -17,9 +17,10 @@ function(rer_add_folders)
     endforeach()
 endfunction()
 
-# rer_add_library(<name> [SHARED] [QT <level>] [LINKS ...] [USES ...])
+# rer_add_library(<name> [SHARED [EXPORTS <pattern>]] [QT <level>] [LINKS ...] [USES ...])
+# With EXPORTS the library shows only the C functions that match.
 function(rer_add_library name)
-    cmake_parse_arguments(arg "SHARED" "" "" ${ARGN})
+    cmake_parse_arguments(arg "SHARED" "EXPORTS" "" ${ARGN})
     if(arg_SHARED)
         add_library(${name} SHARED)
         if(NOT RER_SANITIZE)
@@ -27,6 +28,10 @@ function(rer_add_library name)
         endif()
     else()
         add_library(${name} STATIC)
+    endif()
+    if(arg_EXPORTS)
+        file(CONFIGURE OUTPUT exports.map CONTENT "{ global: ${arg_EXPORTS}; local: *; };\n")
+        target_link_options(${name} PRIVATE LINKER:--version-script=${CMAKE_CURRENT_BINARY_DIR}/exports.map)
     endif()
     _rer_configure(${name} ${arg_UNPARSED_ARGUMENTS})
 endfunction()
@@ -65,12 +70,18 @@ function(rer_add_benchmark)
 endfunction()
 add_custom_target(benchmarks)
 
-# Compiles i18n/<program>_zh_CN.ts into the program, where InstallTranslations finds it.
-function(rer_add_translation program)
-    qt_add_lrelease(${program} TS_FILES ${PROJECT_SOURCE_DIR}/i18n/${program}_zh_CN.ts
+# Compiles i18n/<program>_zh_CN.ts into the target, where InstallTranslations finds it.
+function(rer_add_translation target program)
+    qt_add_lrelease(${target} TS_FILES ${PROJECT_SOURCE_DIR}/i18n/${program}_zh_CN.ts
         NO_GLOBAL_TARGET OPTIONS -silent -nounfinished QM_FILES_OUTPUT_VARIABLE compiled)
-    qt_add_resources(${program} ${program}_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
+    qt_add_resources(${target} ${program}_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
         FILES ${compiled})
+endfunction()
+
+# Compiles the files that match the patterns into the target, as :/<prefix>/<path from this folder>.
+function(rer_add_resources target prefix)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
+    qt_add_resources(${target} ${target}_resources PREFIX ${prefix} FILES ${files})
 endfunction()
 
 function(_rer_name_after_folder prefix root name_out label_out)

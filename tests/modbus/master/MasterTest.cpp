@@ -1,0 +1,239 @@
+#include "platform/Checksums.h"
+#include "tests/modbus/support/Slaves.h"
+#include "tests/support/TestSupport.h"
+
+#include <cmath>
+
+using testing::ElementsAre;
+using Items = std::vector<tagModbusItem>;
+
+extern "C" int ReadRegistersOneAndZeroInC(QLMC_Handle master, std::uint16_t values[2]);
+
+namespace {
+
+enum class Call { ReadCoils, ReadRegisters, WriteCoils, WriteRegisters };
+using enum Call;
+
+std::string Raw(const char* hex)
+{
+    return Hex(hex).toStdString();
+}
+
+std::string Rtu(const char* hex)
+{
+    const std::uint16_t crc = Crc16Modbus(Raw(hex));
+    return Raw(hex) + static_cast<char>(crc) + static_cast<char>(crc >> 8);
+}
+
+Items Series(int count, int stride = 1)
+{
+    Items items;
+    for (int index = 0; index < count; ++index)
+        items.push_back({static_cast<std::uint16_t>(index * stride), static_cast<std::uint16_t>(index % 3 * 0x1234)});
+    return items;
+}
+
+std::vector<int> Values(const Items& items)
+{
+    std::vector<int> values;
+    for (const tagModbusItem item : items)
+        values.push_back(item.value);
+    return values;
+}
+
+class Master : public testing::Test
+{
+protected:
+    ~Master() override { QLMC_DestroyInterface(m_master); }
+
+    void Connect(const CSlaveEnd& slave, QLMC_ProtocolType protocol)
+    {
+        QLMC_Close(m_master);
+        ASSERT_EQ(QLMC_SetProtocolType(m_master, protocol), QLMC_OK);
+        ASSERT_TRUE(slave.Connect(m_master));
+    }
+
+    int Run(Call call, Items& items)
+    {
+        const int count = static_cast<int>(items.size());
+        if (call == ReadCoils || call == ReadRegisters)
+            return (call == ReadCoils ? QLMC_ReadCoils : QLMC_ReadRegisters)(m_master, &m_station, items.data(), count);
+        return (call == WriteCoils ? QLMC_WriteCoils : QLMC_WriteRegisters)(m_master, &m_station, items.data(), count);
+    }
+    int Run(Call call, Items&& items) { return Run(call, items); }
+
+    QLMC_Handle m_master = QLMC_CreateInterface();
+    tagModbusStation m_station{.unit = 1, .attempts = 1};
+};
+
+} // namespace
+
+TEST_F(Master, StandardFunctionsAgreeWithLibModbus)
+{
+    m_station.attempts = 20; // A busy machine may miss the serial line's time-out.
+    for (const auto& [wire, protocol] : {std::pair{Wire::Tcp, QLMC_MODBUS_TCP}, {Wire::Serial, QLMC_MODBUS_RTU}}) {
+        CLibModbusSlave slave(wire);
+        Connect(slave.End(), protocol);
+
+        EXPECT_EQ(Run(WriteCoils, Series(1968)), QLMC_OK);
+        EXPECT_EQ(Run(WriteCoils, {{1999, 7}, {1999, 7}}), QLMC_OK);
+        EXPECT_EQ(Run(WriteRegisters, Series(32)), QLMC_OK);
+        EXPECT_EQ(Run(WriteRegisters, {{32, 0xFFFE}}), QLMC_OK);
+        slave.WithMemory([](modbus_mapping_t& memory) {
+            EXPECT_THAT(std::vector(memory.tab_bits + 1965, memory.tab_bits + 1969), ElementsAre(0, 1, 1, 0));
+            EXPECT_THAT(std::vector(memory.tab_registers + 29, memory.tab_registers + 33),
+                        ElementsAre(0x2468, 0, 0x1234, 0xFFFE));
+        });
+
+        Items coils = Series(2000);
+        EXPECT_EQ(Run(ReadCoils, coils), QLMC_OK);
+        EXPECT_THAT(Values({coils[8], coils[9], coils[1997], coils[1999]}), ElementsAre(1, 0, 0, 1));
+        Items registers{{32}, {31}, {32}, {30, 9}};
+        EXPECT_EQ(Run(ReadRegisters, registers), QLMC_OK);
+        EXPECT_THAT(Values(registers), ElementsAre(0xFFFE, 0x1234, 0xFFFE, 0));
+        EXPECT_EQ(Run(ReadRegisters, {{CLibModbusSlave::Size}}), QLMC_ILLEGAL_DATA_ADDRESS);
+    }
+}
+
+TEST_F(Master, ACProgramFindsItsReplyBehindNoise)
+{
+    const std::string noise = Raw("00 FF 01") + Rtu("02 03 04 0009 0009") + Raw("01 03 04 0008 0008 0000");
+    CScriptedSlave slave(Wire::Udp, {std::string(7000, 'n') + noise + Rtu("01 03 04 012C 0007")});
+    Connect(slave.End(), QLMC_MODBUS_RTU);
+
+    std::uint16_t values[2]{};
+    EXPECT_EQ(ReadRegistersOneAndZeroInC(m_master, values), QLMC_OK);
+    EXPECT_THAT(values, ElementsAre(7, 300));
+    EXPECT_THAT(slave.Requests(), ElementsAre(Raw("01 03 00 00 00 02 C4 0B")));
+    EXPECT_GT(QLMC_GetLastElapsedTime(), 0);
+    std::jthread([] { EXPECT_EQ(QLMC_GetLastElapsedTime(), 0); });
+}
+
+TEST_F(Master, RequestsAndRepliesMatchLiteralBytes)
+{
+    const struct
+    {
+        Call call;
+        bool option;
+        Items items;
+        const char* request;
+        const char* reply;
+        int result;
+    } cases[] = {
+        {WriteRegisters, false, {{9, 1}, {3, 291}}, "01 12 0002 04 0003 0123 0009 0001", "01 12 0002", 0},
+        {WriteRegisters, true, {{9, 1}, {3, 291}}, "01 44 0002 04 0003 0123 0009 0001", "01 44 0003", 1},
+        {WriteRegisters, true, {{3, 291}}, "01 41 0003 0123", "01 41 0003 0123", 0},
+        {WriteRegisters, true, {{3, 1}, {4, 2}}, "01 42 0003 0002 04 0001 0002", "01 42 0003 0002", 0},
+        {ReadRegisters, false, {{65535}, {0}}, "01 43 0002 0000 FFFF", "01 43 04 0001 0002", 0},
+        {WriteCoils, false, {{7, 1}}, "01 05 0007 FF00", "01 05 0007 0000", 1},
+        {ReadCoils, false, Series(9), "01 01 0000 0009", "01 01 01 FF", 1},
+        {ReadCoils, false, {{0}}, "01 01 0000 0001", "01 81 31", 214},
+        {ReadCoils, false, {{0}}, "01 01 0000 0001", "01 81 07", 1},
+    };
+    m_station.attempts = 3;
+    for (auto test : cases) {
+        CScriptedSlave slave(Wire::Tcp, {std::string(9000, 'n') + Rtu(test.reply)});
+        Connect(slave.End(), QLMC_MODBUS_RTU);
+        QLMC_EnableExternalProtocol(m_master, true);
+        m_station.option = test.option;
+        const std::vector<int> before = Values(test.items);
+
+        EXPECT_EQ(Run(test.call, test.items), test.result) << test.request;
+        EXPECT_THAT(slave.Requests(), ElementsAre(Rtu(test.request)));
+        EXPECT_EQ(Values(test.items), test.call == ReadRegisters ? std::vector({2, 1}) : before);
+    }
+}
+
+TEST_F(Master, WhatOneRequestCannotCarryIsRefusedUnsent)
+{
+    const std::tuple<Call, Items, int> cases[] = {
+        {ReadCoils, Series(2001, 2), 12},  {ReadCoils, Series(2001), 11},       {WriteCoils, Series(1969), 11},
+        {WriteCoils, {{7, 1}, {7, 0}}, 14}, {ReadRegisters, Series(33, 2), 11}, {ReadRegisters, {{65535}, {0}}, 12},
+        {WriteRegisters, Series(33), 11},  {WriteRegisters, Series(40, 2), 12}, {ReadCoils, {}, 5},
+    };
+    CScriptedSlave slave(Wire::Udp, {});
+    Connect(slave.End(), QLMC_MODBUS_TCP);
+    for (auto [call, items, result] : cases)
+        EXPECT_EQ(Run(call, items), result) << items.size();
+
+    m_station.option = true;
+    EXPECT_EQ(Run(WriteRegisters, Series(40)), QLMC_NEEDS_EXTERNAL_PROTOCOL);
+    m_station.attempts = 0;
+    EXPECT_EQ(Run(ReadCoils, Series(1)), QLMC_BAD_ARGUMENT);
+    EXPECT_THAT(slave.Requests(), ElementsAre());
+}
+
+TEST_F(Master, RetriesKeepTheTransactionNumberAndTakeALateReply)
+{
+    const std::string first = Raw("0000 0000 0006 01 03 0005 0001");
+    const std::string second = Raw("0001 0000 0006 01 03 0005 0001");
+    const std::string staleReply = Raw("0000 0000 0005 01 03 02 0001");
+    CScriptedSlave slave(Wire::Tcp, {"", "", "", staleReply + Raw("0001 0000 0005 01 03 02"), Raw("002A")});
+    Connect(slave.End(), QLMC_MODBUS_TCP);
+    m_station.attempts = 3;
+
+    Items items{{5}};
+    EXPECT_EQ(Run(ReadRegisters, items), QLMC_NO_REPLY);
+    EXPECT_EQ(Run(ReadRegisters, items), QLMC_OK);
+    EXPECT_EQ(items[0].value, 42);
+    EXPECT_THAT(slave.Requests(), ElementsAre(first, first, first, second, second));
+}
+
+TEST_F(Master, APeerThatHangsUpFailsTheCallsAndNothingElse)
+{
+    CScriptedSlave slave(Wire::Tcp, {CScriptedSlave::HangUp});
+    Connect(slave.End(), QLMC_MODBUS_TCP);
+    for (int call = 0; call < 4; ++call)
+        EXPECT_THAT(Run(ReadCoils, Series(1)), testing::AnyOf(QLMC_NO_REPLY, QLMC_NO_LINK));
+    EXPECT_EQ(QLMC_IsOpened(m_master), 1);
+}
+
+TEST_F(Master, HandlesAreKnownOnlyWhileTheyLive)
+{
+    QLMC_Handle destroyed = QLMC_CreateInterface();
+    EXPECT_EQ(QLMC_DestroyInterface(destroyed), QLMC_OK);
+    int foreign = 0;
+    for (QLMC_Handle handle : {destroyed, QLMC_Handle(), QLMC_Handle(&foreign)}) {
+        EXPECT_EQ(QLMC_IsValidHandle(handle), 0);
+        EXPECT_EQ(QLMC_Open(handle), QLMC_BAD_ARGUMENT);
+        EXPECT_EQ(QLMC_IsOpened(handle), 0);
+        EXPECT_EQ(QLMC_DestroyInterface(handle), QLMC_BAD_ARGUMENT);
+    }
+    EXPECT_EQ(QLMC_IsValidHandle(m_master), 1);
+    EXPECT_EQ(QLMC_Close(m_master), 0);
+}
+
+TEST_F(Master, ConfigurationFollowsTheTransport)
+{
+    tagModbusCOMConfig line{};
+    EXPECT_EQ(QLMC_GetCOMConfig(m_master, &line, sizeof line), QLMC_WRONG_TRANSPORT);
+    EXPECT_EQ(QLMC_SetCommunicatorType(m_master, 0), QLMC_BAD_ARGUMENT);
+
+    CScriptedSlave slave(Wire::Serial, {});
+    ASSERT_TRUE(slave.End().Connect(m_master));
+    EXPECT_EQ(QLMC_Open(m_master), 0);
+    EXPECT_EQ(Run(ReadCoils, Series(1)), QLMC_NO_LINK) << "there is no protocol yet";
+    EXPECT_EQ(QLMC_SetCOMConfig(m_master, &line, sizeof line), QLMC_FAILED) << "it is open";
+    QLMC_SetCommunicatorType(m_master, QLMC_SERIAL_PORT);
+    EXPECT_EQ(QLMC_IsOpened(m_master), 1);
+
+    QLMC_SetCommunicatorType(m_master, QLMC_ETHERNET_TCP);
+    QLMC_SetCommunicatorType(m_master, QLMC_SERIAL_PORT);
+    EXPECT_EQ(QLMC_GetCOMConfig(m_master, &line, sizeof line - 1), QLMC_FAILED);
+    EXPECT_EQ(QLMC_GetCOMConfig(m_master, &line, sizeof line), QLMC_OK);
+    EXPECT_EQ(QByteArray(reinterpret_cast<char*>(&line), sizeof line), Hex("01000000 004B0000 08 00 00 00 00002041"));
+    for (const float gap : {-0.5f, 10000.5f, NAN, 10000.0f}) {
+        line.gapMs = gap;
+        EXPECT_EQ(QLMC_SetCOMConfig(m_master, &line, sizeof line), gap == 10000 ? QLMC_OK : QLMC_FAILED) << gap;
+    }
+}
+
+TEST_F(Master, TheExternalProtocolSurvivesAChangeOfFraming)
+{
+    EXPECT_EQ(QLMC_EnableExternalProtocol(m_master, 1), 0);
+    QLMC_SetProtocolType(m_master, QLMC_MODBUS_RTU);
+    EXPECT_EQ(QLMC_EnableExternalProtocol(m_master, 1), 1);
+    EXPECT_EQ(QLMC_EnableExternalProtocol(m_master, 1), 0);
+    QLMC_SetProtocolType(m_master, QLMC_MODBUS_TCP);
+    EXPECT_EQ(QLMC_IsExternalProtocolEnabled(m_master), 1);
+}
