@@ -123,8 +123,8 @@ void DeliverValues(CQLCommandBase& command, ByteView values)
     for (tagModbusItem& result : command.results) {
         const auto item = std::ranges::lower_bound(command.items, result.address, {}, &tagModbusItem::address);
         const auto index = static_cast<std::size_t>(item - command.items.begin());
-        result.value =
-            command.function == FunctionCode::ReadCoils ? values[index / 8] >> index % 8 & 1 : WordAt(values, index * 2);
+        result.value = command.function == FunctionCode::ReadCoils ? values[index / 8] >> index % 8 & 1
+                                                                   : WordAt(values, index * 2);
     }
 }
 

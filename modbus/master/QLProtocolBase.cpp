@@ -21,9 +21,14 @@ constexpr std::size_t LeastFreeSpace = 512;
 QLMC_Result ResultOfException(std::uint8_t code)
 {
     constexpr std::pair<std::uint8_t, QLMC_Result> results[] = {
-        {1, QLMC_ILLEGAL_FUNCTION},       {2, QLMC_ILLEGAL_DATA_ADDRESS},  {3, QLMC_ILLEGAL_DATA_VALUE},
-        {4, QLMC_DEVICE_FAILURE},         {5, QLMC_ACKNOWLEDGE},           {0x30, QLMC_VENDOR_EXCEPTION_30},
-        {0x31, QLMC_VENDOR_EXCEPTION_31}, {0x32, QLMC_VENDOR_EXCEPTION_32},
+        {1, QLMC_ILLEGAL_FUNCTION},
+        {2, QLMC_ILLEGAL_DATA_ADDRESS},
+        {3, QLMC_ILLEGAL_DATA_VALUE},
+        {4, QLMC_DEVICE_FAILURE},
+        {5, QLMC_ACKNOWLEDGE},
+        {0x30, QLMC_VENDOR_EXCEPTION_30},
+        {0x31, QLMC_VENDOR_EXCEPTION_31},
+        {0x32, QLMC_VENDOR_EXCEPTION_32},
     };
     const auto found = std::ranges::find(results, code, &std::pair<std::uint8_t, QLMC_Result>::first);
     return found == std::end(results) ? QLMC_FAILED : found->second;

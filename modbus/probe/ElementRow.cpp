@@ -32,7 +32,8 @@ CElementRow::CElementRow(const QString& name, std::span<const tagElementChoice> 
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_kind, m_prefix, m_number, m_octalHint, m_point, m_register})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_kind, m_prefix, m_number, m_octalHint, m_point, m_register})
         layout->addWidget(widget);
     layout->addStretch();
     // Room for the widest form, so that nothing moves when the kind changes.

@@ -160,8 +160,9 @@ QWidget* CFieldProbeDlg::CreateHelpGroup()
     page->setObjectName("helpPage");
     page->setFrameShape(QFrame::NoFrame);
     page->setContextMenuPolicy(Qt::NoContextMenu);
-    page->document()->setDefaultStyleSheet("table { border-collapse: collapse; margin-top: 6px } th { text-align: left }"
-                                           "th, td { border: 1px solid #b0b0b0; padding: 2px 8px }");
+    page->document()->setDefaultStyleSheet(
+        "table { border-collapse: collapse; margin-top: 6px } th { text-align: left }"
+        "th, td { border: 1px solid #b0b0b0; padding: 2px 8px }");
     connect(topics, &QComboBox::currentIndexChanged, page,
             [page](int index) { page->setSource(HelpPage(HelpTopics[index])); });
     for (const tagHelpTopic& topic : HelpTopics)

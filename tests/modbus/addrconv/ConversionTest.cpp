@@ -44,13 +44,26 @@ TEST(AddressConversion, TheModuleIdentifierSelectsTheForm)
 TEST(AddressConversion, NamesOfEveryForm)
 {
     const std::tuple<std::uint32_t, QString, bool, int> cases[] = {
-        {0x10000, "X20", Bit, 16},       {0x10000, "SM5", Bit, 1029},     {0x10000, "c201", Word, 34562},
-        {0x10000, "U3.15", Word, 40615}, {0x10000, "X8", Bit, Fails},     {0x10000, "X1000", Bit, Fails},
-        {0x10000, "D65536", Word, Fails}, {0x10000, "123", Word, Fails},  {0x10000, "X", Bit, Fails},
-        {0x10000, "5X", Bit, Fails},     {0x10000, "D0", Bit, Fails},     {0x10000, "D4294967296", Word, Fails},
-        {0x10000, "ń0", Word, Fails},    {0x20000, "a.261", Word, 0x1705}, {0x20000, "A.", Word, Fails},
-        {0x20000, "A.5", Bit, Fails},    {0x30000, "300.1", Word, 0x2C01}, {0x30000, "1.2x", Word, Fails},
-        {0, "abc", Bit, 0},              {0, " -1x", Word, 65535},
+        {0x10000, "X20", Bit, 16},
+        {0x10000, "SM5", Bit, 1029},
+        {0x10000, "c201", Word, 34562},
+        {0x10000, "U3.15", Word, 40615},
+        {0x10000, "X8", Bit, Fails},
+        {0x10000, "X1000", Bit, Fails},
+        {0x10000, "D65536", Word, Fails},
+        {0x10000, "123", Word, Fails},
+        {0x10000, "X", Bit, Fails},
+        {0x10000, "5X", Bit, Fails},
+        {0x10000, "D0", Bit, Fails},
+        {0x10000, "D4294967296", Word, Fails},
+        {0x10000, "ń0", Word, Fails},
+        {0x20000, "a.261", Word, 0x1705},
+        {0x20000, "A.", Word, Fails},
+        {0x20000, "A.5", Bit, Fails},
+        {0x30000, "300.1", Word, 0x2C01},
+        {0x30000, "1.2x", Word, Fails},
+        {0, "abc", Bit, 0},
+        {0, " -1x", Word, 65535},
     };
     for (const auto& [moduleId, name, isBit, address] : cases) {
         QLMPAC_SetModuleID(moduleId);

@@ -147,9 +147,9 @@ TEST_F(Master, RequestsAndRepliesMatchLiteralBytes)
 TEST_F(Master, WhatOneRequestCannotCarryIsRefusedUnsent)
 {
     const std::tuple<Call, Items, int> cases[] = {
-        {ReadCoils, Series(2001, 2), 12},  {ReadCoils, Series(2001), 11},       {WriteCoils, Series(1969), 11},
-        {WriteCoils, {{7, 1}, {7, 0}}, 14}, {ReadRegisters, Series(33, 2), 11}, {ReadRegisters, {{65535}, {0}}, 12},
-        {WriteRegisters, Series(33), 11},  {WriteRegisters, Series(40, 2), 12}, {ReadCoils, {}, 5},
+        {ReadCoils, Series(2001, 2), 12},   {ReadCoils, Series(2001), 11},       {WriteCoils, Series(1969), 11},
+        {WriteCoils, {{7, 1}, {7, 0}}, 14}, {ReadRegisters, Series(33, 2), 11},  {ReadRegisters, {{65535}, {0}}, 12},
+        {WriteRegisters, Series(33), 11},   {WriteRegisters, Series(40, 2), 12}, {ReadCoils, {}, 5},
     };
     CScriptedSlave slave(Wire::Udp, {});
     Connect(slave.End(), QLMC_MODBUS_TCP);

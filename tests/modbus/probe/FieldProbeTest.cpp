@@ -27,7 +27,8 @@ protected:
 
 TEST_F(FieldProbe, TypeAndStepAnOctalInput)
 {
-    for (const auto& [typed, address] : {std::pair{"17", "15"}, {"18", "?"}, {" ", ""}, {"1000", "?"}, {"777", "511"}}) {
+    for (const auto& [typed, address] :
+         {std::pair{"17", "15"}, {"18", "?"}, {" ", ""}, {"1000", "?"}, {"777", "511"}}) {
         TypeOver(Edit("bitNumber"), typed);
         EXPECT_EQ(Result("bitAddress"), address) << typed;
     }

@@ -71,7 +71,8 @@ CLibModbusSlave::CLibModbusSlave(Wire wire)
     : m_end(wire),
       m_context(wire == Wire::Serial ? modbus_new_rtu("unused", 19200, 'N', 8, 1) : modbus_new_tcp(nullptr, 0),
                 modbus_free),
-      m_memory(modbus_mapping_new(Size, 0, Size, 0), modbus_mapping_free), m_thread([this](std::stop_token stop) { Serve(stop); })
+      m_memory(modbus_mapping_new(Size, 0, Size, 0), modbus_mapping_free),
+      m_thread([this](std::stop_token stop) { Serve(stop); })
 {}
 
 void CLibModbusSlave::WithMemory(const std::function<void(modbus_mapping_t&)>& access)

@@ -1,0 +1,81 @@
+#include "app/services/Prompts.h"
+
+#include "platform/Program.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+// On the heap and watched: timers run while a box is open, and one of them may destroy its parent.
+int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok)
+{
+    const QPointer box = new QMessageBox(icon, ProductName, text, buttons, parent);
+    box->setTextFormat(Qt::PlainText); // Messages quote what the user typed.
+    const int answer = box->exec();
+    delete box.data();
+    return answer;
+}
+
+} // namespace
+
+CMessagePrompts::CMessagePrompts(QWidget* parent) : m_parent(parent) {}
+
+void CMessagePrompts::Inform(const QString& text)
+{
+    ShowBox(Parent(), QMessageBox::Information, text);
+}
+
+void CMessagePrompts::Warn(const QString& text)
+{
+    ShowBox(Parent(), QMessageBox::Warning, text);
+}
+
+void CMessagePrompts::ShowError(const QString& text)
+{
+    ShowBox(Parent(), QMessageBox::Critical, text);
+}
+
+bool CMessagePrompts::AskYesNo(const QString& question)
+{
+    return ShowBox(Parent(), QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool CMessagePrompts::AskOkCancel(const QString& question)
+{
+    return ShowBox(Parent(), QMessageBox::Question, question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+Answer CMessagePrompts::AskYesNoCancel(const QString& question)
+{
+    const auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    switch (ShowBox(Parent(), QMessageBox::Question, question, buttons)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+QString CMessagePrompts::ChooseFileToOpen(const QString& title, const QString& start, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(Parent(), title, start, filter);
+}
+
+QString CMessagePrompts::ChooseFileToSave(const QString& title, const QString& start, const QString& filter,
+                                          const QString& suffix)
+{
+    QFileDialog dialog(Parent(), title, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QWidget* CMessagePrompts::Parent() const
+{
+    return m_parent ? m_parent.data() : QApplication::activeWindow();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+enum class Answer { Yes, No, Cancel };
+
+/// How documents and the shell's collaborators, which have no widgets, talk to the user.
+/// Closing a question without an answer counts as its most harmless one.
+class IPrompts
+{
+public:
+    virtual ~IPrompts() = default;
+
+    virtual void Inform(const QString& text) = 0;
+    virtual void Warn(const QString& text) = 0;
+    virtual void ShowError(const QString& text) = 0;
+
+    virtual bool AskYesNo(const QString& question) = 0;
+    virtual bool AskOkCancel(const QString& question) = 0;
+    virtual Answer AskYesNoCancel(const QString& question) = 0;
+
+    /// `filter` as for QFileDialog. Empty when the user cancels.
+    virtual QString ChooseFileToOpen(const QString& title, const QString& start, const QString& filter) = 0;
+    /// A name typed without extension gets `suffix` ("xls") before the user is asked about overwriting.
+    virtual QString ChooseFileToSave(const QString& title, const QString& start, const QString& filter,
+                                     const QString& suffix) = 0;
+};
+
+/// The prompts as message boxes and file dialogs. A dialog shows its own with `CMessagePrompts(this).Warn(...)`.
+class CMessagePrompts : public IPrompts
+{
+public:
+    /// Without a parent they appear over the window that is active at the time.
+    explicit CMessagePrompts(QWidget* parent = nullptr);
+
+    void Inform(const QString& text) override;
+    void Warn(const QString& text) override;
+    void ShowError(const QString& text) override;
+    bool AskYesNo(const QString& question) override;
+    bool AskOkCancel(const QString& question) override;
+    Answer AskYesNoCancel(const QString& question) override;
+    QString ChooseFileToOpen(const QString& title, const QString& start, const QString& filter) override;
+    QString ChooseFileToSave(const QString& title, const QString& start, const QString& filter,
+                             const QString& suffix) override;
+
+private:
+    QWidget* Parent() const;
+
+    QPointer<QWidget> m_parent;
+};

@@ -1,0 +1,174 @@
+#include "app/services/commands/CommandRouter.h"
+
+#include "app/services/commands/CommandTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction* CreateAction(const tagCommandInfo& info, QObject* parent)
+{
+    auto* action = new QAction(QCoreApplication::translate("Command", info.text), parent);
+    action->setObjectName(QString("command%1").arg(static_cast<int>(info.command)));
+    action->setCheckable(info.traits & tagCommandInfo::Checkable);
+    action->setEnabled(false);
+    if (*info.icon)
+        action->setIcon(NamedIcon(info.icon));
+    if (*info.shortcut) {
+        action->setShortcuts(QKeySequence::listFromString(info.shortcut));
+        const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+        action->setToolTip(QString("%1 (%2)").arg(action->toolTip(), keys));
+    }
+    return action;
+}
+
+CCommandTarget* FirstThatKnows(const CCommandRouter::Targets& targets, Command command)
+{
+    const auto found =
+        std::ranges::find_if(targets, [command](auto* target) { return target && target->Handles(command); });
+    return found == targets.end() ? nullptr : *found;
+}
+
+} // namespace
+
+CCommandRouter::CCommandRouter()
+{
+    for (const tagCommandInfo& info : CommandTable()) {
+        QAction* action = CreateAction(info, this);
+        connect(action, &QAction::triggered, this, [this, command = info.command] { Execute(command); });
+        m_entries[info.command] = {action, (info.traits & tagCommandInfo::FocusOnly) != 0};
+    }
+    m_updateTimer.setSingleShot(true);
+    m_updateTimer.callOnTimeout(this, &CCommandRouter::UpdateActions);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focus) { OnFocusChanged(focus); });
+    qApp->installEventFilter(this);
+    RequestUpdate();
+}
+
+void CCommandRouter::InstallShortcuts(QWidget& window) const
+{
+    for (const auto& [command, entry] : m_entries) {
+        if (!entry.action->shortcut().isEmpty())
+            window.addAction(entry.action);
+    }
+}
+
+QAction* CCommandRouter::Action(Command command) const
+{
+    return m_entries.at(command).action;
+}
+
+void CCommandRouter::Fill(QWidget& menu, const std::vector<Command>& commands) const
+{
+    for (const Command command : commands) {
+        if (command == Command::Separator)
+            menu.addAction(QString())->setSeparator(true);
+        else
+            menu.addAction(Action(command));
+    }
+}
+
+void CCommandRouter::ShowMenu(QWidget& parent, QPoint position, const std::vector<Command>& commands) const
+{
+    // The chosen command may destroy the parent, so the menu must not live on this stack.
+    auto* menu = new QMenu(&parent);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    Fill(*menu, commands);
+    menu->popup(position);
+}
+
+tagCommandState CCommandRouter::Query(Command command) const
+{
+    return Query(CurrentRoute(), command);
+}
+
+bool CCommandRouter::Execute(Command command)
+{
+    CCommandTarget* target = FindTarget(CurrentRoute(), command);
+    const bool executed = target && target->ExecuteCommand(command);
+    RequestUpdate();
+    return executed;
+}
+
+void CCommandRouter::RequestUpdate()
+{
+    if (!m_updateTimer.isActive())
+        m_updateTimer.start(0);
+}
+
+void CCommandRouter::UpdateActions()
+{
+    m_updateTimer.stop();
+    const tagRoute route = CurrentRoute();
+    for (const auto& [command, entry] : m_entries) {
+        const tagCommandState state = Query(route, command);
+        entry.action->setEnabled(state.enabled);
+        entry.action->setChecked(state.checked);
+    }
+    emit updated();
+}
+
+bool CCommandRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        RequestUpdate();
+        break;
+    case QEvent::ShortcutOverride:
+        // Comes just before Qt looks for an enabled shortcut; keys typed ahead must meet the state of now.
+        if (watched == QApplication::focusWidget() || !QApplication::focusWidget())
+            UpdateActions();
+        break;
+    case QEvent::Show:
+        if (qobject_cast<QMenu*>(watched))
+            UpdateActions();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void CCommandRouter::OnFocusChanged(QWidget* focus)
+{
+    // Going to the menus does not change whom their commands are for.
+    if (focus && !qobject_cast<QMenuBar*>(focus) && !qobject_cast<QMenu*>(focus))
+        m_focus = focus;
+    RequestUpdate();
+}
+
+CCommandRouter::tagRoute CCommandRouter::CurrentRoute() const
+{
+    tagRoute route;
+    QWidget* widget = m_focus && m_focus->isVisible() ? m_focus.data() : nullptr;
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (auto* target = dynamic_cast<CCommandTarget*>(widget))
+            route.aroundFocus.push_back(target);
+    }
+    if (m_activeTargets)
+        route.active = m_activeTargets();
+    return route;
+}
+
+CCommandTarget* CCommandRouter::FindTarget(const tagRoute& route, Command command) const
+{
+    if (CCommandTarget* target = FirstThatKnows(route.aroundFocus, command))
+        return target;
+    if (m_entries.at(command).focusOnly && !route.aroundFocus.empty())
+        return nullptr;
+    if (CCommandTarget* target = FirstThatKnows(route.active, command))
+        return target;
+    return m_frame.Handles(command) ? &m_frame : nullptr;
+}
+
+tagCommandState CCommandRouter::Query(const tagRoute& route, Command command) const
+{
+    const CCommandTarget* target = FindTarget(route, command);
+    return target ? target->QueryCommand(command) : tagCommandState{};
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/services/commands/Command.h"
+
+#include <QIcon>
+
+#include <span>
+
+struct tagCommandInfo
+{
+    enum Trait {
+        Checkable = 1,
+        /// Edits the selection. While a pane has the focus it goes no further: Delete in the project tree must
+        /// never delete in the editor beside it.
+        FocusOnly = 2,
+    };
+
+    Command command;
+    /// Untranslated; the context is "Command".
+    const char* text;
+    const char* icon = "";
+    const char* shortcut = "";
+    int traits = 0;
+};
+
+std::span<const tagCommandInfo> CommandTable();
+
+/// Our own ":/icons/<name>.svg", or else the icon theme's icon of that name.
+QIcon NamedIcon(const QString& name);

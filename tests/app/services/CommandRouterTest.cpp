@@ -1,0 +1,84 @@
+#include "app/services/commands/CommandRouter.h"
+
+#include "tests/support/Widgets.h"
+
+#include <QAction>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+class CTargetWidget : public QWidget, public CCommandTarget
+{
+public:
+    CTargetWidget() { setFocusPolicy(Qt::StrongFocus); }
+};
+
+class CommandRouter : public testing::Test
+{
+protected:
+    CommandRouter()
+    {
+        auto* layout = new QVBoxLayout(&m_window);
+        layout->addWidget(m_pane);
+        layout->addWidget(m_view);
+        m_router.SetActiveTargets([this] { return CCommandRouter::Targets{m_view}; });
+        m_router.InstallShortcuts(m_window);
+        ShowAndActivate(m_window);
+    }
+
+    void Add(CCommandTarget& target, Command command, const QString& name, CCommandTarget::Rule enabled = {})
+    {
+        target.AddCommand(
+            command, [this, name] { m_ran << name; }, std::move(enabled));
+    }
+
+    CCommandRouter m_router;
+    QWidget m_window;
+    CTargetWidget* m_pane = new CTargetWidget;
+    CTargetWidget* m_view = new CTargetWidget;
+    QStringList m_ran;
+};
+
+} // namespace
+
+TEST_F(CommandRouter, TheNearestTargetDecidesEvenWhenItRefuses)
+{
+    Add(m_router.FrameCommands(), Command::SaveProject, "frame save");
+    Add(*m_pane, Command::SaveProject, "pane save", [] { return false; });
+    Add(m_router.FrameCommands(), Command::Find, "frame find");
+    Add(*m_view, Command::Find, "view find");
+
+    m_pane->setFocus();
+    EXPECT_FALSE(m_router.Execute(Command::SaveProject));
+    EXPECT_FALSE(m_router.Execute(Command::Print));
+    EXPECT_TRUE(m_router.Execute(Command::Find));
+    m_view->setFocus();
+    EXPECT_TRUE(m_router.Execute(Command::SaveProject));
+    EXPECT_EQ(m_ran, QStringList({"view find", "frame save"}));
+}
+
+TEST_F(CommandRouter, DeleteInAPaneNeverReachesTheEditor)
+{
+    Add(*m_view, Command::Clear, "view clear");
+    m_pane->setFocus();
+    QTest::keyClick(m_pane, Qt::Key_Delete);
+    EXPECT_EQ(m_ran, QStringList());
+
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_Delete);
+    EXPECT_EQ(m_ran, QStringList{"view clear"});
+}
+
+TEST_F(CommandRouter, ASharedKeyGoesToTheCommandThatIsEnabledNow)
+{
+    bool ladder = true;
+    Add(*m_view, Command::LadderOpenContact, "contact", [&] { return ladder; });
+    Add(*m_view, Command::SfcStep, "step", [&] { return !ladder; });
+    m_view->setFocus();
+
+    QTest::keyClick(m_view, Qt::Key_F5);
+    ladder = false;
+    QTest::keyClick(m_view, Qt::Key_F5);
+    EXPECT_EQ(m_ran, QStringList({"contact", "step"}));
+}
