@@ -1,0 +1,32 @@
+#include "app/framework/controls/NumberEdit.h"
+
+#include "app/framework/controls/TypedCharacter.h"
+#include "platform/Numbers.h"
+#include "platform/Program.h"
+
+#include <QMessageBox>
+
+CNumberEdit::CNumberEdit(QWidget* parent)
+    : CNumberEdit(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), parent)
+{}
+
+CNumberEdit::CNumberEdit(int minimum, int maximum, QWidget* parent)
+    : QLineEdit(parent), m_minimum(minimum), m_maximum(maximum)
+{
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void CNumberEdit::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<QChar> typed = TypedCharacter(*event);
+    if (typed == u'-') {
+        // A sign that is selected is about to be replaced.
+        if (m_minimum < 0 && text().count(u'-') == selectedText().count(u'-'))
+            QLineEdit::keyPressEvent(event);
+    } else if (!typed || IsDigits(event->text())) {
+        QLineEdit::keyPressEvent(event);
+    } else {
+        QMessageBox::warning(this, ProductName,
+                             tr("\"%1\" cannot be typed here. Enter a whole number, using digits only.").arg(*typed));
+    }
+}

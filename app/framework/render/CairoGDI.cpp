@@ -1,0 +1,503 @@
+#include "app/framework/render/CairoGDI.h"
+
+#include <QWidget>
+#include <QtMath>
+
+#include <cmath>
+
+namespace CarioGDILib {
+namespace {
+
+constexpr QPointF PixelMiddle(0.5, 0.5);
+constexpr TextFormat HorizontalFlags = TextFlag::Center | TextFlag::Right;
+constexpr TextFormat VerticalFlags = TextFlag::VCenter | TextFlag::Bottom;
+
+QList<qreal> DashPattern(PenStyle style)
+{
+    switch (style) {
+    case PenStyle::Dash:
+        return {18, 6};
+    case PenStyle::Dot:
+        return {3, 3};
+    case PenStyle::DashDot:
+        return {9, 6, 3, 6};
+    case PenStyle::DashDotDot:
+        return {9, 3, 3, 3, 3, 3};
+    case PenStyle::Alternate:
+    case PenStyle::ShortDash:
+        return {1, 1};
+    case PenStyle::Solid:
+        break;
+    }
+    return {};
+}
+
+QPen ThinPen(tagColor color, PenStyle style)
+{
+    QPen pen(color.ToQColor(), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(1);
+    if (const QList<qreal> dashes = DashPattern(style); !dashes.isEmpty())
+        pen.setDashPattern(dashes);
+    return pen;
+}
+
+/// Half a pixel along the segment, measured on its longer axis.
+QPointF HalfStep(QPointF from, QPointF to)
+{
+    const QPointF run = to - from;
+    const double length = std::max(std::abs(run.x()), std::abs(run.y()));
+    return length > 0 ? run / length / 2 : QPointF();
+}
+
+/// Where something of that extent starts between two edges.
+int AlignedStart(int start, int end, int extent, bool centered, bool atEnd)
+{
+    if (centered)
+        return start + ((end - start) >> 1) - (extent >> 1);
+    return atEnd ? end - extent : start;
+}
+
+int AlignedTop(const tagRect& rect, int height, TextFormat format)
+{
+    const TextFormat vertical = format & VerticalFlags;
+    return AlignedStart(rect.top, rect.bottom, height, vertical == TextFlag::VCenter, vertical == TextFlag::Bottom);
+}
+
+int QtTextFlags(TextFormat format)
+{
+    const TextFormat horizontal = format & HorizontalFlags;
+    int flags = horizontal == TextFlag::Center  ? Qt::AlignHCenter
+                : horizontal == TextFlag::Right ? Qt::AlignRight
+                                                : Qt::AlignLeft;
+    if (format & TextFlag::SingleLine)
+        flags |= Qt::TextSingleLine;
+    else if (format & TextFlag::WordBreak)
+        flags |= Qt::TextWordWrap;
+    if (format & TextFlag::ExpandTabs)
+        flags |= Qt::TextExpandTabs;
+    if (format & TextFlag::NoClip)
+        flags |= Qt::TextDontClip;
+    return flags;
+}
+
+QString WithPlainLineBreaks(QString text)
+{
+    return text.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n');
+}
+
+QString Elided(const QString& text, const QFontMetrics& metrics, int width, TextFormat format)
+{
+    QStringList lines =
+        format & TextFlag::SingleLine ? QStringList(QString(text).replace(u'\n', u' ')) : text.split(u'\n');
+    for (QString& line : lines) {
+        if (metrics.horizontalAdvance(line) > width)
+            line = metrics.elidedText(line, Qt::ElideRight, width);
+    }
+    return lines.join(u'\n');
+}
+
+QPoint EndOf(const tagPathItem& item)
+{
+    return item.type == tagPathItem::Type::BezierTo ? QPoint(item.x3, item.y3) : QPoint(item.x1, item.y1);
+}
+
+} // namespace
+
+bool CCairoGDI::BeginPaint(const QRect& updateRect)
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    m_updateRect = updateRect & m_window.rect();
+    if (m_updateRect.isEmpty())
+        return false;
+
+    const qreal ratio = m_window.devicePixelRatio();
+    if (m_size != m_window.size() || m_surface.devicePixelRatio() != ratio) {
+        m_size = m_window.size();
+        m_surface = QImage(qCeil(m_size.width() * ratio), qCeil(m_size.height() * ratio), QImage::Format_RGB32);
+        m_surface.setDevicePixelRatio(ratio);
+        m_surface.fill(Qt::black);
+    }
+    if (!m_painter.begin(&m_surface))
+        return false;
+    ResetMapping();
+    m_clips.clear();
+    PushClipRect(tagRect::FromQRect(m_updateRect));
+    return true;
+}
+
+bool CCairoGDI::EndPaint()
+{
+    if (!m_painter.isActive())
+        return false;
+    m_painter.end();
+    ResetMapping();
+    QPainter window(&m_window);
+    window.setClipRect(m_updateRect);
+    window.drawImage(0, 0, m_surface);
+    return true;
+}
+
+void CCairoGDI::SetViewport(int x, int y, int width, int height)
+{
+    m_viewport = {x, y, width, height};
+}
+
+void CCairoGDI::SetWindow(int x0, int x1, int y0, int y1)
+{
+    if (x0 == x1 || y0 == y1)
+        return;
+    const double xScale = m_viewport.width() / (static_cast<double>(x1) - x0);
+    const double yScale = m_viewport.height() / (static_cast<double>(y0) - y1);
+    m_mapping = {xScale, 0, 0, yScale, m_viewport.x() - x0 * xScale, m_viewport.y() - y1 * yScale};
+}
+
+void CCairoGDI::PushClipRect(const std::optional<tagRect>& rect)
+{
+    if (!m_painter.isActive())
+        return;
+    if (rect)
+        m_clips.push_back(ToPixels(*rect));
+    else if (!m_clips.empty())
+        m_clips.pop_back();
+
+    if (m_clips.empty())
+        m_painter.setClipping(false);
+    else
+        m_painter.setClipRect(m_clips.back());
+}
+
+void CCairoGDI::Clear(tagColor color)
+{
+    if (m_painter.isActive())
+        m_painter.fillRect(QRect({}, m_size), color.ToQColor());
+}
+
+int CCairoGDI::Add(Resource resource)
+{
+    int id = FirstId;
+    for (auto used = m_resources.begin(); used != m_resources.end() && used->first == id; ++used)
+        ++id;
+    m_resources.emplace(id, std::move(resource));
+    return id;
+}
+
+template <typename Kind>
+const Kind* CCairoGDI::Find(int id) const
+{
+    const auto found = m_resources.find(id);
+    return found == m_resources.end() ? nullptr : std::get_if<Kind>(&found->second);
+}
+
+template <typename Kind>
+bool CCairoGDI::Remove(int id)
+{
+    return Find<Kind>(id) && m_resources.erase(id);
+}
+
+int CCairoGDI::AddBrush(const QBrush& brush)
+{
+    const int id = Add(brush);
+    if (m_brush == NoId)
+        m_brush = id;
+    return id;
+}
+
+int CCairoGDI::CreatePatternBrush(int image)
+{
+    const auto* tile = Find<QImage>(image);
+    return tile ? AddBrush(*tile) : NoId;
+}
+
+int CCairoGDI::CreateSolidBrush(tagColor color)
+{
+    return AddBrush(color.ToQColor());
+}
+
+void CCairoGDI::DeleteBrush(int brush)
+{
+    if (Remove<QBrush>(brush) && m_brush == brush)
+        m_brush = NoId;
+}
+
+int CCairoGDI::CreateFontIndirect(const tagFont& font)
+{
+    const int id = Add(font.ToQFont());
+    if (m_font == NoId)
+        m_font = id;
+    return id;
+}
+
+void CCairoGDI::DeleteFont(int font)
+{
+    if (Remove<QFont>(font) && m_font == font)
+        m_font = NoId;
+}
+
+int CCairoGDI::CreateImage(const QImage& image)
+{
+    return image.isNull() ? NoId : Add(image);
+}
+
+void CCairoGDI::DeleteImage(int image)
+{
+    Remove<QImage>(image);
+}
+
+QSize CCairoGDI::GetImageSize(int image) const
+{
+    const auto* found = Find<QImage>(image);
+    return found ? found->deviceIndependentSize().toSize() : QSize(0, 0);
+}
+
+bool CCairoGDI::DrawImage(int image, const tagRect& rect, TextFormat alignment)
+{
+    const auto* found = Find<QImage>(image);
+    if (!found || !m_painter.isActive())
+        return false;
+    const QSize size = GetImageSize(image);
+    const TextFormat horizontal = alignment & HorizontalFlags;
+    const int left = AlignedStart(rect.left, rect.right, size.width(), horizontal == TextFlag::Center,
+                                  horizontal == TextFlag::Right);
+    m_painter.setTransform(m_mapping);
+    m_painter.drawImage(left, AlignedTop(rect, size.height(), alignment), *found);
+    m_painter.setTransform({});
+    return true;
+}
+
+int CCairoGDI::CreatePath(std::span<const tagPathItem> items)
+{
+    QPainterPath path;
+    for (const tagPathItem& item : items) {
+        if (item.type == tagPathItem::Type::MoveTo)
+            path.moveTo(item.x1, item.y1);
+        else if (item.type == tagPathItem::Type::LineTo)
+            path.lineTo(item.x1, item.y1);
+        else if (item.type == tagPathItem::Type::BezierTo)
+            path.cubicTo(item.x1, item.y1, item.x2, item.y2, item.x3, item.y3);
+    }
+    if (items.size() > 2 && EndOf(items.front()) == EndOf(items.back()))
+        path.closeSubpath();
+    return path.elementCount() == 0 ? NoId : Add(path);
+}
+
+void CCairoGDI::DeletePath(int path)
+{
+    Remove<QPainterPath>(path);
+}
+
+QPointF CCairoGDI::ToPixel(QPoint point) const
+{
+    const QPointF exact = m_mapping.map(QPointF(point));
+    return {std::floor(exact.x() + 0.5), std::floor(exact.y() + 0.5)};
+}
+
+QPolygonF CCairoGDI::ToPixels(std::span<const QPoint> points) const
+{
+    QPolygonF pixels;
+    pixels.reserve(std::ssize(points));
+    for (const QPoint point : points)
+        pixels.append(ToPixel(point));
+    return pixels;
+}
+
+QRectF CCairoGDI::ToPixels(const tagRect& rect) const
+{
+    return QRectF(ToPixel(rect.TopLeft()), ToPixel({rect.right, rect.bottom})).normalized();
+}
+
+QRectF CCairoGDI::ShapeBounds(const tagRect& rect) const
+{
+    const QRectF bounds = ToPixels(rect);
+    return m_outline && !bounds.isEmpty() ? bounds.adjusted(0.5, 0.5, -0.5, -0.5) : bounds;
+}
+
+QPen CCairoGDI::CurrentPen() const
+{
+    // A zoom widens the pen. A chart's mapping, with a different unit on each axis, must not.
+    constexpr double ZoomTolerance = 0.05;
+    const bool isZoom = m_mapping.m11() > 0 && std::abs(m_mapping.m22() / m_mapping.m11() - 1) < ZoomTolerance;
+    const double width = std::round(m_penWidth * (isZoom ? m_mapping.m11() : 1));
+    if (width <= 1 || m_penStyle == PenStyle::Alternate || m_penStyle == PenStyle::ShortDash)
+        return ThinPen(m_penColor, m_penStyle);
+    return {m_penColor.ToQColor(), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
+void CCairoGDI::Stroke(QPolygonF line, const QPen& pen)
+{
+    line.erase(std::unique(line.begin(), line.end()), line.end());
+    if (line.size() < 2 || !m_painter.isActive())
+        return;
+    line.translate(PixelMiddle);
+    if (pen.width() == 1) {
+        // From the near edge of the first pixel to the near edge of the last, which is left out.
+        const QPointF lastStep = HalfStep(line[line.size() - 2], line.back());
+        line.front() -= HalfStep(line[0], line[1]);
+        line.back() -= lastStep;
+    }
+    m_painter.setPen(pen);
+    m_painter.drawPolyline(line);
+}
+
+void CCairoGDI::LineTo(int x, int y)
+{
+    Stroke({ToPixel(m_position), ToPixel({x, y})}, CurrentPen());
+    MoveTo(x, y);
+}
+
+void CCairoGDI::PolyBezierTo(std::span<const QPoint> points)
+{
+    QPainterPath curve(ToPixel(m_position));
+    for (; points.size() >= 3; points = points.subspan(3)) {
+        curve.cubicTo(ToPixel(points[0]), ToPixel(points[1]), ToPixel(points[2]));
+        m_position = points[2];
+    }
+    for (const QPolygonF& line : curve.toSubpathPolygons())
+        Stroke(line, CurrentPen());
+}
+
+void CCairoGDI::Line(int x0, int y0, int x1, int y1)
+{
+    MoveTo(x0, y0);
+    LineTo(x1, y1);
+}
+
+void CCairoGDI::Polyline(std::span<const QPoint> points)
+{
+    Stroke(ToPixels(points), CurrentPen());
+}
+
+void CCairoGDI::ClosedPolyline(std::span<const QPoint> points)
+{
+    Polyline(points);
+    if (points.size() > 2)
+        Line(points.back().x(), points.back().y(), points.front().x(), points.front().y());
+}
+
+void CCairoGDI::DrawPoints(std::span<const QPoint> points)
+{
+    if (!m_painter.isActive())
+        return;
+    const int half = m_pointSize;
+    const QRectF square = half < 1 ? QRectF(0, 0, 1, 1) : QRectF(-half, -half, 2 * half, 2 * half);
+    for (const QPoint point : points)
+        m_painter.fillRect(square.translated(ToPixel(point)), m_penColor.ToQColor());
+}
+
+void CCairoGDI::DrawDottedFrame(const tagRect& rect, tagColor color, bool alternate)
+{
+    const QPoint corners[] = {
+        rect.TopLeft(), {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}, rect.TopLeft()};
+    const QPen pen = ThinPen(color, alternate ? PenStyle::Alternate : PenStyle::Solid);
+    for (size_t side = 1; side < std::size(corners); ++side)
+        Stroke({ToPixel(corners[side - 1]), ToPixel(corners[side])}, pen);
+}
+
+void CCairoGDI::FillRectARGB(const tagRect& rect, tagColor color)
+{
+    if (m_painter.isActive())
+        m_painter.fillRect(ToPixels(rect), color.ToQColor());
+}
+
+void CCairoGDI::DrawShape(const QPainterPath& shape)
+{
+    if (!m_painter.isActive())
+        return;
+    if (const auto* brush = Find<QBrush>(m_brush); brush && m_fill)
+        m_painter.fillPath(shape, *brush);
+    if (m_outline)
+        m_painter.strokePath(shape, CurrentPen());
+}
+
+void CCairoGDI::DrawFigure(const QPainterPath& figure)
+{
+    DrawShape(m_outline ? figure.translated(PixelMiddle) : figure);
+}
+
+void CCairoGDI::Rectangle(const tagRect& rect)
+{
+    QPainterPath shape;
+    shape.addRect(ShapeBounds(rect));
+    DrawShape(shape);
+}
+
+void CCairoGDI::RoundRect(const tagRect& rect, int cornerWidth, int cornerHeight)
+{
+    const QSizeF corner = m_mapping.mapRect(QRectF(0, 0, cornerWidth, cornerHeight)).size();
+    QPainterPath shape;
+    shape.addRoundedRect(ShapeBounds(rect), corner.width() / 2, corner.height() / 2);
+    DrawShape(shape);
+}
+
+void CCairoGDI::Ellipse(const tagRect& rect)
+{
+    QPainterPath shape;
+    shape.addEllipse(ShapeBounds(rect));
+    DrawShape(shape);
+}
+
+void CCairoGDI::Pie(const tagRect& rect, int x1, int y1, int x2, int y2)
+{
+    const QRectF bounds = ShapeBounds(rect);
+    if (bounds.isEmpty())
+        return;
+    // Qt measures angles counter-clockwise, on the circle from which the ellipse was stretched.
+    const auto angleOf = [&](QPoint point) {
+        const QPointF radial = ToPixel(point) - bounds.center();
+        return qRadiansToDegrees(std::atan2(-radial.y() / bounds.height(), radial.x() / bounds.width()));
+    };
+    const double start = angleOf({x1, y1});
+    const double sweep = angleOf({x2, y2}) - start;
+    QPainterPath shape(bounds.center());
+    shape.arcTo(bounds, start, sweep < 0 ? sweep : sweep - 360);
+    shape.closeSubpath();
+    DrawShape(shape);
+}
+
+void CCairoGDI::Polygon(std::span<const QPoint> points)
+{
+    QPainterPath figure;
+    figure.addPolygon(ToPixels(points));
+    figure.closeSubpath();
+    DrawFigure(figure);
+}
+
+void CCairoGDI::DrawPath(int path)
+{
+    if (const auto* figure = Find<QPainterPath>(path))
+        DrawFigure(m_mapping.map(*figure));
+}
+
+QSize CCairoGDI::MeasureText(const QString& text, TextFormat format) const
+{
+    const auto* font = Find<QFont>(m_font);
+    if (!font || text.isEmpty())
+        return {0, 0};
+    return QFontMetrics(*font).size(QtTextFlags(format) & (Qt::TextSingleLine | Qt::TextExpandTabs),
+                                    WithPlainLineBreaks(text));
+}
+
+int CCairoGDI::DrawText(const QString& text, tagRect& rect, TextFormat format)
+{
+    const auto* font = Find<QFont>(m_font);
+    if (!font || text.isEmpty() || !m_painter.isActive())
+        return 0;
+    const QFontMetrics metrics(*font);
+    const int flags = QtTextFlags(format);
+    QString shown = WithPlainLineBreaks(text);
+    if (format & TextFlag::EndEllipsis && !(flags & Qt::TextWordWrap))
+        shown = Elided(shown, metrics, rect.Width(), format);
+    const int height =
+        flags & Qt::TextSingleLine ? metrics.height() : metrics.boundingRect(rect.ToQRect(), flags, shown).height();
+    rect.top = AlignedTop(rect, height, format);
+
+    m_painter.setTransform(m_mapping);
+    m_painter.setFont(*font);
+    m_painter.setPen(m_textColor.ToQColor());
+    if (!rect.IsEmpty() || format & TextFlag::NoClip)
+        m_painter.drawText(rect.ToQRect(), flags, shown);
+    m_painter.setTransform({});
+    return height;
+}
+
+} // namespace CarioGDILib
