@@ -59,7 +59,8 @@ public:
     std::optional<tagModule> GetModuleProByID(quint16 typeId) const;
 
     QString GetMainModuleVersion() const;
-    /// Sets the series' defaults and leaves the pulse outputs alone. Sets nothing when the description lacks an item.
+    /// Sets the series' defaults, which leave out the binding code, SafePw and the pulse outputs. Sets nothing when the
+    /// description lacks an item.
     bool GetSystemProperties(tagProjectSet& settings) const;
     /// Nothing when the description lacks a switch or the model.
     std::optional<tagModulePro> GetModulePro(quint16 typeNo) const;
@@ -79,11 +80,10 @@ public:
 
     /// The SM relays or SD registers that have a meaning, by rising number.
     std::vector<tagSystemElement> GetSystemElements(ElemClass elemClass) const;
-    /// All words of one U block of a special module. The built-in analog module has its outputs in a block of their
-    /// own, which is block 1 when it has inputs too.
+    /// All words of one U block of a special module. The built-in analog module has its outputs in block 1.
     std::vector<tagSystemElement> GetModuleWords(const tagModule& module, int block = 0) const;
 
-    /// Source number to text. The numbers 70 to 93 are one block, listed as 70.
+    /// Source number to text. The numbers 70 to 93 are one block with one text.
     const std::map<int, QString>& GetIntrList() const;
     /// How many interrupt routines a project may have.
     int GetIntrLimit() const;

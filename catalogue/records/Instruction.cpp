@@ -1,5 +1,7 @@
 #include "catalogue/records/Instruction.h"
 
+#include "catalogue/records/Module.h"
+
 #include <bit>
 
 namespace {
@@ -28,6 +30,14 @@ std::optional<OperandKind> OperandKindFromName(QStringView name)
             return OperandKind(1U << bit);
     }
     return std::nullopt;
+}
+
+std::optional<tagValueRange> tagOperand::ElementRange(ElemClass elemClass, const tagProgLimit& limits) const
+{
+    if (!ElementLimit || ElementLimit->Class != elemClass)
+        return std::nullopt;
+    const int highSpeedChannels = elemClass == ElemClass::X ? limits.MaxHInCh : limits.MaxHOutCh;
+    return ElementLimit->Range.value_or(tagValueRange{0, highSpeedChannels - 1});
 }
 
 QString SignsToDigits(QString name)

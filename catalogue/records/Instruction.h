@@ -1,9 +1,11 @@
 #pragma once
 
 #include "catalogue/records/CompileResult.h"
-#include "catalogue/records/DataType.h"
+#include "catalogue/records/Element.h"
 
 #include <optional>
+
+struct tagProgLimit;
 
 /// What may stand as an operand. "Kn" is a group of 4n bits; PX and PY are read and written past the process image.
 enum class OperandKind : quint32 {
@@ -52,6 +54,14 @@ struct tagValueRange
     bool operator==(const tagValueRange&) const = default;
 };
 
+/// The only elements of a class that an operand takes.
+struct tagElementLimit
+{
+    ElemClass Class = ElemClass::Other;
+    /// Without one, the model's high-speed inputs (X) or outputs (Y).
+    std::optional<tagValueRange> Range;
+};
+
 struct tagOperand
 {
     OperandKinds Kinds;
@@ -66,7 +76,11 @@ struct tagOperand
     /// How many consecutive values the instruction uses from the operand on; 1 when another operand decides.
     int Span = 1;
     bool Written = false;
+    std::optional<tagElementLimit> ElementLimit;
     QString Description;
+
+    /// The true numbers that an element of the class may have here; nothing when all of the class will do.
+    std::optional<tagValueRange> ElementRange(ElemClass elemClass, const tagProgLimit& limits) const;
 };
 
 /// Which of its 16-bit, 32-bit and floating-point forms an instruction without a prefix to choose stands for.
