@@ -147,6 +147,9 @@ TEST_F(Queryers, WideFormsWidenTheirValuesButNotTheirCounts)
     EXPECT_FALSE(m_instructions.IsPInsExists("TON"));
     EXPECT_FALSE(m_instructions.GetInsDataTypeByName("MOV"));
     EXPECT_EQ(m_instructions.GetInsDataTypeByName("DHSCS"), FixedForm::Only32Bit);
+    EXPECT_EQ(m_instructions.GetInsDataTypeByName("SINP"), FixedForm::OnlyReal);
+    EXPECT_EQ(m_instructions.GetNValueAndType("DSHL", 2)->nValueMax, 2);
+    EXPECT_EQ(m_instructions.GetNValueAndType("SWAP", 0)->nValueMin, 4);
     EXPECT_FALSE(m_instructions.GetNValueAndType("MOV", 2));
 }
 
