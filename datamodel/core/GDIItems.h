@@ -29,6 +29,7 @@ enum class GDIPen {
 enum class GDIBrush {
     LDText = 4,
     LDWatch = 5,
+    LDCommentBackground = 14,
     SFCSolidFocus = 15,
     SFCSolid = 16,
     SFCSolidShadow = 17,
