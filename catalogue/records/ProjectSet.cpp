@@ -12,10 +12,17 @@ QString tagPulseOutput::DefaultRegister(int index)
     return QStringLiteral("D%1").arg(2000 + 500 * index);
 }
 
+void tagPulseOutput::ResetProfile(int index)
+{
+    StartInput = 0;
+    Name = DefaultName(index, Mode);
+    DRegister = DefaultRegister(index);
+    TransferOff = true;
+    Steps = {};
+}
+
 tagProjectSet::tagProjectSet()
 {
-    for (int index = 0; index < PulseOutputCount; ++index) {
-        PulseOutputs[index].Name = tagPulseOutput::DefaultName(index, 0);
-        PulseOutputs[index].DRegister = tagPulseOutput::DefaultRegister(index);
-    }
+    for (int index = 0; index < PulseOutputCount; ++index)
+        PulseOutputs[index].ResetProfile(index);
 }

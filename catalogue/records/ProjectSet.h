@@ -37,6 +37,8 @@ struct tagPulseOutput
     /// The output that entry 0 to 7 drives in a mode; empty for the second entry of a pair.
     static QString DefaultName(int index, int mode);
     static QString DefaultRegister(int index);
+    /// Gives everything after the parameters the defaults of that entry in its mode.
+    void ResetProfile(int index);
 
     bool operator==(const tagPulseOutput&) const = default;
 };

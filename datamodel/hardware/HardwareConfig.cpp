@@ -1,0 +1,69 @@
+#include "datamodel/hardware/HardwareConfig.h"
+
+#include "catalogue/XMLHDSetQueryer.h"
+
+namespace {
+
+std::optional<tagModule> BuiltInFunction(const tagModule& main, const CXMLHDSetQueryer& queryer)
+{
+    constexpr quint16 variantBits = 0x0F00;
+    if (main.SPECNAME.isEmpty() || (main.TypeNo & variantBits) == 0)
+        return std::nullopt;
+
+    for (tagModule& module : queryer.GetSpecialModule()) {
+        // The generic analog entry stands for every function that has no entry before it.
+        if (module.TypeName == main.SPECNAME || module.TypeName == u"VA1R-SPEC") {
+            FitBuiltInModule(module, main);
+            return std::move(module);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<tagModule> BuiltInBoard(const tagModule& main, const CXMLHDSetQueryer& queryer)
+{
+    const quint16 series = SeriesCodeOf(main.TypeNo);
+    const bool hasCan =
+        series == 0x6000 || series == 0x7000 || series == 0xF000 || main.TypeNo == 0x9B33 || main.TypeNo == 0x90DB;
+    const bool hasRs232 = main.TypeNo == 0x9443;
+    if (!hasCan && !hasRs232)
+        return std::nullopt;
+
+    // The catalogue lists the CAN board first and the RS232 board last.
+    const std::vector<tagModule> boards = queryer.GetCardModule();
+    if (boards.empty())
+        return std::nullopt;
+    return hasCan ? boards.front() : boards.back();
+}
+
+} // namespace
+
+void tagHardwareConfig::PadLoops()
+{
+    Loops.resize(std::max(Loops.size(), LoopCount));
+}
+
+void tagHardwareConfig::addPrivateModule(const CXMLHDSetQueryer& queryer)
+{
+    if (Modules.empty())
+        return;
+    for (const auto builtIn : {BuiltInFunction, BuiltInBoard}) {
+        if (std::optional<tagModule> module = builtIn(Modules.front(), queryer)) {
+            module->number = static_cast<quint16>(Modules.size());
+            Modules.push_back(std::move(*module));
+        }
+    }
+}
+
+void FitBuiltInModule(tagModule& builtIn, const tagModule& main)
+{
+    builtIn.TypeName = main.SPECNAME;
+    builtIn.Remark = main.Remark1;
+    builtIn.AD = static_cast<quint16>(main.SPECAD + main.SPECPT + main.SPECLC + main.SPECWT);
+    builtIn.DA = main.SPECDA;
+    builtIn.SPECAD = main.SPECAD;
+    builtIn.SPECDA = main.SPECDA;
+    builtIn.SPECPT = main.SPECPT;
+    builtIn.SPECLC = main.SPECLC;
+    builtIn.SPECWT = main.SPECWT;
+}
