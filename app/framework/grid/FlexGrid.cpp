@@ -104,9 +104,13 @@ int CFlexGrid::AddColumn(const QString& caption, int width, TextFormat format)
 {
     const int column = GetColumnCount();
     width = std::max(width, 0);
-    m_columns.push_back({caption, TotalSize().width(), width, format});
     {
         const QScopedValueRollback inLayout(m_inLayout, true);
+        // The column that was the last until now gives up its stretch.
+        if (column > 0)
+            m_header->resizeSection(column - 1, m_lastColumnWidth);
+        m_lastColumnWidth = width;
+        m_columns.push_back({caption, TotalSize().width(), width, format});
         m_captions->setHorizontalHeaderItem(column, new QStandardItem(caption));
         m_header->resizeSection(column, width);
     }

@@ -126,6 +126,8 @@ private:
     QStandardItemModel* m_captions = nullptr;
     QHeaderView* m_header = nullptr;
     std::vector<CColumn> m_columns;
+    /// As it was added, before any stretching.
+    int m_lastColumnWidth = 0;
     int m_rowCount = 0;
     int m_rowHeight = 0;
     bool m_rowSelector = true;

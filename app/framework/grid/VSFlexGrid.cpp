@@ -167,6 +167,12 @@ CVSFlexGrid::CVSFlexGrid(HeaderColumn headerColumn, QWidget* parent)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CVSFlexGrid::gridScrolled);
 }
 
+CVSFlexGrid::~CVSFlexGrid()
+{
+    // The base empties the table as it goes, and by then the owner that listens is half destroyed.
+    blockSignals(true);
+}
+
 bool CVSFlexGrid::Exists(int row, int column) const
 {
     return row >= 0 && row < GetRows() && column >= 0 && column < GetCols();

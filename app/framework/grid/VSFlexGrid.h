@@ -41,6 +41,7 @@ public:
     };
 
     explicit CVSFlexGrid(HeaderColumn headerColumn = HeaderColumn::Present, QWidget* parent = nullptr);
+    ~CVSFlexGrid() override;
 
     /// The counts include the headers.
     int GetRows() const { return rowCount() + 1; }

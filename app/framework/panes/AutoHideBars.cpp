@@ -94,18 +94,28 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize && watched == parentWidget())
+        if (watched->isWidgetType() && TurnsElsewhere(*static_cast<QWidget*>(watched), *event))
             SlideAway();
-        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
-            const QPoint point = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-            if (static_cast<QWidget*>(watched)->window() == window() && watched != m_button &&
-                !rect().contains(mapFromGlobal(point)))
-                SlideAway();
-        }
         return false;
     }
 
 private:
+    bool TurnsElsewhere(const QWidget& target, const QEvent& event) const
+    {
+        switch (event.type()) {
+        case QEvent::Resize:
+            return &target == parentWidget();
+        case QEvent::FocusIn:
+            return target.window() == window() && !isAncestorOf(&target);
+        case QEvent::MouseButtonPress:
+            // By position, since a press that the content ignores travels on to the main window.
+            return target.window() == window() && &target != m_button &&
+                   !rect().contains(mapFromGlobal(static_cast<const QMouseEvent&>(event).globalPosition().toPoint()));
+        default:
+            return false;
+        }
+    }
+
     QRect PlaceBesideStrip() const
     {
         const QRect strip = m_strip.geometry();

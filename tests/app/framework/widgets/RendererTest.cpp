@@ -1,0 +1,239 @@
+#include "app/framework/pictures/ImageDecoder.h"
+#include "app/framework/pictures/PictureCtrl.h"
+#include "app/framework/render/Cairo.h"
+#include "app/framework/render/HatchPatterns.h"
+#include "tests/support/Widgets.h"
+
+#include <QBuffer>
+
+namespace {
+
+constexpr tagColor White{0xFFFFFF};
+constexpr tagColor Red{0x0000FF};
+constexpr tagColor Blue{0xFF0000};
+constexpr tagColor Magenta{0xFF00FF};
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QBuffer buffer;
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
+/// Magenta on the left, blue on the right.
+QImage TwoColors(QSize size, QImage::Format format)
+{
+    QImage image(size, format);
+    image.fill(Qt::blue);
+    QPainter(&image).fillRect(0, 0, size.width() / 2, size.height(), Qt::magenta);
+    return image;
+}
+
+class CCanvas : public QWidget
+{
+public:
+    explicit CCanvas(int scale = 1) : m_scale(scale) { resize(200, 200); }
+
+    void Draw(const std::function<void()>& drawing)
+    {
+        m_drawing = drawing;
+        picture = grab().toImage();
+    }
+
+    tagColor At(int x, int y) const { return tagColor::FromQColor(picture.pixelColor(x * m_scale, y * m_scale)); }
+
+    /// A '#' for each pixel that is not white.
+    std::string Pixels(QPoint from, QPoint step, int count) const
+    {
+        std::string pixels;
+        for (; count > 0; --count, from += step)
+            pixels += At(from.x(), from.y()) == White ? '.' : '#';
+        return pixels;
+    }
+
+    const std::unique_ptr<CCairo> renderer = g_fCreateCairo(*this, false, false, RendererKind::Raster);
+    QImage picture;
+
+private:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ASSERT_TRUE(renderer->BeginPaint(event->rect()));
+        renderer->Clear(White);
+        m_drawing();
+        EXPECT_TRUE(renderer->EndPaint());
+    }
+
+    int m_scale;
+    std::function<void()> m_drawing;
+};
+
+struct Renderer : testing::Test
+{
+    CCanvas canvas{qRound(qApp->devicePixelRatio())};
+    CCairo& cairo = *canvas.renderer;
+};
+
+TEST_F(Renderer, IdsAreSharedReusedAndHarmlessWhenWrong)
+{
+    EXPECT_EQ(cairo.MeasureText("a"), QSize(0, 0));
+    EXPECT_EQ(cairo.CreateSolidBrush(Red), 100);
+    EXPECT_EQ(cairo.CreateHatchImage(1, Red, White), 101);
+    EXPECT_EQ(cairo.GetBrush(), 100);
+    cairo.DeleteFont(100);
+    cairo.DeleteBrush(101);
+    EXPECT_EQ(cairo.GetImageSize(101), QSize(8, 8));
+    cairo.DeleteBrush(100);
+    EXPECT_EQ(cairo.GetBrush(), -1);
+    EXPECT_EQ(cairo.CreateFont(9, {}, false, false), 100);
+    EXPECT_EQ(cairo.MeasureText("a\r\nb").height() / cairo.MeasureText("a").height(), 2);
+    for (const int id :
+         {cairo.CreateHatchImage(0, Red, White), cairo.CreateHatchImage(27, Red, White), cairo.CreatePatternBrush(100),
+          cairo.CreatePath({}), cairo.LoadImageFromMemory({}, "junk"), cairo.LoadImageFromResource(":/missing")})
+        EXPECT_EQ(id, -1);
+    EXPECT_FALSE(cairo.BeginPaint({}));
+    EXPECT_FALSE(cairo.EndPaint());
+}
+
+TEST_F(Renderer, MapsWithYUpwardAndBlends)
+{
+    canvas.Draw([&] {
+        cairo.FillRectARGB({0, 0, 10, 10}, {0x800000FF});
+        cairo.SetViewport(0, 0, 200, 200);
+        cairo.SetWindow(0, 100, 0, 100);
+        cairo.SetPointSize(0);
+        cairo.DrawPoints(std::array{QPoint(50, 25)});
+    });
+    EXPECT_EQ(canvas.Pixels({99, 150}, {1, 0}, 3), ".#.");
+    EXPECT_EQ(canvas.At(5, 5).Red(), 255);
+    EXPECT_NEAR(canvas.At(5, 5).Green(), 127, 1);
+}
+
+TEST_F(Renderer, LinesAndFillsLeaveOutTheirEnds)
+{
+    canvas.Draw([&] {
+        cairo.Line(1, 1, 5, 1);
+        cairo.Line(5, 3, 1, 3);
+        cairo.Line(11, 11, 15, 15);
+        cairo.FillRectARGB({1, 5, 5, 6}, Red);
+        cairo.Rectangle({1, 20, 5, 25});
+        cairo.RoundRect({1, 30, 5, 35}, 0, 0);
+        cairo.SetPenStyle(PenStyle::Alternate);
+        cairo.Line(0, 40, 7, 40);
+        cairo.SetPenStyle(PenStyle::Dot);
+        cairo.Line(0, 42, 20, 42);
+        cairo.SetPenWidth(3);
+        cairo.Line(0, 50, 20, 50);
+    });
+    const std::pair<int, const char*> rows[] = {{0, "......."},  {1, ".####.."},  {2, "......."},  {3, "..####."},
+                                                {5, ".####.."},  {20, ".####.."}, {22, ".#..#.."}, {24, ".####.."},
+                                                {25, "......."}, {32, ".#..#.."}, {40, "#.#.#.#"}, {42, "###...#"},
+                                                {49, "#######"}, {51, "#######"}, {52, "......."}};
+    for (const auto& [y, pixels] : rows)
+        EXPECT_EQ(canvas.Pixels({0, y}, {1, 0}, 7), pixels) << "row " << y;
+    EXPECT_EQ(canvas.Pixels({10, 10}, {1, 1}, 7), ".####..");
+}
+
+TEST_F(Renderer, AClipReplacesTheOneBefore)
+{
+    canvas.Draw([&] {
+        cairo.PushClipRect(tagRect{0, 0, 2, 2});
+        cairo.PushClipRect(tagRect{4, 0, 6, 2});
+        cairo.Clear(Red);
+        cairo.PushClipRect({});
+        cairo.Clear(Blue);
+    });
+    EXPECT_EQ(canvas.Pixels({0, 0}, {1, 0}, 7), "##..##.");
+    EXPECT_EQ(canvas.At(4, 0), Red);
+}
+
+TEST_F(Renderer, FillsShapesPathsAndPatterns)
+{
+    using enum tagPathItem::Type;
+    const int path = cairo.CreatePath(
+        std::array<tagPathItem, 3>{{{MoveTo, 110, 10}, {BezierTo, 200, 0, 200, 90, 110, 80}, {LineTo, 110, 10}}});
+    cairo.CreateSolidBrush(Red);
+    canvas.Draw([&] {
+        cairo.Pie({0, 0, 80, 80}, 40, 0, 80, 40);
+        cairo.DrawPath(path);
+        cairo.Polygon(std::array<QPoint, 5>{{{40, 90}, {64, 160}, {2, 116}, {78, 116}, {16, 160}}});
+        cairo.RoundRect({90, 100, 140, 150}, 20, 20);
+        cairo.Ellipse({145, 100, 195, 150});
+        cairo.SetOutlineAndFill(false, true);
+        for (int pattern = 1; pattern <= HatchPatternCount; ++pattern) {
+            cairo.SelectBrush(cairo.CreatePatternBrush(cairo.CreateHatchImage(pattern, Blue, White)));
+            cairo.Rectangle(tagRect::FromSize({(pattern - 1) % 13 * 15, 168 + (pattern - 1) / 13 * 16}, {14, 15}));
+        }
+    });
+    SaveScreenshot(canvas.picture, "renderer-shapes");
+    EXPECT_EQ(canvas.At(55, 25), Red) << "a pie runs clockwise";
+    EXPECT_EQ(canvas.At(25, 25), White);
+    EXPECT_EQ(canvas.At(140, 45), Red);
+    EXPECT_EQ(canvas.At(40, 105), Red);
+    EXPECT_EQ(canvas.At(40, 128), White) << "the middle of a star stays empty";
+    EXPECT_EQ(canvas.At(90, 100), White);
+    EXPECT_EQ(canvas.At(0, 168), Blue);
+}
+
+TEST_F(Renderer, AlignsImagesAndText)
+{
+    const int image =
+        cairo.LoadImageFromMemory({}, Encoded(TwoColors({4, 2}, QImage::Format_RGB32), "BMP"), {0, 0}, Magenta);
+    cairo.CreateFont(9, {}, false, false);
+    const int height = cairo.MeasureText("j").height();
+    canvas.Draw([&] {
+        cairo.DrawImage(image, {0, 0, 6, 6}, TextFlag::Right | TextFlag::Bottom);
+        tagRect rect{0, 100, 30, 140};
+        EXPECT_EQ(cairo.DrawText("A text much wider than its box", rect, TextFlag::Bottom), height);
+        EXPECT_EQ(rect.top, 140 - height);
+        rect = {0, 50, 30, 90};
+        cairo.DrawText("x", rect, TextFlag::Bottom | TextFlag::VCenter);
+        EXPECT_EQ(rect.top, 50);
+    });
+    EXPECT_EQ(canvas.Pixels({0, 5}, {1, 0}, 7), "....##.");
+    EXPECT_EQ(canvas.Pixels({30, 140 - height / 2}, {1, 0}, 40), std::string(40, '.'));
+}
+
+TEST(Pictures, DrawsSvgToOrderWithItsAlphaAppliedOnce)
+{
+    const QByteArray svg = QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20">)"
+                                      R"(<rect width="15" height="20" fill="white" opacity="0.5"/></svg>)") +
+                           '\0';
+    const QImage image = g_fCreateBitmapFromData({"Image/SVG+XML", svg, 64, -1});
+    ASSERT_EQ(image.size(), QSize(64, 20));
+    EXPECT_EQ(image.pixelColor(30, 5).red(), 255);
+    EXPECT_NEAR(image.pixelColor(30, 5).alpha(), 127, 1);
+    EXPECT_EQ(image.pixel(34, 5), 0U);
+
+    QSize size;
+    EXPECT_TRUE(g_fGetSvgSize(svg, size.rwidth(), size.rheight()));
+    EXPECT_EQ(size, QSize(30, 20));
+    for (const QByteArray& junk : {QByteArray("junk"), QByteArray(), svg.chopped(1)}) {
+        EXPECT_FALSE(g_fGetSvgSize(junk, size.rwidth(), size.rheight()));
+        EXPECT_EQ(size, QSize(200, 200));
+    }
+}
+
+TEST(Pictures, TheControlShrinksKeysAndReportsFailure)
+{
+    CPictureCtrl control(10, true);
+    control.resize(100, 100);
+    control.SetTransparentColor(Magenta);
+    const auto paintedAt = [&](int x, int y) {
+        control.grab();
+        return control.GetPixel(x, y);
+    };
+    ASSERT_TRUE(control.LoadFromMemory(Encoded(TwoColors({100, 50}, QImage::Format_RGB32), "BMP")));
+    EXPECT_EQ(paintedAt(94, 27), Blue);
+    EXPECT_NE(paintedAt(95, 27), Blue);
+    EXPECT_NE(paintedAt(94, 26), Blue);
+    EXPECT_EQ(paintedAt(10, 50), tagColor{0xCCCCCC});
+    EXPECT_EQ(paintedAt(100, 50), White);
+
+    ASSERT_TRUE(control.LoadFromMemory(Encoded(TwoColors({100, 50}, QImage::Format_ARGB32), "PNG")));
+    EXPECT_EQ(paintedAt(10, 50), Magenta);
+    EXPECT_FALSE(control.LoadFromMemory("junk"));
+    EXPECT_NE(paintedAt(94, 27), Blue);
+    EXPECT_FALSE(control.LoadFromFile({}));
+}
+
+} // namespace
