@@ -29,9 +29,9 @@ tagColor SystemColor(QPalette::ColorRole role)
     return tagColor::FromQColor(QGuiApplication::palette().color(role));
 }
 
-void LoadColors(CGDIItems& items)
+std::vector<tagColorUse> ColorUses()
 {
-    const tagColorUse uses[] = {
+    return {
         {"clrMainBackground", {0xFFFFFF}, {}, GDIBrush::MainBackground},
         {"clrLDFocusRect", {0x808000}, GDIPen::LDFocusRect, {}},
         {"clrLDText", {0}, GDIPen::LDText, GDIBrush::LDText},
@@ -49,7 +49,11 @@ void LoadColors(CGDIItems& items)
         {"SFCFocusText", SystemColor(QPalette::HighlightedText), GDIPen::SFCFocusText, {}},
         {"SFCText", SystemColor(QPalette::WindowText), GDIPen::SFCText, {}},
     };
-    for (const tagColorUse& use : uses) {
+}
+
+void LoadColors(CGDIItems& items)
+{
+    for (const tagColorUse& use : ColorUses()) {
         const tagColor color{CConfigPersist::ReadNumber(use.setting, use.fallback.value)};
         if (use.pen)
             items.SetPen(*use.pen, color);
@@ -86,6 +90,12 @@ void LoadForceMarks(CGDIItems& items)
 }
 
 } // namespace
+
+void RegisterColorDefaults()
+{
+    for (const tagColorUse& use : ColorUses())
+        CConfigPersist::SetDefalutValue(use.setting, use.fallback.value);
+}
 
 void LoadDrawingResources(CGDIItems& items, const QString& faceName)
 {

@@ -6,6 +6,9 @@ class CGDIItems;
 class QPainter;
 class QPoint;
 
+/// Gives the colour settings their defaults. Three of the chart's follow the palette of this moment.
+void RegisterColorDefaults();
+
 /// Fills the cache with everything that ladders and charts are drawn with, in the colours of the settings.
 void LoadDrawingResources(CGDIItems& items, const QString& faceName = {});
 

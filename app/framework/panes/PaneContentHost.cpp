@@ -35,3 +35,8 @@ void CPaneContentHost::GiveBack()
     std::exchange(m_pane, nullptr)->TakeContentBack();
     emit contentGone();
 }
+
+CCommandTarget* CPaneContentHost::HostedTarget() const
+{
+    return Pane();
+}

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/services/commands/CommandTarget.h"
+
 #include <QWidget>
 
 class CQLDockablePane;
 
 /// Shows a pane's content away from its dock. The content goes back when the host or the pane ends, or when another
 /// host borrows it.
-class CPaneContentHost : public QWidget
+class CPaneContentHost : public QWidget, public ICommandHost
 {
     Q_OBJECT
 
@@ -18,6 +20,7 @@ public:
 
     /// Null once the content has gone back.
     CQLDockablePane* Pane() const { return m_pane; }
+    CCommandTarget* HostedTarget() const override;
     Role GetRole() const { return m_role; }
 
     void SetShowing(bool showing);

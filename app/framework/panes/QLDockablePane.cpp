@@ -60,7 +60,7 @@ CQLDockablePane* CQLDockablePane::Of(QWidget* widget)
     return nullptr;
 }
 
-void CQLDockablePane::SetMonitorMode(int) {}
+void CQLDockablePane::SetMonitorMode(bool) {}
 
 void CQLDockablePane::RebuildWatchList() {}
 

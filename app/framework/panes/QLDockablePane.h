@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/services/commands/CommandTarget.h"
+
 #include <QDockWidget>
 #include <QPointer>
 
@@ -10,7 +12,7 @@ class QMainWindow;
 ///
 /// While the pane is a document tab or auto-hidden, its content lives in another window and the dock itself is hidden.
 /// So a pane asks IsPaneShowing and Content, never isVisible and widget.
-class CQLDockablePane : public QDockWidget
+class CQLDockablePane : public QDockWidget, public CCommandTarget
 {
     Q_OBJECT
 
@@ -28,8 +30,8 @@ public:
     int GetFileID() const { return m_fileId; }
     void SetFileID(int fileId) { m_fileId = fileId; }
 
-    /// 0 is off. A pane that shows live values adapts its display and requests a rebuild.
-    virtual void SetMonitorMode(int mode);
+    /// A pane that shows live values adapts its display and requests a rebuild.
+    virtual void SetMonitorMode(bool monitoring);
 
     /// Any number of requests cause one RebuildWatchList, after the current event. Showing and hiding request one.
     virtual void RequestWatchListRebuild();

@@ -150,6 +150,8 @@ CCommandRouter::tagRoute CCommandRouter::CurrentRoute() const
     for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
         if (auto* target = dynamic_cast<CCommandTarget*>(widget))
             route.aroundFocus.push_back(target);
+        else if (const auto* host = dynamic_cast<ICommandHost*>(widget))
+            route.aroundFocus.push_back(host->HostedTarget());
     }
     if (m_activeTargets)
         route.active = m_activeTargets();

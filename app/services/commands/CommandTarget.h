@@ -46,3 +46,12 @@ private:
 
     std::unordered_map<Command, tagHandler> m_handlers;
 };
+
+/// A widget that shows a target's content without being that target, as the tab of a pane does.
+class ICommandHost
+{
+public:
+    virtual ~ICommandHost() = default;
+
+    virtual CCommandTarget* HostedTarget() const = 0;
+};

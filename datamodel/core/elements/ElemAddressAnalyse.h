@@ -33,6 +33,13 @@ enum class OperandForm {
 /// The address that users know an element by: (X, 8) is "X10".
 QString ElemAddress(ElemClass elemClass, int number);
 
+/// Whether the model belongs to a family in which more counters take the suffix OP.
+constexpr bool HasMoreOPCounters(quint16 mainModuleNo)
+{
+    const int family = mainModuleNo & 0xF000;
+    return family == 0x7000 || family == 0xC000;
+}
+
 /// Splits an operand into its parts, in either case. It knows the syntax only: ranges are the model's business.
 class CElemAddressAnalyse
 {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/framework/documents/MDIDocument.h"
+
+#include <QDialog>
+
+#include <map>
+
+/// The one modeless find-and-replace window, as the shell sees it.
+class CFindSheet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using QDialog::QDialog;
+
+    /// Shows the window where it last was, on that page, and gives it the keyboard.
+    virtual void ShowPage(FindPage page) = 0;
+    virtual void EnableReplace(bool enabled) = 0;
+
+signals:
+    void findRequested(const tagFindRequest& request);
+};
+
+/// Where the features file their factories, so that the shell can open what it knows nothing about. Of whatever has no
+/// factory the shell says that it is not available yet.
+struct CEditorRegistry
+{
+    std::map<FileType, std::function<tagEditor()>> editors;
+    std::map<FileType, std::function<std::unique_ptr<CQLDockablePane>(const tagFileProp& item)>> panes;
+    std::function<std::unique_ptr<CLocalVariableView>(CMDIDocument& document)> localVariableView;
+    /// By the view kinds of IWindows::ShowModuleView.
+    std::map<int, std::function<std::unique_ptr<CEditorView>(CMDIDocument& hardware, int moduleIndex)>> moduleForms;
+    /// Each runs its wizard to the end.
+    std::map<Command, std::function<void(QWidget* parent)>> wizards;
+
+    std::function<CFindSheet*(QWidget* parent)> findSheet;
+    std::function<void(DebugMonitorMode mode, const std::vector<tagSoftAddr>& elements, QWidget* parent)> debugMonitor;
+};

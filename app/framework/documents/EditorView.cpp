@@ -1,0 +1,20 @@
+#include "app/framework/documents/EditorView.h"
+
+#include "app/framework/documents/MDIDocument.h"
+
+#include <QWidget>
+
+CEditorView::CEditorView(CMDIDocument& document) : m_document(document)
+{
+    m_document.m_views.push_back(this);
+}
+
+CEditorView::~CEditorView()
+{
+    std::erase(m_document.m_views, this);
+}
+
+QWidget& CEditorView::Widget()
+{
+    return dynamic_cast<QWidget&>(*this);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+enum class HelpContext {
+    Contents = 0,
+    SettingsPage1 = 105,
+    SettingsPage2 = 106,
+    SettingsPage3 = 107,
+    SettingsPage4 = 108,
+    SettingsPage5 = 109,
+    LadderComment = 118,
+    LadderLines = 119,
+    InstructionEntry = 120,
+    LadderEditor = 121,
+    ILEditor = 122,
+    SFCEditor = 123,
+    CrossReference = 124,
+    ElementUse = 125,
+    DataBlock = 126,
+    MonitorTable = 127,
+    GlobalVariables = 500,
+};
+
+class IHelp
+{
+public:
+    virtual ~IHelp() = default;
+
+    virtual void WinHelp(HelpContext context) = 0;
+    /// Takes any form of an instruction: "DMOVP" leads to the page of MOV.
+    virtual void ShowInstructionHelp(const QString& instruction) = 0;
+    virtual void ShowHelpKeyword(const QString& keyword) = 0;
+};
