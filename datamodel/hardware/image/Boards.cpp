@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::size_t WordsPerStation = 3;
 
-// The CAN board's list mostly lacks 500 kbit/s, which moves its custom rate one place up from the PLC's number for it.
-// Where the list has that rate, it is sent as the custom one too.
+// On most models the CAN board lacks 500 kbit/s, so its custom rate stands one place before the PLC's number for it.
+// On those that have it, 500 kbit/s takes that place and is sent as the custom rate too.
 constexpr quint8 CustomRateOfCanBoard = 6;
 constexpr quint8 CustomRateOfPlc = 7;
 

@@ -35,6 +35,11 @@ void SerializeStation(CImageStream& image, tagETHVODuruStation& station)
     }
 }
 
+void SerializeHardwareETHVODuru(CImageStream& image, tagETHVODuruSet& link)
+{
+    SerializeLinkNetwork(image, link, SerializeStation);
+}
+
 PortProtocol SerializeOwnOrModbus(CImageStream& image, tagETHModbusSet& modbus, PortProtocol protocol)
 {
     image.Packed([&](CPackedWord& word) {
@@ -55,7 +60,7 @@ void SerializeBoard(CImageStream& image, tagHardwareConfig& config, tagModule& b
 
     PortProtocol protocol = PortProtocol::Link;
     if (length >= LeastLinkLength)
-        SerializeLinkNetwork(image, config.EthernetLink, SerializeStation);
+        SerializeHardwareETHVODuru(image, config.EthernetLink);
     else
         protocol = SerializeOwnOrModbus(image, config.EthernetModbus,
                                         length == ModbusLength ? PortProtocol::Modbus : PortProtocol::Own);

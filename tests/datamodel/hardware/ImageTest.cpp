@@ -1,5 +1,9 @@
 #include "tests/datamodel/hardware/HardwareRig.h"
 
+#include "tests/datamodel/support/TestProject.h"
+
+#include <random>
+
 namespace {
 
 // Where the sections begin on a model without pulse outputs or link network.
@@ -494,6 +498,31 @@ TEST(HardwareImage, AShortOrForeignImageChangesNothing)
         EXPECT_TRUE(rig.data.GetImageError().contains("16#0EEE")) << rig.data.GetImageError();
     }
     EXPECT_TRUE(rig.data.GetConfig() == before);
+}
+
+TEST(HardwareImage, DamageThatStillLoadsGivesAnImageOrAReason)
+{
+    CHardwareRig source(0x9644);
+    for (const quint16 typeNo : {0x1020, 0x5010, 0x6001, 0x9011, 0x033})
+        source.AddByNumber(typeNo);
+    source.AddById(502);
+    source.AddById(505);
+    const Words body = source.Body();
+    const QByteArray archive = StoredBytes(source.data);
+
+    std::mt19937 random(1);
+    CHardwareRig rig(0x9644);
+    for (int round = 0; round < 1000; ++round) {
+        Words image = body;
+        image[random() % image.size()] ^= quint16(1 << random() % 16);
+        if (rig.Load(image))
+            rig.Frame();
+
+        QByteArray file = archive;
+        file[random() % file.size()] = char(random());
+        if (LoadBytes(rig.data, file))
+            rig.Frame();
+    }
 }
 
 TEST(HardwareImage, WhatDoesNotFitIsRefusedWithItsReason)
