@@ -5,12 +5,13 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class QObject;
 
 namespace plclink {
 class CCommandDispatcher;
-class CLinkProtocol;
+struct tagCall;
 } // namespace plclink
 
 /// The one link to the PLC. Commands are queued and run one after another on the library's worker thread.
@@ -70,6 +71,7 @@ public:
     /// `NotQueued` while another one waits.
     static __EnumCommResult PLC_ReadState(bool async, int priority, quint32 attempts, quint32 reserved, QObject* window,
                                           __PLC_RunningState_struct* output);
+    /// Up to 125 words.
     static __EnumCommResult PLC_ReadElements(bool async, int priority, quint32 attempts, quint32 reserved,
                                              QObject* window, const __PLC_ReadElements_In_struct* input,
                                              __PLC_ReadElements_Out_struct* output);
@@ -122,13 +124,13 @@ private:
     ~CCommInterface();
 
     static CCommInterface& Instance();
-    bool Start();
-    void Stop();
+    bool IsCancelled();
 
-    template <typename Command, typename Input, typename Output>
-    static __EnumCommResult Issue(bool async, int priority, quint32 attempts, QObject* window, const Input* input,
-                                  Output* output);
+    /// `input` is nothing or one pointer; `output` is a pointer or `nullptr`.
+    template <typename Command>
+    static __EnumCommResult Issue(const plclink::tagCall& call, auto output, const auto*... input);
 
-    std::unique_ptr<plclink::CLinkProtocol> m_engine;
+    std::mutex m_hookMutex;
+    std::function<bool()> m_cancelHook;
     std::unique_ptr<plclink::CCommandDispatcher> m_dispatcher;
 };

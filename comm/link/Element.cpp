@@ -1,6 +1,6 @@
 #include "comm/link/Element.h"
 
-#include "comm/link/ValueList.h"
+#include "comm/link/commands/ValueList.h"
 #include "platform/CodePage936.h"
 #include "platform/Numbers.h"
 

@@ -1,4 +1,4 @@
-#include "comm/link/ValueList.h"
+#include "comm/link/commands/ValueList.h"
 
 #include "platform/Archive.h"
 #include "platform/Numbers.h"

@@ -1,0 +1,130 @@
+#include "comm/link/protocol/Communicators.h"
+
+#include "platform/io/ComPorts.h"
+#include "platform/io/SerialChannel.h"
+#include "platform/io/SocketChannels.h"
+
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+
+namespace plclink {
+namespace {
+
+/// A wait is cut into slices so that a cancel is noticed promptly.
+constexpr milliseconds ReadSlice = 16ms;
+
+int GapCharacters(quint32 baudRate)
+{
+    static const std::map<quint32, int> byRate = {{1200, 12},  {2400, 12},  {4800, 12}, {9600, 14},
+                                                  {19200, 18}, {38400, 26}, {57600, 34}};
+    constexpr int atOtherRates = 62;
+    const auto found = byRate.find(baudRate);
+    return found == byRate.end() ? atOtherRates : found->second;
+}
+
+} // namespace
+
+bool CQLCommunicatorBase::Open()
+{
+    if (IsOpen())
+        return false;
+    m_channel = OpenChannel();
+    m_pacer = {};
+    return IsOpen();
+}
+
+bool CQLCommunicatorBase::SetConfig(const __CommConfigInfo_struct& config)
+{
+    if (IsOpen())
+        return false;
+    m_config = config;
+    return true;
+}
+
+int CQLCommunicatorBase::Read(std::span<std::uint8_t> buffer, milliseconds timeout)
+{
+    using Clock = std::chrono::steady_clock;
+    if (!IsOpen())
+        return NotOpen;
+    if (buffer.empty())
+        return NoBuffer;
+
+    const Clock::time_point deadline = Clock::now() + timeout;
+    for (milliseconds left = timeout; left > 0ms; left = std::chrono::ceil<milliseconds>(deadline - Clock::now())) {
+        if (m_cancelled())
+            return Cancelled;
+        const tagReadResult result = m_channel->Read(buffer, std::min(left, ReadSlice));
+        if (result.status == ReadStatus::Data && IsFromPlc(result))
+            return static_cast<int>(result.size);
+        if (result.status == ReadStatus::Failed)
+            return NotOpen;
+    }
+    return NothingArrived;
+}
+
+bool CQLCommunicatorBase::Write(std::span<const std::uint8_t> bytes)
+{
+    if (!IsOpen() || !HasDestination() || bytes.empty())
+        return false;
+    m_pacer.AwaitTurn();
+    const bool written = m_channel->Write(bytes);
+    m_pacer.StartGap(GetGap());
+    return written;
+}
+
+void CQLCommunicatorBase::Purge()
+{
+    if (!IsOpen())
+        return;
+    // What arrives during the gap still belongs to the last exchange.
+    m_pacer.AwaitTurn();
+    m_channel->Purge();
+}
+
+milliseconds CCommunicatorSerialPort::GetTimeout(int timeoutCode) const
+{
+    const auto onTheLine = std::chrono::floor<milliseconds>(TimeOfCharacters(timeoutCode));
+    return std::max({milliseconds(GetConfig().timeoutMs), 20ms, onTheLine}) + 100ms;
+}
+
+CQLCommunicatorBase::Gap CCommunicatorSerialPort::GetGap() const
+{
+    return std::max(TimeOfCharacters(GapCharacters(GetConfig().baudRate)), Gap(1));
+}
+
+CQLCommunicatorBase::Gap CCommunicatorSerialPort::TimeOfCharacters(int count) const
+{
+    constexpr double bitsPerCharacter = 11;
+    return Gap(count * bitsPerCharacter * 1000 / std::max(GetConfig().baudRate, 1u));
+}
+
+std::unique_ptr<IChannel> CCommunicatorSerialPort::OpenChannel()
+{
+    const __CommConfigInfo_struct& config = GetConfig();
+    if (config.kind != CommKind::Serial)
+        return nullptr;
+
+    tagSerialLine line{config.baudRate, config.dataBits, static_cast<SerialParity>(config.parity), std::nullopt};
+    if (config.stopBits == 1)
+        line.stopBits = SerialStopBits::One;
+    else if (config.stopBits == 2)
+        line.stopBits = SerialStopBits::Two;
+    return OpenSerialChannel(ComPortDevice(config.comPort), line);
+}
+
+milliseconds CCommunicatorUDP::GetTimeout(int) const
+{
+    return std::max(milliseconds(GetConfig().timeoutMs), GetConfig().inLan ? 500ms : 1000ms);
+}
+
+std::unique_ptr<IChannel> CCommunicatorUDP::OpenChannel()
+{
+    const __CommConfigInfo_struct& config = GetConfig();
+    if (config.kind != CommKind::Udp)
+        return nullptr;
+
+    m_plcAddress = ParseIpv4(config.remoteAddress.trimmed().toStdString());
+    return OpenUdpChannel({{}, config.localPort}, {m_plcAddress.value_or(Ipv4Address{}), config.remotePort});
+}
+
+} // namespace plclink

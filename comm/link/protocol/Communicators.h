@@ -1,0 +1,85 @@
+#pragma once
+
+#include "comm/link/CommConfig.h"
+#include "platform/io/Channel.h"
+
+#include <functional>
+#include <memory>
+
+namespace plclink {
+
+using CancelHook = std::function<bool()>;
+
+/// Carries bytes to and from the PLC, keeps the gap between frames and knows how long an answer may take.
+/// The engine's lock guards it.
+class CQLCommunicatorBase
+{
+public:
+    using Gap = std::chrono::duration<double, std::milli>;
+
+    /// Read gives a count of bytes or one of these.
+    enum ReadFailure { NotOpen = -1, NothingArrived = -2, NoBuffer = -3, Cancelled = -4 };
+
+    explicit CQLCommunicatorBase(CancelHook cancelled) : m_cancelled(std::move(cancelled)) {}
+    virtual ~CQLCommunicatorBase() = default;
+
+    /// False when it is open already.
+    bool Open();
+    void Close() { m_channel.reset(); }
+    bool IsOpen() const { return m_channel != nullptr; }
+
+    const __CommConfigInfo_struct& GetConfig() const { return m_config; }
+    /// Refused while open.
+    bool SetConfig(const __CommConfigInfo_struct& config);
+
+    int Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout);
+    /// Whether all the bytes have left.
+    bool Write(std::span<const std::uint8_t> bytes);
+    void Purge();
+
+    /// The time-out code is the number of characters that the answer may take on a serial line.
+    virtual std::chrono::milliseconds GetTimeout(int timeoutCode) const = 0;
+    virtual Gap GetGap() const = 0;
+
+private:
+    /// Null as well when the configuration is of another kind.
+    virtual std::unique_ptr<IChannel> OpenChannel() = 0;
+    virtual bool IsFromPlc(const tagReadResult&) const { return true; }
+    virtual bool HasDestination() const { return true; }
+
+    CancelHook m_cancelled;
+    __CommConfigInfo_struct m_config;
+    std::unique_ptr<IChannel> m_channel;
+    CWritePacer m_pacer;
+};
+
+class CCommunicatorSerialPort final : public CQLCommunicatorBase
+{
+public:
+    using CQLCommunicatorBase::CQLCommunicatorBase;
+
+    std::chrono::milliseconds GetTimeout(int timeoutCode) const override;
+    Gap GetGap() const override;
+
+private:
+    std::unique_ptr<IChannel> OpenChannel() override;
+    Gap TimeOfCharacters(int count) const;
+};
+
+class CCommunicatorUDP final : public CQLCommunicatorBase
+{
+public:
+    using CQLCommunicatorBase::CQLCommunicatorBase;
+
+    std::chrono::milliseconds GetTimeout(int timeoutCode) const override;
+    Gap GetGap() const override { return Gap(16); }
+
+private:
+    std::unique_ptr<IChannel> OpenChannel() override;
+    bool IsFromPlc(const tagReadResult& datagram) const override { return datagram.sender.address == m_plcAddress; }
+    bool HasDestination() const override { return m_plcAddress.has_value(); }
+
+    std::optional<Ipv4Address> m_plcAddress;
+};
+
+} // namespace plclink

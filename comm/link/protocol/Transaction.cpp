@@ -1,0 +1,179 @@
+#include "comm/link/protocol/Transaction.h"
+
+#include "comm/link/protocol/Communicators.h"
+
+using namespace std::chrono_literals;
+
+namespace plclink {
+namespace {
+
+/// Our blocks count 1 … 252, 0, 1 …; the PLC's count 1 … 253, 1 ….
+constexpr int SequencePeriod = 253;
+constexpr qsizetype LargestTransfer = 0xFFFF;
+constexpr std::size_t ReceiveBufferSize = 2048;
+/// Every byte restarts the time-out, so another device that talks without pause would keep us waiting for ever.
+constexpr int MostBytesWithoutFrame = 4096;
+
+bool IsControl(FrameType type)
+{
+    return type >= FrameType::Acknowledge && type <= FrameType::Refused;
+}
+
+std::chrono::milliseconds LeastTimeout(int timeoutCode)
+{
+    if (timeoutCode == TimeoutCode::Lengthy)
+        return 20s;
+    return timeoutCode == TimeoutCode::Download ? 2s : 0s;
+}
+
+} // namespace
+
+bool tagRequest::FitsProtocol() const
+{
+    const qsizetype largest = kind == TransferKind::SingleFrame ? tagFrame::BlockSize : LargestTransfer;
+    return static_cast<quint32>(code) <= 0xFF && bytes.size() <= largest;
+}
+
+CTransaction::CTransaction(CQLCommunicatorBase& transport, const tagRequest& request)
+    : m_transport(transport), m_request(request)
+{}
+
+EngineResult CTransaction::Run(QByteArray& reply)
+{
+    m_transport.Purge();
+    EngineResult result = WriteAndAwaitAcknowledge(OpeningFrame(), m_request.timeoutCode);
+    if (result == EngineResult::Done && m_request.kind == TransferKind::Blocks && !m_request.bytes.isEmpty())
+        result = SendBlocks();
+    return result == EngineResult::Done ? CollectReply(reply) : result;
+}
+
+tagFrame CTransaction::OpeningFrame() const
+{
+    const auto type = static_cast<FrameType>(m_request.code);
+    if (m_request.kind == TransferKind::SingleFrame)
+        return {type, tagFrame::Unnumbered, m_request.bytes};
+
+    const qsizetype size = m_request.bytes.size();
+    const QByteArray length = QByteArray().append(static_cast<char>(size)).append(static_cast<char>(size >> 8));
+    return {type, m_request.kind == TransferKind::Blocks ? quint8{0} : tagFrame::Unnumbered, length};
+}
+
+EngineResult CTransaction::SendBlocks()
+{
+    const int blocks = static_cast<int>((m_request.bytes.size() + tagFrame::BlockSize - 1) / tagFrame::BlockSize);
+    const int frames = blocks + 1;
+    m_request.progress(frames, 0);
+    for (int number = 1; number <= frames; ++number) {
+        const bool isBlock = number <= blocks;
+        const tagFrame frame{isBlock ? static_cast<FrameType>(m_request.code) : FrameType::EndOfData,
+                             static_cast<quint8>(number % SequencePeriod),
+                             m_request.bytes.mid((number - 1) * tagFrame::BlockSize, tagFrame::BlockSize)};
+        const EngineResult result =
+            WriteAndAwaitAcknowledge(frame, isBlock ? m_request.timeoutCode : TimeoutCode::EndOfData);
+        if (result != EngineResult::Done)
+            return result;
+        m_request.progress(frames, number);
+    }
+    return EngineResult::Done;
+}
+
+EngineResult CTransaction::CollectReply(QByteArray& reply)
+{
+    QByteArray collected;
+    std::optional<tagFrame> lastAccepted;
+    quint8 next = 1;
+    quint32 failures = 0;
+    for (;;) {
+        tagFrame frame;
+        const quint8 expected = m_request.kind == TransferKind::Blocks ? next : tagFrame::Unnumbered;
+        const bool arrived = AwaitFrame(expected, m_request.timeoutCode, frame) == EngineResult::Done;
+
+        if (arrived && IsControl(frame.type)) {
+            const EngineResult result = CloseCollection(frame);
+            if (result == EngineResult::Done)
+                reply = collected;
+            return result;
+        }
+        if (!arrived || frame.payload.isEmpty()) {
+            if (++failures >= m_request.attempts) {
+                Write({FrameType::Abort});
+                return arrived ? EngineResult::EmptyFrame : EngineResult::NoReply;
+            }
+            Write({FrameType::NegativeAcknowledge, next});
+            continue;
+        }
+
+        Write({FrameType::Acknowledge, frame.sequence});
+        if (m_request.kind == TransferKind::SingleFrame) {
+            reply = frame.payload;
+            return EngineResult::Done;
+        }
+        // The PLC repeats a frame when our acknowledge was lost, and a network may deliver one twice.
+        if (lastAccepted && lastAccepted->sequence == frame.sequence && lastAccepted->payload == frame.payload)
+            continue;
+        collected += frame.payload;
+        lastAccepted = frame;
+        next = next % SequencePeriod + 1;
+        failures = 0;
+    }
+}
+
+EngineResult CTransaction::CloseCollection(const tagFrame& control)
+{
+    if (control.type == FrameType::Abort)
+        return EngineResult::Aborted;
+    Write({FrameType::Acknowledge, control.sequence});
+    const bool complete = control.type == FrameType::EndOfData || control.type == FrameType::Done;
+    return complete ? EngineResult::Done : EngineResult::Rejected;
+}
+
+EngineResult CTransaction::WriteAndAwaitAcknowledge(const tagFrame& frame, int timeoutCode)
+{
+    EngineResult pending = EngineResult::Rejected;
+    for (quint32 attempt = 0; attempt < m_request.attempts; ++attempt) {
+        if (!Write(frame))
+            return EngineResult::WriteFailed;
+
+        tagFrame answer;
+        pending = AwaitFrame(frame.sequence, timeoutCode, answer);
+        if (pending == EngineResult::Cancelled)
+            return pending;
+        if (pending == EngineResult::NoReply)
+            continue;
+        if (answer.type == FrameType::Acknowledge)
+            return EngineResult::Done;
+        if (answer.type == FrameType::Abort)
+            return EngineResult::Aborted;
+        pending = EngineResult::Rejected;
+        if (answer.type == FrameType::Refused)
+            break;
+    }
+    return pending;
+}
+
+EngineResult CTransaction::AwaitFrame(quint8 expectedSequence, int timeoutCode, tagFrame& frame)
+{
+    const auto timeout = std::max(m_transport.GetTimeout(timeoutCode), LeastTimeout(timeoutCode));
+    std::array<std::uint8_t, ReceiveBufferSize> buffer;
+    for (int received = 0;;) {
+        if (std::optional<tagFrame> found = m_scanner.Next(expectedSequence)) {
+            frame = std::move(*found);
+            return EngineResult::Done;
+        }
+        if (received > MostBytesWithoutFrame)
+            return EngineResult::NoReply;
+
+        const int count = m_transport.Read(buffer, timeout);
+        if (count <= 0)
+            return count == CQLCommunicatorBase::Cancelled ? EngineResult::Cancelled : EngineResult::NoReply;
+        m_scanner.Append(QByteArrayView(buffer.data(), count));
+        received += count;
+    }
+}
+
+bool CTransaction::Write(const tagFrame& frame)
+{
+    return m_transport.Write(AsOctets(frame.Encode()));
+}
+
+} // namespace plclink

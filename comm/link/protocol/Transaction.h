@@ -1,0 +1,83 @@
+#pragma once
+
+#include "comm/link/CommRecords.h"
+#include "comm/link/protocol/FrameScanner.h"
+
+#include <functional>
+
+namespace plclink {
+
+class CQLCommunicatorBase;
+
+enum class EngineResult {
+    Done = 1,
+    NoReply = -7,
+    Cancelled = -8,
+    NoTransport = -9,
+    EmptyFrame = -10,
+    WriteFailed = -14,
+    /// Refused, answered out of turn, or with a reply that makes no sense.
+    Rejected = -15,
+    Aborted = -21,
+};
+
+enum class TransferKind {
+    /// A request without data; the reply may have several frames.
+    Control = 1,
+    /// One frame each way.
+    SingleFrame = 2,
+    /// The length, then blocks, then the end of data; the reply may have several frames.
+    Blocks = 3,
+};
+
+/// The characters that an answer may take on a serial line.
+namespace TimeoutCode {
+inline constexpr int Short = 34;
+inline constexpr int Info = 94;
+inline constexpr int EndOfData = 270;
+inline constexpr int Long = 294;
+/// At least 2 s, for the PLC to store a block.
+inline constexpr int Download = 511;
+/// At least 20 s, for the PLC to erase or rebuild its memory.
+inline constexpr int Lengthy = 512;
+} // namespace TimeoutCode
+
+struct tagRequest
+{
+    PlcCommand code = PlcCommand::None;
+    TransferKind kind = TransferKind::Control;
+    int timeoutCode = TimeoutCode::Short;
+    /// Of each frame.
+    quint32 attempts = 1;
+    QByteArray bytes;
+    std::function<void(int totalFrames, int sentFrames)> progress = [](int, int) {};
+
+    /// Whether the protocol has a form for it.
+    bool FitsProtocol() const;
+};
+
+/// One request and its reply, frame by frame.
+class CTransaction
+{
+public:
+    CTransaction(CQLCommunicatorBase& transport, const tagRequest& request);
+
+    /// The reply is only set when the result is `Done`.
+    EngineResult Run(QByteArray& reply);
+
+private:
+    tagFrame OpeningFrame() const;
+    EngineResult SendBlocks();
+    EngineResult CollectReply(QByteArray& reply);
+    EngineResult CloseCollection(const tagFrame& control);
+
+    EngineResult WriteAndAwaitAcknowledge(const tagFrame& frame, int timeoutCode);
+    EngineResult AwaitFrame(quint8 expectedSequence, int timeoutCode, tagFrame& frame);
+    bool Write(const tagFrame& frame);
+
+    CQLCommunicatorBase& m_transport;
+    const tagRequest& m_request;
+    CFrameScanner m_scanner;
+};
+
+} // namespace plclink
