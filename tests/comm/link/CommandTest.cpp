@@ -1,0 +1,257 @@
+#include "comm/link/commands/ProgramCommands.h"
+#include "tests/comm/link/LinkTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using Commands = CLinkTest;
+
+TEST_F(Commands, ClockIsWrittenBigEndianAndReadLittleEndian)
+{
+    const __PLC_ReadClock_Out_struct leapDay{2024, 2, 29, 13, 5, 9, 4};
+    EXPECT_EQ(Send(Link::PLC_WriteClock, leapDay), Result::Done);
+    EXPECT_EQ(LastRequest(), Hex("07E8 0002 001D 000D 0005 0009 0004"));
+    __PLC_ReadClock_Out_struct clock;
+    EXPECT_EQ(Wait(Link::PLC_ReadClock, &clock), Result::Done);
+    EXPECT_EQ(clock, leapDay);
+
+    m_plc.ReplyWith(1, Hex("E807 0000 0000 1800 3C00 3C00 0700"));
+    EXPECT_EQ(Wait(Link::PLC_ReadClock, &clock), Result::Done);
+    m_plc.ReplyWith(1, Hex("E807 0D00 0100 0000 0000 0000 0000"));
+    EXPECT_EQ(Wait(Link::PLC_ReadClock, &clock), Result::Failed);
+    m_plc.ReplyWith(1, Hex("E807 0100 0100 0000 0000 0000 0000 00"));
+    EXPECT_EQ(Wait(Link::PLC_ReadClock, &clock), Result::Failed);
+    EXPECT_EQ(clock, __PLC_ReadClock_Out_struct{});
+}
+
+TEST_F(Commands, InformationIsSortedIntoItsRecord)
+{
+    QByteArray block;
+    for (int word = 0; word < 38; ++word)
+        block += sim::Big(100 + word, 2);
+    const auto read = [&](int size, Result expected = Result::Done) {
+        m_plc.ReplyWith(0x10, block.left(size));
+        __PLC_ReadInfo_Out_struct info;
+        EXPECT_EQ(Wait(Link::PLC_ReadInfo, &info), expected);
+        return info;
+    };
+
+    __PLC_ReadInfo_Out_struct expected{100, 101, 122, 123, 102, {103, 104}, 105, {106, 107, 108}, 109, 110, 111, {112, 113}, {114, 115, 116, 117, 118, 119, 120, 121}, 0, 124};
+    EXPECT_EQ(read(50), expected);
+    EXPECT_EQ(read(72), expected);
+    expected.pointCounts = 125;
+    expected.port1Setting = 126;
+    expected.ioModules = {127, 128, 129, 130, 131, 132, 133, 134, 135, 136};
+    EXPECT_EQ(read(74), expected);
+    expected.reservedAfterPort = 137;
+    EXPECT_EQ(read(76), expected);
+    read(49, Result::Failed);
+}
+
+TEST_F(Commands, PortSettingsKeepTheirByteOrders)
+{
+    const std::pair<__SerialPort_Setting_struct, const char*> lines[] = {
+        {{0, 19200, 8, 1, CommParity::Even}, "00 24"},
+        {{0, 1200, 7, 2, CommParity::Odd}, "00 78"},
+        {{0, 115200, 8, 1, CommParity::None}, "00 07"}};
+    for (const auto& [line, bytes] : lines) {
+        EXPECT_EQ(Send(Link::PLC_WriteSerialSetting, line), Result::Done);
+        EXPECT_EQ(LastRequest(), Hex(bytes));
+        __SerialPort_Setting_struct read{5};
+        EXPECT_EQ(Wait(Link::PLC_ReadSerialSetting, &read), Result::Done);
+        EXPECT_EQ(read, line);
+    }
+
+    const __PLC_NetworkInfo_struct network{"10.1.2.3", 600, "255.255.0.0", "10.1.0.254"};
+    EXPECT_EQ(Send(Link::PLC_WriteNetworkInfoBySerialPort, network), Result::Done);
+    EXPECT_THAT(m_plc.Requests(0x44), ElementsAre(Hex("03 02 01 0A 00 00 FF FF FE 00 01 0A 58 02")));
+    __PLC_NetworkInfo_struct read;
+    EXPECT_EQ(Wait(Link::PLC_ReadNetworkInfo, &read), Result::Done);
+    EXPECT_EQ(read, network);
+    EXPECT_EQ(Send(Link::PLC_WriteNetworkInfoByNetwork, {"300.1.1.1", 1, "255.0.0.0", "1.2.3.4"}), Result::Done);
+    EXPECT_THAT(m_plc.Requests(0x41), ElementsAre(Hex("000000000000 FFFFFFFF 000000FF 04030201 0100")));
+}
+
+TEST_F(Commands, MachineNumberGoesPlainOrScrambled)
+{
+    EXPECT_EQ(Send(Link::PLC_WritePLCMachineNumber, {MachineNumberMode::Plain, "C5AB000000258", "513"}), Result::Done);
+    EXPECT_THAT(m_plc.Requests(0x30), ElementsAre(Hex("02 01 00 80 42 41 35 43 01 02")));
+
+    EXPECT_EQ(Send(Link::PLC_WritePLCMachineNumber, {MachineNumberMode::Scrambled, "C1XY230412345", "7"}), Result::Done);
+    EXPECT_EQ(m_plc.CommandCodes().back(), 0x33);
+    EXPECT_EQ(m_plc.State()->serialNumber, "C1XY230412345");
+}
+
+TEST_F(Commands, ElementsAreWrittenAndReadAsWords)
+{
+    EXPECT_EQ(Send(Link::PLC_WriteElements, {{{"D100", Type::Word}}, {"1"}}), Result::Done);
+    EXPECT_EQ(Send(Link::PLC_WriteElements, {}), Result::Done);
+    EXPECT_THAT(m_plc.Requests(8), ElementsAre(Hex("01 19006400 0100"), Hex("00")));
+
+    const __PLC_WriteElements_In_struct input{{{"D101", Type::Int}, {"D102", Type::Int}}, {"2", "-1"}, {{"M0"}}, {"x"}};
+    __PLC_WriteElements_In_struct echo;
+    EXPECT_EQ(Wait(Link::PLC_WriteElements, &input, &echo), Result::Done);
+    EXPECT_THAT(m_plc.Requests(7), ElementsAre(Hex("02 19006580 0200 19006680 FFFF")));
+    EXPECT_EQ(echo.elements, input.elements);
+    EXPECT_EQ(echo.secondValues, input.secondValues);
+
+    const __PLC_ReadElements_In_struct three{{"D100", Type::Int}, 3};
+    __PLC_ReadElements_Out_struct words;
+    EXPECT_EQ(Wait(Link::PLC_ReadElements, &three, &words), Result::Done);
+    EXPECT_EQ(LastRequest(), Hex("03 19006480"));
+    EXPECT_THAT(words.values, ElementsAre("1", "2", "65535"));
+    EXPECT_EQ(words.element, three.element);
+    EXPECT_EQ(Send(Link::PLC_ReadElements, {{"D0", Type::Word}, 125}), Result::Done);
+
+    for (const char* reply : {"03 00000000 0001 0002", "02 00000000 0001 0002 0003"}) {
+        m_plc.ReplyWith(0x2B, Hex(reply));
+        EXPECT_EQ(Wait(Link::PLC_ReadElements, &three, &words), Result::Failed) << reply;
+        EXPECT_TRUE(words.values.isEmpty());
+    }
+
+    EXPECT_EQ(Send(Link::PLC_WriteElementEdge, {2, {"M8", Type::Bit}}), Result::Done);
+    EXPECT_THAT(m_plc.Requests(0x32), ElementsAre(Hex("02 06000800")));
+}
+
+TEST_F(Commands, WatchListReturnsEveryFormOfElement)
+{
+    m_plc.State()->running = true;
+    m_plc.State()->stateValue = 0x4001;
+    m_plc.State()->memory.SetDWord("D100", 0x0001FFFE);
+    m_plc.State()->memory.SetDWord("C200", -5);
+    m_plc.State()->memory.SetWord("Z3", 100);
+    m_plc.State()->memory.SetWord("U1.2", 12);
+    m_plc.State()->memory.SetWord("T0", 9);
+    m_plc.State()->memory.SetBit("M9", true);
+    const std::vector<std::tuple<QString, Type, QString>> rows = {
+        {"D100", Type::Int, "-2"},  {"D100", Type::DWord, "131070"}, {"D100.1", Type::Bit, "ON"},
+        {"D1Z3", Type::Word, "1"},  {"C200", Type::DInt, "-5"},      {"C201", Type::DInt, "0"},
+        {"U1.2", Type::Word, "12"}, {"T0", Type::Bit, "OFF"},        {"K1M8", Type::Word, "2"}};
+    __PLC_WriteWatchElements_In_struct list;
+    for (const auto& [name, type, value] : rows)
+        list.elements.push_back({name, type});
+    EXPECT_EQ(Send(Link::PLC_WriteWatchElements, list), Result::Done);
+
+    __PLC_ReadWatchElements_Out_struct watch;
+    EXPECT_EQ(Wait(Link::PLC_ReadWatchElements, &watch), Result::Done);
+    EXPECT_TRUE(watch.running);
+    EXPECT_EQ(watch.stateValue, 0x4001);
+    ASSERT_EQ(watch.elements.size(), rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        EXPECT_EQ(std::tuple(watch.elements[row].name, watch.elements[row].dataType, watch.values[row]), rows[row]);
+
+    EXPECT_EQ(Send(Link::PLC_WriteWatchElements2, {1, 0x102, {0x00640019}}), Result::Done);
+    EXPECT_EQ(LastRequest(), Hex("01 02 01 19006400"));
+    for (const auto& [reply, result] :
+         {std::pair{"0100", Result::Done}, {"01", Result::Failed}, {"0100 02 06000800 01 19006400 01", Result::Failed}}) {
+        m_plc.ReplyWith(0x1F, Hex(reply));
+        EXPECT_EQ(Wait(Link::PLC_ReadWatchElements, &watch), result) << reply;
+    }
+}
+
+TEST_F(Commands, ForcesOverrideWritesUntilReleased)
+{
+    EXPECT_EQ(Send(Link::PLC_ForceElements, {{{"X8", Type::Bit}, {"D0", Type::Int}}, {"ON", "-7"}}), Result::Done);
+    EXPECT_EQ(Send(Link::PLC_WriteElements, {{{"X8", Type::Bit}}, {"OFF"}}), Result::Done);
+    EXPECT_TRUE(m_plc.State()->memory.Bit("X8"));
+
+    const __PLC_FreeForceElements_In_struct release{{{"X8", Type::Bit}}, {{"second"}}};
+    __PLC_FreeForceElements_In_struct output{{{"kept"}}};
+    EXPECT_EQ(Wait(Link::PLC_FreeForceElements, &release, &output), Result::Done);
+    EXPECT_EQ(LastRequest(), Hex("01 01000800"));
+    EXPECT_EQ(output.elements.at(0).name, "kept");
+    EXPECT_EQ(output.secondElements, release.secondElements);
+
+    __PLC_ReadForceElements_Out_struct forced;
+    EXPECT_EQ(Wait(Link::PLC_ReadForceElements, &forced), Result::Done);
+    EXPECT_EQ(forced.elements.at(0).name, "D0");
+    EXPECT_THAT(forced.values, ElementsAre("-7"));
+    EXPECT_EQ(Send(Link::PLC_ExecuteSingle, {PlcCommand::FreeAllForces}), Result::Done);
+    EXPECT_EQ(Wait(Link::PLC_ReadForceElements, &forced), Result::Done);
+    EXPECT_TRUE(forced.elements.empty());
+}
+
+TEST_F(Commands, RequestsThatCannotBeCarriedSendNothing)
+{
+    const auto bits = [](int count) {
+        return __PLC_WriteElements_In_struct{std::vector<__PLC_Element_struct>(count, {"M0", Type::Bit}),
+                                             QStringList(count, "ON")};
+    };
+    const Result results[] = {
+        Send(Link::PLC_WriteElements, bits(256)),
+        Send(Link::PLC_ForceElements, bits(48)),
+        Send(Link::PLC_FreeForceElements, {bits(60).elements}),
+        Send(Link::PLC_WriteWatchElements2, {0, 0, std::vector<std::uint32_t>(256)}),
+        Send(Link::PLC_WriteElements, {{{"D32768", Type::Word}}, {"1"}}),
+        Send(Link::PLC_WriteElements, {{{"D0", Type(0)}}, {"1"}}),
+        Send(Link::PLC_WriteElements, {{{"D0", Type::Word}}, {}}),
+        Send(Link::PLC_ReadElements, {{"D0", Type::Word}, 126}),
+        Send(Link::PLC_ReadElements, {{"D0", Type::Word}, -1}),
+        Send(Link::PLC_ExecuteSingle, {PlcCommand(0x103)}),
+        Send(Link::PLC_WritePLCMachineNumber, {MachineNumberMode::Plain, "short"}),
+        Send(Link::PLC_WritePLCMachineNumber, {MachineNumberMode(3), "C5AB000000258"}),
+        Send(Link::PLC_DownloadProgram, {PlcCommand::DownloadUserCode, "/no/such/file"}),
+        Download(PlcCommand::DownloadUserCode, {}),
+        Download(PlcCommand::DownloadUserCode, Noise(65536)),
+        Wait(Link::PLC_WriteClock, nullptr),
+        Link::PLC_Heartbeat(false, 0, 0, 0, nullptr),
+    };
+    EXPECT_THAT(results, testing::Each(Result::Failed));
+    EXPECT_TRUE(m_plc.ReceivedFrames().empty());
+
+    EXPECT_EQ(Send(Link::PLC_WriteElements, bits(255)), Result::Done);
+    EXPECT_EQ(Send(Link::PLC_ForceElements, bits(47)), Result::Done);
+}
+
+TEST_F(Commands, PasswordsAndProgramAreCheckedAgainstTheDownload)
+{
+    EXPECT_EQ(Send(Link::PLC_VerifyPassword, {PlcCommand::VerifyUploadPassword}), Result::Done);
+    EXPECT_EQ(LastRequest(), QByteArray(8, 0));
+
+    const QByteArray passwords = Hex("0500 0000 8200 7570000000000000") + "download" + QByteArray(8, 0);
+    EXPECT_EQ(Download(PlcCommand::DownloadSystemBlock, QByteArray(100, 1) + passwords), Result::Done);
+    EXPECT_EQ(Send(Link::PLC_VerifyPassword, {PlcCommand::VerifyUploadPassword, "up"}), Result::Done);
+    EXPECT_EQ(LastRequest(), "up");
+    EXPECT_EQ(Send(Link::PLC_VerifyPassword, {PlcCommand::VerifyDownloadPassword, "download"}), Result::Done);
+    EXPECT_EQ(Send(Link::PLC_VerifyPassword, {PlcCommand::VerifyDownloadPassword, "up"}), Result::PasswordRejected);
+    EXPECT_EQ(Send(Link::PLC_ExecuteSingle, {PlcCommand::Format}), Result::Done);
+    EXPECT_EQ(Send(Link::PLC_VerifyPassword, {PlcCommand::VerifyDownloadPassword}), Result::Done);
+
+    EXPECT_EQ(Download(PlcCommand::DownloadUserCode, "123456789tail"), Result::Done);
+    EXPECT_EQ(Send(Link::PLC_VerifyProgram, {0x31C3}), Result::Done);
+    EXPECT_EQ(LastRequest(), Hex("31 C3"));
+    EXPECT_EQ(Send(Link::PLC_VerifyProgram, {0xC331}), Result::ProgramDiffers);
+}
+
+TEST_F(Commands, OnlyARefusedRunHasItsOwnResult)
+{
+    EXPECT_EQ(Send(Link::PLC_ExecuteSingle, {PlcCommand::Run}), Result::Done);
+    __PLC_RunningState_struct state;
+    EXPECT_EQ(Wait(Link::PLC_ReadState, &state), Result::Done);
+    EXPECT_TRUE(state.running);
+
+    m_plc.RefuseCommand(3);
+    m_plc.AddFault({.mishap = sim::Mishap::Refuse, .type = 4});
+    EXPECT_EQ(Send(Link::PLC_ExecuteSingle, {PlcCommand::Run}), Result::Refused);
+    EXPECT_EQ(Send(Link::PLC_ExecuteSingle, {PlcCommand::Stop}), Result::Failed);
+}
+
+TEST_F(Commands, UploadFailsWhenItsFileCannotBeWritten)
+{
+    m_plc.State()->parts[sim::Part::DataBlock] = "data";
+    EXPECT_EQ(Send(Link::PLC_UploadProgram, {PlcCommand::UploadDataBlock, "/no/such/folder/file"}), Result::Failed);
+    EXPECT_EQ(Upload(PlcCommand::UploadDataBlock), "data");
+}
+
+TEST(SingleCommands, WaitLongWhereThePlcRebuildsItsMemory)
+{
+    std::vector<int> lengthy;
+    for (int code = 0; code < 256; ++code) {
+        if (plclink::CPLC_ExecuteSingle({PlcCommand(code)}).GetTimeoutCode() == 512)
+            lengthy.push_back(code);
+    }
+    EXPECT_THAT(lengthy, ElementsAre(0x12, 0x13, 0x15, 0x29, 0x2A));
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#include "comm/link/protocol/Transaction.h"
+
+#include "comm/link/protocol/Communicators.h"
+#include "tests/comm/link/LinkTest.h"
+
+
+using namespace plclink;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// A line without waiting: each write may queue the pieces that the following reads deliver.
+class CInstantLine : public CQLCommunicatorBase
+{
+public:
+    using Peer = std::function<QByteArrayList(const QByteArray& written)>;
+
+    explicit CInstantLine(Peer peer) : CQLCommunicatorBase([] { return false; }), m_peer(std::move(peer)) { Open(); }
+
+    std::chrono::milliseconds GetTimeout(int code) const override
+    {
+        timeoutCodes.push_back(code);
+        return 10s;
+    }
+    Gap GetGap() const override { return {}; }
+
+    QByteArrayList written;
+    mutable std::vector<int> timeoutCodes;
+
+private:
+    struct CChannel : IChannel
+    {
+        explicit CChannel(CInstantLine& owner) : line(owner) {}
+
+        /// An empty piece is a time-out.
+        tagReadResult Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds) override
+        {
+            const QByteArray piece = pending.isEmpty() ? QByteArray() : pending.takeFirst();
+            std::ranges::copy(piece, buffer.begin());
+            return {ReadStatus::Data, static_cast<std::size_t>(piece.size())};
+        }
+        bool Write(std::span<const std::uint8_t> bytes) override
+        {
+            line.written += QByteArrayView(bytes).toByteArray();
+            pending += line.m_peer(line.written.back());
+            return true;
+        }
+        void Purge() override { pending.clear(); }
+
+        CInstantLine& line;
+        QByteArrayList pending;
+    };
+
+    std::unique_ptr<IChannel> OpenChannel() override { return std::make_unique<CChannel>(*this); }
+
+    Peer m_peer;
+};
+
+QByteArray Frame(int type, int sequence, const QByteArray& payload = {})
+{
+    return sim::tagFrame{type, sequence, payload}.Bytes();
+}
+
+/// The type and number of each frame.
+QByteArray Heads(const QByteArrayList& frames)
+{
+    QByteArray heads;
+    for (const QByteArray& frame : frames)
+        heads += frame.mid(2, 2);
+    return heads;
+}
+
+TEST(Transaction, AnswersEachTurnOfTheDialogue)
+{
+    using enum EngineResult;
+    using namespace sim;
+    const QByteArray silence;
+    const QByteArray ack = Frame(Ack, 0);
+    const QByteArray first = Frame(26, 1, "a");
+    const QByteArray second = Frame(26, 2, "b");
+    const QByteArray end = Frame(End, 3);
+    const struct
+    {
+        const char* name;
+        QByteArrayList reads;
+        EngineResult result;
+        const char* sent;
+        QByteArray reply = {};
+    } cases[] = {
+        {"joined", {ack + first + second + end}, EngineResult::Done, "1A00 F601 F602 F603", "ab"},
+        {"split behind noise", {"xyz" + ack.left(3), ack.mid(3) + first.left(7), first.mid(7), end}, EngineResult::Done, "1A00 F601 F603", "a"},
+        {"done after data", {ack, first, Frame(sim::Done, 2)}, EngineResult::Done, "1A00 F601 F602", "a"},
+        {"repeated frame", {ack, first, first, silence, second, end}, EngineResult::Done, "1A00 F601 F601 F702 F602 F603", "ab"},
+        {"same bytes, next number", {ack, first, Frame(26, 2, "a"), end}, EngineResult::Done, "1A00 F601 F602 F603", "aa"},
+        {"attempts restored", {ack, silence, silence, first, silence, silence, end}, EngineResult::Done, "1A00 F701 F701 F601 F702 F702 F603", "a"},
+        {"bad checksum", {ack, QByteArray(first).replace(4, 1, "x")}, NoReply, "1A00 F701 F701 F8FF"},
+        {"empty frames", {ack, Frame(26, 1), Frame(26, 1), Frame(26, 1)}, EmptyFrame, "1A00 F701 F701 F8FF"},
+        {"silent", {}, NoReply, "1A00 1A00 1A00"},
+        {"asked to repeat", {Frame(Nak, 0), Frame(Nak, 0), Frame(Nak, 0)}, Rejected, "1A00 1A00 1A00"},
+        {"refused at once", {Frame(Refuse, 0)}, Rejected, "1A00"},
+        {"refused later", {ack, first, Frame(Refuse, 2)}, Rejected, "1A00 F601 F602"},
+        {"stale refusals", {Frame(Refuse, 5), ack, Frame(Refuse, 0xFF), end}, EngineResult::Done, "1A00 F603"},
+        {"acknowledge in the reply", {ack, ack}, Rejected, "1A00 F600"},
+        {"aborted at once", {Frame(Abort, 0xFF)}, Aborted, "1A00"},
+        {"aborted later", {ack, first, Frame(Abort, 0xFF)}, Aborted, "1A00 F601"},
+        {"stray start byte", {Hex("AA F0") + ack}, NoReply, "1A00 1A00 1A00"},
+        {"endless chatter", QByteArrayList(20, QByteArray(1000, 'x')) << ack, NoReply, "1A00 1A00 1A00"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        QByteArrayList script = each.reads;
+        CInstantLine line([&script](const QByteArray&) { return std::exchange(script, {}); });
+        const tagRequest request{PlcCommand::UploadUserCode, TransferKind::Blocks, TimeoutCode::Long, 3};
+        QByteArray reply;
+        EXPECT_EQ(CTransaction(line, request).Run(reply), each.result);
+        EXPECT_EQ(Heads(line.written), Hex(each.sent));
+        EXPECT_EQ(reply, each.reply);
+    }
+}
+
+TEST(Transaction, NumbersItsBlocksThroughZero)
+{
+    CInstantLine line([](const QByteArray& frame) {
+        return QByteArrayList{Frame(sim::Ack, frame[3]) + (frame[2] == '\xF9' ? Frame(sim::Done, 1) : "")};
+    });
+    const tagRequest request{PlcCommand::DownloadUserCode, TransferKind::Blocks, 511, 1, Noise(253 * 240 + 1)};
+    QByteArray reply;
+    ASSERT_EQ(CTransaction(line, request).Run(reply), EngineResult::Done);
+    EXPECT_EQ(line.written.front(), Frame(10, 0, Hex("31 ED")));
+    EXPECT_EQ(Heads(line.written.mid(252)), Hex("0AFC 0A00 0A01 F902 F601"));
+    EXPECT_THAT(std::span(line.timeoutCodes).last(3), testing::ElementsAre(511, 270, 511));
+}
+
+/// The PLC's side of the dialogue behind a line that loses, damages, repeats and delays frames.
+CInstantLine::Peer BadLine(sim::CExchange& exchange, sim::CFaults& faults)
+{
+    const auto pass = [&faults](sim::Direction direction, const sim::tagFrame& frame) -> QByteArrayList {
+        switch (QByteArray bytes = frame.Bytes(); faults.For(direction, frame).mishap) {
+        case sim::Mishap::Drop:
+            return {};
+        case sim::Mishap::Corrupt:
+            bytes[bytes.size() / 2] ^= 1;
+            return {bytes};
+        case sim::Mishap::Repeat:
+            return {bytes, bytes};
+        case sim::Mishap::Delay:
+            return {{}, bytes};
+        default:
+            return {bytes};
+        }
+    };
+    return [&exchange, pass](QByteArray written) {
+        QByteArrayList reads;
+        for (QByteArray arrived : pass(sim::Direction::ToPlc, *sim::TakeFrame(written))) {
+            const std::optional<sim::tagFrame> frame = sim::TakeFrame(arrived);
+            for (const sim::tagFrame& answer : frame ? exchange.Answer(*frame) : sim::CExchange::Frames())
+                reads += pass(sim::Direction::FromPlc, answer);
+        }
+        return reads;
+    };
+}
+
+TEST(Transaction, OnABadLineFailsVisiblyOrDeliversTheSameBytes)
+{
+    const QByteArray part = Noise(2000);
+    int successes = 0;
+    for (unsigned seed = 0; seed < 600; ++seed) {
+        const bool upload = seed % 2;
+        QByteArrayList stored;
+        sim::CExchange exchange([&](int, const QByteArray& request) {
+            stored += request;
+            return upload ? part : QByteArray();
+        });
+        sim::CFaults faults;
+        faults.Randomise(seed, 0.15, 0ms);
+        CInstantLine line(BadLine(exchange, faults));
+        const tagRequest request{upload ? PlcCommand::UploadUserCode : PlcCommand::DownloadUserCode,
+                                 TransferKind::Blocks, TimeoutCode::Short, 3, upload ? QByteArray() : part};
+        QByteArray reply;
+        if (CTransaction(line, request).Run(reply) != EngineResult::Done)
+            continue;
+        ++successes;
+        EXPECT_TRUE(upload ? reply == part : stored == QByteArrayList{part}) << "seed " << seed;
+    }
+    EXPECT_GT(successes, 300);
+}
+
+TEST(Transports, DeriveTimeoutsAndGapsFromTheirSettings)
+{
+    CCommunicatorSerialPort serial(nullptr);
+    serial.SetConfig({.baudRate = 9600});
+    EXPECT_EQ(serial.GetTimeout(34), 138ms);
+    EXPECT_NEAR(serial.GetGap().count(), 16.04, 0.01);
+    serial.SetConfig({.baudRate = 115200});
+    EXPECT_EQ(serial.GetTimeout(34), 120ms);
+    EXPECT_NEAR(serial.GetGap().count(), 5.92, 0.01);
+    serial.SetConfig({.timeoutMs = 700, .baudRate = 1200});
+    EXPECT_EQ(serial.GetTimeout(34), 800ms);
+    EXPECT_EQ(serial.GetTimeout(294), 2795ms);
+    EXPECT_NEAR(serial.GetGap().count(), 110, 0.01);
+
+    CCommunicatorUDP udp(nullptr);
+    EXPECT_EQ(udp.GetTimeout(294), 1000ms);
+    udp.SetConfig({.inLan = true});
+    EXPECT_EQ(udp.GetTimeout(294), 500ms);
+    udp.SetConfig({.timeoutMs = 700, .inLan = true});
+    EXPECT_EQ(udp.GetTimeout(294), 700ms);
+}
+
+} // namespace

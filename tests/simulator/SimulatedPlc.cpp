@@ -1,0 +1,181 @@
+#include "tests/simulator/SimulatedPlc.h"
+
+#include <poll.h>
+
+using namespace sim;
+
+namespace {
+
+constexpr int Discovery = 0x40;
+constexpr int Lookup = 0x54;
+
+} // namespace
+
+CSimulatedPlc::CSimulatedPlc(quint16 udpPort) : m_udp(INADDR_LOOPBACK, udpPort)
+{
+    m_state.network.port = UdpPort();
+    const CExchange exchange(std::bind_front(&CSimulatedPlc::Execute, this));
+    m_connections.push_back({m_udp, exchange});
+    m_connections.push_back({m_terminal, exchange});
+    m_thread = std::thread(&CSimulatedPlc::Serve, this);
+}
+
+CSimulatedPlc::~CSimulatedPlc()
+{
+    {
+        const Lock lock(m_mutex);
+        m_stopping = true;
+    }
+    m_stopped.notify_one();
+    m_thread.join();
+}
+
+std::vector<CSimulatedPlc::tagCommand> CSimulatedPlc::Commands() const
+{
+    const Lock lock(m_mutex);
+    return m_commands;
+}
+
+std::vector<int> CSimulatedPlc::CommandCodes() const
+{
+    std::vector<int> codes;
+    for (const tagCommand& command : Commands())
+        codes.push_back(command.code);
+    return codes;
+}
+
+QByteArrayList CSimulatedPlc::Requests(int code) const
+{
+    QByteArrayList requests;
+    for (const tagCommand& command : Commands()) {
+        if (command.code == code)
+            requests.push_back(command.request);
+    }
+    return requests;
+}
+
+std::vector<tagFrame> CSimulatedPlc::ReceivedFrames() const
+{
+    const Lock lock(m_mutex);
+    return m_frames;
+}
+
+void CSimulatedPlc::ClearRecords()
+{
+    const Lock lock(m_mutex);
+    m_commands.clear();
+    m_frames.clear();
+}
+
+void CSimulatedPlc::StopRecording()
+{
+    const Lock lock(m_mutex);
+    m_recording = false;
+}
+
+void CSimulatedPlc::AddFault(const tagFault& fault)
+{
+    const Lock lock(m_mutex);
+    m_faults.Add(fault);
+}
+
+void CSimulatedPlc::AddRandomFaults(unsigned seed, double share, std::chrono::milliseconds longestDelay)
+{
+    const Lock lock(m_mutex);
+    m_faults.Randomise(seed, share, longestDelay);
+}
+
+void CSimulatedPlc::RefuseCommand(int code)
+{
+    const Lock lock(m_mutex);
+    m_fixedReplies[code] = std::nullopt;
+}
+
+void CSimulatedPlc::ReplyWith(int code, const QByteArray& reply)
+{
+    const Lock lock(m_mutex);
+    m_fixedReplies[code] = reply;
+}
+
+void CSimulatedPlc::ClearFaults()
+{
+    const Lock lock(m_mutex);
+    m_faults = {};
+    m_fixedReplies.clear();
+    for (tagConnection& connection : m_connections)
+        connection.exchange.Forget();
+}
+
+void CSimulatedPlc::Serve()
+{
+    constexpr int stopCheckMs = 20;
+    for (;;) {
+        std::array<pollfd, 2> ports = {{{m_udp.Descriptor(), POLLIN}, {m_terminal.Descriptor(), POLLIN}}};
+        ::poll(ports.data(), ports.size(), stopCheckMs);
+        Lock lock(m_mutex);
+        if (m_stopping)
+            return;
+        for (tagConnection& connection : m_connections)
+            Receive(connection, lock);
+    }
+}
+
+void CSimulatedPlc::Receive(tagConnection& connection, Lock& lock)
+{
+    connection.received += connection.port.Receive();
+    while (const std::optional<tagFrame> frame = TakeFrame(connection.received)) {
+        // A new serial word thus takes effect right after the reply to the command that set it.
+        if (&connection.port == &m_terminal && !m_terminal.Matches(m_state.serialWord))
+            continue;
+        if (m_recording)
+            m_frames.push_back(*frame);
+
+        const tagFault fault = m_faults.For(Direction::ToPlc, *frame);
+        if (fault.mishap == Mishap::Refuse) {
+            connection.exchange.Forget();
+            Send(connection.port, {Refuse, frame->sequence}, lock);
+        } else if (fault.mishap != Mishap::Corrupt) {
+            for (int left = Passages(fault, lock); left > 0; --left)
+                Answer(connection, *frame, lock);
+        }
+    }
+}
+
+void CSimulatedPlc::Answer(tagConnection& connection, const tagFrame& frame, Lock& lock)
+{
+    if (frame.type == Discovery) {
+        Send(connection.port, {Discovery, NoSequence, DiscoveryPayload(m_state)}, lock);
+    } else if (frame.type == Lookup) {
+        Send(connection.port, {Lookup, NoSequence, LookupPayload(m_state, frame.payload)}, lock, tagFrame{Ack}.Bytes());
+    } else {
+        for (const tagFrame& answer : connection.exchange.Answer(frame))
+            Send(connection.port, answer, lock);
+    }
+}
+
+void CSimulatedPlc::Send(CPort& port, const tagFrame& frame, Lock& lock, const QByteArray& prefix)
+{
+    const tagFault fault = m_faults.For(Direction::FromPlc, frame);
+    QByteArray bytes = frame.Bytes();
+    if (fault.mishap == Mishap::Corrupt)
+        bytes[bytes.size() / 2] ^= 0x10;
+    for (int left = Passages(fault, lock); left > 0; --left)
+        port.Send(prefix + bytes);
+}
+
+/// How often the frame gets through; returns after its delay.
+int CSimulatedPlc::Passages(const tagFault& fault, Lock& lock)
+{
+    if (fault.mishap == Mishap::Delay)
+        m_stopped.wait_for(lock, fault.delay, [this] { return m_stopping; });
+    if (fault.mishap == Mishap::Repeat)
+        return 2;
+    return fault.mishap == Mishap::Drop ? 0 : 1;
+}
+
+std::optional<QByteArray> CSimulatedPlc::Execute(int code, const QByteArray& request)
+{
+    if (m_recording)
+        m_commands.push_back({code, request});
+    return m_fixedReplies.contains(code) ? m_fixedReplies[code] : sim::Execute(m_state, code, request);
+}
