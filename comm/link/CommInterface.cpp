@@ -121,17 +121,20 @@ __EnumCommResult CCommInterface::Issue(const tagCall& call, auto output, const a
     return result;
 }
 
-__EnumCommResult CCommInterface::PLC_DownloadProgram(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_DownloadProgram_In_struct* input)
+__EnumCommResult CCommInterface::PLC_DownloadProgram(bool async, int priority, quint32 attempts, quint32,
+                                                     QObject* window, const __PLC_DownloadProgram_In_struct* input)
 {
     return Issue<CPLC_DownloadProgram>({async, priority, attempts, window}, nullptr, input);
 }
 
-__EnumCommResult CCommInterface::PLC_UploadProgram(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_DownloadProgram_In_struct* input)
+__EnumCommResult CCommInterface::PLC_UploadProgram(bool async, int priority, quint32 attempts, quint32, QObject* window,
+                                                   const __PLC_DownloadProgram_In_struct* input)
 {
     return Issue<CPLC_UploadProgram>({async, priority, attempts, window}, nullptr, input);
 }
 
-__EnumCommResult CCommInterface::PLC_ExecuteSingle(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_ExecuteSingle_In_struct* input)
+__EnumCommResult CCommInterface::PLC_ExecuteSingle(bool async, int priority, quint32 attempts, quint32, QObject* window,
+                                                   const __PLC_ExecuteSingle_In_struct* input)
 {
     return Issue<CPLC_ExecuteSingle>({async, priority, attempts, window}, nullptr, input);
 }
@@ -141,107 +144,136 @@ __EnumCommResult CCommInterface::PLC_Heartbeat(bool async, int priority, quint32
     return Issue<CPLC_Heartbeat>({async, priority, attempts, window}, nullptr);
 }
 
-__EnumCommResult CCommInterface::PLC_ReadClock(bool async, int priority, quint32 attempts, quint32, QObject* window, __PLC_ReadClock_Out_struct* output)
+__EnumCommResult CCommInterface::PLC_ReadClock(bool async, int priority, quint32 attempts, quint32, QObject* window,
+                                               __PLC_ReadClock_Out_struct* output)
 {
     return Issue<CPLC_ReadClock>({async, priority, attempts, window}, output);
 }
 
-__EnumCommResult CCommInterface::PLC_WriteClock(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_ReadClock_Out_struct* input)
+__EnumCommResult CCommInterface::PLC_WriteClock(bool async, int priority, quint32 attempts, quint32, QObject* window,
+                                                const __PLC_ReadClock_Out_struct* input)
 {
     return Issue<CPLC_WriteClock>({async, priority, attempts, window}, nullptr, input);
 }
 
-__EnumCommResult CCommInterface::PLC_ReadInfo(bool async, int priority, quint32 attempts, quint32, QObject* window, __PLC_ReadInfo_Out_struct* output)
+__EnumCommResult CCommInterface::PLC_ReadInfo(bool async, int priority, quint32 attempts, quint32, QObject* window,
+                                              __PLC_ReadInfo_Out_struct* output)
 {
     return Issue<CPLC_ReadInfo>({async, priority, attempts, window}, output);
 }
 
-__EnumCommResult CCommInterface::PLC_ReadState(bool async, int priority, quint32 attempts, quint32, QObject* window, __PLC_RunningState_struct* output)
+__EnumCommResult CCommInterface::PLC_ReadState(bool async, int priority, quint32 attempts, quint32, QObject* window,
+                                               __PLC_RunningState_struct* output)
 {
     return Issue<CPLC_ReadState>({async, priority, attempts, window}, output);
 }
 
-__EnumCommResult CCommInterface::PLC_ReadElements(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_ReadElements_In_struct* input, __PLC_ReadElements_Out_struct* output)
+__EnumCommResult CCommInterface::PLC_ReadElements(bool async, int priority, quint32 attempts, quint32, QObject* window,
+                                                  const __PLC_ReadElements_In_struct* input,
+                                                  __PLC_ReadElements_Out_struct* output)
 {
     return Issue<CPLC_ReadElements>({async, priority, attempts, window}, output, input);
 }
 
-__EnumCommResult CCommInterface::PLC_WriteElements(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_WriteElements_In_struct* input, __PLC_WriteElements_In_struct* output)
+__EnumCommResult CCommInterface::PLC_WriteElements(bool async, int priority, quint32 attempts, quint32, QObject* window,
+                                                   const __PLC_WriteElements_In_struct* input,
+                                                   __PLC_WriteElements_In_struct* output)
 {
     return Issue<CPLC_WriteElements>({async, priority, attempts, window}, output, input);
 }
 
-__EnumCommResult CCommInterface::PLC_ForceElements(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_WriteElements_In_struct* input, __PLC_WriteElements_In_struct* output)
+__EnumCommResult CCommInterface::PLC_ForceElements(bool async, int priority, quint32 attempts, quint32, QObject* window,
+                                                   const __PLC_WriteElements_In_struct* input,
+                                                   __PLC_WriteElements_In_struct* output)
 {
     return Issue<CPLC_ForceElements>({async, priority, attempts, window}, output, input);
 }
 
-__EnumCommResult CCommInterface::PLC_FreeForceElements(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_FreeForceElements_In_struct* input, __PLC_FreeForceElements_In_struct* output)
+__EnumCommResult CCommInterface::PLC_FreeForceElements(bool async, int priority, quint32 attempts, quint32,
+                                                       QObject* window, const __PLC_FreeForceElements_In_struct* input,
+                                                       __PLC_FreeForceElements_In_struct* output)
 {
     return Issue<CPLC_FreeForceElements>({async, priority, attempts, window}, output, input);
 }
 
-__EnumCommResult CCommInterface::PLC_ReadForceElements(bool async, int priority, quint32 attempts, quint32, QObject* window, __PLC_ReadForceElements_Out_struct* output)
+__EnumCommResult CCommInterface::PLC_ReadForceElements(bool async, int priority, quint32 attempts, quint32,
+                                                       QObject* window, __PLC_ReadForceElements_Out_struct* output)
 {
     return Issue<CPLC_ReadForceElements>({async, priority, attempts, window}, output);
 }
 
-__EnumCommResult CCommInterface::PLC_WriteWatchElements(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_WriteWatchElements_In_struct* input)
+__EnumCommResult CCommInterface::PLC_WriteWatchElements(bool async, int priority, quint32 attempts, quint32,
+                                                        QObject* window,
+                                                        const __PLC_WriteWatchElements_In_struct* input)
 {
     return Issue<CPLC_WriteWatchElements>({async, priority, attempts, window}, nullptr, input);
 }
 
-__EnumCommResult CCommInterface::PLC_WriteWatchElements2(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_WriteWatchElements2_In_struct* input)
+__EnumCommResult CCommInterface::PLC_WriteWatchElements2(bool async, int priority, quint32 attempts, quint32,
+                                                         QObject* window,
+                                                         const __PLC_WriteWatchElements2_In_struct* input)
 {
     return Issue<CPLC_WriteWatchElements2>({async, priority, attempts, window}, nullptr, input);
 }
 
-__EnumCommResult CCommInterface::PLC_ReadWatchElements(bool async, int priority, quint32 attempts, quint32, QObject* window, __PLC_ReadWatchElements_Out_struct* output)
+__EnumCommResult CCommInterface::PLC_ReadWatchElements(bool async, int priority, quint32 attempts, quint32,
+                                                       QObject* window, __PLC_ReadWatchElements_Out_struct* output)
 {
     return Issue<CPLC_ReadWatchElements>({async, priority, attempts, window}, output);
 }
 
-__EnumCommResult CCommInterface::PLC_WriteElementEdge(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_WriteElementEdge_In_struct* input)
+__EnumCommResult CCommInterface::PLC_WriteElementEdge(bool async, int priority, quint32 attempts, quint32,
+                                                      QObject* window, const __PLC_WriteElementEdge_In_struct* input)
 {
     return Issue<CPLC_WriteElementEdge>({async, priority, attempts, window}, nullptr, input);
 }
 
-__EnumCommResult CCommInterface::PLC_VerifyPassword(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_VerifyPassword_In_struct* input)
+__EnumCommResult CCommInterface::PLC_VerifyPassword(bool async, int priority, quint32 attempts, quint32,
+                                                    QObject* window, const __PLC_VerifyPassword_In_struct* input)
 {
     return Issue<CPLC_VerifyPassword>({async, priority, attempts, window}, nullptr, input);
 }
 
-__EnumCommResult CCommInterface::PLC_VerifyProgram(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_VerifyProgram_In_struct* input)
+__EnumCommResult CCommInterface::PLC_VerifyProgram(bool async, int priority, quint32 attempts, quint32, QObject* window,
+                                                   const __PLC_VerifyProgram_In_struct* input)
 {
     return Issue<CPLC_VerifyProgram>({async, priority, attempts, window}, nullptr, input);
 }
 
-__EnumCommResult CCommInterface::PLC_ReadSerialSetting(bool async, int priority, quint32 attempts, quint32, QObject* window, __SerialPort_Setting_struct* output)
+__EnumCommResult CCommInterface::PLC_ReadSerialSetting(bool async, int priority, quint32 attempts, quint32,
+                                                       QObject* window, __SerialPort_Setting_struct* output)
 {
     return Issue<CPLC_ReadSerialSetting>({async, priority, attempts, window}, output);
 }
 
-__EnumCommResult CCommInterface::PLC_WriteSerialSetting(bool async, int priority, quint32 attempts, quint32, QObject* window, const __SerialPort_Setting_struct* input)
+__EnumCommResult CCommInterface::PLC_WriteSerialSetting(bool async, int priority, quint32 attempts, quint32,
+                                                        QObject* window, const __SerialPort_Setting_struct* input)
 {
     return Issue<CPLC_WriteSerialSetting>({async, priority, attempts, window}, nullptr, input);
 }
 
-__EnumCommResult CCommInterface::PLC_ReadNetworkInfo(bool async, int priority, quint32 attempts, quint32, QObject* window, __PLC_NetworkInfo_struct* output)
+__EnumCommResult CCommInterface::PLC_ReadNetworkInfo(bool async, int priority, quint32 attempts, quint32,
+                                                     QObject* window, __PLC_NetworkInfo_struct* output)
 {
     return Issue<CPLC_ReadNetworkInfo>({async, priority, attempts, window}, output);
 }
 
-__EnumCommResult CCommInterface::PLC_WriteNetworkInfoByNetwork(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_NetworkInfo_struct* input)
+__EnumCommResult CCommInterface::PLC_WriteNetworkInfoByNetwork(bool async, int priority, quint32 attempts, quint32,
+                                                               QObject* window, const __PLC_NetworkInfo_struct* input)
 {
     return Issue<CPLC_WriteNetworkInfoByNetwork>({async, priority, attempts, window}, nullptr, input);
 }
 
-__EnumCommResult CCommInterface::PLC_WriteNetworkInfoBySerialPort(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_NetworkInfo_struct* input)
+__EnumCommResult CCommInterface::PLC_WriteNetworkInfoBySerialPort(bool async, int priority, quint32 attempts, quint32,
+                                                                  QObject* window,
+                                                                  const __PLC_NetworkInfo_struct* input)
 {
     return Issue<CPLC_WriteNetworkInfoBySerialPort>({async, priority, attempts, window}, nullptr, input);
 }
 
-__EnumCommResult CCommInterface::PLC_WritePLCMachineNumber(bool async, int priority, quint32 attempts, quint32, QObject* window, const __PLC_WritePLCMachineNumber_In_struct* input)
+__EnumCommResult CCommInterface::PLC_WritePLCMachineNumber(bool async, int priority, quint32 attempts, quint32,
+                                                           QObject* window,
+                                                           const __PLC_WritePLCMachineNumber_In_struct* input)
 {
     return Issue<CPLC_WritePLCMachineNumber>({async, priority, attempts, window}, nullptr, input);
 }

@@ -102,7 +102,8 @@ void CCommandDispatcher::Work()
 __EnumCommResult CCommandDispatcher::Execute(const tagJob& job)
 try {
     CQLCommandBase& command = *job.command;
-    tagRequest request{command.GetCommandCode(), command.GetTransferKind(), command.GetTimeoutCode(), job.call.attempts};
+    tagRequest request{command.GetCommandCode(), command.GetTransferKind(), command.GetTimeoutCode(),
+                       job.call.attempts};
     if (!command.BuildRequest(request.bytes) || !request.FitsProtocol())
         return __EnumCommResult::Failed;
     if (job.call.async) {

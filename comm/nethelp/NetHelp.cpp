@@ -109,7 +109,8 @@ NetHelpResult List(const auto& cache, Record* buffer, std::uint32_t* size, bool 
 {
     if (!size || (*size != 0 && !buffer))
         return NetHelpResult::InvalidParameter;
-    if (const NetHelpResult result = refresh ? refreshCache() : NetHelpResult::Success; result != NetHelpResult::Success)
+    if (const NetHelpResult result = refresh ? refreshCache() : NetHelpResult::Success;
+        result != NetHelpResult::Success)
         return result;
 
     const auto items = cache.Get();
@@ -156,12 +157,14 @@ NetHelpResult ZIRI_GetLocalEthernetAddressesW(LocalAdapterRecordW* buffer, std::
     return List(AdapterCache, buffer, size, refresh, RefreshAdapters);
 }
 
-NetHelpResult ZIRI_GetPLCInLANAddressesA(LanDeviceRecordA* buffer, std::uint32_t* size, std::uint32_t waitMs, bool refresh)
+NetHelpResult ZIRI_GetPLCInLANAddressesA(LanDeviceRecordA* buffer, std::uint32_t* size, std::uint32_t waitMs,
+                                         bool refresh)
 {
     return List(DeviceCache, buffer, size, refresh, [waitMs] { return RefreshDevices(waitMs); });
 }
 
-NetHelpResult ZIRI_GetPLCInLANAddressesW(LanDeviceRecordW* buffer, std::uint32_t* size, std::uint32_t waitMs, bool refresh)
+NetHelpResult ZIRI_GetPLCInLANAddressesW(LanDeviceRecordW* buffer, std::uint32_t* size, std::uint32_t waitMs,
+                                         bool refresh)
 {
     return List(DeviceCache, buffer, size, refresh, [waitMs] { return RefreshDevices(waitMs); });
 }

@@ -72,8 +72,10 @@ NetHelpResult ZIRI_GetLocalEthernetAddressesA(LocalAdapterRecordA* buffer, std::
 NetHelpResult ZIRI_GetLocalEthernetAddressesW(LocalAdapterRecordW* buffer, std::uint32_t* size, bool refresh);
 
 /// Broadcasts on each adapter and listens until it has been quiet for `waitMs`. A PLC is listed once per adapter.
-NetHelpResult ZIRI_GetPLCInLANAddressesA(LanDeviceRecordA* buffer, std::uint32_t* size, std::uint32_t waitMs, bool refresh);
-NetHelpResult ZIRI_GetPLCInLANAddressesW(LanDeviceRecordW* buffer, std::uint32_t* size, std::uint32_t waitMs, bool refresh);
+NetHelpResult ZIRI_GetPLCInLANAddressesA(LanDeviceRecordA* buffer, std::uint32_t* size, std::uint32_t waitMs,
+                                         bool refresh);
+NetHelpResult ZIRI_GetPLCInLANAddressesW(LanDeviceRecordW* buffer, std::uint32_t* size, std::uint32_t waitMs,
+                                         bool refresh);
 
 /// Asks the lookup server where the PLC with that serial number is, for up to 15 s. False at once, without any
 /// traffic, for a malformed serial number or when no server is set.

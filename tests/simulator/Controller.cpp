@@ -179,7 +179,8 @@ Reply WriteScrambledMachineNumber(tagPlcState& plc, Request request)
         const quint8 byte = clear[offset] - running;
         clear[offset] = static_cast<char>(offset % 2 ? (byte ^ sum) + difference : (byte ^ difference) - sum);
     }
-    return WriteMachineNumber(plc, clear.mid(5, 2) + clear.mid(2, 2) + clear.mid(10, 2) + clear.mid(7, 2) + clear.mid(12));
+    return WriteMachineNumber(plc,
+                              clear.mid(5, 2) + clear.mid(2, 2) + clear.mid(10, 2) + clear.mid(7, 2) + clear.mid(12));
 }
 
 QByteArray UpToZero(const QByteArray& field)
@@ -339,7 +340,9 @@ const std::map<int, tagCommand> Commands = {
     {51, {SingleFrame, WriteScrambledMachineNumber}},
     {65, {SingleFrame, [](tagPlcState& plc, Request request) { return WriteNetwork(plc, request.mid(6)); }}},
     {68, {SingleFrame, WriteNetwork}},
-    {70, {SingleFrame, [](tagPlcState& plc, Request) -> Reply { return Addresses(plc.network) + Big(plc.network.port, 2); }}},
+    {70,
+     {SingleFrame,
+      [](tagPlcState& plc, Request) -> Reply { return Addresses(plc.network) + Big(plc.network.port, 2); }}},
     {83, {Control, Accept}},
 };
 

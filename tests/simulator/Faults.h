@@ -24,7 +24,8 @@ enum class Mishap {
 
 inline constexpr int Always = std::numeric_limits<int>::max();
 
-/// What happens to a chosen frame: `{.direction = Direction::FromPlc, .mishap = Mishap::Drop, .type = 26, .sequence = 7}`.
+/// What happens to a chosen frame: `{.direction = Direction::FromPlc, .mishap = Mishap::Drop, .type = 26, .sequence =
+/// 7}`.
 struct tagFault
 {
     Direction direction = Direction::ToPlc;

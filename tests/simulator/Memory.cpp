@@ -50,8 +50,7 @@ bool ClockBit(int number)
 
 struct CMemory::tagAddress
 {
-    explicit tagAddress(Tag tag)
-        : kind(tag & 15), grouped(tag & 0x40), sub(tag >> 12 & 15), number(tag >> 16 & 0x7FFF)
+    explicit tagAddress(Tag tag) : kind(tag & 15), grouped(tag & 0x40), sub(tag >> 12 & 15), number(tag >> 16 & 0x7FFF)
     {}
 
     int kind;

@@ -47,13 +47,15 @@ QByteArray CUdpPort::Receive()
 {
     QByteArray bytes(ReceiveSize, 0);
     socklen_t size = sizeof m_sender;
-    bytes.truncate(::recvfrom(Descriptor(), bytes.data(), ReceiveSize, 0, reinterpret_cast<sockaddr*>(&m_sender), &size));
+    bytes.truncate(
+        ::recvfrom(Descriptor(), bytes.data(), ReceiveSize, 0, reinterpret_cast<sockaddr*>(&m_sender), &size));
     return bytes;
 }
 
 void CUdpPort::Send(const QByteArray& bytes)
 {
-    ::sendto(Descriptor(), bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&m_sender), sizeof m_sender);
+    ::sendto(Descriptor(), bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&m_sender),
+             sizeof m_sender);
 }
 
 CTerminalPort::CTerminalPort() : CPort(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))

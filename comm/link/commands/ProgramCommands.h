@@ -43,7 +43,9 @@ private:
 class CPLC_VerifyProgram final : public CSendingCommand<__PLC_VerifyProgram_In_struct>
 {
 public:
-    explicit CPLC_VerifyProgram(const __PLC_VerifyProgram_In_struct& input) : CSendingCommand(input, PlcCommand::VerifyProgram) {}
+    explicit CPLC_VerifyProgram(const __PLC_VerifyProgram_In_struct& input)
+        : CSendingCommand(input, PlcCommand::VerifyProgram)
+    {}
 
 private:
     void WriteRequest(CArchive& request) const override;
@@ -53,7 +55,9 @@ private:
 class CPLC_DownloadProgram final : public CSendingCommand<__PLC_DownloadProgram_In_struct>
 {
 public:
-    explicit CPLC_DownloadProgram(const __PLC_DownloadProgram_In_struct& input) : CSendingCommand(input, input.command, TransferKind::Blocks, TimeoutCode::Download) {}
+    explicit CPLC_DownloadProgram(const __PLC_DownloadProgram_In_struct& input)
+        : CSendingCommand(input, input.command, TransferKind::Blocks, TimeoutCode::Download)
+    {}
 
 private:
     void WriteRequest(CArchive& request) const override;
@@ -62,7 +66,9 @@ private:
 class CPLC_UploadProgram final : public CSendingCommand<__PLC_DownloadProgram_In_struct>
 {
 public:
-    explicit CPLC_UploadProgram(const __PLC_DownloadProgram_In_struct& input) : CSendingCommand(input, input.command, TransferKind::Blocks, TimeoutCode::Long) {}
+    explicit CPLC_UploadProgram(const __PLC_DownloadProgram_In_struct& input)
+        : CSendingCommand(input, input.command, TransferKind::Blocks, TimeoutCode::Long)
+    {}
 
 private:
     void ReadReply(CArchive& reply) override;

@@ -145,7 +145,8 @@ void CPLC_ReadSerialSetting::ReadReply(CArchive& reply)
 void CPLC_WriteSerialSetting::WriteRequest(CArchive& request) const
 {
     // A rate that is not listed becomes the last one.
-    auto word = static_cast<quint16>(std::find(BaudRates.begin(), BaudRates.end() - 1, m_input.baudRate) - BaudRates.begin());
+    auto word =
+        static_cast<quint16>(std::find(BaudRates.begin(), BaudRates.end() - 1, m_input.baudRate) - BaudRates.begin());
     if (m_input.stopBits == 2)
         word |= TwoStopBits;
     if (m_input.parity == CommParity::Even)

@@ -18,7 +18,8 @@ private:
 class CPLC_WriteClock final : public CSendingCommand<__PLC_ReadClock_Out_struct>
 {
 public:
-    explicit CPLC_WriteClock(const __PLC_ReadClock_Out_struct& input) : CSendingCommand(input, PlcCommand::WriteClock) {}
+    explicit CPLC_WriteClock(const __PLC_ReadClock_Out_struct& input) : CSendingCommand(input, PlcCommand::WriteClock)
+    {}
 
 private:
     void WriteRequest(CArchive& request) const override;
@@ -45,7 +46,9 @@ private:
 class CPLC_WriteSerialSetting final : public CSendingCommand<__SerialPort_Setting_struct>
 {
 public:
-    explicit CPLC_WriteSerialSetting(const __SerialPort_Setting_struct& input) : CSendingCommand(input, PlcCommand::WriteSerialSetting) {}
+    explicit CPLC_WriteSerialSetting(const __SerialPort_Setting_struct& input)
+        : CSendingCommand(input, PlcCommand::WriteSerialSetting)
+    {}
 
 private:
     void WriteRequest(CArchive& request) const override;
@@ -63,7 +66,9 @@ private:
 class CPLC_WriteNetworkInfoByNetwork final : public CSendingCommand<__PLC_NetworkInfo_struct>
 {
 public:
-    explicit CPLC_WriteNetworkInfoByNetwork(const __PLC_NetworkInfo_struct& input) : CSendingCommand(input, PlcCommand::WriteNetworkInfoByNetwork) {}
+    explicit CPLC_WriteNetworkInfoByNetwork(const __PLC_NetworkInfo_struct& input)
+        : CSendingCommand(input, PlcCommand::WriteNetworkInfoByNetwork)
+    {}
 
 private:
     void WriteRequest(CArchive& request) const override;
@@ -72,7 +77,9 @@ private:
 class CPLC_WriteNetworkInfoBySerialPort final : public CSendingCommand<__PLC_NetworkInfo_struct>
 {
 public:
-    explicit CPLC_WriteNetworkInfoBySerialPort(const __PLC_NetworkInfo_struct& input) : CSendingCommand(input, PlcCommand::WriteNetworkInfoBySerialPort) {}
+    explicit CPLC_WriteNetworkInfoBySerialPort(const __PLC_NetworkInfo_struct& input)
+        : CSendingCommand(input, PlcCommand::WriteNetworkInfoBySerialPort)
+    {}
 
 private:
     void WriteRequest(CArchive& request) const override;

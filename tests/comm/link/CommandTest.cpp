@@ -37,7 +37,21 @@ TEST_F(Commands, InformationIsSortedIntoItsRecord)
         return info;
     };
 
-    __PLC_ReadInfo_Out_struct expected{100, 101, 122, 123, 102, {103, 104}, 105, {106, 107, 108}, 109, 110, 111, {112, 113}, {114, 115, 116, 117, 118, 119, 120, 121}, 0, 124};
+    __PLC_ReadInfo_Out_struct expected{100,
+                                       101,
+                                       122,
+                                       123,
+                                       102,
+                                       {103, 104},
+                                       105,
+                                       {106, 107, 108},
+                                       109,
+                                       110,
+                                       111,
+                                       {112, 113},
+                                       {114, 115, 116, 117, 118, 119, 120, 121},
+                                       0,
+                                       124};
     EXPECT_EQ(read(50), expected);
     EXPECT_EQ(read(72), expected);
     expected.pointCounts = 125;
@@ -78,7 +92,8 @@ TEST_F(Commands, MachineNumberGoesPlainOrScrambled)
     EXPECT_EQ(Send(Link::PLC_WritePLCMachineNumber, {MachineNumberMode::Plain, "C5AB000000258", "513"}), Result::Done);
     EXPECT_THAT(m_plc.Requests(0x30), ElementsAre(Hex("02 01 00 80 42 41 35 43 01 02")));
 
-    EXPECT_EQ(Send(Link::PLC_WritePLCMachineNumber, {MachineNumberMode::Scrambled, "C1XY230412345", "7"}), Result::Done);
+    EXPECT_EQ(Send(Link::PLC_WritePLCMachineNumber, {MachineNumberMode::Scrambled, "C1XY230412345", "7"}),
+              Result::Done);
     EXPECT_EQ(m_plc.CommandCodes().back(), 0x33);
     EXPECT_EQ(m_plc.State()->serialNumber, "C1XY230412345");
 }
@@ -143,8 +158,9 @@ TEST_F(Commands, WatchListReturnsEveryFormOfElement)
 
     EXPECT_EQ(Send(Link::PLC_WriteWatchElements2, {1, 0x102, {0x00640019}}), Result::Done);
     EXPECT_EQ(LastRequest(), Hex("01 02 01 19006400"));
-    for (const auto& [reply, result] :
-         {std::pair{"0100", Result::Done}, {"01", Result::Failed}, {"0100 02 06000800 01 19006400 01", Result::Failed}}) {
+    for (const auto& [reply, result] : {std::pair{"0100", Result::Done},
+                                        {"01", Result::Failed},
+                                        {"0100 02 06000800 01 19006400 01", Result::Failed}}) {
         m_plc.ReplyWith(0x1F, Hex(reply));
         EXPECT_EQ(Wait(Link::PLC_ReadWatchElements, &watch), result) << reply;
     }

@@ -52,7 +52,8 @@ TEST(Library, MovesThroughItsStates)
 TEST_F(Connection, HeartbeatHeedsOnlyThePlcsAddress)
 {
     const auto peer = OpenUdpChannel({{127, 0, 0, 1}}, {});
-    Reconnect(Patient({.kind = CommKind::Udp, .remoteAddress = "127.0.0.1", .remotePort = peer->LocalEndpoint()->port}));
+    Reconnect(
+        Patient({.kind = CommKind::Udp, .remoteAddress = "127.0.0.1", .remotePort = peer->LocalEndpoint()->port}));
     tagIpv4Endpoint pc;
     const auto receive = [&] {
         std::array<std::uint8_t, 64> buffer;
@@ -61,7 +62,8 @@ TEST_F(Connection, HeartbeatHeedsOnlyThePlcsAddress)
         return QByteArrayView(buffer.data(), result.size).toByteArray();
     };
     const auto sendFrom = [&pc](quint8 host, const QByteArray& bytes) {
-        EXPECT_TRUE(OpenUdpChannel({{127, 0, 0, host}}, pc)->Write(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+        EXPECT_TRUE(
+            OpenUdpChannel({{127, 0, 0, host}}, pc)->Write(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
     };
 
     CReceiver window;

@@ -92,8 +92,11 @@ TEST_F(Dispatch, DownloadReportsItsProgressWhileTheLinkCanBeQueried)
     EXPECT_THAT(m_window.progress, ElementsAre(Pair(4, 0), Pair(4, 1), Pair(4, 2), Pair(4, 3), Pair(4, 4)));
     EXPECT_THAT(m_window.finished, ElementsAre(0x000A0001));
     const QByteArray part = Noise(481);
-    EXPECT_THAT(m_plc.ReceivedFrames(),
-                testing::IsSupersetOf<sim::tagFrame>({{10, 0, Hex("E1 01")}, {10, 1, part.left(240)}, {10, 2, part.mid(240, 240)}, {10, 3, part.right(1)}, {0xF9, 4}}));
+    EXPECT_THAT(m_plc.ReceivedFrames(), testing::IsSupersetOf<sim::tagFrame>({{10, 0, Hex("E1 01")},
+                                                                              {10, 1, part.left(240)},
+                                                                              {10, 2, part.mid(240, 240)},
+                                                                              {10, 3, part.right(1)},
+                                                                              {0xF9, 4}}));
 }
 
 TEST_F(Dispatch, WindowMayDieBeforeItsCommandEnds)

@@ -13,24 +13,15 @@ TEST(ElementTag, FollowsTheNameBothWays)
         const char* bytes;
         const char* canonical = name;
     } cases[] = {
-        {"D100", Type::Word, "19 00 64 00"},
-        {"D0100", Type::Int, "19 00 64 80", "D100"},
-        {"D32767", Type::Real, "39 00 FF 7F"},
-        {"M8", Type::Bit, "06 00 08 00"},
-        {"SM12", Type::Bit, "05 00 0C 00"},
-        {"PY1", Type::Bit, "0F 00 01 00"},
-        {"Z3", Type::DWord, "2B 00 03 00"},
-        {"D10.3", Type::Bit, "09 30 0A 00"},
-        {"D10.15Z2", Type::Bit, "89 F2 0A 00"},
-        {"K4M100", Type::Word, "56 40 64 00"},
-        {"K8LM1Z15", Type::DWord, "E8 8F 01 00"},
-        {"D200Z3", Type::DInt, "A9 03 C8 80"},
-        {"C5OP", Type::Bit, "03 10 05 00"},
-        {"T5op", Type::Bit, "04 10 05 00", "T5"},
-        {"U1.2", Type::Word, "1D 10 02 00"},
-        {"U1.200Z3", Type::Word, "9D 13 C8 00"},
-        {"XY12", Type::Bit, "00 00 0C 00", "12"},
-        {"K4Z3", Type::Word, "5B 40 03 00"},
+        {"D100", Type::Word, "19 00 64 00"},      {"D0100", Type::Int, "19 00 64 80", "D100"},
+        {"D32767", Type::Real, "39 00 FF 7F"},    {"M8", Type::Bit, "06 00 08 00"},
+        {"SM12", Type::Bit, "05 00 0C 00"},       {"PY1", Type::Bit, "0F 00 01 00"},
+        {"Z3", Type::DWord, "2B 00 03 00"},       {"D10.3", Type::Bit, "09 30 0A 00"},
+        {"D10.15Z2", Type::Bit, "89 F2 0A 00"},   {"K4M100", Type::Word, "56 40 64 00"},
+        {"K8LM1Z15", Type::DWord, "E8 8F 01 00"}, {"D200Z3", Type::DInt, "A9 03 C8 80"},
+        {"C5OP", Type::Bit, "03 10 05 00"},       {"T5op", Type::Bit, "04 10 05 00", "T5"},
+        {"U1.2", Type::Word, "1D 10 02 00"},      {"U1.200Z3", Type::Word, "9D 13 C8 00"},
+        {"XY12", Type::Bit, "00 00 0C 00", "12"}, {"K4Z3", Type::Word, "5B 40 03 00"},
         {"K4OP", Type::Bit, "00 10 04 00", "4"},
     };
     for (const auto& [name, type, bytes, canonical] : cases) {

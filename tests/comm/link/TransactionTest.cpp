@@ -3,7 +3,6 @@
 #include "comm/link/protocol/Communicators.h"
 #include "tests/comm/link/LinkTest.h"
 
-
 using namespace plclink;
 using namespace std::chrono_literals;
 
@@ -88,11 +87,27 @@ TEST(Transaction, AnswersEachTurnOfTheDialogue)
         QByteArray reply = {};
     } cases[] = {
         {"joined", {ack + first + second + end}, EngineResult::Done, "1A00 F601 F602 F603", "ab"},
-        {"split behind noise", {"xyz" + ack.left(3), ack.mid(3) + first.left(7), first.mid(7), end}, EngineResult::Done, "1A00 F601 F603", "a"},
+        {"split behind noise",
+         {"xyz" + ack.left(3), ack.mid(3) + first.left(7), first.mid(7), end},
+         EngineResult::Done,
+         "1A00 F601 F603",
+         "a"},
         {"done after data", {ack, first, Frame(sim::Done, 2)}, EngineResult::Done, "1A00 F601 F602", "a"},
-        {"repeated frame", {ack, first, first, silence, second, end}, EngineResult::Done, "1A00 F601 F601 F702 F602 F603", "ab"},
-        {"same bytes, next number", {ack, first, Frame(26, 2, "a"), end}, EngineResult::Done, "1A00 F601 F602 F603", "aa"},
-        {"attempts restored", {ack, silence, silence, first, silence, silence, end}, EngineResult::Done, "1A00 F701 F701 F601 F702 F702 F603", "a"},
+        {"repeated frame",
+         {ack, first, first, silence, second, end},
+         EngineResult::Done,
+         "1A00 F601 F601 F702 F602 F603",
+         "ab"},
+        {"same bytes, next number",
+         {ack, first, Frame(26, 2, "a"), end},
+         EngineResult::Done,
+         "1A00 F601 F602 F603",
+         "aa"},
+        {"attempts restored",
+         {ack, silence, silence, first, silence, silence, end},
+         EngineResult::Done,
+         "1A00 F701 F701 F601 F702 F702 F603",
+         "a"},
         {"bad checksum", {ack, QByteArray(first).replace(4, 1, "x")}, NoReply, "1A00 F701 F701 F8FF"},
         {"empty frames", {ack, Frame(26, 1), Frame(26, 1), Frame(26, 1)}, EmptyFrame, "1A00 F701 F701 F8FF"},
         {"silent", {}, NoReply, "1A00 1A00 1A00"},
