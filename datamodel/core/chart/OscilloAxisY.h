@@ -1,0 +1,98 @@
+#pragma once
+
+#include "catalogue/records/DataType.h"
+#include "platform/Color.h"
+#include "platform/Rect.h"
+
+#include <deque>
+#include <span>
+#include <vector>
+
+class CArchive;
+
+struct tagChartPoint
+{
+    qint64 time = 0;
+    double value = 0;
+
+    bool operator==(const tagChartPoint&) const = default;
+};
+
+/// What the user can set for a curve.
+struct tagCurveSettings
+{
+    QString name;
+    QString elementName;
+    DataType dataType = DataType::Bool;
+    tagColor color{0x0000FF};
+    bool visible = true;
+    /// The visible range of values.
+    double minBound = 0;
+    double maxBound = 100;
+    int decimals = 0;
+    bool active = false;
+    /// The window of the running mean.
+    int averagePoints = 32;
+
+    bool operator==(const tagCurveSettings&) const = default;
+};
+
+/// Of all samples since they were last cleared, also those that have left the history.
+struct tagCurveStatistics
+{
+    bool valid = false;
+    double minimum = 0;
+    double maximum = 0;
+    /// The plain mean until the window is full; from then on each sample weighs one window's share.
+    double mean = 0;
+    qint64 sampleCount = 0;
+};
+
+/// One curve of a chart, with its value axis.
+class COscilloAxisY : public tagCurveSettings
+{
+public:
+    static constexpr double GetMinWorld() { return -2147483648.0; }
+    static constexpr double GetMaxWorld() { return 4294967295.0; }
+    double GetPrecision() const;
+    bool IsNeedRender() const;
+
+    /// Refuses a point that lies before the last one, or whose value is no finite number.
+    bool AddPoint(const tagChartPoint& point);
+    /// Keeps `count` points from `start` on; false, and nothing changes, when there are not so many. Dropping old
+    /// points on every tick costs constant time on average.
+    bool ClipPoints(int start, int count);
+    /// Forgets the points, the statistics and the zoom steps.
+    void EmptyLine();
+    void ClearStatisticValue() { statistics = {}; }
+    void ClearZoomRanges() { zoomRanges.clear(); }
+    void CopyWithoutData(const tagCurveSettings& other) { static_cast<tagCurveSettings&>(*this) = other; }
+
+    /// In ascending time; valid until the points change.
+    std::span<const tagChartPoint> GetPoints() const { return std::span(m_points).subspan(m_dropped); }
+    int GetDataLength() const { return static_cast<int>(GetPoints().size()); }
+    /// The first and the last point; null when there is none.
+    const tagChartPoint* GetDataPtr() const { return GetPoints().empty() ? nullptr : &GetPoints().front(); }
+    const tagChartPoint* GetReverseDataPtr() const { return GetPoints().empty() ? nullptr : &GetPoints().back(); }
+
+    /// The settings and the points.
+    void Serialize(CArchive& archive);
+
+    tagCurveStatistics statistics;
+
+    // What the chart remembers while the user drags and zooms, and where it and the curve list last drew.
+    double savedMinBound = 0;
+    double savedMaxBound = 0;
+    std::deque<double> zoomRanges;
+    std::vector<QPoint> screenPoints;
+    int firstScreenSample = 0;
+    int screenPointCount = 0;
+    tagRect cardRect;
+
+private:
+    void Account(double value);
+
+    std::vector<tagChartPoint> m_points;
+    /// So many points at the front have been clipped, but not yet erased.
+    size_t m_dropped = 0;
+};

@@ -1,0 +1,137 @@
+#include "datamodel/core/panel/VisualPanelResourceManager.h"
+#include "datamodel/core/xml/XmlLoader.h"
+#include "datamodel/core/xml/XmlStorer.h"
+#include "platform/Files.h"
+#include "tests/datamodel/support/TestProject.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+TEST(Xml, ReturnsEveryTextUnchanged)
+{
+    const QStringList texts = {"", " ", "\r\n", " a\r\nb\nc\r ", "<&>]]>\"", "电机"};
+    CXmlStorer storer;
+    if (const auto root = storer.SaveScope("root")) {
+        for (const QString& text : texts) {
+            const auto item = storer.SaveScope("item");
+            storer.SaveProperty("plain", text);
+            storer.SaveProperty("cdata", text, true);
+        }
+        storer.SaveValue("after", 1);
+    }
+    EXPECT_TRUE(storer.GetXmlResult().startsWith(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"));
+
+    CXmlLoader loader;
+    ASSERT_TRUE(loader.LoadFromStream(storer.GetXmlResult()));
+    EXPECT_FALSE(loader.LoadFromStream(""));
+    EXPECT_FALSE(loader.LoadFromStream("<root>"));
+    const auto root = loader.LoadScope("root");
+    QStringList plain;
+    QStringList cdata;
+    for (auto item = loader.LoadScope("item"); item; item.NextSibling()) {
+        loader.LoadProperty("plain", plain.emplace_back("untouched"));
+        loader.LoadProperty("cdata", cdata.emplace_back("untouched"));
+    }
+    EXPECT_EQ(plain, texts);
+    EXPECT_EQ(cdata, texts);
+
+    int number = 7;
+    if (const auto missing = loader.LoadScope("missing"); !missing) {
+        EXPECT_FALSE(loader.LoadValue("after", number));
+    }
+    EXPECT_EQ(number, 7);
+    EXPECT_TRUE(loader.LoadValue("after", number));
+}
+
+template <typename Value>
+void ExpectForm(const Value& value, const QString& text)
+{
+    EXPECT_EQ(CXmlStorer::to_string(value), text);
+    Value loaded{};
+    CXmlLoader::to_value(text, loaded);
+    EXPECT_TRUE(loaded == value) << text;
+}
+
+TEST(Xml, HasOneFormForEachTypeOfValue)
+{
+    ExpectForm(true, "true");
+    ExpectForm(-5, "-5");
+    ExpectForm(tagColor{0xFF0000FF}, "4278190335");
+    ExpectForm<qint64>(1'200'000, "124f80");
+    ExpectForm<qint64>(-1, "ffffffffffffffff");
+    ExpectForm(-2.5, "-2.5");
+    ExpectForm(QSize(3, 4), "3,4");
+    ExpectForm(QPoint(-3, 4), "-3,4");
+    ExpectForm(tagRect{1, 2, 3, 4}, "1,2,3,4");
+    ExpectForm(tagFont{-12, 1, 2, 3, 700, true, false, true, 134, 4, 5, 6, 32, "Sans"},
+               "-12,1,2,3,700,1,0,1,134,4,5,6,32,Sans");
+}
+
+class ImageLibraries : public testing::Test
+{
+protected:
+    ImageLibraries()
+    {
+        *lamps.AddImage(4)->AddState(1) = lit;
+        EXPECT_TRUE(lamps.SaveToFLB(path));
+    }
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("Lamps.flb");
+    const CVisualPanelImageState lit{1, {16, 8}, "image/png", 0x26200A, 2, true, {0xFF00FF}, Hex("89 00 FF")};
+    CVisualPanelImageLib lamps;
+};
+
+TEST_F(ImageLibraries, AreFoundByFullName)
+{
+    CVisualPanelResourceManager manager(folder.path());
+    CVisualPanelImageInfo* const lamp = manager.GetImage("System\\LAMPS\\4");
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->GetFullName(), "System\\Lamps\\4");
+    EXPECT_EQ(*lamp->GetState(1), lit);
+    EXPECT_FALSE(manager.DeleteUserLibrary(lamp->GetLibrary()));
+
+    CVisualPanelImageLib* const own = manager.AddUserLibrary();
+    EXPECT_EQ(manager.AddUserLibrary()->Name, "UserLib2");
+    own->Name = "a\\b";
+    own->AddImage();
+    ASSERT_TRUE(LoadBytes(manager, StoredBytes(manager)));
+    EXPECT_EQ(manager.GetLibraries().size(), 3U);
+    EXPECT_TRUE(manager.GetImage("User\\a\\b\\0"));
+    for (const char* name : {"", "User\\Lamps\\4", "System\\Lamps\\5", "System\\Lamps", "User\\a\\b\\x"})
+        EXPECT_FALSE(manager.GetImage(name)) << name;
+}
+
+TEST_F(ImageLibraries, RenumberWithoutMovingOrLosingAnything)
+{
+    CVisualPanelImageInfo* const image = lamps.GetImage(4);
+    const CVisualPanelImageState* const state = image->GetState(1);
+    image->AddState(2);
+    EXPECT_FALSE(image->ChangeStateID(1, 2));
+    EXPECT_TRUE(image->ChangeStateID(1, 7));
+    EXPECT_TRUE(lamps.ChangeImageIndex(4, 0));
+    EXPECT_EQ(lamps.GetImage(0)->GetState(7), state);
+    EXPECT_EQ(state->id, 7);
+    EXPECT_EQ(image->GetIndex(), 0);
+    EXPECT_EQ(lamps.AddImage()->GetIndex(), 1);
+}
+
+TEST_F(ImageLibraries, AreUntouchedByADamagedFile)
+{
+    const QByteArray bytes = *ReadWholeFile(path);
+    EXPECT_FALSE(bytes.contains("image/png"));
+    CVisualPanelImageLib library;
+    library.AddImage(9);
+    for (const QByteArray& damaged : {bytes.first(6), bytes.chopped(1), QByteArray(bytes).replace(200, 2, "??")}) {
+        ASSERT_TRUE(WriteFileSafely(path, damaged));
+        EXPECT_FALSE(library.LoadFromFLB(path));
+    }
+    EXPECT_TRUE(library.GetImage(9) && library.Name.isEmpty());
+
+    ASSERT_TRUE(WriteFileSafely(path, bytes));
+    ASSERT_TRUE(library.LoadFromFLB(path));
+    EXPECT_EQ(library.Name, "Lamps");
+    EXPECT_EQ(library.GetCount(), 1);
+}
+
+} // namespace
