@@ -1,8 +1,8 @@
 #include "datamodel/core/DataCenter.h"
 
-#include "catalogue/records/Module.h"
 #include "datamodel/core/SystemFunctions.h"
 #include "datamodel/core/units/POUFileData.h"
+#include "datamodel/hardware/HDSetData.h"
 
 CDataCenter::CDataCenter() : m_programUnits(std::make_unique<CPOUFileData>()) {}
 
@@ -46,5 +46,13 @@ QString CDataCenter::GetUserCodePath() const
 
 std::span<const tagModule> CDataCenter::GetModules() const
 {
-    return {};
+    if (!m_project.hardware)
+        return {};
+    return *m_project.hardware->GetHDsetProAddr();
+}
+
+void CDataCenter::RenewSysBlock(const tagModule& mainModule)
+{
+    if (m_project.hardware)
+        m_project.hardware->SetMainModule(mainModule, m_project.hardwareQueryer, true);
 }

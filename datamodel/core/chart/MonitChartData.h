@@ -15,7 +15,8 @@ public:
 
     CMonitChartData();
 
-    /// Milliseconds of local time as of the first call; from then on the clock runs evenly, whatever the wall clock does.
+    /// Milliseconds of local time as of the first call; from then on the clock runs evenly, whatever the wall clock
+    /// does.
     static qint64 GetCurrentTickTime();
 
     void Serialize(CArchive& archive) override;

@@ -58,7 +58,7 @@ public:
     bool IsUElementReadOnly(const QString& address) const;
 
     /// Give the list a row for every element of the model, with its comment and access. Rows that stay keep their
-    /// names, and their objects.
+    /// names, and their objects. A named row whose element is gone moves to the list Other until it is back.
     void InitializeSMElem() { InitializeSystemList(ElemClass::SM); }
     void InitializeSDElem() { InitializeSystemList(ElemClass::SD); }
     void InitializeUElem();

@@ -62,7 +62,9 @@ void CGVTFileData::AddUElem(const tagModule& module)
     const std::optional<int> added = FirstBlockOf(module);
     if (!added)
         return;
-    RenumberUBlocks([&](int block) { return block < *added ? block : block + 1; });
+    const std::span<const tagModule> later = m_dataCenter->GetModules().subspan(module.number + 1);
+    if (std::ranges::any_of(later, g_fUBlockCount))
+        RenumberUBlocks([&](int block) { return block < *added ? block : block + 1; });
     InitializeUElem();
 }
 
@@ -91,6 +93,12 @@ void CGVTFileData::ReplaceSystemRows(ElemClass list, const SystemRows& rows)
     std::map<QString, std::unique_ptr<CGVTItem>> oldItems;
     for (auto& item : RemoveAll(list))
         oldItems.try_emplace(item->GetAddress().toUpper(), std::move(item));
+    for (auto& item : RemoveAll(ElemClass::Other)) {
+        if (!item->GetRW().isEmpty() && ListOf(item->GetAddress()) == list)
+            oldItems.try_emplace(item->GetAddress().toUpper(), std::move(item));
+        if (item)
+            Add(std::move(item), ElemClass::Other);
+    }
 
     for (const auto& [address, element] : rows) {
         std::unique_ptr<CGVTItem> item = std::move(oldItems[address]);
@@ -99,6 +107,14 @@ void CGVTFileData::ReplaceSystemRows(ElemClass list, const SystemRows& rows)
         item->SetComment(element.Comment);
         item->SetRW(element.Access());
         Add(std::move(item), list);
+    }
+
+    // A name is the user's work. It waits where it can be seen, and its access text tells that it came from here.
+    for (auto& [address, item] : oldItems) {
+        if (!item || item->GetName().isEmpty())
+            continue;
+        item->SetRW(tagSystemElement().Access());
+        Add(std::move(item), ElemClass::Other);
     }
     ClearSettledConflicts();
 }

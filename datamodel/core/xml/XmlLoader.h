@@ -72,8 +72,8 @@ public:
         return LoadValue(name, value, [](const QString& text, Value& target) { to_value(text, target); });
     }
 
-    /// The reverse of CXmlStorer::to_string. A number is the leading part that fits, else 0; of a list of numbers, those
-    /// that are missing keep their values.
+    /// The reverse of CXmlStorer::to_string. A number is the leading part that fits, else 0; of a list of numbers,
+    /// those that are missing keep their values.
     static void to_value(const QString& text, QString& value) { value = text; }
     static void to_value(const QString& text, bool& value);
     static void to_value(const QString& text, int& value);

@@ -1,10 +1,10 @@
+#include "platform/Files.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/SystemFunctions.h"
 #include "datamodel/core/files/Codecs.h"
 #include "datamodel/core/files/Crypter.h"
 #include "datamodel/core/files/VerifyFile.h"
 #include "datamodel/core/units/ILFileData.h"
-#include "platform/Files.h"
 #include "tests/datamodel/support/TestProject.h"
 #include "tests/support/TestSupport.h"
 

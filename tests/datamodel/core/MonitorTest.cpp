@@ -12,8 +12,11 @@ using enum DataType;
 TEST(ForceTable, KnowsWhichWordsAreTaken)
 {
     CForceTable table;
-    for (const tagSoftAddr& element : {tagSoftAddr{"d0100", "-65535", DInt}, {"D102", "1", Word}, {"C200", "70000", DInt},
-                                       {"U1.9", "1", DWord}, {"T0", "ON", Bool}})
+    for (const tagSoftAddr& element : {tagSoftAddr{"d0100", "-65535", DInt},
+                                       {"D102", "1", Word},
+                                       {"C200", "70000", DInt},
+                                       {"U1.9", "1", DWord},
+                                       {"T0", "ON", Bool}})
         table.AddSoftAddrToMap(element);
     EXPECT_EQ(table.GetForceBitElemNum(), 1);
     EXPECT_EQ(table.GetForceElemNum(), 6);
@@ -63,7 +66,8 @@ TEST(MonitorTable, GivesThePlcEachElementOnceByItsDecimalName)
     for (int row = 0; row < rows.GetSize(); ++row)
         EXPECT_EQ(rows.GetAt(row).AddMonItemIntoMap(map, &globals, MonitValue::New), row < 4);
     map.OctToDec();
-    EXPECT_THAT(map, testing::ElementsAre(testing::Key("\1M100"), testing::Key("\1X10"), testing::Key("\1X8")));
+    EXPECT_EQ(map.GetCount(), 3);
+    EXPECT_TRUE(map.Lookup("\1M100") && map.Lookup("\1X8"));
     EXPECT_EQ(map.Lookup("\1X10")->Value, "ON");
 }
 

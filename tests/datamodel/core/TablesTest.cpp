@@ -61,6 +61,46 @@ TEST(GlobalVariables, SystemRowsComeFromTheModelAndKeepTheirNames)
     EXPECT_EQ(plant.globals->GetSize(ElemClass::SD), plant.queryers.Hardware->GetAddressLimitByName(u"SD").Last + 1);
 }
 
+TEST(GlobalVariables, ModuleWordsMoveWithTheirModule)
+{
+    CTestProject plant;
+    CGVTFileData& globals = *plant.globals;
+    std::vector<tagModule>& modules = *plant.hardware->GetHDsetProAddr();
+    const auto insertSpecialModule = [&](quint16 typeNo) {
+        modules.insert(modules.begin() + 1, plant.queryers.Hardware->GetModuleProByNO(typeNo).value());
+        modules[1].number = 1;
+        globals.AddUElem(modules[1]);
+    };
+    const auto named = [&] { return AddressOf(globals, "Level") + ' ' + AddressOf(globals, "Table"); };
+
+    insertSpecialModule(0x1020);
+    globals.Define("U0.10", "Level");
+    globals.Define("U0.20Z1", "Table");
+    insertSpecialModule(0x5010);
+    EXPECT_EQ(globals.GetSize(ElemClass::U), 2 * WordsPerUBlock);
+    EXPECT_EQ(named(), "U1.10 U1.20Z1");
+    for (const tagSystemElement& word : plant.queryers.Hardware->GetModuleWords(modules[2]))
+        EXPECT_EQ(globals.IsUElementReadOnly(QString("u1.0%1").arg(word.Number)), word.ReadOnly);
+
+    globals.AfterTransUUpdate(0, 1);
+    EXPECT_EQ(named(), "U0.10 U0.20Z1");
+    globals.AfterTransUUpdate(0, 1);
+    globals.RemoveUElem(modules[1]);
+    EXPECT_EQ(globals.GetSize(ElemClass::U), WordsPerUBlock);
+    EXPECT_EQ(named(), "U0.10 U0.20Z1");
+
+    plant.dataCenter.RenewSysBlock(modules.front());
+    globals.InitializeUElem();
+    EXPECT_EQ(modules.size(), 1U);
+    EXPECT_EQ(globals.GetSize(ElemClass::U), 0);
+    EXPECT_EQ(globals.GetSize(ElemClass::Other), 2);
+    insertSpecialModule(0x1020);
+    EXPECT_EQ(globals.GetAt(ElemClass::U, 10)->GetName(), "Level");
+
+    globals.RemoveUElem(modules[1]);
+    EXPECT_EQ(named(), " ");
+}
+
 TEST(LocalVariables, AlwaysHaveARowOfEveryClassThatTheUnitAllows)
 {
     CLVTData locals;

@@ -84,9 +84,9 @@ TEST(Addresses, OnlyInputsAndOutputsChangeTheirBase)
 
 TEST(Addresses, LocalsAndGroupsAreNotForced)
 {
-    const std::tuple<QString, bool, bool> cases[] = {{"D0", true, true},     {"X9", true, true},   {"K4M0", true, false},
-                                                     {"K4SM0", false, false}, {"LM0", false, false}, {"V1", false, false},
-                                                     {"12", false, false}};
+    const std::tuple<QString, bool, bool> cases[] = {
+        {"D0", true, true},    {"X9", true, true},   {"K4M0", true, false}, {"K4SM0", false, false},
+        {"LM0", false, false}, {"V1", false, false}, {"12", false, false}};
     for (const auto& [operand, write, force] : cases) {
         EXPECT_EQ(g_fCanForceOrWrite(operand, false), write) << operand;
         EXPECT_EQ(g_fCanForceOrWrite(operand, true), force) << operand;

@@ -103,7 +103,7 @@ protected:
 
 using Units = testing::Types<CDBFileData, CILFileData, CGVTFileData, CCRTFileData, CPOUFileData, CElemMonitData,
                              CMonitChartData, CVisualPanelData, CVisualPanelResourceManager>;
-TYPED_TEST_SUITE(EveryUnit, Units, testing::internal::DefaultNameGenerator);
+TYPED_TEST_SUITE(EveryUnit, Units);
 
 TYPED_TEST(EveryUnit, ComesBackFromItsFileEqualAndLocked)
 {

@@ -2,7 +2,7 @@
 
 CTestProject::CTestProject(quint16 mainModuleNo)
     : globals(std::make_shared<CGVTFileData>(&dataCenter)), dataBlock(std::make_shared<CDBFileData>()),
-      crossReferences(std::make_shared<CCRTFileData>(&dataCenter))
+      hardware(std::make_shared<CHDSetData>(&dataCenter)), crossReferences(std::make_shared<CCRTFileData>(&dataCenter))
 {
     const tagModuleLib series = g_FindModuleLib(mainModuleNo).value();
     queryers = g_CreateModuleQueryer(series.Path);
@@ -12,17 +12,19 @@ CTestProject::CTestProject(quint16 mainModuleNo)
     dataCenter.SetGVTData(globals.get());
     dataCenter.SetDBData(dataBlock.get());
     dataCenter.SetCRTData(crossReferences.get());
+    dataCenter.SetHDSetData(hardware.get());
 
+    dataCenter.RenewSysBlock(queryers.Hardware->GetMainModuleProByNO(mainModuleNo).value());
+    hardware->InitialProjectSet(queryers.Hardware.get());
     globals->InitializeSMElem();
     globals->InitializeSDElem();
     globals->InitializeUElem();
 
     files = {{globals, 0, FileType::GlobalVariables, ProgType::None, "Global variables"},
              {dataBlock, 1, FileType::DataBlock, ProgType::None, "Data block"},
+             {hardware, 2, FileType::Hardware, ProgType::None, "Hardware"},
              {crossReferences, 3, FileType::CrossReference, ProgType::None, "Cross references"}};
 }
-
-CTestProject::~CTestProject() = default;
 
 tagFileProp CTestProject::AddProgram(std::shared_ptr<CProFileData> data, FileType fileType, const QString& caption,
                                      ProgType progType)

@@ -5,17 +5,17 @@
 #include "datamodel/core/units/CRTFileData.h"
 #include "datamodel/core/units/DBFileData.h"
 #include "datamodel/core/variables/GVTFileData.h"
+#include "datamodel/hardware/HDSetData.h"
 
 #include <QTemporaryDir>
 
-/// A data centre as a new project has it: a real model's queryers and the shared tables, in a folder of its own.
+/// A data centre as a new project has it: a real model's queryers, hardware and tables, in a folder of its own.
 class CTestProject
 {
 public:
     static constexpr quint16 DefaultModel = 0x8C44;
 
     explicit CTestProject(quint16 mainModuleNo = DefaultModel);
-    ~CTestProject();
 
     /// The path of a file in the project's folder. The project itself is "Plant.qlpj".
     QString PathOf(const QString& fileName) const { return folder.filePath(fileName); }
@@ -29,6 +29,7 @@ public:
     CDataCenter dataCenter;
     std::shared_ptr<CGVTFileData> globals;
     std::shared_ptr<CDBFileData> dataBlock;
+    std::shared_ptr<CHDSetData> hardware;
     std::shared_ptr<CCRTFileData> crossReferences;
     /// The project's file list, in the order of the ids.
     std::vector<tagFileProp> files;
