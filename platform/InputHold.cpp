@@ -22,6 +22,10 @@ void WatchApplication(QObject& filter)
 
 bool IsUserInput(const QObject& receiver, const QEvent& event)
 {
+    // Leaving a widget is no input event, so entering it must not come late.
+    constexpr std::array crossings = {QEvent::Enter, QEvent::HoverEnter, QEvent::HoverLeave};
+    if (std::ranges::count(crossings, event.type()))
+        return false;
     if (event.type() != QEvent::Close)
         return event.isInputEvent() || event.type() == QEvent::InputMethod;
     // Dialogs and pop-ups end themselves with the same event, which must not wait.
