@@ -1,0 +1,106 @@
+#include "app/shell/monitor/WatchCycle.h"
+
+#include "app/framework/elements/SoftAddrConversion.h"
+#include "comm/link/CommEvents.h"
+#include "comm/link/CommInterface.h"
+#include "datamodel/core/Events.h"
+
+namespace {
+
+constexpr quint32 Attempts = 5;
+
+QString KeyOf(const _PLCElementTag& element)
+{
+    return CSoftAddrMap::MakeKey(element.type, element.name);
+}
+
+} // namespace
+
+void CWatchCycle::Start()
+{
+    m_running = true;
+    m_rotation = {};
+    m_sentTags.clear();
+    BuildWatchSet();
+}
+
+void CWatchCycle::Stop()
+{
+    m_running = false;
+    m_readPending = false;
+}
+
+std::optional<QString> CWatchCycle::GetMonitorValue(const _PLCElementTag& element) const
+{
+    const QString text = m_values.value(KeyOf(element)).text;
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+bool CWatchCycle::HasMonitorValue(const _PLCElementTag& element) const
+{
+    const auto found = m_values.constFind(KeyOf(element));
+    return found != m_values.constEnd() && found->read == m_readCount;
+}
+
+void CWatchCycle::customEvent(QEvent* event)
+{
+    const CCommFinishedEvent* finished = CCommFinishedEvent::From(event);
+    if (!finished)
+        return;
+    const bool isRead = finished->Command() == PlcCommand::ReadWatchElements;
+    if (isRead)
+        m_readPending = false;
+    if (!m_running)
+        return;
+
+    if (finished->Result() != __EnumCommResult::Done)
+        return Fail(finished->Result());
+    if (!isRead)
+        return ReadValues();
+    TakeValues(*finished->Output<__PLC_ReadWatchElements_Out_struct>());
+    BuildWatchSet();
+}
+
+void CWatchCycle::BuildWatchSet()
+{
+    if (!m_running)
+        return;
+    WatchTags tags = m_rotation.NextSet(m_registry);
+    if (tags == m_sentTags)
+        return ReadValues();
+
+    m_sentTags = tags;
+    const tagWatchedUnit unit = m_activeUnit ? m_activeUnit() : tagWatchedUnit{};
+    const ProgType progType = unit.progType == ProgType::None ? ProgType::Main : unit.progType;
+    const __PLC_WriteWatchElements2_In_struct request{static_cast<quint8>(unit.pouIndex),
+                                                      static_cast<quint32>(progType), std::move(tags)};
+    const __EnumCommResult result = CCommInterface::PLC_WriteWatchElements2(true, 0, Attempts, 0, this, &request);
+    if (result != __EnumCommResult::Queued)
+        Fail(result);
+}
+
+void CWatchCycle::ReadValues()
+{
+    if (std::exchange(m_readPending, true))
+        return;
+    // NotQueued: a read from before a restart still waits, and its completion will carry the cycle on.
+    const __EnumCommResult result = CCommInterface::PLC_ReadWatchElements(true, 0, Attempts, 0, this, nullptr);
+    if (result != __EnumCommResult::Queued && result != __EnumCommResult::NotQueued)
+        Fail(result);
+}
+
+void CWatchCycle::TakeValues(const __PLC_ReadWatchElements_Out_struct& output)
+{
+    ++m_readCount;
+    for (qsizetype index = 0; const __PLC_Element_struct& element : output.elements)
+        m_values.insert(KeyOf({element.name, FromLinkType(element.dataType)}),
+                        {output.values.value(index++), m_readCount});
+    emit stateRead({output.running, output.stateValue});
+    CRHVEventManager::Instance().RaiseEvent(nullptr, CRHVEventUpdateMonitBuffer(true));
+}
+
+void CWatchCycle::Fail(__EnumCommResult result)
+{
+    Stop();
+    emit failed(result);
+}

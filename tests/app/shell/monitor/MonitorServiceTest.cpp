@@ -1,0 +1,128 @@
+#include "app/shell/monitor/MonitorService.h"
+
+#include "app/framework/SettingDefaults.h"
+#include "datamodel/core/ConfigPersist.h"
+#include "tests/app/support/FakeServices.h"
+#include "tests/simulator/link/SimulatedLink.h"
+#include "tests/support/TestSupport.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<_PLCElementTag> Registers(int first, int last)
+{
+    std::vector<_PLCElementTag> elements;
+    for (int number = first; number <= last; ++number)
+        elements.push_back({QString("D%1").arg(number), DataType::Int});
+    return elements;
+}
+
+/// The numbers of the D registers in a watch list, as runs: "1-18 30-40".
+QString RegisterRuns(const WatchTags& tags)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (const std::uint32_t tag : tags) {
+        const __PLC_Element_struct element = AddressingTagToElement(tag);
+        if (element.kind != PlcElementKind::D)
+            continue;
+        if (runs.empty() || runs.back().second + 1 != element.number)
+            runs.emplace_back(element.number, 0);
+        runs.back().second = element.number;
+    }
+    QStringList texts;
+    for (const auto& [first, last] : runs)
+        texts << QString("%1-%2").arg(first).arg(last);
+    return texts.join(u' ');
+}
+
+class MonitorService : public testing::Test
+{
+protected:
+    bool Shows(const QString& name, DataType type, const QString& value)
+    {
+        return WaitUntil([&] { return m_monitor.GetMonitorValue({name, type}) == value; });
+    }
+
+    QString NextReport()
+    {
+        return WaitUntil([&] { return !m_shell.calls.isEmpty(); }) ? m_shell.calls.takeFirst() : "none";
+    }
+
+    CFakeServices m_shell;
+    CSimulatedPlc m_plc;
+    CMonitorService m_monitor{m_shell, m_shell.dataCenter};
+    COpenLink m_link{UdpConfigFor(m_plc)};
+};
+
+} // namespace
+
+TEST(WatchRotation, ManyElementsAreReadInSlices)
+{
+    const int ladder = 0;
+    const int table = 0;
+    CMonitBufferManager registry;
+    CWatchRotation rotation;
+    EXPECT_EQ(rotation.NextSet(registry), CMonitBufferManager::SharedTags());
+
+    registry.SetOwnerElements(&ladder, Registers(1, 25));
+    registry.SetOwnerElements(&table, Registers(20, 40));
+    for (const char* expected : {"1-29", "1-18 30-40", "1-7 19-40"}) {
+        const WatchTags tags = rotation.NextSet(registry);
+        EXPECT_EQ(RegisterRuns(tags), expected);
+        EXPECT_EQ(tags.size(), CWatchRotation::MostTags);
+    }
+
+    registry.SetOwnerElements(&table, {{"D99999", DataType::Int}, {"D26", DataType::Int}});
+    EXPECT_EQ(RegisterRuns(registry.GetWatchTags()), "1-26");
+}
+
+TEST_F(MonitorService, FollowsThePlcAndSendsAnUnchangedListOnce)
+{
+    m_plc.State()->memory.SetWord("D0", -1);
+    m_monitor.SetMonitorElements(this, Registers(0, 0));
+    ASSERT_TRUE(m_monitor.StartMonitorCycle());
+    EXPECT_TRUE(Shows("D0", DataType::Int, "-1"));
+    m_plc.State()->memory.SetWord("D0", 5);
+    EXPECT_TRUE(Shows("D0", DataType::Int, "5"));
+    EXPECT_FALSE(m_monitor.GetMonitorValue({"D0", DataType::Word}));
+    EXPECT_EQ(m_plc.Requests(static_cast<int>(PlcCommand::WriteWatchElements)).size(), 1U);
+
+    m_monitor.RemoveMonitorElements(this);
+    EXPECT_TRUE(WaitUntil([&] { return !m_monitor.HasMonitorValue({"D0", DataType::Int}); }));
+    EXPECT_EQ(m_monitor.GetMonitorValue({"D0", DataType::Int}), "5");
+}
+
+TEST_F(MonitorService, ACutLinkEndsMonitoringWithOneReport)
+{
+    std::vector<bool> changes;
+    QObject::connect(&m_monitor, &CMonitorService::monitoringChanged, [&](bool on) { changes.push_back(on); });
+    ASSERT_TRUE(m_monitor.StartMonitorCycle());
+    m_plc.GoSilent();
+    EXPECT_EQ(NextReport(), "ReportCommResult 3 Monitoring");
+    EXPECT_THAT(changes, ElementsAre(true, false));
+}
+
+TEST_F(MonitorService, ForcesReachTheTableAndAreReportedAsTheUserKnowsThem)
+{
+    const __PLC_Element_struct input{"X8", __EnumPLCDataType::Bit};
+    const auto isForced = [&] { return m_monitor.GetForceTable().IsCanFreeForce("X8", DataType::Bool); };
+    m_monitor.ForceElements({{input}, {"ON"}, {{"V0", __EnumPLCDataType::Word}}, {"1"}});
+    EXPECT_EQ(NextReport(), "ReportCommResult 1 Force X10=ON not sent: V0=1");
+    EXPECT_TRUE(isForced());
+
+    m_monitor.StopMonitor();
+    EXPECT_FALSE(isForced());
+    ASSERT_TRUE(m_monitor.StartMonitorCycle());
+    EXPECT_TRUE(isForced()) << "the PLC still forces it";
+
+    m_shell.globals->Define("X10", "START");
+    CConfigPersist::WriteValue(Setting::ShowSymbol, true);
+    m_plc.RefuseCommand(static_cast<int>(PlcCommand::FreeForceElements));
+    m_monitor.FreeForcedElements({{input}});
+    EXPECT_EQ(NextReport(), "ReportCommResult 2 Change of forcing START");
+    EXPECT_TRUE(isForced());
+
+    m_monitor.FreeAllForcedElements();
+    EXPECT_FALSE(isForced());
+}
