@@ -24,7 +24,7 @@ struct tagCountedBlock
     int CountPerElement = 1;
 };
 
-constexpr tagCountedBlock CountedBlocks[] = {{u"BMOV", 0, 2},   {u"BMOV", 1, 2},     {u"FMOV", 1, 2}, {u"ZRST", 0, 1},
+constexpr tagCountedBlock CountedBlocks[] = {{u"BMOV", 0, 2},   {u"BMOV", 1, 2},     {u"FMOV", 1, 2},  {u"ZRST", 0, 1},
                                              {u"EROMWR", 0, 1}, {u"CRC16", 0, 1, 2}, {u"ASC", 1, 0, 2}};
 
 /// Also true for the pulse form.

@@ -61,11 +61,27 @@ TEST_F(Verifier, FillsTheResultOfALine)
 
 TEST_F(Verifier, AcceptsEveryFormOfOperandUpToItsLimit)
 {
-    for (const char* line :
-         {"LD SM0", "LD X377", "LD PX7", "OUT D10.15", "MOV -32768 D7999", "MOV 65535 U7.199", "MOV K4M4080 D0Z15",
-          "DMOV -2147483648 D7998", "DMOV K8X0Z1 C248OP", "RMOV 1.5E+3 D0", "RMOV -2 V0", "LD= D0 16#FFFF",
-          "MOV 2#101 U1.2Z3", "MOV 10#9 Z0", "PID D26 D27 D0 D28", "TPID D44 U0.10 D0 D46", "PLS 3000 2 Y0",
-          "ASC abcdefgh D7996", "BMOV D0 D7990 10", "MOV 100 SD14", "EUCI"})
+    for (const char* line : {"LD SM0",
+                             "LD X377",
+                             "LD PX7",
+                             "OUT D10.15",
+                             "MOV -32768 D7999",
+                             "MOV 65535 U7.199",
+                             "MOV K4M4080 D0Z15",
+                             "DMOV -2147483648 D7998",
+                             "DMOV K8X0Z1 C248OP",
+                             "RMOV 1.5E+3 D0",
+                             "RMOV -2 V0",
+                             "LD= D0 16#FFFF",
+                             "MOV 2#101 U1.2Z3",
+                             "MOV 10#9 Z0",
+                             "PID D26 D27 D0 D28",
+                             "TPID D44 U0.10 D0 D46",
+                             "PLS 3000 2 Y0",
+                             "ASC abcdefgh D7996",
+                             "BMOV D0 D7990 10",
+                             "MOV 100 SD14",
+                             "EUCI"})
         Accepted(il, line);
 }
 

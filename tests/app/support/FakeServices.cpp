@@ -24,7 +24,8 @@ QString Describe(const char* call, const std::vector<__PLC_Element_struct>& elem
 } // namespace
 
 CFakeServices::CFakeServices(quint16 mainModuleNo)
-    : CTestProject(mainModuleNo), m_series(g_FindModuleLib(mainModuleNo).value().Name)
+    : CTestProject(mainModuleNo), m_series(g_FindModuleLib(mainModuleNo).value().Name),
+      m_ilParser(std::make_unique<CILParser>(dataCenter)), m_dbParser(std::make_unique<CDBParser>(dataCenter))
 {
     RegisterSettingDefaults();
     LoadDrawingResources(m_gdiItems);
