@@ -1,0 +1,113 @@
+#pragma once
+
+#include "app/services/Project.h"
+#include "app/shell/project/ProjectCenter.h"
+#include "app/shell/project/ProjectQuestions.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+class CCommandRouter;
+class CModuleContext;
+class COperationState;
+class IProjectHost;
+class IPrompts;
+
+/// The life of the one open project: new, open, import, save, auto-save, recovery and close.
+///
+/// Unsaved work goes only when the user says so. The backup, "^" and the project's name, is deleted only by a full save
+/// or a regular close. Every operation shows its own failures, and gives false when it failed or was cancelled.
+class CProjectSession : public QObject, public IProject
+{
+    Q_OBJECT
+
+public:
+    /// Uses none of them yet, so they may still be under construction.
+    CProjectSession(COperationState& state, CModuleContext& module, IProjectHost& host, IProjectQuestions& questions,
+                    IPrompts& prompts);
+    ~CProjectSession() override;
+
+    /// New, open, close, save and save as.
+    void RegisterCommands(CCommandRouter& commands);
+
+    /// Offers to save the open project first. For a PLC the link stays open and the project has no programs.
+    bool NewProject(ProjectMode mode = ProjectMode::New, const QString& series = {},
+                    DefaultEditor editor = DefaultEditor::LD);
+    /// Takes a project, its backup or a project of the old XML form. Refuses while an operation is pending.
+    bool OpenProject(const QString& path);
+    bool OnOpenProject();
+    /// Takes an entry of CRecentFiles, and drops it from there when it cannot be opened.
+    bool OnRecentFile(const QString& path);
+    bool CanOpenRecentFile() const;
+
+    /// False when the caller must leave the project open.
+    bool QuerySaveProject();
+    /// Does not ask.
+    void CloseProject(bool keepLink = false, bool clearMessages = true);
+
+    /// Stores the documents and writes the project file.
+    bool SaveAll();
+    /// Stores the documents and writes the backup alone; the project stays modified.
+    bool AutoSave();
+    bool SaveProjectAs();
+    /// Writes the project file as the units stand, without the text that is still only in an editor.
+    bool SaveProjectFile();
+    bool SaveAllDocuments();
+    /// Copies the text of every modified instruction list and data block from its editor into its unit.
+    void SyncTextDocuments();
+    /// Call at the start, and after the auto-save settings have changed.
+    void RestartAutoSaveTimer();
+    /// Zero when auto-save is off.
+    static std::chrono::minutes AutoSaveInterval();
+
+    /// Null without a project.
+    CProjectCenter* GetProjectCenter() const { return m_project.get(); }
+    bool IsModified() const;
+    /// What a dialog on the open project starts from.
+    tagProjectProperties GetProperties() const;
+
+    /// What GetProjectFilePath gives while no project is open.
+    void SetDefaultPath(const QString& path) { m_defaultPath = path; }
+    /// Forgotten when the project closes.
+    QString GetEnteredProtectionPassword() const { return m_enteredProtectionPassword; }
+    void SetEnteredProtectionPassword(const QString& password) { m_enteredProtectionPassword = password; }
+
+    bool HasOpenProject() const override { return m_project != nullptr; }
+    std::optional<tagFileProp> GetFileProp(int id) const override;
+    std::span<const tagFileProp> GetProjectFileList() const override;
+    bool IsFileNameUsed(const QString& caption) const override;
+    QString GetProjectFilePath() const override;
+    QString GetMainModuleName() const override;
+    QString GetProjectPassword() const override;
+    void SetProjectPassword(const QString& password) override;
+    void SetModifiedFlag(bool modified) override;
+    bool Save() override { return SaveProjectFile(); }
+
+signals:
+    /// A project was opened, closed or moved to another file: the caption follows.
+    void projectChanged();
+
+private:
+    enum class Outcome { Opened, Declined, Failed };
+
+    Outcome Open(const QString& path);
+    bool MayReplaceProject();
+    void Adopt(std::unique_ptr<CProjectCenter> project);
+    void ShowProject();
+    void OnAutoSaveTimer();
+    void CollectChanges();
+    bool ReportSaveFailure(const QString& path, const QString& reason);
+
+    COperationState& m_state;
+    CModuleContext& m_module;
+    IProjectHost& m_host;
+    IProjectQuestions& m_questions;
+    IPrompts& m_prompts;
+
+    std::unique_ptr<CProjectCenter> m_project;
+    QString m_defaultPath;
+    QString m_enteredProtectionPassword;
+    QTimer m_autoSaveTimer;
+    /// Timers and drops go on while a dialog waits: they must not start a second operation inside the first.
+    bool m_busy = false;
+};

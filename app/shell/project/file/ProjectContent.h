@@ -1,0 +1,37 @@
+#pragma once
+
+#include "catalogue/records/FileProp.h"
+
+#include <vector>
+
+class CDataCenter;
+
+/// The language of new programs. The numbers are stored, and are not those of FileType.
+enum class DefaultEditor { LD = 0, IL = 1, SFC = 2 };
+
+struct tagProjectHead
+{
+    QString description;
+    DefaultEditor defaultEditor = DefaultEditor::LD;
+    /// The series, such as "RI2D".
+    QString mainModuleName;
+    QString mainModuleVersion;
+    /// Written back as it was read.
+    qint32 reserved = 0;
+    QString password;
+    QString lastSaveTime;
+    QString creationTime;
+    /// The path of the series' description. Only its last component is stored.
+    QString moduleConfigFile;
+};
+
+/// All that a project file holds.
+struct tagProjectContent
+{
+    tagProjectHead head;
+    /// By rising id.
+    std::vector<tagFileProp> units;
+};
+
+/// The empty data of a unit; null for a number that is no file type.
+std::shared_ptr<CProFileData> CreateFileData(FileType type, CDataCenter& dataCenter);
