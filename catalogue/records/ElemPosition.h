@@ -1,6 +1,9 @@
 #pragma once
 
+// moc cannot parse this header when it is the first that it meets.
+#ifndef Q_MOC_RUN
 #include <compare>
+#endif
 
 /// A cell of a ladder or a chart. Cells are ordered by row, then by column.
 struct tagElemPosition

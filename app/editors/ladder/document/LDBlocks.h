@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/editors/ladder/document/LDCellBlock.h"
+
+class CLDEdit;
+
+/// Removes the elements that start in the block. The vertical lines of its last row lead out of it, and stay.
+void ClearBlock(CLDEdit& edit, const tagLDCellBlock& block);
+
+/// Takes the row out. A vertical line that runs through it goes on to the row that moves up; one that ends in it goes.
+void RemoveRow(CLDEdit& edit, int row);
+
+/// Opens an empty row, through which the vertical lines from above are drawn on.
+void OpenRow(CLDEdit& edit, int row);

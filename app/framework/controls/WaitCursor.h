@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QCursor>
+#include <QGuiApplication>
+
+/// Shows the wait cursor for as long as it lives.
+class CWaitCursor
+{
+public:
+    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    Q_DISABLE_COPY_MOVE(CWaitCursor)
+};
