@@ -12,7 +12,8 @@ CLDPaster::CLDPaster(CLDDoc& document, const tagLDClip& clip, tagElemPosition ta
 
 tagElemPosition CLDPaster::TargetOf(tagElemPosition source) const
 {
-    return {source.Row - m_clip.block.firstRow + m_target.Row, source.Column - m_clip.block.firstColumn + m_target.Column};
+    return {source.Row - m_clip.block.firstRow + m_target.Row,
+            source.Column - m_clip.block.firstColumn + m_target.Column};
 }
 
 bool CLDPaster::Fits() const
