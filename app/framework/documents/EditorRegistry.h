@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/framework/documents/MDIDocument.h"
+#include "app/framework/link/OnlineDialogs.h"
 
 #include <QDialog>
 
@@ -36,4 +37,5 @@ struct CEditorRegistry
 
     std::function<CFindSheet*(QWidget* parent)> findSheet;
     std::function<void(DebugMonitorMode mode, const std::vector<tagSoftAddr>& elements, QWidget* parent)> debugMonitor;
+    tagOnlineDialogs online;
 };

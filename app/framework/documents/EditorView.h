@@ -4,6 +4,7 @@
 #include "app/services/Windows.h"
 #include "app/services/commands/CommandTarget.h"
 #include "catalogue/records/FileProp.h"
+#include "compiler/CompileEvents.h"
 
 class CLVTData;
 class QWidget;
@@ -36,8 +37,6 @@ struct tagFindRequest
     /// Start from the cursor rather than go on after the last hit.
     bool newSearch = true;
 };
-
-enum class CompileScope { Unit = 1, Project = 2 };
 
 /// All that the shell and a document know of a view. Derive from it and from a widget class.
 /// A view belongs to one document for its whole life, and is destroyed before it.
