@@ -136,3 +136,18 @@ TEST_F(LadderInsertion, OnlyLikeReplacesLike)
         EXPECT_EQ(document.CheckReplaceCategory({.Kind = wanted}, existing), accepted);
     EXPECT_EQ(prompts.warnings.size(), 4);
 }
+
+TEST_F(LadderInsertion, EveryComparisonIsStoredAsALineThatVerifies)
+{
+    int count = 0;
+    for (const tagInstruction& instruction : shell.GetInsQueryer()->GetAllInstructions()) {
+        if (instruction.Kind != ElemKind::Compare)
+            continue;
+        ASSERT_TRUE(Enter({0, 0}, instruction.Name + " D0 D2"));
+        const LDElementPtr element = document.GetElemByCoor(0, 0);
+        EXPECT_TRUE(element->GetInstructionName().contains("LD")) << instruction.Name;
+        EXPECT_EQ(Verified(element->GetWholeInstruction()).Name, element->GetInstructionName());
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
