@@ -65,6 +65,11 @@ void CMDIDocument::SetPassword(const QString& password)
         m_fileData->SetPassword(password);
 }
 
+QString CMDIDocument::LockedNotice()
+{
+    return tr("This program is protected by a password. Enter it under Properties in the project tree.");
+}
+
 void CMDIDocument::SetModifiedFlag(bool modified)
 {
     if (modified)

@@ -49,6 +49,8 @@ public:
     virtual void SetPassword(const QString& password);
     /// Whether the unit is locked by its password, and may be neither shown nor edited.
     virtual bool IsCrypted() const { return false; }
+    /// What an editor shows in place of such a unit.
+    static QString LockedNotice();
 
     virtual bool IsModified() const { return m_modified || m_history.IsModified(); }
     /// Setting it marks the project too; clearing it does not.

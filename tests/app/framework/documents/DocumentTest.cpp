@@ -1,0 +1,130 @@
+#include "app/framework/SettingDefaults.h"
+#include "datamodel/core/ConfigPersist.h"
+#include "datamodel/core/units/ILFileData.h"
+#include "datamodel/core/units/POUFileData.h"
+#include "datamodel/program/ladder/LDFileData.h"
+#include "datamodel/program/sfc/SFCFileData.h"
+
+#include "tests/app/support/FakeServices.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+class Document : public testing::Test
+{
+protected:
+    void Edit(std::shared_ptr<CProFileData> data, FileType type, ProgType progType = ProgType::Main)
+    {
+        const tagFileProp unit = m_shell.AddProgram(std::move(data), type, "UNIT", progType);
+        m_document.SetPOUID(unit.id);
+        m_document.SetFileData(unit.Data);
+    }
+
+    /// Saves twice, which must not double them.
+    QStringList SavedReferences()
+    {
+        m_document.DoFileSave();
+        m_document.DoFileSave();
+        QStringList rows;
+        for (const CCRTRefItem& row : m_shell.crossReferences->GetCRTRefArray()) {
+            rows << QString("%1 %2 %3,%4").arg(row.GetConText(), row.GetElemName()).arg(row.GetRow()).arg(row.GetCol());
+            if (row.GetSFCRow() >= 0)
+                rows.back() += QString(" in %1@%2").arg(row.GetSFCName()).arg(row.GetSFCRow());
+        }
+        return rows;
+    }
+
+    static void Put(CLDFileData& ladder, ElemKind kind, int column, const QString& text)
+    {
+        ladder.SetElement(std::make_shared<CLDElement>(kind, tagElemPosition{0, column}, text));
+    }
+
+    CFakeServices m_shell;
+    CMDIDocument m_document{m_shell.services};
+};
+
+} // namespace
+
+TEST_F(Document, AFreshProfileHasTheDefaults)
+{
+    EXPECT_EQ(CConfigPersist::ReadNumber(Setting::BaudRate), 19200U);
+    EXPECT_EQ(CConfigPersist::ReadNumber("clrLDWatchElem"), 0xFF8000U);
+    EXPECT_TRUE(CConfigPersist::ReadFlag(Setting::IsInLAN));
+}
+
+TEST_F(Document, SavingHandsTheChangeToTheProjectAndRenewsTheUnitsRecord)
+{
+    Edit(std::make_shared<CILFileData>(), FileType::IL);
+    m_document.SetModifiedFlag();
+    m_shell.actionPending = true;
+    EXPECT_FALSE(m_document.ExecuteCommand(Command::SaveDocument));
+    m_shell.actionPending = m_shell.projectModified = false;
+    EXPECT_TRUE(m_document.ExecuteCommand(Command::SaveDocument));
+    EXPECT_FALSE(m_document.IsModified());
+    EXPECT_TRUE(m_shell.projectModified);
+
+    m_document.SetPassword("abc");
+    m_document.DoFileSave();
+    EXPECT_EQ(m_shell.dataCenter.GetPouData()->FindPOU("UNIT")->password, "YWJj");
+}
+
+TEST_F(Document, AnInstructionListIsReferencedByAddressAndLeftAsItIs)
+{
+    m_shell.globals->Define("X0", "START");
+    const QString text = "LD START\r\nOUT Y0 // Y1\r\n//D5\n LD X1\nLD\tX2\nMOV 12 d007\nMOV D0 D0";
+    const auto program = std::make_shared<CILFileData>();
+    program->SetText(text);
+    Edit(program, FileType::IL);
+    EXPECT_EQ(SavedReferences(), QStringList({"LD X0 0,3", "OUT Y0 1,4", "MOV D7 5,7", "MOV D0 6,4", "MOV D0 6,7"}));
+    EXPECT_EQ(program->GetText(), text);
+}
+
+TEST_F(Document, ALadderReferencesItsElementsButNotConstantsOrUnitNames)
+{
+    const auto ladder = std::make_shared<CLDFileData>();
+    Put(*ladder, ElemKind::LDI, 0, "LM1");
+    Put(*ladder, ElemKind::Compare, 1, "LD> K4M0 5");
+    Put(*ladder, ElemKind::Box, 4, "CALL DELAY");
+    Edit(ladder, FileType::LD);
+    EXPECT_EQ(SavedReferences(), QStringList({"-|/|- LM1 0,0", "LD> K4M0 0,1"}));
+}
+
+TEST_F(Document, AChartReferencesStepsTargetsAndInnerLadders)
+{
+    const auto chart = std::make_shared<CSFCFileData>();
+    const SFCElementPtr step = CSFCElementBase::CreateElem(SFCKind::Step, {2, 0}, "S20");
+    Put(*step->GetLDData(), ElemKind::Out, 0, "Y3");
+    chart->GetSFCElemMap().SetAt(step);
+    chart->GetSFCElemMap().SetAt(CSFCElementBase::CreateElem(SFCKind::Jump, {4, 0}, "S0"));
+    Edit(chart, FileType::SFC);
+    EXPECT_EQ(SavedReferences(), QStringList({" S20 -1,-1 in @2", "-( )- Y3 0,0 in S20@2", " S0 -1,-1 in @4"}));
+    m_shell.crossReferences->CombineUsedMap();
+    EXPECT_EQ(m_shell.crossReferences->FindUse("S0")->passiveCount, 1);
+}
+
+TEST_F(Document, PlacementDependsOnUnitAndContext)
+{
+    using enum PlacementClass;
+    using enum EditContext;
+    const std::tuple<PlacementClass, const char*, ProgType, EditContext, QString> cases[] = {
+        {MainOnly, "STL", ProgType::Main, ProgramUnit, ""},
+        {MainOnly, "STL", ProgType::Main, LadderBlock, "EV112"},
+        {MainOnly, "END", ProgType::None, LadderBlock, ""},
+        {MainOnly, "END", ProgType::None, StepAction, "EV112"},
+        {SubroutineOnly, "", ProgType::Main, ProgramUnit, "EV113"},
+        {InterruptOnly, "", ProgType::Subroutine, ProgramUnit, "EV114"},
+        {Ordinary, "", ProgType::None, Transition, "EV117"},
+        {TransitionOnly, "", ProgType::None, Transition, ""},
+        {TransitionOnly, "", ProgType::Main, ProgramUnit, "EV119"},
+        {NotInInterrupt, "", ProgType::Interrupt, ProgramUnit, "EV118"},
+        {Never, "", ProgType::Main, ProgramUnit, "EC001"},
+        {Anywhere, "", ProgType::None, Transition, ""},
+    };
+    for (const auto& [placement, name, unit, context, code] : cases)
+        EXPECT_EQ(PlacementError({ElemKind::Box, placement, name}, unit, context), code) << static_cast<int>(placement);
+
+    QString error;
+    EXPECT_FALSE(m_document.CheckInstructionPlacement({ElemKind::Out, Ordinary, "OUT", {"Y0"}, {"Y0"}}, false,
+                                                      Transition, error));
+    EXPECT_THAT(error.toStdString(), testing::HasSubstr("OUT Y0"));
+}
