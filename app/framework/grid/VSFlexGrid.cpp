@@ -1,5 +1,7 @@
 #include "app/framework/grid/VSFlexGrid.h"
 
+#include "platform/CodePage936.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHeaderView>
@@ -32,6 +34,15 @@ QPoint PositionOf(const QEvent& event)
 QVariant BrushOrDefault(const QColor& color)
 {
     return color.isValid() ? QVariant(QBrush(color)) : QVariant();
+}
+
+void CutToBytes(QLineEdit& editor, int maxBytes)
+{
+    if (Cp936Length(editor.text()) <= maxBytes)
+        return;
+    const int caret = editor.cursorPosition();
+    editor.setText(LeftCp936(editor.text(), maxBytes));
+    editor.setCursorPosition(caret);
 }
 
 } // namespace
@@ -97,6 +108,8 @@ private:
         auto* editor = new QLineEdit(parent);
         if (style.maxLength > 0)
             editor->setMaxLength(style.maxLength);
+        if (style.maxBytes > 0)
+            connect(editor, &QLineEdit::textEdited, [editor, most = style.maxBytes] { CutToBytes(*editor, most); });
         if (!style.pattern.isEmpty())
             editor->setValidator(new QRegularExpressionValidator(QRegularExpression(style.pattern), editor));
         return editor;

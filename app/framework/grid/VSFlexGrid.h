@@ -38,6 +38,8 @@ public:
         QString pattern;
         /// In characters; 0 for no limit.
         int maxLength = 0;
+        /// The same in bytes of code page 936.
+        int maxBytes = 0;
     };
 
     explicit CVSFlexGrid(HeaderColumn headerColumn = HeaderColumn::Present, QWidget* parent = nullptr);

@@ -1,0 +1,49 @@
+#include "app/editors/text/tables/form/TableCommands.h"
+
+#include "app/framework/dialogs/DlgGotoLine.h"
+#include "app/services/Prompts.h"
+#include "app/services/Windows.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+bool RunInCellEditor(QWidget* editor, Command command)
+{
+    static const std::map<Command, std::function<void(QLineEdit*)>> operations = {
+        {Command::Cut, &QLineEdit::cut},
+        {Command::Copy, &QLineEdit::copy},
+        {Command::Paste, &QLineEdit::paste},
+        {Command::Clear, &QLineEdit::del},
+        {Command::SelectAll, &QLineEdit::selectAll},
+    };
+    if (auto* text = qobject_cast<QLineEdit*>(editor))
+        operations.at(command)(text);
+    return editor != nullptr;
+}
+
+void AddFindCommands(CCommandTarget& view, IToolWindows& tools)
+{
+    view.AddCommand(Command::Find, [&tools] { tools.ShowFindReplaceDlg(FindPage::Find); });
+    view.AddCommand(Command::Replace, [&tools] { tools.ShowFindReplaceDlg(FindPage::Replace); });
+}
+
+std::optional<int> AskForLine(QWidget& parent, IPrompts& prompts, int lineCount)
+{
+    CDlgGotoLine dialog(&parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const int line = dialog.GetLineNumber();
+    if (line >= 1 && line <= lineCount)
+        return line;
+    prompts.Warn(QCoreApplication::translate("TableCommands", "There is no line %1. The table ends at line %2.")
+                     .arg(line)
+                     .arg(lineCount));
+    return std::nullopt;
+}
+
+int CompareCellTexts(const QString& text, const QString& other, bool ascending)
+{
+    if (text.isEmpty() || other.isEmpty())
+        return int(text.isEmpty()) - int(other.isEmpty());
+    return ascending ? text.compare(other) : other.compare(text);
+}

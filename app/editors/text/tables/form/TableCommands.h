@@ -1,0 +1,24 @@
+#pragma once
+
+// What the commands of all table views have in common, whichever grid shows the rows.
+
+#include "app/services/commands/CommandTarget.h"
+
+#include <QString>
+
+#include <optional>
+
+class IPrompts;
+class IToolWindows;
+class QWidget;
+
+/// Gives Cut, Copy, Paste, Clear or SelectAll to the editor that is open in a cell. False when `editor` is null.
+bool RunInCellEditor(QWidget* editor, Command command);
+
+void AddFindCommands(CCommandTarget& view, IToolWindows& tools);
+
+/// Asks for a line from 1 to `lineCount`. Nothing when the user cancels, or has been told that there is no such line.
+std::optional<int> AskForLine(QWidget& parent, IPrompts& prompts, int lineCount);
+
+/// Below 0 when `text` sorts first. An empty text sorts last in both directions.
+int CompareCellTexts(const QString& text, const QString& other, bool ascending);
