@@ -72,21 +72,26 @@ public:
     /// Also removes the unit's cross references.
     void RemoveFile(int id);
     void RenumberAfterRemove(const tagFileProp& removed);
-    /// False unless the neighbour is a main program or subroutine like the unit itself.
-    bool MoveFileDown(int id) { return ExchangeWithNeighbour(id, 1); }
-    bool MoveFileUp(int id) { return ExchangeWithNeighbour(id, -1); }
+    /// Whether the neighbour above (-1) or below (1) is a main program or subroutine like the unit itself.
+    bool CanMoveFile(int id, int step) const;
+    /// Each exchanges the unit with that neighbour, and gives its new id.
+    std::optional<int> MoveFileDown(int id) { return MoveFile(id, 1); }
+    std::optional<int> MoveFileUp(int id) { return MoveFile(id, -1); }
+
+    /// Fills the data centre's table of program units anew.
+    void RegisterProgramUnits();
 
     /// Takes over the ladders as a compile left them in the project's folder, with their networks.
     void ReloadCompiledLadders();
 
     // The lowest free number of each kind, or NoFreeNumber.
-    int GetFreeMainNo() const;
-    int GetFreeSubroutineNo() const;
-    int GetFreeInterruptNo() const;
+    int GetFreeMainNo() const { return FreeNumber(UnitIds::MainPrograms); }
+    int GetFreeSubroutineNo() const { return FreeNumber(UnitIds::Subroutines); }
+    int GetFreeInterruptNo() const { return FreeNumber(UnitIds::Interrupts); }
     int GetFreeUnnumberedInterruptNo() const;
-    int GetFreeElemMonitorNo() const;
-    int GetFreeChartNo() const;
-    int GetFreePanelNo() const;
+    int GetFreeElemMonitorNo() const { return FreeNumber(UnitIds::MonitorTables); }
+    int GetFreeChartNo() const { return FreeNumber(UnitIds::MonitorCharts); }
+    int GetFreePanelNo() const { return FreeNumber(UnitIds::VisualPanels); }
 
     /// The name of a table that a project has once, in the current language; empty for other types.
     static QString FixedCaption(FileType type);
@@ -100,12 +105,13 @@ signals:
 private:
     std::vector<tagFileProp>::iterator Find(int id);
     int FreeNumber(tagIdRange range) const;
-    std::optional<int> FreeId(tagIdRange range) const;
     std::optional<int> IdFor(const tagFileProp& unit) const;
-    QString FreeCaption(const QString& pattern, int count) const;
+    std::optional<int> InterruptId(int source) const;
+    std::optional<int> Insert(tagFileProp unit);
+    QString FreeCaption(const QString& pattern) const;
     void NumberAndName(tagFileProp& unit) const;
     void EnsurePanelImages();
-    bool ExchangeWithNeighbour(int id, int step);
+    std::optional<int> MoveFile(int id, int step);
     void PublishTables();
 
     IModuleContext& m_module;

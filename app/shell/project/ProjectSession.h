@@ -91,11 +91,13 @@ private:
     enum class Outcome { Opened, Declined, Failed };
 
     Outcome Open(const QString& path);
-    bool MayReplaceProject();
-    void Adopt(std::unique_ptr<CProjectCenter> project);
+    bool IsOpen(const QString& projectFile) const;
+    bool RefuseWhilePending();
+    bool MayOverwrite(const QString& projectFile);
+    bool Adopt(std::unique_ptr<CProjectCenter> project);
     void ShowProject();
     void OnAutoSaveTimer();
-    void CollectChanges();
+    bool StoreDocumentsFor(const QString& path);
     bool ReportSaveFailure(const QString& path, const QString& reason);
 
     COperationState& m_state;

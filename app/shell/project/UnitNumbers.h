@@ -26,6 +26,17 @@ inline constexpr int UnnumberedInterruptBase = 10000;
 /// Added to the POUID of a subroutine that a wizard made.
 inline constexpr int WizardMark = 256;
 
+/// Main programs and subroutines are numbered without gaps, in an order that the user chooses.
+inline bool IsOrderedByUser(const tagFileProp& unit)
+{
+    return unit.ProgType == ProgType::Main || unit.ProgType == ProgType::Subroutine;
+}
+
+inline QString InterruptCaption(const QString& name, int source)
+{
+    return name + u'_' + QString::number(source);
+}
+
 /// The POUID without the wizard's mark.
 inline int ProgramNumber(const tagFileProp& unit)
 {

@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
+class CProjectCenter;
 class CProjectSession;
 class IModuleContext;
 class IProjectHost;
 class IProjectQuestions;
 class IPrompts;
-struct tagProgLimit;
 
 struct tagPOUCounts
 {
@@ -99,9 +99,10 @@ public:
 private:
     int Count(FileType type) const;
     int Count(ProgType type) const;
-    tagProgLimit GetProgLimit() const;
+    int Limit(ProgType type) const;
+    CProjectCenter& Project() const;
     void RenameCalls(const QString& oldName, const QString& newName);
-    void CloseStoring(int id);
+    void MarkCrossReferences(const tagFileProp& unit);
     void AfterChange();
 
     CProjectSession& m_session;

@@ -35,3 +35,9 @@ struct tagProjectContent
 
 /// The empty data of a unit; null for a number that is no file type.
 std::shared_ptr<CProFileData> CreateFileData(FileType type, CDataCenter& dataCenter);
+
+/// What follows the last slash or backslash: stored paths may come from another system.
+QString LastPathComponent(const QString& path);
+
+/// A compile makes file names of captions. This gives one from outside "_" for whatever a file name cannot hold.
+QString PlainCaption(QString caption);

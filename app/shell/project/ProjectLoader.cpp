@@ -1,0 +1,173 @@
+#include "app/shell/project/ProjectLoader.h"
+
+#include "app/services/Prompts.h"
+#include "app/shell/project/ModuleContext.h"
+#include "app/shell/project/file/OldProjectReader.h"
+#include "app/shell/project/file/ProjectPaths.h"
+#include "datamodel/core/variables/GVTFileData.h"
+#include "datamodel/hardware/HDSetData.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Projects of the old form name no model: all were made for this one.
+constexpr char OldProjectSeries[] = "RI2D";
+constexpr quint16 OldProjectModel = 0x8C44;
+
+} // namespace
+
+CProjectLoader::CProjectLoader(CModuleContext& module, IProjectQuestions& questions, IPrompts& prompts)
+    : m_module(module), m_questions(questions), m_prompts(prompts)
+{}
+
+CProjectLoader::Project CProjectLoader::Create(const tagProjectProperties& properties, bool withPrograms)
+{
+    Project project = Begin(properties.path);
+    if (!project || !LoadSeries(properties.library.Name, properties.library.Path, tr("The project was not created.")))
+        return nullptr;
+    Furnish(*project, properties, withPrograms);
+    return WriteFirstTime(std::move(project));
+}
+
+CProjectLoader::Project CProjectLoader::Load(const QString& projectFile)
+{
+    // The lock comes first: the backup may be that of another instance, which is still at work on it.
+    Project project = Begin(projectFile);
+    if (!project || !CheckReadable(projectFile) || !Recover(projectFile) || !Read(*project) ||
+        !LoadSeries(project->GetMainModuleName(), project->GetModuleConfigFile(), tr("The project was not opened.")))
+        return nullptr;
+    InitializeSystemElements(true);
+    return project;
+}
+
+CProjectLoader::Project CProjectLoader::ImportOldProject(const QString& descriptionFile)
+{
+    tagProjectProperties properties{.library = g_FindModuleLib(OldProjectSeries).value_or(tagModuleLib())};
+    Project project = Begin(ProjectPathOf(descriptionFile));
+    if (!project || !CheckReadable(descriptionFile) ||
+        !LoadSeries(OldProjectSeries, properties.library.Path, tr("The project was not created.")))
+        return nullptr;
+    const std::optional<tagModule> model = m_module.GetHDSetQueryer()->GetMainModuleProByNO(OldProjectModel);
+    if (!model) {
+        Fail(tr("The description of the series %1 lacks the model that old projects need.").arg(OldProjectSeries));
+        return nullptr;
+    }
+
+    // The defaults go in first, so that the imported settings overwrite them.
+    properties.mainModule = *model;
+    Furnish(*project, properties, false);
+    COldProjectReader reader(*project, descriptionFile);
+    if (!reader.ImportXmlProject()) {
+        Fail(tr("The project %1 could not be opened.").arg(descriptionFile) + "\n\n" + reader.Error());
+        return nullptr;
+    }
+    return WriteFirstTime(std::move(project));
+}
+
+std::optional<CProjectLock> CProjectLoader::Lock(const QString& projectFile, IPrompts& prompts)
+{
+    std::optional<CProjectLock> lock = CProjectLock::Take(projectFile);
+    if (!lock)
+        prompts.ShowError(tr("The project %1 is open in another window. Close it there first.").arg(projectFile));
+    return lock;
+}
+
+CProjectLoader::Project CProjectLoader::Begin(const QString& projectFile)
+{
+    std::optional<CProjectLock> lock = Lock(projectFile, m_prompts);
+    return lock ? std::make_unique<CProjectCenter>(m_module, projectFile, std::move(*lock)) : nullptr;
+}
+
+bool CProjectLoader::CheckReadable(const QString& path)
+{
+    const QFileInfo file(path);
+    return !file.exists() || file.isReadable() || Fail(tr("You have no permission to read %1.").arg(path));
+}
+
+bool CProjectLoader::LoadSeries(const QString& name, const QString& configFile, const QString& consequence)
+{
+    return m_module.CreateQueryers(configFile) ||
+           Fail(tr("The description of the PLC series %1 is missing or damaged. %2").arg(name, consequence));
+}
+
+void CProjectLoader::Furnish(CProjectCenter& project, const tagProjectProperties& properties, bool withPrograms)
+{
+    project.SetModule(properties.library.Name, properties.description, properties.library.Path,
+                      properties.defaultEditor);
+    project.CreateDefaultFiles(withPrograms);
+    CHDSetData& hardware = *m_module.GetDataCenter().GetHDSetDataPtr();
+    hardware.SetMainModule(properties.mainModule, m_module.GetHDSetQueryer(), true);
+    hardware.InitialProjectSet(m_module.GetHDSetQueryer());
+}
+
+CProjectLoader::Project CProjectLoader::WriteFirstTime(Project project)
+{
+    InitializeSystemElements(false);
+    // A backup of that name is some earlier project's, and closing this one would delete it.
+    QString reason;
+    if (SetFileAside(BackupPathOf(project->GetProjectPath()), &reason) && project->Save(&reason))
+        return project;
+    Fail(tr("The project file %1 could not be created.").arg(project->GetProjectPath()) + "\n\n" + reason);
+    return nullptr;
+}
+
+bool CProjectLoader::Recover(const QString& projectFile)
+{
+    const QString backup = BackupPathOf(projectFile);
+    if (!QFileInfo::exists(backup))
+        return true;
+    const std::optional<RecoveryChoice> choice =
+        QFileInfo::exists(projectFile) ? m_questions.ChooseRecovery(projectFile, backup) : RecoveryChoice::Backup;
+    m_cancelled = !choice;
+    if (m_cancelled)
+        return false;
+
+    QString reason;
+    if (choice == RecoveryChoice::Backup ? RestoreBackup(projectFile, &reason) : SetFileAside(backup, &reason))
+        return true;
+    return Fail(tr("The project %1 was not opened, because it or its backup could not be renamed. Both files are "
+                   "unchanged; copy them to a folder that you may write to.")
+                    .arg(projectFile) +
+                "\n\n" + reason);
+}
+
+bool CProjectLoader::Read(CProjectCenter& project)
+{
+    const QString path = project.GetProjectPath();
+    const auto notOpened = [&](const QString& reason) {
+        return Fail(tr("The project %1 could not be opened.").arg(path) + "\n\n" + reason);
+    };
+    QString reason;
+    switch (project.Open(&reason)) {
+    case CProjectCenter::OpenResult::Unreadable:
+        return Fail(tr("The project file %1 cannot be read.").arg(path) + "\n\n" + reason);
+    case CProjectCenter::OpenResult::TooNew:
+        return notOpened(tr("It was saved by a newer version of this program. Update the program to open it."));
+    case CProjectCenter::OpenResult::Damaged:
+        return notOpened(tr("The file is damaged, or is no project."));
+    case CProjectCenter::OpenResult::Opened:
+        break;
+    }
+    const QString password = project.GetProjectPassword();
+    m_cancelled = !password.isEmpty() && !m_questions.AskPassword(QFileInfo(path).fileName(), password);
+    return !m_cancelled || notOpened(tr("Its password was not entered."));
+}
+
+void CProjectLoader::InitializeSystemElements(bool onlyEmptyLists)
+{
+    CGVTFileData& globals = *m_module.GetDataCenter().GetGVTData();
+    const auto isDue = [&](ElemClass list) { return !onlyEmptyLists || globals.GetSize(list) == 0; };
+    if (isDue(ElemClass::SM))
+        globals.InitializeSMElem();
+    if (isDue(ElemClass::SD))
+        globals.InitializeSDElem();
+    if (isDue(ElemClass::U))
+        globals.InitializeUElem();
+}
+
+bool CProjectLoader::Fail(const QString& message)
+{
+    m_prompts.ShowError(message);
+    return false;
+}

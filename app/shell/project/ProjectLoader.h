@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/shell/project/ProjectCenter.h"
+#include "app/shell/project/ProjectQuestions.h"
+
+class CModuleContext;
+class IPrompts;
+
+/// Brings one project into being, while no other is open: a new one, one from its file, or one from the old form.
+/// Each way gives a project that is locked, has its file and its series and is ready to show; or null, after telling
+/// the user why.
+class CProjectLoader
+{
+    Q_DECLARE_TR_FUNCTIONS(CProjectLoader)
+
+public:
+    using Project = std::unique_ptr<CProjectCenter>;
+
+    CProjectLoader(CModuleContext& module, IProjectQuestions& questions, IPrompts& prompts);
+
+    Project Create(const tagProjectProperties& properties, bool withPrograms);
+    /// Offers the backup, if there is one, and asks for the password.
+    Project Load(const QString& projectFile);
+    /// Writes the project file beside the description, in place of one that is there.
+    Project ImportOldProject(const QString& descriptionFile);
+
+    /// Whether null came because the user did not want to go on.
+    bool WasCancelled() const { return m_cancelled; }
+
+    /// Nothing, and a message, while another instance has the project.
+    static std::optional<CProjectLock> Lock(const QString& projectFile, IPrompts& prompts);
+
+private:
+    Project Begin(const QString& projectFile);
+    bool CheckReadable(const QString& path);
+    bool LoadSeries(const QString& name, const QString& configFile, const QString& consequence);
+    void Furnish(CProjectCenter& project, const tagProjectProperties& properties, bool withPrograms);
+    Project WriteFirstTime(Project project);
+    bool Recover(const QString& projectFile);
+    bool Read(CProjectCenter& project);
+    void InitializeSystemElements(bool onlyEmptyLists);
+    bool Fail(const QString& message);
+
+    CModuleContext& m_module;
+    IProjectQuestions& m_questions;
+    IPrompts& m_prompts;
+    bool m_cancelled = false;
+};

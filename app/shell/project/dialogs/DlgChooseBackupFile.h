@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/shell/project/ProjectQuestions.h"
+
+#include <QDialog>
+
+class CChooseBackupFileButton;
+
+/// Lets the user choose between a project file and the backup that a crash left beside it.
+class CDlgChooseBackupFile : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CDlgChooseBackupFile(QWidget* parent = nullptr);
+
+    void SetFiles(const QString& projectFile, const QString& backupFile);
+    RecoveryChoice GetChoice() const { return m_choice; }
+
+private:
+    QWidget* CreateChoices();
+    CChooseBackupFileButton* CreateButton(const QString& objectName, RecoveryChoice choice);
+
+    CChooseBackupFileButton* m_projectButton;
+    CChooseBackupFileButton* m_backupButton;
+    RecoveryChoice m_choice = RecoveryChoice::ProjectFile;
+};
