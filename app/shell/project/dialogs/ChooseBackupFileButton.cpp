@@ -35,7 +35,7 @@ QString TimeText(const QDateTime& time)
 
 } // namespace
 
-CChooseBackupFileButton::CChooseBackupFileButton(QWidget* parent) : QAbstractButton(parent)
+CChooseBackupFileButton::CChooseBackupFileButton(QWidget* parent) : QPushButton(parent)
 {
     setAttribute(Qt::WA_Hover);
     setIcon(QIcon::fromTheme("text-x-generic", style()->standardIcon(QStyle::SP_FileIcon)));

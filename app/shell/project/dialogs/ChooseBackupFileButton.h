@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QAbstractButton>
+#include <QPushButton>
 
 /// A large button that shows a project file with its times and its size.
-class CChooseBackupFileButton : public QAbstractButton
+class CChooseBackupFileButton : public QPushButton
 {
     Q_OBJECT
 

@@ -44,6 +44,7 @@ void CDlgChooseBackupFile::SetFiles(const QString& projectFile, const QString& b
 {
     m_projectButton->SetFile(projectFile);
     m_backupButton->SetFile(backupFile);
+    m_backupButton->setFocus();
 }
 
 QWidget* CDlgChooseBackupFile::CreateChoices()

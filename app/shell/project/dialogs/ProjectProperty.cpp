@@ -79,7 +79,7 @@ CProjectProperty::CProjectProperty(ProjectMode mode, const tagProjectProperties&
 void CProjectProperty::CreateFields()
 {
     constexpr int fieldCharacters = 44;
-    constexpr int descriptionLines = 3;
+    constexpr int descriptionLines = 2;
     m_name = CreateField<QLineEdit>(this, "name");
     m_folder = CreateField<QLineEdit>(this, "folder");
     m_browse = CreateField<QPushButton>(this, "browse");

@@ -1,0 +1,296 @@
+#include "app/shell/project/RecentFiles.h"
+#include "datamodel/core/ConfigPersist.h"
+#include "datamodel/core/Events.h"
+#include "platform/Files.h"
+#include "tests/app/shell/project/ProjectRig.h"
+
+#include <QDir>
+
+namespace {
+
+class Session : public CProjectTest
+{
+protected:
+    void CrashWithBackup()
+    {
+        app->Document(Main).Type("LD X7");
+        ASSERT_TRUE(app->session.AutoSave());
+        CrashAndRestart();
+    }
+
+    /// No file can be written or renamed to a name that a folder has, whatever the user's rights.
+    void Block(const QString& name) const
+    {
+        QFile::remove(PathOf(name));
+        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+    }
+};
+
+TEST_F(Session, AutoSaveWritesOnlyTheBackupAndClosingStillAsks)
+{
+    ASSERT_TRUE(app->session.AutoSave());
+    EXPECT_EQ(Files(), QStringList("P.qlpj"));
+
+    const QByteArray saved = BytesOf(path);
+    app->Document(Main).Type("LD X7");
+    ASSERT_TRUE(app->session.AutoSave());
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
+    EXPECT_EQ(BytesOf(path), saved);
+
+    dialogs.ExpectMessage("Save the changes to the project P.qlpj", QMessageBox::Cancel);
+    app->commands.Execute(Command::CloseProject);
+    ASSERT_TRUE(app->session.HasOpenProject());
+    dialogs.ExpectMessage("Save the changes", QMessageBox::No);
+    app->commands.Execute(Command::CloseProject);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList("P.qlpj"));
+    EXPECT_EQ(BytesOf(path), saved);
+    EXPECT_EQ(app->linkClosings, 1);
+}
+
+TEST_F(Session, TheTimerFollowsTheSettingsAndWaitsForWorkInProgress)
+{
+    EXPECT_EQ(CProjectSession::AutoSaveInterval().count(), 5);
+    for (const auto [mode, minutes, expected] : {std::array{0, 3, 0}, {2, 0, 0}, {2, 3, 3}, {1, 0, 5}, {1, 2, 2}}) {
+        CConfigPersist::WriteValue("bAutoSave", mode);
+        CConfigPersist::WriteValue("nAutoSaveTime", minutes);
+        EXPECT_EQ(CProjectSession::AutoSaveInterval().count(), expected) << mode << ' ' << minutes;
+    }
+    app->session.RestartAutoSaveTimer();
+    auto* timer = app->session.findChild<QTimer*>();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 120000);
+
+    const auto tickSaves = [&] { return QMetaObject::invokeMethod(timer, "timeout") && QFile::exists(backup); };
+    app->Document(Main).Type("LD X7");
+    app->state.SetPendingOp(PendingOp::Download);
+    EXPECT_FALSE(tickSaves());
+    app->state.SetPendingOp(PendingOp::None);
+    dialogs.Expect([&](QDialog& question) {
+        EXPECT_FALSE(tickSaves());
+        EXPECT_FALSE(app->session.OpenProject(PathOf("Dropped.qlpj")));
+        question.close();
+    });
+    EXPECT_FALSE(app->session.QuerySaveProject());
+    EXPECT_TRUE(tickSaves());
+}
+
+TEST_F(Session, ChoosingTheBackupAfterACrashRestoresTheEdit)
+{
+    const QByteArray saved = BytesOf(path);
+    ASSERT_TRUE(WriteFileSafely(PathOf("old_P.qlpj"), "from an earlier crash"));
+    CrashWithBackup();
+
+    EXPECT_FALSE(app->session.OnRecentFile(path));
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj", "old_P.qlpj"}));
+    EXPECT_EQ(CRecentFiles::List(), QStringList(path));
+
+    app->recovery = RecoveryChoice::Backup;
+    ASSERT_TRUE(app->session.OpenProject(backup));
+    EXPECT_EQ(app->session.GetProjectFilePath(), path);
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "old_P.qlpj"}));
+    EXPECT_EQ(BytesOf(PathOf("old_P.qlpj")), saved);
+}
+
+TEST_F(Session, ABackupThatIsNotChosenIsKeptAndOneAloneIsTaken)
+{
+    CrashWithBackup();
+    app->recovery = RecoveryChoice::ProjectFile;
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->TextOf(Main), "");
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "old_^P.qlpj"}));
+
+    CrashWithBackup();
+    QFile::remove(path);
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+    EXPECT_EQ(app->recoveryQuestions, 0);
+}
+
+TEST_F(Session, ARecoveryThatCannotRenameOpensNothingAndKeepsBothFiles)
+{
+    CrashWithBackup();
+    Block("old_P.qlpj");
+    Block("old_^P.qlpj");
+    for (const RecoveryChoice choice : {RecoveryChoice::Backup, RecoveryChoice::ProjectFile}) {
+        app->recovery = choice;
+        dialogs.ExpectMessage("could not be renamed");
+        EXPECT_FALSE(app->session.OpenProject(path));
+        app->session.CloseProject();
+        EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
+    }
+}
+
+TEST_F(Session, AFailedWriteKeepsTheChangesTheBackupAndTheLock)
+{
+    app->Document(Main).Type("LD X7");
+    ASSERT_TRUE(app->session.AutoSave());
+    Block("P.qlpj");
+    dialogs.ExpectMessage("Save the changes", QMessageBox::Yes);
+    dialogs.ExpectMessage("could not be saved");
+    EXPECT_FALSE(app->session.QuerySaveProject());
+    EXPECT_TRUE(app->session.IsModified());
+    EXPECT_TRUE(QFile::exists(backup));
+    EXPECT_FALSE(CProjectLock::Take(path));
+
+    ASSERT_TRUE(QDir().rmdir(path) && WriteFileSafely(path, "stale"));
+    ASSERT_TRUE(app->session.SaveAll());
+    EXPECT_EQ(Files(), QStringList("P.qlpj"));
+    Reopen();
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+}
+
+TEST_F(Session, ASecondInstanceCannotOpenOrOverwriteTheProjectButCanOpenACopy)
+{
+    app->Document(Main).Type("LD X7");
+    ASSERT_TRUE(app->session.AutoSave());
+    const QByteArray saved = BytesOf(path);
+
+    CProjectRig second;
+    second.recovery = RecoveryChoice::Backup;
+    dialogs.ExpectMessage("open in another window");
+    EXPECT_FALSE(second.session.OpenProject(path));
+
+    const QTemporaryDir copy;
+    for (const QString name : {"P.qlpj", ".P.qlpj.lock"})
+        ASSERT_TRUE(QFile::copy(PathOf(name), copy.filePath(name)));
+    ASSERT_TRUE(second.session.OpenProject(copy.filePath("P.qlpj")));
+    second.saveAsPath = path;
+    dialogs.ExpectMessage("open in another window");
+    EXPECT_FALSE(second.session.SaveProjectAs());
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
+    EXPECT_EQ(BytesOf(path), saved);
+}
+
+TEST_F(Session, SaveAsMovesTheProjectOnlyOnceTheNewFileIsWritten)
+{
+    const QByteArray saved = BytesOf(path);
+    app->Document(Main).Type("LD X7");
+    ASSERT_TRUE(app->session.AutoSave());
+    Block("Q.qlpj");
+    app->saveAsPath = PathOf("Q.qlpj");
+    dialogs.ExpectMessage("could not be saved");
+    EXPECT_FALSE(app->session.SaveProjectAs());
+    EXPECT_EQ(app->session.GetProjectFilePath(), path);
+    EXPECT_TRUE(app->session.IsModified());
+
+    ASSERT_TRUE(WriteFileSafely(PathOf("^R.qlpj"), "another project's"));
+    app->saveAsPath = PathOf("R.qlpj");
+    ASSERT_TRUE(app->session.SaveProjectAs());
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "R.qlpj", "old_^R.qlpj"}));
+    EXPECT_EQ(BytesOf(path), saved);
+    EXPECT_EQ(app->module.GetDataCenter().GetProjectName(), "R");
+    EXPECT_TRUE(CProjectLock::Take(path));
+    EXPECT_FALSE(CProjectLock::Take(PathOf("R.qlpj")));
+
+    app->Document(Subroutine).Type("LD X1");
+    ASSERT_TRUE(app->session.SaveProjectAs());
+    Reopen();
+    EXPECT_EQ(app->TextOf(Main) + app->TextOf(Subroutine), "LD X7LD X1");
+}
+
+TEST_F(Session, PanesStoreThemselvesBeforeEveryWrite)
+{
+    struct CPane : CRHVEventSlot
+    {
+        bool OnRHVEvent(const CRHVEvent& event) override
+        {
+            if (event.Is<CRHVEventFloatPaneSaveData>())
+                project->SetProjectPassword(content);
+            return true;
+        }
+        CProjectCenter* project = nullptr;
+        QString content;
+    };
+    app->saveAsPath = PathOf("Q.qlpj");
+    for (const auto save : {&CProjectSession::SaveAll, &CProjectSession::Save, &CProjectSession::SaveProjectAs}) {
+        CPane pane;
+        pane.project = &app->Project();
+        pane.content = app->typedPassword += 'x';
+        pane.Connect();
+        app->session.SetModifiedFlag(true);
+        ASSERT_TRUE((app->session.*save)());
+        pane.DisConnect();
+        Reopen();
+        EXPECT_EQ(app->session.GetProjectPassword(), pane.content);
+    }
+}
+
+TEST_F(Session, AProtectedProjectOpensOnlyWithItsPassword)
+{
+    app->session.SetProjectPassword("Secret");
+    app->session.SetModifiedFlag(true);
+    ASSERT_TRUE(app->session.SaveAll());
+    EXPECT_EQ(BytesOf(path).at(124), 1);
+    EXPECT_FALSE(BytesOf(path).contains("Secret"));
+    app->session.CloseProject();
+
+    dialogs.ExpectMessage("password was not entered");
+    EXPECT_FALSE(app->session.OpenProject(path));
+    app->typedPassword = "Secret";
+    EXPECT_TRUE(app->session.OpenProject(path));
+}
+
+TEST_F(Session, NothingReplacesTheProjectUnaskedOrWhileItIsInUse)
+{
+    const QString other = PathOf("Q.qlpj");
+    app->Document(Main).Type("LD X7");
+    EXPECT_FALSE(app->session.OpenProject(path));
+    dialogs.ExpectMessage("Save the changes", QMessageBox::Cancel);
+    EXPECT_FALSE(app->Create(other));
+
+    app->state.SetPendingOp(PendingOp::Compile);
+    dialogs.ExpectMessage("under way");
+    EXPECT_FALSE(app->session.OpenProject(other));
+    EXPECT_FALSE(app->commands.Query(Command::SaveProjectAs).enabled);
+    app->state.SetPendingOp(PendingOp::None);
+    app->state.SetMonitoring(true);
+    dialogs.ExpectMessage("Stop monitoring");
+    EXPECT_FALSE(app->session.OpenProject(other));
+    EXPECT_FALSE(app->commands.Query(Command::NewProject).enabled);
+    app->state.SetMonitoring(false);
+    EXPECT_EQ(app->Document(Main).text, "LD X7");
+
+    dialogs.ExpectMessage("Save the changes", QMessageBox::Yes);
+    ASSERT_TRUE(app->session.NewProject(ProjectMode::ForPlc));
+    EXPECT_EQ(app->Programs(), QStringList());
+    EXPECT_EQ(app->linkClosings, 0);
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+}
+
+TEST_F(Session, RecentFilesKeepTheLastFourAndDropOneThatIsGone)
+{
+    for (const char* name : {"A.qlpj", "B.qlpj", "C.qlpj", "A.qlpj", "D.qlpj"})
+        CRecentFiles::Add(PathOf(name));
+    dialogs.ExpectMessage("cannot be read");
+    EXPECT_FALSE(app->session.OnRecentFile(PathOf("C.qlpj")));
+    EXPECT_EQ(CRecentFiles::List(), QStringList({PathOf("D.qlpj"), PathOf("A.qlpj"), PathOf("B.qlpj")}));
+}
+
+TEST_F(Session, TheOpenCommandTakesOnlyProjects)
+{
+    app->session.CloseProject();
+    EXPECT_FALSE(app->commands.Query(Command::SaveProject).enabled);
+    ASSERT_TRUE(WriteFileSafely(PathOf("notes.txt"), "x"));
+    dialogs.ExpectFileDialog(PathOf("notes.txt"));
+    dialogs.ExpectMessage("is not a project");
+    app->commands.Execute(Command::OpenProject);
+    dialogs.ExpectFileDialog(path);
+    app->commands.Execute(Command::OpenProject);
+    EXPECT_EQ(app->GetOpenDocuments().at(0)->GetTitle(), "MAIN0");
+}
+
+TEST_F(Session, AChangeOfSeriesRepointsTheDataCentreAndAFailedOneChangesNothing)
+{
+    CModuleContext& module = app->module;
+    const CILParser* parser = module.GetILParser();
+    EXPECT_FALSE(module.CreateQueryers("No such series"));
+    EXPECT_EQ(module.GetILParser(), parser);
+    ASSERT_TRUE(module.CreateQueryers("VA1R"));
+    EXPECT_EQ(module.GetDataCenter().GetHDQueryer(), module.GetHDSetQueryer());
+    EXPECT_EQ(module.GetDataCenter().GetInsQueryer(), module.GetInsQueryer());
+    EXPECT_TRUE(module.GetILCommandList().contains("MOV"));
+}
+
+} // namespace
