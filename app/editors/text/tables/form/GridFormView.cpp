@@ -1,6 +1,6 @@
 #include "app/editors/text/tables/form/GridFormView.h"
 
-#include "app/editors/text/tables/form/TableCommands.h"
+#include "app/editors/text/tables/form/TableFunctions.h"
 #include "app/framework/controls/Clipboard.h"
 #include "app/framework/controls/WaitCursor.h"
 
@@ -83,7 +83,13 @@ void CGridFormView::ConnectGrid()
         handled = OnGridKeyDown(key, modifiers);
     });
     connect(m_grid, &CVSFlexGrid::gridMouseDown, this, &CGridFormView::OnGridMouseDown);
-    connect(m_grid, &CVSFlexGrid::gridDoubleClicked, this, &CGridFormView::OnGridDblClick);
+    connect(m_grid, &CVSFlexGrid::gridDoubleClicked, this, [this](int row, int column) {
+        // The second of two quick clicks on a caption sorts like the first.
+        if (row == 0)
+            OnGridMouseDown(Qt::LeftButton, row, column);
+        else
+            OnGridDblClick(row, column);
+    });
     connect(m_grid, &CVSFlexGrid::gridBeforeEdit, this,
             [this](int row, int column) { m_textBeforeEdit = m_grid->GetText(row, column); });
     connect(m_grid, &CVSFlexGrid::gridAfterEdit, this, &CGridFormView::OnGridAfterEdit);

@@ -37,6 +37,7 @@ protected:
     /// True keeps the key from the grid.
     virtual bool OnGridKeyDown(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) { return false; }
     virtual void OnGridMouseDown(Qt::MouseButton button, int row, int column);
+    /// Only for data rows.
     virtual void OnGridDblClick(int /*row*/, int /*column*/) {}
     virtual void OnGridAfterEdit(int /*row*/, int /*column*/) {}
     /// Below 0 when `row` comes first. Empty cells come last in both directions.

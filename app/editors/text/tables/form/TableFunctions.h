@@ -1,6 +1,6 @@
 #pragma once
 
-// What the commands of all table views have in common, whichever grid shows the rows.
+// What all table views have in common, whichever grid shows the rows.
 
 #include "app/services/commands/CommandTarget.h"
 
@@ -11,6 +11,7 @@
 class IPrompts;
 class IToolWindows;
 class QWidget;
+struct tagElemUse;
 
 /// Gives Cut, Copy, Paste, Clear or SelectAll to the editor that is open in a cell. False when `editor` is null.
 bool RunInCellEditor(QWidget* editor, Command command);
@@ -22,3 +23,6 @@ std::optional<int> AskForLine(QWidget& parent, IPrompts& prompts, int lineCount)
 
 /// Below 0 when `text` sorts first. An empty text sorts last in both directions.
 int CompareCellTexts(const QString& text, const QString& other, bool ascending);
+
+/// Both counts, as in "2/1".
+QString UseCountText(const tagElemUse& use);

@@ -1,8 +1,9 @@
-#include "app/editors/text/tables/form/TableCommands.h"
+#include "app/editors/text/tables/form/TableFunctions.h"
 
 #include "app/framework/dialogs/DlgGotoLine.h"
 #include "app/services/Prompts.h"
 #include "app/services/Windows.h"
+#include "datamodel/core/units/CRTFileData.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -35,7 +36,7 @@ std::optional<int> AskForLine(QWidget& parent, IPrompts& prompts, int lineCount)
     const int line = dialog.GetLineNumber();
     if (line >= 1 && line <= lineCount)
         return line;
-    prompts.Warn(QCoreApplication::translate("TableCommands", "There is no line %1. The table ends at line %2.")
+    prompts.Warn(QCoreApplication::translate("TableFunctions", "There is no line %1. The table ends at line %2.")
                      .arg(line)
                      .arg(lineCount));
     return std::nullopt;
@@ -46,4 +47,9 @@ int CompareCellTexts(const QString& text, const QString& other, bool ascending)
     if (text.isEmpty() || other.isEmpty())
         return int(text.isEmpty()) - int(other.isEmpty());
     return ascending ? text.compare(other) : other.compare(text);
+}
+
+QString UseCountText(const tagElemUse& use)
+{
+    return QString("%1/%2").arg(use.directCount).arg(use.passiveCount);
 }

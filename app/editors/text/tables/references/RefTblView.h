@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/editors/text/tables/form/GridFormView.h"
+#include "app/editors/text/tables/references/RefTblDoc.h"
+
+class CElemClassTabs;
+
+/// A read-only table of the cross references, with a tab and a sort direction for each class of elements.
+class CRefTblView : public CGridEditorView<>
+{
+public:
+    void OnInitialUpdate() override { Refresh(); }
+    void OnCompileFinished(CompileScope, bool) override { Refresh(); }
+    void Refresh() override;
+
+protected:
+    CRefTblView(CRefTblDoc& document, HelpContext help, QStringList seriesWithoutU);
+
+    /// Takes from the cross references what FillGrid needs.
+    virtual void ReadReferences() = 0;
+    virtual void FillGrid() = 0;
+
+    SortSetting GetSortSetting(int column) const override;
+    void RefreshPage() override;
+    bool IsCellEditable(int, int) const override { return false; }
+
+    CCRTFileData* GetCRTData() const { return m_references.GetCRTData(); }
+    ElemClass SelectedClass() const;
+    /// Replaces all rows by empty ones, in the colour of what cannot be edited.
+    void ResetRows(int count);
+
+private:
+    void ShowSelectedClass();
+
+    CRefTblDoc& m_references;
+    CElemClassTabs* m_tabs;
+    QStringList m_seriesWithoutU;
+    std::array<bool, ElemClassCount> m_ascending;
+};
