@@ -18,6 +18,8 @@ void CElemClassTabs::SetClasses(std::vector<ElemClass> classes)
     for (const ElemClass elemClass : m_classes)
         addTab(elemClass == ElemClass::Other ? tr("Other") : ElemClassName(elemClass));
     SelectClass(selected);
+    // A bar that is not on screen yet does not tell its layout that it has grown.
+    updateGeometry();
 }
 
 ElemClass CElemClassTabs::CurrentClass() const

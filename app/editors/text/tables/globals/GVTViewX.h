@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/editors/text/tables/globals/GVTDoc.h"
+#include "app/editors/text/tables/form/TableDoc.h"
 #include "datamodel/core/Events.h"
 
 #include <QWidget>
@@ -10,6 +10,8 @@
 class CElemClassTabs;
 class CGVTViewXPageInfo;
 class QStackedWidget;
+
+using CGVTDoc = CTableDoc;
 
 /// The editor of the global variable table: a tab and a page for each class of elements. A page is made when it is
 /// first shown, and is rebuilt when it is next shown after the table was changed from outside.

@@ -103,9 +103,11 @@ void CLVTView::SetMonitorState(bool locked)
 
 bool CLVTView::CanEdit() const
 {
-    // The ladder of a chart's element only shows the chart's variables.
+    // Not in online edit either, which cannot move the running program's variables. The ladder of a chart's element
+    // only shows the chart's.
     const CMDIDocument& document = GetDocument();
-    return m_table && !m_monitorLock && !document.IsLockedByMonitor() && !document.IsCrypted() &&
+    const IShellState& state = document.Services().state;
+    return m_table && !m_monitorLock && !state.IsMonitoring() && !state.IsInOutOnline() && !document.IsCrypted() &&
            document.GetEditContext() == EditContext::ProgramUnit;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/framework/documents/MDIDocument.h"
+#include "app/editors/text/tables/form/TableDoc.h"
 
 class CCRTFileData;
 
 /// The document of a table that only shows the project's cross references.
-class CRefTblDoc : public CMDIDocument
+class CRefTblDoc : public CTableDoc
 {
 public:
-    using CMDIDocument::CMDIDocument;
+    using CTableDoc::CTableDoc;
 
     /// Null when the project has none.
     CCRTFileData* GetCRTData() const;

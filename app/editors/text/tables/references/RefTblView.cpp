@@ -21,9 +21,7 @@ CRefTblView::CRefTblView(CRefTblDoc& document, HelpContext help, QStringList ser
     AddCommand(Command::ContextHelp, [&document, help] { document.Services().help.WinHelp(help); });
 
     // The cells are light grey in every look.
-    QPalette colors;
-    colors.setColor(QPalette::Text, Qt::black);
-    Grid().setPalette(colors);
+    Grid().setStyleSheet("QTableView { color: black; gridline-color: darkgray; }");
 }
 
 void CRefTblView::Refresh()

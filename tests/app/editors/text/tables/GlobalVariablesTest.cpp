@@ -96,6 +96,7 @@ struct CChangeCounter : CRHVEventSlot
 TEST_F(GlobalVariables, KeepsOnlyRowsThatSaySomethingAndAnnouncesEveryStep)
 {
     Open();
+    EXPECT_GT(Tabs().height(), 0);
     CChangeCounter changes;
     EXPECT_EQ(Page().GetCellText(8, Address), "X10");
     Edit(8, Name, " START ");

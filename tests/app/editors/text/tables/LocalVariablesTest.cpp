@@ -235,9 +235,11 @@ TEST_F(LocalVariables, ALockedOrMonitoredTableTakesNoChange)
     Run(Command::Copy);
     Run(Command::Undo);
     const CLVTData before = table;
-    for (const bool byMonitoring : {true, false}) {
-        shell.monitoring = byMonitoring;
-        if (!byMonitoring)
+    for (const QString lock : {"monitoring", "online edit", "document"}) {
+        SCOPED_TRACE(lock);
+        shell.monitoring = lock != "document";
+        shell.onlineEdit = lock == "online edit";
+        if (lock == "document")
             document->SetLVTMonitorState(true);
         for (const Command command : {Command::AppendRow, Command::InsertRow, Command::InsertRowAfter, Command::Undo,
                                       Command::DeleteRows, Command::Redo, Command::Paste, Command::Cut, Command::Clear})

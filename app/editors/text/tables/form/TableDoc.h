@@ -2,8 +2,8 @@
 
 #include "app/framework/documents/MDIDocument.h"
 
-/// The document of the global variable table, which belongs to the data centre and is edited in place.
-class CGVTDoc : public CMDIDocument
+/// The document of a table that belongs to the data centre, where its view reads and edits it in place.
+class CTableDoc : public CMDIDocument
 {
 public:
     using CMDIDocument::CMDIDocument;
