@@ -22,8 +22,11 @@ struct tagPartChoice
     bool operator==(const tagPartChoice&) const = default;
 };
 
-/// The bits of the option word that a download shows. The others are those of the project's `ExpertSet`.
+/// The bits of the option word that a download shows. The first three are those of the project's `ExpertSet`.
 namespace DownloadOption {
+inline constexpr quint16 BoundToPlc = 1 << 0;
+inline constexpr quint16 FirstSecurityOption = 1 << 1;
+inline constexpr quint16 SecondSecurityOption = 1 << 4;
 inline constexpr quint16 HasDownloadPassword = 1 << 2;
 inline constexpr quint16 HasUploadPassword = 1 << 3;
 inline constexpr quint16 HasMonitorPassword = 1 << 5;

@@ -2,7 +2,7 @@
 
 // Opening a link on which a PLC answers, and finding the line settings at which it does.
 
-#include "comm/link/CommConfig.h"
+#include "app/framework/link/PlcCalls.h"
 
 #include <functional>
 
@@ -22,7 +22,7 @@ bool ReopenLink(const __CommConfigInfo_struct& config);
 
 /// Proves that a PLC answers on the open link, and closes the link when none does. Over a serial link `config` takes
 /// the line settings that the PLC reports.
-LinkOutcome ProbePlc(__CommConfigInfo_struct& config, quint32 heartbeatAttempts);
+LinkOutcome ProbePlc(__CommConfigInfo_struct& config, quint32 heartbeatAttempts = PlcAttempts);
 
 /// Tries `config` and then, while nobody answers, every other serial setting on its port. Afterwards `config` is the
 /// one that was tried last.

@@ -143,7 +143,7 @@ constexpr tagCommandInfo Table[] = {
     {ClearPlcProgram, QT_TRANSLATE_NOOP("Command", "Clear &Program...")},
     {ClearPlcDataBlock, QT_TRANSLATE_NOOP("Command", "Clear &Data Block...")},
     {ClearPlcElements, QT_TRANSLATE_NOOP("Command", "Clear E&lements...")},
-    {ClearPlcErrors, QT_TRANSLATE_NOOP("Command", "Clear &Errors...")},
+    {ClearPlcErrors, QT_TRANSLATE_NOOP("Command", "Clear &Errors")},
     {RestartPlc, QT_TRANSLATE_NOOP("Command", "&Restart..."), "system-reboot"},
     {FormatPlc, QT_TRANSLATE_NOOP("Command", "&Format...")},
     {RestorePlcFactorySettings, QT_TRANSLATE_NOOP("Command", "Restore Factory &Settings...")},
