@@ -1,19 +1,12 @@
-#include "platform/Language.h"
-#include "platform/Program.h"
+#include "app/Features.h"
+#include "app/shell/RERadovevuzaApp.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QStatusBar>
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    InstallTranslations(ProductName, StoredLanguage());
-
-    QMainWindow window;
-    window.setWindowTitle(ProductName);
-    window.statusBar()->showMessage(QCoreApplication::translate("main", "Ready"));
-    window.resize(1024, 640);
-    window.show();
-    return QApplication::exec();
+    const QApplication process(argc, argv);
+    CRERadovevuzaApp app;
+    RegisterFeatures(app.Registry(), app.Services());
+    return app.InitInstance(QApplication::arguments().mid(1)) ? QApplication::exec() : EXIT_FAILURE;
 }

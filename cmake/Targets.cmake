@@ -5,6 +5,7 @@
 #   QT <level>   NONE, CORE (Qt Core and Gui; the default) or WIDGETS; also picks the precompiled header
 #   LINKS ...    libraries that show in the target's headers
 #   USES ...     libraries that only its sources need
+#   SOURCES ...  only these files, for a folder that holds two targets
 
 # Adds every folder with a CMakeLists.txt at or beneath the given ones.
 function(rer_add_folders)
@@ -104,12 +105,14 @@ function(_rer_folder_sources out)
 endfunction()
 
 function(_rer_configure name)
-    cmake_parse_arguments(arg "" "QT" "LINKS;USES" ${ARGN})
+    cmake_parse_arguments(arg "" "QT" "LINKS;USES;SOURCES" ${ARGN})
     if(NOT arg_QT)
         set(arg_QT CORE)
     endif()
-    _rer_folder_sources(sources)
-    target_sources(${name} PRIVATE ${sources})
+    if(NOT arg_SOURCES)
+        _rer_folder_sources(arg_SOURCES)
+    endif()
+    target_sources(${name} PRIVATE ${arg_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${arg_LINKS} PRIVATE ${arg_USES})
     if(NOT arg_QT STREQUAL "NONE")

@@ -1,6 +1,6 @@
 #pragma once
 
-/// The names of the settings that have a default from the start, besides the colours.
+/// The names of the settings, besides the colours.
 namespace Setting {
 inline constexpr char ApplicationLook[] = "application_look";
 
@@ -29,6 +29,11 @@ inline constexpr char FindDialogX[] = "FindDlgPos_X";
 inline constexpr char FindDialogY[] = "FindDlgPos_Y";
 inline constexpr char CompletionTips[] = "enable_acc_tooltip";
 inline constexpr char Acceleration3D[] = "Enable3DAcceleration";
+
+inline constexpr char AutoSave[] = "bAutoSave";
+inline constexpr char AutoSaveMinutes[] = "nAutoSaveTime";
+inline constexpr char DefaultModel[] = "DefaultPLCModel";
+inline constexpr char ProjectsFolder[] = "RecentProjPath";
 
 /// The value of a window's coordinate that was never stored.
 inline constexpr int NoPosition = 0xFFFF;

@@ -21,6 +21,7 @@ public:
     virtual bool IsActionPending() const = 0;
 
     bool IsLockedByMonitor() const { return IsMonitoring() && !IsInOutOnline(); }
+    bool IsIdle() const { return !IsActionPending() && !IsMonitoring() && !IsInOutOnline(); }
 };
 
 /// A watched element.

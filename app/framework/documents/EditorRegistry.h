@@ -36,6 +36,7 @@ struct CEditorRegistry
     std::map<Command, std::function<void(QWidget* parent)>> wizards;
 
     std::function<CFindSheet*(QWidget* parent)> findSheet;
+    std::function<void(const QString& initialText, QWidget* parent)> findInProject;
     std::function<void(DebugMonitorMode mode, const std::vector<tagSoftAddr>& elements, QWidget* parent)> debugMonitor;
     tagOnlineDialogs online;
 };

@@ -87,6 +87,17 @@ void CQLDockablePane::ShowPane()
         (content->focusWidget() ? content->focusWidget() : content)->setFocus();
 }
 
+void CQLDockablePane::Toggle()
+{
+    if (!IsPaneShowing()) {
+        ShowPane();
+        return;
+    }
+    if (m_host)
+        m_host->GiveBack();
+    hide();
+}
+
 QWidget* CQLDockablePane::Content() const
 {
     return m_host ? m_lentContent.data() : widget();

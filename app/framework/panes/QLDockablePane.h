@@ -41,6 +41,8 @@ public:
 
     /// Brings the pane to the front, wherever it is, and gives it the keyboard.
     void ShowPane();
+    /// Shows the pane unless it is showing; else hides it, wherever it is.
+    void Toggle();
 
     QWidget* Content() const;
 

@@ -26,7 +26,6 @@ public:
     bool IsInOutOnline() const override { return m_onlineEdit; }
     bool IsActionPending() const override { return m_pending != PendingOp::None; }
     PendingOp GetPendingOp() const { return m_pending; }
-    bool IsIdle() const { return !IsActionPending() && !m_monitoring && !m_onlineEdit; }
 
     void SetPendingOp(PendingOp operation) { Change(m_pending, operation); }
     void SetMonitoring(bool monitoring) { Change(m_monitoring, monitoring); }

@@ -1,0 +1,11 @@
+#include "app/Features.h"
+
+#include "app/editors/text/source/SourceEditors.h"
+#include "app/editors/text/tables/TableEditors.h"
+
+// One line for each feature; its library goes into CMakeLists.txt.
+void RegisterFeatures(CEditorRegistry& registry, const tagServices& services)
+{
+    RegisterSourceEditors(registry, services);
+    RegisterTableEditors(registry, services);
+}

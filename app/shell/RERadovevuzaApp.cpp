@@ -1,0 +1,54 @@
+#include "app/shell/RERadovevuzaApp.h"
+
+#include "app/shell/frame/SettingCommands.h"
+#include "app/shell/frame/SplashWnd.h"
+#include "app/shell/help/AboutDlg.h"
+
+CRERadovevuzaApp::CRERadovevuzaApp()
+    : m_services{.state = m_state,
+                 .module = m_module,
+                 .project = m_session,
+                 .windows = m_frame.Windows(),
+                 .workspace = m_frame.Workspace(),
+                 .monitor = m_monitor,
+                 .link = m_link,
+                 .environment = m_environment,
+                 .tools = m_frame.Tools(),
+                 .help = m_help,
+                 .prompts = m_prompts,
+                 .commands = m_commands}
+{
+    RegisterCommands();
+    QObject::connect(&m_state, &COperationState::changed, &m_commands, &CCommandRouter::RequestUpdate);
+    m_session.RestartAutoSaveTimer();
+}
+
+CRERadovevuzaApp::~CRERadovevuzaApp()
+{
+    CSplashWnd::HideSplash();
+    // The editors still call on the services while they close.
+    m_frame.Tools().DestroyFindSheet();
+    Windows().DiscardAllWindows();
+    m_commands.SetActiveTargets({});
+}
+
+void CRERadovevuzaApp::RegisterCommands()
+{
+    CCommandTarget& frame = m_commands.FrameCommands();
+    m_session.RegisterCommands(m_commands);
+    m_externalTools.RegisterCommands(frame);
+    RegisterSettingCommands(m_services, m_frame, m_session, m_environment);
+
+    for (const Command help : {Command::HelpContents, Command::ContextHelp})
+        frame.AddCommand(help, [this] { m_help.OnHelp(Windows().GetActiveFileKind()); });
+    frame.AddCommand(Command::About, [this] { CAboutDlg(&m_frame).exec(); });
+}
+
+bool CRERadovevuzaApp::InitInstance(const QStringList& arguments)
+{
+    const tagCommandLine commandLine = tagCommandLine::Parse(arguments);
+    m_frame.ShowRestored();
+    CSplashWnd::EnableSplash(commandLine.showSplash);
+    CSplashWnd::ShowSplash(&m_frame);
+    return commandLine.project.isEmpty() || m_session.OpenProject(commandLine.project);
+}

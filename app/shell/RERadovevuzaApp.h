@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/services/commands/CommandRouter.h"
+#include "app/shell/NoLink.h"
+#include "app/shell/ShellHost.h"
+#include "app/shell/Startup.h"
+#include "app/shell/frame/EditorEnvironment.h"
+#include "app/shell/frame/ExternalTools.h"
+#include "app/shell/frame/MainFrame.h"
+#include "app/shell/help/HelpService.h"
+#include "app/shell/monitor/MonitorService.h"
+#include "app/shell/project/ModuleContext.h"
+#include "app/shell/project/OperationState.h"
+#include "app/shell/project/ProjectSession.h"
+#include "app/shell/project/UnitService.h"
+#include "app/shell/project/dialogs/ProjectDialogs.h"
+
+/// The whole program but for its features, inside a QApplication that someone else made:
+///
+///     CRERadovevuzaApp app;
+///     RegisterFeatures(app.Registry(), app.Services());
+///     if (app.InitInstance(arguments))
+///         QApplication::exec();
+class CRERadovevuzaApp
+{
+public:
+    CRERadovevuzaApp();
+    ~CRERadovevuzaApp();
+
+    /// Shows the frame and opens the project that the arguments name, if any. False, after the reason has been shown,
+    /// when that project cannot be opened.
+    bool InitInstance(const QStringList& arguments = {});
+
+    CEditorRegistry& Registry() { return m_registry; }
+    const tagServices& Services() const { return m_services; }
+    COperationState& State() { return m_state; }
+    CProjectSession& Session() { return m_session; }
+    CUnitService& Units() { return m_units; }
+    CMainFrame& Frame() { return m_frame; }
+    CWindowManager& Windows() { return m_frame.Windows(); }
+    CWorkspacePane& Workspace() { return m_frame.Workspace(); }
+
+private:
+    void RegisterCommands();
+
+    // In the order of construction. A member that is handed a later one only keeps the reference.
+    CStartup m_startup;
+    CCommandRouter m_commands;
+    CEditorRegistry m_registry;
+    CMessagePrompts m_prompts;
+    CProjectDialogs m_projectDialogs;
+    COperationState m_state;
+    CModuleContext m_module;
+    CEditorEnvironment m_environment;
+    CExternalTools m_externalTools{m_prompts};
+    CHelpService m_help{m_module};
+    CShellHost m_host{m_frame};
+    CProjectSession m_session{m_state, m_module, m_host, m_projectDialogs, m_prompts};
+    CUnitService m_units{m_session, m_module, m_host, m_projectDialogs, m_prompts};
+    CNoLink m_link;
+    CMonitorService m_monitor{m_link, m_module.GetDataCenter()};
+    CMainFrame m_frame{m_services, m_commands, m_registry, m_session, m_units};
+    tagServices m_services;
+};

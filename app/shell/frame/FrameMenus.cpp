@@ -1,0 +1,175 @@
+#include "app/shell/frame/FrameMenus.h"
+
+#include "app/services/commands/CommandRouter.h"
+#include "app/shell/frame/Looks.h"
+#include "app/shell/frame/MenuLayout.h"
+#include "app/shell/project/ProjectSession.h"
+#include "app/shell/project/RecentFiles.h"
+#include "app/shell/windows/WindowManager.h"
+#include "platform/Program.h"
+
+#include <QActionGroup>
+#include <QDir>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+constexpr int MostSamples = 99;
+constexpr int MostListedPanes = 10;
+constexpr int MostListedWindows = 9;
+constexpr QSize ToolIconSize{22, 22};
+
+QString Translated(const char* title)
+{
+    return QCoreApplication::translate("Menu", title);
+}
+
+QString Literal(QString text)
+{
+    return text.replace('&', "&&");
+}
+
+QString Numbered(int number, const QString& text)
+{
+    return QString("&%1 %2").arg(number).arg(Literal(text));
+}
+
+QAction* Checked(QAction* action, bool checked)
+{
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
+}
+
+} // namespace
+
+QStringList ListSampleProjects(const QString& folder)
+{
+    QStringList paths;
+    for (const QFileInfo& file : QDir(folder).entryInfoList({"*.qlpj"}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (!file.fileName().startsWith('^') && paths.size() < MostSamples)
+            paths << file.filePath();
+    }
+    return paths;
+}
+
+CFrameMenus::CFrameMenus(QMainWindow& frame, CCommandRouter& commands, CProjectSession& session,
+                         CWindowManager& windows)
+    : m_frame(frame), m_commands(commands), m_session(session), m_windows(windows)
+{
+    AddEntries(*frame.menuBar(), MenuBarLayout());
+    frame.setIconSize(ToolIconSize);
+    for (const tagToolBarLayout& layout : ToolBarLayouts())
+        CreateToolBar(layout);
+
+    OnOpening("fileMenu", &CFrameMenus::FillRecentFiles);
+    OnOpening("fileMenu", &CFrameMenus::FillSamples);
+    OnOpening("viewMenu", &CFrameMenus::FillPanes);
+    OnOpening("viewMenu", &CFrameMenus::FillLooks);
+    OnOpening("windowMenu", &CFrameMenus::FillOpenWindows);
+    connect(&windows, &CWindowManager::activeChanged, this, &CFrameMenus::ShowEditorMenus);
+    ShowEditorMenus();
+}
+
+void CFrameMenus::AddEntries(QWidget& menu, const std::vector<tagMenuEntry>& entries)
+{
+    for (const tagMenuEntry& entry : entries) {
+        if (!entry.name) {
+            m_commands.Fill(menu, {entry.command});
+            continue;
+        }
+        auto* submenu = new QMenu(Translated(entry.title), &menu);
+        submenu->setObjectName(entry.name);
+        menu.addAction(submenu->menuAction());
+        AddEntries(*submenu, entry.entries);
+    }
+}
+
+void CFrameMenus::CreateToolBar(const tagToolBarLayout& layout)
+{
+    if (layout.startsRow)
+        m_frame.addToolBarBreak();
+    QToolBar* bar = m_frame.addToolBar(Translated(layout.title));
+    bar->setObjectName(QString("toolBar%1").arg(layout.id));
+    m_commands.Fill(*bar, layout.commands);
+    Menu("toolBarsMenu").addAction(bar->toggleViewAction());
+}
+
+QMenu& CFrameMenus::Menu(const char* name) const
+{
+    return *m_frame.menuBar()->findChild<QMenu*>(name);
+}
+
+void CFrameMenus::OnOpening(const char* menuName, void (CFrameMenus::*fill)())
+{
+    connect(&Menu(menuName), &QMenu::aboutToShow, this, fill);
+}
+
+void CFrameMenus::ShowEditorMenus()
+{
+    Menu("ladderMenu").menuAction()->setVisible(m_windows.GetActiveFileKind() == ViewKind::LD);
+    Menu("sfcMenu").menuAction()->setVisible(m_windows.GetActiveFileKind() == ViewKind::SFC);
+}
+
+void CFrameMenus::FillRecentFiles()
+{
+    QMenu& menu = Menu("recentMenu");
+    menu.clear();
+    for (int number = 1; const QString& path : CRecentFiles::List())
+        menu.addAction(Numbered(number++, path), this, [this, path] { m_session.OnRecentFile(path); });
+    menu.setEnabled(!menu.isEmpty() && m_session.CanOpenRecentFile());
+}
+
+void CFrameMenus::FillSamples()
+{
+    QMenu& menu = Menu("samplesMenu");
+    menu.clear();
+    for (const QString& path : ListSampleProjects(ProgramFolder() + "/Samples"))
+        menu.addAction(Literal(QFileInfo(path).fileName()), this, [this, path] { OpenSample(path); });
+    menu.menuAction()->setVisible(!menu.isEmpty());
+}
+
+void CFrameMenus::OpenSample(const QString& path)
+{
+    if (QFile::exists(path))
+        m_session.OpenProject(path);
+}
+
+void CFrameMenus::FillPanes()
+{
+    QMenu& menu = Menu("panesMenu");
+    menu.clear();
+    for (CQLDockablePane* pane : m_frame.findChildren<CQLDockablePane*>().mid(0, MostListedPanes)) {
+        const auto toggle = [pane] { pane->Toggle(); };
+        Checked(menu.addAction(Literal(pane->windowTitle()), pane, toggle), pane->IsPaneShowing());
+    }
+}
+
+void CFrameMenus::FillLooks()
+{
+    QMenu& menu = Menu("looksMenu");
+    menu.clear();
+    delete menu.findChild<QActionGroup*>();
+    auto* choice = new QActionGroup(&menu);
+    for (const tagLook& look : Looks()) {
+        const auto apply = [id = look.id] { ApplyLook(id); };
+        QAction* action = menu.addAction(QCoreApplication::translate("Look", look.name), this, apply);
+        choice->addAction(Checked(action, look.id == StoredLook()));
+    }
+}
+
+void CFrameMenus::FillOpenWindows()
+{
+    QMenu& menu = Menu("windowMenu");
+    qDeleteAll(std::exchange(m_windowEntries, {}));
+    for (int number = 1; QMdiSubWindow * tab : m_windows.Area().subWindowList().mid(0, MostListedWindows)) {
+        auto* action = new QAction(Numbered(number++, tab->windowTitle()), &menu);
+        connect(action, &QAction::triggered, tab, [this, tab] { m_windows.ActivateTab(*tab); });
+        m_windowEntries << Checked(action, tab == m_windows.GetActiveTab());
+    }
+    menu.insertActions(m_commands.Action(Command::WindowList), m_windowEntries);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+class CCommandRouter;
+class CProjectSession;
+class CWindowManager;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+struct tagMenuEntry;
+struct tagToolBarLayout;
+
+/// Builds the frame's menu bar and tool bars, and fills the menus whose entries change each time they open.
+class CFrameMenus : public QObject
+{
+    Q_OBJECT
+
+public:
+    CFrameMenus(QMainWindow& frame, CCommandRouter& commands, CProjectSession& session, CWindowManager& windows);
+
+private:
+    void AddEntries(QWidget& menu, const std::vector<tagMenuEntry>& entries);
+    void CreateToolBar(const tagToolBarLayout& layout);
+    QMenu& Menu(const char* name) const;
+    void OnOpening(const char* menuName, void (CFrameMenus::*fill)());
+
+    void ShowEditorMenus();
+    void FillRecentFiles();
+    void FillSamples();
+    void FillPanes();
+    void FillLooks();
+    void FillOpenWindows();
+    void OpenSample(const QString& path);
+
+    QMainWindow& m_frame;
+    CCommandRouter& m_commands;
+    CProjectSession& m_session;
+    CWindowManager& m_windows;
+    QList<QAction*> m_windowEntries;
+};
+
+/// The paths of the first 99 projects in the folder by name, without backup copies.
+QStringList ListSampleProjects(const QString& folder);

@@ -1,0 +1,196 @@
+#include "app/shell/frame/MenuLayout.h"
+
+#include <QtGlobal>
+
+namespace {
+
+using enum Command;
+
+// clang-format off
+tagMenuEntry FileMenu()
+{
+    return {"fileMenu", QT_TRANSLATE_NOOP("Menu", "&File"), {
+        NewProject, OpenProject,
+        {"recentMenu", QT_TRANSLATE_NOOP("Menu", "&Recent Projects")},
+        {"samplesMenu", QT_TRANSLATE_NOOP("Menu", "Sa&mple Projects")},
+        CloseProject, Separator,
+        SaveProject, SaveProjectAs, Separator,
+        ImportUnits, ExportUnits, ImportVariables, ExportVariables, Separator,
+        PrintSetup, PrintPreview, Print, Separator,
+        Exit,
+    }};
+}
+
+tagMenuEntry EditMenu()
+{
+    return {"editMenu", QT_TRANSLATE_NOOP("Menu", "&Edit"), {
+        Undo, Redo, Separator,
+        Cut, Copy, Paste, PasteInsertingRows, Clear, SelectAll, Separator,
+        InsertRow, InsertRowAfter, AppendRow, DeleteRows, ToggleOverwrite, Separator,
+        Find, Replace, FindInProject, GotoLine,
+        {"bookmarksMenu", QT_TRANSLATE_NOOP("Menu", "Boo&kmarks"), {
+            ToggleBookmark, NextBookmark, PreviousBookmark, ClearBookmarks,
+        }},
+    }};
+}
+
+tagMenuEntry ViewMenu()
+{
+    return {"viewMenu", QT_TRANSLATE_NOOP("Menu", "&View"), {
+        ShowWorkspace, ShowOutput,
+        {"panesMenu", QT_TRANSLATE_NOOP("Menu", "&Panes")},
+        {"toolBarsMenu", QT_TRANSLATE_NOOP("Menu", "&Tool Bars")},
+        {"looksMenu", QT_TRANSLATE_NOOP("Menu", "&Look")},
+        Separator,
+        ShowSymbols, ShowLineNumbers,
+        {"commentsMenu", QT_TRANSLATE_NOOP("Menu", "Element &Comments"), {
+            CommentLinesNone, CommentLinesTwo, CommentLinesFour,
+        }},
+    }};
+}
+
+tagMenuEntry ProjectMenu()
+{
+    return {"projectMenu", QT_TRANSLATE_NOOP("Menu", "P&roject"), {
+        AddMainProgram, AddSubroutine, AddInterruptRoutines, Separator,
+        AddMonitorTable, AddMonitorChart, AddVisualPanel, Separator,
+        ConvertToLD, ConvertToIL, ConvertToSFC, Separator,
+        EnterProtectionPassword, SetProtectionPassword,
+    }};
+}
+
+tagMenuEntry LadderMenu()
+{
+    return {"ladderMenu", QT_TRANSLATE_NOOP("Menu", "&Ladder"), {
+        LadderOpenContact, LadderClosedContact, LadderRisingContact, LadderFallingContact, LadderParallelContact,
+        LadderCompareContact, LadderStepContact, Separator,
+        LadderCoil, LadderInstruction, LadderCall, Separator,
+        LadderRisingEdge, LadderFallingEdge, LadderInvert, Separator,
+        {"linesMenu", QT_TRANSLATE_NOOP("Menu", "Lin&es"), {
+            LadderHorizontalLine, LadderInsertHorizontalLine, LadderVerticalLine, Separator,
+            LadderEraseVerticalLine, LadderEraseLineLeft, LadderEraseLineAbove, LadderEraseLinesMode,
+        }},
+        {"contactKindMenu", QT_TRANSLATE_NOOP("Menu", "Chan&ge Contact To"), {
+            LadderMakeOpenContact, LadderMakeClosedContact, LadderMakeRisingContact, LadderMakeFallingContact,
+        }},
+        {"ladderCommentsMenu", QT_TRANSLATE_NOOP("Menu", "Comments"), {
+            LadderCommentLine, LadderElementComment, Separator,
+            LadderShowComment, LadderHideComment, LadderShowComments, LadderHideComments,
+        }},
+        Separator,
+        LadderAutoFormat, LadderFormatRemovesEmptyRows,
+    }};
+}
+
+tagMenuEntry SfcMenu()
+{
+    return {"sfcMenu", QT_TRANSLATE_NOOP("Menu", "&SFC"), {
+        SfcInitialStep, SfcStep, SfcTransition, SfcJump, SfcReset, SfcLadderBlock, Separator,
+        SfcSelectionDivergence, SfcSelectionConvergence, SfcSimultaneousDivergence, SfcSimultaneousConvergence,
+        Separator,
+        SfcVerticalLine, SfcHorizontalLine, SfcBranchDown, SfcBranchUp, Separator,
+        SfcProperties,
+    }};
+}
+
+tagMenuEntry PlcMenu()
+{
+    return {"plcMenu", QT_TRANSLATE_NOOP("Menu", "&PLC"), {
+        CompileProject, CompileUnit, Separator,
+        Download, DownloadAndRun, DownloadFile, Upload, Separator,
+        RunPlc, StopPlc, Separator,
+        PlcInformation, PlcClock,
+        {"maintenanceMenu", QT_TRANSLATE_NOOP("Menu", "Maint&enance"), {
+            ClearPlcProgram, ClearPlcDataBlock, ClearPlcElements, ClearPlcErrors, Separator,
+            RestartPlc, FormatPlc, RestorePlcFactorySettings,
+        }},
+        Separator,
+        CommunicationSettings,
+        {"addressMenu", QT_TRANSLATE_NOOP("Menu", "I&P Address"), {
+            PlcAddressOverSerial, PlcAddressOverNetwork,
+        }},
+        CloseLink,
+    }};
+}
+
+tagMenuEntry DebugMenu()
+{
+    return {"debugMenu", QT_TRANSLATE_NOOP("Menu", "&Debug"), {
+        Monitor, OnlineEdit, MonitorWithoutCompile, Separator,
+        WriteValues, WriteOn, WriteOff, WriteRisingEdge, WriteFallingEdge, Separator,
+        Force, FreeForce, FreeAllForces, ShowForces, Separator,
+        {"monitorTableMenu", QT_TRANSLATE_NOOP("Menu", "Monitor &Table"), {
+            TableBinary, TableDecimal, TableHexadecimal, Separator,
+            TableAppendRow, TableFillDown, TableFillAddresses, Separator,
+            TableWriteSelected, TableWriteAll, Separator,
+            TableForce, TableFreeForce, TableFreeAllForces, TableShowForces,
+        }},
+        ReadWriteRegisters,
+    }};
+}
+
+tagMenuEntry ToolsMenu()
+{
+    return {"toolsMenu", QT_TRANSLATE_NOOP("Menu", "&Tools"), {
+        PidWizard, PulseWizard, TemperaturePidWizard, Separator,
+        FieldProbe, Calculator, OnScreenKeyboard, Separator,
+        AutoSaveInterval, Options,
+    }};
+}
+
+tagMenuEntry WindowMenu()
+{
+    return {"windowMenu", QT_TRANSLATE_NOOP("Menu", "&Window"), {
+        SaveDocument, Separator,
+        CloseWindow, CloseOtherWindows, CloseAllWindows, Separator,
+        FloatPane, DockPane, PaneAsTab, Separator,
+        WindowList,
+    }};
+}
+
+tagMenuEntry HelpMenu()
+{
+    return {"helpMenu", QT_TRANSLATE_NOOP("Menu", "&Help"), {
+        HelpContents, ContextHelp, Separator,
+        About,
+    }};
+}
+// clang-format on
+
+} // namespace
+
+std::vector<tagMenuEntry> MenuBarLayout()
+{
+    return {FileMenu(), EditMenu(),  ViewMenu(),  ProjectMenu(), LadderMenu(), SfcMenu(),
+            PlcMenu(),  DebugMenu(), ToolsMenu(), WindowMenu(),  HelpMenu()};
+}
+
+std::vector<tagToolBarLayout> ToolBarLayouts()
+{
+    // clang-format off
+    return {
+        {59392, QT_TRANSLATE_NOOP("Menu", "Standard"), true,
+         {NewProject, OpenProject, SaveProject, Separator, Print, PrintPreview, Separator, Cut, Copy, Paste, Separator,
+          Undo, Redo, Separator, Find, Replace, FindInProject}},
+        {10534, QT_TRANSLATE_NOOP("Menu", "Program"), false,
+         {CompileProject, CompileUnit, Separator, ConvertToLD, ConvertToIL, ConvertToSFC, Separator, ShowSymbols}},
+        {10535, QT_TRANSLATE_NOOP("Menu", "PLC"), false,
+         {CommunicationSettings, CloseLink, Separator, Download, DownloadAndRun, Upload, Separator, RunPlc, StopPlc,
+          Separator, Monitor, OnlineEdit}},
+        {10520, QT_TRANSLATE_NOOP("Menu", "Ladder"), true,
+         {LadderOpenContact, LadderClosedContact, LadderRisingContact, LadderFallingContact, LadderParallelContact,
+          LadderCompareContact, LadderCoil, LadderInstruction, LadderCall, LadderRisingEdge, LadderFallingEdge,
+          LadderInvert, LadderHorizontalLine, LadderVerticalLine, LadderEraseVerticalLine}},
+        {10538, QT_TRANSLATE_NOOP("Menu", "SFC"), false,
+         {SfcInitialStep, SfcStep, SfcTransition, SfcJump, SfcReset, SfcLadderBlock, SfcSelectionDivergence,
+          SfcSelectionConvergence, SfcSimultaneousDivergence, SfcSimultaneousConvergence, SfcVerticalLine,
+          SfcHorizontalLine}},
+        {10513, QT_TRANSLATE_NOOP("Menu", "Bookmarks"), false,
+         {ToggleBookmark, NextBookmark, PreviousBookmark}},
+        {10524, QT_TRANSLATE_NOOP("Menu", "Rows"), false,
+         {InsertRow, InsertRowAfter, DeleteRows}},
+        {10533, QT_TRANSLATE_NOOP("Menu", "Debug"), false,
+         {WriteValues, Force, FreeForce, FreeAllForces, ShowForces}},
+    };
+    // clang-format on
+}

@@ -1,0 +1,122 @@
+#include "app/shell/help/HelpPages.h"
+
+#include "app/services/commands/CommandTable.h"
+#include "catalogue/XMLInsQueryer.h"
+#include "platform/Files.h"
+#include "platform/Language.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr char ContentsPage[] = "contents.md";
+
+/// Without the marks of a menu entry: "&Open..." and "打开(&O)..." lose their key and their dots.
+QString PlainName(QString text)
+{
+    static const QRegularExpression marks(R"(\(&.\)|&|\.\.\.$)");
+    return text.remove(marks);
+}
+
+QString Escaped(QString text)
+{
+    static const QRegularExpression special(R"(([\\`*_\[\]<>|#&~]))");
+    return text.replace(special, R"(\\1)").replace('\n', ' ');
+}
+
+std::optional<QString> DescribeCommand(const QString& englishName)
+{
+    for (const tagCommandInfo& info : CommandTable()) {
+        if (PlainName(info.text) != englishName)
+            continue;
+        const QString name = "**" + PlainName(QCoreApplication::translate("Command", info.text)) + "**";
+        const QString keys = QKeySequence::listFromString(info.shortcut).value(0).toString(QKeySequence::NativeText);
+        return keys.isEmpty() ? name : QString("%1 (%2)").arg(name, keys);
+    }
+    return {};
+}
+
+QString NameCommands(QString page)
+{
+    static const QRegularExpression reference(R"(\{([^{}]+)\})");
+    for (const QRegularExpressionMatch& match : reference.globalMatch(QString(page)))
+        page.replace(match.captured(), DescribeCommand(match.captured(1)).value_or(match.captured()));
+    return page;
+}
+
+QString KindNames(OperandKinds kinds)
+{
+    QStringList names;
+    for (int bit = 0; bit < OperandKindCount; ++bit) {
+        if (const auto kind = static_cast<OperandKind>(1U << bit); kinds.testFlag(kind))
+            names << OperandKindName(kind);
+    }
+    return names.join(", ");
+}
+
+QString TypeNames(DataTypes types)
+{
+    QStringList names;
+    for (const DataType type : AllDataTypes) {
+        if (types.testFlag(type))
+            names << DataTypeName(type);
+    }
+    return names.join(", ");
+}
+
+} // namespace
+
+QStringList CHelpPages::Topics()
+{
+    static const QRegularExpression link(R"(\]\(([\w-]+\.md)\))");
+    QStringList topics{ContentsPage};
+    for (const QRegularExpressionMatch& match : link.globalMatch(Topic(ContentsPage)))
+        topics << match.captured(1);
+    return topics;
+}
+
+QString CHelpPages::Topic(const QString& fileName)
+{
+    const QString folder = CurrentLanguage() == Language::Chinese ? ":/help/zh_CN/" : ":/help/en/";
+    return NameCommands(QString::fromUtf8(ReadWholeFile(folder + fileName).value_or(QByteArray())));
+}
+
+QString CHelpPages::Instruction(const QString& name, const CXMLInsQueryer& instructions)
+{
+    const LDAccInsDetail* detail = instructions.LookupInstruction(name);
+    if (!detail)
+        return {};
+    QStringList lines{"# " + Escaped(detail->Keyword), "", Escaped(detail->Description), "",
+                      "    " + detail->Syntax,         ""};
+
+    for (qsizetype index = 0; const tagOperand& operand : instructions.GetParamsByIns(name)) {
+        lines << "### " + Escaped(detail->OperandTexts.value(index++)) << "";
+        lines << "- " + tr("Takes: %1").arg(KindNames(operand.Kinds));
+        if (operand.IndexedKinds)
+            lines << "- " + tr("With an index register: %1").arg(KindNames(operand.IndexedKinds));
+        if (operand.Types)
+            lines << "- " + tr("Data types: %1").arg(TypeNames(operand.Types));
+        if (const auto& range = operand.ConstantRange)
+            lines << "- " + tr("Constants from %1 to %2").arg(range->Low).arg(range->High);
+        if (operand.Span > 1)
+            lines << "- " + tr("Uses %1 consecutive values").arg(operand.Span);
+        lines << "";
+    }
+
+    QStringList forms;
+    for (const char* pattern : {"%1P", "D%1", "D%1P", "R%1", "R%1P"}) {
+        const QString form = QString(pattern).arg(name);
+        const LDAccInsDetail* other = instructions.LookupInstruction(form);
+        // A form repeats the description of its base; a namesake, as DIV is of IV, does not.
+        if (other && other->Description.startsWith(detail->Description))
+            forms << QString("- **%1**: %2").arg(Escaped(form), Escaped(other->Description));
+    }
+    if (!forms.isEmpty())
+        lines << "## " + tr("Other forms") << "" << forms;
+    return lines.join('\n');
+}
+
+QString CHelpPages::TitleOf(const QString& page)
+{
+    return page.section('\n', 0, 0).section(' ', 1);
+}

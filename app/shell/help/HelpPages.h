@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QStringList>
+
+class CXMLInsQueryer;
+
+/// The texts of the help, as Markdown.
+class CHelpPages
+{
+    Q_DECLARE_TR_FUNCTIONS(CHelpPages)
+
+public:
+    CHelpPages() = delete;
+
+    /// The file names of the written pages, in the order of the contents.
+    static QStringList Topics();
+
+    /// A written page in the program's language; empty when there is none. A command's English name in braces, as in
+    /// "{Compile Project}", becomes its name in the menus, with its keys.
+    static QString Topic(const QString& fileName);
+
+    /// Empty for an unknown instruction.
+    static QString Instruction(const QString& name, const CXMLInsQueryer& instructions);
+
+    /// The first heading.
+    static QString TitleOf(const QString& page);
+};

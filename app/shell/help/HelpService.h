@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/framework/documents/EditorView.h"
+#include "app/services/Help.h"
+#include "catalogue/Almanac.h"
+
+#include <QPointer>
+
+class CHelpWindow;
+class IModuleContext;
+
+/// Opens the help window at a context, a keyword or an instruction.
+class CHelpService : public IHelp
+{
+public:
+    explicit CHelpService(const IModuleContext& module);
+    ~CHelpService() override;
+
+    void WinHelp(HelpContext context) override;
+    void ShowInstructionHelp(const QString& instruction) override;
+    void ShowHelpKeyword(const QString& keyword) override;
+
+    /// The page of the active window when that is a table, else the contents.
+    void OnHelp(ViewKind activeKind);
+
+    /// The name without the "D" of a 32-bit form and the "P" of a pulse form, where that is an instruction too.
+    static QString BaseInstruction(const QString& name, const CXMLInsQueryer* instructions);
+
+private:
+    CHelpWindow& ShowWindow();
+    const CXMLInsQueryer* Instructions();
+
+    const IModuleContext& m_module;
+    /// Those of the default series, for the index while no project is open.
+    QueryerPtr<CXMLInsQueryer> m_defaultInstructions;
+    QPointer<CHelpWindow> m_window;
+};

@@ -1,0 +1,148 @@
+#include "app/shell/windows/ChildFrame.h"
+
+#include "app/shell/windows/ItemIcons.h"
+
+#include <QCloseEvent>
+#include <QSplitter>
+
+namespace {
+
+constexpr int UpperViewHeight = 80;
+constexpr int MainModuleForm = 254;
+
+} // namespace
+
+CChildFrame::CChildFrame(tagEditor editor, FileType type, const CEditorRegistry& registry)
+    : m_registry(registry), m_type(type), m_splitter(new QSplitter(Qt::Vertical)), m_editor(std::move(editor))
+{
+    setWidget(m_splitter);
+    setWindowTitle(m_editor.document->GetTitle());
+    connect(GetDocument(), &CMDIDocument::titleChanged, this, &QWidget::setWindowTitle);
+
+    if (IsProgramFile(type) && registry.localVariableView) {
+        m_locals = registry.localVariableView(*m_editor.document);
+        AddView(*m_locals);
+    }
+    if (m_editor.view)
+        AddView(*m_editor.view);
+}
+
+CChildFrame::~CChildFrame()
+{
+    Release();
+}
+
+void CChildFrame::AddView(CEditorView& view)
+{
+    m_splitter->addWidget(&view.Widget());
+    if (m_splitter->count() < 2)
+        return;
+    m_splitter->setCollapsible(1, false);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({UpperViewHeight, std::max(m_splitter->height() - UpperViewHeight, 1)});
+}
+
+void CChildFrame::Bind(const tagFileProp& item)
+{
+    const std::shared_ptr<CProFileData> replaced = std::exchange(m_data, item.Data);
+    CMDIDocument& document = *m_editor.document;
+    document.SetPOUID(item.id);
+    document.SetTitle(item.Caption);
+    document.SetFileData(item.Data);
+    if (m_locals && replaced)
+        m_locals->SetLVTData(GetLVTData());
+    setWindowIcon(ItemIcon(item));
+}
+
+void CChildFrame::InitializeViews()
+{
+    if (m_locals)
+        m_locals->SetLVTData(GetLVTData());
+    // A copy, since the module list may ask for a form.
+    for (CEditorView* view : std::vector(GetDocument()->GetViews()))
+        view->OnInitialUpdate();
+    if (m_type == FileType::Hardware && !m_moduleForm)
+        ShowModuleView(MainModuleForm, 0);
+}
+
+void CChildFrame::Release()
+{
+    m_moduleForm.reset();
+    m_locals.reset();
+    m_editor.view.reset();
+    m_editor.document.reset();
+    m_data.reset();
+}
+
+ViewKind CChildFrame::GetViewKind() const
+{
+    return m_editor.view ? m_editor.view->GetViewKind() : ViewKind::Other;
+}
+
+int CChildFrame::GetFileId() const
+{
+    return GetDocument() ? GetDocument()->GetPOUID() : -1;
+}
+
+CLVTData* CChildFrame::GetLVTData() const
+{
+    return GetDocument() ? GetDocument()->GetLVTData() : nullptr;
+}
+
+CEditorView* CChildFrame::GetWorkingView() const
+{
+    return m_moduleForm ? m_moduleForm.get() : m_editor.view.get();
+}
+
+CEditorView* CChildFrame::GetActiveView() const
+{
+    for (QWidget* widget = focusWidget(); widget && widget != this; widget = widget->parentWidget()) {
+        if (auto* view = dynamic_cast<CEditorView*>(widget))
+            return view;
+    }
+    return GetWorkingView();
+}
+
+void CChildFrame::ActivateMainView()
+{
+    if (CEditorView* view = GetWorkingView())
+        view->Widget().setFocus();
+}
+
+bool CChildFrame::SaveActiveDocument()
+{
+    return GetDocument() && (!GetDocument()->IsModified() || GetDocument()->DoFileSave());
+}
+
+bool CChildFrame::ShowModuleView(int viewKind, int moduleIndex)
+{
+    if (!ReplaceLowerView(viewKind, moduleIndex))
+        return false;
+    m_moduleForm->OnInitialUpdate();
+    if (m_editor.view)
+        m_editor.view->Widget().setFocus();
+    return true;
+}
+
+bool CChildFrame::ReplaceLowerView(int viewKind, int moduleIndex)
+{
+    const auto factory = m_registry.moduleForms.find(viewKind);
+    if (factory == m_registry.moduleForms.end())
+        return false;
+    if (m_moduleForm)
+        m_moduleForm->CommitCellEdit();
+    const QList<int> heights = m_splitter->sizes();
+    m_moduleForm.reset();
+    m_moduleForm = factory->second(*GetDocument(), moduleIndex);
+    AddView(*m_moduleForm);
+    if (heights.size() == m_splitter->count() && isVisible())
+        m_splitter->setSizes(heights);
+    return true;
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit closeRequested();
+}

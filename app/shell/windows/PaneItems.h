@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/framework/documents/EditorRegistry.h"
+#include "app/framework/panes/QLDockablePane.h"
+
+/// The open items that are panes rather than documents: monitor tables, charts and panels.
+class CPaneItems : public QObject
+{
+    Q_OBJECT
+
+public:
+    CPaneItems(QMainWindow& frame, const CEditorRegistry& registry) : m_frame(frame), m_registry(registry) {}
+
+    static bool IsPaneType(FileType type);
+
+    /// Shows the item's pane; a new one floats in the middle of the screen. False when the type has no pane.
+    bool OpenPaneItem(const tagFileProp& item);
+    CQLDockablePane* FindPaneItem(int id) const;
+    /// In the order of opening.
+    std::vector<CQLDockablePane*> All() const;
+
+    /// The panes store their data in the project first. A pane that is no item stays.
+    void ClosePaneItem(const CQLDockablePane* pane);
+    void CloseAllPaneItems();
+
+signals:
+    /// Before the pane is first shown.
+    void paneCreated(CQLDockablePane& pane);
+
+private:
+    void Float(CQLDockablePane& pane);
+
+    QMainWindow& m_frame;
+    const CEditorRegistry& m_registry;
+    std::vector<std::unique_ptr<CQLDockablePane>> m_panes;
+};

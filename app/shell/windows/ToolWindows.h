@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/framework/documents/EditorRegistry.h"
+
+#include <QPointer>
+
+class CCommandRouter;
+class CWindowManager;
+
+/// Opens the dialogs that the features have registered: find and replace, the project search, write and force, and the
+/// wizards.
+class CToolWindows : public QObject, public IToolWindows
+{
+    Q_OBJECT
+
+public:
+    CToolWindows(QWidget& frame, const tagServices& services, const CEditorRegistry& registry, CWindowManager& windows);
+    ~CToolWindows() override;
+
+    void RegisterCommands(CCommandRouter& commands);
+
+    void ShowFindReplaceDlg(FindPage page) override;
+    void FindInProject(const QString& initialText) override;
+    void ShowDebugMonitorDlg(DebugMonitorMode mode, const std::vector<tagSoftAddr>& elements) override;
+
+    /// Locks or frees the active document's local variables, and replacing, as monitoring and online edit demand.
+    void ApplyInOutStateToActiveDoc();
+    void DestroyFindSheet();
+
+private:
+    bool CreateFindSheet();
+    void FollowActiveDocument();
+    void RunWizard(Command wizard);
+    void ReportUnavailable();
+
+    QWidget& m_frame;
+    const tagServices& m_services;
+    const CEditorRegistry& m_registry;
+    CWindowManager& m_windows;
+    QPointer<CFindSheet> m_findSheet;
+};
