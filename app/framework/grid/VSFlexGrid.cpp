@@ -236,6 +236,17 @@ void CVSFlexGrid::ClearCells()
         setVerticalHeaderItem(row, new QTableWidgetItem);
 }
 
+void CVSFlexGrid::WriteManyCells(const std::function<void()>& write)
+{
+    {
+        const QSignalBlocker quiet(model());
+        write();
+    }
+    if (rowCount() > 0)
+        emit model()->headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    viewport()->update();
+}
+
 void CVSFlexGrid::SetColWidth(int column, int width)
 {
     width = std::max(width, fontMetrics().horizontalAdvance(GetText(0, column)) + CaptionPadding);

@@ -56,6 +56,8 @@ public:
     void RemoveRow(int row);
     /// Empties every row but the header row, with its colours, check boxes and row data.
     void ClearCells();
+    /// Repaints once instead of for every cell. `write` may set and sort cells, but not add or remove rows.
+    void WriteManyCells(const std::function<void()>& write);
 
     /// In pixels; never narrower than the caption.
     void SetColWidth(int column, int width);

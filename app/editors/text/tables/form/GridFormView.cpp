@@ -177,10 +177,13 @@ void CGridFormView::SortByColumn(int column)
 void CGridFormView::SortRows(int column, SortSetting setting)
 {
     const CWaitCursor wait;
-    if (setting == SortSetting::Custom)
-        m_grid->SortRows([&](int row, int otherRow) { return OnGridCompare(row, otherRow, column) < 0; });
-    else
-        m_grid->SortRows(column, setting == SortSetting::TextAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_grid->CommitEdit();
+    m_grid->WriteManyCells([&] {
+        if (setting == SortSetting::Custom)
+            m_grid->SortRows([&](int row, int otherRow) { return OnGridCompare(row, otherRow, column) < 0; });
+        else
+            m_grid->SortRows(column, setting == SortSetting::TextAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    });
     History().Clear();
     RefreshFromRow(1);
     m_grid->Select(0, 0);

@@ -57,15 +57,14 @@ void CCrossRefTblView::FillGrid()
 {
     CVSFlexGrid& grid = Grid();
     const bool symbols = IsShowingSymbols();
-    ResetRows(static_cast<int>(SelectedUses().size()));
-    for (int row = 1; const CCRTRefItem& use : SelectedUses()) {
+    ReplaceRows(static_cast<int>(SelectedUses().size()), [&](int row) {
+        const CCRTRefItem& use = SelectedUses()[row - 1];
         grid.SetText(row, ElementColumn, symbols ? SymbolOf(use.GetElemName()) : use.GetElemName());
         grid.SetText(row, ProgramColumn, use.GetFileName());
         grid.SetText(row, ContextColumn, use.GetConText());
         grid.SetText(row, PositionColumn, PositionText(use));
         grid.SetRowData(row, row - 1);
-        ++row;
-    }
+    });
     SortRows(ElementColumn, SortSetting::Custom);
     RefreshPage();
 }
@@ -100,8 +99,10 @@ SortSetting CCrossRefTblView::GetSortSetting(int column) const
 
 void CCrossRefTblView::RefreshPage()
 {
-    for (int row = 1; row < Grid().GetRows(); ++row)
-        Grid().SetText(row, NumberColumn, QString::number(row));
+    Grid().WriteManyCells([this] {
+        for (int row = 1; row < Grid().GetRows(); ++row)
+            Grid().SetText(row, NumberColumn, QString::number(row));
+    });
     CRefTblView::RefreshPage();
 }
 

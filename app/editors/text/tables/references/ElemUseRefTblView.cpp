@@ -91,11 +91,9 @@ void CElemUseRefTblView::FillGrid()
         return;
     CVSFlexGrid& grid = Grid();
     const CUseMatrix matrix(SelectedClass(), hardware->GetAddressLimitByName(ElemClassName(SelectedClass())));
-    ResetRows(matrix.RowCount());
+    ReplaceRows(matrix.RowCount(), [&](int row) { grid.SetText(row, 0, matrix.Label(row)); });
     for (int digit = 0; digit < DigitCount; ++digit)
         grid.SetColHidden(digit + 1, digit >= matrix.Base());
-    for (int row = 1; row <= matrix.RowCount(); ++row)
-        grid.SetText(row, 0, matrix.Label(row));
     for (const tagElemUse& use : GetCRTData()->GetUsedList(SelectedClass())) {
         if (const auto cell = matrix.CellOf(use.address))
             grid.SetText(cell->first, cell->second, UseCountText(use));

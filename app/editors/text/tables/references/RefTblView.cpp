@@ -60,13 +60,16 @@ void CRefTblView::RefreshPage()
     m_ascending.at(static_cast<size_t>(SelectedClass())) = IsSortAscending();
 }
 
-void CRefTblView::ResetRows(int count)
+void CRefTblView::ReplaceRows(int count, const std::function<void(int row)>& fillRow)
 {
     CVSFlexGrid& grid = Grid();
     grid.SetRows(1);
     grid.SetRows(count + 1);
-    for (int row = 1; row <= count; ++row) {
-        for (int column = 1; column < grid.GetCols(); ++column)
-            grid.SetCellBackColor(row, column, ReadOnlyColor.ToQColor());
-    }
+    grid.WriteManyCells([&] {
+        for (int row = 1; row <= count; ++row) {
+            for (int column = 1; column < grid.GetCols(); ++column)
+                grid.SetCellBackColor(row, column, ReadOnlyColor.ToQColor());
+            fillRow(row);
+        }
+    });
 }

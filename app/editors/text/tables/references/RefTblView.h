@@ -26,8 +26,8 @@ protected:
 
     CCRTFileData* GetCRTData() const { return m_references.GetCRTData(); }
     ElemClass SelectedClass() const;
-    /// Replaces all rows by empty ones, in the colour of what cannot be edited.
-    void ResetRows(int count);
+    /// Replaces all rows by new ones, in the colour of what cannot be edited.
+    void ReplaceRows(int count, const std::function<void(int row)>& fillRow);
 
 private:
     void ShowSelectedClass();
