@@ -19,6 +19,8 @@ static void TypeIntoInstructionList(benchmark::State& state)
         static_cast<CTextBaseView&>(*shell.Open(shell.AddProgram(program, FileType::IL, "MAIN")).GetMainView());
     view.SetCaretColumn(view.LineCount() / 2, 99);
 
+    view.viewport()->repaint(); // Styles the lines above once.
+
     bool typed = false;
     for (auto _ : state) {
         QTest::keyClick(&view, (typed = !typed) ? Qt::Key_S : Qt::Key_Backspace);
