@@ -4,11 +4,12 @@
 #include "app/framework/controls/WaitCursor.h"
 #include "datamodel/core/ConfigPersist.h"
 
-#include <QStyle>
+#include <QProxyStyle>
 
 namespace {
 
 constexpr int BlueLook = 10505;
+constexpr double DisabledOpacity = 0.3;
 
 constexpr tagLook Table[] = {
     {10511, QT_TRANSLATE_NOOP("Look", "&Plain"), "fusion", 0xEFF0F1, 0xFFFFFF, 0x2383D1},
@@ -22,6 +23,26 @@ constexpr tagLook Table[] = {
     {10509, QT_TRANSLATE_NOOP("Look", "&Lavender"), "fusion", 0xDFDCEE, 0xFFFFFF, 0x6A55B0},
     {10506, QT_TRANSLATE_NOOP("Look", "&Silver"), "fusion", 0xCFD3D8, 0xF8F9FA, 0x566573},
     {10504, QT_TRANSLATE_NOOP("Look", "&Graphite"), "fusion", 0x3A3E43, 0x26292C, 0x2F80C0},
+};
+
+/// Fades a disabled icon. Qt greys it, which cannot be told from an enabled one on a dark ground.
+class CFadingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& icon, const QStyleOption* option) const override
+    {
+        if (mode != QIcon::Disabled)
+            return QProxyStyle::generatedIconPixmap(mode, icon, option);
+        QPixmap faded(icon.size());
+        faded.setDevicePixelRatio(icon.devicePixelRatio());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(DisabledOpacity);
+        painter.drawPixmap(0, 0, icon);
+        return faded;
+    }
 };
 
 const tagLook& FindLook(int id)
@@ -76,8 +97,7 @@ void ApplyLook(int id)
     const tagLook& look = FindLook(id);
     const CWaitCursor wait;
     QIcon::setThemeName(IsDark(look) ? "breeze-dark" : "breeze");
-    if (QApplication::style()->name() != look.style)
-        QApplication::setStyle(look.style);
+    QApplication::setStyle(new CFadingStyle(look.style));
     QApplication::setPalette(PaletteOf(look));
     CConfigPersist::WriteValue(Setting::ApplicationLook, id);
 }

@@ -1,5 +1,6 @@
 #include "app/shell/project/ProjectSession.h"
 
+#include "app/framework/SettingDefaults.h"
 #include "app/framework/documents/MDIDocument.h"
 #include "app/services/commands/CommandRouter.h"
 #include "app/shell/project/ModuleContext.h"
@@ -344,8 +345,8 @@ std::chrono::minutes CProjectSession::AutoSaveInterval()
 {
     constexpr quint32 usualMinutes = 5;
     constexpr quint32 mostMinutes = 24 * 60;
-    const quint32 mode = CConfigPersist::ReadNumber("bAutoSave", 1);
-    const quint32 minutes = std::min(CConfigPersist::ReadNumber("nAutoSaveTime"), mostMinutes);
+    const quint32 mode = CConfigPersist::ReadNumber(Setting::AutoSave, 1);
+    const quint32 minutes = std::min(CConfigPersist::ReadNumber(Setting::AutoSaveMinutes), mostMinutes);
     if (mode == 0)
         return {};
     return std::chrono::minutes(mode == 1 && minutes == 0 ? usualMinutes : minutes);

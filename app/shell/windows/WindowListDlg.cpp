@@ -15,9 +15,10 @@ CWindowListDlg::CWindowListDlg(CWindowManager& windows, QWidget* parent)
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical);
-    QPushButton* activate = buttons->addButton(tr("&Activate"), QDialogButtonBox::AcceptRole);
+    QPushButton* activate = buttons->addButton(tr("&Activate"), QDialogButtonBox::ActionRole);
     QPushButton* close = buttons->addButton(tr("&Close Windows"), QDialogButtonBox::ActionRole);
     buttons->addButton(tr("&Done"), QDialogButtonBox::RejectRole);
+    activate->setDefault(true);
     activate->setObjectName("activate");
     close->setObjectName("closeWindows");
     connect(activate, &QPushButton::clicked, this, &CWindowListDlg::ActivateSelected);

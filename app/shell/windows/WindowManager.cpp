@@ -375,17 +375,11 @@ void CWindowManager::RebindUnitDocument(int id)
         return;
     if (item->Caption.isEmpty()) {
         m_services.prompts.Warn(tr("The program cannot be shown because it has no name."));
-    } else if (item->FileType != child->GetFileType()) {
-        CloseChildFrame(*child);
-        OpenFileById(id);
-    } else {
-        CDataCenter& dataCenter = m_services.module.GetDataCenter();
-        const bool wasPublished = dataCenter.GetLVTData() == child->GetLVTData();
-        child->GetDocument()->SetModifiedFlag(true);
-        child->Bind(*item);
-        if (wasPublished)
-            dataCenter.SetLVTData(child->GetLVTData());
+        return;
     }
+    child->GetDocument()->SetModifiedFlag(true);
+    child->Bind(*item);
+    PublishLocalVariables();
 }
 
 void CWindowManager::RenameProjectItem(int id, const QString& caption)

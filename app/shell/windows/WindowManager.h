@@ -64,10 +64,11 @@ public:
 
     // Changes in the project that the windows follow.
 
-    /// A unit that changed its language gets a new window.
+    /// The unit has kept its language: the window of one that changes it is closed first.
     void RebindUnitDocument(int id);
     void RenameProjectItem(int id, const QString& caption);
     void RenumberProjectItems(const std::map<int, int>& newIds);
+    /// Reloads the editors from their units; what only an editor held is lost.
     void RefreshILDocuments();
 
     void CommitGridEdit();

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr char RecentFolderSetting[] = "RecentProjPath";
-constexpr char DefaultSeriesSetting[] = "DefaultPLCModel";
 constexpr int LongestText = 128;
 
 template <typename Widget>
@@ -38,7 +36,7 @@ void SelectByName(QComboBox& list, const QString& name)
 
 QString ProposedFolder()
 {
-    for (const QString& folder : {CConfigPersist::ReadText(RecentFolderSetting),
+    for (const QString& folder : {CConfigPersist::ReadText(Setting::ProjectsFolder),
                                   QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
         if (QFileInfo(folder).isDir())
             return folder;
@@ -131,7 +129,7 @@ void CProjectProperty::ShowPreset()
 {
     const bool isNew = m_mode == ProjectMode::New;
     const bool exists = m_mode == ProjectMode::Existing;
-    SelectByName(*m_series, isNew ? CConfigPersist::ReadText(DefaultSeriesSetting) : m_preset.library.Name);
+    SelectByName(*m_series, isNew ? CConfigPersist::ReadText(Setting::DefaultModel) : m_preset.library.Name);
     BuildModelList();
     const quint32 language =
         isNew ? CConfigPersist::ReadNumber(Setting::DefaultLanguage) : static_cast<quint32>(m_preset.defaultEditor);
@@ -269,7 +267,7 @@ bool CProjectProperty::PrepareFolder()
     if (QFileInfo::exists(ProjectPath()))
         return Refuse(*m_browse,
                       tr("The project %1 already exists. Choose another name or folder.").arg(ProjectPath()));
-    CConfigPersist::WriteValue(RecentFolderSetting, WithTrailingSlash(Folder()));
+    CConfigPersist::WriteValue(Setting::ProjectsFolder, WithTrailingSlash(Folder()));
     return true;
 }
 

@@ -1,0 +1,104 @@
+#include "tests/app/shell/frame/ShellFixture.h"
+
+#include "app/shell/help/AboutDlg.h"
+#include "app/shell/help/HelpPages.h"
+#include "app/shell/help/HelpWindow.h"
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTextBrowser>
+
+namespace {
+
+CHelpWindow& HelpWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* help = qobject_cast<CHelpWindow*>(window))
+            return *help;
+    }
+    throw std::runtime_error("No help window");
+}
+
+QString ShownPage()
+{
+    return Child<QTextBrowser>(HelpWindow(), "helpPage").toPlainText();
+}
+
+/// The commands and pages that a page's source refers to.
+std::set<QString> ReferencesOf(const QString& path)
+{
+    static const QRegularExpression reference(R"(\{[^}]+\}|[\w-]+\.md)");
+    std::set<QString> references;
+    for (const auto& match : reference.globalMatch(QString::fromUtf8(ReadWholeFile(path).value())))
+        references.insert(match.captured());
+    return references;
+}
+
+} // namespace
+
+TEST(HelpPages, BothLanguagesReferToTheSameExistingCommandsAndPages)
+{
+    const QStringList topics = CHelpPages::Topics();
+    EXPECT_THAT(QDir(":/help/en").entryList(), testing::UnorderedElementsAreArray(topics));
+    for (const QString& topic : topics) {
+        EXPECT_FALSE(CHelpPages::Topic(topic).contains('{')) << CHelpPages::Topic(topic);
+        const std::set<QString> references = ReferencesOf(":/help/en/" + topic);
+        EXPECT_EQ(ReferencesOf(":/help/zh_CN/" + topic), references) << topic;
+        for (const QString& reference : references)
+            EXPECT_TRUE(reference.startsWith('{') || topics.contains(reference)) << reference;
+    }
+}
+
+TEST_F(Shell, EveryContextHasItsOwnPage)
+{
+    StartWithProject();
+    std::set<QString> pages;
+    const auto contexts = {0, 105, 106, 107, 108, 109, 118, 119, 120, 122, 123, 124, 125, 126, 127, 500, 121};
+    for (const int context : contexts) {
+        app->Services().help.WinHelp(static_cast<HelpContext>(context));
+        pages.insert(ShownPage());
+    }
+    EXPECT_EQ(pages.size(), contexts.size());
+    EXPECT_FALSE(pages.contains(""));
+    EXPECT_TRUE(ShownPage().contains("Normally Open Contact (F5)"));
+    SaveScreenshot(HelpWindow(), "help-topic");
+
+    Windows().OpenFileById(UnitId::GlobalVariables);
+    Run(Command::ContextHelp);
+    EXPECT_TRUE(ShownPage().startsWith("Variables"));
+}
+
+TEST_F(Shell, AnInstructionsFormsLeadToItsBasePage)
+{
+    StartWithProject();
+    const CXMLInsQueryer* instructions = app->Services().module.GetInsQueryer();
+    for (const auto& [name, base] : {std::pair{"DMOVP", "MOV"}, {"DMOV", "MOV"}, {"MOVP", "MOV"}, {"DIV", "DIV"}, {"DP", "DP"}})
+        EXPECT_EQ(CHelpService::BaseInstruction(name, instructions), base);
+    EXPECT_EQ(CHelpService::BaseInstruction("DMOV", nullptr), "DMOV");
+
+    app->Services().help.ShowInstructionHelp("LD<>");
+    EXPECT_TRUE(ShownPage().startsWith("LD<>\n")) << ShownPage();
+    app->Services().help.ShowInstructionHelp("DMOVP");
+    EXPECT_TRUE(ShownPage().startsWith("MOV\n"));
+    EXPECT_TRUE(ShownPage().contains("DMOVP"));
+    SaveScreenshot(HelpWindow(), "help-instruction");
+}
+
+TEST_F(Shell, HelpAskedForInADialogIsNotBlockedByIt)
+{
+    Start();
+    app->Services().help.WinHelp(HelpContext::Contents);
+    dialogs.Expect<CAboutDlg>([&](CAboutDlg& dialog) {
+        SaveScreenshot(dialog, "about");
+        const QString report = Child<QPlainTextEdit>(dialog, "serviceReport").toPlainText();
+        EXPECT_TRUE(report.contains("IXMLDOMDocument2, ok\nID2D1Factory, err\n")) << report;
+        app->Services().help.ShowHelpKeyword("MOV");
+        EXPECT_EQ(HelpWindow().parentWidget(), &dialog);
+        EXPECT_TRUE(ShownPage().startsWith("MOV\n")) << "also without a project";
+        dialog.accept();
+    });
+    Run(Command::About);
+    app->Services().help.WinHelp(HelpContext::Contents);
+    EXPECT_TRUE(HelpWindow().isVisible());
+}
