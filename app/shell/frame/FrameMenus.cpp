@@ -156,10 +156,19 @@ void CFrameMenus::FillLooks()
     delete menu.findChild<QActionGroup*>();
     auto* choice = new QActionGroup(&menu);
     for (const tagLook& look : Looks()) {
-        const auto apply = [id = look.id] { ApplyLook(id); };
+        const auto apply = [this, id = look.id] { ChooseLook(id); };
         QAction* action = menu.addAction(QCoreApplication::translate("Look", look.name), this, apply);
         choice->addAction(Checked(action, look.id == StoredLook()));
     }
+}
+
+void CFrameMenus::ChooseLook(int id)
+{
+    // A new style makes Qt show every tab anew, which moves the keyboard.
+    QMdiSubWindow* active = m_windows.GetActiveTab();
+    ApplyLook(id);
+    if (active)
+        m_windows.ActivateTab(*active);
 }
 
 void CFrameMenus::FillOpenWindows()

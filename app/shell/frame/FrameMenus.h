@@ -31,6 +31,7 @@ private:
     void FillPanes();
     void FillLooks();
     void FillOpenWindows();
+    void ChooseLook(int id);
     void OpenSample(const QString& path);
 
     QMainWindow& m_frame;

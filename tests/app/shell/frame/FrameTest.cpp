@@ -164,6 +164,8 @@ TEST_F(Shell, SamplesAreSortedLimitedAndWithoutBackups)
 TEST_F(Shell, LookAndLayoutSurviveARestart)
 {
     StartWithProject();
+    Windows().OpenFileById(SubroutineId);
+    const CMDIDocument* main = Windows().OpenFileById(MainId);
     std::set<QRgb> colors;
     for (QAction* look : FilledMenu(Frame(), "viewMenu", "looksMenu").actions()) {
         look->trigger();
@@ -171,6 +173,7 @@ TEST_F(Shell, LookAndLayoutSurviveARestart)
     }
     EXPECT_EQ(colors.size(), 11U);
     QTest::qWait(0);
+    EXPECT_EQ(Windows().GetActiveView(), &ViewOf(main));
     SaveScreenshot(Frame(), "frame-dark");
     ApplyLook(10512);
     FilledMenu(Frame(), "viewMenu", "panesMenu").actions().at(1)->trigger();

@@ -227,3 +227,55 @@ TEST_F(Shell, TheFindSheetServesTheActiveViewAndObeysMonitoring)
     Run(Command::CloseAllWindows);
     EXPECT_FALSE(sheet->isVisible());
 }
+
+TEST_F(Shell, TheActiveViewOutlastsAVisitToAnotherWindow)
+{
+    StartWithProject();
+    Windows().OpenFileById(SubroutineId);
+    const CMDIDocument* main = Windows().OpenFileById(MainId);
+    log.clear();
+    QWidget other;
+    ShowAndActivate(other);
+    EXPECT_EQ(Windows().GetActiveView(), &ViewOf(main));
+    ShowAndActivate(Frame());
+    EXPECT_TRUE(ViewOf(main).hasFocus());
+    EXPECT_THAT(log, IsEmpty());
+
+    Child<QTabBar>(Frame(), "documentTabs").setCurrentIndex(1);
+    EXPECT_TRUE(ViewOf(Windows().GetActiveDocument()).hasFocus());
+    EXPECT_EQ(Windows().GetActiveUnitId(), SubroutineId);
+}
+
+TEST_F(Shell, TheLadderOfAChartsElementGoesWithItsChart)
+{
+    class CElementLadder : public CMDIDocument
+    {
+    public:
+        using CMDIDocument::CMDIDocument;
+        EditContext GetEditContext() const override { return static_cast<EditContext>(1); }
+    };
+    class CChart : public CMDIDocument
+    {
+    public:
+        using CMDIDocument::CMDIDocument;
+        void OnCloseDocument() override { Services().windows.CloseWindow(*ladder); }
+        CMDIDocument* ladder = nullptr;
+    };
+    const auto editorOf = [&](std::unique_ptr<CMDIDocument> document, ViewKind kind) {
+        auto view = std::make_unique<CTestView>(*document, kind, log);
+        return tagEditor{std::move(document), std::move(view)};
+    };
+    StartWithProject();
+    app->Registry().editors[FileType::LD] = [&] {
+        return editorOf(std::make_unique<CChart>(app->Services()), ViewKind::SFC);
+    };
+    auto* chart = static_cast<CChart*>(Windows().OpenFileById(SubroutineId));
+    chart->ladder = &Windows().OpenWindow(editorOf(std::make_unique<CElementLadder>(app->Services()), ViewKind::LD));
+    chart->ladder->SetPOUID(SubroutineId);
+    EXPECT_NE(chart->ladder->GetLVTView(), nullptr);
+    EXPECT_EQ(Windows().OpenFileById(SubroutineId), chart);
+
+    Run(Command::CloseAllWindows);
+    EXPECT_THAT(TabTitles(), IsEmpty());
+    EXPECT_EQ(Windows().GetActiveTab(), nullptr);
+}
