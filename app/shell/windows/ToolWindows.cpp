@@ -86,7 +86,9 @@ void CToolWindows::FollowActiveDocument()
 void CToolWindows::ApplyInOutStateToActiveDoc()
 {
     if (CMDIDocument* document = m_windows.GetActiveDocument()) {
-        document->SetLVTMonitorState(document->IsLockedByMonitor());
+        // Online edit frees the program but not its variables, and the ladder of a chart's element only shows them.
+        document->SetLVTMonitorState(m_services.state.IsMonitoring() || m_services.state.IsInOutOnline() ||
+                                     document->GetEditContext() != EditContext::ProgramUnit);
         FollowActiveDocument();
     }
 }

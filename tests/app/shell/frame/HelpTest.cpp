@@ -73,7 +73,8 @@ TEST_F(Shell, AnInstructionsFormsLeadToItsBasePage)
 {
     StartWithProject();
     const CXMLInsQueryer* instructions = app->Services().module.GetInsQueryer();
-    for (const auto& [name, base] : {std::pair{"DMOVP", "MOV"}, {"DMOV", "MOV"}, {"MOVP", "MOV"}, {"DIV", "DIV"}, {"DP", "DP"}})
+    for (const auto& [name, base] :
+         {std::pair{"DMOVP", "MOV"}, {"DMOV", "MOV"}, {"MOVP", "MOV"}, {"DIV", "DIV"}, {"DP", "DP"}})
         EXPECT_EQ(CHelpService::BaseInstruction(name, instructions), base);
     EXPECT_EQ(CHelpService::BaseInstruction("DMOV", nullptr), "DMOV");
 

@@ -53,7 +53,8 @@ TEST_F(Shell, OptionsAreStoredOnlyWhenAllAreValid)
 TEST_F(Shell, TheProposedSeriesIsMatchedExactlyFirst)
 {
     const QString first = g_SupportedModuleQuery().front().Name;
-    for (const auto& [stored, shown] : {std::pair<QString, QString>{"ri2d", "RI2D"}, {"RI2D-", "RI2D-CAN"}, {"?", first}}) {
+    for (const auto& [stored, shown] :
+         {std::pair<QString, QString>{"ri2d", "RI2D"}, {"RI2D-", "RI2D-CAN"}, {"?", first}}) {
         CConfigPersist::WriteValue("DefaultPLCModel", stored);
         const CDlgOption dialog;
         EXPECT_EQ(Child<QComboBox>(dialog, "defaultModel").currentText(), shown);

@@ -220,9 +220,13 @@ TEST_F(Shell, TheFindSheetServesTheActiveViewAndObeysMonitoring)
     app->State().SetMonitoring(true);
     Frame().Tools().ApplyInOutStateToActiveDoc();
     EXPECT_FALSE(sheet->replaces);
-    EXPECT_TRUE(LocalsOf(*Windows().GetActiveDocument()).locked);
     EXPECT_FALSE(State(Command::Replace).enabled);
+    app->State().SetInOutOnline(true);
+    Frame().Tools().ApplyInOutStateToActiveDoc();
+    EXPECT_TRUE(sheet->replaces);
+    EXPECT_TRUE(LocalsOf(*Windows().GetActiveDocument()).locked);
 
+    app->State().SetInOutOnline(false);
     app->State().SetMonitoring(false);
     Run(Command::CloseAllWindows);
     EXPECT_FALSE(sheet->isVisible());
@@ -252,7 +256,7 @@ TEST_F(Shell, TheLadderOfAChartsElementGoesWithItsChart)
     {
     public:
         using CMDIDocument::CMDIDocument;
-        EditContext GetEditContext() const override { return static_cast<EditContext>(1); }
+        EditContext GetEditContext() const override { return EditContext::StepAction; }
     };
     class CChart : public CMDIDocument
     {
