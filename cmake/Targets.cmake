@@ -119,6 +119,8 @@ function(_rer_configure name)
         target_link_libraries(${name} PUBLIC ${RER_QT_${arg_QT}})
         target_precompile_headers(${name} REUSE_FROM Precompiled_${arg_QT})
         set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+        # By itself moc looks again only when a file that it already knows changes, and would miss a new one.
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     endif()
 endfunction()
 
