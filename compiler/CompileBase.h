@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QObject>
+#include <QCoreApplication>
 
 #include <memory>
 
 class CDataCenter;
+class CDiagnostics;
 
 /// One run of the compiler or the converter. Create it with `new`, start it and forget it: it frees itself.
 ///
@@ -22,6 +23,9 @@ protected:
 
     /// Does the work and gives the event that tells how it ended.
     virtual std::unique_ptr<QEvent> Run(CDataCenter& dataCenter) = 0;
+
+    /// False, and reported, without a folder and the queryers of a model.
+    static bool CheckProjectIsOpen(const CDataCenter& dataCenter, CDiagnostics& log);
 
 private:
     void RunAndReport();

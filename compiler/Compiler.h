@@ -17,6 +17,8 @@
 ///   file at UnitFilePath.
 class CCompiler final : public CCompileBase
 {
+    Q_DECLARE_TR_FUNCTIONS(CCompiler)
+
 public:
     CCompiler(std::vector<tagFileProp> files, QObject* window, EnumCompilerType type, CDataCenter& dataCenter)
         : CCompileBase(window, dataCenter), m_files(std::move(files)), m_type(type)
@@ -24,6 +26,8 @@ public:
 
 private:
     std::unique_ptr<QEvent> Run(CDataCenter& dataCenter) override;
+    /// Gives the closing line for a run without errors.
+    QString Work(CDataCenter& dataCenter, CDiagnostics& log) const;
 
     std::vector<tagFileProp> m_files;
     EnumCompilerType m_type;

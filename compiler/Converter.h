@@ -10,6 +10,8 @@ enum class ConversionKind { LDToIL = 0, LDToSFC = 1, SFCToIL = 2, SFCToLD = 3, I
 /// The unit itself stays as it is. It ends with a CConvertFinishedEvent.
 class CConverter final : public CCompileBase
 {
+    Q_DECLARE_TR_FUNCTIONS(CConverter)
+
 public:
     CConverter(QObject* window, CDataCenter& dataCenter, ConversionKind kind, bool showSymbols)
         : CCompileBase(window, dataCenter), m_kind(kind), m_showSymbols(showSymbols)

@@ -18,7 +18,7 @@ bool CDBParser::ExecuteVerify(const QString& line, tagCompileResult& result, Ver
     result.Comment = data.Comment;
     // Only a compile knows what a line without an address continues, so such a line gets the most room.
     const tagDataAddress address = data.Address.value_or(tagDataAddress{0, true});
-    DataWords(data.Values, address, hardware->GetAddressLimitByName(u"D").Last, result.Errors);
+    result.Errors = CheckDataValues(data.Values, address, hardware->GetAddressLimitByName(u"D").Last);
     if (!result.Errors.empty())
         return false;
 

@@ -5,8 +5,6 @@
 #include "datamodel/core/units/ILLine.h"
 #include "platform/Numbers.h"
 
-#include <bit>
-
 namespace {
 
 constexpr int BitsPerWord = 16;
@@ -19,24 +17,19 @@ std::optional<tagDataAddress> ParseAddress(QStringView token)
     return tagDataAddress{LeadingInt(token.sliced(isWide ? 2 : 1)), isWide};
 }
 
-quint32 BitsOf(const QString& value, tagDataAddress address, std::vector<tagVerifyError>& errors)
+std::optional<tagVerifyError> CheckValue(const QString& value, tagDataAddress address)
 {
     const std::optional<ParsedOperand> parsed = ParseOperand(value);
-    const tagVerifyError tooLarge{MessageCode::DataValueRange, value, BitsPerWord * address.WordsPerValue()};
-    if (!parsed || std::holds_alternative<tagElementOperand>(*parsed)) {
-        errors.push_back({MessageCode::BadDataValue, value});
-    } else if (const auto* const integer = std::get_if<tagIntegerOperand>(&*parsed)) {
-        if (tagIntegerRange::Of(address.IsWide ? DataTypes32Bit : DataTypes16Bit).Contains(integer->Value))
-            return quint32(integer->Value);
-        errors.push_back(tooLarge);
-    } else if (!address.IsWide) {
-        errors.push_back({MessageCode::RealNeedsTwoWords, value});
-    } else {
-        if (const double real = std::get<double>(*parsed); FitsReal(real))
-            return std::bit_cast<quint32>(float(real));
-        errors.push_back(tooLarge);
-    }
-    return 0;
+    if (!parsed || std::holds_alternative<tagElementOperand>(*parsed))
+        return tagVerifyError{MessageCode::BadDataValue, value};
+    const auto* const integer = std::get_if<tagIntegerOperand>(&*parsed);
+    if (!integer && !address.IsWide)
+        return tagVerifyError{MessageCode::RealNeedsTwoWords, value};
+
+    const tagIntegerRange range = tagIntegerRange::Of(address.IsWide ? DataTypes32Bit : DataTypes16Bit);
+    if (integer ? range.Contains(integer->Value) : FitsReal(std::get<double>(*parsed)))
+        return std::nullopt;
+    return tagVerifyError{MessageCode::DataValueRange, value, BitsPerWord * address.WordsPerValue()};
 }
 
 } // namespace
@@ -53,18 +46,20 @@ tagDataLine SplitDataLine(QStringView text)
     return line;
 }
 
-std::vector<quint16> DataWords(const QStringList& values, tagDataAddress address, int lastRegister,
-                               std::vector<tagVerifyError>& errors)
+tagDataAddress tagDataLine::NextAddress() const
 {
+    const qint64 end = Address->Register + Values.size() * Address->WordsPerValue();
+    return {int(std::min<qint64>(end, std::numeric_limits<int>::max())), Address->IsWide};
+}
+
+std::vector<tagVerifyError> CheckDataValues(const QStringList& values, tagDataAddress address, int lastRegister)
+{
+    std::vector<tagVerifyError> errors;
     if (address.Register + std::max<qint64>(values.size(), 1) * address.WordsPerValue() - 1 > lastRegister)
         errors.push_back({MessageCode::DataAddressRange, address.Text(), lastRegister});
-
-    std::vector<quint16> words;
     for (const QString& value : values) {
-        const quint32 bits = BitsOf(value, address, errors);
-        words.push_back(quint16(bits));
-        if (address.IsWide)
-            words.push_back(quint16(bits >> BitsPerWord));
+        if (const auto fault = CheckValue(value, address))
+            errors.push_back(*fault);
     }
-    return words;
+    return errors;
 }

@@ -21,10 +21,12 @@ struct tagDataLine
     QStringList Values;
     /// With its "//".
     QString Comment;
+
+    /// Where the values of a line with an address end.
+    tagDataAddress NextAddress() const;
 };
 
 tagDataLine SplitDataLine(QStringView text);
 
-/// The register contents that the values make from the address on. What is wrong with them is added to `errors`.
-std::vector<quint16> DataWords(const QStringList& values, tagDataAddress address, int lastRegister,
-                               std::vector<tagVerifyError>& errors);
+/// What keeps the values from being stored from the address on.
+std::vector<tagVerifyError> CheckDataValues(const QStringList& values, tagDataAddress address, int lastRegister);

@@ -56,7 +56,7 @@ std::optional<tagVerifyError> CheckText(const QString& text)
     const std::optional<QByteArray> bytes = ToCp936Exactly(Unquoted(text));
     if (Unquoted(text).contains(u'"'))
         return tagVerifyError{MessageCode::Unreadable, text, 1};
-    if (!bytes)
+    if (!bytes || std::ranges::any_of(text, [](QChar character) { return character < u' '; }))
         return tagVerifyError{MessageCode::TextNotStorable, text};
     if (bytes->size() > limit)
         return tagVerifyError{MessageCode::TextTooLong, text, limit};

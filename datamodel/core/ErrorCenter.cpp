@@ -119,6 +119,11 @@ bool CErrorCenter::AddMessage(tagErrMsg message, const MessageArguments& argumen
     return true;
 }
 
+void CErrorCenter::AddFormattedMessage(tagErrMsg message)
+{
+    Deliver(std::move(message));
+}
+
 bool CErrorCenter::GetMessage(tagErrMsg& message)
 {
     const std::optional<tagMessageEntry> entry = LookUp(message.Code);

@@ -39,6 +39,8 @@ public:
         return AddMessage(std::move(message), MessageArguments{MessageArgument(arguments)...});
     }
     static bool AddMessage(tagErrMsg message, const MessageArguments& arguments);
+    /// Keeps the record's text and page, also when it has a code.
+    static void AddFormattedMessage(tagErrMsg message);
 
     /// Fills in the catalogue's text, placeholders and all, for the record's code; false when the code is unknown.
     static bool GetMessage(tagErrMsg& message);

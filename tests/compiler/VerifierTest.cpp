@@ -122,6 +122,7 @@ TEST_F(Verifier, RefusesWithACodeOfTheCatalogue)
                        {"MOV 1.5 D0", NotAnInteger},
                        {"ASC abcdefghi D0", TextTooLong},
                        {"ASC \"open D0", Unreadable},
+                       {"ASC \"a\nb\" D0", TextNotStorable},
                        {"CALL a/b", BadUnitName}});
     dataCenter.Reset();
     ExpectRefused(il, {{"LD X0", NoModel}});

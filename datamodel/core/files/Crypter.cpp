@@ -115,6 +115,17 @@ bool CCrypter::DecryptProjectCenter(const QString& path, QByteArray& content, qs
     return true;
 }
 
+std::optional<QByteArray> CCrypter::EncryptSecret(const QString& secret)
+{
+    return Seal(secret.toUtf8(), 0, CurrentKey());
+}
+
+std::optional<QString> CCrypter::DecryptSecret(const QByteArray& sealed)
+{
+    const std::optional<QByteArray> secret = UnsealWithKnownKeys(sealed, 0);
+    return secret ? std::optional(QString::fromUtf8(*secret)) : std::nullopt;
+}
+
 bool CUCodeCrypt::UCodeEncrypt(const tagUserCode& code, const QString& path, QString* error)
 {
     tagUserCode stored = code;

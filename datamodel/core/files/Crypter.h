@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 /// Enciphers the suite's files with AES-256-GCM. A file is a plain head, a four-byte mark, a nonce, the enciphered
 /// rest and a tag that covers all of it, so any damage is noticed. Writing leaves the old file or the new one, whole;
 /// a failed read leaves its outputs untouched. `error` tells the user why.
@@ -30,6 +32,10 @@ public:
     /// it.
     static bool DecryptProjectCenter(const QString& path, QByteArray& content, qsizetype headLength = HeadLength,
                                      QString* error = nullptr);
+
+    /// For a password that travels in something that is not enciphered itself.
+    static std::optional<QByteArray> EncryptSecret(const QString& secret);
+    static std::optional<QString> DecryptSecret(const QByteArray& sealed);
 };
 
 /// What a user-code file holds.
