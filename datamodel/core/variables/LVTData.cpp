@@ -229,8 +229,6 @@ const CLVTItem* CLVTData::Find(const QHash<QString, int>& rows, const QString& t
 
 QStringList CLVTData::GetPrintStrArray() const
 {
-    if (m_items.empty())
-        return {};
     QStringList lines = {PrintLine({tr("Address"), tr("Name"), tr("Class"), tr("Data type"), tr("Comment")})};
     for (const CLVTItem& item : m_items) {
         if (!item.GetValueName().isEmpty()) {

@@ -111,7 +111,7 @@ public:
     void UpdateAddrMap(const QString& /*oldAddress*/, const CLVTItem&) { RefreshMap(); }
     void UpdateNameMap(const QString& /*oldName*/, const CLVTItem&) { RefreshMap(); }
 
-    /// A line of titles and one for each named row, in columns of fixed width; nothing for a table without rows.
+    /// A line of titles and one for each named row, in columns of fixed width.
     QStringList GetPrintStrArray() const;
 
 private:

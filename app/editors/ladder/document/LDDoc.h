@@ -94,7 +94,8 @@ public:
     bool DeleteBlock(const tagLDCellBlock& block);
     bool DeleteHorizontalLine(tagElemPosition position);
     bool DeleteVerticalLine(tagElemPosition position);
-    bool DeleteRow(int row);
+    bool DeleteRow(int row) { return DeleteRows(row, row); }
+    bool DeleteRows(int firstRow, int lastRow);
     bool InsertRow(int row);
     /// An empty block leaves the clipboard as it is.
     bool CopyBlock(const tagLDCellBlock& block) const;

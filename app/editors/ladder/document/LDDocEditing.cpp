@@ -173,10 +173,14 @@ bool CLDDoc::DeleteVerticalLine(tagElemPosition position)
     return Edit([&](CLDEdit& edit) { edit.RemoveVerticalLine(position); });
 }
 
-bool CLDDoc::DeleteRow(int row)
+bool CLDDoc::DeleteRows(int firstRow, int lastRow)
 {
     const CWaitCursor waiting;
-    return row >= 0 && row <= GetMaxElemRow() && Edit([&](CLDEdit& edit) { RemoveRow(edit, row); });
+    return firstRow >= 0 && Edit([&](CLDEdit& edit) {
+        // From the bottom, so that only the rows below the block are moved.
+        for (int row = std::min(lastRow, GetMaxElemRow()); row >= firstRow; --row)
+            RemoveRow(edit, row);
+    });
 }
 
 bool CLDDoc::InsertRow(int row)

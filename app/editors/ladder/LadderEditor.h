@@ -1,0 +1,10 @@
+#pragma once
+
+struct CEditorRegistry;
+struct tagEditor;
+struct tagServices;
+
+/// A CLDDoc without data and its CLDView.
+tagEditor CreateLadderEditor(const tagServices& services);
+
+void RegisterLadderEditor(CEditorRegistry& registry, const tagServices& services);

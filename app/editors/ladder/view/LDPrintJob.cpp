@@ -1,0 +1,140 @@
+#include "app/editors/ladder/view/LDPrintJob.h"
+
+#include "app/editors/ladder/document/LDDoc.h"
+#include "app/editors/ladder/view/LDPainting.h"
+#include "datamodel/core/DataCenter.h"
+#include "datamodel/core/GDIItems.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+
+namespace {
+
+constexpr int UnitsPerInch = 100;
+constexpr int PrintScale = PrinterDotsPerInch / UnitsPerInch;
+constexpr int PageMargin = 200 / PrintScale;
+/// A line of dashes above and below a page of the listing, and a blank one after it.
+constexpr int ListingFrameLines = 3;
+
+void PreparePainter(QPainter& painter)
+{
+    painter.scale(PrintScale, PrintScale);
+    painter.setFont(LadderDrawingItems().GetFont(GDIFont::LD));
+    painter.setPen(Qt::black);
+}
+
+} // namespace
+
+int CLDPrintJob::Paginate(QPainter& painter, const QRect& area)
+{
+    PreparePainter(painter);
+    m_lineHeight = std::max(1, painter.fontMetrics().height());
+    m_body = {0, PageMargin + m_lineHeight, std::max(1, area.width() / PrintScale),
+              area.height() / PrintScale - PageMargin - m_lineHeight};
+    m_pages.clear();
+    if (m_document.GetEditData() && !m_document.IsCrypted())
+        PaginateLadder(painter, PaginateListing());
+    return static_cast<int>(m_pages.size());
+}
+
+int CLDPrintJob::PaginateListing()
+{
+    const QStringList lines = m_document.GetLVTData()->GetPrintStrArray();
+    const QString dashes(lines.front().size(), u'-');
+    const int linesPerPage = std::max(1, m_body.Height() / m_lineHeight - ListingFrameLines);
+    for (qsizetype first = 0; first < lines.size(); first += linesPerPage)
+        m_pages.push_back({QStringList(dashes) + lines.mid(first, linesPerPage) + QStringList{dashes, QString()}, {}});
+    return m_body.top + static_cast<int>(m_pages.back().listing.size()) * m_lineHeight;
+}
+
+void CLDPrintJob::PaginateLadder(const QPainter& painter, int firstTop)
+{
+    bool sharesListingPage = m_body.bottom - firstTop >= CLDElement::m_nGridHeight;
+    for (int row = 0; row <= m_document.GetMaxElemRow();) {
+        tagPageInfo band = MakeBand(row, sharesListingPage ? firstTop : m_body.top);
+        const int width = BandWidth(painter, band);
+        for (; band.horizontalPage * m_body.Width() < width; ++band.horizontalPage) {
+            if (!sharesListingPage || band.horizontalPage > 0)
+                m_pages.emplace_back();
+            m_pages.back().ladder = band;
+        }
+        sharesListingPage = false;
+        row = band.lastRow + 1;
+    }
+}
+
+tagPageInfo CLDPrintJob::MakeBand(int firstNewRow, int top) const
+{
+    const bool repeats = firstNewRow > 0 && m_document.RowHasVerticalLine(firstNewRow - 1);
+    const int firstRow = repeats ? firstNewRow - 1 : firstNewRow;
+    // One row stays free for the vertical lines that hang from the last.
+    const int rows = (m_body.bottom - top) / std::max(1, CLDElement::m_nGridHeight) - 1;
+    const int lastRow = std::clamp(firstRow + rows - 1, firstNewRow, m_document.GetMaxElemRow());
+    return {firstRow, lastRow, 0, repeats, top};
+}
+
+/// 0 for rows with nothing in them, which get no page.
+int CLDPrintJob::BandWidth(const QPainter& painter, const tagPageInfo& band) const
+{
+    const auto rightEdge = [&painter](const CLDElement& element) {
+        if (element.GetType() == ElemKind::Comment)
+            return painter.fontMetrics().horizontalAdvance(" /* " + element.GetText().simplified() + " */ ");
+        if (element.GetType() == ElemKind::VerticalLine)
+            return element.GetCol() * CLDElement::m_nGridWidth + 1;
+        return element.GetEndCol() * CLDElement::m_nGridWidth;
+    };
+    int width = 0;
+    for (const LDElementPtr& element : m_document.GetEditData()->GetRows(band.firstRow, band.lastRow))
+        width = std::max(width, m_document.GetLeftMargin() + rightEdge(*element));
+    return width;
+}
+
+void CLDPrintJob::PrintPage(QPainter& painter, int page)
+{
+    PreparePainter(painter);
+    PrintLine(painter, UnitPrintTitle(m_document), PageMargin - m_lineHeight, Qt::AlignHCenter);
+    PrintLine(painter, tr("Page %1 of %2").arg(page).arg(m_pages.size()), m_body.bottom, Qt::AlignHCenter);
+    const tagPage& content = m_pages.at(page - 1);
+    PrintListingPage(painter, content.listing);
+    if (content.ladder)
+        PrintLadderPage(painter, *content.ladder);
+}
+
+void CLDPrintJob::PrintLine(QPainter& painter, const QString& text, int top, Qt::Alignment alignment) const
+{
+    painter.drawText(QRect(PageMargin, top, m_body.right - PageMargin, m_lineHeight), alignment | Qt::TextSingleLine,
+                     text);
+}
+
+void CLDPrintJob::PrintListingPage(QPainter& painter, const QStringList& lines) const
+{
+    // The listing's columns are padded with blanks.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPixelSize(painter.fontInfo().pixelSize());
+    painter.save();
+    painter.setFont(fixed);
+    for (int index = 0; const QString& line : lines)
+        PrintLine(painter, line, m_body.top + index++ * m_lineHeight, Qt::AlignLeft);
+    painter.restore();
+}
+
+void CLDPrintJob::PrintLadderPage(QPainter& painter, const tagPageInfo& band) const
+{
+    const tagRect area{m_body.left, band.top, m_body.right, m_body.bottom};
+    const QPoint offset(band.horizontalPage * m_body.Width(), band.firstRow * CLDElement::m_nGridHeight - band.top);
+    const int firstNewRow = band.repeatsPreviousRow ? band.firstRow + 1 : band.firstRow;
+    painter.setClipRect(area.ToQRect());
+    m_document.PublishMargin();
+    if (band.horizontalPage == 0) {
+        DrawLeftRail(painter, area, m_document.GetLeftMargin(), LDViewMode::Edit);
+        m_document.DrawNetworkLabels(painter, firstNewRow, band.lastRow, offset);
+    }
+
+    const CGVTFileData* globals = m_document.Services().module.GetDataCenter().GetGVTData();
+    for (const LDElementPtr& element : m_document.GetEditData()->GetRows(band.firstRow, band.lastRow)) {
+        if (element->GetRow() < firstNewRow)
+            element->DrawVLine(painter, offset.x(), offset.y());
+        else
+            element->Draw(painter, LDViewMode::Edit, m_document.GetLVTData(), globals, offset.x(), offset.y());
+    }
+}
