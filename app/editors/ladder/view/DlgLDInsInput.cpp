@@ -109,7 +109,7 @@ void CDlgLDInsInput::CreateFields()
 /// While the user types, the Edit menu is for the text and not for the ladder beneath.
 void CDlgLDInsInput::AddTextCommands()
 {
-    constexpr std::pair<Command, void (QLineEdit::*)()> Commands[] = {
+    const std::pair<Command, std::function<void(QLineEdit*)>> Commands[] = {
         {Command::Undo, &QLineEdit::undo},          {Command::Redo, &QLineEdit::redo},
         {Command::Cut, &QLineEdit::cut},            {Command::Copy, &QLineEdit::copy},
         {Command::Paste, &QLineEdit::paste},        {Command::Clear, &QLineEdit::del},
@@ -117,7 +117,7 @@ void CDlgLDInsInput::AddTextCommands()
     const auto field = [this]() -> QLineEdit* { return focusWidget() == m_comment ? m_comment : m_instruction; };
     for (const auto& [command, member] : Commands) {
         AddCommand(
-            command, [field, edit = member] { (field()->*edit)(); }, [field] { return !field()->isReadOnly(); });
+            command, [field, edit = member] { edit(field()); }, [field] { return !field()->isReadOnly(); });
     }
 }
 

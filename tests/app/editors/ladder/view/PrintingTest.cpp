@@ -1,0 +1,68 @@
+#include "app/editors/ladder/view/LDPrintJob.h"
+#include "tests/app/editors/ladder/view/ViewFixture.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+
+class LadderPrinting : public ViewFixture
+{
+protected:
+    /// Through a PDF of that size.
+    std::vector<CLDPrintJob::tagPage> Print(const QPageSize& paper)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(shell.PathOf("ladder.pdf"));
+        printer.setPageSize(paper);
+        job.emplace(*document);
+        EXPECT_TRUE(PrintPages(*job, printer));
+        EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
+        return job->GetPages();
+    }
+
+    void SavePicture(int page) 
+    {
+        constexpr int Reduction = 6;
+        QImage sheet(QPageSize(QPageSize::A4).sizePixels(PrinterDotsPerInch / Reduction), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        painter.scale(1.0 / Reduction, 1.0 / Reduction);
+        job->PrintPage(painter, page);
+        SaveScreenshot(sheet, QString("ladder-page-%1").arg(page));
+    }
+
+    std::optional<CLDPrintJob> job;
+};
+
+TEST_F(LadderPrinting, EveryRowIsPrintedOnceOnAnyPaper)
+{
+    ladder->SetNetworks({0});
+    Open(QStringList(59, "LD X0, |MOV D0 D1") + QStringList{"LD X1"});
+    for (const QPageSize& paper : {QPageSize(QSizeF(200, 50), QPageSize::Millimeter), QPageSize(QPageSize::A4)}) {
+        int nextRow = 0;
+        for (const CLDPrintJob::tagPage& page : Print(paper)) {
+            if (!page.ladder)
+                continue;
+            EXPECT_EQ(page.ladder->repeatsPreviousRow, nextRow > 0);
+            EXPECT_EQ(page.ladder->firstRow, std::max(0, nextRow - 1));
+            ASSERT_GE(page.ladder->lastRow, nextRow);
+            nextRow = page.ladder->lastRow + 1;
+        }
+        EXPECT_EQ(nextRow, 60);
+    }
+    const CLDPrintJob::tagPage& first = job->GetPages().front();
+    EXPECT_TRUE(first.ladder);
+    EXPECT_THAT(first.listing, testing::SizeIs(4));
+    SavePicture(1);
+    SavePicture(2);
+}
+
+TEST_F(LadderPrinting, WideBandsGoOnSideBySideAndEmptyOnesAreSkipped)
+{
+    Open({"LD X0"});
+    ladder->SetElement(std::make_shared<CLDElement>(ElemKind::Out, tagElemPosition{0, 14}, "Y0"));
+    ladder->SetElement(std::make_shared<CLDElement>(ElemKind::Comment, tagElemPosition{200, 0}, "short"));
+    std::vector<int> tiles;
+    for (const CLDPrintJob::tagPage& page : Print(QPageSize(QPageSize::A4)))
+        tiles.push_back(page.ladder.value().horizontalPage);
+    EXPECT_THAT(tiles, testing::ElementsAre(0, 1, 0));
+}
