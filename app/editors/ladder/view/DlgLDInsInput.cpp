@@ -1,16 +1,14 @@
 #include "app/editors/ladder/view/DlgLDInsInput.h"
 
+#include "app/editors/ladder/dialogs/OperandComments.h"
 #include "app/editors/ladder/document/LDDoc.h"
 #include "app/editors/ladder/view/LDOperands.h"
 #include "app/framework/completion/AccEditBox.h"
 #include "catalogue/XMLInsQueryer.h"
 #include "datamodel/core/DataCenter.h"
-#include "datamodel/core/Events.h"
-#include "datamodel/core/variables/GVTFileData.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -24,31 +22,14 @@ bool TakesComment(const tagCompileResult& result)
     return isSimple && !result.Operands.isEmpty();
 }
 
-/// PX3 shares the comment of X3.
-QString CommentAddress(const QString& operand)
-{
-    static const QRegularExpression peripheral("^P[XY][0-7]");
-    return operand.contains(peripheral) ? operand.mid(1) : operand;
-}
-
-ElemClass GetGVTListOfAddress(const QString& address)
-{
-    const ElemClass list = CGVTFileData::ListOf(address);
-    return list == ElemClass::LM || list == ElemClass::V || list == ElemClass::Z ? ElemClass::Other : list;
-}
-
-void StoreComment(const tagServices& services, const QString& address, const QString& comment)
+void StoreComment(const tagServices& services, const QString& operand, const QString& comment)
 {
     CGVTFileData* globals = services.module.GetDataCenter().GetGVTData();
     if (!globals)
         return;
     services.project.SetModifiedFlag(true);
-    if (CGVTItem* item = globals->FindGVTItemByAddress(address)) {
-        item->SetComment(comment);
-        return;
-    }
-    globals->Add(std::make_unique<CGVTItem>(address, QString(), comment), GetGVTListOfAddress(address));
-    CRHVEventManager::Instance().RaiseEvent(nullptr, CRHVEventGVTChanged());
+    if (StoreOperandComment(operand, comment, *globals))
+        AnnounceGVTChange(*globals);
 }
 
 } // namespace
@@ -232,13 +213,11 @@ bool CDlgLDInsInput::BeginCommentEdit(const QKeyEvent& key)
     if (!m_document.VerifyLine(GetLine(), result) || !TakesComment(result))
         return true;
 
-    const QString address = CommentAddress(result.Operands.front());
-    QString comment;
-    if (const CGVTFileData* globals = m_document.Services().module.GetDataCenter().GetGVTData())
-        globals->FindCommentByAddress(address, comment);
-    m_comment->setText(comment);
-    m_comment->setPlaceholderText(tr("Comment of %1").arg(address));
-    m_comment->setReadOnly(IsSystemElement(address));
+    const QString& operand = result.Operands.front();
+    const CGVTFileData* globals = m_document.Services().module.GetDataCenter().GetGVTData();
+    m_comment->setText(globals ? OperandComment(operand, *globals) : QString());
+    m_comment->setPlaceholderText(tr("Comment of %1").arg(operand));
+    m_comment->setReadOnly(IsSystemElement(operand));
     ShowCommentPart(true);
     m_comment->setFocus();
     return true;
@@ -254,7 +233,7 @@ void CDlgLDInsInput::OnOK()
         m_document.ReportVerifyError(result);
     } else if (Enter(result)) {
         if (storesComment && TakesComment(result))
-            StoreComment(m_document.Services(), CommentAddress(result.Operands.front()), m_comment->text());
+            StoreComment(m_document.Services(), result.Operands.front(), m_comment->text());
         Close();
     }
     if (IsOpen())
