@@ -1,3 +1,4 @@
+#include "app/framework/dialogs/DlgGotoLine.h"
 #include "datamodel/core/variables/GVTFileData.h"
 #include "tests/app/editors/ladder/view/ViewFixture.h"
 
@@ -36,6 +37,24 @@ TEST_F(LadderEditing, KeysMoveTheCursorWithinTheGridAndKeepItInSight)
     EXPECT_EQ(view->GetCellRect({0, 3}), view->GetSelectionRect({0, 0, 1, 3}));
     EXPECT_EQ(view->GetPositionText(), "Row 1, Column 1");
     EXPECT_THAT(Picture(), ElementsAre("LD X0, MOV D0 D1"));
+}
+
+TEST_F(LadderEditing, GoToLineCountsFromOneAndRefusesRowsBeyondTheEnd)
+{
+    Open();
+    const auto goTo = [this](int line) {
+        dialogs.Expect<CDlgGotoLine>([line](CDlgGotoLine& dialog) {
+            TypeOver(*dialog.findChild<QLineEdit*>(), QString::number(line));
+            dialog.accept();
+        });
+    };
+    const int endRow = document->GetEndRow();
+    goTo(endRow + 1);
+    Run(Command::GotoLine);
+    goTo(endRow + 2);
+    dialogs.ExpectMessage("no row");
+    Run(Command::GotoLine);
+    EXPECT_EQ(Cursor(), std::pair(endRow, 0));
 }
 
 TEST_F(LadderEditing, SelectedRowsAreCopiedPastedAndDeleted)

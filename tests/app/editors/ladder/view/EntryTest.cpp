@@ -3,6 +3,7 @@
 #include "app/editors/ladder/dialogs/DlgLDComplexIns.h"
 #include "app/editors/ladder/dialogs/DlgSimpleIns.h"
 #include "app/editors/ladder/dialogs/LDDlgLDComment.h"
+#include "catalogue/XMLInsQueryer.h"
 #include "datamodel/core/variables/GVTFileData.h"
 #include "tests/app/editors/ladder/view/ViewFixture.h"
 
@@ -19,6 +20,13 @@ TEST_F(LadderEntry, TypingTwoLinesMakesARung)
 
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_THAT(Picture(), ElementsAre("LD X0"));
+}
+
+TEST_F(LadderEntry, TheBlankAfterAWholeMnemonicNeverCompletesItToAnother)
+{
+    const CXMLInsQueryer& instructions = *shell.GetInsQueryer();
+    for (const QString& mnemonic : instructions.GetAllILCommand())
+        EXPECT_EQ(instructions.GetAutoCompletionList(mnemonic).value(0), mnemonic);
 }
 
 TEST_F(LadderEntry, ARefusedLineStaysOpenAndItsKeysNeverReachTheLadder)
