@@ -17,6 +17,12 @@ QString CommentAddress(const QString& operand)
     return address.startsWith("PX") || address.startsWith("PY") ? address.sliced(1) : address;
 }
 
+ElemClass GetGVTListOfAddress(const QString& address)
+{
+    const ElemClass list = CGVTFileData::ListOf(address);
+    return list == ElemClass::LM || list == ElemClass::V || list == ElemClass::Z ? ElemClass::Other : list;
+}
+
 } // namespace
 
 QString OperandComment(const QString& operand, const CGVTFileData& globals)
@@ -30,7 +36,10 @@ bool StoreOperandComment(const QString& operand, const QString& comment, CGVTFil
 {
     const QString address = CommentAddress(operand);
     CGVTItem* row = globals.FindGVTItemByAddress(address);
-    (row ? row : globals.Define(address, {}))->SetComment(comment);
+    if (row)
+        row->SetComment(comment);
+    else
+        globals.Add(std::make_unique<CGVTItem>(address, QString(), comment), GetGVTListOfAddress(address));
     return !row;
 }
 

@@ -177,10 +177,10 @@ bool CLDDoc::DeleteRows(int firstRow, int lastRow)
 {
     const CWaitCursor waiting;
     return firstRow >= 0 && Edit([&](CLDEdit& edit) {
-        // From the bottom, so that only the rows below the block are moved.
-        for (int row = std::min(lastRow, GetMaxElemRow()); row >= firstRow; --row)
-            RemoveRow(edit, row);
-    });
+               // From the bottom, so that only the rows below the block are moved.
+               for (int row = std::min(lastRow, GetMaxElemRow()); row >= firstRow; --row)
+                   RemoveRow(edit, row);
+           });
 }
 
 bool CLDDoc::InsertRow(int row)

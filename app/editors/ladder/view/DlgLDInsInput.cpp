@@ -91,9 +91,12 @@ void CDlgLDInsInput::CreateFields()
 void CDlgLDInsInput::AddTextCommands()
 {
     const std::pair<Command, std::function<void(QLineEdit*)>> Commands[] = {
-        {Command::Undo, &QLineEdit::undo},          {Command::Redo, &QLineEdit::redo},
-        {Command::Cut, &QLineEdit::cut},            {Command::Copy, &QLineEdit::copy},
-        {Command::Paste, &QLineEdit::paste},        {Command::Clear, &QLineEdit::del},
+        {Command::Undo, &QLineEdit::undo},
+        {Command::Redo, &QLineEdit::redo},
+        {Command::Cut, &QLineEdit::cut},
+        {Command::Copy, &QLineEdit::copy},
+        {Command::Paste, &QLineEdit::paste},
+        {Command::Clear, &QLineEdit::del},
         {Command::SelectAll, &QLineEdit::selectAll}};
     const auto field = [this]() -> QLineEdit* { return focusWidget() == m_comment ? m_comment : m_instruction; };
     for (const auto& [command, member] : Commands) {

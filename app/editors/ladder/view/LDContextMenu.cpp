@@ -49,7 +49,8 @@ void AddOperandMenu(CLDView& view, QMenu& menu)
     operands.setObjectName("operandMenu");
     if (const LDElementPtr element = ElementWithOperands(view.Selection())) {
         for (const QString& word : SearchableWords(*element))
-            operands.addAction(WithoutMnemonic(word), &view, [&view, word] { view.Services().tools.FindInProject(word); });
+            operands.addAction(WithoutMnemonic(word), &view,
+                               [&view, word] { view.Services().tools.FindInProject(word); });
     }
     operands.setEnabled(!operands.isEmpty());
 }
@@ -61,7 +62,9 @@ void AddTableMenu(CLDView& view, QMenu& menu)
     for (const tagFileProp& item : view.Services().project.GetProjectFileList()) {
         if (item.FileType != FileType::ElementMonitor)
             continue;
-        tables.addAction(WithoutMnemonic(item.Caption), &view, [&view, id = item.id] { view.Online().AddToMonitorTable(id); })
+        tables
+            .addAction(WithoutMnemonic(item.Caption), &view,
+                       [&view, id = item.id] { view.Online().AddToMonitorTable(id); })
             ->setEnabled(view.Online().CanAddToMonitorTable());
     }
     tables.setEnabled(!tables.isEmpty() && ElementWithOperands(view.Selection()));

@@ -207,6 +207,7 @@ void CLDEntry::EditElementComments()
 {
     CLDDoc& document = m_view.Document();
     const LDElementPtr element = m_view.Selection().ElementAtCursor();
-    if (element && CDlgLDAddElemComm(GlobalAddresses(document, *element), document, &m_view).exec() == QDialog::Accepted)
+    if (element &&
+        CDlgLDAddElemComm(GlobalAddresses(document, *element), document, &m_view).exec() == QDialog::Accepted)
         document.SetModifiedFlag(true);
 }

@@ -35,8 +35,9 @@ void Replace(CLDView& view, const tagFindRequest& request)
 {
     // The first press only finds, so that the user sees what the next one replaces.
     const LDReplaceResult result =
-        request.newSearch ? LDReplaceResult::NoMatch
-                          : view.Document().ReplaceInElement(view.GetCursorPos(), QueryOf(request), request.replaceWith);
+        request.newSearch
+            ? LDReplaceResult::NoMatch
+            : view.Document().ReplaceInElement(view.GetCursorPos(), QueryOf(request), request.replaceWith);
     if (result == LDReplaceResult::Replaced)
         view.RefreshCursor(true, true, true);
     if (result != LDReplaceResult::Refused)

@@ -229,7 +229,8 @@ void CLDView::SetCommentLines(int lines)
 
 int CLDView::GetAlignColumns() const
 {
-    const quint32 chosen = std::min<quint32>(CConfigPersist::ReadNumber(Setting::LDAlignColumn), CLDElement::ColumnCount);
+    const quint32 chosen =
+        std::min<quint32>(CConfigPersist::ReadNumber(Setting::LDAlignColumn), CLDElement::ColumnCount);
     const int fitting = (viewport()->width() - m_document.GetLeftMargin()) / CellSize().width();
     return chosen != 0 ? static_cast<int>(chosen) : std::clamp(fitting, 1, CLDElement::ColumnCount);
 }

@@ -180,9 +180,9 @@ TEST_F(LadderEditing, ALockedUnitIsNeitherChangedNorRevealed)
     Type("LD X1\n/");
     Press(Qt::Key_Delete);
     EXPECT_FALSE(OpenMenu());
-    for (const Command command : {Command::Copy, Command::SelectAll, Command::Print, Command::LadderMakeClosedContact,
-                                  Command::LadderEraseLineLeft, Command::LadderShowComment, Command::DeleteRows,
-                                  Command::LadderElementComment})
+    for (const Command command :
+         {Command::Copy, Command::SelectAll, Command::Print, Command::LadderMakeClosedContact,
+          Command::LadderEraseLineLeft, Command::LadderShowComment, Command::DeleteRows, Command::LadderElementComment})
         EXPECT_FALSE(Enabled(command)) << static_cast<int>(command);
     document->InsertTreeInstruction("UNKNOWN");
     dialogs.ExpectMessage("protected");

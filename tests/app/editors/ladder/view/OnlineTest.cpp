@@ -72,8 +72,11 @@ TEST_F(LadderOnline, WritesNameTheElementAsThePlcDoesAndNothingEdits)
     EXPECT_FALSE(Enabled(Command::LadderMakeClosedContact));
     EXPECT_FALSE(document->CanUndo());
 
-    const std::tuple<tagElemPosition, bool, bool> bitAndEdge[] = {
-        {{0, 0}, true, true}, {{0, 1}, false, false}, {{0, 2}, false, false}, {{0, 3}, true, false}, {{1, 0}, false, false}};
+    const std::tuple<tagElemPosition, bool, bool> bitAndEdge[] = {{{0, 0}, true, true},
+                                                                  {{0, 1}, false, false},
+                                                                  {{0, 2}, false, false},
+                                                                  {{0, 3}, true, false},
+                                                                  {{1, 0}, false, false}};
     for (const auto& [cell, bit, edge] : bitAndEdge) {
         MoveTo(cell.Row, cell.Column);
         EXPECT_EQ(Enabled(Command::WriteOff), bit) << cell.Column;

@@ -19,7 +19,7 @@ protected:
         return job->GetPages();
     }
 
-    void SavePicture(int page) 
+    void SavePicture(int page)
     {
         constexpr int Reduction = 6;
         QImage sheet(QPageSize(QPageSize::A4).sizePixels(PrinterDotsPerInch / Reduction), QImage::Format_RGB32);
