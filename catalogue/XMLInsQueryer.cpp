@@ -120,7 +120,10 @@ QStringList CXMLInsQueryer::GetAutoCompletionList(const QString& prefix) const
     QStringList beginning;
     QStringList containing;
     for (const QString& keyword : m_tables->Keywords) {
-        if (keyword.startsWith(prefix, Qt::CaseInsensitive))
+        // A blank takes the first entry, which must not turn ROR into ROR=.
+        if (keyword.compare(prefix, Qt::CaseInsensitive) == 0)
+            beginning.prepend(keyword);
+        else if (keyword.startsWith(prefix, Qt::CaseInsensitive))
             beginning << keyword;
         else if (prefix.size() >= 2 && keyword.contains(prefix))
             containing << keyword;

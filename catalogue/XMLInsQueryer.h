@@ -63,7 +63,8 @@ public:
     QStringList GetAllILCommand() const;
     const LDAccInsDetail* LookupInstruction(const QString& keyword) const;
     QString GetInstructionDesc(const QString& keyword) const;
-    /// The keywords that begin with the prefix in either case; then, from two characters on, those that contain it.
+    /// The keywords that begin with the prefix in either case, an exact match first; then, from two characters on,
+    /// those that contain it.
     QStringList GetAutoCompletionList(const QString& prefix) const;
 
     std::vector<tagFuncType> GetAllFuncType(InstructionList list) const;
