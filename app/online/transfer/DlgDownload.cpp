@@ -77,7 +77,9 @@ QWidget* CDlgDownload::CreateOptionGroup(quint16 options)
     for (const auto& option : shown) {
         QCheckBox* box = AddCheckBox(*column, option.name, option.text);
         box->setChecked(options & option.bit);
-        box->setEnabled(false);
+        // Disabled, they could hardly be read.
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->setFocusPolicy(Qt::NoFocus);
     }
     return group;
 }

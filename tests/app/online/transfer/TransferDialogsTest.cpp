@@ -1,0 +1,194 @@
+#include "app/framework/passwords/DlgPassCode.h"
+#include "app/online/transfer/DlgDownload.h"
+#include "app/online/transfer/DlgProgress.h"
+#include "app/online/transfer/DlgUpload.h"
+#include "app/online/transfer/DownloadParts.h"
+#include "compiler/BuildFiles.h"
+#include "datamodel/hardware/HDSetData.h"
+#include "platform/Files.h"
+#include "tests/app/online/transfer/OnlineDialogTest.h"
+
+#include <QProgressBar>
+
+namespace {
+
+using testing::ElementsAre;
+using enum EnumHardFileType;
+
+class Transfer : public COnlineDialogTest
+{
+protected:
+    void WriteParts(std::initializer_list<EnumHardFileType> types = {Program, Hardware, DataBlock, UnitInfo,
+                                                                     GlobalVariables})
+    {
+        for (const EnumHardFileType type : types) {
+            QByteArray part;
+            if (type == Hardware)
+                ASSERT_TRUE(shell.dataCenter.GetHDSetDataPtr()->SaveHardwareFile(part));
+            else
+                part = *CFileStruct().MakeFrame(type, QByteArray(500, char(type)));
+            ASSERT_TRUE(WriteFileSafely(DownloadPartPath(shell.dataCenter, type), part));
+        }
+    }
+
+    /// Shows the dialog, tries to close it, and waits for its own end.
+    int Run(TransferMode mode, tagPartChoice parts = tagPartChoice::All(), bool noFinalStep = false)
+    {
+        CDlgProgress dialog(mode, parts, noFinalStep, shell.dataCenter);
+        QObject::connect(&Child<QProgressBar>(dialog, "overallProgress"), &QProgressBar::valueChanged, [&](int value) {
+            percentages.push_back(value);
+            if (value == 48)
+                SaveScreenshot(dialog, "transfer-progress");
+        });
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        dialog.close();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.isVisible(); }));
+        allSucceeded = dialog.AllSucceeded();
+        return dialog.result();
+    }
+
+    void ExpectPassword(const QString& password)
+    {
+        dialogs.Expect<CDlgPassCode>([password](CDlgPassCode& dialog) {
+            TypeOver(Child<QLineEdit>(dialog, "password"), password);
+            dialog.accept();
+        });
+    }
+
+    std::vector<int> percentages;
+    bool allSucceeded = false;
+};
+
+TEST_F(Transfer, FullDownloadSendsEveryPartAndThenTheClosingCommand)
+{
+    WriteParts();
+    EXPECT_EQ(Run(TransferMode::Download), QDialog::Accepted);
+    EXPECT_THAT(plc.CommandCodes(), ElementsAre(10, 14, 13, 11, 12, 18));
+    EXPECT_THAT(percentages, ElementsAre(16, 32, 48, 64, 80, 100));
+    EXPECT_EQ(plc.State()->parts[sim::Part::DataBlock], ReadWholeFile(DownloadPartPath(shell.dataCenter, DataBlock)));
+}
+
+TEST_F(Transfer, FailedPartLetsTheOthersRunButIsNeverClosed)
+{
+    WriteParts();
+    plc.RefuseCommand(13);
+    dialogs.ExpectMessage("download failed");
+    EXPECT_EQ(Run(TransferMode::Download), QDialog::Rejected);
+    EXPECT_THAT(plc.CommandCodes(), ElementsAre(10, 14, 13, 11, 12));
+}
+
+TEST_F(Transfer, FailedClosingCommandFailsTheDownload)
+{
+    WriteParts({Program, UnitInfo});
+    plc.RefuseCommand(18);
+    dialogs.ExpectMessage("download failed");
+    EXPECT_EQ(Run(TransferMode::Download), QDialog::Rejected);
+    EXPECT_THAT(plc.CommandCodes(), ElementsAre(10, 14, 18));
+}
+
+TEST_F(Transfer, OnlineEditSendsOnlyTheProgram)
+{
+    WriteParts();
+    EXPECT_EQ(Run(TransferMode::Download, {.program = true}, true), QDialog::Accepted);
+    EXPECT_THAT(plc.CommandCodes(), ElementsAre(10, 14));
+}
+
+TEST_F(Transfer, EndsWhenNothingCanBeQueued)
+{
+    dialogs.ExpectMessage("download failed");
+    EXPECT_EQ(Run(TransferMode::Download), QDialog::Rejected);
+
+    WriteParts();
+    CCommInterface::UnInitialize();
+    dialogs.ExpectMessage("download failed");
+    EXPECT_EQ(Run(TransferMode::Download), QDialog::Rejected);
+    EXPECT_THAT(plc.CommandCodes(), testing::IsEmpty());
+}
+
+TEST_F(Transfer, UploadReplacesOldPartsAndIsAcceptedEvenWhenItFails)
+{
+    WriteParts({Program});
+    plc.State()->parts[sim::Part::UserCode] = "user code";
+    EXPECT_EQ(Run(TransferMode::Upload), QDialog::Accepted);
+    EXPECT_TRUE(allSucceeded);
+    EXPECT_THAT(plc.CommandCodes(), ElementsAre(26, 30, 29, 27, 28));
+    EXPECT_EQ(ReadWholeFile(UploadedPartPath(shell.dataCenter.GetProjectPath(), Program)), "user code");
+    EXPECT_FALSE(ExistingParts(shell.dataCenter).program);
+
+    plc.RefuseCommand(27);
+    dialogs.ExpectMessage("upload failed");
+    EXPECT_EQ(Run(TransferMode::Upload), QDialog::Accepted);
+    EXPECT_FALSE(allSucceeded);
+}
+
+TEST_F(Transfer, DownloadChoiceFollowsThePartsAndTheProgramBox)
+{
+    WriteParts({Program, Hardware, UnitInfo, GlobalVariables});
+    CDlgDownload dialog(DownloadOption::HasUploadPassword | DownloadOption::BoundToPlc, shell.dataCenter);
+    ShowAndActivate(dialog);
+    EXPECT_EQ(dialog.GetChoice(), (tagPartChoice{true, true, true, false}));
+    EXPECT_FALSE(Box(dialog, "dataBlock").isEnabled());
+    EXPECT_FALSE(Box(dialog, "uploadPassword").isVisible());
+
+    Click(Child<QPushButton>(dialog, "expand"));
+    EXPECT_TRUE(Box(dialog, "uploadPassword").isVisible());
+    EXPECT_TRUE(Box(dialog, "uploadPassword").isChecked());
+    EXPECT_FALSE(Box(dialog, "downloadPassword").isChecked());
+    SaveScreenshot(dialog, "transfer-download");
+
+    Click(Box(dialog, "program"));
+    EXPECT_EQ(dialog.GetChoice(), tagPartChoice{});
+    EXPECT_FALSE(Action(dialog).isEnabled());
+    EXPECT_FALSE(Box(dialog, "globalVariables").isEnabled());
+
+    Click(Box(dialog, "program"));
+    EXPECT_TRUE(dialog.GetChoice().hardware);
+    EXPECT_TRUE(Box(dialog, "globalVariables").isEnabled());
+}
+
+TEST_F(Transfer, UploadAsksForThePasswordOnlyUntilItIsKnown)
+{
+    plc.State()->uploadPassword = "secret";
+    CDlgUpload dialog(shell);
+    ShowAndActivate(dialog);
+    SaveScreenshot(dialog, "transfer-upload");
+    ExpectPassword("guess");
+    dialogs.ExpectMessage("password is wrong");
+    Click(Action(dialog));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(shell.uploadPassword, std::nullopt);
+
+    ExpectPassword("secret");
+    Click(Action(dialog));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    CDlgUpload second(shell);
+    second.accept();
+    EXPECT_EQ(second.result(), QDialog::Accepted);
+
+    plc.State()->uploadPassword = "changed";
+    ExpectPassword("changed");
+    CDlgUpload(shell).accept();
+    EXPECT_EQ(shell.uploadPassword, "changed");
+}
+
+TEST_F(Transfer, UploadNeedsAChoiceAndAGrant)
+{
+    CDlgUpload dialog(shell);
+    ShowAndActivate(dialog);
+    Click(Box(dialog, "program"));
+    EXPECT_EQ(dialog.GetChoice(), tagPartChoice{.dataBlock = true});
+
+    CCommInterface::UnInitialize();
+    dialogs.ExpectMessage("password");
+    Click(Action(dialog));
+    EXPECT_TRUE(dialog.isVisible());
+
+    Click(Box(dialog, "dataBlock"));
+    EXPECT_FALSE(Action(dialog).isEnabled());
+}
+
+} // namespace
