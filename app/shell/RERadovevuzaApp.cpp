@@ -10,8 +10,8 @@ CRERadovevuzaApp::CRERadovevuzaApp()
                  .project = m_session,
                  .windows = m_frame.Windows(),
                  .workspace = m_frame.Workspace(),
-                 .monitor = m_monitor,
-                 .link = m_link,
+                 .monitor = m_plc.Monitor(),
+                 .link = m_plc,
                  .environment = m_environment,
                  .tools = m_frame.Tools(),
                  .help = m_help,
@@ -20,6 +20,9 @@ CRERadovevuzaApp::CRERadovevuzaApp()
 {
     RegisterCommands();
     QObject::connect(&m_state, &COperationState::changed, &m_commands, &CCommandRouter::RequestUpdate);
+    QObject::connect(&m_frame, &CMainFrame::closing, &m_plc, &CPlcServices::PrepareToClose);
+    QObject::connect(&m_plc, &CPlcServices::statusChanged, &m_frame, [this] { ShowPlcStatus(); });
+    ShowPlcStatus();
     m_session.RestartAutoSaveTimer();
 }
 
@@ -36,12 +39,20 @@ void CRERadovevuzaApp::RegisterCommands()
 {
     CCommandTarget& frame = m_commands.FrameCommands();
     m_session.RegisterCommands(m_commands);
+    m_plc.RegisterCommands(frame);
     m_externalTools.RegisterCommands(frame);
     RegisterSettingCommands(m_services, m_frame, m_session, m_environment);
 
     for (const Command help : {Command::HelpContents, Command::ContextHelp})
         frame.AddCommand(help, [this] { m_help.OnHelp(Windows().GetActiveFileKind()); });
     frame.AddCommand(Command::About, [this] { CAboutDlg(&m_frame).exec(); });
+}
+
+void CRERadovevuzaApp::ShowPlcStatus()
+{
+    const tagPlcStatus& status = m_plc.GetStatus();
+    m_frame.Status().SetPlcState(status.state, status.lamp);
+    m_frame.Status().SetLinkText(status.link);
 }
 
 bool CRERadovevuzaApp::InitInstance(const QStringList& arguments)

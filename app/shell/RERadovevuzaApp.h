@@ -1,14 +1,13 @@
 #pragma once
 
 #include "app/services/commands/CommandRouter.h"
-#include "app/shell/NoLink.h"
 #include "app/shell/ShellHost.h"
 #include "app/shell/Startup.h"
 #include "app/shell/frame/EditorEnvironment.h"
 #include "app/shell/frame/ExternalTools.h"
 #include "app/shell/frame/MainFrame.h"
 #include "app/shell/help/HelpService.h"
-#include "app/shell/monitor/MonitorService.h"
+#include "app/shell/plc/PlcServices.h"
 #include "app/shell/project/ModuleContext.h"
 #include "app/shell/project/OperationState.h"
 #include "app/shell/project/ProjectSession.h"
@@ -42,6 +41,7 @@ public:
 
 private:
     void RegisterCommands();
+    void ShowPlcStatus();
 
     // In the order of construction. A member that is handed a later one only keeps the reference.
     CStartup m_startup;
@@ -54,11 +54,10 @@ private:
     CEditorEnvironment m_environment;
     CExternalTools m_externalTools{m_prompts};
     CHelpService m_help{m_module};
-    CShellHost m_host{m_frame};
+    CShellHost m_host{m_frame, m_plc};
     CProjectSession m_session{m_state, m_module, m_host, m_projectDialogs, m_prompts};
     CUnitService m_units{m_session, m_module, m_host, m_projectDialogs, m_prompts};
-    CNoLink m_link;
-    CMonitorService m_monitor{m_link, m_module.GetDataCenter()};
+    CPlcServices m_plc{{m_state, m_module, m_session, m_units, m_host, m_host, m_registry.online, m_prompts}};
     CMainFrame m_frame{m_services, m_commands, m_registry, m_session, m_units};
     tagServices m_services;
 };

@@ -1,7 +1,7 @@
 #include "app/shell/ShellHost.h"
 
 #include "app/shell/frame/MainFrame.h"
-#include "comm/link/CommInterface.h"
+#include "app/shell/plc/PlcServices.h"
 
 std::vector<CMDIDocument*> CShellHost::GetOpenDocuments() const
 {
@@ -55,7 +55,45 @@ void CShellHost::ClearWorkspace()
 
 void CShellHost::CloseLink()
 {
-    CCommInterface::OpenCommumicator(false);
+    CPlcConnection::CloseLink();
 }
 
-void CShellHost::ForgetPLCPassword() {}
+void CShellHost::ForgetPLCPassword()
+{
+    m_plc.ForgetPLCPassword();
+}
+
+CMDIDocument* CShellHost::GetActiveDocument() const
+{
+    return m_frame.Windows().GetActiveDocument();
+}
+
+ViewKind CShellHost::GetActiveFileKind() const
+{
+    return m_frame.Windows().GetActiveFileKind();
+}
+
+QWidget* CShellHost::GetDialogParent()
+{
+    // A dialog may ask for a password in its turn.
+    QWidget* dialog = QApplication::activeModalWidget();
+    return dialog ? dialog : &m_frame;
+}
+
+void CShellHost::ShowOutputPane()
+{
+    m_frame.Output().ShowOutputPane(true);
+}
+
+void CShellHost::BroadcastMonitorMode(bool monitoring)
+{
+    for (CMDIDocument* document : GetOpenDocuments())
+        document->SetMonitorMode(monitoring);
+    for (CQLDockablePane* pane : m_frame.Windows().Panes().All())
+        pane->SetMonitorMode(monitoring);
+}
+
+void CShellHost::ApplyInOutStateToActiveDoc()
+{
+    m_frame.Tools().ApplyInOutStateToActiveDoc();
+}

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "app/shell/plc/PlcWindows.h"
 #include "app/shell/project/ProjectHost.h"
 
 class CMainFrame;
+class CPlcServices;
 
-/// Passes what the project asks for on to the frame's windows and to the link.
-class CShellHost : public IProjectHost
+/// Passes what the project and the roads to the PLC ask for on to the frame's windows and to the link.
+class CShellHost : public IProjectHost, public IPlcWindows
 {
 public:
-    /// Does not use the frame yet, so it may still be under construction.
-    explicit CShellHost(CMainFrame& frame) : m_frame(frame) {}
+    /// Uses neither yet, so they may still be under construction.
+    CShellHost(CMainFrame& frame, CPlcServices& plc) : m_frame(frame), m_plc(plc) {}
 
     std::vector<CMDIDocument*> GetOpenDocuments() const override;
     void CommitGridEdit() override;
@@ -24,6 +26,14 @@ public:
     void CloseLink() override;
     void ForgetPLCPassword() override;
 
+    CMDIDocument* GetActiveDocument() const override;
+    ViewKind GetActiveFileKind() const override;
+    QWidget* GetDialogParent() override;
+    void ShowOutputPane() override;
+    void BroadcastMonitorMode(bool monitoring) override;
+    void ApplyInOutStateToActiveDoc() override;
+
 private:
     CMainFrame& m_frame;
+    CPlcServices& m_plc;
 };

@@ -15,11 +15,6 @@ namespace {
 
 constexpr std::chrono::milliseconds StatusInterval{64};
 
-bool MonitorsWithoutCompile()
-{
-    return CConfigPersist::ReadFlag(Setting::MonitorWithoutCompile);
-}
-
 /// The windows in which something can be watched afterwards.
 bool SuitsDownloadAndRun(ViewKind kind)
 {
@@ -162,14 +157,10 @@ void CPlcServices::AddDebugCommands(CCommandTarget& commands)
     const Rule monitoring = [&state] { return state.IsMonitoring(); };
     const Rule editingOnline = [&state] { return state.IsMonitoring() && state.IsInOutOnline(); };
     const auto toggleOnlineEdit = [this] { m_control.SetInOutOnline(!m_context.state.IsInOutOnline()); };
-    const auto toggleCompile = [] {
-        CConfigPersist::WriteValue(Setting::MonitorWithoutCompile, !MonitorsWithoutCompile());
-    };
 
     Add(
         commands, Command::Monitor, [this] { OnMonitor(); }, canMonitor, monitoring);
     Add(commands, Command::OnlineEdit, toggleOnlineEdit, monitoring, editingOnline);
-    Add(commands, Command::MonitorWithoutCompile, toggleCompile, {}, MonitorsWithoutCompile);
     Add(
         commands, Command::ReadWriteRegisters, [this] { OnReadWriteRegisters(); }, hasProject);
 }
@@ -184,7 +175,7 @@ void CPlcServices::UpdateStatusPanes()
     m_connection.KeepAlive();
     const tagPlcStatus status = DescribePlcStatus(m_control.GetPLCState(), CPlcConnection::GetOpenConfig());
     if (std::exchange(m_status, status) != status)
-        emit statusChanged(m_status);
+        emit statusChanged();
 }
 
 void CPlcServices::OnCompileProject()
@@ -211,7 +202,8 @@ void CPlcServices::OnMonitor()
     if (!m_context.session.SaveAll())
         return;
     const CDataCenter& dataCenter = m_context.DataCenter();
-    const bool trustsLastCompile = MonitorsWithoutCompile() && g_fFileExists(dataCenter.GetUserCodePath());
+    const bool trustsLastCompile =
+        CConfigPersist::ReadFlag(Setting::MonitorWithoutCompile) && g_fFileExists(dataCenter.GetUserCodePath());
     if (trustsLastCompile || !CVerifyFile(&dataCenter).IsProjectChange(m_context.session.GetProjectFileList())) {
         m_control.StartMonitoring();
         return;

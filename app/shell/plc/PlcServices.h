@@ -28,7 +28,6 @@ public:
 
     /// For the close sequence: stops monitoring and takes the PLC out of online edit.
     void PrepareToClose();
-    void CloseLink() { CPlcConnection::CloseLink(); }
     void ForgetPLCPassword() { m_access.SetPLCPassword({}); }
 
     bool ConnectPLC() override { return m_connection.ConnectPLC(); }
@@ -41,7 +40,7 @@ public:
     void ReportCommResult(__EnumCommResult result, const QString& operation, const QStringList& details = {}) override;
 
 signals:
-    void statusChanged(const tagPlcStatus& status);
+    void statusChanged();
 
 private:
     using Rule = CCommandTarget::Rule;

@@ -239,6 +239,7 @@ void CTransferController::TakeUploadedUnits()
             lost << record.name;
     }
     dataCenter.GetPouData()->ReleaseAll();
+    m_context.session.GetProjectCenter()->RegisterProgramUnits();
 
     CGVTFileData& globals = *dataCenter.GetGVTData();
     globals.InitializeOtherElem();

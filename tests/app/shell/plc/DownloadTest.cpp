@@ -1,0 +1,240 @@
+#include "app/online/transfer/DlgDownload.h"
+#include "app/online/transfer/DlgUpload.h"
+#include "catalogue/records/ProjectSet.h"
+#include "datamodel/core/files/Crypter.h"
+#include "platform/Files.h"
+#include "tests/app/shell/plc/PlcTest.h"
+
+#include <QCheckBox>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Download : public CPlcTest
+{
+protected:
+    void TearDown() override { EXPECT_THAT(Files("*.ql_"), IsEmpty()); }
+    QString UserCode() const { return folder.filePath("Plant.ucd"); }
+};
+
+TEST_F(Download, AndRunStopsSendsRunsAndMonitors)
+{
+    plc.State()->running = true;
+    DownloadAndRun();
+    EXPECT_THAT(TakeCommands(), ElementsAre(4, 36, 10, 14, 13, 11, 12, 18, 3, 38));
+    EXPECT_THAT(editorCalls, ElementsAre("monitoring"));
+    EXPECT_TRUE(WaitUntil([&] { return StatusBarText().contains("PLC running"); }));
+    EXPECT_TRUE(StatusBarText().contains("UDP 127.0.0.1"));
+    EXPECT_FALSE(Query(Command::Download).enabled);
+    SaveScreenshot(app.Frame(), "plc-monitoring");
+}
+
+TEST_F(Download, AndRunWorksOverASerialLink)
+{
+    app.Services().link.SetCommConfig(SerialConfigFor(plc));
+    DownloadAndRun();
+    Yes("Run the PLC");
+    Do(Command::RunPlc);
+    plc.ClearRecords();
+    EXPECT_TRUE(WaitUntil([&] { return plc.Requests(31).size() > 1; }));
+    EXPECT_TRUE(app.State().IsMonitoring());
+}
+
+TEST_F(Download, NeverRunsThePlcAfterAFailure)
+{
+    plc.RefuseCommand(13);
+    ExpectTransfer();
+    dialogs.ExpectMessage("download failed");
+    Do(Command::DownloadAndRun);
+    EXPECT_THAT(TakeCommands(), ElementsAre(36, 10, 14, 13, 11, 12));
+
+    plc.ClearFaults();
+    plc.State()->downloadPassword = "secret";
+    ExpectPassword("guess");
+    dialogs.ExpectMessage("password is wrong");
+    Do(Command::DownloadAndRun);
+    EXPECT_THAT(TakeCommands(), testing::Each(36));
+
+    SetText(Main, "LD X0\nOUT X999\n");
+    Do(Command::DownloadAndRun);
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+    EXPECT_FALSE(app.State().IsMonitoring());
+}
+
+TEST_F(Download, AsksBeforeStoppingAndShowsThePasswordsOfTheImage)
+{
+    plc.State()->running = true;
+    dialogs.ExpectMessage("must be stopped", QMessageBox::Cancel);
+    Do(Command::Download);
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+
+    Settings().DownloadPw = "down";
+    Settings().ExpertSet = DownloadOption::HasUploadPassword;
+    plc.State()->downloadPassword = "down";
+    dialogs.ExpectMessage("must be stopped");
+    dialogs.Expect<CDlgDownload>([](CDlgDownload& dialog) {
+        EXPECT_TRUE(Child<QCheckBox>(dialog, "downloadPassword").isChecked());
+        EXPECT_FALSE(Child<QCheckBox>(dialog, "uploadPassword").isChecked());
+        Click(Child<QCheckBox>(dialog, "program"));
+        dialog.accept();
+    });
+    ExpectTransfer();
+    Do(Command::Download);
+    EXPECT_THAT(TakeCommands(), ElementsAre(4, 36, 36, 12, 18));
+    EXPECT_TRUE(Output().contains("Download: done"));
+}
+
+TEST_F(Download, RemembersAnAcceptedPasswordUntilThePlcIsFormatted)
+{
+    plc.State()->downloadPassword = "secret";
+    ExpectPassword("secret");
+    EXPECT_TRUE(app.Services().link.ConnectPLC() && app.Services().link.VerifyPLCPassword());
+    EXPECT_TRUE(app.Services().link.VerifyPLCPassword());
+
+    app.Registry().online.confirmByCode = [](QWidget*) { return true; };
+    dialogs.ExpectMessage("PLC command 41");
+    Do(Command::FormatPlc);
+    plc.State()->downloadPassword = "secret";
+    ExpectPassword({});
+    EXPECT_FALSE(app.Services().link.ConnectPLC() && app.Services().link.VerifyPLCPassword());
+}
+
+TEST_F(Download, CanReuseTheLastCompileButOnlyAWholeOne)
+{
+    Do(Command::CompileProject);
+    SetText(Main, "not a program");
+    No("Compile the project again");
+    ExpectPartChoice();
+    ExpectTransfer();
+    Do(Command::Download);
+    EXPECT_THAT(TakeCommands(), ElementsAre(36, 10, 14, 13, 11, 12, 18));
+
+    tagUserCode code;
+    ASSERT_TRUE(CUCodeCrypt::UCodeDecrypt(UserCode(), code));
+    code.image.chop(3);
+    ASSERT_TRUE(CUCodeCrypt::UCodeEncrypt(code, UserCode()));
+    No("Compile the project again");
+    dialogs.ExpectMessage("missing or damaged");
+    Do(Command::Download);
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+}
+
+TEST_F(Download, RefusesAnotherModel)
+{
+    plc.State()->running = true;
+    const quint16 otherModel = g_CreateModuleQueryer("VA1R").Hardware->GetMainModule().front().TypeNo;
+    const std::pair<quint16, QString> cases[] = {{otherModel, "but the program is for the model RI2D-4024M"},
+                                                 {0x80FF, "does not know"},
+                                                 {0x1234, "no PLC series"}};
+    for (const auto& [number, message] : cases) {
+        plc.State()->mainModule = number;
+        dialogs.ExpectMessage(message);
+        Do(Command::DownloadAndRun);
+    }
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+}
+
+TEST_F(Download, OfACompiledFileNeedsNoProject)
+{
+    Do(Command::CompileProject);
+    dialogs.ExpectMessage("Close the project first");
+    Do(Command::DownloadFile);
+    Do(Command::CloseProject);
+
+    plc.State()->running = true;
+    dialogs.ExpectFileDialog(UserCode());
+    ExpectTransfer();
+    Do(Command::DownloadFile);
+    EXPECT_THAT(TakeCommands(), ElementsAre(36, 4, 10, 14, 13, 11, 12, 18));
+    EXPECT_EQ(app.Services().module.GetDataCenter().GetUserCodePath(), "");
+
+    plc.State()->mainModule = g_CreateModuleQueryer("VA1R").Hardware->GetMainModule().front().TypeNo;
+    dialogs.ExpectFileDialog(UserCode());
+    dialogs.ExpectMessage("but the program is for");
+    Do(Command::Download);
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+}
+
+TEST_F(Download, InOnlineEditSendsOnlyTheProgramAndKeepsThePlcRunning)
+{
+    StartOnlineEdit();
+    SetText(Main, "LD X1\nOUT Y1\n");
+    ExpectTransfer();
+    Do(Command::Download);
+    EXPECT_THAT(TakeCommands(), ElementsAre(36, 10, 14));
+    EXPECT_TRUE(app.State().IsMonitoring());
+
+    Yes("Stop the PLC");
+    Yes("ends online edit");
+    Yes("Keep the changes");
+    Do(Command::StopPlc);
+    EXPECT_THAT(TakeCommands(), ElementsAre(4, 18, 40));
+    EXPECT_FALSE(app.State().IsInOutOnline());
+}
+
+class Upload : public Download
+{
+protected:
+    void SetUp() override
+    {
+        Download::SetUp();
+        const tagFileProp subroutine = *app.Session().GetFileProp(Subroutine);
+        SetText(Main, MainText + QString("LD X1\nCALL %1\n").arg(subroutine.Caption));
+        SetText(Subroutine, "LD M0\nMOV 5 D0\n");
+        Settings().WatchDog = 345;
+        DownloadAndRun();
+        Do(Command::Monitor);
+        TakeCommands();
+    }
+
+    void ExpectUpload()
+    {
+        ExpectNewProject("Copy");
+        dialogs.Expect<CDlgUpload>([](CDlgUpload& dialog) { dialog.accept(); });
+        ExpectTransfer();
+    }
+
+    static constexpr int Subroutine = UnitIds::Subroutines.first;
+};
+
+TEST_F(Upload, GivesTheSameProgramInANewSavedProject)
+{
+    const QStringList texts{TextOf(Main), TextOf(Subroutine)};
+    ExpectUpload();
+    Do(Command::Upload);
+    EXPECT_THAT(TakeCommands(), ElementsAre(34, 26, 30, 29, 27, 28));
+    EXPECT_EQ(app.Windows().GetActiveUnitId(), Main);
+    EXPECT_THAT(Files(), ElementsAre("Copy.qlpj", "Plant.qlpj", "Plant.ucd"));
+
+    app.Session().CloseProject();
+    ASSERT_TRUE(app.Session().OpenProject(folder.filePath("Copy.qlpj")));
+    EXPECT_EQ(QStringList({TextOf(Main), TextOf(Subroutine)}), texts);
+    EXPECT_EQ(Settings().WatchDog, 345);
+
+    Do(Command::Monitor);
+    EXPECT_TRUE(app.State().IsMonitoring());
+}
+
+TEST_F(Upload, ThatFailsRemovesOnlyItsOwnFiles)
+{
+    ASSERT_TRUE(WriteFileSafely(folder.filePath("Copy.pdf"), "manual"));
+    plc.RefuseCommand(27);
+    ExpectUpload();
+    dialogs.ExpectMessage("upload failed");
+    Do(Command::Upload);
+    EXPECT_FALSE(app.Session().HasOpenProject());
+    EXPECT_THAT(Files(), ElementsAre("Copy.pdf", "Plant.qlpj", "Plant.ucd"));
+}
+
+TEST_F(Upload, OfADamagedProgramClosesTheProjectAndKeepsTheMessages)
+{
+    plc.State()->parts[sim::Part::UserCode].chop(5);
+    ExpectUpload();
+    Do(Command::Upload);
+    EXPECT_FALSE(app.Session().HasOpenProject());
+    EXPECT_THAT(CErrorCenter::GetMessages(MessagePage::Compile), testing::Not(IsEmpty()));
+}
+
+} // namespace
