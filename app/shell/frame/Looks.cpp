@@ -12,17 +12,17 @@ constexpr int BlueLook = 10505;
 constexpr double DisabledOpacity = 0.3;
 
 constexpr tagLook Table[] = {
-    {10511, QT_TRANSLATE_NOOP("Look", "&Plain"), "fusion", 0xEFF0F1, 0xFFFFFF, 0x2383D1},
+    {10511, QT_TRANSLATE_NOOP("Look", "&Plain"), "fusion", 0xEFF0F1, 0xFFFFFF, 0x1B4F7A},
     {10512, QT_TRANSLATE_NOOP("Look", "&Classic"), "windows", 0xD4D0C8, 0xFFFFFF, 0x0A246A},
     {10507, QT_TRANSLATE_NOOP("Look", "Pap&er"), "fusion", 0xFAF7EE, 0xFFFEFA, 0x8A6D3B},
     {10508, QT_TRANSLATE_NOOP("Look", "Sa&nd"), "fusion", 0xE6DCC3, 0xFFFFFF, 0xB5651D},
     {10502, QT_TRANSLATE_NOOP("Look", "S&ky"), "fusion", 0xD6E8FB, 0xFFFFFF, 0xD9730D},
-    {BlueLook, QT_TRANSLATE_NOOP("Look", "&Blue"), "fusion", 0xB9CFEA, 0xFBFDFF, 0x1F5FAF},
+    {BlueLook, QT_TRANSLATE_NOOP("Look", "&Blue"), "fusion", 0xB9CFEA, 0xFBFDFF, 0x173F7A},
     {10503, QT_TRANSLATE_NOOP("Look", "&Aqua"), "fusion", 0xC6E3E0, 0xFAFFFE, 0x247776},
-    {10510, QT_TRANSLATE_NOOP("Look", "&Frost"), "fusion", 0xF4F9FD, 0xFFFFFF, 0x0F9AC4},
+    {10510, QT_TRANSLATE_NOOP("Look", "&Frost"), "fusion", 0xF4F9FD, 0xFFFFFF, 0x0B5A73},
     {10509, QT_TRANSLATE_NOOP("Look", "&Lavender"), "fusion", 0xDFDCEE, 0xFFFFFF, 0x6A55B0},
     {10506, QT_TRANSLATE_NOOP("Look", "&Silver"), "fusion", 0xCFD3D8, 0xF8F9FA, 0x566573},
-    {10504, QT_TRANSLATE_NOOP("Look", "&Graphite"), "fusion", 0x3A3E43, 0x26292C, 0x2F80C0},
+    {10504, QT_TRANSLATE_NOOP("Look", "&Graphite"), "fusion", 0x3A3E43, 0x26292C, 0x1F4E75},
 };
 
 /// Fades a disabled icon. Qt greys it, which cannot be told from an enabled one on a dark ground.
