@@ -36,8 +36,16 @@ bool IsCallMnemonic(QStringView mnemonic)
     return mnemonic.compare(u"CALL", Qt::CaseInsensitive) == 0 || mnemonic.compare(u"CALLP", Qt::CaseInsensitive) == 0;
 }
 
+bool IsCallableUnitName(const QString& name)
+{
+    const auto isSpace = [](QChar character) { return character.isSpace(); };
+    return !name.isEmpty() && g_fIsValidSBRName(name) && std::ranges::none_of(name, isSpace);
+}
+
 QString ReplaceCallTarget(const QString& line, const QString& oldName, const QString& newName)
 {
+    if (!IsCallableUnitName(newName))
+        return line;
     const std::vector<QStringView> words = SplitILLine(line).words;
     if (words.size() < 2 || !IsCallMnemonic(words[0]) || words[1].compare(oldName, Qt::CaseInsensitive) != 0)
         return line;

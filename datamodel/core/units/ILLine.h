@@ -17,7 +17,11 @@ tagILLine SplitILLine(QStringView line);
 
 bool IsCallMnemonic(QStringView mnemonic);
 
-/// The line with its target changed, when it is a CALL of `oldName` in any case.
+/// Whether a subroutine may have the name. Unlike that of any other unit, it must be one word of a CALL.
+bool IsCallableUnitName(const QString& name);
+
+/// The line with its target changed, when it is a CALL of `oldName` in any case. A name that cannot be called changes
+/// nothing: its first word would become the target and the others parameters, which no later renaming could undo.
 QString ReplaceCallTarget(const QString& line, const QString& oldName, const QString& newName);
 
 /// Lays the line out in columns: mnemonic, operands, comment.

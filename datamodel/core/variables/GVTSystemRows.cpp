@@ -9,12 +9,10 @@
 
 int g_fUBlockCount(const tagModule& module)
 {
-    constexpr quint16 builtInAnalogId = 0;
-    constexpr quint16 weighingTypeNo = 0x8020;
-    if (module.TypeID == builtInAnalogId)
+    if (module.TypeID == ModuleId::BuiltInAnalog)
         return 2;
     const ModuleKind kind = module.Kind();
-    const bool isWeighing = kind != ModuleKind::Main && module.TypeNo == weighingTypeNo;
+    const bool isWeighing = kind != ModuleKind::Main && module.TypeNo == ModuleNo::Weighing;
     return kind == ModuleKind::Special || kind == ModuleKind::BuiltIn || isWeighing ? 1 : 0;
 }
 

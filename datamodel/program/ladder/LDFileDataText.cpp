@@ -37,7 +37,9 @@ bool CLDFileData::ReplaceSubName(const QString& oldName, const QString& newName)
     bool changed = false;
     for (const LDElementPtr& element : GetElements()) {
         if (element->IsCallIns() && ChangeText(*element, ReplaceCallTarget(element->GetText(), oldName, newName))) {
-            element->FitWidthToText();
+            // A long name is elided rather than laid over what starts in the next cell.
+            if (!GetElemByCoor(element->GetRow(), element->GetEndCol()))
+                element->FitWidthToText();
             changed = true;
         }
     }

@@ -6,10 +6,16 @@
 
 namespace {
 
+QString InDecimal(const QString& constant)
+{
+    constexpr QStringView decimalPrefix = u"10#";
+    return constant.startsWith(decimalPrefix) ? constant.sliced(decimalPrefix.size()) : g_fConvertToDEC(constant);
+}
+
 /// As the PLC compares it: a constant such as 16#FFFF is a bit pattern, read with its sign.
 std::optional<double> NumberOf(const tagSoftAddr& operand)
 {
-    const std::optional<double> number = ParseDouble(operand.Skip ? g_fConvertToDEC(operand.Name) : operand.Value);
+    const std::optional<double> number = ParseDouble(operand.Skip ? InDecimal(operand.Name) : operand.Value);
     if (!number)
         return std::nullopt;
     if (operand.Type == DataType::Real)

@@ -2,6 +2,7 @@
 
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/core/ErrorCenter.h"
+#include "datamodel/core/elements/ElemFunctions.h"
 #include "datamodel/program/InstructionText.h"
 #include "datamodel/program/ladder/LDFileData.h"
 
@@ -30,6 +31,12 @@ bool OwnsAddress(const CSFCElementBase& element)
     return element.IsStep() || element.GetType() == SFCKind::LadderBlock;
 }
 
+/// One text for all spellings of a step's address or a block's name: "s020" is "S20".
+QString Normalized(const QString& address)
+{
+    return g_fCanonicalAddress(address).toUpper();
+}
+
 } // namespace
 
 const CGVTFileData* CSFCFileData::Globals() const
@@ -56,8 +63,9 @@ SFCElementPtr CSFCFileData::GetFirstBlockbyName(const QString& name) const
 {
     QString address = name;
     CSFCElementBase::TranStepString(address, true, Globals());
+    address = Normalized(address);
     for (const auto& [key, element] : m_elements) {
-        if (OwnsAddress(*element) && element->GetSoftAddr(true, Globals()).compare(address, Qt::CaseInsensitive) == 0)
+        if (OwnsAddress(*element) && Normalized(element->GetSoftAddr(true, Globals())) == address)
             return element;
     }
     return nullptr;
@@ -72,7 +80,7 @@ int CSFCFileData::GetFirstUnuseID(SFCKind kind, const CGVTFileData* globals) con
     QSet<QString> used;
     for (const auto& [key, element] : m_elements) {
         if (OwnsAddress(*element))
-            used.insert(element->GetSoftAddr(true, globals).toUpper());
+            used.insert(Normalized(element->GetSoftAddr(true, globals)));
     }
     for (int number = numbering->first; number <= numbering->last; ++number) {
         if (!used.contains(numbering->prefix + QString::number(number)))

@@ -172,6 +172,8 @@ TEST(InstructionList, RenamesOnlyTheCallsOfThatSubroutine)
 {
     CILFileData unit;
     unit.SetText("call sbr1 SBR1\r\nCALL SBR10\r\n// CALL SBR1\r\nCALL\tSBR1\r\n");
+    for (const char* uncallable : {"Fill tank", "Fill\ttank", "Fill//", ""})
+        EXPECT_FALSE(unit.ReplaceSubName("SBR1", uncallable)) << uncallable;
     EXPECT_TRUE(unit.ReplaceSubName("SBR1", "Fill"));
     EXPECT_EQ(unit.GetText(), "call Fill SBR1\r\nCALL SBR10\r\n// CALL SBR1\r\nCALL\tFill\r\n");
 }

@@ -91,6 +91,14 @@ TEST_F(Chart, OnlyStepsAndBlocksUseUpAnAddress)
     EXPECT_EQ(chart.GetFirstUnuseID(SFCKind::InitialStep, nullptr), -1);
 }
 
+TEST_F(Chart, LeadingZerosDoNotMakeAnotherStep)
+{
+    Place(chart, SFCKind::InitialStep, {9, 0}, "S01");
+    EXPECT_TRUE(chart.GetFirstBlockbyName("s1"));
+    EXPECT_TRUE(chart.GetFirstBlockbyName("S000"));
+    EXPECT_EQ(chart.GetFirstUnuseID(SFCKind::InitialStep, nullptr), 2);
+}
+
 TEST_F(Chart, FindsCellsByAreaAndNeverAcrossTheEdge)
 {
     CSFCElemMap& elements = chart.GetSFCElemMap();

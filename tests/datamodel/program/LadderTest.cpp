@@ -98,6 +98,7 @@ TEST(LadderElement, IsEnergisedByItsLiveOrForcedValues)
         {Verified(ElemKind::LDI, "LDI", {"X11"}), false},
         {Verified(ElemKind::Out, "OUT", {"M0"}), true},
         {Verified(ElemKind::Compare, "LD=", {"D0", "16#FFFF"}), true},
+        {Verified(ElemKind::Compare, "LD<", {"D0", "10#5"}), true},
         {Verified(ElemKind::Compare, "LD>=", {"D0", "0"}), false},
         {Verified(ElemKind::Compare, "LD<>", {"D0", "0"}), true},
         {Verified(ElemKind::Compare, "LD<>", {"D0", "D1"}), false},
@@ -208,6 +209,14 @@ TEST(Ladder, RenamesCallsAndOldKeywords)
     EXPECT_EQ(PictureOf(ladder),
               (QStringList{"LD X0, CALL Cooling_water_pump D0", "LD X0, CALL Pump2", "LD OLD, MOV D0 OLD"}));
     EXPECT_EQ(ladder.GetElemByCoor(0, 1)->GetWidth(), 4);
+}
+
+TEST(Ladder, ARenamedCallNeverCoversItsNeighbour)
+{
+    CLDFileData ladder;
+    FillLadder(ladder, {"LD X0, CALL Pump, OUT Y0"});
+    EXPECT_TRUE(ladder.ReplaceSubName("Pump", "Cooling_water_pump"));
+    EXPECT_EQ(ladder.GetElemByCoor(0, 1)->GetEndCol(), 3);
 }
 
 TEST(Ladder, FilesItsHitsUnlessItIsLocked)
