@@ -111,7 +111,8 @@ void CDlgProgress::CreateControls()
     column->addWidget(m_partBar);
     column->addWidget(new QLabel(download ? tr("Whole download") : tr("Whole upload")));
     column->addWidget(m_overallBar);
-    column->addWidget(new QLabel(tr("Keep the PLC switched on and connected.")));
+    column->addWidget(new QLabel(
+        tr("Keep the PLC switched on and connected.\nIf it has stopped answering, hold Ctrl+B to give up.")));
 }
 
 void CDlgProgress::Start()

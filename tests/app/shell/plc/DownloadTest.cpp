@@ -1,4 +1,5 @@
 #include "app/online/transfer/DlgDownload.h"
+#include "app/online/transfer/DlgProgress.h"
 #include "app/online/transfer/DlgUpload.h"
 #include "catalogue/records/ProjectSet.h"
 #include "datamodel/core/files/Crypter.h"
@@ -61,6 +62,23 @@ TEST_F(Download, NeverRunsThePlcAfterAFailure)
     Do(Command::DownloadAndRun);
     EXPECT_THAT(TakeCommands(), IsEmpty());
     EXPECT_FALSE(app.State().IsMonitoring());
+}
+
+TEST_F(Download, ToASilentPlcCanBeGivenUpAndRepeated)
+{
+    dialogs.Expect<CDlgProgress>([&](CDlgProgress& dialog) {
+        plc.GoSilent();
+        ShowAndActivate(dialog);
+        QTest::keyPress(dialog.windowHandle(), Qt::Key_B, Qt::ControlModifier);
+    });
+    dialogs.ExpectMessage("download failed");
+    Do(Command::DownloadAndRun);
+    EXPECT_FALSE(plc.State()->running);
+    EXPECT_TRUE(app.State().IsIdle());
+
+    QTest::keyRelease(app.Frame().windowHandle(), Qt::Key_B, Qt::ControlModifier);
+    plc.ClearFaults();
+    DownloadAndRun();
 }
 
 TEST_F(Download, AsksBeforeStoppingAndShowsThePasswordsOfTheImage)
