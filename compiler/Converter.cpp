@@ -4,10 +4,12 @@
 #include "compiler/LoweredUnit.h"
 #include "compiler/MessageCodes.h"
 #include "compiler/chart/ChartPlan.h"
+#include "compiler/chart/ChartReader.h"
 #include "compiler/chart/ChartWriter.h"
 #include "compiler/checks/FlowCheck.h"
 #include "compiler/checks/StructureCheck.h"
 #include "compiler/code/RungBuilder.h"
+#include "compiler/code/RungEmitter.h"
 #include "compiler/code/StatementReader.h"
 #include "compiler/ladder/LadderWriter.h"
 #include "compiler/verify/LineChecker.h"
@@ -74,7 +76,7 @@ public:
         if (language == FileType::LD)
             WriteLadderUnit(rungs);
         else
-            WriteChartUnit(PlanChart(std::move(rungs), m_reader));
+            WriteChartUnit(PlanChart(std::move(rungs), m_reader), code);
     }
 
 private:
@@ -103,12 +105,14 @@ private:
         Save(ladder, FileType::LD);
     }
 
-    void WriteChartUnit(const tagChartPlan& plan)
+    void WriteChartUnit(const tagChartPlan& plan, const Statements& code)
     {
         CSFCFileData chart;
         *chart.GetLVTData() = m_locals;
         if (!m_log.HasErrors())
             WriteChart(plan, chart.GetSFCElemMap(), m_log);
+        if (!m_log.HasErrors())
+            CheckFlowIsKept(code, EmitRungs(ReadChart(chart.GetSFCElemMap(), nullptr, m_reader), m_reader), m_log);
         chart.SetAddressingWay(m_way, m_dataCenter.GetGVTData());
         Save(chart, FileType::SFC);
     }

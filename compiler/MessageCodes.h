@@ -98,5 +98,7 @@ inline constexpr char TooWide[] = "EC093";
 inline constexpr char TooManyRows[] = "EC094";
 inline constexpr char NoChartShape[] = "EC095";
 inline constexpr char NoChartLayout[] = "EC096";
+inline constexpr char ActionTooLate[] = "EC097";
+inline constexpr char OrderNotKept[] = "EC098";
 
 } // namespace MessageCode

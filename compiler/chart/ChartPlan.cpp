@@ -13,17 +13,16 @@ bool IsReturn(const tagBranch& branch)
     return branch.IsBareOutput() && branch.Output->Is(u"RET");
 }
 
-/// SET, OUT or RST of a step.
 bool ReachesStep(const tagBranch& branch)
 {
-    const auto& output = branch.Output;
-    return output && (output->Is(u"SET") || output->Is(u"OUT") || output->Is(u"RST")) &&
-           CSFCElementBase::IsStepString(output->Operands.front());
+    return branch.Output && branch.Output->ReachesStep();
 }
 
-bool HandsOver(const tagBranch& branch)
+bool HandsOver(const tagBranch& top)
 {
-    return ReachesStep(branch) && !branch.Output->Is(u"RST");
+    bool handsOver = false;
+    ForEachBranch(top, [&](const tagBranch& branch) { handsOver |= branch.Output && branch.Output->HandsOver(); });
+    return handsOver;
 }
 
 class CChartPlanner
@@ -61,7 +60,8 @@ private:
         m_plan.Boxes.back().Ladder.push_back(std::move(rung));
     }
 
-    /// Steps that converge have no ladder in common, so whatever else they run goes into their transitions.
+    /// A step's own ladder runs before its transitions, and steps that converge have none in common. Whatever else
+    /// they run keeps its place by going into the ladder of a transition.
     void AddSteps(tagRung rung)
     {
         m_inBlock = false;
@@ -70,27 +70,38 @@ private:
             steps << BoxOf(step.Operands.front()).Step;
         steps.sort();
         steps.removeDuplicates();
-        const bool converge = steps.size() > 1;
 
-        const size_t firstTransition = m_plan.Transitions.size();
+        std::vector<tagBranch> branches = WithConditions(std::move(rung.Branches));
         Rungs actions{{rung.Comments}};
-        for (tagBranch& branch : WithConditions(std::move(rung.Branches))) {
-            if (!IsTransition(branch)) {
-                actions.emplace_back().Branches.push_back(std::move(branch));
-                continue;
-            }
-            m_plan.Transitions.push_back({steps, converge ? std::exchange(actions, {}) : Rungs()});
-            AddCondition(std::move(branch), m_plan.Transitions.back());
+        auto next = branches.begin();
+        if (steps.size() == 1) {
+            for (const auto end = EndOfActions(branches); next != end; ++next)
+                actions.emplace_back().Branches.push_back(std::move(*next));
+            std::ranges::move(std::exchange(actions, {}), std::back_inserter(BoxOf(steps.front()).Ladder));
+        } else if (std::ranges::none_of(branches, [this](const tagBranch& branch) { return IsTransition(branch); })) {
+            return Refuse(rung.Steps.front());
         }
 
-        if (converge && m_plan.Transitions.size() == firstTransition) {
-            Refuse(rung.Steps.front());
-            return;
+        for (tagBranch& branch : std::span(next, branches.end())) {
+            if (IsTransition(branch)) {
+                m_plan.Transitions.push_back({steps, std::exchange(actions, {})});
+                AddCondition(std::move(branch), m_plan.Transitions.back());
+            } else {
+                CheckFitsTransition(branch, steps.size() == 1 ? MessageCode::ActionTooLate : MessageCode::NoChartShape);
+                actions.emplace_back().Branches.push_back(std::move(branch));
+            }
         }
-        Rungs& ladder = converge ? m_plan.Transitions.back().Ladder : BoxOf(steps.front()).Ladder;
-        std::ranges::move(actions, std::back_inserter(ladder));
-        for (const auto& transition : std::span(m_plan.Transitions).subspan(firstTransition))
-            CheckPlacement(transition.Ladder);
+        if (!actions.empty())
+            std::ranges::move(actions, std::back_inserter(m_plan.Transitions.back().Ladder));
+    }
+
+    /// Behind the last action that comes before any hand-over. A reset of a step among them is an action too.
+    std::vector<tagBranch>::iterator EndOfActions(std::vector<tagBranch>& branches) const
+    {
+        auto end = std::ranges::find_if(branches, HandsOver);
+        while (end != branches.begin() && IsTransition(*std::prev(end)))
+            --end;
+        return end;
     }
 
     /// Puts a contact that always conducts before each run of outputs that hand over without a condition.
@@ -99,23 +110,21 @@ private:
         std::vector<tagBranch> result;
         bool inRun = false;
         for (tagBranch& branch : branches) {
-            const bool handsOver = HandsOver(branch);
-            if (handsOver && !inRun)
+            const bool belongsToRun = ReachesStep(branch) && (inRun || HandsOver(branch));
+            if (belongsToRun && !inRun)
                 result.push_back({CCondition(m_reader.MakeAlwaysOn(branch.Output->Where))});
-            (handsOver ? result.back().Branches : result).push_back(std::move(branch));
-            inRun = handsOver;
+            (belongsToRun ? result.back().Branches : result).push_back(std::move(branch));
+            inRun = belongsToRun;
         }
         return result;
     }
 
     bool IsTransition(const tagBranch& top) const
     {
-        bool handsOver = false;
-        ForEachBranch(top, [&](const tagBranch& branch) { handsOver |= HandsOver(branch); });
         const auto resetsStep = [this](const tagBranch& branch) {
             return ReachesStep(branch) && m_stepsWithSTL.contains(branch.Output->Operands.front());
         };
-        return handsOver || (!top.Branches.empty() && std::ranges::all_of(top.Branches, resetsStep));
+        return HandsOver(top) || (!top.Branches.empty() && std::ranges::all_of(top.Branches, resetsStep));
     }
 
     /// Puts TRANS in place of the outputs that reach steps, which must all hang on one condition.
@@ -134,6 +143,7 @@ private:
             first->Output = m_reader.Make("TRANS", first->Output->Where);
             std::erase_if(branch.Branches, ReachesStep);
         });
+        CheckFitsTransition(top, MessageCode::NoChartShape);
         transition.Ladder.emplace_back().Branches.push_back(std::move(top));
     }
 
@@ -146,17 +156,13 @@ private:
         return {leadsOn ? SFCKind::Step : SFCKind::Jump, step};
     }
 
-    void CheckPlacement(const Rungs& transitionLadder) const
+    void CheckFitsTransition(const tagBranch& top, const char* code) const
     {
-        const auto check = [this](const tagBranch& branch) {
+        ForEachBranch(top, [&](const tagBranch& branch) {
             if (branch.Output &&
                 !PlacementError(*branch.Output->Instruction, ProgType::Main, EditContext::Transition).isEmpty())
-                Refuse(*branch.Output);
-        };
-        for (const tagRung& rung : transitionLadder) {
-            for (const tagBranch& top : rung.Branches)
-                ForEachBranch(top, check);
-        }
+                Refuse(*branch.Output, code);
+        });
     }
 
     tagChartPlan::tagBox& BoxOf(const QString& step)
@@ -168,9 +174,9 @@ private:
         return m_plan.Boxes[m_boxOfStep.value(step)];
     }
 
-    void Refuse(const tagStatement& statement) const
+    void Refuse(const tagStatement& statement, const char* code = MessageCode::NoChartShape) const
     {
-        m_reader.Log().Report(statement.Where, {MessageCode::NoChartShape, statement.Text()});
+        m_reader.Log().Report(statement.Where, {code, statement.Text()});
     }
 
     const CStatementReader& m_reader;

@@ -11,6 +11,47 @@ int LabelOf(const tagStatement& statement)
     return int(std::get<tagIntegerOperand>(ParseOperand(statement.Operands.front()).value()).Value);
 }
 
+/// Whether it decides if, or how often, the statements after it run.
+bool SteersFlow(const tagStatement& statement)
+{
+    constexpr QStringView mnemonics[] = {u"CJ", u"LBL", u"FOR", u"NEXT", u"END"};
+    return std::ranges::any_of(mnemonics, [&](QStringView mnemonic) { return statement.Is(mnemonic); });
+}
+
+/// What runs up to a statement that steers the flow: each output with the steps that it belongs to.
+struct tagStretch
+{
+    std::multiset<std::pair<std::set<QString>, QString>> Outputs;
+    const tagStatement* End = nullptr;
+};
+
+std::vector<tagStretch> StretchesOf(const Statements& statements)
+{
+    std::vector<tagStretch> stretches(1);
+    std::set<QString> steps;
+    bool afterStep = false;
+    for (const tagStatement& statement : statements) {
+        if (!statement.Instruction)
+            continue;
+        const bool isStep = statement.GetRole() == Role::Step;
+        if (!std::exchange(afterStep, isStep) && isStep)
+            steps.clear();
+        if (isStep)
+            steps.insert(statement.Text());
+        else if (statement.Is(u"RET"))
+            steps.clear();
+        else if (statement.GetRole() == Role::Output || SteersFlow(statement))
+            stretches.back().Outputs.emplace(steps,
+                                             statement.HandsOver() ? statement.Operands.front() : statement.Text());
+        if (SteersFlow(statement)) {
+            stretches.back().End = &statement;
+            stretches.emplace_back();
+        }
+    }
+    stretches.pop_back();
+    return stretches;
+}
+
 } // namespace
 
 void CheckLabels(const Statements& statements, CDiagnostics& log)
@@ -61,4 +102,13 @@ void CheckSteps(const Statements& statements, QSet<QString>& defined, CDiagnosti
             steps.clear();
         }
     }
+}
+
+void CheckFlowIsKept(const Statements& statements, const Statements& reordered, CDiagnostics& log)
+{
+    const std::vector<tagStretch> before = StretchesOf(statements);
+    const auto changed =
+        std::ranges::mismatch(before, StretchesOf(reordered), {}, &tagStretch::Outputs, &tagStretch::Outputs).in1;
+    if (changed != before.end())
+        log.Report(changed->End->Where, {MessageCode::OrderNotKept, changed->End->Text()});
 }

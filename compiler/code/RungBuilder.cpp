@@ -56,6 +56,7 @@ private:
         m_point = {&m_rail};
         m_blocks.assign(1, {});
         m_stack.clear();
+        m_handedOver = false;
         m_refused = false;
     }
 
@@ -105,6 +106,10 @@ private:
             EndCondition().Branch->Branches.push_back({.Output = statement});
             break;
         }
+        // Each branch from a step's rail is a rung of its own, and would no longer run after the hand-over.
+        if (m_handedOver && m_point.Branch == &m_rail && role != Role::Output)
+            Refuse(statement, MessageCode::NotDrawable);
+        m_handedOver = m_handedOver || (m_inStep && statement.HandsOver());
         // This also bounds the depth of the trees.
         if (m_point.Column + m_blocks.back().Width() >= CLDElement::ColumnCount)
             Refuse(statement, MessageCode::TooWide);
@@ -169,6 +174,7 @@ private:
     bool m_atRest = true;
     bool m_afterStep = false;
     bool m_inStep = false;
+    bool m_handedOver = false;
     bool m_refused = false;
 };
 

@@ -1,6 +1,7 @@
 #include "compiler/code/Statement.h"
 
 #include "datamodel/core/units/ILLine.h"
+#include "datamodel/program/sfc/SFCElementBase.h"
 
 namespace {
 
@@ -61,6 +62,11 @@ Role tagStatement::GetRole() const
     default:
         return RoleByName(Instruction->Name);
     }
+}
+
+bool tagStatement::ReachesStep() const
+{
+    return (Is(u"SET") || Is(u"OUT") || Is(u"RST")) && CSFCElementBase::IsStepString(Operands.value(0));
 }
 
 QString tagStatement::Text() const

@@ -34,6 +34,10 @@ struct tagStatement
 
     bool Is(QStringView mnemonic) const { return Instruction && Instruction->Name == mnemonic; }
     Role GetRole() const;
+    /// SET, OUT or RST of a step.
+    bool ReachesStep() const;
+    /// SET or OUT of a step: inside a step, no later rung of that step runs once this has.
+    bool HandsOver() const { return ReachesStep() && !Is(u"RST"); }
     /// The mnemonic and the operands.
     QString Text() const;
 };

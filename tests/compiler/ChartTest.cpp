@@ -73,6 +73,15 @@ TEST_F(Charts, KeepTheirBlocksActionsAndOrder)
     EXPECT_EQ(ListOf(rebuilt), list);
 }
 
+TEST_F(Charts, TakeAListWithoutMovingItsOutputs)
+{
+    for (const char* list :
+         {"STL S0; LD X0; SET S20; LD SM0; TON T0 5; LD T0; OUT S0; LD X1; TON T1 5; STL S20; OUT Y0; RET",
+          "STL S0; LD X0; RST S20; LD S20; OUT Y0; LD X1; SET S20; STL S20; OUT Y1; RET",
+          "LD X1; CJ 1; STL S0; LD X0; SET S20; STL S20; LD SM0; FOR 3; LD SM0; INC D0; NEXT; RET; LBL 1"})
+        EXPECT_EQ(ListOf(Convert(AddList("Main", list), FileType::SFC)), list);
+}
+
 TEST_F(Charts, WrongLinksAreErrorsAtTheirCells)
 {
     const std::pair<QStringList, QStringList> cases[] = {
@@ -113,6 +122,10 @@ TEST_F(Charts, ListsOfAnotherShapeAreRefused)
         {"STL S0; LD X0; SET S20; OUT Y0; RET", Error(NoChartShape, "3")},
         {"STL S0; LD X0; SET S20; AND X1; SET S21; RET", Error(NoChartShape, "4")},
         {"STL S20; STL S21; OUT Y0; RET", Error(NoChartShape, "0")},
+        {"STL S0; LD M0; SET S20; LD SM0; RST M0; RET", Error(ActionTooLate, "4")},
+        {"STL S0; LD X1; CJ 1; LD X0; SET S20; LBL 1; RET", Error(ActionTooLate, "5")},
+        {"STL S0; MPS; AND X0; SET S20; MPP; AND X1; SET S21; RET", Error(NotDrawable, "4")},
+        {"STL S0; LD X0; SET S20; RET; LD X1; END; STL S20; OUT Y0; RET", Error(OrderNotKept, "5")},
         {tooLong + "RET", NoChartLayout}};
     for (const auto& [list, error] : cases)
         EXPECT_EQ(ConvertErrors(AddList("Main", list), FileType::SFC), QStringList{error}) << list.left(80);

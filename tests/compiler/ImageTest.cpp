@@ -1,4 +1,6 @@
+#include "catalogue/XMLInsQueryer.h"
 #include "compiler/BuildFiles.h"
+#include "compiler/ILParser.h"
 #include "compiler/image/ProgramParts.h"
 #include "compiler/image/TableParts.h"
 #include "datamodel/core/files/Codecs.h"
@@ -35,6 +37,24 @@ QByteArray BodyOf(Parts& parts, Part type)
 void SetBody(Parts& parts, Part type, const QByteArray& body)
 {
     FrameOf(parts, type) = CFileStruct().MakeFrame(type, body).value();
+}
+
+/// A line of the instruction that the verifier takes, found by trying operands; empty when there is none.
+QString SampleLine(const tagInstruction& instruction, CDataCenter& dataCenter)
+{
+    const QStringList candidates = {"D6000", "3",    "1",    "M8",   "Y0",   "X0",    "T1", "C1",
+                                    "C236",  "U0.1", "K4M0", "S900", "C200", "SM430", "70", "AB"};
+    std::vector<qsizetype> tried(instruction.Operands.size());
+    for (tagCompileResult result;;) {
+        QStringList words{instruction.Name};
+        for (const qsizetype candidate : tried)
+            words << candidates[candidate];
+        if (CILParser(dataCenter).ExecuteVerify(words.join(' '), result))
+            return (QStringList{result.Name} + result.Operands).join(' ');
+        const auto refused = size_t(result.Errors.front().Number - 1);
+        if (refused >= tried.size() || ++tried[refused] == candidates.size())
+            return {};
+    }
 }
 
 class Image : public testing::Test, protected CCompilerRig
@@ -141,6 +161,31 @@ TEST_F(Image, RebuildsToTheSameProject)
     tagUserCode again;
     ASSERT_TRUE(CUCodeCrypt::UCodeDecrypt(uploaded.dataCenter.GetUserCodePath(), again));
     EXPECT_TRUE(again.image.startsWith(FrameOf(parts, Part::Program)));
+}
+
+TEST_F(Image, EveryInstructionSurvivesALadderAndAnUpload)
+{
+    const QStringList needOthers = {"CALL", "CALLP", "CJ",  "FOR", "NEXT", "LBL", "RET", "TRANS",
+                                    "SRET", "IRET",  "ANB", "ORB", "MPS",  "MRD", "MPP"};
+    QStringList rungs;
+    for (const tagInstruction& instruction : dataCenter.GetInsQueryer()->GetAllInstructions()) {
+        if (needOthers.contains(instruction.Name) || instruction.Kind == ElemKind::STL)
+            continue;
+        const QString line = SampleLine(instruction, dataCenter);
+        EXPECT_NE(line, "") << instruction.Name.toStdString();
+        const Role role = tagStatement{&instruction}.GetRole();
+        rungs << (role == Role::Load ? "" : "LD X1; ") + line + (role == Role::Output ? "" : "; OUT Y1");
+    }
+    for (const char* constant : {"-0.0", "1.5E-10", "3.4028235E+38", "1E-45", "0.1", "123456.79", "-2147483648"})
+        rungs << QString("LD X1; RMOV %1 D0").arg(constant);
+    const QString list = rungs.join("; ");
+    const tagFileProp ladder = Convert(AddList("Main", list), FileType::LD);
+    EXPECT_EQ(ListOf(ladder), list);
+
+    ASSERT_EQ(Rebuild(CompiledParts()), QStringList());
+    CILFileData rebuilt;
+    ASSERT_TRUE(rebuilt.OpenFile(uploaded.PathOf("Main.IL")));
+    EXPECT_EQ(OnOneLine(rebuilt.GetText()), list);
 }
 
 TEST_F(Image, RebuildsFromThePartsThatThereAre)
