@@ -3,12 +3,14 @@
 #include "app/editors/ladder/LadderEditor.h"
 #include "app/editors/text/source/SourceEditors.h"
 #include "app/editors/text/tables/TableEditors.h"
+#include "app/online/monitor/MonitorTools.h"
 #include "app/online/transfer/RegisterOnlineDialogs.h"
 
 // One line for each feature; its library goes into CMakeLists.txt.
 void RegisterFeatures(CEditorRegistry& registry, const tagServices& services)
 {
     RegisterLadderEditor(registry, services);
+    RegisterMonitorTools(registry, services);
     RegisterOnlineDialogs(registry, services);
     RegisterSourceEditors(registry, services);
     RegisterTableEditors(registry, services);

@@ -1,0 +1,59 @@
+#include "app/online/monitor/registers/RegisterValues.h"
+
+#include "platform/Numbers.h"
+
+namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(RegisterValues)
+};
+
+constexpr qsizetype BinaryGroup = 4;
+
+QString GroupedBinary(quint16 value)
+{
+    QString digits = QString::number(value, 2);
+    for (qsizetype position = digits.size() - BinaryGroup; position > 0; position -= BinaryGroup)
+        digits.insert(position, u' ');
+    return digits;
+}
+
+} // namespace
+
+QStringList RegisterBaseNames()
+{
+    return {Texts::tr("Decimal"), Texts::tr("Unsigned decimal"), Texts::tr("Binary"), Texts::tr("Octal"),
+            Texts::tr("Hexadecimal")};
+}
+
+QString RegisterBaseName(RegisterBase base)
+{
+    return RegisterBaseNames().at(static_cast<int>(base));
+}
+
+QString FormatRegisterValue(quint16 value, const QString& baseName)
+{
+    switch (static_cast<RegisterBase>(RegisterBaseNames().indexOf(baseName))) {
+    case RegisterBase::Decimal:
+    case RegisterBase::Unsigned:
+        return QString::number(value);
+    case RegisterBase::Binary:
+        return "2#" + GroupedBinary(value);
+    case RegisterBase::Octal:
+        return "8#" + QString::number(value, 8);
+    case RegisterBase::Hexadecimal:
+        return "16#" + QString::number(value, 16);
+    }
+    return {};
+}
+
+quint16 ReadRegisterValue(const QString& text)
+{
+    const QString number = QString(text).remove(u' ');
+    for (const int base : {2, 8, 16}) {
+        if (number.startsWith(QString::number(base) + u'#'))
+            return static_cast<quint16>(LeadingUInt(number.section(u'#', 1), base));
+    }
+    return static_cast<quint16>(LeadingUInt(number));
+}

@@ -1,0 +1,68 @@
+#include "app/online/monitor/table/MonitValues.h"
+
+#include "app/online/monitor/force/PlcRequests.h"
+#include "datamodel/core/TextFunctions.h"
+#include "platform/Numbers.h"
+
+#include <cmath>
+
+namespace {
+
+int WidthOf(DataType type)
+{
+    return Is32Bit(type) ? 32 : 16;
+}
+
+/// The highest group first.
+QString FormatGroups(quint32 bits, int width, int base, int groupBits, int groupDigits)
+{
+    QStringList groups;
+    for (int shift = width - groupBits; shift >= 0; shift -= groupBits)
+        groups << FormatDigits(bits >> shift & ((1U << groupBits) - 1), base, groupDigits);
+    return QString("%1#%2").arg(base).arg(groups.join(u' '));
+}
+
+qint64 ReadInteger(const QString& text)
+{
+    for (const int base : {2, 8, 16}) {
+        const QString prefix = QString::number(base) + u'#';
+        if (text.size() > prefix.size() && text.startsWith(prefix))
+            return LeadingInt64(QStringView(text).sliced(prefix.size()), base);
+    }
+    return LeadingInt64(text);
+}
+
+} // namespace
+
+std::vector<DisplayMode> AllowedDisplayModes(DataType type)
+{
+    if (type == DataType::Bool)
+        return {DisplayMode::Bin};
+    if (type == DataType::Real)
+        return {DisplayMode::Dec};
+    return {DisplayMode::Dec, DisplayMode::Bin, DisplayMode::Hex};
+}
+
+QString FormatByDisplayMode(const QString& value, DataType type, DisplayMode mode)
+{
+    if (value.isEmpty() || type == DataType::Bool || type == DataType::Real || mode == DisplayMode::Dec)
+        return value;
+    const auto bits = static_cast<quint32>(LeadingInt64(value));
+    return mode == DisplayMode::Bin ? FormatGroups(bits, WidthOf(type), 2, 8, 8)
+                                    : FormatGroups(bits, WidthOf(type), 16, 16, 4);
+}
+
+std::optional<QString> NormalizeNewValue(const QString& text, DataType type)
+{
+    if (text.isEmpty())
+        return text;
+    if (type == DataType::Bool)
+        return text == BitOn || text == BitOff ? std::optional(text) : std::nullopt;
+    if (type == DataType::Real) {
+        const auto real = static_cast<float>(LeadingDouble(text));
+        return std::isfinite(real) ? std::optional(g_fTransFloatToString(real)) : std::nullopt;
+    }
+    const qint64 number = ReadInteger(text);
+    const qint64 span = qint64{1} << WidthOf(type);
+    return number >= -span / 2 && number < span ? std::optional(QString::number(number)) : std::nullopt;
+}
