@@ -34,8 +34,12 @@ __PLC_ReadClock_Out_struct ClockOf(const QDateTime& moment)
     const QDate date = moment.date();
     const QTime time = moment.time();
     // The PLC's week begins with Sunday as 0.
-    return {word(date.year()),   word(date.month()),  word(date.day()),
-            word(time.hour()),   word(time.minute()), word(time.second()),
+    return {word(date.year()),
+            word(date.month()),
+            word(date.day()),
+            word(time.hour()),
+            word(time.minute()),
+            word(time.second()),
             word(date.dayOfWeek() % DaysPerWeek)};
 }
 

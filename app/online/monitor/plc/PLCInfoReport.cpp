@@ -83,9 +83,9 @@ std::vector<tagInfoGroup> CPLCInfoReport::GetGroups() const
                        {tr("Main module outputs"), number(m_info.MainOutputs)},
                        {tr("Expansion inputs"), number(m_info.ExpansionInputs)},
                        {tr("Expansion outputs"), number(m_info.ExpansionOutputs)}}});
-    groups.push_back({tr("Analog channels"),
-                      {{tr("Analog inputs"), number(m_info.AnalogInputs)},
-                       {tr("Analog outputs"), number(m_info.AnalogOutputs)}}});
+    groups.push_back(
+        {tr("Analog channels"),
+         {{tr("Analog inputs"), number(m_info.AnalogInputs)}, {tr("Analog outputs"), number(m_info.AnalogOutputs)}}});
     groups.push_back({tr("Expansion board"), {{tr("Board type"), BoardName(m_info.BoardCode)}}});
     if (m_features.DispPort1Info)
         groups.push_back(PortGroup(1, m_info.Port1Settings));
@@ -132,8 +132,8 @@ tagInfoGroup CPLCInfoReport::StateGroup() const
 tagInfoGroup CPLCInfoReport::PortGroup(int port, quint16 settings)
 {
     const QString protocols[] = {tr("No protocol"), tr("Free protocol"), "MODBUS", "VODuru"};
-    const QString parities[] = {ParityName(CommParity::None), {}, ParityName(CommParity::Even),
-                                ParityName(CommParity::Odd)};
+    const QString parities[] = {
+        ParityName(CommParity::None), {}, ParityName(CommParity::Even), ParityName(CommParity::Odd)};
     return {tr("Port %1").arg(port),
             {{tr("Protocol"), protocols[Bits(settings, 14, 2)]},
              {tr("Baud rate"), QString::number(BaudRates[Bits(settings, 0, 3)])},

@@ -212,7 +212,9 @@ void CReadWriteDElementsDlg::OnWrite()
 {
     const RegisterRows rows = GetRows();
     // A file may come from a model with more registers.
-    const auto exists = [this](const tagRegisterRow& row) { return CheckRegister(LeadingInt(WithoutLetter(row.name))); };
+    const auto exists = [this](const tagRegisterRow& row) {
+        return CheckRegister(LeadingInt(WithoutLetter(row.name)));
+    };
     if (rows.empty() || !std::ranges::all_of(rows, exists))
         return;
 

@@ -62,8 +62,13 @@ QStringList CMonitRowRules::AllowedTypeNames(const CElemMonitItem& row) const
 
 bool CMonitRowRules::NamesElement(const CElemMonitItem& row) const
 {
-    return row.IsValidCheckResult() &&
-           CPLCDataTypeHelper(m_dataCenter).GetAllowedTypes(AddressOf(row)).testAnyFlag(row.GetDataType());
+    QString address = AddressOf(row);
+    return row.IsValidCheckResult() && CElemAddressParser(m_dataCenter).Parse(address);
+}
+
+bool CMonitRowRules::HasAllowedType(const CElemMonitItem& row) const
+{
+    return CPLCDataTypeHelper(m_dataCenter).GetAllowedTypes(AddressOf(row)).testAnyFlag(row.GetDataType());
 }
 
 bool CMonitRowRules::HasValidNewValue(const CElemMonitItem& row)

@@ -20,10 +20,11 @@ public:
     QString AddressOf(const CElemMonitItem& row) const;
     QStringList AllowedTypeNames(const CElemMonitItem& row) const;
 
-    /// Whether the row names an element of its type now. Its stored checks date from its last edit; since then its
-    /// symbol may have gone or moved, or the PLC model changed.
+    // A row's stored checks date from its last edit. Since then its symbol may have gone or moved, or the PLC model
+    // changed, so these three check again.
     bool NamesElement(const CElemMonitItem& row) const;
-    /// Likewise; true without a new value.
+    bool HasAllowedType(const CElemMonitItem& row) const;
+    /// True without a new value.
     static bool HasValidNewValue(const CElemMonitItem& row);
 
     /// Up to `count` addresses after the row's own; fewer where its kind of element ends.

@@ -68,6 +68,11 @@ void CMonitTablePane::AddOnlineCommands()
     };
     for (const auto& [command, run] : commands)
         AddTableCommand(command, run, [this] { return m_monitoring; });
+
+    // These send without asking, and would otherwise reach the contact under the cursor of the ladder behind.
+    for (const Command command :
+         {Command::WriteOn, Command::WriteOff, Command::WriteRisingEdge, Command::WriteFallingEdge})
+        AddCommand(command, {}, [] { return false; });
 }
 
 void CMonitTablePane::ShowContextMenu(QPoint position)

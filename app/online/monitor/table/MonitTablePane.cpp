@@ -16,6 +16,7 @@ namespace {
 constexpr tagColor CornerColor = tagColor::FromRgb(86, 147, 44);
 constexpr tagColor RowNumberColor = tagColor::FromRgb(240, 240, 240);
 constexpr tagColor DefaultMonitoringColor = tagColor::FromRgb(0, 128, 255);
+constexpr int MidGrey = 128;
 constexpr int MaxTileSize = 128;
 
 DisplayMode DisplayModeFromName(const QString& name)
@@ -38,7 +39,8 @@ QStringList DisplayModeNames(CElemMonitItem row)
 CMonitTablePane::CMonitTablePane(int fileId, const std::shared_ptr<CProFileData>& data, const tagServices& services)
     : CQLDockablePane(tr("Monitor Table")), m_services(services),
       m_table(std::dynamic_pointer_cast<CElemMonitData>(data)), m_rules(services.module.GetDataCenter()),
-      m_requests(services), m_monitoringColor{CConfigPersist::ReadNumber("clrLDWatchElem", DefaultMonitoringColor.value)}
+      m_requests(services), m_monitoringColor{
+                                CConfigPersist::ReadNumber("clrLDWatchElem", DefaultMonitoringColor.value)}
 {
     SetFileID(fileId);
     CreateGrid();
@@ -214,8 +216,8 @@ void CMonitTablePane::ColorCell(tagCell cell, tagCellInfo& info) const
     const auto color = [this](QPalette::ColorRole role) { return tagColor::FromQColor(m_grid->palette().color(role)); };
     const tagCellRange selection = m_grid->GetSelection();
     if (cell.column == Number) {
-        info.textColor = tagColor::FromRgb(0, 0, 0);
         info.backColor = m_monitoring ? m_monitoringColor : RowNumberColor;
+        info.textColor = tagColor::FromQColor(qGray(info.backColor.ToQColor().rgb()) < MidGrey ? Qt::white : Qt::black);
     } else if (m_grid->GetSelectionMode() != SelectionMode::Cell && selection.Contains(cell) &&
                cell != tagCell{selection.left, selection.top}) {
         info.textColor = color(QPalette::HighlightedText);
@@ -248,7 +250,8 @@ bool CMonitTablePane::CanEditCell(int row, int column, EditorKind& kind)
     const CElemMonitItem* item = RowAt(row);
     if (!item)
         return false;
-    const bool hasList = column == Type || column == Mode || (column == NewValue && item->GetDataType() == DataType::Bool);
+    const bool hasList =
+        column == Type || column == Mode || (column == NewValue && item->GetDataType() == DataType::Bool);
     kind = hasList ? EditorKind::DropDownList : EditorKind::Text;
     return column == Element || (item->IsValidCheckResult() && (hasList || column == NewValue));
 }

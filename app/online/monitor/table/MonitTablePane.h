@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/framework/grid/FlexGrid.h"
 #include "app/framework/grid/EventListener.h"
+#include "app/framework/grid/FlexGrid.h"
 #include "app/framework/panes/QLDockablePane.h"
 #include "app/online/monitor/table/MonitTableRequests.h"
 #include "datamodel/core/Events.h"

@@ -17,7 +17,8 @@ CMonitTableRequests::CMonitTableRequests(const tagServices& services)
 
 std::optional<tagSoftAddr> CMonitTableRequests::NewValueOf(const CElemMonitItem& row) const
 {
-    if (row.GetElemNewValue().isEmpty() || !m_rules.NamesElement(row) || !m_rules.HasValidNewValue(row))
+    if (row.GetElemNewValue().isEmpty() || !m_rules.NamesElement(row) || !m_rules.HasAllowedType(row) ||
+        !m_rules.HasValidNewValue(row))
         return std::nullopt;
     return tagSoftAddr{m_rules.AddressOf(row), *NormalizeNewValue(row.GetElemNewValue(), row.GetDataType()),
                        row.GetDataType()};
