@@ -1,8 +1,10 @@
 #include "app/shell/RERadovevuzaApp.h"
 
+#include "app/shell/exchange/ExchangeCommands.h"
 #include "app/shell/frame/SettingCommands.h"
 #include "app/shell/frame/SplashWnd.h"
 #include "app/shell/help/AboutDlg.h"
+#include "app/shell/units/DLGProFind.h"
 
 CRERadovevuzaApp::CRERadovevuzaApp()
     : m_services{.state = m_state,
@@ -42,6 +44,10 @@ void CRERadovevuzaApp::RegisterCommands()
     m_plc.RegisterCommands(frame);
     m_externalTools.RegisterCommands(frame);
     RegisterSettingCommands(m_services, m_frame, m_session, m_environment);
+    RegisterExchangeCommands(m_services, m_frame, m_session, m_units);
+    m_registry.findInProject = [this](const QString& text, QWidget* parent) {
+        CDLGProFind(m_session, text, parent).exec();
+    };
 
     for (const Command help : {Command::HelpContents, Command::ContextHelp})
         frame.AddCommand(help, [this] { m_help.OnHelp(Windows().GetActiveFileKind()); });

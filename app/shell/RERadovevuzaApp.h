@@ -6,6 +6,7 @@
 #include "app/shell/frame/EditorEnvironment.h"
 #include "app/shell/frame/ExternalTools.h"
 #include "app/shell/frame/MainFrame.h"
+#include "app/shell/hardware/HardwareService.h"
 #include "app/shell/help/HelpService.h"
 #include "app/shell/plc/PlcServices.h"
 #include "app/shell/project/ModuleContext.h"
@@ -13,6 +14,7 @@
 #include "app/shell/project/ProjectSession.h"
 #include "app/shell/project/UnitService.h"
 #include "app/shell/project/dialogs/ProjectDialogs.h"
+#include "app/shell/workspace/WorkspaceCommands.h"
 
 /// The whole program but for its features, inside a QApplication that someone else made:
 ///
@@ -35,6 +37,7 @@ public:
     COperationState& State() { return m_state; }
     CProjectSession& Session() { return m_session; }
     CUnitService& Units() { return m_units; }
+    CHardwareService& Hardware() { return m_hardware; }
     CMainFrame& Frame() { return m_frame; }
     CWindowManager& Windows() { return m_frame.Windows(); }
     CWorkspacePane& Workspace() { return m_frame.Workspace(); }
@@ -60,4 +63,6 @@ private:
     CPlcServices m_plc{{m_state, m_module, m_session, m_units, m_host, m_host, m_registry.online, m_prompts}};
     CMainFrame m_frame{m_services, m_commands, m_registry, m_session, m_units};
     tagServices m_services;
+    CHardwareService m_hardware{m_services, m_session, m_module, m_host, m_projectDialogs};
+    CWorkspaceCommands m_workspaceCommands{m_services, m_registry, m_frame, m_session, m_units, m_hardware};
 };

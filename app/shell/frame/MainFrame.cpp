@@ -28,7 +28,7 @@ QString DroppedFile(const QMimeData& data)
 CMainFrame::CMainFrame(const tagServices& services, CCommandRouter& commands, const CEditorRegistry& registry,
                        CProjectSession& session, const CUnitService& units)
     : m_services(services), m_session(session), m_windows(*this, services, registry, session, units),
-      m_tools(*this, services, registry, m_windows), m_workspace(m_windows), m_output(services),
+      m_tools(*this, services, registry, m_windows), m_workspace(services, m_windows), m_output(services),
       m_menus(*this, commands, session, m_windows)
 {
     setObjectName("mainFrame");

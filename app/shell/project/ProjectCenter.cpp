@@ -291,7 +291,7 @@ std::optional<int> CProjectCenter::InterruptId(int source) const
         const int number = GetFreeUnnumberedInterruptNo();
         return number == NoFreeNumber ? std::nullopt : std::optional(UnitIds::UnnumberedInterruptBase - number);
     }
-    // A routine keeps its id when it is given another source, so the id of a free source may be taken.
+    // In a stored project a routine may hold the id of a source that it no longer has.
     constexpr int sourceCount = 128;
     if (source < sourceCount && !FindFileProp(UnitIds::Interrupts.first + source))
         return UnitIds::Interrupts.first + source;
@@ -359,6 +359,20 @@ void CProjectCenter::RenumberAfterRemove(const tagFileProp& removed)
         return;
     m_modified = true;
     emit unitsRenumbered(newIds);
+}
+
+void CProjectCenter::RenumberInterrupt(int id)
+{
+    const auto unit = Find(id);
+    if (unit == m_content.units.end() || id == UnitIds::Interrupts.first + unit->POUID)
+        return;
+    const std::optional<int> newId = InterruptId(unit->POUID);
+    if (!newId)
+        return;
+    unit->id = *newId;
+    std::ranges::sort(m_content.units, {}, &tagFileProp::id);
+    m_modified = true;
+    emit unitsRenumbered({{id, *newId}});
 }
 
 bool CProjectCenter::CanMoveFile(int id, int step) const

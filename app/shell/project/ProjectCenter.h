@@ -46,6 +46,7 @@ public:
     QString GetMainModuleName() const { return m_content.head.mainModuleName; }
     QString GetModuleConfigFile() const { return m_content.head.moduleConfigFile; }
     QString GetDescription() const { return m_content.head.description; }
+    QString GetCreationTime() const { return m_content.head.creationTime; }
     QString GetLastSaveTime() const { return m_content.head.lastSaveTime; }
     QString GetProjectPassword() const { return m_content.head.password; }
     /// Does not set the modified flag.
@@ -72,6 +73,8 @@ public:
     /// Also removes the unit's cross references.
     void RemoveFile(int id);
     void RenumberAfterRemove(const tagFileProp& removed);
+    /// Gives an interrupt routine the id that belongs to the source that it has now.
+    void RenumberInterrupt(int id);
     /// Whether the neighbour above (-1) or below (1) is a main program or subroutine like the unit itself.
     bool CanMoveFile(int id, int step) const;
     /// Each exchanges the unit with that neighbour, and gives its new id.

@@ -172,6 +172,16 @@ bool CUnitService::AddInterruptRoutines(const tagUnitProperties& properties, int
     return std::ssize(added) == count;
 }
 
+std::optional<int> CUnitService::InsertUnit(const tagFileProp& unit)
+{
+    const std::optional<int> id = m_session.HasOpenProject() ? Project().InsertFileProp(unit) : std::nullopt;
+    if (id) {
+        MarkCrossReferences(unit);
+        AfterChange();
+    }
+    return id;
+}
+
 void CUnitService::ReplaceUnit(const tagFileProp& unit)
 {
     // Keeps the old data alive until the document has let go of it.
@@ -181,6 +191,7 @@ void CUnitService::ReplaceUnit(const tagFileProp& unit)
     if (replaced->FileType != unit.FileType)
         m_host.CloseProjectItem(unit.id);
     Project().UpdateFileProp(unit);
+    MarkCrossReferences(unit);
     m_host.RebindUnitDocument(unit.id);
     AfterChange();
 }
@@ -264,6 +275,8 @@ void CUnitService::SetUnitProperties(int id, const tagUnitProperties& properties
         unit.POUID = properties.interruptNumber;
     Describe(unit, properties);
     Project().UpdateFileProp(unit);
+    if (unit.POUID != before->POUID)
+        Project().RenumberInterrupt(id);
     MarkCrossReferences(unit);
     AfterChange();
     m_session.SaveProjectFile();

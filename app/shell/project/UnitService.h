@@ -74,6 +74,8 @@ public:
     std::optional<int> AddProgramUnit(ProgType progType, FileType fileType, bool open);
     /// Adds and opens one ladder for each number from the properties' on. Checks the room first.
     bool AddInterruptRoutines(const tagUnitProperties& properties, int count);
+    /// Adds a program that has its data, name and number already. Nothing when no id is free for it.
+    std::optional<int> InsertUnit(const tagFileProp& unit);
     /// Gives a unit other data, as an import or a conversion does, and rebinds its window if that is open.
     void ReplaceUnit(const tagFileProp& unit);
 

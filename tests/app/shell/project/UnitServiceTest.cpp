@@ -66,7 +66,7 @@ TEST_F(Units, NoIdIsEverGivenTwice)
     ASSERT_TRUE(app->units.AddInterruptRoutines({.name = "Tick", .interruptNumber = 3}, 1));
     app->units.SetUnitProperties(99, {.name = "Tick", .interruptNumber = 8});
     ASSERT_TRUE(app->units.AddInterruptRoutines({.name = "Edge", .interruptNumber = 3}, 2));
-    EXPECT_EQ(app->Programs().sliced(2, 3), QStringList({"96 Edge_3 3", "99 Tick_8 8", "100 Edge_4 4"}));
+    EXPECT_EQ(app->Programs().sliced(2, 3), QStringList({"99 Edge_3 3", "100 Edge_4 4", "104 Tick_8 8"}));
 }
 
 TEST_F(Units, DeletingAndMovingRenumberAndOpenDocumentsFollow)
