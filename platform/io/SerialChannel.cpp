@@ -1,5 +1,6 @@
 #include "platform/io/SerialChannel.h"
 
+#include "platform/io/OddBaudRate.h"
 #include "platform/io/Readiness.h"
 
 #include <asio/io_context.hpp>
@@ -104,14 +105,15 @@ private:
         settings.c_cflag |= IsPseudoTerminal(descriptor) ? CS8 : *format;
         if (line.stopBits)
             settings.c_cflag = (settings.c_cflag & ~CSTOPB) | (line.stopBits == SerialStopBits::Two ? CSTOPB : 0);
-        std::error_code error;
-        asio::serial_port::baud_rate(line.baudRate).store(settings, error);
+        std::error_code oddRate;
+        asio::serial_port::baud_rate(line.baudRate).store(settings, oddRate);
 
         // tcsetattr succeeds when any one setting took effect.
         constexpr tcflag_t checked = CharacterFlags | CSTOPB;
         termios taken{};
-        return !error && ::tcsetattr(descriptor, TCSANOW, &settings) == 0 && ::tcgetattr(descriptor, &taken) == 0 &&
-               (taken.c_cflag & checked) == (settings.c_cflag & checked);
+        return ::tcsetattr(descriptor, TCSANOW, &settings) == 0 && ::tcgetattr(descriptor, &taken) == 0 &&
+               (taken.c_cflag & checked) == (settings.c_cflag & checked) &&
+ (!oddRate || SetOddBaudRate(descriptor, line.baudRate));
     }
 
     asio::io_context m_context;

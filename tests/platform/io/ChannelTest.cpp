@@ -35,6 +35,17 @@ TEST(ComPorts, MapNumbersToDevices)
     EXPECT_THAT(AvailableComPorts(), testing::Contains(tagComPort{77, terminal.Device().toStdString()}));
 }
 
+TEST(WritePacer, NeverCutsAGapShort)
+{
+    CWritePacer pacer;
+    for (const auto gap : {50us, 120us, 1000us}) {
+        const auto start = std::chrono::steady_clock::now();
+        pacer.StartGap(gap);
+        pacer.AwaitTurn();
+        EXPECT_GE(std::chrono::steady_clock::now() - start, gap);
+    }
+}
+
 TEST(SerialChannel, CarriesEveryByteUnchanged)
 {
     sim::CTerminalPort terminal;
@@ -75,6 +86,17 @@ TEST(SerialChannel, IsExclusiveAndRefusesImpossibleLines)
     EXPECT_TRUE(terminal.Matches(0x0B));
     first.reset();
     EXPECT_TRUE(OpenSerialChannel(device, {1200}));
+}
+
+TEST(SerialChannel, TakesAnOddBaudRateAndLeavesItAgain)
+{
+    const sim::CTerminalPort terminal;
+    const std::string device = terminal.Device().toStdString();
+    for (const std::uint32_t baudRate : {9600, 14400, 9600}) {
+        const auto channel = OpenSerialChannel(device, {baudRate});
+        ASSERT_TRUE(channel) << baudRate;
+        EXPECT_EQ(terminal.Matches(0x03), baudRate == 9600);
+    }
 }
 
 TEST(SerialChannel, FailsOnceTheDeviceIsGone)
