@@ -42,8 +42,6 @@ std::unique_ptr<IChannel> CQLCommunicatorSerialPort::OpenChannel()
 {
     const auto parity = static_cast<SerialParity>(m_config.parity);
     const auto stopBits = static_cast<SerialStopBits>(m_config.stopBits);
-    if (parity > SerialParity::Space || stopBits > SerialStopBits::Two)
-        return nullptr;
     return OpenSerialChannel(ComPortDevice(m_config.port), {m_config.baudRate, m_config.dataBits, parity, stopBits});
 }
 

@@ -30,4 +30,11 @@ bool CQLCommunicatorBase::Write(ByteView frame)
     return written;
 }
 
+void CQLCommunicatorBase::Purge()
+{
+    // An RTU reply does not name its registers: one that arrives during the gap would pass for the next request's.
+    m_pacer.AwaitTurn();
+    m_channel->Purge();
+}
+
 } // namespace qlmc

@@ -28,7 +28,7 @@ public:
     /// 0 when nothing came in time or the peer has closed the connection; nothing when the transport failed.
     std::optional<std::size_t> Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout);
     bool Write(ByteView frame);
-    void Purge() { m_channel->Purge(); }
+    void Purge();
 
 protected:
     virtual std::unique_ptr<IChannel> OpenChannel() = 0;

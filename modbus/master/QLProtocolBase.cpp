@@ -17,6 +17,8 @@ constexpr std::size_t ShortestMessage = DataOffset + 1;
 
 constexpr std::uint8_t ExceptionBit = 0x80;
 constexpr std::size_t LeastFreeSpace = 512;
+/// Every byte restarts the time-out, so another device that talks without pause would keep us waiting for ever.
+constexpr std::size_t MostBytesWithoutReply = 16384;
 
 QLMC_Result ResultOfException(std::uint8_t code)
 {
@@ -89,7 +91,9 @@ QLMC_Result CQLProtocolBase::AwaitReply(const CQLCommandBase& command, CQLCommun
                                         ByteView& message)
 {
     const auto timeout = transport.GetResponseTimeout(CModbusPduCodec::GetExpectedReplyLength(command));
-    while ((message = ScanForReply(command)).empty()) {
+    for (std::size_t received = 0; (message = ScanForReply(command)).empty();) {
+        if (received > MostBytesWithoutReply)
+            return QLMC_NO_REPLY;
         MakeRoom();
         const std::optional<std::size_t> count = transport.Read(std::span(m_buffer).subspan(m_writePosition), timeout);
         if (!count)
@@ -97,6 +101,7 @@ QLMC_Result CQLProtocolBase::AwaitReply(const CQLCommandBase& command, CQLCommun
         if (*count == 0)
             return QLMC_NO_REPLY;
         m_writePosition += *count;
+        received += *count;
     }
     return QLMC_OK;
 }

@@ -179,6 +179,13 @@ TEST_F(Master, RetriesKeepTheTransactionNumberAndTakeALateReply)
     EXPECT_THAT(slave.Requests(), ElementsAre(first, first, first, second, second));
 }
 
+TEST_F(Master, EndlessChatterCountsAsNoReply)
+{
+    CScriptedSlave slave(Wire::Tcp, {std::string(30000, 'n') + Rtu("01 03 02 002A")});
+    Connect(slave.End(), QLMC_MODBUS_RTU);
+    EXPECT_EQ(Run(ReadRegisters, Series(1)), QLMC_NO_REPLY);
+}
+
 TEST_F(Master, APeerThatHangsUpFailsTheCallsAndNothingElse)
 {
     CScriptedSlave slave(Wire::Tcp, {CScriptedSlave::HangUp});
