@@ -8,7 +8,6 @@ namespace probe {
 
 namespace {
 
-constexpr int Octal = 8;
 constexpr tagNumberRange ModuleRegisters{0, 199};
 
 } // namespace
@@ -75,7 +74,7 @@ void CElementRow::OnKindChosen()
 {
     m_prefix->setText(Choice().prefix);
     m_number->SetRange(Choice().numbers);
-    m_octalHint->setVisible(Choice().numbers.radix == Octal);
+    m_octalHint->setVisible(Choice().numbers.IsOctal());
     m_point->setVisible(HasRegister());
     m_register->setVisible(HasRegister());
     emit elementChanged();

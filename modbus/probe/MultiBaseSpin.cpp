@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace probe {
 
 std::optional<int> tagNumberRange::Parse(const QString& text) const
@@ -74,7 +76,9 @@ QWidget* CMultiBaseSpin::CreateButton(const QString& name, Qt::ArrowType arrow, 
 void CMultiBaseSpin::Step(int step)
 {
     int number = LeadingInt(Text(), m_range.radix) + step;
-    if (number < m_range.lowest)
+    if (!m_range.IsOctal())
+        number = std::clamp(number, m_range.lowest, m_range.highest);
+    else if (number < m_range.lowest)
         number = m_range.highest;
     else if (number > m_range.highest)
         number = m_range.lowest;

@@ -14,12 +14,13 @@ struct tagNumberRange
     int highest = 0;
     int radix = 10;
 
+    bool IsOctal() const { return radix == 8; }
     /// Nothing unless the whole text is a number of the range.
     std::optional<int> Parse(const QString& text) const;
 };
 
-/// A number field with step buttons that wrap around. Unlike a QSpinBox it takes any text, so that the dialog can
-/// show that "18" is no octal number.
+/// A number field with step buttons; octal numbers wrap around, decimal ones stop at the ends of their range. Unlike
+/// a QSpinBox it takes any text, so that the dialog can show that "18" is no octal number.
 class CMultiBaseSpin : public QWidget
 {
     Q_OBJECT

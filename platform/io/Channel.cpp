@@ -8,7 +8,8 @@ void CWritePacer::AwaitTurn() const
     // clock for the few microseconds that may then be left.
     constexpr std::chrono::microseconds oversleep(100);
     std::this_thread::sleep_until(m_nextWrite - oversleep);
-    while (std::chrono::steady_clock::now() < m_nextWrite) {}
+    while (std::chrono::steady_clock::now() < m_nextWrite) {
+    }
 }
 
 void CWritePacer::StartGap(std::chrono::duration<double, std::milli> gap)

@@ -113,7 +113,7 @@ private:
         termios taken{};
         return ::tcsetattr(descriptor, TCSANOW, &settings) == 0 && ::tcgetattr(descriptor, &taken) == 0 &&
                (taken.c_cflag & checked) == (settings.c_cflag & checked) &&
- (!oddRate || SetOddBaudRate(descriptor, line.baudRate));
+               (!oddRate || SetOddBaudRate(descriptor, line.baudRate));
     }
 
     asio::io_context m_context;

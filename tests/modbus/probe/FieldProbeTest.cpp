@@ -60,6 +60,17 @@ TEST_F(FieldProbe, FindAModuleRegisterAndACounter)
     EXPECT_EQ(Result("elementName"), "?");
 }
 
+TEST_F(FieldProbe, StepIntoTheRangeOfTheLongCounters)
+{
+    Choose("wordKind", "C-DWORD(200~511)");
+    EXPECT_EQ(Result("wordAddress"), "?");
+    for (const auto& [key, address] :
+         {std::pair{Qt::Key_Up, "34560"}, {Qt::Key_Down, "34560"}, {Qt::Key_Up, "34562"}}) {
+        QTest::keyClick(&Edit("wordNumber"), key);
+        EXPECT_EQ(Result("wordAddress"), address);
+    }
+}
+
 TEST_F(FieldProbe, EscapeClosesItButEnterDoesNot)
 {
     QTest::keyClick(&Edit("address"), Qt::Key_Return);
