@@ -7,17 +7,13 @@
 #include "datamodel/program/sfc/SFCFileData.h"
 #include "tests/datamodel/support/TestProject.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ladder/ChartPicture.h"
 #include "tests/support/ladder/LadderPicture.h"
 
 // Programs are written on one line, with ";" for the line ends. An error is its code and its place, counted from 0:
 // "EC021@2" for a line, "EC022@0,3" for a cell, and "EC020@1,0/0,1" for a cell inside a chart's cell.
 
 QString Error(const char* code, const QString& place = {});
-
-/// Cells are parted by blanks: "." is empty, "S20" a step, ">S0" a jump, "!S0" a reset, "LAD" a block, "X1" a
-/// transition with that contact, and a line lists its strokes ("udr"), after "=" when it is double.
-void FillChart(CSFCFileData& chart, const QStringList& rows);
-QStringList PictureOf(const CSFCFileData& chart);
 
 /// A project that compiles and converts through the library's public classes.
 class CCompilerRig : public CTestProject

@@ -54,7 +54,7 @@ void CMultiBaseSpin::SetRange(int lower, int upper)
 
 int CMultiBaseSpin::GetPos() const
 {
-    return std::clamp(LeadingInt(m_buddy.text()), m_lower, m_upper);
+    return std::clamp(m_reader ? m_reader(m_buddy.text()) : LeadingInt(m_buddy.text()), m_lower, m_upper);
 }
 
 void CMultiBaseSpin::SetPos(int position)

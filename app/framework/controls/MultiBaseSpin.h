@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 
 /// Up and down buttons that step the number in an edit field, in decimal or octal, and stop at the limits. They sit
@@ -20,6 +22,8 @@ public:
     int GetBase() const { return m_base; }
     /// 0 to 100 at first.
     void SetRange(int lower, int upper);
+    /// For a field that holds more than the digits: how to get the number from its text.
+    void SetReader(std::function<int(const QString&)> reader) { m_reader = std::move(reader); }
 
     /// What the field holds now, brought into the range.
     int GetPos() const;
@@ -38,6 +42,7 @@ private:
     void FitIntoBuddy();
 
     QLineEdit& m_buddy;
+    std::function<int(const QString&)> m_reader;
     int m_base = 10;
     int m_lower = 0;
     int m_upper = 100;

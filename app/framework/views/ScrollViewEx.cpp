@@ -28,6 +28,14 @@ tagRect Spanning(QPoint topLeft, QPoint bottomRight)
     return {topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
 }
 
+/// The scroll position on one axis that shows the span, moving as little as possible.
+int PositionToShow(int start, int end, int visibleStart, int visibleEnd, int lead)
+{
+    if (end - start > visibleEnd - visibleStart || start < visibleStart)
+        return start - lead;
+    return end > visibleEnd ? visibleStart + end - visibleEnd + 1 : visibleStart;
+}
+
 void SetBar(QScrollBar& bar, int total, int client, int line)
 {
     bar.setRange(0, std::max(0, total - client));
@@ -98,6 +106,13 @@ void CScrollViewEx::ScrollToDevicePosition(int x, int y)
 {
     horizontalScrollBar()->setValue(x);
     verticalScrollBar()->setValue(y);
+}
+
+void CScrollViewEx::ScrollToShow(const tagRect& rect, QPoint lead)
+{
+    const tagRect visible = ClientToDoc(tagRect::FromQRect(viewport()->rect()));
+    ScrollToPosition({PositionToShow(rect.left, rect.right, visible.left, visible.right, lead.x()),
+                      PositionToShow(rect.top, rect.bottom, visible.top, visible.bottom, lead.y())});
 }
 
 bool CScrollViewEx::OnScrollBy(int dx, int dy)

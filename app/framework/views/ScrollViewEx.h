@@ -32,6 +32,8 @@ public:
     /// Clamped to the scroll ranges.
     void ScrollToPosition(QPoint position);
     void ScrollToDevicePosition(int x, int y);
+    /// Moves as little as possible. Going back, it shows `lead` more before the rectangle.
+    void ScrollToShow(const tagRect& rect, QPoint lead);
     /// These return whether the view moved.
     bool OnScrollBy(int dx, int dy);
     bool ScrollLines(int columns, int rows);

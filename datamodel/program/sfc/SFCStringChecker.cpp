@@ -31,6 +31,13 @@ int CSFCStringChecker::GetSFCStepNumber(const QString& address)
     return LeadingInt(QStringView(address).mid(1));
 }
 
+QString CSFCStringChecker::NormalizeStep(const QString& text)
+{
+    bool fits = false;
+    const int number = CSFCElementBase::IsStepString(text) ? QStringView(text).mid(1).toInt(&fits) : 0;
+    return fits ? u'S' + QString::number(number) : text;
+}
+
 BlockNameCheck CSFCStringChecker::IsLADString(const QString& name, const CGVTFileData* globals)
 {
     CElemAddressAnalyse analyser;

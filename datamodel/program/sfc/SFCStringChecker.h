@@ -28,5 +28,7 @@ public:
     /// The upper-case address of the step that the text, or the symbol, names.
     static std::optional<QString> Get_S_String(const QString& text, const CGVTFileData* globals);
     static int GetSFCStepNumber(const QString& address);
+    /// "s007" becomes "S7". Any text that is no step is given back.
+    static QString NormalizeStep(const QString& text);
     static BlockNameCheck IsLADString(const QString& name, const CGVTFileData* globals);
 };

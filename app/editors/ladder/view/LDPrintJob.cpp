@@ -2,33 +2,22 @@
 
 #include "app/editors/ladder/document/LDDoc.h"
 #include "app/editors/ladder/view/LDPainting.h"
+#include "app/editors/ladder/view/PrintSheet.h"
 #include "datamodel/core/DataCenter.h"
-#include "datamodel/core/GDIItems.h"
 
-#include <QFontDatabase>
 #include <QPainter>
 
 namespace {
 
-constexpr int UnitsPerInch = 100;
-constexpr int PrintScale = PrinterDotsPerInch / UnitsPerInch;
 constexpr int PageMargin = 200 / PrintScale;
 /// A line of dashes above and below a page of the listing, and a blank one after it.
 constexpr int ListingFrameLines = 3;
-
-void PreparePainter(QPainter& painter)
-{
-    painter.scale(PrintScale, PrintScale);
-    painter.setFont(LadderDrawingItems().GetFont(GDIFont::LD));
-    painter.setPen(Qt::black);
-}
 
 } // namespace
 
 int CLDPrintJob::Paginate(QPainter& painter, const QRect& area)
 {
-    PreparePainter(painter);
-    m_lineHeight = std::max(1, painter.fontMetrics().height());
+    m_lineHeight = PrepareSheet(painter, GDIFont::LD);
     m_body = {0, PageMargin + m_lineHeight, std::max(1, area.width() / PrintScale),
               area.height() / PrintScale - PageMargin - m_lineHeight};
     m_pages.clear();
@@ -40,10 +29,9 @@ int CLDPrintJob::Paginate(QPainter& painter, const QRect& area)
 int CLDPrintJob::PaginateListing()
 {
     const QStringList lines = m_document.GetLVTData()->GetPrintStrArray();
-    const QString dashes(lines.front().size(), u'-');
     const int linesPerPage = std::max(1, m_body.Height() / m_lineHeight - ListingFrameLines);
     for (qsizetype first = 0; first < lines.size(); first += linesPerPage)
-        m_pages.push_back({QStringList(dashes) + lines.mid(first, linesPerPage) + QStringList{dashes, QString()}, {}});
+        m_pages.push_back({FramedListing(lines.mid(first, linesPerPage), lines.front().size()), {}});
     return m_body.top + static_cast<int>(m_pages.back().listing.size()) * m_lineHeight;
 }
 
@@ -91,31 +79,19 @@ int CLDPrintJob::BandWidth(const QPainter& painter, const tagPageInfo& band) con
 
 void CLDPrintJob::PrintPage(QPainter& painter, int page)
 {
-    PreparePainter(painter);
-    PrintLine(painter, UnitPrintTitle(m_document), PageMargin - m_lineHeight, Qt::AlignHCenter);
-    PrintLine(painter, tr("Page %1 of %2").arg(page).arg(m_pages.size()), m_body.bottom, Qt::AlignHCenter);
+    PrepareSheet(painter, GDIFont::LD);
+    painter.drawText(LineAt(PageMargin - m_lineHeight), Qt::AlignHCenter | Qt::TextSingleLine,
+                     UnitPrintTitle(m_document));
+    PrintFooter(painter, LineAt(m_body.bottom), page, static_cast<int>(m_pages.size()));
     const tagPage& content = m_pages.at(page - 1);
-    PrintListingPage(painter, content.listing);
+    PrintListing(painter, content.listing, LineAt(m_body.top), Qt::AlignLeft);
     if (content.ladder)
         PrintLadderPage(painter, *content.ladder);
 }
 
-void CLDPrintJob::PrintLine(QPainter& painter, const QString& text, int top, Qt::Alignment alignment) const
+QRect CLDPrintJob::LineAt(int top) const
 {
-    painter.drawText(QRect(PageMargin, top, m_body.right - PageMargin, m_lineHeight), alignment | Qt::TextSingleLine,
-                     text);
-}
-
-void CLDPrintJob::PrintListingPage(QPainter& painter, const QStringList& lines) const
-{
-    // The listing's columns are padded with blanks.
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPixelSize(painter.fontInfo().pixelSize());
-    painter.save();
-    painter.setFont(fixed);
-    for (int index = 0; const QString& line : lines)
-        PrintLine(painter, line, m_body.top + index++ * m_lineHeight, Qt::AlignLeft);
-    painter.restore();
+    return {PageMargin, top, m_body.right - PageMargin, m_lineHeight};
 }
 
 void CLDPrintJob::PrintLadderPage(QPainter& painter, const tagPageInfo& band) const

@@ -3,8 +3,6 @@
 #include "app/framework/printing/Printing.h"
 #include "platform/Rect.h"
 
-#include <QCoreApplication>
-
 #include <optional>
 #include <vector>
 
@@ -27,8 +25,6 @@ struct tagPageInfo
 /// of an inch, and all measures here are in those.
 class CLDPrintJob : public IPrintJob
 {
-    Q_DECLARE_TR_FUNCTIONS(CLDPrintJob)
-
 public:
     struct tagPage
     {
@@ -50,8 +46,7 @@ private:
     tagPageInfo MakeBand(int firstNewRow, int top) const;
     int BandWidth(const QPainter& painter, const tagPageInfo& band) const;
 
-    void PrintLine(QPainter& painter, const QString& text, int top, Qt::Alignment alignment) const;
-    void PrintListingPage(QPainter& painter, const QStringList& lines) const;
+    QRect LineAt(int top) const;
     void PrintLadderPage(QPainter& painter, const tagPageInfo& band) const;
 
     CLDDoc& m_document;

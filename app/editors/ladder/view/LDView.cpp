@@ -24,14 +24,6 @@ QSize CellSize()
     return QSize(CLDElement::m_nGridWidth, CLDElement::m_nGridHeight).expandedTo({1, 1});
 }
 
-/// The scroll position on one axis that shows the span, moving as little as possible.
-int ScrollToShow(int start, int end, int visibleStart, int visibleEnd, int lead)
-{
-    if (end - start > visibleEnd - visibleStart || start < visibleStart)
-        return start - lead;
-    return end > visibleEnd ? visibleStart + end - visibleEnd + 1 : visibleStart;
-}
-
 } // namespace
 
 CLDView::CLDView(CLDDoc& document) : CEditorView(document), m_document(document)
@@ -183,9 +175,7 @@ tagRect CLDView::GetClientDocRect() const
 
 void CLDView::ScrollRectIntoView(const tagRect& rect)
 {
-    const tagRect visible = GetClientDocRect();
-    ScrollToPosition({ScrollToShow(rect.left, rect.right, visible.left, visible.right, m_document.GetLeftMargin()),
-                      ScrollToShow(rect.top, rect.bottom, visible.top, visible.bottom, 0)});
+    ScrollToShow(rect, {m_document.GetLeftMargin(), 0});
 }
 
 QSize CLDView::PageCells() const

@@ -2,26 +2,14 @@
 
 #include "app/editors/ladder/view/LDPrintJob.h"
 #include "app/editors/ladder/view/LDView.h"
+#include "app/editors/ladder/view/SharedCommands.h"
 #include "app/framework/SettingDefaults.h"
-#include "app/framework/dialogs/DlgGotoLine.h"
 #include "datamodel/core/ConfigPersist.h"
 
 namespace {
 
 using enum Command;
 using Rule = CCommandTarget::Rule;
-
-/// Narrows a rule to the times when the ladder may be changed.
-Rule WhenEditable(const CLDView& view, Rule rule = {})
-{
-    return [&view, rule] { return view.Document().IsEditable() && (!rule || rule()); };
-}
-
-/// Narrows a rule to a unit that is not locked by its password.
-Rule WhenUnlocked(const CLDView& view, Rule rule = {})
-{
-    return [&view, rule] { return !view.Document().IsCrypted() && (!rule || rule()); };
-}
 
 void PasteAtCursor(CLDView& view, bool insertRows)
 {
@@ -190,15 +178,8 @@ void AddDisplayCommands(CLDView& view)
 
 void GoToLine(CLDView& view)
 {
-    CDlgGotoLine dialog(&view);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const int line = dialog.GetLineNumber();
-    const int lines = view.Document().GetEndRow() + 1;
-    if (line >= 1 && line <= lines)
-        view.SetCursorPos({line - 1, 0}, true);
-    else
-        view.Services().prompts.Warn(CLDView::tr("There is no row %1. Enter a row from 1 to %2.").arg(line).arg(lines));
+    if (const std::optional<int> row = AskForRow(view, view.Document().GetEndRow() + 1))
+        view.SetCursorPos({*row, 0}, true);
 }
 
 void ShowHelp(CLDView& view)
@@ -257,15 +238,8 @@ void AddOnlineCommands(CLDView& view)
 void AddPrintCommands(CLDView& view)
 {
     const auto offline = [&view] { return !view.Online().IsMonitoring(); };
-    const auto printWith = [&view](auto show) {
-        return [&view, show] {
-            CLDPrintJob job(view.Document());
-            show(job, view.Document().GetTitle(), &view);
-        };
-    };
     view.AddCommand(PrintSetup, std::bind_front(ShowPrintSetup, &view), offline);
-    view.AddCommand(Print, printWith(ShowPrintDialog), WhenUnlocked(view, offline));
-    view.AddCommand(PrintPreview, printWith(ShowPrintPreview), WhenUnlocked(view, offline));
+    AddPrintJobCommands<CLDPrintJob>(view, offline);
 }
 
 } // namespace

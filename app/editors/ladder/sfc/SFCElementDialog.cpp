@@ -1,0 +1,35 @@
+#include "app/editors/ladder/sfc/SFCElementDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+CSFCElementDialog::CSFCElementDialog(const QString& comment, bool hasLadder, QWidget* parent)
+    : QDialog(parent), m_form(new QFormLayout(this)), m_comment(new QLineEdit(comment))
+{
+    constexpr int shownCharacters = 44;
+    m_comment->setObjectName("comment");
+    m_comment->setMinimumWidth(fontMetrics().averageCharWidth() * shownCharacters);
+    m_form->addRow(tr("Co&mment:"), m_comment);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_form->addRow(buttons);
+    if (!hasLadder)
+        return;
+
+    QPushButton* ladder = buttons->addButton(tr("Edit &Ladder"), QDialogButtonBox::ActionRole);
+    ladder->setObjectName("editLadder");
+    connect(ladder, &QPushButton::clicked, this, [this] {
+        accept();
+        // A refusal leaves the dialog open.
+        m_wantsLadder = isHidden();
+    });
+}
+
+QString CSFCElementDialog::GetComment() const
+{
+    return m_comment->text();
+}
