@@ -48,7 +48,7 @@ QFormLayout* CDlgProgProperty::CreateForm()
     m_author->setObjectName("author");
     m_description->setObjectName("description");
     m_protected->setObjectName("protected");
-    m_name->setMinimumWidth(52 * fontMetrics().averageCharWidth());
+    m_name->setMinimumWidth(60 * fontMetrics().averageCharWidth());
     m_description->setTabChangesFocus(true);
     m_description->setFixedHeight(5 * fontMetrics().lineSpacing());
 
@@ -95,7 +95,7 @@ void CDlgProgProperty::ShowUnit()
 void CDlgProgProperty::ShowInterrupt()
 {
     const QString source = CDlgIntrSel::Description(m_services.module.GetHDSetQueryer(), m_first);
-    m_interrupt->setText(m_first == CDlgIntrSel::NoInterrupt ? source : tr("%1 (number %2)").arg(source).arg(m_first));
+    m_interrupt->setText(m_first == CDlgIntrSel::NoInterrupt ? source : QString("%1: %2").arg(m_first).arg(source));
     m_interrupt->setCursorPosition(0);
 }
 

@@ -225,6 +225,14 @@ void CProjectTree::EditCaption(int unitId)
     }
 }
 
+void CProjectTree::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    // The selection spans the whole row, and longer texts can still be scrolled to.
+    header()->setMinimumSectionSize(viewport()->width());
+    resizeColumnToContents(0);
+}
+
 void CProjectTree::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState)

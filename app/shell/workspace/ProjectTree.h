@@ -79,6 +79,7 @@ signals:
 private:
     class CCaptionDelegate;
 
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void SyncFolder(NodeKind folder, std::span<const tagFileProp> units);
 };

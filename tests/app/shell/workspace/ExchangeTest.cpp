@@ -1,0 +1,189 @@
+#include "app/framework/grid/VSFlexGrid.h"
+#include "app/shell/exchange/DLGProgInOrOut.h"
+#include "app/shell/exchange/Spreadsheet.h"
+#include "app/shell/exchange/VariableExchange.h"
+#include "app/shell/units/DlgProgProperty.h"
+#include "platform/Files.h"
+#include "tests/app/shell/workspace/WorkspaceFixture.h"
+
+#include <QProcess>
+
+using testing::ElementsAre;
+
+namespace {
+
+/// Runs the script with the file as `path`, and gives what it prints.
+QString Python(const QString& script, const QString& path)
+{
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {"-X", "utf8", "-c", "import sys, xlrd, xlwt\npath = sys.argv[1]\n" + script, path});
+    python.waitForFinished();
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().constData();
+    return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+void WriteWithXlwt(const QString& path, const QString& rows)
+{
+    Python("book = xlwt.Workbook()\nbook.add_sheet('Other')\nsheet = book.add_sheet('GLOBAL_VARIENT')\n"
+           "for r, row in enumerate([('Address', 'Name', 'Comment')] + " +
+               rows +
+               "):\n"
+               "  for c, cell in enumerate(row): sheet.write(r, c, cell)\nbook.save(path)",
+           path);
+}
+
+} // namespace
+
+class Exchange : public Workspace
+{
+protected:
+    /// Ticks the row of each source, and gives it the target name.
+    void Transfer(CDLGProgInOrOut::Mode mode, const std::map<QString, QString>& rows, const QString& summary)
+    {
+        CDLGProgInOrOut dialog(mode, app.Services(), app.Session(), app.Units());
+        dialog.show();
+        auto& grid = Child<CVSFlexGrid>(dialog, "programs");
+        for (const auto& [source, target] : rows) {
+            const int row = grid.FindRow(source, 1, CDLGProgInOrOut::Source, Qt::CaseSensitive, true);
+            grid.SetChecked(row, CDLGProgInOrOut::Tick, true);
+            grid.SetText(row, CDLGProgInOrOut::Target, target);
+        }
+        SaveScreenshot(dialog, mode == CDLGProgInOrOut::Mode::Import ? "import-programs" : "export-programs");
+        dialogs.ExpectMessage(summary);
+        dialog.Run();
+    }
+
+    using enum CDLGProgInOrOut::Mode;
+    const QString sheet = folder.filePath("变量.xls");
+    CVariableExchange variables{app.Services()};
+};
+
+TEST_F(Exchange, AUnitAndTheVariablesReachAnotherProject)
+{
+    Type(Subroutine, "LD X3\nOUT Y4\n");
+    Transfer(Export, {{"SBR0", "Motor"}}, "Exported: 1. Failed: 0");
+    app.Hardware().AddModule(302);
+    Globals().Define("D10", "速度", "it's 转/分");
+    Globals().Define("D2", "Count");
+    Globals().Define("SM0", "Running");
+    Globals().Define("U0.1", "Level");
+    ASSERT_TRUE(variables.ExportGVT(sheet));
+    const QString read = Python("for row in xlrd.open_workbook(path).sheet_by_name('GLOBAL_VARIENT').get_rows():\n"
+                                "  print('|'.join(cell.value for cell in row))",
+                                sheet);
+    EXPECT_TRUE(read.startsWith("Name|Address|Comment\n"));
+    EXPECT_TRUE(read.contains("Count|D2|\n速度|D10|it's 转/分\n")) << qPrintable(read);
+    variables.ImportGVT(sheet);
+    EXPECT_EQ(AddressOf("Running"), "SM0");
+    EXPECT_EQ(AddressOf("Level"), "U0.1");
+
+    ASSERT_TRUE(WriteFileSafely(folder.filePath("Broken.VUR"), "no program"));
+    NewProject("Other");
+    app.Windows().OpenFileById(UnitId::GlobalVariables);
+    variables.ImportGVT(sheet);
+    SaveAndReopen();
+    Transfer(Import, {{"Motor", "Pump"}}, "Imported: 1. Failed: 0");
+    app.Hardware().AddModule(302);
+    SaveAndReopen();
+    EXPECT_THAT(Children(NodeKind::Subroutines), ElementsAre("SBR0", "Pump"));
+    EXPECT_EQ(TextOf(Subroutine + 1), "LD X3 OUT Y4");
+    EXPECT_EQ(AddressOf("速度"), "D10");
+    EXPECT_EQ(Globals().GetAllGVTItemByName("Level").size(), 1U);
+    EXPECT_EQ(AddressOf("Level"), "U0.1");
+}
+
+TEST_F(Exchange, AnImportReplacesOnlyWhatItMay)
+{
+    Type(Subroutine, "LD X3\n");
+    app.Units().AddInterruptRoutines({.name = "Edge", .interruptNumber = 0}, 1);
+    Transfer(Export, {{"SBR0", "Sub"}, {"Edge_0", "Edge_0"}}, "Exported: 2");
+    dialogs.ExpectMessage("cannot be used");
+    Transfer(Export, {{"SBR0", "../Outside"}}, "Failed: 1");
+
+    dialogs.ExpectMessage("another kind");
+    Transfer(Import, {{"Sub", "MAIN0"}}, "Failed: 1");
+    Type(Subroutine, "OUT Y0\n");
+    dialogs.ExpectMessage("Replace it?");
+    Transfer(Import, {{"Sub", "SBR0"}}, "Imported: 1");
+    SaveAndReopen();
+    EXPECT_EQ(TextOf(Subroutine), "LD X3");
+
+    const auto keepTheNumber = [&] {
+        dialogs.ExpectMessage("Interrupt 0 already", QMessageBox::Yes);
+        dialogs.Expect<CDlgProgProperty>([](CDlgProgProperty& dialog) { dialog.reject(); });
+    };
+    keepTheNumber();
+    Transfer(Import, {{"Edge_0", "Second"}, {"Sub", "Later"}}, "Imported: 0. Failed: 1");
+    dialogs.ExpectMessage("Replace it?");
+    keepTheNumber();
+    Transfer(Import, {{"Edge_0", "Edge_0"}}, "Imported: 1");
+    EXPECT_THAT(Children(NodeKind::Interrupts), ElementsAre("Edge_0"));
+}
+
+TEST_F(Exchange, AProtectedUnitArrivesLockedAndWhole)
+{
+    Type(Subroutine, "LD X3\n");
+    app.Units().SetUnitProperties(Subroutine, {.name = "Recipe", .password = "secret"});
+    Transfer(Export, {{"Recipe", "Recipe"}}, "Exported: 1");
+    NewProject("Other");
+    Type(Subroutine, "LD X7\n");
+    dialogs.ExpectMessage("Replace it?");
+    Transfer(Import, {{"Recipe", "SBR0"}}, "Imported: 1");
+    Transfer(Import, {{"Recipe", "Copy"}}, "Imported: 1");
+    SaveAndReopen();
+    for (const int id : {Subroutine, Subroutine + 1}) {
+        EXPECT_TRUE(Entry(id).Data->IsDataCrypted());
+        EXPECT_EQ(TextOf(id), "LD X3");
+    }
+}
+
+TEST_F(Exchange, AForeignSheetIsCheckedRowByRow)
+{
+    WriteWithXlwt(sheet,
+                  "[('d1', '温度', 12), ('D2', 'Twice', 1.5), ('D3', 'Twice', ''), ('D4', 'MOV', ''), ('', 'Lost'),"
+                  " ('sm10', 'Lower'), ('D01', 'Again'), ('Q7', 'Wrong')]"
+                  " + [('M%d' % n, 'Relay%d' % n, '很长的注释' * 9 + str(n)) for n in range(2000)]");
+    dialogs.ExpectMessage("D01 occurs more than once");
+    dialogs.ExpectMessage("Q7 is not a valid");
+    variables.ImportGVT(sheet);
+    EXPECT_EQ(AddressOf("温度"), "D1");
+    EXPECT_EQ(Globals().FindGVTItemByAddress("D1")->GetComment(), "12");
+    EXPECT_EQ(Globals().FindGVTItemByAddress("D2")->GetComment(), "1.5");
+    for (const auto& [address, check] : {std::pair{"D2", 1U}, {"D3", 1U}, {"D4", 8U}})
+        EXPECT_EQ(Globals().FindGVTItemByAddress(address)->GetCheckResult(), check);
+    for (const char* name : {"Lost", "Lower", "Again", "Wrong"})
+        EXPECT_EQ(AddressOf(name), "");
+    ASSERT_EQ(Globals().GetSize(ElemClass::M), 2000);
+    for (int number = 0; number < 2000; ++number)
+        ASSERT_EQ(Globals().GetAt(ElemClass::M, number)->GetComment(),
+                  QString("很长的注释").repeated(9) + QString::number(number));
+
+    Globals().Define("SM0", "Running");
+    dialogs.ExpectMessage("D01", QMessageBox::Cancel);
+    variables.ImportGVT(sheet);
+    EXPECT_EQ(Globals().GetSize(ElemClass::D), 0);
+    EXPECT_EQ(AddressOf("Running"), "");
+}
+
+TEST_F(Exchange, AFailedImportOrExportLosesNothing)
+{
+    Globals().Define("D0", "Kept");
+    ASSERT_TRUE(variables.ExportGVT(sheet));
+    const QByteArray whole = ReadWholeFile(sheet).value();
+    Globals().Define("D1", "Long", QString(5000, u'x'));
+    dialogs.ExpectMessage("cannot be exported");
+    EXPECT_FALSE(variables.ExportGVT(sheet));
+    EXPECT_EQ(ReadWholeFile(sheet), whole);
+
+    for (const QByteArray& damaged : {QByteArray(), QByteArray("Name,Address"), whole.left(1500)}) {
+        ASSERT_TRUE(WriteFileSafely(sheet, damaged));
+        dialogs.ExpectMessage("cannot be imported");
+        variables.ImportGVT(sheet);
+    }
+    QString error;
+    ASSERT_TRUE(WriteSpreadsheet(sheet, "GLOBAL_VARIENT", {{"Name", "Comment"}}, error));
+    dialogs.ExpectMessage("no column named Address");
+    variables.ImportGVT(sheet);
+    EXPECT_EQ(AddressOf("Kept"), "D0");
+}
