@@ -8,7 +8,7 @@
 CSFCElementDialog::CSFCElementDialog(const QString& comment, bool hasLadder, QWidget* parent)
     : QDialog(parent), m_form(new QFormLayout(this)), m_comment(new QLineEdit(comment))
 {
-    constexpr int shownCharacters = 44;
+    constexpr int shownCharacters = 48;
     m_comment->setObjectName("comment");
     m_comment->setMinimumWidth(fontMetrics().averageCharWidth() * shownCharacters);
     m_form->addRow(tr("Co&mment:"), m_comment);
@@ -20,7 +20,8 @@ CSFCElementDialog::CSFCElementDialog(const QString& comment, bool hasLadder, QWi
     if (!hasLadder)
         return;
 
-    QPushButton* ladder = buttons->addButton(tr("Edit &Ladder"), QDialogButtonBox::ActionRole);
+    // This role sets the button apart from OK and Cancel in every style.
+    QPushButton* ladder = buttons->addButton(tr("Edit &Ladder"), QDialogButtonBox::ResetRole);
     ladder->setObjectName("editLadder");
     connect(ladder, &QPushButton::clicked, this, [this] {
         accept();

@@ -181,10 +181,11 @@ void CSFCView::OnDraw(QPainter& painter)
     const tagRect area = GetPaintedArea();
     painter.translate(-GetScrollPosition());
     DrawGridDots(painter, area);
-    CSFCElementBase::SetDebugStatus(m_monitoring);
-    m_document.GetSFCElemMap().Draw(painter, area);
+    // Under the elements, since the tint would make the text of a selected step hard to read.
     if (const tagRect selection = m_selection.GetRect().Intersected(area); !selection.IsEmpty())
         DrawSelectionFrame(painter, selection);
+    CSFCElementBase::SetDebugStatus(m_monitoring);
+    m_document.GetSFCElemMap().Draw(painter, area);
 }
 
 void CSFCView::wheelEvent(QWheelEvent* event)

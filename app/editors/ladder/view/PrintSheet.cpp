@@ -9,6 +9,8 @@
 int PrepareSheet(QPainter& painter, GDIFont font)
 {
     painter.scale(PrintScale, PrintScale);
+    // Without it, a preview that is smaller than the paper drops the thin lines.
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(LadderDrawingItems().GetFont(font));
     painter.setPen(Qt::black);
     return std::max(1, painter.fontMetrics().height());
