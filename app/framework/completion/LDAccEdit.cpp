@@ -1,5 +1,6 @@
 #include "app/framework/completion/LDAccEdit.h"
 
+#include "app/framework/SettingDefaults.h"
 #include "app/framework/completion/ACListBox.h"
 #include "app/framework/completion/ACListBoxToolTip.h"
 #include "datamodel/core/ConfigPersist.h"
@@ -19,7 +20,7 @@ int FirstWordStart(const QString& text)
 
 CLDAccEdit::CLDAccEdit(InsQueryerSource instructions, QWidget* parent)
     : QLineEdit(parent), m_list(new CACListBox(*this, std::move(instructions))),
-      m_completionEnabled(CConfigPersist::ReadNumber("enable_acc_tooltip", 1) != 0)
+      m_completionEnabled(CConfigPersist::ReadNumber(Setting::CompletionTips, 1) != 0)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (isVisible())

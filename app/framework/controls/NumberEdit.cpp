@@ -1,10 +1,8 @@
 #include "app/framework/controls/NumberEdit.h"
 
 #include "app/framework/controls/TypedCharacter.h"
+#include "app/services/Prompts.h"
 #include "platform/Numbers.h"
-#include "platform/Program.h"
-
-#include <QMessageBox>
 
 CNumberEdit::CNumberEdit(QWidget* parent)
     : CNumberEdit(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), parent)
@@ -26,7 +24,7 @@ void CNumberEdit::keyPressEvent(QKeyEvent* event)
     } else if (!typed || IsDigits(event->text())) {
         QLineEdit::keyPressEvent(event);
     } else {
-        QMessageBox::warning(this, ProductName,
+        CMessagePrompts(this).Warn(
                              tr("\"%1\" cannot be typed here. Enter a whole number, using digits only.").arg(*typed));
     }
 }

@@ -1,7 +1,8 @@
 #include "app/framework/dialogs/DlgGotoLine.h"
 
+#include "app/services/Prompts.h"
+
 #include <QLineEdit>
-#include <QMessageBox>
 
 CDlgGotoLine::CDlgGotoLine(QWidget* parent) : CDlgInputNumber(parent)
 {
@@ -12,7 +13,7 @@ CDlgGotoLine::CDlgGotoLine(QWidget* parent) : CDlgInputNumber(parent)
 void CDlgGotoLine::accept()
 {
     if (m_edit->text().trimmed().isEmpty())
-        QMessageBox::warning(this, windowTitle(), tr("empty"));
+        CMessagePrompts(this).Warn(tr("empty"));
     else
         CDlgInputNumber::accept();
 }

@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 
 #include <bit>
+#include <cmath>
 
 namespace {
 
@@ -43,6 +44,13 @@ QString BitsAsText(quint32 bits, DataType type)
     default:
         return {};
     }
+}
+
+QString RealAsText(const QString& value)
+{
+    const std::optional<double> number = ParseDouble(value.trimmed());
+    const float real = static_cast<float>(number.value_or(0));
+    return number && std::isfinite(real) ? g_fTransFloatToString(real) : QString();
 }
 
 } // namespace
@@ -97,7 +105,7 @@ QString g_fNormalizeValueText(const QString& value, DataType type)
     }
     if (type != DataType::Real || value == u"1.#INF00" || value == u"-1.#INF00")
         return value;
-    return g_fTransFloatToString(static_cast<float>(LeadingDouble(value)));
+    return RealAsText(value);
 }
 
 std::optional<QByteArray> g_fHexTextToBytes(const QString& digits)

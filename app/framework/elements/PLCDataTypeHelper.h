@@ -32,6 +32,7 @@ private:
 
 /// A value as the decimal text that the link takes. The digits after "2#", "8#" or "16#" are the value's bits, also
 /// for a REAL; when they are not digits of that base, or more than 32 bits, the result is empty, and so is refused.
+/// It is empty too for a REAL that is no number from end to end, or too large for one.
 QString g_fNormalizeValueText(const QString& value, DataType type);
 
 /// The bytes of hexadecimal digits, the rightmost pair first. Nothing when the text holds anything else.

@@ -186,6 +186,12 @@ void CILView::OnLineTyped()
     m_completion->UpdateList(typed, static_cast<int>(typed.size()), ScreenPointOf(Caret()) + CompletionOffset);
 }
 
+// An open list would put its choice in place of the mnemonic of whatever line holds the caret now.
+void CILView::OnTypingEnded()
+{
+    m_completion->Hide();
+}
+
 void CILView::InsertCompletion()
 {
     const int line = CaretLine();

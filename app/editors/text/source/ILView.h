@@ -23,6 +23,7 @@ private:
     QStringList BuildPrintHeader() override;
     void ShowContextMenu(QPoint position) override;
     void OnLineTyped() override;
+    void OnTypingEnded() override;
 
     bool ShowsSymbols() const;
     TextStyle GetWordStyle(const QString& word) const;

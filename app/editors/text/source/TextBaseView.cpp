@@ -52,7 +52,7 @@ void CTextBaseView::AddEditCommands()
     AddCommand(
         Command::Redo, [this] { UndoOrRedo(SCI_REDO); }, [this] { return Send(SCI_CANREDO) != 0; });
     AddCommand(
-        Command::Cut, [this] { Send(SCI_CUT); }, [=] { return writable() && hasSelection(); });
+        Command::Cut, [this] { Type([this] { Send(SCI_CUT); }); }, [=] { return writable() && hasSelection(); });
     AddCommand(
         Command::Copy, [this] { Send(SCI_COPY); }, hasSelection);
     AddCommand(
@@ -210,6 +210,7 @@ void CTextBaseView::Type(const std::function<void()>& edit)
 
 void CTextBaseView::Paste()
 {
+    OnTypingEnded();
     const CWaitCursor busy;
     const CUndoStep step(*this);
     const std::vector<int> lines = LinesChangedBy([this] { Send(SCI_PASTE); });
@@ -223,6 +224,7 @@ void CTextBaseView::Paste()
 
 void CTextBaseView::UndoOrRedo(unsigned message)
 {
+    OnTypingEnded();
     for (const int line : LinesChangedBy([&] { Send(message); }))
         ValidateLine(line, Validation::VerifyOnly);
     FollowCaret();
@@ -315,6 +317,7 @@ void CTextBaseView::FollowCaret()
     const int left = std::exchange(m_caretLine, CaretLine());
     if (left == m_caretLine)
         return;
+    OnTypingEnded();
     if (left < LineCount()) {
         ValidateLine(left, m_reformatOnLeave ? Validation::Reformat : Validation::VerifyOnly);
         RestyleLine(left);

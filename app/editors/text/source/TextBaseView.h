@@ -45,6 +45,8 @@ protected:
     virtual void ShowContextMenu(QPoint position) = 0;
     /// Characters were typed into the caret's line or deleted from it.
     virtual void OnLineTyped() {}
+    /// The caret left its line, or the text changed by other means than typing.
+    virtual void OnTypingEnded() {}
 
     static bool VerifyWith(CVerifier* verifier, const QString& line, QString& message, tagCompileResult& result);
     /// With the editing, bookmark and find commands. It deletes itself when it closes.

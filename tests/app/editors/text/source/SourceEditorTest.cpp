@@ -237,6 +237,25 @@ TEST_F(SourceEditor, CompletionHelpAndTheSearchMenuFollowTheCaretLine)
               QStringList({"WinHelp 122", "ShowInstructionHelp DMOV", "FindInProject DMOV", "FindInProject D0"}));
 }
 
+TEST_F(SourceEditor, CompletionNeverReplacesAMnemonicThatWasNotTyped)
+{
+    OpenProgram("LD\t\t X0\n");
+    m_view->GotoLine(1);
+    Type("mo");
+    QTest::keyClick(m_view, Qt::Key_Home);
+    QTest::keyClick(m_view, Qt::Key_Left);
+    Type("\n");
+    EXPECT_EQ(m_view->GetLineText(0), "LD\t\t X0");
+
+    m_view->GotoLine(0);
+    Type("m");
+    while (m_view->GetLineText(0) != "LD\t\t X0")
+        ASSERT_TRUE(Run(Command::Undo));
+    QTest::keyClick(m_view, Qt::Key_End);
+    Type("\n");
+    EXPECT_EQ(m_view->GetLineText(0), "LD\t\t X0");
+}
+
 TEST_F(SourceEditor, GoToALine)
 {
     OpenProgram("LD X0\nOUT Y0");
