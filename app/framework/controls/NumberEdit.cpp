@@ -25,6 +25,6 @@ void CNumberEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
     } else {
         CMessagePrompts(this).Warn(
-                             tr("\"%1\" cannot be typed here. Enter a whole number, using digits only.").arg(*typed));
+            tr("\"%1\" cannot be typed here. Enter a whole number, using digits only.").arg(*typed));
     }
 }

@@ -324,14 +324,17 @@ void CWindowManager::OnMDIActivate(QMdiSubWindow* tab)
 
 void CWindowManager::ActivateRemainingTab()
 {
-    if (m_active && m_active->mdiArea())
-        return;
-    m_active = nullptr;
-    const QList<QMdiSubWindow*> history = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
-    if (history.isEmpty())
-        emit activeChanged();
-    else
-        ActivateTab(*history.last());
+    if (!m_active || !m_active->mdiArea()) {
+        m_active = nullptr;
+        const QList<QMdiSubWindow*> history = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        if (history.isEmpty())
+            emit activeChanged();
+        else
+            ActivateTab(*history.last());
+    }
+    // The area hands the maximised state on from a tab that it still holds, but not from one that was removed.
+    if (m_active && !m_active->isMaximized())
+        m_active->showMaximized();
 }
 
 void CWindowManager::PublishLocalVariables()

@@ -56,6 +56,7 @@ void SetupStyles(CTextBaseCtrl& text, tagColor addressColor)
     text.SendScintilla(CTextBaseCtrl::SCI_STYLESETFONT, base, SourceFont().family().toUtf8().constData());
     text.Send(CTextBaseCtrl::SCI_STYLECLEARALL);
     text.Send(CTextBaseCtrl::SCI_STYLESETFORE, CTextBaseCtrl::STYLE_LINENUMBER, grey.value);
+    text.Send(CTextBaseCtrl::SCI_CALLTIPSETFORE, black.value);
     for (const auto& [style, color] : colors)
         text.Send(CTextBaseCtrl::SCI_STYLESETFORE, static_cast<int>(style), color.value);
 }

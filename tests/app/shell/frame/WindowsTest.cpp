@@ -83,6 +83,7 @@ TEST_F(Shell, ClosingAModifiedTabStoresItSilently)
     EXPECT_THAT(log, Contains(Caption(SubroutineId) + " stored"));
     EXPECT_TRUE(app->Session().IsModified());
     EXPECT_EQ(ActiveTitle(), Caption(MainId));
+    EXPECT_TRUE(Windows().GetActiveChild()->isMaximized());
     EXPECT_EQ(app->Services().module.GetDataCenter().GetLVTData(), Windows().GetActiveDocument()->GetLVTData());
 
     emit Child<QTabBar>(Frame(), "documentTabs").tabCloseRequested(0);
