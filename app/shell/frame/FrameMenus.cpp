@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QToolBar>
 
 namespace {
@@ -55,6 +56,19 @@ QStringList ListSampleProjects(const QString& folder)
             paths << file.filePath();
     }
     return paths;
+}
+
+QString WorkingCopyOfSample(const QString& path)
+{
+    const QFileInfo sample(path);
+    if (QFileInfo(sample.path()).isWritable())
+        return path;
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + '/' + ProductName +
+                      " Samples");
+    const QString copy = folder.filePath(sample.fileName());
+    if (folder.mkpath(".") && QFile::copy(path, copy))
+        QFile::setPermissions(copy, QFile::permissions(copy) | QFile::WriteOwner);
+    return QFile::exists(copy) ? copy : path;
 }
 
 CFrameMenus::CFrameMenus(QMainWindow& frame, CCommandRouter& commands, CProjectSession& session,
@@ -136,7 +150,7 @@ void CFrameMenus::FillSamples()
 void CFrameMenus::OpenSample(const QString& path)
 {
     if (QFile::exists(path))
-        m_session.OpenProject(path);
+        m_session.OpenProject(WorkingCopyOfSample(path));
 }
 
 void CFrameMenus::FillPanes()

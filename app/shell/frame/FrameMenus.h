@@ -43,3 +43,7 @@ private:
 
 /// The paths of the first 99 projects in the folder by name, without backup copies.
 QStringList ListSampleProjects(const QString& folder);
+
+/// A compile writes beside the project, so an installed sample is used through a copy among the user's documents. An
+/// earlier copy is kept. A sample in a folder that can be written is its own working copy.
+QString WorkingCopyOfSample(const QString& path);
