@@ -18,9 +18,10 @@ constexpr QSize FirstSize{1360, 900};
 constexpr int WorkspaceWidth = 240;
 constexpr int OutputHeight = 150;
 
+/// None while a dialog is open: another project would take the editors away from under it.
 QString DroppedFile(const QMimeData& data)
 {
-    return data.urls().value(0).toLocalFile();
+    return QApplication::activeModalWidget() ? QString() : data.urls().value(0).toLocalFile();
 }
 
 } // namespace

@@ -102,7 +102,7 @@ CProjectSession::Outcome CProjectSession::Open(const QString& path)
 {
     const QString projectFile = ProjectPathOf(path);
     const bool isOldProject = HasExtension(path, OldProjectExtension);
-    if (m_busy || (!isOldProject && IsOpen(projectFile)) || RefuseWhilePending())
+    if (m_busy || (!isOldProject && IsOpen(projectFile)) || RefuseWhilePending() || RefuseDuringOnlineEdit())
         return Outcome::Declined;
     const QScopedValueRollback busy(m_busy, true);
     if (!QuerySaveProject() || (isOldProject && !MayOverwrite(projectFile)))
@@ -151,6 +151,15 @@ bool CProjectSession::RefuseWhilePending()
     if (!m_state.IsActionPending())
         return false;
     m_prompts.Warn(tr("A compile or a transfer is under way. Wait until it has finished."));
+    return true;
+}
+
+// The next download would go into the running PLC as a change of the program that it runs.
+bool CProjectSession::RefuseDuringOnlineEdit()
+{
+    if (!m_state.IsInOutOnline())
+        return false;
+    m_prompts.Warn(tr("The PLC's program is open for online edit. End that first."));
     return true;
 }
 
@@ -228,10 +237,7 @@ bool CProjectSession::SaveAll()
         return false;
     const QScopedValueRollback busy(m_busy, true);
     m_host.CommitGridEdit();
-    if (!StoreDocumentsFor(m_project->GetProjectPath()) || !SaveProjectFile())
-        return false;
-    QFile::remove(BackupPathOf(m_project->GetProjectPath()));
-    return true;
+    return StoreDocumentsFor(m_project->GetProjectPath()) && SaveProjectFile();
 }
 
 bool CProjectSession::SaveProjectFile()
@@ -244,6 +250,11 @@ bool CProjectSession::SaveProjectFile()
     QString reason;
     if (!m_project->Save(&reason))
         return ReportSaveFailure(m_project->GetProjectPath(), reason);
+    // A document that is still modified may have gone into the file as it stands, and no undo takes it out of there.
+    if (IsModified())
+        m_project->SetModifiedFlag();
+    else
+        QFile::remove(BackupPathOf(m_project->GetProjectPath()));
     m_host.RefreshWorkspace();
     return true;
 }

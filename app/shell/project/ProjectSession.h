@@ -15,8 +15,8 @@ class IPrompts;
 
 /// The life of the one open project: new, open, import, save, auto-save, recovery and close.
 ///
-/// Unsaved work goes only when the user says so. The backup, "^" and the project's name, is deleted only by a full save
-/// or a regular close. Every operation shows its own failures, and gives false when it failed or was cancelled.
+/// Unsaved work goes only when the user says so. The backup, "^" and the project's name, is deleted only by a save that
+/// leaves nothing out, or by a regular close. Every operation shows its own failures, and gives false when it failed or was cancelled.
 class CProjectSession : public QObject, public IProject
 {
     Q_OBJECT
@@ -33,7 +33,8 @@ public:
     /// Offers to save the open project first. For a PLC the link stays open and the project has no programs.
     bool NewProject(ProjectMode mode = ProjectMode::New, const QString& series = {},
                     DefaultEditor editor = DefaultEditor::LD);
-    /// Takes a project, its backup or a project of the old XML form. Refuses while an operation is pending.
+    /// Takes a project, its backup or a project of the old XML form. Refuses while an operation is pending, and
+    /// during online edit.
     bool OpenProject(const QString& path);
     bool OnOpenProject();
     /// Takes an entry of CRecentFiles, and drops it from there when it cannot be opened.
@@ -93,6 +94,7 @@ private:
     Outcome Open(const QString& path);
     bool IsOpen(const QString& projectFile) const;
     bool RefuseWhilePending();
+    bool RefuseDuringOnlineEdit();
     bool MayOverwrite(const QString& projectFile);
     bool Adopt(std::unique_ptr<CProjectCenter> project);
     void ShowProject();

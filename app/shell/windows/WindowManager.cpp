@@ -59,9 +59,10 @@ CMDIDocument* CWindowManager::OpenFileById(int id)
     if (!item)
         return nullptr;
 
-    // Loading an editor may touch the data.
-    const auto restoreFlag = qScopeGuard(
-        [this, modified = m_session.GetProjectCenter()->IsModified()] { m_session.SetModifiedFlag(modified); });
+    // Loading an editor may touch the data. The documents' changes count too, since an auto-save under a message box
+    // would move them into the flag.
+    const auto restoreFlag =
+        qScopeGuard([this, modified = m_session.IsModified()] { m_session.SetModifiedFlag(modified); });
     if (!CPaneItems::IsPaneType(item->FileType))
         return OpenProjectItem(*item);
     if (!m_panes.OpenPaneItem(*item))
@@ -361,6 +362,7 @@ void CWindowManager::RelayoutAllLDDocs()
 
 void CWindowManager::RefreshILDocuments()
 {
+    m_session.SyncTextDocuments();
     for (const CChildFrame* child : ChildFrames()) {
         const std::optional<tagFileProp> unit = child->GetDocument()->GetFileProp();
         if (unit && child->GetFileType() == FileType::IL)
