@@ -46,8 +46,10 @@ void CDockableChildFrm::OnPaneGone()
 {
     if (m_closing)
         return;
-    if (mdiArea())
-        mdiArea()->removeSubWindow(this);
+    if (QMdiArea* area = mdiArea()) {
+        area->removeSubWindow(this);
+        setParent(area->parentWidget()); // So as not to outlive the frame as a window of its own.
+    }
     deleteLater();
 }
 

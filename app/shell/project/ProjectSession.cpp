@@ -157,7 +157,7 @@ bool CProjectSession::RefuseWhilePending()
 // The next download would go into the running PLC as a change of the program that it runs.
 bool CProjectSession::RefuseDuringOnlineEdit()
 {
-    if (!m_state.IsInOutOnline())
+    if (!m_state.IsInOutOnline() || m_state.IsMonitoring()) // QuerySaveProject refuses the latter.
         return false;
     m_prompts.Warn(tr("The PLC's program is open for online edit. End that first."));
     return true;

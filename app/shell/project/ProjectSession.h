@@ -16,7 +16,8 @@ class IPrompts;
 /// The life of the one open project: new, open, import, save, auto-save, recovery and close.
 ///
 /// Unsaved work goes only when the user says so. The backup, "^" and the project's name, is deleted only by a save that
-/// leaves nothing out, or by a regular close. Every operation shows its own failures, and gives false when it failed or was cancelled.
+/// leaves nothing out, or by a regular close. Every operation shows its own failures, and gives false when it failed or
+/// was cancelled.
 class CProjectSession : public QObject, public IProject
 {
     Q_OBJECT

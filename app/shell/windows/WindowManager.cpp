@@ -493,6 +493,8 @@ void CWindowManager::CloseChildFrame(CChildFrame& child)
         m_area->setFocus();
     child.Release();
     m_area->removeSubWindow(&child);
+    // Without a parent it would be a window of its own until it is deleted, and could outlive the frame.
+    child.setParent(&m_frame);
     child.deleteLater();
     ActivateRemainingTab();
     PublishLocalVariables();

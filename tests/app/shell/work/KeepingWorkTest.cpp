@@ -33,7 +33,7 @@ public:
     {
         constexpr uid_t nobody = 65534;
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
- QFile::ReadOther | QFile::ExeOther);
+                                        QFile::ReadOther | QFile::ExeOther);
         EXPECT_TRUE(!m_superuser || setresuid(nobody, nobody, 0) == 0);
     }
 
@@ -57,6 +57,11 @@ void Type(const QByteArray& keys)
         else
             QTest::keyClick(QApplication::focusWidget(), key);
     }
+}
+
+bool IsTab(const QWidget* widget)
+{
+    return widget->inherits("QMdiSubWindow");
 }
 
 bool HasInstruction(const CProFileData& unit, const QString& instruction)
@@ -84,9 +89,8 @@ void PrintTo(const tagWork& work, std::ostream* out)
 const tagWork Ladder{"Ladder", DefaultEditor::LD, MainId, [](CMDIDocument&) { Type("LD X7\n"); },
                      [](CProFileData& unit) { return HasInstruction(unit, "LD X7"); }};
 
-const tagWork Text{
-    "Text", DefaultEditor::IL, MainId, [](CMDIDocument&) { Type("LD X7"); },
-    [](CProFileData& unit) { return dynamic_cast<CTextFileBase&>(unit).GetText().contains("X7"); }};
+const tagWork Text{"Text", DefaultEditor::IL, MainId, [](CMDIDocument&) { Type("LD X7"); },
+                   [](CProFileData& unit) { return dynamic_cast<CTextFileBase&>(unit).GetText().contains("X7"); }};
 
 const tagWork DataBlock{"DataBlock", DefaultEditor::LD, UnitId::DataBlock,
                         [](CMDIDocument&) { Type("D7 = half typed"); },
@@ -187,8 +191,7 @@ protected:
     void SetUp() override { StartAndType(GetParam()); }
 };
 
-INSTANTIATE_TEST_SUITE_P(, KeepingWork,
-                         testing::Values(Ladder, Text, DataBlock, GlobalVariable, LocalVariable),
+INSTANTIATE_TEST_SUITE_P(, KeepingWork, testing::Values(Ladder, Text, DataBlock, GlobalVariable, LocalVariable),
                          testing::PrintToStringParamName());
 
 } // namespace
@@ -203,6 +206,7 @@ TEST_P(KeepingWork, TheSaveKeyWritesItAndNothingIsAskedAfterwards)
 TEST_P(KeepingWork, ItOutlivesItsWindow)
 {
     ASSERT_TRUE(Run(Command::CloseWindow));
+    EXPECT_THAT(QApplication::topLevelWidgets(), testing::Each(testing::ResultOf(IsTab, false)));
     QuitAnswering(QMessageBox::Yes);
     EXPECT_TRUE(IsTheWorkIn(path));
 }
