@@ -2,10 +2,5103 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>main</name>
+    <name>CACListBoxToolTip</name>
+    <message>
+        <source>Syntax: %1</source>
+        <translation>语法：%1</translation>
+    </message>
+    <message>
+        <source>Function: %1</source>
+        <translation>功能：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About %1</source>
+        <translation>关于 %1</translation>
+    </message>
+    <message>
+        <source>Programming for QL series PLCs</source>
+        <translation>QL 系列 PLC 编程软件</translation>
+    </message>
+    <message>
+        <source>What this computer offers, for support. The Windows graphics services read &quot;err&quot; here; the program does not need them.</source>
+        <translation>以下是本机的环境信息，供技术支持使用。Windows 图形服务在此显示为“err”，本软件不需要这些服务。</translation>
+    </message>
+</context>
+<context>
+    <name>CAutoSaveFields</name>
+    <message>
+        <source>Save a &amp;backup copy every</source>
+        <translation>自动保存备份副本，间隔(&amp;B)</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分钟</translation>
+    </message>
+</context>
+<context>
+    <name>CBuildController</name>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a file. Rename the program first.</source>
+        <translation>“%1”不能用作文件名。请先重命名该程序。</translation>
+    </message>
+    <message>
+        <source>The ladder&apos;s comments may be lost in the conversion. Convert it?</source>
+        <translation>转换后梯形图的注释可能丢失。是否转换？</translation>
+    </message>
+    <message>
+        <source>Compiling %1...</source>
+        <translation>正在编译 %1...</translation>
+    </message>
+    <message>
+        <source>The converted program cannot be read, so &quot;%1&quot; stays as it is.
+%2</source>
+        <translation>无法读取转换后的程序，“%1”保持不变。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CChooseBackupFileButton</name>
+    <message>
+        <source>Created: %1
+Modified: %2
+Size: %3</source>
+        <translation>创建时间：%1
+修改时间：%2
+大小：%3</translation>
+    </message>
+</context>
+<context>
+    <name>CColorButton</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>自动(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;More Colours...</source>
+        <translation>其他颜色(&amp;M)...</translation>
+    </message>
+</context>
+<context>
+    <name>CCompiler</name>
+    <message>
+        <source>The upload cannot be made into a project.</source>
+        <translation>无法根据上载的内容生成工程。</translation>
+    </message>
+    <message>
+        <source>The compile failed.</source>
+        <translation>编译失败。</translation>
+    </message>
+    <message>
+        <source>The project has been rebuilt from the PLC.</source>
+        <translation>已根据 PLC 中的内容重建工程。</translation>
+    </message>
+    <message>
+        <source>Compiled without errors. The program takes %1 of %2 bytes.</source>
+        <translation>编译完成，没有错误。程序占用 %1 字节，总容量 %2 字节。</translation>
+    </message>
+    <message>
+        <source>Compiled without errors.</source>
+        <translation>编译完成，没有错误。</translation>
+    </message>
+    <message>
+        <source>Hardware configuration</source>
+        <translation>硬件配置</translation>
+    </message>
+    <message>
+        <source>Data block</source>
+        <translation>数据块</translation>
+    </message>
+    <message>
+        <source>Program names and local variables</source>
+        <translation>程序名和局部变量</translation>
+    </message>
+    <message>
+        <source>Global variables</source>
+        <translation>全局变量</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+</context>
+<context>
+    <name>CConfigAutoSaveIntervalDlg</name>
+    <message>
+        <source>Auto-Save</source>
+        <translation>自动保存</translation>
+    </message>
+    <message>
+        <source>The copy lies beside the project file and is offered after a crash.</source>
+        <translation>副本与工程文件位于同一文件夹，软件异常退出后可用于恢复。</translation>
+    </message>
+</context>
+<context>
+    <name>CConverter</name>
+    <message>
+        <source>%1 has been converted.</source>
+        <translation>%1 已转换。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be converted, and stays as it is.</source>
+        <translation>%1 无法转换，保持不变。</translation>
+    </message>
+</context>
+<context>
+    <name>CCrossRefTblView</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>元件</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Used as</source>
+        <translation>使用方式</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>%1 at chart row %2, column %3; ladder row %4, column %5</source>
+        <translation>%1，功能图第 %2 行第 %3 列；梯形图第 %4 行第 %5 列</translation>
+    </message>
+</context>
+<context>
+    <name>CCrypter</name>
+    <message>
+        <source>The file is damaged, is of another kind, or was written with another key.</source>
+        <translation>文件已损坏、类型不符，或是用其他密钥写入的。</translation>
+    </message>
+    <message>
+        <source>The data could not be enciphered.</source>
+        <translation>无法加密数据。</translation>
+    </message>
+</context>
+<context>
+    <name>CDLGProFind</name>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>区分大小写(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words only</source>
+        <translation>全字匹配(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Instruction lists (IL)</source>
+        <translation>指令表 IL(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Ladder diagrams (LD)</source>
+        <translation>梯形图 LD(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Sequential function charts (SFC)</source>
+        <translation>顺序功能图 SFC(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Find in Project</source>
+        <translation>在工程中查找</translation>
+    </message>
+    <message>
+        <source>Search in</source>
+        <translation>查找范围</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>查找内容(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>查找(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>请输入要查找的文本。</translation>
+    </message>
+    <message>
+        <source>Tick at least one kind of program to search in.</source>
+        <translation>请至少勾选一种要查找的程序类型。</translation>
+    </message>
+    <message>
+        <source>Searching the project %1:</source>
+        <translation>正在工程 %1 中查找：</translation>
+    </message>
+</context>
+<context>
+    <name>CDLGProgInOrOut</name>
+    <message>
+        <source>Import Programs</source>
+        <translation>导入程序</translation>
+    </message>
+    <message>
+        <source>Export Programs</source>
+        <translation>导出程序</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Name in the project</source>
+        <translation>在工程中的名称</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Import from the folder</source>
+        <translation>从此文件夹导入</translation>
+    </message>
+    <message>
+        <source>Export to the folder</source>
+        <translation>导出到此文件夹</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>导入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>导出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Main program</source>
+        <translation>主程序</translation>
+    </message>
+    <message>
+        <source>Subroutine</source>
+        <translation>子程序</translation>
+    </message>
+    <message>
+        <source>Interrupt routine</source>
+        <translation>中断程序</translation>
+    </message>
+    <message>
+        <source>Tick the files to import.</source>
+        <translation>请勾选要导入的文件。</translation>
+    </message>
+    <message>
+        <source>Tick the programs to export.</source>
+        <translation>请勾选要导出的程序。</translation>
+    </message>
+    <message>
+        <source>Imported: %1. Failed: %2.</source>
+        <translation>已导入 %1 个，失败 %2 个。</translation>
+    </message>
+    <message>
+        <source>Exported: %1. Failed: %2.</source>
+        <translation>已导出 %1 个，失败 %2 个。</translation>
+    </message>
+</context>
+<context>
+    <name>CDiagnostics</name>
+    <message>
+        <source>%1 Errors: %2.</source>
+        <translation>%1错误数：%2。</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>错误 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1: error %2: %3</source>
+        <translation>%1：错误 %2：%3</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1，第 %2 行</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, %2, in its ladder %3</source>
+        <translation>%1，%2，内置梯形图%3</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgChooseBackupFile</name>
+    <message>
+        <source>Recover Project</source>
+        <translation>恢复工程</translation>
+    </message>
+    <message>
+        <source>Last saved</source>
+        <translation>上次保存的文件</translation>
+    </message>
+    <message>
+        <source>Auto-saved</source>
+        <translation>自动保存的副本</translation>
+    </message>
+    <message>
+        <source>This project was not closed properly.</source>
+        <translation>此工程上次未正常关闭。</translation>
+    </message>
+    <message>
+        <source>The auto-saved copy may hold changes that you did not save. Click the file to open; the other is kept beside it, with &quot;old_&quot; before its name.</source>
+        <translation>自动保存的副本中可能有尚未保存的修改。请单击要打开的文件；另一个文件会保留在原文件夹中，名称前加上“old_”。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgCrpyt</name>
+    <message>
+        <source>Enter Password</source>
+        <translation>输入密码</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected. Enter its password to open it.</source>
+        <translation>“%1”已加密。请输入密码以打开。</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>密码(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>The password is correct.</source>
+        <translation>密码正确。</translation>
+    </message>
+    <message>
+        <source>Enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>The password is wrong. Capital and small letters differ.</source>
+        <translation>密码错误。请注意区分大小写。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgDebugMon</name>
+    <message>
+        <source>Force Elements</source>
+        <translation>强制元件</translation>
+    </message>
+    <message>
+        <source>The PLC holds these values, whatever the program does, until they are released.</source>
+        <translation>在取消强制之前，无论程序如何执行，PLC 都保持这些值。</translation>
+    </message>
+    <message>
+        <source>&amp;Force</source>
+        <translation>强制(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Write Values</source>
+        <translation>写入数值</translation>
+    </message>
+    <message>
+        <source>The values are written once; the program may change them again.</source>
+        <translation>数值只写入一次，之后可能被程序改写。</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>写入(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Release Forced Elements</source>
+        <translation>取消元件强制</translation>
+    </message>
+    <message>
+        <source>Released elements follow the program and the inputs again.</source>
+        <translation>取消强制后，元件重新随程序和输入变化。</translation>
+    </message>
+    <message>
+        <source>&amp;Release</source>
+        <translation>取消强制(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Forced Elements</source>
+        <translation>已强制的元件</translation>
+    </message>
+    <message>
+        <source>The PLC holds these elements forced.</source>
+        <translation>PLC 中的以下元件处于强制状态。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>元件</translation>
+    </message>
+    <message>
+        <source>Data Type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Monitoring has stopped, so nothing was sent. Start it again first.</source>
+        <translation>监控已停止，未发送任何数据。请先重新开始监控。</translation>
+    </message>
+    <message>
+        <source>Row %1: </source>
+        <translation>第 %1 行：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an element that can be changed in this way.</source>
+        <translation>“%1”不是可以执行此操作的元件。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgDownload</name>
+    <message>
+        <source>Download to PLC</source>
+        <translation>下载到 PLC</translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>下载(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Parts to download</source>
+        <translation>下载内容</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>程序(&amp;P)</translation>
+    </message>
+    <message>
+        <source>System block (always goes with the program)</source>
+        <translation>系统块（总是随程序下载）</translation>
+    </message>
+    <message>
+        <source>&amp;Global variables</source>
+        <translation>全局变量(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Data &amp;block</source>
+        <translation>数据块(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Bound to one PLC</source>
+        <translation>绑定到指定的 PLC</translation>
+    </message>
+    <message>
+        <source>Security option 1</source>
+        <translation>安全选项 1</translation>
+    </message>
+    <message>
+        <source>Security option 2</source>
+        <translation>安全选项 2</translation>
+    </message>
+    <message>
+        <source>Download password</source>
+        <translation>下载密码</translation>
+    </message>
+    <message>
+        <source>Upload password</source>
+        <translation>上载密码</translation>
+    </message>
+    <message>
+        <source>Monitor password</source>
+        <translation>监控密码</translation>
+    </message>
+    <message>
+        <source>Project password</source>
+        <translation>工程密码</translation>
+    </message>
+    <message>
+        <source>Options (changed in the project&apos;s settings)</source>
+        <translation>选项（在工程的设置中修改）</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Options</source>
+        <translation>隐藏选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Options</source>
+        <translation>显示选项(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgETHIPSetNet</name>
+    <message>
+        <source>Searching the local network...</source>
+        <translation>正在搜索局域网...</translation>
+    </message>
+    <message>
+        <source>Set IP Address over Network</source>
+        <translation>通过网络设置 IP 地址</translation>
+    </message>
+    <message>
+        <source>Change the settings in the table, and tick the PLCs that are to get them.</source>
+        <translation>在表中修改设置，并勾选要写入这些设置的 PLC。</translation>
+    </message>
+    <message>
+        <source>&amp;Write to Ticked PLCs</source>
+        <translation>写入勾选的 PLC(&amp;W)</translation>
+    </message>
+    <message>
+        <source>No PLC was found on the local network. Check the cable and open this window again.</source>
+        <translation>在局域网中未找到 PLC。请检查网线，然后重新打开此窗口。</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>UDP port</source>
+        <translation>UDP 端口</translation>
+    </message>
+    <message>
+        <source>PLCs found on the local network: %1</source>
+        <translation>在局域网中找到 %1 台 PLC</translation>
+    </message>
+    <message>
+        <source>The PLC %1 has taken the settings.</source>
+        <translation>设置已写入 PLC %1。</translation>
+    </message>
+    <message>
+        <source>The settings were not written to the PLC %1. Check the network.</source>
+        <translation>设置未能写入 PLC %1。请检查网络。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgEthIPSetPort</name>
+    <message>
+        <source>The PLC does not reply. Check its power and the cable.</source>
+        <translation>PLC 无应答。请检查其电源和电缆。</translation>
+    </message>
+    <message>
+        <source>The PLC refused the settings. Check that it has an Ethernet port.</source>
+        <translation>PLC 拒绝了这些设置。请确认它带有以太网口。</translation>
+    </message>
+    <message>
+        <source>No PLC is connected, so its network settings cannot be read or written.</source>
+        <translation>未连接 PLC，无法读写其网络设置。</translation>
+    </message>
+    <message>
+        <source>The settings were not written.</source>
+        <translation>设置未写入。</translation>
+    </message>
+    <message>
+        <source>Set IP Address over Serial Link</source>
+        <translation>通过串口设置 IP 地址</translation>
+    </message>
+    <message>
+        <source>&amp;IP address:</source>
+        <translation>IP 地址(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>&amp;Subnet mask:</source>
+        <translation>子网掩码(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>&amp;Gateway:</source>
+        <translation>网关(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>&amp;UDP port:</source>
+        <translation>UDP 端口(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Write to PLC</source>
+        <translation>写入 PLC(&amp;W)</translation>
+    </message>
+    <message>
+        <source>The PLC has taken the settings.</source>
+        <translation>设置已写入 PLC。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgGotoLine</name>
+    <message>
+        <source>Go to Line</source>
+        <translation>转到行</translation>
+    </message>
+    <message>
+        <source>&amp;Line number:</source>
+        <translation>行号(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgIntrSel</name>
+    <message>
+        <source>Number</source>
+        <translation>中断号</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>中断源</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>中断程序</translation>
+    </message>
+    <message>
+        <source>Free interrupts</source>
+        <translation>可用的中断</translation>
+    </message>
+    <message>
+        <source>Interrupts in use</source>
+        <translation>已使用的中断</translation>
+    </message>
+    <message>
+        <source>&amp;First number:</source>
+        <translation>起始中断号(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Number of &amp;routines:</source>
+        <translation>中断程序个数(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>No interrupt</source>
+        <translation>无中断</translation>
+    </message>
+    <message>
+        <source>Choose a free interrupt, and enter the number of routines.</source>
+        <translation>请选择一个可用的中断，并输入中断程序的个数。</translation>
+    </message>
+    <message>
+        <source>The first number plus the number of routines is %1, but may be at most %2.</source>
+        <translation>起始中断号与中断程序个数之和为 %1，不能超过 %2。</translation>
+    </message>
+    <message>
+        <source>Interrupt %1 already has a routine.</source>
+        <translation>中断 %1 已有中断程序。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgLDAddElemComm</name>
+    <message>
+        <source>Element Comments</source>
+        <translation>元件注释</translation>
+    </message>
+    <message>
+        <source>%1：</source>
+        <translation>%1：</translation>
+    </message>
+    <message>
+        <source>%1(%2)：</source>
+        <translation>%1(%2)：</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgLDCallIns</name>
+    <message>
+        <source>Choose the subroutine to call. Subroutines are added in the project tree.</source>
+        <translation>请选择要调用的子程序。子程序可在工程树中添加。</translation>
+    </message>
+    <message>
+        <source>Subroutine Call</source>
+        <translation>调用子程序</translation>
+    </message>
+    <message>
+        <source>Choose a subroutine</source>
+        <translation>请选择子程序</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>变量类型</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Operand</source>
+        <translation>操作数</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>&amp;Subroutine:</source>
+        <translation>子程序(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Parameter %1 has no operand.</source>
+        <translation>参数 %1 缺少操作数。</translation>
+    </message>
+    <message>
+        <source>Parameter %1 takes one operand only.</source>
+        <translation>参数 %1 只能有一个操作数。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgLDComplexIns</name>
+    <message>
+        <source>&amp;Pulse (P)</source>
+        <translation>脉冲型(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Choose an instruction, or type its first letters</source>
+        <translation>选择指令，或键入指令的前几个字母</translation>
+    </message>
+    <message>
+        <source>Operands</source>
+        <translation>操作数</translation>
+    </message>
+    <message>
+        <source>C&amp;ategory:</source>
+        <translation>类别(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Instruction:</source>
+        <translation>指令(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>形式：</translation>
+    </message>
+    <message>
+        <source>&amp;16-bit</source>
+        <translation>16 位(&amp;1)</translation>
+    </message>
+    <message>
+        <source>&amp;32-bit (D)</source>
+        <translation>32 位 D(&amp;3)</translation>
+    </message>
+    <message>
+        <source>&amp;Real (R)</source>
+        <translation>浮点数(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Runs once when the rung turns on, instead of in every scan</source>
+        <translation>仅在梯级接通时执行一次，而不是每个扫描周期都执行</translation>
+    </message>
+    <message>
+        <source>All instructions</source>
+        <translation>全部指令</translation>
+    </message>
+    <message>
+        <source>bad parameter type on nComboIndex</source>
+        <translation>nComboIndex 的参数类型错误</translation>
+    </message>
+    <message>
+        <source>Operand %1</source>
+        <translation>操作数 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgLDInsInput</name>
+    <message>
+        <source>Instruction</source>
+        <translation>指令</translation>
+    </message>
+    <message>
+        <source>Instruction, such as LD X0</source>
+        <translation>指令，例如 LD X0</translation>
+    </message>
+    <message>
+        <source>Enter inserts the instruction. &quot;/&quot; adds a comment to a contact or coil.</source>
+        <translation>按回车键插入指令。用“/”可为触点或线圈添加注释。</translation>
+    </message>
+    <message>
+        <source>Dialog...</source>
+        <translation>对话框...</translation>
+    </message>
+    <message>
+        <source>Fill the instruction in with its dialog</source>
+        <translation>在对话框中填写该指令</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Leave the comment as it was</source>
+        <translation>保留原来的注释</translation>
+    </message>
+    <message>
+        <source>Comment of %1</source>
+        <translation>%1 的注释</translation>
+    </message>
+    <message>
+        <source>Type an instruction, such as LD X0, or press Esc to cancel.</source>
+        <translation>请键入指令（例如 LD X0），或按 Esc 取消。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgOption</name>
+    <message>
+        <source>Background:</source>
+        <translation>背景：</translation>
+    </message>
+    <message>
+        <source>Elements and lines:</source>
+        <translation>元件和连线：</translation>
+    </message>
+    <message>
+        <source>Comment text:</source>
+        <translation>注释文字：</translation>
+    </message>
+    <message>
+        <source>Comment background:</source>
+        <translation>注释背景：</translation>
+    </message>
+    <message>
+        <source>Cursor:</source>
+        <translation>光标：</translation>
+    </message>
+    <message>
+        <source>Monitored values:</source>
+        <translation>监控值：</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Chinese (简体中文)</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>&amp;Language (from the next start):</source>
+        <translation>语言（下次启动时生效）(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Use &amp;3-D acceleration</source>
+        <translation>使用 3D 加速(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Ladder</source>
+        <translation>梯形图</translation>
+    </message>
+    <message>
+        <source>Instruction list</source>
+        <translation>指令表</translation>
+    </message>
+    <message>
+        <source>SFC</source>
+        <translation>顺序功能图</translation>
+    </message>
+    <message>
+        <source>Proposed for new projects</source>
+        <translation>新建工程的默认值</translation>
+    </message>
+    <message>
+        <source>PLC &amp;series:</source>
+        <translation>PLC 系列(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>&amp;Program language:</source>
+        <translation>编程语言(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Editors</source>
+        <translation>编辑器</translation>
+    </message>
+    <message>
+        <source>Ladder &amp;outputs:</source>
+        <translation>梯形图输出位置(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Remove empty rows when aligning</source>
+        <translation>对齐时删除空行(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Show &amp;tips while completing instructions</source>
+        <translation>指令自动补全时显示提示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Monitor without compiling</source>
+        <translation>监控前不编译(&amp;M)</translation>
+    </message>
+    <message>
+        <source>No fixed column</source>
+        <translation>不固定列</translation>
+    </message>
+    <message>
+        <source>Align at column</source>
+        <translation>对齐到列</translation>
+    </message>
+    <message>
+        <source>Ladder colours</source>
+        <translation>梯形图颜色</translation>
+    </message>
+    <message>
+        <source>Choose a PLC series. If there is none, the Modules folder is missing or empty.</source>
+        <translation>请选择 PLC 系列。如果没有可选的系列，说明 Modules 文件夹缺失或为空。</translation>
+    </message>
+    <message>
+        <source>Choose a program language.</source>
+        <translation>请选择编程语言。</translation>
+    </message>
+    <message>
+        <source>Enter a column from %1 to %2.</source>
+        <translation>请输入 %1 至 %2 之间的列号。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgPLCInfo</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>输入点数</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>输出点数</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>PLC Information</source>
+        <translation>PLC 信息</translation>
+    </message>
+    <message>
+        <source>&amp;I/O modules:</source>
+        <translation>I/O 模块(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>模块</translation>
+    </message>
+    <message>
+        <source>&amp;Special modules:</source>
+        <translation>特殊模块(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>模块类型</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgPassCode</name>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>%1: a password is required.</source>
+        <translation>%1：需要输入密码。</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>密码(&amp;P)：</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgProPortSetting</name>
+    <message>
+        <source>Communication Settings</source>
+        <translation>通信设置</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>搜索(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgProPortSettingPageNetwork</name>
+    <message>
+        <source>A PLC on the &amp;local network:</source>
+        <translation>局域网中的 PLC(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>The PLC with this serial &amp;number:</source>
+        <translation>指定序列号的 PLC(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>C&amp;onnect</source>
+        <translation>连接(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Searching the local network...</source>
+        <translation>正在搜索局域网...</translation>
+    </message>
+    <message>
+        <source>PLCs found on the local network: %1</source>
+        <translation>在局域网中找到 %1 台 PLC</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>The PLC at %1, port %2, does not answer. Check its power and the network.</source>
+        <translation>地址为 %1、端口为 %2 的 PLC 无应答。请检查其电源和网络。</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>UDP port</source>
+        <translation>UDP 端口</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a PLC&apos;s serial number. Type the 13 characters on its label.</source>
+        <translation>“%1”不是 PLC 的序列号。请输入其标签上的 13 个字符。</translation>
+    </message>
+    <message>
+        <source>Looking for the PLC %1... Escape stops the search.</source>
+        <translation>正在查找 PLC %1... 按 Esc 停止搜索。</translation>
+    </message>
+    <message>
+        <source>The PLC %1 was found neither on the local network nor through the lookup server.</source>
+        <translation>在局域网中和通过查询服务器均未找到 PLC %1。</translation>
+    </message>
+    <message>
+        <source>Choose a PLC in the list first.</source>
+        <translation>请先在列表中选择一台 PLC。</translation>
+    </message>
+    <message>
+        <source>No PLC was found on the local network. Check the cable and search again.</source>
+        <translation>在局域网中未找到 PLC。请检查网线后重新搜索。</translation>
+    </message>
+    <message>
+        <source>Connected to the PLC at %1, port %2.</source>
+        <translation>已连接到 PLC，地址 %1，端口 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgProPortSettingPageSerialPort</name>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>端口(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Baud rate:</source>
+        <translation>波特率(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rity:</source>
+        <translation>校验(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>&amp;Data bits:</source>
+        <translation>数据位(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>St&amp;op bits:</source>
+        <translation>停止位(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>The search finds the PLC&apos;s settings by itself. To change them, choose others with a rate above 4,800 baud and write them to the PLC.</source>
+        <translation>搜索时会自动识别 PLC 的通信参数。如需修改，请选择新的参数（波特率须高于 4800）并写入 PLC。</translation>
+    </message>
+    <message>
+        <source>&amp;Write to PLC</source>
+        <translation>写入 PLC(&amp;W)</translation>
+    </message>
+    <message>
+        <source>This computer has no serial port. Plug the cable in and open this window again.</source>
+        <translation>本机没有串口。请插好电缆，然后重新打开此窗口。</translation>
+    </message>
+    <message>
+        <source>Choose a serial port first.</source>
+        <translation>请先选择串口。</translation>
+    </message>
+    <message>
+        <source>COM%1 cannot be opened, so nothing was written.</source>
+        <translation>无法打开 COM%1，未写入任何设置。</translation>
+    </message>
+    <message>
+        <source>Searching for a PLC on COM%1... Ctrl+B stops the search.</source>
+        <translation>正在 COM%1 上搜索 PLC... 按 Ctrl+B 停止搜索。</translation>
+    </message>
+    <message>
+        <source>Connected to the PLC on COM%1.</source>
+        <translation>已通过 COM%1 连接到 PLC。</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>搜索已停止。</translation>
+    </message>
+    <message>
+        <source>COM%1 cannot be opened. Another program may be using it.</source>
+        <translation>无法打开 COM%1，它可能正被其他软件占用。</translation>
+    </message>
+    <message>
+        <source>No PLC answers on COM%1. Check its power and the cable, or try another port.</source>
+        <translation>COM%1 上没有 PLC 应答。请检查 PLC 的电源和电缆，或换一个端口。</translation>
+    </message>
+    <message>
+        <source>The PLC did not take the settings. Search for it and try again.</source>
+        <translation>PLC 未接受这些设置。请重新搜索后再试。</translation>
+    </message>
+    <message>
+        <source>The PLC has taken the settings.</source>
+        <translation>设置已写入 PLC。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgProgProperty</name>
+    <message>
+        <source>Pro&amp;tect with a password</source>
+        <translation>用密码保护(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>作者(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>说明(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>密码(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat password:</source>
+        <translation>确认密码(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>选择(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Interrupt:</source>
+        <translation>中断：</translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of these characters: &quot; * , . / : &lt; &gt; ? \ |</source>
+        <translation>名称不能包含下列字符：&quot; * , . / : &lt; &gt; ? \ |</translation>
+    </message>
+    <message>
+        <source>Enter a name for the program.</source>
+        <translation>请输入程序名称。</translation>
+    </message>
+    <message>
+        <source>Another program is already named %1. Choose another name.</source>
+        <translation>已有名为 %1 的程序。请换一个名称。</translation>
+    </message>
+    <message>
+        <source>Enter a password, or switch the protection off.</source>
+        <translation>请输入密码，或取消密码保护。</translation>
+    </message>
+    <message>
+        <source>A password can hold only English letters, digits, spaces and punctuation.</source>
+        <translation>密码只能包含英文字母、数字、空格和英文标点。</translation>
+    </message>
+    <message>
+        <source>The two passwords differ. Enter the same one twice.</source>
+        <translation>两次输入的密码不一致。请重新输入。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgProgress</name>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>POUINFO</source>
+        <translation>程序信息 (POUINFO)</translation>
+    </message>
+    <message>
+        <source>Global variables</source>
+        <translation>全局变量</translation>
+    </message>
+    <message>
+        <source>System block</source>
+        <translation>系统块</translation>
+    </message>
+    <message>
+        <source>Data block</source>
+        <translation>数据块</translation>
+    </message>
+    <message>
+        <source>Download to PLC</source>
+        <translation>下载到 PLC</translation>
+    </message>
+    <message>
+        <source>Upload from PLC</source>
+        <translation>从 PLC 上载</translation>
+    </message>
+    <message>
+        <source>Whole download</source>
+        <translation>下载总进度</translation>
+    </message>
+    <message>
+        <source>Whole upload</source>
+        <translation>上载总进度</translation>
+    </message>
+    <message>
+        <source>Keep the PLC switched on and connected.
+If it has stopped answering, hold Ctrl+B to give up.</source>
+        <translation>请保持 PLC 通电并连接。
+如果 PLC 不再应答，可按住 Ctrl+B 放弃。</translation>
+    </message>
+    <message>
+        <source>The PLC is storing the program</source>
+        <translation>PLC 正在保存程序</translation>
+    </message>
+    <message>
+        <source>The download failed, and the PLC may hold only a part of the program. Check the connection and download again before you run the PLC.</source>
+        <translation>下载失败，PLC 中的程序可能不完整。请检查连接，重新下载后再运行 PLC。</translation>
+    </message>
+    <message>
+        <source>The upload failed. Check the connection and try again.</source>
+        <translation>上载失败。请检查连接后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgProjectSaveAs</name>
+    <message>
+        <source>Save Project As</source>
+        <translation>工程另存为</translation>
+    </message>
+    <message>
+        <source>Projects (*.qlpj);;All files (*)</source>
+        <translation>工程 (*.qlpj);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The project %1 already exists. Replace it?</source>
+        <translation>工程 %1 已存在。是否替换？</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgQuery</name>
+    <message>
+        <source>OK to &amp;All</source>
+        <translation>全部确定(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgRealTimeSet</name>
+    <message>
+        <source>PLC Clock</source>
+        <translation>PLC 时钟</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>年(&amp;Y)：</translation>
+    </message>
+    <message>
+        <source>&amp;Month:</source>
+        <translation>月(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>日(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Hour:</source>
+        <translation>时(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>M&amp;inute:</source>
+        <translation>分(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>&amp;Second:</source>
+        <translation>秒(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>&amp;Write to PLC</source>
+        <translation>写入 PLC(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Take the &amp;PC&apos;s Time</source>
+        <translation>使用电脑时间(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Every field of the date and time needs a whole number.</source>
+        <translation>日期和时间的每一项都必须是整数。</translation>
+    </message>
+    <message>
+        <source>The year must lie between 2000 and 2099.</source>
+        <translation>年份必须在 2000 至 2099 之间。</translation>
+    </message>
+    <message>
+        <source>The month must lie between 1 and 12.</source>
+        <translation>月份必须在 1 至 12 之间。</translation>
+    </message>
+    <message>
+        <source>In February %2 the day must lie between 1 and %1.</source>
+        <translation>%2 年 2 月的日期必须在 1 至 %1 之间。</translation>
+    </message>
+    <message>
+        <source>In month %2 the day must lie between 1 and %1.</source>
+        <translation>%2 月的日期必须在 1 至 %1 之间。</translation>
+    </message>
+    <message>
+        <source>The hour must lie between 0 and 23.</source>
+        <translation>小时必须在 0 至 23 之间。</translation>
+    </message>
+    <message>
+        <source>The minute must lie between 0 and 59.</source>
+        <translation>分钟必须在 0 至 59 之间。</translation>
+    </message>
+    <message>
+        <source>The second must lie between 0 and 59.</source>
+        <translation>秒必须在 0 至 59 之间。</translation>
+    </message>
+    <message>
+        <source>Setting the PLC&apos;s clock</source>
+        <translation>设置 PLC 时钟</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSFCInput</name>
+    <message>
+        <source>New Element</source>
+        <translation>新建元件</translation>
+    </message>
+    <message>
+        <source>Element Properties</source>
+        <translation>元件属性</translation>
+    </message>
+    <message>
+        <source>&amp;Step:</source>
+        <translation>步(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Jump to &amp;step:</source>
+        <translation>跳转到步(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Reset &amp;step:</source>
+        <translation>复位步(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no step. Enter S and a number, or the symbol of a step.</source>
+        <translation>“%1”不是步。请输入 S 加编号，或某一步的符号。</translation>
+    </message>
+    <message>
+        <source>The chart already has a step %1. Choose another number.</source>
+        <translation>功能图中已有步 %1。请换一个编号。</translation>
+    </message>
+    <message>
+        <source>%1 is out of range. This kind of step is one of S%2 to S%3.</source>
+        <translation>%1 超出范围。此类步的范围是 S%2 至 S%3。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbol or the address of an element. Choose another name.</source>
+        <translation>“%1”是符号或元件地址。请换一个名称。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no valid name. Use letters, digits and underscores.</source>
+        <translation>“%1”不是有效的名称。请使用字母、数字和下划线。</translation>
+    </message>
+    <message>
+        <source>The chart already has a block &quot;%1&quot;. Choose another name.</source>
+        <translation>功能图中已有名为“%1”的块。请换一个名称。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSFCTrans</name>
+    <message>
+        <source>Transition Properties</source>
+        <translation>转移条件属性</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSetPassCode</name>
+    <message>
+        <source>C&amp;urrent password:</source>
+        <translation>当前密码(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;New password:</source>
+        <translation>新密码(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat new password:</source>
+        <translation>确认新密码(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Up to %1 letters, digits or spaces.
+An empty new password removes the protection.</source>
+        <translation>最多 %1 个字母、数字或空格。
+新密码留空即取消保护。</translation>
+    </message>
+    <message>
+        <source>Change Upload Password</source>
+        <translation>修改上载密码</translation>
+    </message>
+    <message>
+        <source>Set Upload Password</source>
+        <translation>设置上载密码</translation>
+    </message>
+    <message>
+        <source>Change Monitor Password</source>
+        <translation>修改监控密码</translation>
+    </message>
+    <message>
+        <source>Set Monitor Password</source>
+        <translation>设置监控密码</translation>
+    </message>
+    <message>
+        <source>Change Project Password</source>
+        <translation>修改工程密码</translation>
+    </message>
+    <message>
+        <source>Set Project Password</source>
+        <translation>设置工程密码</translation>
+    </message>
+    <message>
+        <source>Change Protection Password</source>
+        <translation>修改保护密码</translation>
+    </message>
+    <message>
+        <source>Set Protection Password</source>
+        <translation>设置保护密码</translation>
+    </message>
+    <message>
+        <source>Change Download Password</source>
+        <translation>修改下载密码</translation>
+    </message>
+    <message>
+        <source>Set Download Password</source>
+        <translation>设置下载密码</translation>
+    </message>
+    <message>
+        <source>The password does not match the current one. Type it again.</source>
+        <translation>当前密码不正确。请重新输入。</translation>
+    </message>
+    <message>
+        <source>The new password is empty. Go on without one?</source>
+        <translation>新密码为空。是否不设密码并继续？</translation>
+    </message>
+    <message>
+        <source>This password can have at most %1 characters.</source>
+        <translation>此密码最多 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>A password can hold only the letters A to Z and a to z, digits and spaces.</source>
+        <translation>密码只能包含字母 A 至 Z、a 至 z、数字和空格。</translation>
+    </message>
+    <message>
+        <source>The repeated password does not match the new one. Type it again.</source>
+        <translation>确认密码与新密码不一致。请重新输入。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSimpleIns</name>
+    <message>
+        <source>Index &amp;Z</source>
+        <translation>变址 &amp;Z</translation>
+    </message>
+    <message>
+        <source>&amp;Element:</source>
+        <translation>元件(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>范围：</translation>
+    </message>
+    <message>
+        <source>Co&amp;mment:</source>
+        <translation>注释(&amp;M)：</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgUpload</name>
+    <message>
+        <source>Checking the upload password</source>
+        <translation>验证上载密码</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上载</translation>
+    </message>
+    <message>
+        <source>Upload from PLC</source>
+        <translation>从 PLC 上载</translation>
+    </message>
+    <message>
+        <source>Parts to upload</source>
+        <translation>上载内容</translation>
+    </message>
+    <message>
+        <source>&amp;Program and global variables</source>
+        <translation>程序和全局变量(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;System block</source>
+        <translation>系统块(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Data &amp;block</source>
+        <translation>数据块(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Upload</source>
+        <translation>上载(&amp;U)</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgVerify</name>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>This cannot be undone. To go on, type the code shown here.</source>
+        <translation>此操作无法撤销。如要继续，请输入下面的验证码。</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>验证码：</translation>
+    </message>
+    <message>
+        <source>&amp;Type the code:</source>
+        <translation>输入验证码(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>The typed code is not the one shown. Type it again, or cancel.</source>
+        <translation>输入的验证码不正确。请重新输入或取消。</translation>
+    </message>
+</context>
+<context>
+    <name>CElemClassTabs</name>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
+    <name>CElemUseRefTblView</name>
+    <message>
+        <source>Element</source>
+        <translation>元件</translation>
+    </message>
+    <message>
+        <source>2/1 means: named twice as an operand, and taken up once without being named, as the second word of a 32-bit value is.</source>
+        <translation>2/1 表示：作为操作数直接使用 2 次，间接占用 1 次（例如作为 32 位数据的第二个字）。</translation>
+    </message>
+</context>
+<context>
+    <name>CEntryDialog</name>
+    <message>
+        <source>The instruction is not complete. Choose it and fill in each of its operands.</source>
+        <translation>指令不完整。请选择指令并填写每个操作数。</translation>
+    </message>
+</context>
+<context>
+    <name>CExternalTools</name>
+    <message>
+        <source>No calculator is installed on this computer.</source>
+        <translation>本机未安装计算器。</translation>
+    </message>
+    <message>
+        <source>The program FieldProbe is missing from %1.</source>
+        <translation>%1 中缺少 FieldProbe 程序。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>无法启动 %1。</translation>
+    </message>
+    <message>
+        <source>No on-screen keyboard is installed on this computer.</source>
+        <translation>本机未安装屏幕键盘。</translation>
+    </message>
+</context>
+<context>
+    <name>CFileData</name>
+    <message>
+        <source>The data holds a value that cannot be stored.</source>
+        <translation>数据中含有无法保存的值。</translation>
+    </message>
+</context>
+<context>
+    <name>CFindPage</name>
+    <message>
+        <source>Find &amp;Up</source>
+        <translation>向上查找(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Find &amp;Down</source>
+        <translation>向下查找(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>CFindReplaceDlg</name>
+    <message>
+        <source>Find and Replace</source>
+        <translation>查找和替换</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+</context>
+<context>
+    <name>CForceBudget</name>
+    <message>
+        <source>At most %1 bit elements can be forced at a time, and there is room for %2 more. Nothing was sent.</source>
+        <translation>最多可同时强制 %1 个位元件，目前还能强制 %2 个。未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>At most %1 words can be forced at a time, and there is room for %2 more. Nothing was sent.</source>
+        <translation>最多可同时强制 %1 个字，目前还能强制 %2 个。未发送任何数据。</translation>
+    </message>
+</context>
+<context>
+    <name>CGVTViewX</name>
+    <message>
+        <source>&quot;%1&quot; is no element of this PLC. This table is searched by address, such as X10 or D100.</source>
+        <translation>“%1”不是此 PLC 的元件。此表按地址查找，例如 X10 或 D100。</translation>
+    </message>
+</context>
+<context>
+    <name>CGVTViewXPageInfo</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>读写属性</translation>
+    </message>
+    <message>
+        <source>Uses</source>
+        <translation>使用次数</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+</context>
+<context>
+    <name>CGridFormView</name>
+    <message>
+        <source>The clipboard is not available. Try again.</source>
+        <translation>剪贴板不可用。请重试。</translation>
+    </message>
+    <message>
+        <source>The cells on the clipboard cannot be read. Copy them again.</source>
+        <translation>无法读取剪贴板中的单元格。请重新复制。</translation>
+    </message>
+    <message>
+        <source>No further &quot;%1&quot; was found.</source>
+        <translation>未找到更多的“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>CHardwareService</name>
+    <message>
+        <source>The description of the series %1 cannot be read. The project keeps the series %2.</source>
+        <translation>无法读取 %1 系列的描述文件。工程仍使用 %2 系列。</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpPages</name>
+    <message>
+        <source>Takes: %1</source>
+        <translation>适用元件：%1</translation>
+    </message>
+    <message>
+        <source>With an index register: %1</source>
+        <translation>可带变址寄存器：%1</translation>
+    </message>
+    <message>
+        <source>Data types: %1</source>
+        <translation>数据类型：%1</translation>
+    </message>
+    <message>
+        <source>Constants from %1 to %2</source>
+        <translation>常数范围 %1 至 %2</translation>
+    </message>
+    <message>
+        <source>Uses %1 consecutive values</source>
+        <translation>占用 %1 个连续的数据</translation>
+    </message>
+    <message>
+        <source>Other forms</source>
+        <translation>其他形式</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 帮助</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目录(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>索引(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Instruction or topic</source>
+        <translation>指令或主题</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+</context>
+<context>
+    <name>CILView</name>
+    <message>
+        <source>Find in Pro&amp;ject</source>
+        <translation>在工程中查找(&amp;J)</translation>
+    </message>
+</context>
+<context>
+    <name>CImageStream</name>
+    <message>
+        <source>The description of the PLC series is not loaded.</source>
+        <translation>尚未加载 PLC 系列的描述文件。</translation>
+    </message>
+    <message>
+        <source>A channel of %1 has the unknown operation %2.</source>
+        <translation>%1 的某个通道使用了未知的操作 %2。</translation>
+    </message>
+    <message>
+        <source>%1 has %2 weighing channels, but the PLC takes at most %3.</source>
+        <translation>%1 有 %2 个称重通道，但 PLC 最多支持 %3 个。</translation>
+    </message>
+    <message>
+        <source>A channel mode of %1</source>
+        <translation>%1 的某个通道模式</translation>
+    </message>
+    <message>
+        <source>The number of setting words of the board and its link stations</source>
+        <translation>扩展板及其链接站的设置字数</translation>
+    </message>
+    <message>
+        <source>a board of kind %1</source>
+        <translation>类型为 %1 的扩展板</translation>
+    </message>
+    <message>
+        <source>The channel settings of %1 are incomplete. Remove the module and add it again.</source>
+        <translation>%1 的通道设置不完整。请移除该模块后重新添加。</translation>
+    </message>
+    <message>
+        <source>A setting of channel %1 of %2</source>
+        <translation>%2 通道 %1 的某项设置</translation>
+    </message>
+    <message>
+        <source>The control loop settings of %1 are incomplete.</source>
+        <translation>%1 的控制回路设置不完整。</translation>
+    </message>
+    <message>
+        <source>an Ethernet board</source>
+        <translation>以太网扩展板</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the PLC takes only 0 to %3.</source>
+        <translation>%1为 %2，但 PLC 只接受 0 至 %3。</translation>
+    </message>
+    <message>
+        <source>The hardware configuration is incomplete.</source>
+        <translation>硬件配置不完整。</translation>
+    </message>
+    <message>
+        <source>I/O modules</source>
+        <translation>I/O 模块</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that the PLC cannot store. Choose another.</source>
+        <translation>%1含有 PLC 无法保存的字符。请更换。</translation>
+    </message>
+    <message>
+        <source>%1 is longer than the %2 bytes that the PLC can store. Choose a shorter one.</source>
+        <translation>%1超过了 PLC 能保存的 %2 字节。请缩短。</translation>
+    </message>
+    <message>
+        <source>The upload password</source>
+        <translation>上载密码</translation>
+    </message>
+    <message>
+        <source>The download password</source>
+        <translation>下载密码</translation>
+    </message>
+    <message>
+        <source>The monitoring password</source>
+        <translation>监控密码</translation>
+    </message>
+    <message>
+        <source>The hardware configuration has no main module.</source>
+        <translation>硬件配置中没有主模块。</translation>
+    </message>
+    <message>
+        <source>The number of %1</source>
+        <translation>%1的数量</translation>
+    </message>
+    <message>
+        <source>The number of setting words of the %1</source>
+        <translation>%1的设置字数</translation>
+    </message>
+    <message>
+        <source>The hardware configuration holds %1, which this PLC series does not know.</source>
+        <translation>硬件配置中含有此 PLC 系列不支持的内容：%1。</translation>
+    </message>
+    <message>
+        <source>the module 16#%1</source>
+        <translation>模块 16#%1</translation>
+    </message>
+    <message>
+        <source>The offset of a link station&apos;s register range</source>
+        <translation>链接站寄存器区的偏移量</translation>
+    </message>
+    <message>
+        <source>The length of a link station&apos;s register range</source>
+        <translation>链接站寄存器区的长度</translation>
+    </message>
+    <message>
+        <source>The PLC&apos;s own station in a link network</source>
+        <translation>PLC 在链接网络中的本站站号</translation>
+    </message>
+    <message>
+        <source>The number of stations in a link network</source>
+        <translation>链接网络中的站数</translation>
+    </message>
+    <message>
+        <source>special modules</source>
+        <translation>特殊模块</translation>
+    </message>
+</context>
+<context>
+    <name>CLDDlgLDComment</name>
+    <message>
+        <source>Comment Line</source>
+        <translation>注释行</translation>
+    </message>
+    <message>
+        <source>Co&amp;mment:</source>
+        <translation>注释(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Type the text of the comment.</source>
+        <translation>请输入注释内容。</translation>
+    </message>
+</context>
+<context>
+    <name>CLDDoc</name>
+    <message>
+        <source>This instruction is not used in ladders. Draw the branch with lines instead.</source>
+        <translation>梯形图中不使用此指令。请用连线画出分支。</translation>
+    </message>
+    <message>
+        <source>The instruction would reach past the last column. Enter it further to the left.</source>
+        <translation>指令会超出最后一列。请在更靠左的位置输入。</translation>
+    </message>
+    <message>
+        <source>Nothing can be placed to the right of an output.</source>
+        <translation>输出的右侧不能再放置任何内容。</translation>
+    </message>
+    <message>
+        <source>An output must be the last element of its row. Delete the elements and lines to its right first.</source>
+        <translation>输出必须是所在行的最后一个元件。请先删除其右侧的元件和连线。</translation>
+    </message>
+    <message>
+        <source>There is no room to insert here: an element would be pushed past the last column.</source>
+        <translation>此处没有插入的空间：会有元件被挤出最后一列。</translation>
+    </message>
+    <message>
+        <source>This ladder has a TRANS already, and can have only one.</source>
+        <translation>此梯形图中已有 TRANS 指令，且只能有一条。</translation>
+    </message>
+    <message>
+        <source>The vertical line would end inside an element of the row below.</source>
+        <translation>竖线的终点会落在下一行的元件内部。</translation>
+    </message>
+    <message>
+        <source>An output and a contact cannot replace each other. Delete the element first.</source>
+        <translation>输出和触点不能相互替换。请先删除该元件。</translation>
+    </message>
+    <message>
+        <source>A comparison and a contact cannot replace each other. Delete the element first.</source>
+        <translation>比较触点和普通触点不能相互替换。请先删除该元件。</translation>
+    </message>
+    <message>
+        <source>This instruction cannot replace an element.</source>
+        <translation>不能用此指令替换元件。</translation>
+    </message>
+    <message>
+        <source>The instruction cannot be checked, because no PLC model is loaded.</source>
+        <translation>尚未加载 PLC 型号，无法检查该指令。</translation>
+    </message>
+    <message>
+        <source>Replacing can change the operands of an instruction, but not the instruction.</source>
+        <translation>替换只能修改指令的操作数，不能修改指令本身。</translation>
+    </message>
+    <message>
+        <source>The copied block does not fit here. Paste it further to the left.</source>
+        <translation>此处放不下复制的内容。请在更靠左的位置粘贴。</translation>
+    </message>
+    <message>
+        <source>The ladder on the clipboard cannot be read.</source>
+        <translation>无法读取剪贴板中的梯形图。</translation>
+    </message>
+    <message>
+        <source>The clipboard did not take the copy. Try again.</source>
+        <translation>未能复制到剪贴板。请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>CLDEntry</name>
+    <message>
+        <source>Normally Open Contact</source>
+        <translation>常开触点</translation>
+    </message>
+    <message>
+        <source>Normally Closed Contact</source>
+        <translation>常闭触点</translation>
+    </message>
+    <message>
+        <source>Rising-Edge Contact</source>
+        <translation>上升沿触点</translation>
+    </message>
+    <message>
+        <source>Falling-Edge Contact</source>
+        <translation>下降沿触点</translation>
+    </message>
+    <message>
+        <source>Parallel Contact</source>
+        <translation>并联触点</translation>
+    </message>
+    <message>
+        <source>Step Contact</source>
+        <translation>步进触点</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>线圈</translation>
+    </message>
+    <message>
+        <source>Rising Edge</source>
+        <translation>上升沿</translation>
+    </message>
+    <message>
+        <source>Falling Edge</source>
+        <translation>下降沿</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>指令</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>比较触点</translation>
+    </message>
+    <message>
+        <source>This row is a comment line. Move to another row, or insert one.</source>
+        <translation>此行是注释行。请移到其他行，或插入一行。</translation>
+    </message>
+    <message>
+        <source>A comment line needs an empty row. Insert a row, or leave overwrite mode.</source>
+        <translation>注释行需要一个空行。请插入一行，或退出改写模式。</translation>
+    </message>
+    <message>
+        <source>A comment line here would cut a vertical line. Put it above or below the network.</source>
+        <translation>在此处插入注释行会切断竖线。请把它放在该网络的上方或下方。</translation>
+    </message>
+</context>
+<context>
+    <name>CLDFileData</name>
+    <message>
+        <source>%1, ladder at (%2, %3)</source>
+        <translation>%1，(%2, %3) 处的梯形图</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3: %4</source>
+        <translation>%1，第 %2 行，第 %3 列：%4</translation>
+    </message>
+</context>
+<context>
+    <name>CLDOnline</name>
+    <message>
+        <source>Write edge</source>
+        <translation>写入边沿</translation>
+    </message>
+</context>
+<context>
+    <name>CLDPaster</name>
+    <message>
+        <source>A line cannot be pasted here.</source>
+        <translation>不能在此处粘贴连线。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be pasted here.</source>
+        <translation>不能在此处粘贴“%1”。</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Go on with the other elements?</source>
+        <translation>是否继续粘贴其余元件？</translation>
+    </message>
+</context>
+<context>
+    <name>CLDPrintJob</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
+    <name>CLDView</name>
+    <message>
+        <source>Change Contact To</source>
+        <translation>将触点改为</translation>
+    </message>
+    <message>
+        <source>Find in Project</source>
+        <translation>在工程中查找</translation>
+    </message>
+    <message>
+        <source>Add to Monitor Table</source>
+        <translation>添加到监控表</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found.</source>
+        <translation>未找到“%1”。</translation>
+    </message>
+    <message>
+        <source>Instructions changed: %1.</source>
+        <translation>已修改 %1 条指令。</translation>
+    </message>
+    <message>
+        <source>This program is protected. Enter its password to open it.</source>
+        <translation>此程序已加密。请输入密码以打开。</translation>
+    </message>
+    <message>
+        <source>Ladder diagram</source>
+        <translation>梯形图</translation>
+    </message>
+    <message>
+        <source>Row %1, Column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>There is no row %1. Enter a row from 1 to %2.</source>
+        <translation>没有第 %1 行。请输入 1 至 %2 之间的行号。</translation>
+    </message>
+</context>
+<context>
+    <name>CLVTData</name>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>变量类型</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+</context>
+<context>
+    <name>CLVTUsage</name>
+    <message>
+        <source>A subroutine can have at most %1 parameters (IN, OUT and IN_OUT rows).</source>
+        <translation>一个子程序最多可有 %1 个参数（IN、OUT 和 IN_OUT 行）。</translation>
+    </message>
+    <message>
+        <source>A program can have at most %1 local BOOL variables. Delete a row or change its data type.</source>
+        <translation>一个程序最多可有 %1 个 BOOL 型局部变量。请删除一行或修改其数据类型。</translation>
+    </message>
+    <message>
+        <source>The local variables of a program can take at most %1 words; DWORD, DINT and REAL take two each. Delete a row or change its data type.</source>
+        <translation>一个程序的局部变量最多占用 %1 个字；DWORD、DINT 和 REAL 各占两个字。请删除一行或修改其数据类型。</translation>
+    </message>
+</context>
+<context>
+    <name>CLVTView</name>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>变量类型</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Paste into the column from which the first cell was copied.</source>
+        <translation>请粘贴到复制时第一个单元格所在的列。</translation>
+    </message>
+</context>
+<context>
+    <name>CMDIDocument</name>
+    <message>
+        <source>This program is protected by a password. Enter it under Properties in the project tree.</source>
+        <translation>此程序受密码保护。请在工程树中打开其“属性”并输入密码。</translation>
+    </message>
+</context>
+<context>
+    <name>CMaximizeCaptionButton</name>
+    <message>
+        <source>Window Position</source>
+        <translation>窗口位置</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>保持显示</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>自动隐藏</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>总在最前</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CModuleEditor</name>
+    <message>
+        <source>This PLC model takes at most %1 I/O modules.</source>
+        <translation>此型号的 PLC 最多可带 %1 个 I/O 模块。</translation>
+    </message>
+    <message>
+        <source>This PLC model takes at most %1 special modules.</source>
+        <translation>此型号的 PLC 最多可带 %1 个特殊模块。</translation>
+    </message>
+    <message>
+        <source>This PLC model has no free place for the board %1.</source>
+        <translation>此型号的 PLC 没有可安装扩展板 %1 的空位。</translation>
+    </message>
+    <message>
+        <source>[%1] Remove this module? The names of its U words are deleted, and the U addresses of the special modules after it change.</source>
+        <translation>[%1] 是否移除此模块？其 U 元件的名称将被删除，其后各特殊模块的 U 地址也会改变。</translation>
+    </message>
+    <message>
+        <source>[%1] Remove this module?</source>
+        <translation>[%1] 是否移除此模块？</translation>
+    </message>
+    <message>
+        <source>%1 has no room for these modules, which are still in the list: %2. Remove them before you download the project.</source>
+        <translation>%1 无法容纳列表中的以下模块：%2。请在下载工程之前将其移除。</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitTablePane</name>
+    <message>
+        <source>Monitor Table</source>
+        <translation>监控表</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>元件</translation>
+    </message>
+    <message>
+        <source>Data Type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>显示格式</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>New Value</source>
+        <translation>新值</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitTableRequests</name>
+    <message>
+        <source>Writing takes 1 to %1 rows with a valid element and new value; there are %2. Nothing was sent.</source>
+        <translation>写入需要 1 至 %1 行元件和新值均有效的数据，当前有 %2 行。未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>Forcing takes 1 to %1 rows with a valid new value and an element that can be forced; there are %2. Nothing was sent.</source>
+        <translation>强制需要 1 至 %1 行新值有效且元件可强制的数据，当前有 %2 行。未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>Releasing takes 1 to %1 rows with a forced element; there are %2. Nothing was sent.</source>
+        <translation>取消强制需要 1 至 %1 行已强制的元件，当前有 %2 行。未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>More than %1 elements cannot be sent. Select at most %2 rows at a time.</source>
+        <translation>一次发送的元件不能超过 %1 个。请每次最多选择 %2 行。</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitorService</name>
+    <message>
+        <source>Force</source>
+        <translation>强制</translation>
+    </message>
+    <message>
+        <source>Change of forcing</source>
+        <translation>更改强制</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Release of all forces</source>
+        <translation>取消全部强制</translation>
+    </message>
+    <message>
+        <source>Reading the forced elements</source>
+        <translation>读取已强制的元件</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>监控</translation>
+    </message>
+    <message>
+        <source>not sent: %1</source>
+        <translation>未发送：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CMultiBaseSpin</name>
+    <message>
+        <source>Increase</source>
+        <translation>增大</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>减小</translation>
+    </message>
+</context>
+<context>
+    <name>CNumberEdit</name>
+    <message>
+        <source>&quot;%1&quot; cannot be typed here. Enter a whole number, using digits only.</source>
+        <translation>此处不能输入“%1”。请输入只含数字的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>COldProjectReader</name>
+    <message>
+        <source>The file is missing, or is no project description.</source>
+        <translation>文件不存在，或不是工程描述文件。</translation>
+    </message>
+    <message>
+        <source>The project description is incomplete.</source>
+        <translation>工程描述文件不完整。</translation>
+    </message>
+    <message>
+        <source>The program &quot;%1&quot; is written in an unknown language.</source>
+        <translation>程序“%1”使用了未知的编程语言。</translation>
+    </message>
+    <message>
+        <source>There is no room for the program &quot;%1&quot;.</source>
+        <translation>没有空间容纳程序“%1”。</translation>
+    </message>
+    <message>
+        <source>The table of old instruction names is missing. Install the program again.</source>
+        <translation>缺少旧指令名对照表。请重新安装本软件。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>COperandChecker</name>
+    <message>
+        <source>a constant</source>
+        <translation>常数</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (allowed: %2)</source>
+        <translation>“%1”（允许：%2）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (allowed: %2 to %3)</source>
+        <translation>“%1”（允许：%2 至 %3）</translation>
+    </message>
+</context>
+<context>
+    <name>COperandRow</name>
+    <message>
+        <source>Binary</source>
+        <translation>二进制</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>八进制</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>十进制</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>Choose a kind</source>
+        <translation>请选择类型</translation>
+    </message>
+    <message>
+        <source>The index register; leave it empty for none</source>
+        <translation>变址寄存器；不使用时留空</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>字符串</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>COutputBar</name>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>编译</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>通信</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>查找结果</translation>
+    </message>
+</context>
+<context>
+    <name>CPLCInfoReport</name>
+    <message>
+        <source>No board</source>
+        <translation>无扩展板</translation>
+    </message>
+    <message>
+        <source>Unknown main module</source>
+        <translation>未知的主模块</translation>
+    </message>
+    <message>
+        <source>Scan time</source>
+        <translation>扫描时间</translation>
+    </message>
+    <message>
+        <source>Current scan time</source>
+        <translation>当前扫描时间</translation>
+    </message>
+    <message>
+        <source>Longest scan time</source>
+        <translation>最长扫描时间</translation>
+    </message>
+    <message>
+        <source>Shortest scan time</source>
+        <translation>最短扫描时间</translation>
+    </message>
+    <message>
+        <source>Program capacity</source>
+        <translation>程序容量</translation>
+    </message>
+    <message>
+        <source>%1K steps</source>
+        <translation>%1K 步</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>电池</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>电压</translation>
+    </message>
+    <message>
+        <source>Digital points</source>
+        <translation>开关量点数</translation>
+    </message>
+    <message>
+        <source>Main module inputs</source>
+        <translation>主模块输入</translation>
+    </message>
+    <message>
+        <source>Main module outputs</source>
+        <translation>主模块输出</translation>
+    </message>
+    <message>
+        <source>Expansion inputs</source>
+        <translation>扩展输入</translation>
+    </message>
+    <message>
+        <source>Expansion outputs</source>
+        <translation>扩展输出</translation>
+    </message>
+    <message>
+        <source>Analog channels</source>
+        <translation>模拟量通道</translation>
+    </message>
+    <message>
+        <source>Analog inputs</source>
+        <translation>模拟量输入</translation>
+    </message>
+    <message>
+        <source>Analog outputs</source>
+        <translation>模拟量输出</translation>
+    </message>
+    <message>
+        <source>Expansion board</source>
+        <translation>扩展板</translation>
+    </message>
+    <message>
+        <source>Board type</source>
+        <translation>扩展板类型</translation>
+    </message>
+    <message>
+        <source>Main module</source>
+        <translation>主模块</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>系列</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>System error code</source>
+        <translation>系统错误代码</translation>
+    </message>
+    <message>
+        <source>System error</source>
+        <translation>系统错误</translation>
+    </message>
+    <message>
+        <source>No system error</source>
+        <translation>无系统错误</translation>
+    </message>
+    <message>
+        <source>Run error code</source>
+        <translation>运行错误代码</translation>
+    </message>
+    <message>
+        <source>Run error</source>
+        <translation>运行错误</translation>
+    </message>
+    <message>
+        <source>No run error</source>
+        <translation>无运行错误</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Unknown state</source>
+        <translation>未知状态</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Run state</source>
+        <translation>运行状态</translation>
+    </message>
+    <message>
+        <source>Battery state</source>
+        <translation>电池状态</translation>
+    </message>
+    <message>
+        <source>No protocol</source>
+        <translation>无协议</translation>
+    </message>
+    <message>
+        <source>Free protocol</source>
+        <translation>自由口协议</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>通信口 %1</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>停止位</translation>
+    </message>
+    <message>
+        <source>Module fault</source>
+        <translation>模块故障</translation>
+    </message>
+    <message>
+        <source>Unknown module</source>
+        <translation>未知模块</translation>
+    </message>
+</context>
+<context>
+    <name>CPaneTitleBar</name>
+    <message>
+        <source>&amp;Floating</source>
+        <translation>浮动(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Docked</source>
+        <translation>停靠(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Tabbed Document</source>
+        <translation>标签页式文档(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Hide</source>
+        <translation>自动隐藏(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CPlcAccess</name>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Checking the download password</source>
+        <translation>验证下载密码</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>监控</translation>
+    </message>
+    <message>
+        <source>Checking the monitor password</source>
+        <translation>验证监控密码</translation>
+    </message>
+    <message>
+        <source>Comparing the programs</source>
+        <translation>比较程序</translation>
+    </message>
+    <message>
+        <source>The program in the PLC differs from this project, so it cannot be monitored. Download the project, or upload the PLC&apos;s program.</source>
+        <translation>PLC 中的程序与此工程不一致，无法监控。请下载此工程，或上载 PLC 中的程序。</translation>
+    </message>
+</context>
+<context>
+    <name>CPlcConnection</name>
+    <message>
+        <source>Reading the PLC&apos;s information</source>
+        <translation>读取 PLC 信息</translation>
+    </message>
+    <message>
+        <source>The main module with the number 16#%1 belongs to no PLC series that this program supports.</source>
+        <translation>编号为 16#%1 的主模块不属于本软件支持的任何 PLC 系列。</translation>
+    </message>
+    <message>
+        <source>The PLC at %1 does not answer.</source>
+        <translation>地址为 %1 的 PLC 无应答。</translation>
+    </message>
+    <message>
+        <source>The network connection to %1 cannot be opened.</source>
+        <translation>无法建立到 %1 的网络连接。</translation>
+    </message>
+    <message>
+        <source>The serial port COM%1 cannot be opened: it is missing, or another program uses it.</source>
+        <translation>无法打开串口 COM%1：该串口不存在，或正被其他软件占用。</translation>
+    </message>
+    <message>
+        <source>No PLC answers on COM%1 at any speed.</source>
+        <translation>已尝试所有波特率，COM%1 上没有 PLC 应答。</translation>
+    </message>
+    <message>
+        <source>Check the PLC&apos;s power, the cable and the communication settings.</source>
+        <translation>请检查 PLC 的电源、电缆和通信设置。</translation>
+    </message>
+</context>
+<context>
+    <name>CPlcControl</name>
+    <message>
+        <source>Running the PLC</source>
+        <translation>运行 PLC</translation>
+    </message>
+    <message>
+        <source>Stopping the PLC</source>
+        <translation>停止 PLC</translation>
+    </message>
+    <message>
+        <source>Clearing the PLC&apos;s program</source>
+        <translation>清除 PLC 程序</translation>
+    </message>
+    <message>
+        <source>Clearing the PLC&apos;s data block</source>
+        <translation>清除 PLC 数据块</translation>
+    </message>
+    <message>
+        <source>Clearing the PLC&apos;s elements</source>
+        <translation>清除 PLC 元件值</translation>
+    </message>
+    <message>
+        <source>Clearing the PLC&apos;s errors</source>
+        <translation>清除 PLC 错误</translation>
+    </message>
+    <message>
+        <source>Restarting the PLC</source>
+        <translation>重启 PLC</translation>
+    </message>
+    <message>
+        <source>Formatting the PLC</source>
+        <translation>格式化 PLC</translation>
+    </message>
+    <message>
+        <source>Restoring the PLC&apos;s factory settings</source>
+        <translation>恢复 PLC 出厂设置</translation>
+    </message>
+    <message>
+        <source>Entering online edit</source>
+        <translation>进入在线编辑</translation>
+    </message>
+    <message>
+        <source>Leaving online edit</source>
+        <translation>退出在线编辑</translation>
+    </message>
+    <message>
+        <source>Keeping the online changes</source>
+        <translation>保存在线修改</translation>
+    </message>
+    <message>
+        <source>%1 (PLC command %2)</source>
+        <translation>%1（PLC 命令 %2）</translation>
+    </message>
+    <message>
+        <source>Run the PLC? The machine may start to move.</source>
+        <translation>是否运行 PLC？设备可能会开始动作。</translation>
+    </message>
+    <message>
+        <source>Stop the PLC?</source>
+        <translation>是否停止 PLC？</translation>
+    </message>
+    <message>
+        <source>Stopping the PLC ends online edit. Go on?</source>
+        <translation>停止 PLC 将结束在线编辑。是否继续？</translation>
+    </message>
+    <message>
+        <source>%1 interrupts its program and closes the connection. Go on?</source>
+        <translation>%1：此操作会中断 PLC 的程序并断开连接。是否继续？</translation>
+    </message>
+    <message>
+        <source>%1 erases data in the PLC for good. Go on?</source>
+        <translation>%1：此操作会永久删除 PLC 中的数据。是否继续？</translation>
+    </message>
+    <message>
+        <source>The connection is in use. Stop monitoring and online edit first.</source>
+        <translation>连接正在使用中。请先停止监控和在线编辑。</translation>
+    </message>
+    <message>
+        <source>Closing the connection</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>Online edit is on. A download now changes the program while the PLC runs, and acts on the machine at once.</source>
+        <translation>当前处于在线编辑状态。此时下载会在 PLC 运行中修改程序，并立即作用于设备。</translation>
+    </message>
+    <message>
+        <source>The PLC is running and must be stopped for this. Stop it now?</source>
+        <translation>PLC 正在运行，此操作需要先停止 PLC。是否立即停止？</translation>
+    </message>
+    <message>
+        <source>The PLC is stopped, and must run to be edited online. Run it now?</source>
+        <translation>PLC 已停止，在线编辑需要 PLC 处于运行状态。是否立即运行？</translation>
+    </message>
+    <message>
+        <source>The PLC refuses to run. Check its mode switch, and its errors under Information.</source>
+        <translation>PLC 拒绝运行。请检查其运行开关，并在“PLC 信息”中查看错误。</translation>
+    </message>
+    <message>
+        <source>Keep the changes made in online edit in the PLC for good?</source>
+        <translation>是否把在线编辑所做的修改永久保存到 PLC 中？</translation>
+    </message>
+    <message>
+        <source>Reading the PLC&apos;s state</source>
+        <translation>读取 PLC 状态</translation>
+    </message>
+    <message>
+        <source>The PLC has not confirmed the end of online edit, and may still be in that mode. Disconnect all the same?</source>
+        <translation>PLC 未确认退出在线编辑，可能仍处于该模式。是否仍要断开连接？</translation>
+    </message>
+</context>
+<context>
+    <name>CPlcServices</name>
+    <message>
+        <source>Close the project first to download a compiled file.</source>
+        <translation>要下载已编译的文件，请先关闭工程。</translation>
+    </message>
+    <message>
+        <source>Reading the PLC&apos;s clock</source>
+        <translation>读取 PLC 时钟</translation>
+    </message>
+    <message>
+        <source>The connection cannot be opened, so no registers can be read or written.</source>
+        <translation>无法建立连接，不能读写寄存器。</translation>
+    </message>
+</context>
+<context>
+    <name>CProBaseSet</name>
+    <message>
+        <source>Ladder diagram (LD)</source>
+        <translation>梯形图 (LD)</translation>
+    </message>
+    <message>
+        <source>Instruction list (IL)</source>
+        <translation>指令表 (IL)</translation>
+    </message>
+    <message>
+        <source>Sequential function chart (SFC)</source>
+        <translation>顺序功能图 (SFC)</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>工程：</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>作者(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>版本(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>Com&amp;pany:</source>
+        <translation>公司(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>说明(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>创建时间：</translation>
+    </message>
+    <message>
+        <source>Last saved:</source>
+        <translation>上次保存：</translation>
+    </message>
+    <message>
+        <source>Default &amp;language:</source>
+        <translation>默认编程语言(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>PLC &amp;series:</source>
+        <translation>PLC 系列(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>PLC &amp;model:</source>
+        <translation>PLC 型号(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>There is no description of a PLC series in %1.</source>
+        <translation>%1 中没有 PLC 系列的描述文件。</translation>
+    </message>
+    <message>
+        <source>The description of the series %1 cannot be read.</source>
+        <translation>无法读取 %1 系列的描述文件。</translation>
+    </message>
+    <message>
+        <source>Another series resets the modules and the settings of the ports.</source>
+        <translation>更改系列会重置模块和通信口的设置。</translation>
+    </message>
+</context>
+<context>
+    <name>CProFileData</name>
+    <message>
+        <source>The file does not hold an exported program.</source>
+        <translation>该文件不是导出的程序。</translation>
+    </message>
+    <message>
+        <source>The file is incomplete, holds another kind of unit, or comes from a newer version.</source>
+        <translation>文件不完整、内容类型不符，或来自更新的版本。</translation>
+    </message>
+</context>
+<context>
+    <name>CProLost</name>
+    <message>
+        <source>Range 1</source>
+        <translation>第 1 组</translation>
+    </message>
+    <message>
+        <source>Range 2</source>
+        <translation>第 2 组</translation>
+    </message>
+    <message>
+        <source>C&amp;lear All</source>
+        <translation>全部清除(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>默认值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>These elements keep their values when the power is off.</source>
+        <translation>以下元件在断电期间保持其值。</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>起始地址</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>个数</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用范围</translation>
+    </message>
+    <message>
+        <source>The range of %1 is too long: from this address it holds at most %2.</source>
+        <translation>%1 的范围过长：从该地址起最多 %2 个。</translation>
+    </message>
+    <message>
+        <source>The two ranges of %1 overlap. Move or shorten one of them.</source>
+        <translation>%1 的两组范围重叠。请移动或缩短其中一组。</translation>
+    </message>
+    <message>
+        <source>The ranges need %1 bytes, but this PLC keeps only %2. Shorten them.</source>
+        <translation>这些范围共需 %1 字节，但此 PLC 只能保持 %2 字节。请缩小范围。</translation>
+    </message>
+</context>
+<context>
+    <name>CProSafe</name>
+    <message>
+        <source>These settings are protected. To change them, first choose Enter Protection Password in the Project menu.</source>
+        <translation>这些设置受保护。如需修改，请先在“工程”菜单中选择“输入保护密码”。</translation>
+    </message>
+    <message>
+        <source>Passwords</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>&amp;Upload from the PLC:</source>
+        <translation>从 PLC 上载(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Download to the PLC:</source>
+        <translation>下载到 PLC(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Monitor the PLC:</source>
+        <translation>监控 PLC(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Open the &amp;project:</source>
+        <translation>打开工程(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Set...</source>
+        <translation>设置...</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation>修改...</translation>
+    </message>
+    <message>
+        <source>&amp;Bind the program to the PLC with this code:</source>
+        <translation>用此绑定码把程序绑定到 PLC(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Protection in the PLC</source>
+        <translation>PLC 中的保护</translation>
+    </message>
+    <message>
+        <source>Security option &amp;1</source>
+        <translation>安全选项 &amp;1</translation>
+    </message>
+    <message>
+        <source>Security option &amp;2</source>
+        <translation>安全选项 &amp;2</translation>
+    </message>
+    <message>
+        <source>The binding code must have nine digits: the third and fourth from 01 to 12, and the fifth from 1 to 5.</source>
+        <translation>绑定码必须是九位数字：第三、四位为 01 至 12，第五位为 1 至 5。</translation>
+    </message>
+</context>
+<context>
+    <name>CProSeniorSet</name>
+    <message>
+        <source>&amp;Battery option (bit 5; only for models with a battery)</source>
+        <translation>电池选项（位 5，仅限带电池的型号）(&amp;B)</translation>
+    </message>
+    <message>
+        <source>These switches go to the PLC as bits of its option word. The manual of the PLC model says what each one does.</source>
+        <translation>这些选项作为选项字中的位写入 PLC。各位的作用请参见该型号 PLC 的手册。</translation>
+    </message>
+    <message>
+        <source>System option &amp;1 (bit 2)</source>
+        <translation>系统选项 &amp;1（位 2）</translation>
+    </message>
+    <message>
+        <source>System option &amp;2 (bit 3)</source>
+        <translation>系统选项 &amp;2（位 3）</translation>
+    </message>
+    <message>
+        <source>System option &amp;3 (bit 6)</source>
+        <translation>系统选项 &amp;3（位 6）</translation>
+    </message>
+</context>
+<context>
+    <name>CProTimeSet</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Watchdog (ms):</source>
+        <translation>看门狗（ms）(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>&amp;Scan time (ms):</source>
+        <translation>扫描时间（ms）(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmunication time:</source>
+        <translation>通信时间(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>默认值(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectCenter</name>
+    <message>
+        <source>One of its items holds more than the file can take.</source>
+        <translation>其中某一项的内容超出了文件的容量。</translation>
+    </message>
+    <message>
+        <source>Global Variables</source>
+        <translation>全局变量表</translation>
+    </message>
+    <message>
+        <source>Data Block</source>
+        <translation>数据块</translation>
+    </message>
+    <message>
+        <source>Hardware Configuration</source>
+        <translation>硬件配置</translation>
+    </message>
+    <message>
+        <source>Cross References</source>
+        <translation>交叉引用表</translation>
+    </message>
+    <message>
+        <source>Element Use</source>
+        <translation>元件使用表</translation>
+    </message>
+    <message>
+        <source>MAIN%1</source>
+        <translation>MAIN%1</translation>
+    </message>
+    <message>
+        <source>SBR%1</source>
+        <translation>SBR%1</translation>
+    </message>
+    <message>
+        <source>Monitor Table %1</source>
+        <translation>监控表 %1</translation>
+    </message>
+    <message>
+        <source>Monitor Chart %1</source>
+        <translation>监控图 %1</translation>
+    </message>
+    <message>
+        <source>Visual Panel %1</source>
+        <translation>可视化面板 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectLoader</name>
+    <message>
+        <source>The project was not created.</source>
+        <translation>未创建工程。</translation>
+    </message>
+    <message>
+        <source>The project was not opened.</source>
+        <translation>未打开工程。</translation>
+    </message>
+    <message>
+        <source>The description of the series %1 lacks the model that old projects need.</source>
+        <translation>%1 系列的描述文件中缺少旧工程所需的型号。</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be opened.</source>
+        <translation>无法打开工程 %1。</translation>
+    </message>
+    <message>
+        <source>The project %1 is open in another window. Close it there first.</source>
+        <translation>工程 %1 已在另一个窗口中打开。请先在那里将其关闭。</translation>
+    </message>
+    <message>
+        <source>You have no permission to read %1.</source>
+        <translation>没有读取 %1 的权限。</translation>
+    </message>
+    <message>
+        <source>The description of the PLC series %1 is missing or damaged. %2</source>
+        <translation>PLC 系列 %1 的描述文件缺失或已损坏。%2</translation>
+    </message>
+    <message>
+        <source>The project file %1 could not be created.</source>
+        <translation>无法创建工程文件 %1。</translation>
+    </message>
+    <message>
+        <source>The project %1 was not opened, because it or its backup could not be renamed. Both files are unchanged; copy them to a folder that you may write to.</source>
+        <translation>无法重命名工程 %1 或其备份，因此未打开该工程。两个文件均未改动；请把它们复制到有写入权限的文件夹。</translation>
+    </message>
+    <message>
+        <source>The project file %1 cannot be read.</source>
+        <translation>无法读取工程文件 %1。</translation>
+    </message>
+    <message>
+        <source>It was saved by a newer version of this program. Update the program to open it.</source>
+        <translation>它由更新版本的软件保存。请升级本软件后再打开。</translation>
+    </message>
+    <message>
+        <source>The file is damaged, or is no project.</source>
+        <translation>文件已损坏，或不是工程文件。</translation>
+    </message>
+    <message>
+        <source>Its password was not entered.</source>
+        <translation>未输入工程密码。</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectProperty</name>
+    <message>
+        <source>New Project</source>
+        <translation>新建工程</translation>
+    </message>
+    <message>
+        <source>Project Properties</source>
+        <translation>工程属性</translation>
+    </message>
+    <message>
+        <source>New Project for the Upload</source>
+        <translation>为上载新建工程</translation>
+    </message>
+    <message>
+        <source>There is no description of a PLC series in %1. Install the program again.</source>
+        <translation>%1 中没有 PLC 系列的描述文件。请重新安装本软件。</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Ladder diagram (LD)</source>
+        <translation>梯形图 (LD)</translation>
+    </message>
+    <message>
+        <source>Instruction list (IL)</source>
+        <translation>指令表 (IL)</translation>
+    </message>
+    <message>
+        <source>Sequential function chart (SFC)</source>
+        <translation>顺序功能图 (SFC)</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>文件夹(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>PLC &amp;series:</source>
+        <translation>PLC 系列(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>PLC &amp;model:</source>
+        <translation>PLC 型号(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Default &amp;language:</source>
+        <translation>默认编程语言(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>说明(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>The PLC did not report a known model. Choose the one printed on it.</source>
+        <translation>PLC 返回的型号未知。请选择其外壳上标注的型号。</translation>
+    </message>
+    <message>
+        <source>Project Folder</source>
+        <translation>工程文件夹</translation>
+    </message>
+    <message>
+        <source>The name of a project cannot begin with ^ or a full stop, and cannot contain any of these characters: * | \ : &quot; &lt; &gt; ? /</source>
+        <translation>工程名称不能以 ^ 或句点开头，也不能包含下列字符：* | \ : &quot; &lt; &gt; ? /</translation>
+    </message>
+    <message>
+        <source>Enter a name for the project.</source>
+        <translation>请输入工程名称。</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>请选择工程所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>Choose a PLC series.</source>
+        <translation>请选择 PLC 系列。</translation>
+    </message>
+    <message>
+        <source>The description of the series %1 cannot be read.</source>
+        <translation>无法读取 %1 系列的描述文件。</translation>
+    </message>
+    <message>
+        <source>Changing the series from %1 to %2 resets the hardware configuration, and the programs may no longer compile. Change it?</source>
+        <translation>把系列从 %1 改为 %2 会重置硬件配置，程序也可能无法再通过编译。是否更改？</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created. Choose another one.</source>
+        <translation>无法创建文件夹 %1。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The project %1 already exists. Choose another name or folder.</source>
+        <translation>工程 %1 已存在。请换一个名称或文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectSession</name>
+    <message>
+        <source>Projects (*.qlpj);;Projects of the old form (*.proj);;All files (*)</source>
+        <translation>工程 (*.qlpj);;旧格式的工程 (*.proj);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>打开工程</translation>
+    </message>
+    <message>
+        <source>%1 is not a project. Choose a file that ends in .qlpj or .proj.</source>
+        <translation>%1 不是工程。请选择扩展名为 .qlpj 或 .proj 的文件。</translation>
+    </message>
+    <message>
+        <source>A compile or a transfer is under way. Wait until it has finished.</source>
+        <translation>正在编译或传输。请等待其完成。</translation>
+    </message>
+    <message>
+        <source>The project %1 already exists. Replace it with the imported one?</source>
+        <translation>工程 %1 已存在。是否用导入的工程替换？</translation>
+    </message>
+    <message>
+        <source>The PLC is being monitored. Stop monitoring first.</source>
+        <translation>正在监控 PLC。请先停止监控。</translation>
+    </message>
+    <message>
+        <source>Save the changes to the project %1?</source>
+        <translation>是否保存对工程 %1 的修改？</translation>
+    </message>
+    <message>
+        <source>An editor could not store its content.</source>
+        <translation>某个编辑器无法保存其内容。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.
+
+%2
+
+Your changes are still here. Save again, or save the project in another folder.</source>
+        <translation>无法把工程保存到 %1。
+
+%2
+
+所做的修改仍然保留。请再次保存，或把工程另存到其他文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectSetSheet</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Retentive Ranges</source>
+        <translation>掉电保持范围</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Passwords</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>PLC Settings</source>
+        <translation>PLC 设置</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectTree</name>
+    <message>
+        <source>Project</source>
+        <translation>工程</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Main Programs</source>
+        <translation>主程序</translation>
+    </message>
+    <message>
+        <source>Subroutines</source>
+        <translation>子程序</translation>
+    </message>
+    <message>
+        <source>Interrupt Routines</source>
+        <translation>中断程序</translation>
+    </message>
+    <message>
+        <source>PLC Settings</source>
+        <translation>PLC 设置</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>模块</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>引用</translation>
+    </message>
+    <message>
+        <source>Monitor Tables</source>
+        <translation>监控表</translation>
+    </message>
+    <message>
+        <source>Monitor Charts</source>
+        <translation>监控图</translation>
+    </message>
+    <message>
+        <source>Visual Panels</source>
+        <translation>可视化面板</translation>
+    </message>
+</context>
+<context>
+    <name>CRangeField</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>请输入 %1 至 %2 之间的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>CReadWriteDElementsDlg</name>
+    <message>
+        <source>Read and Write D Registers</source>
+        <translation>读写 D 寄存器</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>寄存器</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Display Base</source>
+        <translation>显示进制</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>&amp;First register:</source>
+        <translation>起始寄存器(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>L&amp;ast register:</source>
+        <translation>结束寄存器(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Read from PLC</source>
+        <translation>从 PLC 读取(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>载入(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Write to PLC</source>
+        <translation>写入 PLC(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open a project first: its PLC model tells which registers there are.</source>
+        <translation>请先打开工程：寄存器的范围由工程的 PLC 型号决定。</translation>
+    </message>
+    <message>
+        <source>There is no D%1. This PLC has the registers D%2 to D%3.</source>
+        <translation>没有 D%1。此 PLC 的寄存器为 D%2 至 D%3。</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last register.</source>
+        <translation>请输入起始寄存器和结束寄存器。</translation>
+    </message>
+    <message>
+        <source>Enter each register as a number or an address, such as 100 or D100.</source>
+        <translation>请以编号或地址的形式输入寄存器，例如 100 或 D100。</translation>
+    </message>
+    <message>
+        <source>The last register must not lie before the first.</source>
+        <translation>结束寄存器不能小于起始寄存器。</translation>
+    </message>
+    <message>
+        <source>D%1 to D%2 have been read.</source>
+        <translation>已读取 D%1 至 D%2。</translation>
+    </message>
+    <message>
+        <source>Reading failed at D%1. Check the connection; the table holds the registers before it.</source>
+        <translation>读取 D%1 时失败。请检查连接；表中是在它之前的寄存器。</translation>
+    </message>
+    <message>
+        <source>All registers of the table have been written.</source>
+        <translation>表中的寄存器已全部写入。</translation>
+    </message>
+    <message>
+        <source>Writing failed at %1. Check the connection; the rows before it have been written.</source>
+        <translation>写入 %1 时失败。请检查连接；在它之前的各行已写入。</translation>
+    </message>
+    <message>
+        <source>Save Registers</source>
+        <translation>保存寄存器</translation>
+    </message>
+    <message>
+        <source>The values in %1 will be lost. Overwrite it?</source>
+        <translation>%1 中的数值将会丢失。是否覆盖？</translation>
+    </message>
+    <message>
+        <source>The registers cannot be saved to %1.
+%2</source>
+        <translation>无法把寄存器保存到 %1。
+%2</translation>
+    </message>
+    <message>
+        <source>Load Registers</source>
+        <translation>载入寄存器</translation>
+    </message>
+    <message>
+        <source>It is damaged, or it is no file of D registers.</source>
+        <translation>文件已损坏，或不是 D 寄存器文件。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be loaded.
+%2</source>
+        <translation>无法载入 %1。
+%2</translation>
+    </message>
+    <message>
+        <source>The file has been loaded. Nothing has been written to the PLC yet.</source>
+        <translation>文件已载入，尚未写入 PLC。</translation>
+    </message>
+</context>
+<context>
+    <name>CReplacePage</name>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>替换为(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Find &amp;Up</source>
+        <translation>向上查找(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>替换(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <translation>全部替换(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Enter the text to put in its place.</source>
+        <translation>请输入用于替换的文本。</translation>
+    </message>
+    <message>
+        <source>The replacement is the same as the text to find. Change one of them.</source>
+        <translation>替换内容与查找内容相同。请修改其中之一。</translation>
+    </message>
+</context>
+<context>
+    <name>CSFCDoc</name>
+    <message>
+        <source>Transition Condition</source>
+        <translation>转移条件</translation>
+    </message>
+    <message>
+        <source>Ladder of %1</source>
+        <translation>%1 的梯形图</translation>
+    </message>
+    <message>
+        <source>No row can be inserted: the chart already uses row %1, its last.</source>
+        <translation>无法插入行：功能图已用到最后一行（第 %1 行）。</translation>
+    </message>
+    <message>
+        <source>With &quot;%1&quot; the address would be no step. A step is S and a number.</source>
+        <translation>改为“%1”后，该地址不再是步。步由 S 加编号构成。</translation>
+    </message>
+    <message>
+        <source>With &quot;%1&quot; the step would be out of its range, S%2 to S%3.</source>
+        <translation>改为“%1”后，该步会超出其范围 S%2 至 S%3。</translation>
+    </message>
+    <message>
+        <source>With &quot;%1&quot; the address would be %2, which the chart already uses.</source>
+        <translation>改为“%1”后，地址变为 %2，而功能图中已使用该地址。</translation>
+    </message>
+</context>
+<context>
+    <name>CSFCElementDialog</name>
+    <message>
+        <source>Co&amp;mment:</source>
+        <translation>注释(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Ladder</source>
+        <translation>编辑梯形图(&amp;L)</translation>
+    </message>
+</context>
+<context>
+    <name>CSFCFileData</name>
+    <message>
+        <source>%1, row %2, column %3: %4</source>
+        <translation>%1，第 %2 行，第 %3 列：%4</translation>
+    </message>
+</context>
+<context>
+    <name>CSFCView</name>
+    <message>
+        <source>Initial step</source>
+        <translation>初始步</translation>
+    </message>
+    <message>
+        <source>Normal step</source>
+        <translation>一般步</translation>
+    </message>
+    <message>
+        <source>%1: every number that this PLC has for it is in use.</source>
+        <translation>%1：此 PLC 可用的编号已全部用完。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found.</source>
+        <translation>未找到“%1”。</translation>
+    </message>
+    <message>
+        <source>Elements changed: %1.</source>
+        <translation>已修改 %1 个元件。</translation>
+    </message>
+    <message>
+        <source>Sequential function chart</source>
+        <translation>顺序功能图</translation>
+    </message>
+    <message>
+        <source>Row %1, Column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>The rows to paste do not fit into the chart here. Choose another row.</source>
+        <translation>功能图在此处放不下要粘贴的行。请选择其他行。</translation>
+    </message>
+    <message>
+        <source>The columns to paste do not fit into the chart here. Choose another column.</source>
+        <translation>功能图在此处放不下要粘贴的列。请选择其他列。</translation>
+    </message>
+    <message>
+        <source>The elements on the clipboard cannot be read. Copy them again.</source>
+        <translation>无法读取剪贴板中的元件。请重新复制。</translation>
+    </message>
+</context>
+<context>
+    <name>CSearchPage</name>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>区分大小写(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words only</source>
+        <translation>全字匹配(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>查找内容(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>请输入要查找的文本。</translation>
+    </message>
+</context>
+<context>
+    <name>CSplashWnd</name>
+    <message>
+        <source>Programming for QL series PLCs</source>
+        <translation>QL 系列 PLC 编程软件</translation>
+    </message>
+</context>
+<context>
+    <name>CSpreadsheet</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>无法打开文件。</translation>
+    </message>
+    <message>
+        <source>The file is damaged, or is no .xls workbook (code %1).</source>
+        <translation>文件已损坏，或不是 .xls 工作簿（代码 %1）。</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet named %1.</source>
+        <translation>工作簿中没有名为 %1 的工作表。</translation>
+    </message>
+    <message>
+        <source>The sheet %1 is damaged.</source>
+        <translation>工作表 %1 已损坏。</translation>
+    </message>
+    <message>
+        <source>A sheet holds at most %1 rows, and a cell %2 characters.</source>
+        <translation>一个工作表最多 %1 行，一个单元格最多 %2 个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusPanes</name>
+    <message>
+        <source>Run state of the PLC</source>
+        <translation>PLC 的运行状态</translation>
+    </message>
+    <message>
+        <source>Link to the PLC</source>
+        <translation>与 PLC 的连接</translation>
+    </message>
+    <message>
+        <source>Whether new input overwrites or is inserted</source>
+        <translation>新输入的内容是改写还是插入</translation>
+    </message>
+    <message>
+        <source>Position of the cursor</source>
+        <translation>光标位置</translation>
+    </message>
     <message>
         <source>Ready</source>
         <translation>就绪</translation>
+    </message>
+    <message>
+        <source>OVR</source>
+        <translation>改写</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>插入</translation>
+    </message>
+</context>
+<context>
+    <name>CTextBaseView</name>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>There is no line %1. The last line is %2.</source>
+        <translation>没有第 %1 行。最后一行是第 %2 行。</translation>
+    </message>
+    <message>
+        <source>Replacements made: %1</source>
+        <translation>已替换 %1 处</translation>
+    </message>
+</context>
+<context>
+    <name>CTextFileBase</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1，第 %2 行：%3</translation>
+    </message>
+</context>
+<context>
+    <name>CTextPrintJob</name>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeoutField</name>
+    <message>
+        <source>Own &amp;time-out (ms):</source>
+        <translation>自定义超时（ms）(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>The time-out must be from %1 to %2 ms.</source>
+        <translation>超时时间必须在 %1 至 %2 ms 之间。</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWindows</name>
+    <message>
+        <source>This function is not available yet.</source>
+        <translation>此功能暂不可用。</translation>
+    </message>
+</context>
+<context>
+    <name>CTransferController</name>
+    <message>
+        <source>The connected PLC is the model %1, but the program is for the model %2. Change the project&apos;s model and compile it again, or connect the right PLC.</source>
+        <translation>连接的 PLC 型号为 %1，而程序适用的型号为 %2。请修改工程的型号并重新编译，或连接正确的 PLC。</translation>
+    </message>
+    <message>
+        <source>The connected PLC is a model that this program does not know (number 16#%1).</source>
+        <translation>本软件无法识别所连接 PLC 的型号（编号 16#%1）。</translation>
+    </message>
+    <message>
+        <source>Compile the project again before the download?
+No downloads it as it was last compiled, without any later changes.</source>
+        <translation>是否在下载前重新编译工程？
+选择“否”将下载上次编译的结果，不包含此后的修改。</translation>
+    </message>
+    <message>
+        <source>Download Compiled File</source>
+        <translation>下载已编译的文件</translation>
+    </message>
+    <message>
+        <source>Compiled programs (*.ucd)</source>
+        <translation>已编译的程序 (*.ucd)</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>The project lacks these programs of the PLC, because they could not be read or their names or numbers cannot be used: %1</source>
+        <translation>PLC 中的以下程序无法读取，或其名称、编号不可用，因此未加入工程：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CUnitExchange</name>
+    <message>
+        <source>%1 holds no main program, subroutine or interrupt routine.</source>
+        <translation>%1 中没有主程序、子程序或中断程序。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: the project has no room for another program of its kind.</source>
+        <translation>无法导入 %1：工程中此类程序的数量已达上限。</translation>
+    </message>
+    <message>
+        <source>A ticked row has no name. Enter one.</source>
+        <translation>勾选的行中有一行没有名称。请输入名称。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a name.
+%2</source>
+        <translation>%1 不能用作名称。
+%2</translation>
+    </message>
+    <message>
+        <source>The project has a program of another kind named %1. Import under another name.</source>
+        <translation>工程中已有名为 %1 的其他类型的程序。请换一个名称导入。</translation>
+    </message>
+    <message>
+        <source>The project already has a program named %1. Replace it?</source>
+        <translation>工程中已有名为 %1 的程序。是否替换？</translation>
+    </message>
+    <message>
+        <source>Interrupt %1 already has a routine. Choose another interrupt for the imported one?</source>
+        <translation>中断 %1 已有中断程序。是否为导入的程序另选一个中断？</translation>
+    </message>
+    <message>
+        <source>To replace the routine and keep its interrupt, answer Yes and cancel the next window.</source>
+        <translation>如要替换该中断程序并保留其中断，请选择“是”，然后在下一个窗口中选择“取消”。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.
+%2</source>
+        <translation>无法读取 %1。
+%2</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。是否替换？</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.
+%2</source>
+        <translation>无法写入 %1。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CUnitService</name>
+    <message>
+        <source>This PLC model allows at most %1 main programs.</source>
+        <translation>此型号的 PLC 最多允许 %1 个主程序。</translation>
+    </message>
+    <message>
+        <source>This PLC model allows at most %1 subroutines.</source>
+        <translation>此型号的 PLC 最多允许 %1 个子程序。</translation>
+    </message>
+    <message>
+        <source>This PLC model allows at most %1 interrupt routines.</source>
+        <translation>此型号的 PLC 最多允许 %1 个中断程序。</translation>
+    </message>
+    <message>
+        <source>A project holds at most %1 monitor tables.</source>
+        <translation>一个工程最多可有 %1 个监控表。</translation>
+    </message>
+    <message>
+        <source>A project holds at most %1 monitor charts.</source>
+        <translation>一个工程最多可有 %1 个监控图。</translation>
+    </message>
+    <message>
+        <source>A project holds at most %1 visual panels.</source>
+        <translation>一个工程最多可有 %1 个可视化面板。</translation>
+    </message>
+</context>
+<context>
+    <name>CVariableExchange</name>
+    <message>
+        <source>Import Global Variables</source>
+        <translation>导入全局变量</translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xls *.XLS)</source>
+        <translation>电子表格 (*.xls *.XLS)</translation>
+    </message>
+    <message>
+        <source>Export Global Variables</source>
+        <translation>导出全局变量</translation>
+    </message>
+    <message>
+        <source>The variables cannot be imported from %1.
+%2</source>
+        <translation>无法从 %1 导入变量。
+%2</translation>
+    </message>
+    <message>
+        <source>The first row of the sheet has no column named %1.</source>
+        <translation>工作表的第一行中没有名为 %1 的列。</translation>
+    </message>
+    <message>
+        <source>The address %1 occurs more than once.</source>
+        <translation>地址 %1 重复出现。</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid address.</source>
+        <translation>%1 不是有效的地址。</translation>
+    </message>
+    <message>
+        <source>OK skips this row. Cancel ends the import and leaves the variable table empty.</source>
+        <translation>选择“确定”跳过此行；选择“取消”结束导入，变量表将为空。</translation>
+    </message>
+    <message>
+        <source>The variables cannot be exported to %1.
+%2</source>
+        <translation>无法把变量导出到 %1。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CVisualPanelImageLib</name>
+    <message>
+        <source>The file is damaged or does not hold an image library.</source>
+        <translation>文件已损坏，或不是图库文件。</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowListDlg</name>
+    <message>
+        <source>Windows</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Activate</source>
+        <translation>激活(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Close Windows</source>
+        <translation>关闭窗口(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>完成(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowManager</name>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its editor is not available yet.</source>
+        <translation>无法打开“%1”：其编辑器暂不可用。</translation>
+    </message>
+    <message>
+        <source>The program cannot be shown because it has no name.</source>
+        <translation>该程序没有名称，无法显示。</translation>
+    </message>
+</context>
+<context>
+    <name>CWorkspaceCommands</name>
+    <message>
+        <source>New Interrupt Routine</source>
+        <translation>新建中断程序</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>A monitor table, chart or panel is already named %1. Choose another name.</source>
+        <translation>已有名为 %1 的监控表、监控图或面板。请换一个名称。</translation>
+    </message>
+    <message>
+        <source>Delete %1? This cannot be undone.</source>
+        <translation>是否删除 %1？此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Modules cannot be added while the PLC is monitored. Stop monitoring first.</source>
+        <translation>监控 PLC 期间不能添加模块。请先停止监控。</translation>
+    </message>
+    <message>
+        <source>Project Protection</source>
+        <translation>工程保护</translation>
+    </message>
+    <message>
+        <source>The protection password is wrong.</source>
+        <translation>保护密码错误。</translation>
+    </message>
+</context>
+<context>
+    <name>CWorkspacePane</name>
+    <message>
+        <source>Workspace</source>
+        <translation>工作区</translation>
+    </message>
+    <message>
+        <source>Module Catalogue</source>
+        <translation>模块目录</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>指令</translation>
+    </message>
+</context>
+<context>
+    <name>Command</name>
+    <message>
+        <source>&amp;New Project...</source>
+        <translation>新建工程(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Project...</source>
+        <translation>打开工程(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close Project</source>
+        <translation>关闭工程(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Project</source>
+        <translation>保存工程(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save Project &amp;As...</source>
+        <translation>工程另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Store Window in Project</source>
+        <translation>将当前窗口存入工程(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Import Programs...</source>
+        <translation>导入程序(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Programs...</source>
+        <translation>导出程序(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Import &amp;Variables...</source>
+        <translation>导入变量(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Export Varia&amp;bles...</source>
+        <translation>导出变量(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>打印设置(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>打印预览(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Paste Inserting Ro&amp;ws</source>
+        <translation>插入行并粘贴(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>查找(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <translation>替换(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Find in Pro&amp;ject...</source>
+        <translation>在工程中查找(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line...</source>
+        <translation>转到行(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Appe&amp;nd Row</source>
+        <translation>追加行(&amp;N)</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Rows</source>
+        <translation>删除行(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Row</source>
+        <translation>插入行(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Insert Row &amp;Below</source>
+        <translation>在下方插入行(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite Mode</source>
+        <translation>改写模式(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Toggle Bookmark</source>
+        <translation>切换书签(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Bookmark</source>
+        <translation>下一个书签(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Bookmark</source>
+        <translation>上一个书签(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Bookmarks</source>
+        <translation>清除书签(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols Instead of Addresses</source>
+        <translation>以符号代替地址(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Line &amp;Numbers</source>
+        <translation>行号(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;No Comments</source>
+        <translation>不显示注释(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Two Comment Lines</source>
+        <translation>两行注释(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Four Comment Lines</source>
+        <translation>四行注释(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Convert to I&amp;nstruction List</source>
+        <translation>转换为指令表(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Convert to &amp;Ladder</source>
+        <translation>转换为梯形图(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Convert to S&amp;FC</source>
+        <translation>转换为顺序功能图(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>工作区(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>输出(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Normally &amp;Open Contact...</source>
+        <translation>常开触点(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Normally &amp;Closed Contact...</source>
+        <translation>常闭触点(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Rising-Edge Contact...</source>
+        <translation>上升沿触点(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Falling-Edge Contact...</source>
+        <translation>下降沿触点(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Parallel Contact...</source>
+        <translation>并联触点(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mparison...</source>
+        <translation>比较触点(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Step Contact...</source>
+        <translation>步进触点(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Coi&amp;l...</source>
+        <translation>线圈(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Instruction...</source>
+        <translation>指令(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Subroutine C&amp;all...</source>
+        <translation>调用子程序(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Rising Edge of Power Flow (E&amp;U)</source>
+        <translation>能流上升沿 EU(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Falling Edge of Power Flow (E&amp;D)</source>
+        <translation>能流下降沿 ED(&amp;D)</translation>
+    </message>
+    <message>
+        <source>I&amp;nvert Power Flow</source>
+        <translation>能流取反(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Line</source>
+        <translation>横线(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Line</source>
+        <translation>竖线(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Horizontal Line</source>
+        <translation>插入横线(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Erase Vertical Line</source>
+        <translation>删除竖线(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Erase Line to the &amp;Left</source>
+        <translation>删除左侧连线(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Erase Line &amp;Above</source>
+        <translation>删除上方连线(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Erase Lines with the &amp;Mouse</source>
+        <translation>用鼠标擦除连线(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Commen&amp;t Line...</source>
+        <translation>注释行(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>S&amp;ymbol and Comment...</source>
+        <translation>符号和注释(&amp;Y)...</translation>
+    </message>
+    <message>
+        <source>Normally &amp;Open</source>
+        <translation>常开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Normally &amp;Closed</source>
+        <translation>常闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Rising Edge</source>
+        <translation>上升沿(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Falling Edge</source>
+        <translation>下降沿(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Show Element as Comment</source>
+        <translation>将元件显示为注释</translation>
+    </message>
+    <message>
+        <source>Show Element Normally</source>
+        <translation>正常显示元件</translation>
+    </message>
+    <message>
+        <source>Show Selection as Comment</source>
+        <translation>将所选内容显示为注释</translation>
+    </message>
+    <message>
+        <source>Show Selection Normally</source>
+        <translation>正常显示所选内容</translation>
+    </message>
+    <message>
+        <source>Overwrite Mode</source>
+        <translation>改写模式</translation>
+    </message>
+    <message>
+        <source>Align Outputs Automatically</source>
+        <translation>自动对齐输出</translation>
+    </message>
+    <message>
+        <source>Remove Empty Rows When Aligning</source>
+        <translation>对齐时删除空行</translation>
+    </message>
+    <message>
+        <source>&amp;Initial Step</source>
+        <translation>初始步(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>步(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Transition</source>
+        <translation>转移条件(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Jump</source>
+        <translation>跳转(&amp;J)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>复位(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Ladder Block</source>
+        <translation>梯形图块(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Selection &amp;Divergence</source>
+        <translation>选择分支(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Selection &amp;Convergence</source>
+        <translation>选择汇合(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Si&amp;multaneous Divergence</source>
+        <translation>并行分支(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Simultaneous C&amp;onvergence</source>
+        <translation>并行汇合(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Branch Do&amp;wnward</source>
+        <translation>向下分支(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Branch &amp;Upward</source>
+        <translation>向上分支(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Element &amp;Properties...</source>
+        <translation>元件属性(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Main Program</source>
+        <translation>添加主程序(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Subroutine</source>
+        <translation>添加子程序(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Interrupt Routines...</source>
+        <translation>添加中断程序(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Add Monitor &amp;Table</source>
+        <translation>添加监控表(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Add Monitor &amp;Chart</source>
+        <translation>添加监控图(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Visual Panel</source>
+        <translation>添加可视化面板(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Properties...</source>
+        <translation>属性(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>重命名(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move Dow&amp;n</source>
+        <translation>下移(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Module</source>
+        <translation>移除模块(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Find in Project...</source>
+        <translation>在工程中查找(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Protection Password...</source>
+        <translation>输入保护密码(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Protection Password...</source>
+        <translation>设置保护密码(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Compile &amp;This Program</source>
+        <translation>编译当前程序(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Compile Project</source>
+        <translation>编译工程(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Download to PLC...</source>
+        <translation>下载到 PLC(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Download, Run &amp;and Monitor</source>
+        <translation>下载、运行并监控(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Download Compiled &amp;File...</source>
+        <translation>下载已编译的文件(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Upload from PLC...</source>
+        <translation>从 PLC 上载(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>运行(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Information...</source>
+        <translation>PLC 信息(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Cloc&amp;k...</source>
+        <translation>时钟(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Program...</source>
+        <translation>清除程序(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Data Block...</source>
+        <translation>清除数据块(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Clear E&amp;lements...</source>
+        <translation>清除元件值(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Errors</source>
+        <translation>清除错误(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Restart...</source>
+        <translation>重启(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Format...</source>
+        <translation>格式化(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Restore Factory &amp;Settings...</source>
+        <translation>恢复出厂设置(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmunication Settings...</source>
+        <translation>通信设置(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Disco&amp;nnect</source>
+        <translation>断开连接(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Set IP Address over &amp;Serial Link...</source>
+        <translation>通过串口设置 IP 地址(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Set IP Address over &amp;Network...</source>
+        <translation>通过网络设置 IP 地址(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Monitor</source>
+        <translation>监控(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Online &amp;Edit</source>
+        <translation>在线编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Monitor Without &amp;Compiling</source>
+        <translation>监控前不编译(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Write Values...</source>
+        <translation>写入数值(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Write O&amp;N</source>
+        <translation>写入 ON(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Write OF&amp;F</source>
+        <translation>写入 OFF(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Write &amp;Rising Edge</source>
+        <translation>写入上升沿(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Write Fa&amp;lling Edge</source>
+        <translation>写入下降沿(&amp;L)</translation>
+    </message>
+    <message>
+        <source>F&amp;orce...</source>
+        <translation>强制(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Release Force...</source>
+        <translation>取消强制...</translation>
+    </message>
+    <message>
+        <source>Release &amp;All Forces</source>
+        <translation>取消全部强制(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Show Forced Elements...</source>
+        <translation>显示已强制的元件(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Read and Write &amp;D Registers...</source>
+        <translation>读写 D 寄存器(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Binary</source>
+        <translation>二进制(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal</source>
+        <translation>十进制(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Hexadecimal</source>
+        <translation>十六进制(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Fill Down</source>
+        <translation>向下填充(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Fill Down with Following Addresses</source>
+        <translation>按地址递增向下填充</translation>
+    </message>
+    <message>
+        <source>Force Selected Rows</source>
+        <translation>强制所选行</translation>
+    </message>
+    <message>
+        <source>Release All Forces</source>
+        <translation>取消全部强制</translation>
+    </message>
+    <message>
+        <source>Release Selected Rows</source>
+        <translation>取消所选行的强制</translation>
+    </message>
+    <message>
+        <source>Show Forced Elements...</source>
+        <translation>显示已强制的元件...</translation>
+    </message>
+    <message>
+        <source>Write All New Values</source>
+        <translation>写入全部新值</translation>
+    </message>
+    <message>
+        <source>&amp;Write Selected Rows</source>
+        <translation>写入所选行(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;PID Wizard...</source>
+        <translation>PID 向导(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>P&amp;ulse Output Wizard...</source>
+        <translation>脉冲输出向导(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature PID Wizard...</source>
+        <translation>温控 PID 向导(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Calculator</source>
+        <translation>计算器(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Modbus Address Calculator</source>
+        <translation>Modbus 地址计算器(&amp;M)</translation>
+    </message>
+    <message>
+        <source>On-Screen &amp;Keyboard</source>
+        <translation>屏幕键盘(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Auto-Save...</source>
+        <translation>自动保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>选项(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Close &amp;All</source>
+        <translation>全部关闭(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Close &amp;Others</source>
+        <translation>关闭其他窗口(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Dock</source>
+        <translation>停靠(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Float</source>
+        <translation>浮动(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Tabbed Document</source>
+        <translation>标签页式文档(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Windows...</source>
+        <translation>窗口(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目录(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Help on This &amp;Window</source>
+        <translation>当前窗口的帮助(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;About RERadovevuza</source>
+        <translation>关于 RERadovevuza(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>Look</name>
+    <message>
+        <source>&amp;Plain</source>
+        <translation>简洁(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>经典(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Pap&amp;er</source>
+        <translation>纸白(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;nd</source>
+        <translation>沙色(&amp;N)</translation>
+    </message>
+    <message>
+        <source>S&amp;ky</source>
+        <translation>天蓝(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>蓝色(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Aqua</source>
+        <translation>水绿(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Frost</source>
+        <translation>霜白(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Lavender</source>
+        <translation>淡紫(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Silver</source>
+        <translation>银色(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Graphite</source>
+        <translation>石墨(&amp;G)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Projects</source>
+        <translation>最近的工程(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;mple Projects</source>
+        <translation>示例工程(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Boo&amp;kmarks</source>
+        <translation>书签(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Panes</source>
+        <translation>窗格(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Tool Bars</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Look</source>
+        <translation>外观(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Element &amp;Comments</source>
+        <translation>元件注释(&amp;C)</translation>
+    </message>
+    <message>
+        <source>P&amp;roject</source>
+        <translation>工程(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Ladder</source>
+        <translation>梯形图(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Lin&amp;es</source>
+        <translation>连线(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge Contact To</source>
+        <translation>将触点改为(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>&amp;SFC</source>
+        <translation>顺序功能图(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;PLC</source>
+        <translation>&amp;PLC</translation>
+    </message>
+    <message>
+        <source>Maint&amp;enance</source>
+        <translation>维护(&amp;E)</translation>
+    </message>
+    <message>
+        <source>I&amp;P Address</source>
+        <translation>IP 地址(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Debug</source>
+        <translation>调试(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Monitor &amp;Table</source>
+        <translation>监控表(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>PLC</source>
+        <translation>PLC</translation>
+    </message>
+    <message>
+        <source>Ladder</source>
+        <translation>梯形图</translation>
+    </message>
+    <message>
+        <source>SFC</source>
+        <translation>顺序功能图</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>书签</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkEntry</name>
+    <message>
+        <source>Enter the UDP port.</source>
+        <translation>请输入 UDP 端口。</translation>
+    </message>
+    <message>
+        <source>%1 is not a UDP port. Enter a number from 0 to 65535.</source>
+        <translation>%1 不是 UDP 端口。请输入 0 至 65535 之间的数。</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not valid. Enter four numbers from 0 to 255 with points between them.</source>
+        <translation>%1：“%2”无效。请输入四个 0 至 255 之间的数，以点分隔。</translation>
+    </message>
+</context>
+<context>
+    <name>Parity</name>
+    <message>
+        <source>Odd</source>
+        <translation>奇校验</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>PlcCalls</name>
+    <message>
+        <source>The password cannot be checked, because the connection to the PLC is not open.</source>
+        <translation>尚未与 PLC 建立连接，无法验证密码。</translation>
+    </message>
+    <message>
+        <source>%1: the PLC does not reply to the password check. Check its power and the cable.</source>
+        <translation>%1：验证密码时 PLC 无应答。请检查其电源和电缆。</translation>
+    </message>
+    <message>
+        <source>%1: the password check failed. Try again.</source>
+        <translation>%1：密码验证失败。请重试。</translation>
+    </message>
+    <message>
+        <source>%1: the password is wrong, so the PLC refuses access.</source>
+        <translation>%1：密码错误，PLC 拒绝访问。</translation>
+    </message>
+</context>
+<context>
+    <name>PlcContext</name>
+    <message>
+        <source>This function is not available yet.</source>
+        <translation>此功能暂不可用。</translation>
+    </message>
+</context>
+<context>
+    <name>PlcStatus</name>
+    <message>
+        <source>UDP %1, port %2</source>
+        <translation>UDP %1，端口 %2</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 baud, parity %3, %4 data bits, %5 stop</source>
+        <translation>COM%1：%2 bps，校验 %3，%4 数据位，%5 停止位</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Not monitoring</source>
+        <translation>未监控</translation>
+    </message>
+    <message>
+        <source>PLC stopped</source>
+        <translation>PLC 已停止</translation>
+    </message>
+    <message>
+        <source>PLC running (%1)</source>
+        <translation>PLC 运行中（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>&quot;%1&quot; could not be printed. Check the printer or the output file.</source>
+        <translation>无法打印“%1”。请检查打印机或输出文件。</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterValues</name>
+    <message>
+        <source>Decimal</source>
+        <translation>十进制</translation>
+    </message>
+    <message>
+        <source>Unsigned decimal</source>
+        <translation>无符号十进制</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>二进制</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>八进制</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>十六进制</translation>
+    </message>
+</context>
+<context>
+    <name>TableFunctions</name>
+    <message>
+        <source>There is no line %1. The table ends at line %2.</source>
+        <translation>没有第 %1 行。表格的最后一行是第 %2 行。</translation>
+    </message>
+</context>
+<context>
+    <name>UserCode</name>
+    <message>
+        <source>The compiled program &quot;%1&quot; is missing or damaged, or its folder cannot be written. Compile the project again.</source>
+        <translation>已编译的程序“%1”缺失或已损坏，或其所在文件夹不可写。请重新编译工程。</translation>
+    </message>
+</context>
+<context>
+    <name>ValueCheck</name>
+    <message>
+        <source>&quot;%1&quot; is no valid %2 value. Enter a whole number, such as 100 or 16#64.</source>
+        <translation>“%1”不是有效的 %2 值。请输入整数，例如 100 或 16#64。</translation>
+    </message>
+    <message>
+        <source>This register takes only values from %1 to %2.</source>
+        <translation>此寄存器的值只能在 %1 至 %2 之间。</translation>
+    </message>
+    <message>
+        <source>A value of type %3 must lie between %1 and %2.</source>
+        <translation>%3 类型的值必须在 %1 至 %2 之间。</translation>
+    </message>
+    <message>
+        <source>The value is empty. Enter one.</source>
+        <translation>值为空。请输入一个值。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no valid BOOL value. Choose ON or OFF.</source>
+        <translation>“%1”不是有效的 BOOL 值。请选择 ON 或 OFF。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no valid REAL value. Enter a number, such as 12.5.</source>
+        <translation>“%1”不是有效的 REAL 值。请输入数值，例如 12.5。</translation>
     </message>
 </context>
 </TS>

@@ -169,7 +169,8 @@ void CDlgLDComplexIns::ShowInitialOperands(const QStringList& operands)
     for (int row = 0; row < std::min<qsizetype>(operands.size(), MaxOperands); ++row) {
         const tagOperandParts parts = tagOperandParts::Split(operands[row]);
         if (!m_rows[row]->SetOperand(parts))
-            return Services().prompts.Warn(tr("bad parameter type on nComboIndex\r\n") + OperandKindName(parts.kind));
+            return Services().prompts.Warn(tr("bad parameter type on nComboIndex") + "\r\n" +
+                                           OperandKindName(parts.kind));
     }
 }
 
