@@ -15,6 +15,12 @@ QString Key(const char* name)
     return QString(CurrentLanguage() == Language::Chinese ? "Settings 2012 CHS.4/" : "Settings 2012 ENG.4/") + name;
 }
 
+bool HasFloatingTabGroup(const QMainWindow& frame)
+{
+    return std::ranges::any_of(frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly),
+                               [](const QWidget* child) { return child->inherits("QDockWidgetGroupWindow"); });
+}
+
 } // namespace
 
 bool RestoreFrameLayout(QMainWindow& frame)
@@ -43,6 +49,9 @@ void StoreFrameLayout(QMainWindow& frame)
     }
     QSettings settings(CompanyName, ProductName);
     settings.setValue(Key("Geometry"), frame.saveGeometry());
+    // Qt 6.4 would bring such a layout back without the group's panes, so the last one stays.
+    if (HasFloatingTabGroup(frame))
+        return;
     settings.setValue(Key("Panes"), frame.saveState());
     settings.setValue(Key("AutoHidden"), autoHidden);
 }

@@ -51,7 +51,7 @@ CMainFrame::CMainFrame(const tagServices& services, CCommandRouter& commands, co
 
 void CMainFrame::DockPanes()
 {
-    setDockOptions(AnimatedDocks | AllowNestedDocks | AllowTabbedDocks);
+    setDockOptions(AnimatedDocks | AllowNestedDocks | AllowTabbedDocks | GroupedDragging);
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     addDockWidget(Qt::LeftDockWidgetArea, &m_workspace);
     addDockWidget(Qt::BottomDockWidgetArea, &m_output);
