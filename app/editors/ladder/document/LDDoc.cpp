@@ -55,6 +55,13 @@ void CLDDoc::SetInnerLadder(std::shared_ptr<CLDFileData> ladder, EditContext con
     LayOutNewLadder();
 }
 
+void CLDDoc::OnCloseDocument()
+{
+    // The ladder outlives its window, and the next window must not show the last values as live ones.
+    ClearAllOperandAddresses();
+    emit closing();
+}
+
 void CLDDoc::LayOutNewLadder() const
 {
     if (ILadderView* view = GetLDView()) {

@@ -33,7 +33,7 @@ public:
     bool IsInnerLadder() const { return m_context != EditContext::ProgramUnit; }
     /// Makes the local variables the current ones, and shows them in the table, locked where they cannot be edited.
     void PublishLocalVariables();
-    void OnCloseDocument() override { emit closing(); }
+    void OnCloseDocument() override;
 
     /// Null when the document holds no ladder.
     CLDFileData* GetEditData() const { return dynamic_cast<CLDFileData*>(GetFileData()); }
