@@ -4,7 +4,6 @@
 #include "app/shell/project/ProjectSession.h"
 #include "app/shell/units/DlgProgProperty.h"
 #include "catalogue/XMLHDSetQueryer.h"
-#include "datamodel/core/TextFunctions.h"
 #include "datamodel/core/files/ProFileData.h"
 #include "platform/Files.h"
 
@@ -62,7 +61,7 @@ CUnitExchange::Outcome CUnitExchange::Import(const tagInFileHead& file, const QS
                      .FileDesc = description,
                      .POUID = std::max(file.pouId, -1)};
     std::optional<tagFileProp> replaced;
-    if (!CheckName(caption) || !AgreeToReplace(unit, replaced) || !SettleInterrupt(unit, replaced))
+    if (!CheckName(caption, unit.ProgType) || !AgreeToReplace(unit, replaced) || !SettleInterrupt(unit, replaced))
         return Outcome::Refused;
     if (!ReadUnit(*unit.Data, file.path))
         return Outcome::FileFailed;
@@ -77,12 +76,13 @@ CUnitExchange::Outcome CUnitExchange::Import(const tagInFileHead& file, const QS
     return Outcome::Done;
 }
 
-bool CUnitExchange::CheckName(const QString& name) const
+bool CUnitExchange::CheckName(const QString& name, ProgType kind) const
 {
     if (name.isEmpty())
         return Refuse(tr("A ticked row has no name. Enter one."));
-    return (g_fIsValidSBRName(name) && IsPlainFileName(name)) ||
-           Refuse(tr("%1 cannot be used as a name.\n%2").arg(name, CDlgProgProperty::InvalidNameMessage()));
+    const QString fault =
+        IsPlainFileName(name) ? CDlgProgProperty::NameFault(name, kind) : CDlgProgProperty::InvalidNameMessage();
+    return fault.isEmpty() || Refuse(tr("%1 cannot be used as a name.\n%2").arg(name, fault));
 }
 
 bool CUnitExchange::AgreeToReplace(const tagFileProp& unit, std::optional<tagFileProp>& replaced) const

@@ -41,7 +41,8 @@ public:
     Outcome Export(const tagFileProp& unit, const QString& folder, const QString& name, const QString& comment);
 
 private:
-    bool CheckName(const QString& name) const;
+    /// A file's name has no kind.
+    bool CheckName(const QString& name, ProgType kind = ProgType::None) const;
     bool AgreeToReplace(const tagFileProp& unit, std::optional<tagFileProp>& replaced) const;
     bool SettleInterrupt(tagFileProp& unit, std::optional<tagFileProp>& replaced) const;
     bool ReadUnit(CProFileData& data, const QString& path) const;

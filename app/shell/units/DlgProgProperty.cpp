@@ -6,6 +6,7 @@
 #include "app/shell/units/DlgIntrSel.h"
 #include "datamodel/core/TextFunctions.h"
 #include "datamodel/core/files/ProFileData.h"
+#include "datamodel/core/units/ILLine.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -125,6 +126,15 @@ QString CDlgProgProperty::InvalidNameMessage()
     return tr("A name cannot contain any of these characters: \" * , . / : < > ? \\ |");
 }
 
+QString CDlgProgProperty::NameFault(const QString& name, ProgType kind)
+{
+    if (!g_fIsValidSBRName(name))
+        return InvalidNameMessage();
+    if (kind == ProgType::Subroutine && !IsCallableUnitName(name))
+        return tr("A subroutine's name must be one word, or it cannot be called. Use underscores in place of blanks.");
+    return {};
+}
+
 void CDlgProgProperty::accept()
 {
     if (m_editable && CheckName() && CheckPassword())
@@ -136,8 +146,8 @@ bool CDlgProgProperty::CheckName()
     const QString name = GetProperties().name;
     if (name.isEmpty())
         return Refuse(*m_name, tr("Enter a name for the program."));
-    if (!g_fIsValidSBRName(name))
-        return Refuse(*m_name, InvalidNameMessage());
+    if (const QString fault = NameFault(name, m_unit.ProgType); !fault.isEmpty())
+        return Refuse(*m_name, fault);
 
     for (int source = m_first; source < m_first + m_count; ++source) {
         const QString caption = IsInterrupt() ? InterruptCaption(name, source) : name;

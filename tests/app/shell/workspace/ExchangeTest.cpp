@@ -101,6 +101,8 @@ TEST_F(Exchange, AnImportReplacesOnlyWhatItMay)
     dialogs.ExpectMessage("cannot be used");
     Transfer(Export, {{"SBR0", "../Outside"}}, "Failed: 1");
 
+    dialogs.ExpectMessage("one word");
+    Transfer(Import, {{"Sub", "Main motor"}}, "Failed: 1");
     dialogs.ExpectMessage("another kind");
     Transfer(Import, {{"Sub", "MAIN0"}}, "Failed: 1");
     Type(Subroutine, "OUT Y0\n");

@@ -62,6 +62,7 @@ TEST_F(Workspace, PropertiesRenameCallsInUnsavedTextAndProtectTheUnit)
             dialog.accept();
         };
         refused("name", " ", "Enter a name");
+        refused("name", "Main motor", "one word");
         refused("name", "main0", "already named");
         Child<QLineEdit>(dialog, "name").setText("Motor");
         Child<QCheckBox>(dialog, "protected").setChecked(true);
