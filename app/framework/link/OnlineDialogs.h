@@ -31,6 +31,9 @@ inline constexpr quint16 HasDownloadPassword = 1 << 2;
 inline constexpr quint16 HasUploadPassword = 1 << 3;
 inline constexpr quint16 HasMonitorPassword = 1 << 5;
 inline constexpr quint16 HasProjectPassword = 1 << 6;
+
+/// What every window calls one of these bits.
+QString Label(quint16 bit);
 } // namespace DownloadOption
 
 /// The dialogs of the roads to the PLC. Each function runs its dialog to the end.

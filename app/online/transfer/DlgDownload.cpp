@@ -57,26 +57,21 @@ QWidget* CDlgDownload::CreatePartGroup()
 
 QWidget* CDlgDownload::CreateOptionGroup(quint16 options)
 {
-    const struct
-    {
-        quint16 bit;
-        const char* name;
-        QString text;
-    } shown[] = {
-        {DownloadOption::BoundToPlc, "boundToPlc", tr("Bound to one PLC")},
-        {DownloadOption::FirstSecurityOption, "firstSecurityOption", tr("Security option 1")},
-        {DownloadOption::SecondSecurityOption, "secondSecurityOption", tr("Security option 2")},
-        {DownloadOption::HasDownloadPassword, "downloadPassword", tr("Download password")},
-        {DownloadOption::HasUploadPassword, "uploadPassword", tr("Upload password")},
-        {DownloadOption::HasMonitorPassword, "monitorPassword", tr("Monitor password")},
-        {DownloadOption::HasProjectPassword, "projectPassword", tr("Project password")},
+    constexpr std::pair<quint16, const char*> shown[] = {
+        {DownloadOption::BoundToPlc, "boundToPlc"},
+        {DownloadOption::FirstSecurityOption, "firstSecurityOption"},
+        {DownloadOption::SecondSecurityOption, "secondSecurityOption"},
+        {DownloadOption::HasDownloadPassword, "downloadPassword"},
+        {DownloadOption::HasUploadPassword, "uploadPassword"},
+        {DownloadOption::HasMonitorPassword, "monitorPassword"},
+        {DownloadOption::HasProjectPassword, "projectPassword"},
     };
     auto* group = new QGroupBox(tr("Options (changed in the project's settings)"));
     group->setObjectName("options");
     auto* column = new QVBoxLayout(group);
-    for (const auto& option : shown) {
-        QCheckBox* box = AddCheckBox(*column, option.name, option.text);
-        box->setChecked(options & option.bit);
+    for (const auto& [bit, name] : shown) {
+        QCheckBox* box = AddCheckBox(*column, name, DownloadOption::Label(bit));
+        box->setChecked(options & bit);
         // Disabled, they could hardly be read.
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         box->setFocusPolicy(Qt::NoFocus);

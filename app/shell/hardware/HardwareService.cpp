@@ -37,9 +37,8 @@ bool CHardwareService::ApplyProjectSettings(const tagProjectProperties& properti
 
     CHDSetData& hardware = *m_module.GetDataCenter().GetHDSetDataPtr();
     *hardware.GetProjectSet() = settings;
-    if (tagProjectSet defaults; isNewSeries && !RetentiveRangesFit(settings, *m_module.GetHDSetQueryer()) &&
-                                m_module.GetHDSetQueryer()->GetSystemProperties(defaults))
-        CopyRetentiveRanges(defaults, *hardware.GetProjectSet());
+    if (isNewSeries)
+        ResetRetentiveRangesIfUnfit(properties, *hardware.GetProjectSet());
 
     if (!hardware.GetMainModule() || hardware.GetMainModule()->TypeNo != properties.mainModule.TypeNo) {
         ReplaceMainModule(properties.mainModule);
@@ -68,6 +67,23 @@ bool CHardwareService::ChangeSeries(const tagProjectProperties& properties)
     m_host.ClearWorkspace();
     m_module.GetDataCenter().RenewSysBlock(properties.mainModule);
     return true;
+}
+
+void CHardwareService::ResetRetentiveRangesIfUnfit(const tagProjectProperties& properties,
+                                                   tagProjectSet& settings) const
+{
+    const CXMLHDSetQueryer& series = *m_module.GetHDSetQueryer();
+    const bool fit =
+        RetentiveRangesFit(settings, series) &&
+        RetentiveBytes(settings) <= RetentiveByteLimit(properties.library.Name, properties.mainModule.TypeNo);
+    tagProjectSet defaults;
+    if (fit || !series.GetSystemProperties(defaults))
+        return;
+    CopyRetentiveRanges(defaults, settings);
+    m_services.prompts.Warn(
+        tr("%1 cannot keep the project's retentive ranges, so they are now its defaults. Check them "
+           "in the PLC settings.")
+            .arg(properties.mainModule.TypeName));
 }
 
 void CHardwareService::RenewSystemVariables()

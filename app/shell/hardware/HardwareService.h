@@ -30,6 +30,7 @@ public:
 
 private:
     bool ChangeSeries(const tagProjectProperties& properties);
+    void ResetRetentiveRangesIfUnfit(const tagProjectProperties& properties, tagProjectSet& settings) const;
     void RenewSystemVariables();
 
     const tagServices& m_services;

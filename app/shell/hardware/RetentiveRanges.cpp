@@ -37,8 +37,10 @@ int RetentiveBytes(const tagProjectSet& settings)
     return bytes;
 }
 
-int RetentiveByteLimit(quint16 typeNo)
+int RetentiveByteLimit(const QString& series, quint16 typeNo)
 {
-    const quint16 series = SeriesCodeOf(typeNo);
-    return series == 0xC000 || series == 0x6000 ? 60000 : 2000;
+    if (series == u"RI2D" || series == u"RI2D-CAN")
+        return std::numeric_limits<int>::max();
+    const quint16 code = SeriesCodeOf(typeNo);
+    return code == 0xC000 || code == 0x6000 ? 60000 : 2000;
 }

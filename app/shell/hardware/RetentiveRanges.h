@@ -34,5 +34,5 @@ bool RetentiveRangesFit(const tagProjectSet& settings, const CXMLHDSetQueryer& s
 /// The memory that the PLC needs to keep all the ranges.
 int RetentiveBytes(const tagProjectSet& settings);
 
-/// The memory that a main module has for them.
-int RetentiveByteLimit(quint16 typeNo);
+/// The memory that a main module of that series has for them.
+int RetentiveByteLimit(const QString& series, quint16 typeNo);

@@ -136,8 +136,8 @@ bool CProLost::StoreKind(int kind)
 bool CProLost::CheckMemory()
 {
     const int needed = RetentiveBytes(Settings());
-    const int limit = RetentiveByteLimit(m_context.work.properties.mainModule.TypeNo);
-    if (m_series == u"RI2D" || m_series == u"RI2D-CAN" || needed <= limit)
+    const int limit = RetentiveByteLimit(m_series, m_context.work.properties.mainModule.TypeNo);
+    if (needed <= limit)
         return true;
     CMessagePrompts(this).Warn(
         tr("The ranges need %1 bytes, but this PLC keeps only %2. Shorten them.").arg(needed).arg(limit));

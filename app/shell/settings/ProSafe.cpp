@@ -49,13 +49,16 @@ QGroupBox* CProSafe::CreatePasswords()
 {
     auto* box = new QGroupBox(tr("Passwords"));
     QFormLayout* form = CreateCompactForm(box);
-    form->addRow(tr("&Upload from the PLC:"),
-                 CreatePasswordButton(PasswordKind::Upload, "uploadPassword", &Settings().UploadPw));
-    form->addRow(tr("&Download to the PLC:"),
-                 CreatePasswordButton(PasswordKind::Download, "downloadPassword", &Settings().DownloadPw));
-    form->addRow(tr("&Monitor the PLC:"),
-                 CreatePasswordButton(PasswordKind::Monitor, "monitorPassword", &Settings().monitPw));
-    form->addRow(tr("Open the &project:"), CreatePasswordButton(PasswordKind::Project, "projectPassword", nullptr));
+    const auto addRow = [form](quint16 bit, QPushButton* button) {
+        form->addRow(tr("%1:").arg(DownloadOption::Label(bit)), button);
+    };
+    addRow(DownloadOption::HasUploadPassword,
+           CreatePasswordButton(PasswordKind::Upload, "uploadPassword", &Settings().UploadPw));
+    addRow(DownloadOption::HasDownloadPassword,
+           CreatePasswordButton(PasswordKind::Download, "downloadPassword", &Settings().DownloadPw));
+    addRow(DownloadOption::HasMonitorPassword,
+           CreatePasswordButton(PasswordKind::Monitor, "monitorPassword", &Settings().monitPw));
+    addRow(DownloadOption::HasProjectPassword, CreatePasswordButton(PasswordKind::Project, "projectPassword", nullptr));
     return box;
 }
 
@@ -82,8 +85,10 @@ QPushButton* CProSafe::CreatePasswordButton(PasswordKind kind, const QString& ob
 
 QGroupBox* CProSafe::CreateOptions()
 {
-    m_bound =
-        CreateOption(DownloadOption::BoundToPlc, "boundToPlc", tr("&Bind the program to the PLC with this code:"));
+    const auto option = [this](quint16 bit, const QString& objectName) {
+        return CreateOption(bit, objectName, DownloadOption::Label(bit));
+    };
+    m_bound = option(DownloadOption::BoundToPlc, "boundToPlc");
     m_bindingCode = new QLineEdit(Settings().BindingCode);
     m_bindingCode->setObjectName("bindingCode");
     m_bindingCode->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), this));
@@ -92,9 +97,10 @@ QGroupBox* CProSafe::CreateOptions()
 
     auto* box = new QGroupBox(tr("Protection in the PLC"));
     QFormLayout* form = CreateCompactForm(box);
-    form->addRow(m_bound, m_bindingCode);
-    form->addRow(CreateOption(DownloadOption::FirstSecurityOption, "firstSecurityOption", tr("Security option &1")));
-    form->addRow(CreateOption(DownloadOption::SecondSecurityOption, "secondSecurityOption", tr("Security option &2")));
+    form->addRow(m_bound);
+    form->addRow(tr("&Binding code:"), m_bindingCode);
+    form->addRow(option(DownloadOption::FirstSecurityOption, "firstSecurityOption"));
+    form->addRow(option(DownloadOption::SecondSecurityOption, "secondSecurityOption"));
     return box;
 }
 

@@ -27,7 +27,8 @@ protected:
         Workspace::SetUp();
         RegisterLadderEditor(app.Registry(), app.Services());
         RegisterOnlineDialogs(app.Registry(), app.Services());
-        for (const auto& [id, type, name] : {std::tuple{Ladder, FileType::LD, "Rungs"}, {Chart, FileType::SFC, "Steps"}}) {
+        for (const auto& [id, type, name] :
+             {std::tuple{Ladder, FileType::LD, "Rungs"}, {Chart, FileType::SFC, "Steps"}}) {
             app.Units().InsertUnit({.Data = CreateFileData(type, app.Services().module.GetDataCenter()),
                                     .FileType = type,
                                     .ProgType = ProgType::Main,
@@ -88,9 +89,9 @@ TEST_F(GraphicalPrograms, AnImportedChartReplacesOneWhoseLadderIsOpen)
 
     dialogs.ExpectMessage("Replace it?");
     ASSERT_EQ(exchange.Import(CUnitExchange::Scan(folder.path()).at(0), "Steps", {}), CUnitExchange::Outcome::Done);
-    EXPECT_EQ(std::ranges::count(app.Windows().GetOpenDocuments(), EditContext::StepAction,
-                                 &CMDIDocument::GetEditContext),
-              0);
+    EXPECT_EQ(
+        std::ranges::count(app.Windows().GetOpenDocuments(), EditContext::StepAction, &CMDIDocument::GetEditContext),
+        0);
     EXPECT_FALSE(OpenChart().CanUndo());
     SaveAndReopen();
     EXPECT_THAT(PictureOf(ChartData()), ElementsAre("S0", "X0", "S20", "X1", ">S0"));

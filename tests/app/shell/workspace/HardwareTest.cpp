@@ -113,6 +113,20 @@ TEST_F(Workspace, AnotherSeriesKeepsUnsavedTextAndCancelChangesNothing)
     EXPECT_EQ(TextOf(Main), "LD X1");
 }
 
+TEST_F(Workspace, RetentiveRangesThatAnotherSeriesCannotKeepBecomeItsDefaultsAloud)
+{
+    tagProjectSet settings = *Hardware().GetProjectSet();
+    CopyRetentiveRanges({}, settings);
+    settings.Dlongth = 1001;
+    dialogs.ExpectMessage("cannot keep");
+    app.Hardware().ApplyProjectSettings(PropertiesFor(0xA004), settings);
+    EXPECT_LE(RetentiveBytes(*Hardware().GetProjectSet()), 2000);
+
+    settings.Dlongth = 1000;
+    app.Hardware().ApplyProjectSettings(PropertiesFor(0x9443), settings);
+    EXPECT_EQ(Hardware().GetProjectSet()->Dlongth, 1000);
+}
+
 TEST_F(Workspace, TheSettingsSheetKeepsAPageUntilItIsRight)
 {
     NewProject("Mixer", 0xA004);
