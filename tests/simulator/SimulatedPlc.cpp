@@ -11,8 +11,9 @@ constexpr int Lookup = 0x54;
 
 } // namespace
 
-CSimulatedPlc::CSimulatedPlc(quint16 udpPort) : m_udp(INADDR_LOOPBACK, udpPort)
+CSimulatedPlc::CSimulatedPlc(quint16 udpPort, quint8 host) : m_udp(INADDR_LOOPBACK - 1 + host, udpPort)
 {
+    m_state.network.address = INADDR_LOOPBACK - 1 + host;
     m_state.network.port = UdpPort();
     const CExchange exchange(std::bind_front(&CSimulatedPlc::Execute, this));
     m_connections.push_back({m_udp, exchange});

@@ -39,8 +39,9 @@ public:
         sim::tagPlcState& m_state;
     };
 
-    /// Port 0 is any free one. Throws std::system_error when a port cannot be opened.
-    explicit CSimulatedPlc(quint16 udpPort = 0);
+    /// Port 0 is any free one. `host` ends its address, so that two can share a port.
+    /// Throws std::system_error when a port cannot be opened.
+    explicit CSimulatedPlc(quint16 udpPort = 0, quint8 host = 1);
     ~CSimulatedPlc();
 
     static QString Address() { return QStringLiteral("127.0.0.1"); }

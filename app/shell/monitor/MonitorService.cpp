@@ -2,6 +2,7 @@
 
 #include "app/framework/SettingDefaults.h"
 #include "app/framework/elements/SoftAddrConversion.h"
+#include "app/framework/link/PlcCalls.h"
 #include "comm/link/CommEvents.h"
 #include "comm/link/CommInterface.h"
 #include "datamodel/core/DataCenter.h"
@@ -9,8 +10,6 @@
 #include "datamodel/core/variables/GVTFileData.h"
 
 namespace {
-
-constexpr quint32 Attempts = 3;
 
 __PLC_WriteElements_In_struct WithoutValues(const __PLC_FreeForceElements_In_struct& request)
 {
@@ -85,8 +84,7 @@ bool CMonitorService::HasMonitorValue(const _PLCElementTag& element) const
 
 void CMonitorService::FreeAllForcedElements()
 {
-    const __PLC_ExecuteSingle_In_struct request{PlcCommand::FreeAllForces};
-    const __EnumCommResult result = CCommInterface::PLC_ExecuteSingle(false, 0, Attempts, 0, nullptr, &request);
+    const __EnumCommResult result = ExecuteSingle(PlcCommand::FreeAllForces);
     if (result == __EnumCommResult::Done)
         m_forceTable.ClearAllMap();
     m_link.ReportCommResult(result, tr("Release of all forces"));
@@ -95,19 +93,19 @@ void CMonitorService::FreeAllForcedElements()
 void CMonitorService::WriteElements(const __PLC_WriteElements_In_struct& request)
 {
     ReportUnlessQueued(PlcCommand::WriteSeveralElements,
-                       CCommInterface::PLC_WriteElements(true, 0, Attempts, 0, this, &request, nullptr), request);
+                       CCommInterface::PLC_WriteElements(true, 0, PlcAttempts, 0, this, &request, nullptr), request);
 }
 
 void CMonitorService::ForceElements(const __PLC_WriteElements_In_struct& request)
 {
     ReportUnlessQueued(PlcCommand::ForceElements,
-                       CCommInterface::PLC_ForceElements(true, 0, Attempts, 0, this, &request, nullptr), request);
+                       CCommInterface::PLC_ForceElements(true, 0, PlcAttempts, 0, this, &request, nullptr), request);
 }
 
 void CMonitorService::FreeForcedElements(const __PLC_FreeForceElements_In_struct& request)
 {
     ReportUnlessQueued(PlcCommand::FreeForceElements,
-                       CCommInterface::PLC_FreeForceElements(true, 0, Attempts, 0, this, &request, nullptr),
+                       CCommInterface::PLC_FreeForceElements(true, 0, PlcAttempts, 0, this, &request, nullptr),
                        WithoutValues(request));
 }
 
@@ -125,7 +123,7 @@ void CMonitorService::customEvent(QEvent* event)
 bool CMonitorService::ReadForceTable()
 {
     __PLC_ReadForceElements_Out_struct forced;
-    const __EnumCommResult result = CCommInterface::PLC_ReadForceElements(false, 0, Attempts, 0, nullptr, &forced);
+    const __EnumCommResult result = CCommInterface::PLC_ReadForceElements(false, 0, PlcAttempts, 0, nullptr, &forced);
     if (result != __EnumCommResult::Done) {
         m_link.ReportCommResult(result, tr("Reading the forced elements"));
         return false;
@@ -137,7 +135,7 @@ bool CMonitorService::ReadForceTable()
 bool CMonitorService::ReadRunState()
 {
     __PLC_RunningState_struct state;
-    const __EnumCommResult result = CCommInterface::PLC_ReadState(false, 0, Attempts, 0, nullptr, &state);
+    const __EnumCommResult result = CCommInterface::PLC_ReadState(false, 0, PlcAttempts, 0, nullptr, &state);
     if (result != __EnumCommResult::Done) {
         m_link.ReportCommResult(result, tr("Monitoring"));
         return false;

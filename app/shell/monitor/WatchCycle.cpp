@@ -9,6 +9,13 @@ namespace {
 
 constexpr quint32 Attempts = 5;
 
+/// Every program has its own elements of these kinds, under the same tags.
+bool IsLocal(std::uint32_t tag)
+{
+    const PlcElementKind kind = AddressingTagToElement(tag).kind;
+    return kind == PlcElementKind::LM || kind == PlcElementKind::V;
+}
+
 QString KeyOf(const _PLCElementTag& element)
 {
     return CSoftAddrMap::MakeKey(element.type, element.name);
@@ -66,11 +73,12 @@ void CWatchCycle::BuildWatchSet()
     if (!m_running)
         return;
     WatchTags tags = m_rotation.NextSet(m_registry);
-    if (tags == m_sentTags)
+    const tagWatchedUnit unit = m_activeUnit ? m_activeUnit() : tagWatchedUnit{};
+    if (tags == m_sentTags && (unit == m_sentUnit || std::ranges::none_of(tags, IsLocal)))
         return ReadValues();
 
     m_sentTags = tags;
-    const tagWatchedUnit unit = m_activeUnit ? m_activeUnit() : tagWatchedUnit{};
+    m_sentUnit = unit;
     const ProgType progType = unit.progType == ProgType::None ? ProgType::Main : unit.progType;
     const __PLC_WriteWatchElements2_In_struct request{static_cast<quint8>(unit.pouIndex),
                                                       static_cast<quint32>(progType), std::move(tags)};

@@ -11,6 +11,8 @@ struct tagWatchedUnit
 {
     int pouIndex = 0;
     ProgType progType = ProgType::Main;
+
+    bool operator==(const tagWatchedUnit&) const = default;
 };
 
 /// Reads the registered elements again and again, as fast as the link allows, and keeps their latest values.
@@ -54,6 +56,7 @@ private:
     CMonitBufferManager m_registry;
     CWatchRotation m_rotation;
     WatchTags m_sentTags;
+    tagWatchedUnit m_sentUnit;
     std::function<tagWatchedUnit()> m_activeUnit;
     bool m_running = false;
     bool m_readPending = false;

@@ -102,7 +102,8 @@ std::optional<__PLC_RunningState_struct> CPlcControl::GetPLCState() const
 
 void CPlcControl::RunPLC()
 {
-    if (m_context.prompts.AskYesNo(tr("Run the PLC? The machine may start to move.")) && m_connection.ConnectPLC())
+    const QString question = WarnedOfFailedDownload(tr("Run the PLC? The machine may start to move."));
+    if (m_context.prompts.AskYesNo(question) && m_connection.ConnectPLC())
         RunPLCAfterDownload();
 }
 
@@ -151,7 +152,7 @@ void CPlcControl::Disconnect()
         m_context.prompts.Inform(tr("The connection is in use. Stop monitoring and online edit first."));
         return;
     }
-    if (m_context.state.IsInOutOnline() && !AbandonOnlineEdit())
+    if (!AbandonOnlineEdit())
         return;
     AddCommMessage(CPlcConnection::CloseLink() ? __EnumCommResult::Done : __EnumCommResult::Failed,
                    tr("Closing the connection"));
@@ -159,7 +160,10 @@ void CPlcControl::Disconnect()
 
 void CPlcControl::StartMonitoring()
 {
-    if (m_connection.ConnectPLC() && m_access.VerifyProgram() && m_access.VerifyMonitorPassword())
+    if (!m_connection.ConnectPLC())
+        return;
+    EndLeftoverOnlineEdit();
+    if (m_access.VerifyProgram() && m_access.VerifyMonitorPassword())
         m_monitor.StartMonitorCycle();
 }
 
@@ -193,8 +197,8 @@ bool CPlcControl::StartPLCForInOut()
     const std::optional<__PLC_RunningState_struct> state = ReadState();
     if (!state || state->running)
         return state.has_value();
-    return m_context.prompts.AskOkCancel(tr("The PLC is stopped, and must run to be edited online. Run it now?")) &&
-           SendReportingFailure(PlcCommand::Run);
+    const QString question = tr("The PLC is stopped, and must run to be edited online. Run it now?");
+    return m_context.prompts.AskOkCancel(WarnedOfFailedDownload(question)) && SendReportingFailure(PlcCommand::Run);
 }
 
 void CPlcControl::RunPLCAfterDownload()
@@ -213,10 +217,30 @@ void CPlcControl::RunPLCAfterDownload()
 void CPlcControl::EndOnlineEdit()
 {
     const bool mayHaveChanges = m_context.DataCenter().IsInOutOnline();
-    if (mayHaveChanges && m_context.prompts.AskYesNo(tr("Keep the changes made in online edit in the PLC for good?")))
+    if (MayHoldHalfAProgram())
+        m_context.prompts.Warn(tr("The last download failed, so the changes made in online edit are not kept in the "
+                                  "PLC. Download the project again."));
+    else if (mayHaveChanges &&
+             m_context.prompts.AskYesNo(tr("Keep the changes made in online edit in the PLC for good?")))
         FinishOnlineEdit();
     if (m_context.state.IsInOutOnline())
         SetInOutOnline(false);
+}
+
+bool CPlcControl::EndLeftoverOnlineEdit()
+{
+    if (!m_context.state.IsInOutOnline() || m_context.state.IsMonitoring())
+        return true;
+    SetInOutOnline(false);
+    return !m_context.state.IsInOutOnline();
+}
+
+void CPlcControl::NoteDownload(tagPartChoice parts, bool complete)
+{
+    for (const auto part : {&tagPartChoice::program, &tagPartChoice::hardware, &tagPartChoice::dataBlock}) {
+        if (parts.*part)
+            m_partsInDoubt.*part = !complete;
+    }
 }
 
 void CPlcControl::customEvent(QEvent* event)
@@ -281,12 +305,18 @@ void CPlcControl::ReconnectSerialLink()
     m_monitor.ResumeCycle();
 }
 
-// Online edit outlasts monitoring only when the PLC did not hear of its end. Without this way out, a PLC that stays
-// silent would keep the project's commands and the communication settings disabled.
+QString CPlcControl::WarnedOfFailedDownload(const QString& question) const
+{
+    if (!MayHoldHalfAProgram())
+        return question;
+    return tr("The last download failed, and the PLC may hold only a part of the program!") + "\n\n" + question;
+}
+
+// Without this way out, a PLC that stays silent would keep the project's commands and the communication settings
+// disabled.
 bool CPlcControl::AbandonOnlineEdit()
 {
-    SetInOutOnline(false);
-    if (m_context.state.IsInOutOnline() &&
+    if (!EndLeftoverOnlineEdit() &&
         !m_context.prompts.AskYesNo(tr("The PLC has not confirmed the end of online edit, and may still be in that "
                                        "mode. Disconnect all the same?")))
         return false;

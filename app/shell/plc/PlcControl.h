@@ -43,6 +43,11 @@ public:
     void RunPLCAfterDownload();
     /// Leaves online edit, offering first to keep the changes for good.
     void EndOnlineEdit();
+    /// Online edit outlasts monitoring only when the PLC did not hear of its end. The PLC may have been restarted or
+    /// exchanged since, so nothing may rely on that mode: this tries again to leave it. False when it is still on.
+    bool EndLeftoverOnlineEdit();
+    /// Until the parts of a failed download have arrived after all, nothing runs or keeps them without a warning.
+    void NoteDownload(tagPartChoice parts, bool complete);
 
     /// The link refuses a state read while another one waits, so a command keeps this for as long as it runs.
     [[nodiscard]] auto HoldPolling()
@@ -60,12 +65,15 @@ private:
     bool WaitUntilStopped();
     void ReconnectSerialLink();
     bool AbandonOnlineEdit();
+    bool MayHoldHalfAProgram() const { return m_partsInDoubt != tagPartChoice{}; }
+    QString WarnedOfFailedDownload(const QString& question) const;
 
     const tagPlcContext& m_context;
     CPlcConnection& m_connection;
     CPlcAccess& m_access;
     CMonitorService& m_monitor;
     __PLC_RunningState_struct m_plcState;
+    tagPartChoice m_partsInDoubt;
 
     /// Runs in online edit while no watch cycle does.
     QTimer m_pollTimer;

@@ -142,9 +142,13 @@ void CPlcServices::AddDialogCommands(CCommandTarget& commands)
         m_context.Run(m_context.dialogs.communicationSettings);
         SaveCommConfig();
     };
-    Add(commands, Command::CommunicationSettings, editSettings, [this] { return m_context.state.IsIdle(); });
+    // These two lead the link to other PLCs, which nothing that is under way may follow.
+    const Rule idle = [this] { return m_context.state.IsIdle(); };
+    Add(commands, Command::CommunicationSettings, editSettings, idle);
+    Add(
+        commands, Command::PlcAddressOverNetwork, [this] { m_context.Run(m_context.dialogs.addressOverNetwork); },
+        idle);
     Add(commands, Command::PlcAddressOverSerial, [this] { m_context.Run(m_context.dialogs.addressOverSerial); });
-    Add(commands, Command::PlcAddressOverNetwork, [this] { m_context.Run(m_context.dialogs.addressOverNetwork); });
     Add(commands, Command::PlcInformation, [this] { OnPLCInfo(); });
     Add(commands, Command::PlcClock, [this] { OnPLCClock(); });
 }

@@ -49,8 +49,9 @@ void CTransferController::Download(DownloadKind kind)
     if (m_context.state.IsActionPending() || !m_connection.ConnectPLC())
         return;
     const std::optional<tagPlcModel> plc = m_connection.CheckPLCModel();
-    if (!plc)
+    if (!plc || !EndLeftoverOnlineEdit())
         return;
+    const bool onlineEdit = m_context.state.IsInOutOnline();
     if (!m_context.session.HasOpenProject()) {
         DownloadUserCodeFile(*plc);
         return;
@@ -60,13 +61,13 @@ void CTransferController::Download(DownloadKind kind)
 
     const PendingOp operation = kind == DownloadKind::Chosen ? PendingOp::Download : PendingOp::DownloadAndRun;
     if (ShouldCompile(kind)) {
-        m_build.CompileProject(operation, [this, kind](bool succeeded) {
+        m_build.CompileProject(operation, [this, kind, onlineEdit](bool succeeded) {
             if (succeeded)
-                OnCompiledForDownload(kind);
+                OnCompiledForDownload(kind, onlineEdit);
         });
     } else if (ModelMatchesUserCode(*plc, m_context.DataCenter().GetUserCodePath())) {
         const auto pending = MarkPending(m_context.state, operation);
-        ContinueDownload(false);
+        ContinueDownload(false, onlineEdit);
     }
 }
 
@@ -84,6 +85,15 @@ void CTransferController::Upload()
         m_build.RebuildUpload([this](bool succeeded) { OnUploadRebuilt(succeeded); });
     else
         DiscardUploadProject();
+}
+
+bool CTransferController::EndLeftoverOnlineEdit()
+{
+    if (m_control.EndLeftoverOnlineEdit())
+        return true;
+    m_context.prompts.Warn(tr("The PLC has not confirmed the end of online edit, so nothing was downloaded. "
+                              "Disconnect, and then download again."));
+    return false;
 }
 
 bool CTransferController::ModelMatches(const tagPlcModel& plc, const tagPlcModel& program) const
@@ -139,14 +149,13 @@ bool CTransferController::ShouldCompile(DownloadKind kind) const
                                          "No downloads it as it was last compiled, without any later changes."));
 }
 
-void CTransferController::OnCompiledForDownload(DownloadKind kind)
+void CTransferController::OnCompiledForDownload(DownloadKind kind, bool onlineEdit)
 {
-    const bool onlineEdit = m_context.state.IsInOutOnline();
     if (kind == DownloadKind::Chosen) {
         if (onlineEdit)
             m_context.DataCenter().SetIsInOutOnline(true);
-        ContinueDownload(false);
-    } else if (!onlineEdit && ContinueDownload(true)) {
+        ContinueDownload(false, onlineEdit);
+    } else if (!onlineEdit && ContinueDownload(true, onlineEdit)) {
         m_control.RunPLCAfterDownload();
         m_control.StartMonitoring();
     }
@@ -183,19 +192,25 @@ std::optional<quint16> CTransferController::PrepareParts(const QString& userCode
     return m_access.VerifyPLCPassword() ? std::optional(image->options) : std::nullopt;
 }
 
-bool CTransferController::ContinueDownload(bool allParts)
+bool CTransferController::ContinueDownload(bool allParts, bool onlineEdit)
 {
     const CBuildFilesCleanUp cleanUp(m_context.DataCenter().GetProjectPath());
     const std::optional<quint16> options = PrepareParts(m_context.DataCenter().GetUserCodePath());
     if (!options)
         return false;
 
-    const bool onlineEdit = m_context.state.IsInOutOnline();
+    // Going on as a plain download would stop a machine that the user expects to keep running.
+    if (onlineEdit && !(m_context.state.IsInOutOnline() && m_context.state.IsMonitoring())) {
+        m_context.prompts.Warn(tr("Online edit has ended in the meantime, so nothing was downloaded."));
+        return false;
+    }
     if (!onlineEdit && !allParts) {
         const std::optional<tagPartChoice> parts = m_context.Run(m_context.dialogs.chooseDownload, *options);
         return parts && m_control.StopPLCIfRunning(CPlcControl::Ask::No) && SendParts(*parts);
     }
-    const bool sent = onlineEdit ? SendParts({.program = true}, true) : SendParts(tagPartChoice::All());
+    // Somebody may have started the PLC again during the compile or the question for the password.
+    const bool sent = onlineEdit ? SendParts({.program = true}, true)
+                                 : m_control.StopPLCIfRunning(CPlcControl::Ask::No) && SendParts(tagPartChoice::All());
     if (sent)
         Raise(CRHVEventUpdateMonitBuffer(false));
     return sent;
@@ -204,6 +219,7 @@ bool CTransferController::ContinueDownload(bool allParts)
 bool CTransferController::SendParts(tagPartChoice parts, bool noFinalStep) const
 {
     const bool sent = m_context.Run(m_context.dialogs.transfer, TransferMode::Download, parts, noFinalStep);
+    m_control.NoteDownload(parts, sent);
     if (sent)
         AddCommMessage(__EnumCommResult::Done, tr("Download"));
     return sent;

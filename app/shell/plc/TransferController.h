@@ -34,17 +34,18 @@ public:
     void Upload();
 
 private:
+    bool EndLeftoverOnlineEdit();
     bool ModelMatches(const tagPlcModel& plc, const tagPlcModel& program) const;
     bool ModelMatchesProject(const tagPlcModel& plc) const;
     bool ModelMatchesUserCode(const tagPlcModel& plc, const QString& path) const;
     bool PreparePlc(DownloadKind kind);
     bool ShouldCompile(DownloadKind kind) const;
-    void OnCompiledForDownload(DownloadKind kind);
+    void OnCompiledForDownload(DownloadKind kind, bool onlineEdit);
     void DownloadUserCodeFile(const tagPlcModel& plc);
     /// Gives the image's option word once the parts are written and the PLC has granted access.
     std::optional<quint16> PrepareParts(const QString& userCodePath);
-    /// Whether everything arrived.
-    bool ContinueDownload(bool allParts);
+    /// Whether everything arrived. `onlineEdit` is the mode in which the user asked for the download.
+    bool ContinueDownload(bool allParts, bool onlineEdit);
     bool SendParts(tagPartChoice parts, bool noFinalStep = false) const;
 
     void DiscardUploadProject();

@@ -142,9 +142,10 @@ void CDlgProPortSettingPageSerialPort::FillLists()
 
 void CDlgProPortSettingPageSerialPort::WatchLists()
 {
+    // A write would still go to the port that was searched last, so the other lists must not offer one.
     connect(m_port, &QComboBox::activated, this, [this] {
-        m_controls.search->setEnabled(true);
-        m_controls.apply->setEnabled(false);
+        if (ValueOf(*m_port) != m_settings.comPort)
+            EnterStage(Stage::NotConnected, tr("Search for the PLC on COM%1.").arg(ValueOf(*m_port)));
     });
     connect(m_baudRate, &QComboBox::activated, this, [this] { m_controls.apply->setEnabled(IsChosenRateWritable()); });
     for (const QComboBox* list : {m_parity, m_dataBits, m_stopBits})

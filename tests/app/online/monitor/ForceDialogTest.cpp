@@ -109,6 +109,17 @@ TEST_F(ForceDialog, TakesOnlyATypedElementThatExistsAndMayBeChanged)
     EXPECT_THAT(shell.calls, ElementsAre("WriteElements D100=1000"));
 }
 
+TEST_F(ForceDialog, KnowsReadOnlyModuleWordsAndTheRangesOfSpecialRegisters)
+{
+    shell.globals->Define("U0.1", "LEVEL");
+    shell.globals->FindGVTItemByAddress("U0.1")->SetRW("R");
+    CVSFlexGrid& grid = Open(DebugMonitorMode::Write, {{"U0.1", "1", Word}, {"U0.2", "1", Word}, {"SD14", "99", Word}});
+    ExpectRefusal("Row 2: This register takes only values from 100 to 1000");
+    TypeInCell(grid, 2, CDlgDebugMon::Value, "16#64");
+    Confirm();
+    EXPECT_THAT(shell.calls, ElementsAre("WriteElements SD14=100 U0.2=1"));
+}
+
 TEST_F(ForceDialog, CountsAgainstThePlacesThatAreLeft)
 {
     for (int bit = 0; bit < CForceTable::MaxForcedBits; ++bit)

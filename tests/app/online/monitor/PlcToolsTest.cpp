@@ -116,6 +116,21 @@ TEST_F(RegisterDialog, SavesItsRows)
               Hex("07 00 00 00 00 00 00 00 5A 55 5A 01 00 00 00 02 44 35 03 33 30 30 10") + "Unsigned decimal" + '\0');
 }
 
+TEST_F(RegisterDialog, AsksTwiceBeforeOverwritingAndReportsAFailedSave)
+{
+    ASSERT_TRUE(WriteFileSafely(path, "old"));
+    Read("5", "5");
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        dialogs.ExpectFileDialog(path);
+        dialogs.ExpectMessage("recipe.zuz", QMessageBox::Yes);
+        dialogs.ExpectMessage("will be lost", answer);
+        Click(Child<QPushButton>(dialog, "save"));
+        EXPECT_EQ(ReadWholeFile(path) == "old", answer == QMessageBox::No);
+    }
+    dialogs.ExpectFileDialog(shell.PathOf("missing/recipe.zuz"));
+    Press(dialog, "save", "cannot be saved");
+}
+
 TEST_F(RegisterDialog, LoadsOnlyWholeFilesOfDRegisters)
 {
     const QByteArray good = FileHead + Hex("01 00 00 00 FF FE FF 02 44 00 35 00 01 37 01 3F 00");

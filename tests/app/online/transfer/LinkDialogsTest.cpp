@@ -3,6 +3,7 @@
 #include "app/online/transfer/address/DlgEthIPSetPort.h"
 #include "app/online/transfer/link/DlgProPortSetting.h"
 #include "datamodel/core/ConfigPersist.h"
+#include "platform/io/ComPorts.h"
 #include "tests/app/online/transfer/OnlineDialogTest.h"
 
 #include <QComboBox>
@@ -80,6 +81,40 @@ TEST_F(CommSettings, FindsThePlcOnTheSerialPortAndWritesEvenParityAsEven)
     EXPECT_EQ(CCommInterface::PLC_ReadState(false, 0, 1, 0, nullptr, nullptr), __EnumCommResult::Done);
 }
 
+TEST_F(CommSettings, AnotherPortMustBeSearchedBeforeAnythingIsWritten)
+{
+    CSimulatedPlc other;
+    const quint32 otherPort = SerialConfigFor(other, 10).comPort;
+    OpenSerialPage(0x24);
+    ASSERT_TRUE(WaitForStatus(*dialog, "Connected to the PLC on COM9"));
+    const auto& ports = Child<QComboBox>(*dialog, "port");
+    Choose("port", ports.itemText(ports.findData(otherPort)));
+    EXPECT_FALSE(Child<QComboBox>(*dialog, "parity").isEnabled());
+    EXPECT_FALSE(Action(*dialog).isEnabled());
+
+    Click(Child<QPushButton>(*dialog, "search"));
+    ASSERT_TRUE(WaitForStatus(*dialog, "Connected to the PLC on COM10"));
+    Click(Action(*dialog));
+    EXPECT_THAT(plc.Requests(46), IsEmpty());
+    EXPECT_THAT(other.Requests(46), ElementsAre(Hex("00 24")));
+}
+
+TEST_F(CommSettings, WithoutASerialPortOnlyClosingIsLeft)
+{
+    const std::vector<tagComPort> ports = AvailableComPorts();
+    const auto variable = [](const tagComPort& port) { return "RER_COM" + QByteArray::number(port.number); };
+    for (const tagComPort& port : ports)
+        qputenv(variable(port), "/unplugged");
+    CDlgProPortSetting settings(shell);
+    for (const tagComPort& port : ports)
+        qunsetenv(variable(port));
+    ShowAndActivate(settings);
+    EXPECT_TRUE(WaitForStatus(settings, "no serial port"));
+    EXPECT_FALSE(Action(settings).isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(settings, "search").isEnabled());
+    EXPECT_TRUE(settings.close());
+}
+
 TEST_F(CommSettings, RefusedWriteLeavesTheSettingsAndClosesTheLink)
 {
     OpenSerialPage(0x24);
@@ -136,6 +171,32 @@ TEST_F(CommSettings, ConnectsToAPlcFromTheList)
     Click(Action(*dialog));
     EXPECT_EQ(shell.commConfig.kind, CommKind::None);
     EXPECT_FALSE(CCommInterface::IsCommumicatorOpened());
+}
+
+TEST_F(CommSettings, OfSeveralPlcsOnlyTheChosenOneIsReached)
+{
+    CSimulatedPlc second(plc.UdpPort(), 2);
+    tagNetHelpOptions options = NetHelpOptionsFor(plc);
+    options.listAdapters = [] {
+        return std::vector<tagNetworkAdapter>{{"a", "A", "127.0.0.1", "255.255.255.255"},
+                                              {"b", "B", "127.0.0.2", "255.255.255.255"}};
+    };
+    SetNetHelpOptions(options);
+
+    auto& list = Child<QTreeWidget>(OpenNetworkPage(), "plcs");
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+    list.setCurrentItem(list.topLevelItem(0));
+    dialogs.ExpectMessage("Connected to the PLC at 127.0.0.2");
+    Click(Action(*dialog));
+
+    CDlgETHIPSetNet addresses;
+    ShowAndActivate(addresses);
+    ASSERT_TRUE(WaitForStatus(addresses, "network: 2"));
+    Child<CVSFlexGrid>(addresses, "plcs").SetChecked(1, 0, true);
+    dialogs.ExpectMessage("has taken");
+    Click(Action(addresses));
+    EXPECT_THAT(plc.CommandCodes(), ElementsAre(65));
+    EXPECT_THAT(second.CommandCodes(), ElementsAre(83));
 }
 
 TEST_F(CommSettings, SerialNumberIsCheckedThenSoughtOnTheLanAndOnlyThenLookedUp)

@@ -124,6 +124,18 @@ TEST_F(Transfer, UploadReplacesOldPartsAndIsAcceptedEvenWhenItFails)
     EXPECT_FALSE(allSucceeded);
 }
 
+TEST_F(Transfer, UploadShowsThatTimePasses)
+{
+    plc.GoSilent();
+    CDlgProgress dialog(TransferMode::Upload, {.dataBlock = true}, false, shell.dataCenter);
+    dialog.show();
+    EXPECT_TRUE(WaitUntil([&] { return Child<QProgressBar>(dialog, "partProgress").value() > 0; }));
+    dialogs.ExpectMessage("upload failed");
+    CCommInterface::SetCancelHook([] { return true; });
+    EXPECT_TRUE(WaitUntil([&] { return !dialog.isVisible(); }));
+    CCommInterface::SetCancelHook({});
+}
+
 TEST_F(Transfer, DownloadChoiceFollowsThePartsAndTheProgramBox)
 {
     WriteParts({Program, Hardware, UnitInfo, GlobalVariables});

@@ -93,6 +93,18 @@ TEST_F(MonitorService, FollowsThePlcAndSendsAnUnchangedListOnce)
     EXPECT_EQ(m_monitor.GetMonitorValue({"D0", DataType::Int}), "5");
 }
 
+TEST_F(MonitorService, LocalElementsFollowTheProgramThatIsLookedAt)
+{
+    tagWatchedUnit unit{1, ProgType::Subroutine};
+    m_monitor.SetActiveUnitSource([&] { return unit; });
+    m_monitor.SetMonitorElements(this, {{"LM0", DataType::Bool}});
+    ASSERT_TRUE(m_monitor.StartMonitorCycle());
+    unit.pouIndex = 2;
+    const auto lists = [&] { return m_plc.Requests(static_cast<int>(PlcCommand::WriteWatchElements)); };
+    ASSERT_TRUE(WaitUntil([&] { return lists().size() == 2; }));
+    EXPECT_EQ(lists().last().front(), 2);
+}
+
 TEST_F(MonitorService, ACutLinkEndsMonitoringWithOneReport)
 {
     std::vector<bool> changes;

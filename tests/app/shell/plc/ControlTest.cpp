@@ -71,6 +71,17 @@ TEST_F(Connection, NetworkLinkGetsAHeartbeatEveryThirtySeconds)
     EXPECT_THAT(plc.CommandCodes(), ElementsAre(83, 1));
 }
 
+TEST(PlcStatus, LampPulsesOnlyWhileThePlcRuns)
+{
+    CManualClock clock;
+    for (const bool running : {true, false}) {
+        const __PLC_RunningState_struct state{.running = running};
+        const QColor before = DescribePlcStatus(state, {}).lamp;
+        clock.Advance(std::chrono::milliseconds(200));
+        EXPECT_EQ(DescribePlcStatus(state, {}).lamp != before, running);
+    }
+}
+
 using Control = CPlcTest;
 
 TEST_F(Control, RunsAndStopsOnlyAfterAQuestion)

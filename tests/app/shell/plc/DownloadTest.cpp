@@ -29,6 +29,7 @@ TEST_F(Download, AndRunStopsSendsRunsAndMonitors)
     EXPECT_TRUE(WaitUntil([&] { return StatusBarText().contains("PLC running"); }));
     EXPECT_TRUE(StatusBarText().contains("UDP 127.0.0.1"));
     EXPECT_FALSE(Query(Command::Download).enabled);
+    EXPECT_FALSE(Query(Command::PlcAddressOverNetwork).enabled);
     SaveScreenshot(app.Frame(), "plc-monitoring");
 }
 
@@ -62,6 +63,43 @@ TEST_F(Download, NeverRunsThePlcAfterAFailure)
     Do(Command::DownloadAndRun);
     EXPECT_THAT(TakeCommands(), IsEmpty());
     EXPECT_FALSE(app.State().IsMonitoring());
+}
+
+TEST_F(Download, ThatFailedIsRecalledBeforeRunningUntilItsPartsHaveArrived)
+{
+    plc.RefuseCommand(14);
+    ExpectTransfer();
+    dialogs.ExpectMessage("download failed");
+    Do(Command::DownloadAndRun);
+    plc.ClearFaults();
+
+    No("Compile the project again");
+    dialogs.Expect<CDlgDownload>([](CDlgDownload& dialog) {
+        Click(Child<QCheckBox>(dialog, "program"));
+        dialog.accept();
+    });
+    ExpectTransfer();
+    Do(Command::Download);
+    No("only a part of the program");
+    Do(Command::RunPlc);
+
+    DownloadAndRun();
+    No("Run the PLC");
+    Do(Command::RunPlc);
+    EXPECT_FALSE(dialogs.Messages().last().contains("failed"));
+}
+
+TEST_F(Download, NeverWritesToARunningPlc)
+{
+    plc.State()->downloadPassword = "secret";
+    app.Registry().online.askPassword = [&](const QString&, QWidget*) {
+        plc.State()->running = true;
+        return "secret";
+    };
+    plc.ReplyWith(4, {});
+    Do(Command::DownloadAndRun);
+    EXPECT_THAT(plc.Requests(17), testing::SizeIs(12)) << "before the compile, before the stop, and ten times after it";
+    EXPECT_THAT(TakeCommands(), ElementsAre(36, 36, 36, 36, 4));
 }
 
 TEST_F(Download, ToASilentPlcCanBeGivenUpAndRepeated)
@@ -190,6 +228,65 @@ TEST_F(Download, InOnlineEditSendsOnlyTheProgramAndKeepsThePlcRunning)
     Do(Command::StopPlc);
     EXPECT_THAT(TakeCommands(), ElementsAre(4, 18, 40));
     EXPECT_FALSE(app.State().IsInOutOnline());
+}
+
+TEST_F(Download, InOnlineEditAsksBeforeRunningAStoppedPlc)
+{
+    StartOnlineEdit();
+    plc.State()->running = false;
+    dialogs.ExpectMessage("must run");
+    ExpectTransfer();
+    Do(Command::Download);
+    EXPECT_THAT(TakeCommands(), ElementsAre(3, 36, 10, 14));
+
+    plc.State()->running = false;
+    dialogs.ExpectMessage("must run", QMessageBox::Cancel);
+    No("Keep the changes");
+    Do(Command::Download);
+    EXPECT_THAT(TakeCommands(), ElementsAre(40));
+}
+
+TEST_F(Download, InOnlineEditThatFailedIsNeverKept)
+{
+    StartOnlineEdit();
+    plc.RefuseCommand(14);
+    ExpectTransfer();
+    dialogs.ExpectMessage("download failed");
+    Do(Command::Download);
+    Yes("Stop the PLC");
+    Yes("ends online edit");
+    dialogs.ExpectMessage("are not kept");
+    Do(Command::StopPlc);
+    EXPECT_THAT(TakeCommands(), ElementsAre(36, 10, 14, 4, 40));
+}
+
+TEST_F(Download, InOnlineEditNeverTurnsIntoOneThatStopsThePlc)
+{
+    StartOnlineEdit();
+    plc.State()->downloadPassword = "secret";
+    app.Registry().online.askPassword = [&](const QString&, QWidget*) {
+        plc.RefuseCommand(31);
+        EXPECT_TRUE(WaitUntil([&] { return !app.State().IsInOutOnline(); }));
+        return "secret";
+    };
+    dialogs.ExpectMessage("Online edit has ended");
+    Do(Command::Download);
+    EXPECT_THAT(TakeCommands(), testing::Each(testing::AnyOf(36, 40)));
+}
+
+TEST_F(Download, DoesNotRelyOnOnlineEditAfterALostLink)
+{
+    StartOnlineEdit();
+    plc.RefuseCommand(40);
+    Do(Command::Monitor);
+    dialogs.ExpectMessage("has not confirmed the end");
+    Do(Command::Download);
+    EXPECT_THAT(TakeCommands(), ElementsAre(40, 40));
+
+    plc.ClearFaults();
+    dialogs.ExpectMessage("must be stopped", QMessageBox::Cancel);
+    Do(Command::Download);
+    EXPECT_THAT(TakeCommands(), ElementsAre(40));
 }
 
 class Upload : public Download
