@@ -39,7 +39,14 @@ bool CLinkProtocol::IsOpen() const
 EngineResult CLinkProtocol::Transact(const tagRequest& request, QByteArray& reply)
 {
     const auto lock = LockTransport();
-    return m_transport ? CTransaction(*m_transport, request).Run(reply) : EngineResult::NoTransport;
+    if (!m_transport)
+        return EngineResult::NoTransport;
+    const EngineResult result = CTransaction(*m_transport, request).Run(reply);
+    // An adapter that was unplugged never works through the old handle again, and comes back under another name
+    // while that is held.
+    if (result == EngineResult::WriteFailed && m_transport->GetConfig().kind == CommKind::Serial)
+        SetOpen(false);
+    return result;
 }
 
 std::unique_lock<std::mutex> CLinkProtocol::LockTransport()

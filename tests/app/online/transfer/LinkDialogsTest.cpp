@@ -4,6 +4,7 @@
 #include "app/online/transfer/link/DlgProPortSetting.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "platform/io/ComPorts.h"
+#include "tests/app/online/monitor/GridInput.h"
 #include "tests/app/online/transfer/OnlineDialogTest.h"
 
 #include <QComboBox>
@@ -232,6 +233,8 @@ TEST_F(PlcAddress, OverTheNetworkWritesOnlyValidTickedRowsAndClosesTheLink)
     Click(Action(dialog));
 
     grid.SetChecked(1, 0, true);
+    // Its Enter must not write: the gateway and the mask are still the old ones.
+    TypeInCell(grid, 1, 3, "10.0.0.7");
     grid.SetText(1, 3, "300.1.1.1");
     dialogs.ExpectMessage("\"300.1.1.1\" is not valid");
     Click(Action(dialog));

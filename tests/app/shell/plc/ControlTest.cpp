@@ -212,6 +212,20 @@ TEST_F(Monitoring, PulledCableInOnlineEditLeavesAWayOut)
     EXPECT_TRUE(Query(Command::CommunicationSettings).enabled);
 }
 
+TEST_F(Monitoring, GoesOnAfterTheSerialAdapterWasUnplugged)
+{
+    std::optional<CSimulatedPlc> unplugged(std::in_place);
+    app.Services().link.SetCommConfig(SerialConfigFor(*unplugged));
+    DownloadAndRun();
+    plc.State()->parts = std::map(unplugged->State()->parts);
+    unplugged.reset();
+    ASSERT_TRUE(WaitUntil([&] { return app.State().IsIdle(); }));
+
+    SerialConfigFor(plc);
+    Do(Command::Monitor);
+    EXPECT_TRUE(app.State().IsMonitoring()) << Output().toStdString();
+}
+
 TEST_F(Monitoring, PlcThatStaysInOnlineEditIsPolledAndCanBeMonitoredAgain)
 {
     StartOnlineEdit();
