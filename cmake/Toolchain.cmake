@@ -1,6 +1,7 @@
 # Language level, warnings, sanitizers and the tools that keep a rebuild short.
 
 option(RER_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(RER_FUZZ "Build the fuzzers, and give everything the coverage that guides them; needs Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -26,6 +27,12 @@ endif()
 if(RER_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(RER_FUZZ)
+    # The code is kept free of GCC's warnings; one that only Clang raises must not stop a search.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+    add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD_PROGRAM mold)

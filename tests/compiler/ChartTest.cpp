@@ -1,4 +1,4 @@
-#include "tests/compiler/CompilerRig.h"
+#include "tests/compiler/support/CompilerRig.h"
 
 #include <random>
 

@@ -8,7 +8,7 @@
 #include "datamodel/core/files/VerifyFile.h"
 #include "datamodel/core/units/POUFileData.h"
 #include "datamodel/hardware/HDSetData.h"
-#include "tests/compiler/CompilerRig.h"
+#include "tests/compiler/support/CompilerRig.h"
 
 #include <QDir>
 #include <QtEndian>

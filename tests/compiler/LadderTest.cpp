@@ -1,5 +1,5 @@
 #include "compiler/BuildFiles.h"
-#include "tests/compiler/CompilerRig.h"
+#include "tests/compiler/support/CompilerRig.h"
 
 namespace {
 

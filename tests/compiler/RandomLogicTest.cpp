@@ -5,7 +5,7 @@
 #include "compiler/ladder/LadderReader.h"
 #include "compiler/ladder/LadderWriter.h"
 #include "compiler/verify/LineChecker.h"
-#include "tests/compiler/CompilerRig.h"
+#include "tests/compiler/support/CompilerRig.h"
 #include "tests/compiler/Evaluators.h"
 
 #include <random>

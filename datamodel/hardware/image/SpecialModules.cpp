@@ -109,8 +109,14 @@ void SerializeHardwareEightLoading(CImageStream& image, tagHardwareConfig& confi
             image, config, FindSpecialModule(catalogue, GetModuleNumberForCode(code)), ModuleNumberText(code));
         if (!module)
             return;
+        const tagModule& main = config.Modules.front();
+        // A download would send the record of a foreign built-in function under the code of the model's own.
+        if (GetModuleNumberForCode(CodeOf(*module, main)) != GetModuleNumberForCode(code)) {
+            return image.Refuse(CImageStream::tr("The hardware configuration holds a built-in function that %1 lacks.")
+                                    .arg(main.TypeName));
+        }
         if (module->Kind() == ModuleKind::BuiltIn)
-            FitBuiltInModule(*module, config.Modules.front());
+            FitBuiltInModule(*module, main);
         image.Words(module->number);
         SerializeBody(image, code, *module, config.Loops);
     }

@@ -23,7 +23,8 @@ class CFakeServices : public CTestProject,
                       public IHelp
 {
 public:
-    explicit CFakeServices(quint16 mainModuleNo = DefaultModel);
+    /// `user` takes the place of the message boxes.
+    explicit CFakeServices(quint16 mainModuleNo = DefaultModel, IPrompts* user = nullptr);
     ~CFakeServices() override;
 
     /// Opens the unit with the registry's factory as the shell would, in a window of its own that has the shortcuts.
@@ -35,7 +36,7 @@ public:
     CMessagePrompts prompts;
     CCommandRouter commands;
     CEditorRegistry registry;
-    const tagServices services{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, prompts, commands};
+    const tagServices services;
 
     // What the feature finds.
     bool monitoring = false;

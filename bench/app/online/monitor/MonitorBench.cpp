@@ -1,7 +1,7 @@
+#include "bench/support/Process.h"
 #include "tests/app/online/monitor/plant/MonitoredPlant.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -19,13 +19,6 @@ QStringList Ladder()
     for (int rung = 0; rung < Rungs; ++rung)
         rungs << QString("LD X%1, MOV D%1 D1%1").arg(rung);
     return rungs;
-}
-
-double ResidentKilobytes()
-{
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    return QString(status.readAll()).section("VmRSS:", 1).section("kB", 0, 0).toDouble();
 }
 
 /// A ladder and a table on screen, each with a value that changes in every cycle.
@@ -80,18 +73,18 @@ void MonitorCycleOverUdp(benchmark::State& state)
     state.counters["percent_of_link_rate"] = 100 * frames * UdpGapSeconds / seconds;
     state.counters["percent_of_core"] = 100.0 * static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC / seconds;
 }
-BENCHMARK(MonitorCycleOverUdp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(MonitorCycleOverUdp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100)->Repetitions(1);
 
 /// Over the fastest serial line, whose gaps are the shortest.
 void MonitorMemory(benchmark::State& state)
 {
     CWatchedPlant plant(CommKind::Serial);
     plant.plc.StopRecording();
-    const double before = ResidentKilobytes();
+    const double before = ResidentKilobytes(QCoreApplication::applicationPid());
     for (auto _ : state)
         plant.RunCycles(1);
-    state.counters["grown_kB"] = ResidentKilobytes() - before;
+    state.counters["grown_kB"] = ResidentKilobytes(QCoreApplication::applicationPid()) - before;
 }
-BENCHMARK(MonitorMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10000);
+BENCHMARK(MonitorMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10000)->Repetitions(1);
 
 } // namespace

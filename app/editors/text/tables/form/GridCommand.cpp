@@ -8,21 +8,22 @@ CGridCommand::CGridCommand(CGridFormView& view, GridChange kind, std::vector<int
 
 bool CGridCommand::Execute()
 {
-    Replay(m_kind != GridChange::RowsDeleted, &tagGridCell::newText);
+    Replay(m_kind != GridChange::RowsDeleted, m_cells, &tagGridCell::newText);
     return true;
 }
 
 bool CGridCommand::Undo()
 {
-    Replay(m_kind == GridChange::RowsDeleted, &tagGridCell::oldText);
+    // Backwards, since a pasted block may have changed one cell twice.
+    Replay(m_kind == GridChange::RowsDeleted, {m_cells.rbegin(), m_cells.rend()}, &tagGridCell::oldText);
     return true;
 }
 
-void CGridCommand::Replay(bool addsRows, QString tagGridCell::*text)
+void CGridCommand::Replay(bool addsRows, const GridCells& cells, QString tagGridCell::*text)
 {
     if (addsRows)
         AddRows();
-    for (const tagGridCell& cell : m_cells) {
+    for (const tagGridCell& cell : cells) {
         m_view.Grid().SetText(cell.row, cell.column, cell.*text);
         m_view.StoreCell(cell.row, cell.column);
     }

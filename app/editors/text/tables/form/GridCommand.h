@@ -17,7 +17,7 @@ public:
     bool Undo() override;
 
 private:
-    void Replay(bool addsRows, QString tagGridCell::*text);
+    void Replay(bool addsRows, const GridCells& cells, QString tagGridCell::*text);
     void AddRows();
     void RemoveRows();
     bool IsAtEnd() const { return m_kind == GridChange::RowsAppended || m_kind == GridChange::RowsAppendedAndFilled; }
