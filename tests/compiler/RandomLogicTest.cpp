@@ -5,8 +5,8 @@
 #include "compiler/ladder/LadderReader.h"
 #include "compiler/ladder/LadderWriter.h"
 #include "compiler/verify/LineChecker.h"
-#include "tests/compiler/support/CompilerRig.h"
 #include "tests/compiler/Evaluators.h"
+#include "tests/compiler/support/CompilerRig.h"
 
 #include <random>
 

@@ -24,7 +24,11 @@ static void DownloadLargestPartOverUdp(benchmark::State& state)
     }
     state.counters["floor_ms"] = floorSeconds * 1000;
 }
-BENCHMARK(DownloadLargestPartOverUdp)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Repetitions(1);
+BENCHMARK(DownloadLargestPartOverUdp)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(1);
 
 static void ConvertNameToTag(benchmark::State& state)
 {

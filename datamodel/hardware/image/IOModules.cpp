@@ -33,8 +33,11 @@ void LoadModules(CImageStream& image, tagHardwareConfig& config, const CXMLHDSet
     for (; count > 0; --count) {
         quint16 typeNo = 0;
         image.Words(typeNo);
-        if (tagModule* module =
-                AppendLoadedModule(image, config, queryer.GetModuleProByNO(typeNo), ModuleNumberText(typeNo)))
+        std::optional<tagModule> described = queryer.GetModuleProByNO(typeNo);
+        // Any other kind would be sent back in a section of its own, with settings that nobody made.
+        if (described && described->Kind() != ModuleKind::IO)
+            described.reset();
+        if (tagModule* module = AppendLoadedModule(image, config, std::move(described), ModuleNumberText(typeNo)))
             SerializeSettings(image, *module);
     }
 }

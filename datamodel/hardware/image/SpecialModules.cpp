@@ -105,18 +105,16 @@ void SerializeHardwareEightLoading(CImageStream& image, tagHardwareConfig& confi
     for (; records > 0; --records) {
         quint16 code = 0;
         image.Words(code);
-        tagModule* module = AppendLoadedModule(
-            image, config, FindSpecialModule(catalogue, GetModuleNumberForCode(code)), ModuleNumberText(code));
+        const quint16 typeNo = GetModuleNumberForCode(code);
+        std::optional<tagModule> described = FindSpecialModule(catalogue, typeNo);
+        // A download would send the record of a foreign built-in function under the code of the model's own.
+        if (described && GetModuleNumberForCode(CodeOf(*described, config.Modules.front())) != typeNo)
+            described.reset();
+        tagModule* module = AppendLoadedModule(image, config, std::move(described), ModuleNumberText(code));
         if (!module)
             return;
-        const tagModule& main = config.Modules.front();
-        // A download would send the record of a foreign built-in function under the code of the model's own.
-        if (GetModuleNumberForCode(CodeOf(*module, main)) != GetModuleNumberForCode(code)) {
-            return image.Refuse(CImageStream::tr("The hardware configuration holds a built-in function that %1 lacks.")
-                                    .arg(main.TypeName));
-        }
         if (module->Kind() == ModuleKind::BuiltIn)
-            FitBuiltInModule(*module, main);
+            FitBuiltInModule(*module, config.Modules.front());
         image.Words(module->number);
         SerializeBody(image, code, *module, config.Loops);
     }

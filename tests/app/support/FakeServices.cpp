@@ -26,8 +26,8 @@ QString Describe(const char* call, const std::vector<__PLC_Element_struct>& elem
 CFakeServices::CFakeServices(quint16 mainModuleNo, IPrompts* user)
     : CTestProject(mainModuleNo),
       services{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, user ? *user : prompts, commands},
-      m_series(g_FindModuleLib(mainModuleNo).value().Name),
-      m_ilParser(std::make_unique<CILParser>(dataCenter)), m_dbParser(std::make_unique<CDBParser>(dataCenter))
+      m_series(g_FindModuleLib(mainModuleNo).value().Name), m_ilParser(std::make_unique<CILParser>(dataCenter)),
+      m_dbParser(std::make_unique<CDBParser>(dataCenter))
 {
     RegisterSettingDefaults();
     LoadDrawingResources(m_gdiItems);

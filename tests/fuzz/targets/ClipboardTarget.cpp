@@ -79,7 +79,8 @@ private:
         CArchive steps = CArchive::ForStoring();
         chart.GetSFCElemMap().GetAllElements().Serialize(steps);
 
-        const GridCells cells = {{CLVTView::NameColumn, 1, "Amount"}, {CLVTView::TypeColumn, 1, "INT"}, {CLVTView::NameColumn, 2, "Done"}};
+        const GridCells cells = {
+            {CLVTView::NameColumn, 1, "Amount"}, {CLVTView::TypeColumn, 1, "INT"}, {CLVTView::NameColumn, 2, "Done"}};
         return {AsByte(0) + rungs.ToBytes(), AsByte(1) + steps.Bytes(), AsByte(2) + StoreGridCells(cells)};
     }
 

@@ -111,8 +111,12 @@ void CFuzzProject::Draw(const tagFileProp& unit)
 
 QStringList SampleLadder()
 {
-    return {"// The motor", "LD X0, |LDI X1, OUT Y0", "LD Y0", "LDP M1, INV, EU, MOV D0Z1 K4M8",
-            "LD> D0 16#10, |-, SET M2",  "., ., ., RST M3"};
+    return {"// The motor",
+            "LD X0, |LDI X1, OUT Y0",
+            "LD Y0",
+            "LDP M1, INV, EU, MOV D0Z1 K4M8",
+            "LD> D0 16#10, |-, SET M2",
+            "., ., ., RST M3"};
 }
 
 QStringList SampleChart()

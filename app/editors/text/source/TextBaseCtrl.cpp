@@ -2,6 +2,7 @@
 
 #include "platform/Color.h"
 
+#include <QAccessible>
 #include <QScopedValueRollback>
 
 namespace {
@@ -12,7 +13,8 @@ constexpr int LineNumberMargin = 0;
 constexpr int CaretWidth = 2;
 constexpr int TabWidth = 8;
 constexpr int DwellTimeMs = 500;
-constexpr int ReportedChanges = CTextBaseCtrl::SC_MOD_INSERTTEXT | CTextBaseCtrl::SC_MOD_DELETETEXT;
+constexpr int ComingChanges = CTextBaseCtrl::SC_MOD_BEFOREINSERT | CTextBaseCtrl::SC_MOD_BEFOREDELETE;
+constexpr int FinishedChanges = CTextBaseCtrl::SC_MOD_INSERTTEXT | CTextBaseCtrl::SC_MOD_DELETETEXT;
 
 constexpr tagColor SelectionColor = tagColor::FromRgb(0, 255, 143);
 constexpr tagColor BookmarkColor = tagColor::FromRgb(0, 255, 255);
@@ -33,7 +35,7 @@ CTextBaseCtrl::CTextBaseCtrl(QWidget* parent) : QsciScintillaBase(parent)
     Send(SCI_SETEOLMODE, SC_EOL_LF);
     Send(SCI_SETTABWIDTH, TabWidth);
     Send(SCI_SETSELBACK, true, SelectionColor.value);
-    Send(SCI_SETMODEVENTMASK, ReportedChanges);
+    ReportChanges();
     Send(SCI_SETMOUSEDWELLTIME, DwellTimeMs);
     Send(SCI_SETSCROLLWIDTH, 1);
     Send(SCI_SETSCROLLWIDTHTRACKING, true);
@@ -54,9 +56,7 @@ CTextBaseCtrl::CTextBaseCtrl(QWidget* parent) : QsciScintillaBase(parent)
         Send(SCI_CLEARCMDKEY, key | (SCMOD_CTRL | SCMOD_SHIFT) << 16);
     }
 
-    connect(
-        this, &QsciScintillaBase::SCN_MODIFIED, this,
-        [this](int position, int type, const char*, int, int linesAdded) { OnModified(position, type, linesAdded); });
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &CTextBaseCtrl::OnModified);
 }
 
 int CTextBaseCtrl::Send(unsigned message, long first, long second) const
@@ -68,12 +68,13 @@ void CTextBaseCtrl::SetText(const QString& text)
 {
     const bool readOnly = IsReadOnly();
     SetReadOnly(false);
+    FinishChange();
     Send(SCI_SETMODEVENTMASK, 0);
     Send(SCI_CLEARALL);
     ReplaceRange(0, 0, text);
     Send(SCI_MARKERDELETEALL, -1);
     Send(SCI_EMPTYUNDOBUFFER);
-    Send(SCI_SETMODEVENTMASK, ReportedChanges);
+    ReportChanges();
     SetReadOnly(readOnly);
     UpdateLineNumberMargin();
 }
@@ -176,25 +177,48 @@ void CTextBaseCtrl::SetSavePoint()
 
 std::vector<int> CTextBaseCtrl::LinesChangedBy(const std::function<void()>& edit)
 {
+    FinishChange();
     {
         const QScopedValueRollback collecting(m_collecting, true);
         edit();
+        FinishChange();
     }
     std::vector<int> lines = LinesWithMarker(ChangedMarker);
     Send(SCI_MARKERDELETEALL, ChangedMarker);
     return lines;
 }
 
-void CTextBaseCtrl::OnModified(int position, int type, int linesAdded)
+// QScintilla answers each report of a finished change by counting all characters before it, for screen readers.
+// So changes are reported beforehand, and afterwards only while a screen reader listens.
+void CTextBaseCtrl::ReportChanges()
 {
+    Send(SCI_SETMODEVENTMASK, ComingChanges | (QAccessible::isActive() ? FinishedChanges : 0));
+}
+
+void CTextBaseCtrl::OnModified(int position, int type)
+{
+    if ((type & ComingChanges) == 0)
+        return;
+    if (!m_change)
+        QMetaObject::invokeMethod(this, &CTextBaseCtrl::FinishChange, Qt::QueuedConnection);
+    FinishChange();
+    m_change = {LineOf(position), LineCount()};
+    ReportChanges();
+    emit textEdited(type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO));
+}
+
+void CTextBaseCtrl::FinishChange()
+{
+    const std::optional<tagChange> change = std::exchange(m_change, std::nullopt);
+    if (!change)
+        return;
+    const int linesAdded = LineCount() - change->linesBefore;
     if (m_collecting) {
-        const int first = LineOf(position);
-        for (int line = first; line <= first + std::max(linesAdded, 0); ++line)
+        for (int line = change->firstLine; line <= change->firstLine + std::max(linesAdded, 0); ++line)
             Send(SCI_MARKERADD, line, ChangedMarker);
     }
     if (linesAdded != 0)
         UpdateLineNumberMargin();
-    emit textEdited(type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO));
 }
 
 std::vector<int> CTextBaseCtrl::LinesWithMarker(int marker) const

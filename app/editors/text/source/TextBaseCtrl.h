@@ -62,11 +62,20 @@ public:
     std::vector<int> LinesChangedBy(const std::function<void()>& edit);
 
 signals:
-    /// Comes while the control is still busy: it must not be edited from here.
+    /// Comes just before the change, while the control is busy: it must not be edited from here.
     void textEdited(bool byUndoOrRedo);
 
 private:
-    void OnModified(int position, int type, int linesAdded);
+    /// One that has been announced, and whose extent is known only once it is made.
+    struct tagChange
+    {
+        int firstLine = 0;
+        int linesBefore = 0;
+    };
+
+    void ReportChanges();
+    void OnModified(int position, int type);
+    void FinishChange();
     std::vector<int> Bookmarks() const { return LinesWithMarker(static_cast<int>(MarkerKind::Bookmark)); }
     std::vector<int> LinesWithMarker(int marker) const;
     void UpdateLineNumberMargin();
@@ -75,6 +84,7 @@ private:
     bool m_lineNumbers = false;
     int m_lineNumberDigits = 0;
     bool m_collecting = false;
+    std::optional<tagChange> m_change;
 };
 
 /// Everything edited during its life is one undo step.
