@@ -517,34 +517,6 @@ Size: %3</source>
         <translation>数据块(&amp;B)</translation>
     </message>
     <message>
-        <source>Bound to one PLC</source>
-        <translation>绑定到指定的 PLC</translation>
-    </message>
-    <message>
-        <source>Security option 1</source>
-        <translation>安全选项 1</translation>
-    </message>
-    <message>
-        <source>Security option 2</source>
-        <translation>安全选项 2</translation>
-    </message>
-    <message>
-        <source>Download password</source>
-        <translation>下载密码</translation>
-    </message>
-    <message>
-        <source>Upload password</source>
-        <translation>上载密码</translation>
-    </message>
-    <message>
-        <source>Monitor password</source>
-        <translation>监控密码</translation>
-    </message>
-    <message>
-        <source>Project password</source>
-        <translation>工程密码</translation>
-    </message>
-    <message>
         <source>Options (changed in the project&apos;s settings)</source>
         <translation>选项（在工程的设置中修改）</translation>
     </message>
@@ -1222,6 +1194,10 @@ Size: %3</source>
         <source>The PLC has taken the settings.</source>
         <translation>设置已写入 PLC。</translation>
     </message>
+    <message>
+        <source>Search for the PLC on COM%1.</source>
+        <translation>请先在 COM%1 上搜索 PLC。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgProgProperty</name>
@@ -1280,6 +1256,10 @@ Size: %3</source>
     <message>
         <source>The two passwords differ. Enter the same one twice.</source>
         <translation>两次输入的密码不一致。请重新输入。</translation>
+    </message>
+    <message>
+        <source>A subroutine&apos;s name must be one word, or it cannot be called. Use underscores in place of blanks.</source>
+        <translation>子程序名中不能有空格，否则无法调用。请用下划线代替空格。</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1770,10 @@ An empty new password removes the protection.</source>
     <message>
         <source>The description of the series %1 cannot be read. The project keeps the series %2.</source>
         <translation>无法读取 %1 系列的描述文件。工程仍使用 %2 系列。</translation>
+    </message>
+    <message>
+        <source>%1 cannot keep the project&apos;s retentive ranges, so they are now its defaults. Check them in the PLC settings.</source>
+        <translation>%1 无法沿用工程的掉电保持范围，已改为该型号的默认值。请在 PLC 设置中核对。</translation>
     </message>
 </context>
 <context>
@@ -2899,6 +2883,14 @@ An empty new password removes the protection.</source>
         <source>The PLC has not confirmed the end of online edit, and may still be in that mode. Disconnect all the same?</source>
         <translation>PLC 未确认退出在线编辑，可能仍处于该模式。是否仍要断开连接？</translation>
     </message>
+    <message>
+        <source>The last download failed, so the changes made in online edit are not kept in the PLC. Download the project again.</source>
+        <translation>上次下载失败，在线编辑所做的修改不会保存在 PLC 中。请重新下载工程。</translation>
+    </message>
+    <message>
+        <source>The last download failed, and the PLC may hold only a part of the program!</source>
+        <translation>上次下载失败，PLC 中的程序可能不完整！</translation>
+    </message>
 </context>
 <context>
     <name>CPlcServices</name>
@@ -3051,22 +3043,6 @@ An empty new password removes the protection.</source>
         <translation>密码</translation>
     </message>
     <message>
-        <source>&amp;Upload from the PLC:</source>
-        <translation>从 PLC 上载(&amp;U)：</translation>
-    </message>
-    <message>
-        <source>&amp;Download to the PLC:</source>
-        <translation>下载到 PLC(&amp;D)：</translation>
-    </message>
-    <message>
-        <source>&amp;Monitor the PLC:</source>
-        <translation>监控 PLC(&amp;M)：</translation>
-    </message>
-    <message>
-        <source>Open the &amp;project:</source>
-        <translation>打开工程(&amp;P)：</translation>
-    </message>
-    <message>
         <source>Set...</source>
         <translation>设置...</translation>
     </message>
@@ -3075,24 +3051,20 @@ An empty new password removes the protection.</source>
         <translation>修改...</translation>
     </message>
     <message>
-        <source>&amp;Bind the program to the PLC with this code:</source>
-        <translation>用此绑定码把程序绑定到 PLC(&amp;B)：</translation>
-    </message>
-    <message>
         <source>Protection in the PLC</source>
         <translation>PLC 中的保护</translation>
     </message>
     <message>
-        <source>Security option &amp;1</source>
-        <translation>安全选项 &amp;1</translation>
-    </message>
-    <message>
-        <source>Security option &amp;2</source>
-        <translation>安全选项 &amp;2</translation>
-    </message>
-    <message>
         <source>The binding code must have nine digits: the third and fourth from 01 to 12, and the fifth from 1 to 5.</source>
         <translation>绑定码必须是九位数字：第三、四位为 01 至 12，第五位为 1 至 5。</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1：</translation>
+    </message>
+    <message>
+        <source>&amp;Binding code:</source>
+        <translation>绑定码(&amp;B)：</translation>
     </message>
 </context>
 <context>
@@ -3387,6 +3359,10 @@ Your changes are still here. Save again, or save the project in another folder.<
 %2
 
 所做的修改仍然保留。请再次保存，或把工程另存到其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The PLC&apos;s program is open for online edit. End that first.</source>
+        <translation>PLC 的程序正在在线编辑。请先结束在线编辑。</translation>
     </message>
 </context>
 <context>
@@ -3866,6 +3842,14 @@ No downloads it as it was last compiled, without any later changes.</source>
     <message>
         <source>The project lacks these programs of the PLC, because they could not be read or their names or numbers cannot be used: %1</source>
         <translation>PLC 中的以下程序无法读取，或其名称、编号不可用，因此未加入工程：%1</translation>
+    </message>
+    <message>
+        <source>The PLC has not confirmed the end of online edit, so nothing was downloaded. Disconnect, and then download again.</source>
+        <translation>PLC 未确认在线编辑已结束，因此没有下载任何内容。请断开连接后重新下载。</translation>
+    </message>
+    <message>
+        <source>Online edit has ended in the meantime, so nothing was downloaded.</source>
+        <translation>在线编辑已在此期间结束，因此没有下载任何内容。</translation>
     </message>
 </context>
 <context>
@@ -4755,6 +4739,37 @@ No downloads it as it was last compiled, without any later changes.</source>
     <message>
         <source>&amp;About RERadovevuza</source>
         <translation>关于 RERadovevuza(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadOption</name>
+    <message>
+        <source>Bound to one PLC</source>
+        <translation>绑定到指定的 PLC</translation>
+    </message>
+    <message>
+        <source>Security option 1</source>
+        <translation>安全选项 1</translation>
+    </message>
+    <message>
+        <source>Security option 2</source>
+        <translation>安全选项 2</translation>
+    </message>
+    <message>
+        <source>Download password</source>
+        <translation>下载密码</translation>
+    </message>
+    <message>
+        <source>Upload password</source>
+        <translation>上载密码</translation>
+    </message>
+    <message>
+        <source>Monitor password</source>
+        <translation>监控密码</translation>
+    </message>
+    <message>
+        <source>Project password</source>
+        <translation>工程密码</translation>
     </message>
 </context>
 <context>
