@@ -4333,8 +4333,8 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>注释行(&amp;T)...</translation>
     </message>
     <message>
-        <source>S&amp;ymbol and Comment...</source>
-        <translation>符号和注释(&amp;Y)...</translation>
+        <source>Comment on &amp;Elements...</source>
+        <translation>元件注释(&amp;E)...</translation>
     </message>
     <message>
         <source>Normally &amp;Open</source>

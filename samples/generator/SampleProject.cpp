@@ -68,8 +68,12 @@ CSampleProject::CSampleProject(const std::vector<tagSampleSection>& source)
         Add(section);
     m_project->RegisterProgramUnits();
     for (const auto& [id, language] : m_programs) {
+        // As a new profile shows it: an editor that has to change the form counts that as an edit.
+        const tagFileProp unit = m_project->GetFileProp(id).value();
+        dynamic_cast<CILFileData&>(*unit.Data)
+            .SetAddressWay(AddressWay::Addresses, &Table<CGVTFileData>(FileType::GlobalVariables), true);
         if (language != FileType::IL)
-            Convert(m_project->GetFileProp(id).value(), language);
+            Convert(unit, language);
     }
     Compile();
 }
@@ -142,7 +146,6 @@ void CSampleProject::AddProgram(const tagSampleSection& section)
     QStringList lines = section.Text().split('\n');
     std::ranges::for_each(lines, g_fFormatILLine);
     list.SetText(lines.join('\n') + '\n');
-    list.SetAddressWay(AddressWay::Symbols, &Table<CGVTFileData>(FileType::GlobalVariables));
     list.GetLVTData()->SetProgType(type);
     m_project->UpdateFileProp(unit);
     m_programs.emplace_back(unit.id, language);
@@ -166,7 +169,7 @@ void CSampleProject::AddLocals(const tagSampleSection& section)
 void CSampleProject::Convert(tagFileProp unit, FileType language)
 {
     const ConversionKind kind = language == FileType::LD ? ConversionKind::ILToLD : ConversionKind::ILToSFC;
-    auto* converter = new CConverter(nullptr, m_module.GetDataCenter(), kind, true);
+    auto* converter = new CConverter(nullptr, m_module.GetDataCenter(), kind, false);
     converter->SetFileProperty(unit);
     RunToEnd(converter);
 

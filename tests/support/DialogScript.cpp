@@ -77,6 +77,8 @@ void CDialogScript::Answer(QDialog& dialog)
 {
     if (const auto* box = qobject_cast<QMessageBox*>(&dialog))
         m_messages.append(box->text());
+    if (m_expected.empty() && m_otherwise)
+        Expect(m_otherwise);
     if (m_expected.empty())
         return FailAndClose(dialog, "Unexpected dialog");
 

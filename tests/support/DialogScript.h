@@ -39,6 +39,9 @@ public:
                               }});
     }
 
+    /// From now on a dialog that was not expected goes to `drive` instead of failing the test.
+    void Otherwise(std::function<void(QDialog&)> drive) { m_otherwise = std::move(drive); }
+
     /// Whether every expected dialog has come.
     bool Finished() const { return m_expected.empty(); }
 
@@ -57,6 +60,7 @@ private:
     void Answer(QDialog& dialog);
 
     std::deque<tagExpectation> m_expected;
+    std::function<void(QDialog&)> m_otherwise;
     QStringList m_messages;
     CDialogScript* m_outer;
 };

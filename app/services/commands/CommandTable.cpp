@@ -81,7 +81,7 @@ constexpr tagCommandInfo Table[] = {
     {LadderEraseLineAbove, QT_TRANSLATE_NOOP("Command", "Erase Line &Above")},
     {LadderEraseLinesMode, QT_TRANSLATE_NOOP("Command", "Erase Lines with the &Mouse"), "draw-eraser", "", Checkable},
     {LadderCommentLine, QT_TRANSLATE_NOOP("Command", "Commen&t Line..."), "edit-comment"},
-    {LadderElementComment, QT_TRANSLATE_NOOP("Command", "S&ymbol and Comment..."), "tag-edit", "Ctrl+E"},
+    {LadderElementComment, QT_TRANSLATE_NOOP("Command", "Comment on &Elements..."), "tag-edit", "Ctrl+E"},
     {LadderMakeOpenContact, QT_TRANSLATE_NOOP("Command", "Normally &Open"), "ld-open"},
     {LadderMakeClosedContact, QT_TRANSLATE_NOOP("Command", "Normally &Closed"), "ld-closed"},
     {LadderMakeRisingContact, QT_TRANSLATE_NOOP("Command", "&Rising Edge"), "ld-rising-contact"},

@@ -40,7 +40,8 @@ COutputBar::COutputBar(const tagServices& services, QWidget* parent)
     setWidget(m_tabs);
 
     // The messages have no help, and that of the editor behind them would mislead.
-    AddCommand(Command::ContextHelp, [] {});
+    AddCommand(
+        Command::ContextHelp, [] {}, [] { return false; });
     CErrorCenter::SetOutputWindow(this);
 }
 

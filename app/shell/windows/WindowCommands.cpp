@@ -43,7 +43,8 @@ void RegisterWindowCommands(CCommandRouter& commands, CWindowManager& windows)
     frame.AddCommand(
         CloseAllWindows, [&] { windows.CloseAllWindows(true); }, hasTab);
     frame.AddCommand(
-        CloseOtherWindows, [&] { windows.CloseAllWindows(false); }, hasTab);
+        CloseOtherWindows, [&] { windows.CloseAllWindows(false); },
+        [&] { return windows.Area().subWindowList().size() > 1; });
     frame.AddCommand(DockPane, returnPane(CDockableChildFrm::Place::Docked), hasPaneTab);
     frame.AddCommand(FloatPane, returnPane(CDockableChildFrm::Place::Floating), hasPaneTab);
     // Only shows the state; Dock and Float change it.

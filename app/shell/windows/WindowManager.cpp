@@ -334,8 +334,11 @@ void CWindowManager::ActivateRemainingTab()
             ActivateTab(*history.last());
     }
     // The area hands the maximised state on from a tab that it still holds, but not from one that was removed.
-    if (m_active && !m_active->isMaximized())
+    if (m_active && !m_active->isMaximized()) {
         m_active->showMaximized();
+        // That moves the keyboard to the tab's first field, which is among the local variables.
+        FocusActiveChild();
+    }
 }
 
 void CWindowManager::PublishLocalVariables()

@@ -110,9 +110,11 @@ void CGridFormView::AddEditCommands(CCommandTarget& view)
         view.AddCommand(command, runHereOrInEditor, std::move(enabled));
     };
     add(Command::SelectAll, &CGridFormView::SelectAll, [this] { return m_grid->GetRows() > 1; });
-    add(Command::Clear, &CGridFormView::ClearSelection, [this] { return IsEditing() || CanEdit(); });
-    add(Command::Cut, &CGridFormView::Cut, [this] { return IsEditing() || CanEdit(); });
-    add(Command::Copy, &CGridFormView::Copy, [this] { return IsEditing() || (HasCellSelection() && CanEdit()); });
+    const auto mayChange = [this] { return IsEditing() || (CanEdit() && !IsReport()); };
+    add(Command::Clear, &CGridFormView::ClearSelection, mayChange);
+    add(Command::Cut, &CGridFormView::Cut, mayChange);
+    add(Command::Copy, &CGridFormView::Copy,
+        [this, mayChange] { return IsEditing() || (HasCellSelection() && mayChange()); });
     add(Command::Paste, &CGridFormView::Paste, [this] { return CanPaste(); });
 
     view.AddCommand(

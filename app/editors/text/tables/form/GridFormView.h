@@ -58,6 +58,8 @@ protected:
     /// Asked before the click turns the direction round.
     virtual SortSetting GetSortSetting(int /*column*/) const { return SortSetting::None; }
     virtual bool CanEdit() const { return true; }
+    /// A table that is only there to be read has nothing to cut, copy or delete.
+    virtual bool IsReport() const { return false; }
     virtual bool IsCellEditable(int /*row*/, int /*column*/) const { return true; }
     /// Empty for a view whose cells cannot be pasted anywhere.
     virtual QString GetClipboardFormat() const { return {}; }

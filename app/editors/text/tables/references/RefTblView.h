@@ -22,6 +22,7 @@ protected:
 
     SortSetting GetSortSetting(int column) const override;
     void RefreshPage() override;
+    bool IsReport() const override { return true; }
     bool IsCellEditable(int, int) const override { return false; }
 
     CCRTFileData* GetCRTData() const { return m_references.GetCRTData(); }

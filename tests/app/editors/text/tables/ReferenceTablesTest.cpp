@@ -86,8 +86,8 @@ TEST_F(ReferenceTables, ListsEachUseUnderItsClassesAndLeadsToIt)
 
     Show(ElemClass::D);
     Run(Command::SelectAll);
-    Run(Command::Cut);
-    Run(Command::Clear);
+    EXPECT_FALSE(shell.commands.Execute(Command::Cut));
+    EXPECT_FALSE(shell.commands.Execute(Command::Clear));
     SaveProgram("LD X0");
     EXPECT_EQ(Grid().GetText(1, ContextColumn), "MOV");
     EXPECT_EQ(DoubleClick(1), "GotoPosition MAIN 1,8 -1,-1");
@@ -149,7 +149,7 @@ TEST_F(ReferenceTables, CountsUsesByRowAndLastDigit)
         return Grid().GetText(static_cast<int>(Column(elemClass, 0).indexOf(label)) + 1, digit + 1);
     };
     Run(Command::SelectAll);
-    Run(Command::Clear);
+    EXPECT_FALSE(shell.commands.Execute(Command::Clear));
     EXPECT_EQ(cell(ElemClass::X, "X10", 7), "2/0");
     EXPECT_TRUE(Grid().isColumnHidden(8));
     EXPECT_EQ(cell(ElemClass::D, "D120", 3), "0/1");

@@ -23,14 +23,19 @@ bool CreateProject(const QString& path)
 
 } // namespace
 
-CMonitoredPlant::CMonitoredPlant(const QStringList& ladder)
+CMonitoredPlant::CMonitoredPlant()
 {
     RegisterFeatures(app.Registry(), app.Services());
-    const QString path = folder.filePath("Plant.qlpj");
-    if (!CreateProject(path) || !app.InitInstance({path}))
-        throw std::runtime_error("No project");
+    app.InitInstance();
     CSplashWnd::HideSplash();
     app.Services().link.SetCommConfig(UdpConfigFor(plc));
+}
+
+CMonitoredPlant::CMonitoredPlant(const QStringList& ladder) : CMonitoredPlant()
+{
+    const QString path = folder.filePath("Plant.qlpj");
+    if (!CreateProject(path) || !app.Session().OpenProject(path))
+        throw std::runtime_error("No project");
 
     app.Services().windows.CloseWindow(OpenLadder());
     FillLadder(dynamic_cast<CLDFileData&>(*app.Session().GetFileProp(UnitId::FirstMainProgram)->Data), ladder);

@@ -6,11 +6,13 @@
 
 #include <QTemporaryDir>
 
-/// The whole program with a ladder project open, set to reach a simulated PLC over UDP.
+/// The whole program, set to reach a simulated PLC over UDP.
 class CMonitoredPlant
 {
 public:
-    /// The main program, as for FillLadder. Throws when the project cannot be made.
+    /// As it starts, without a project.
+    CMonitoredPlant();
+    /// With a project open that has this main program, as for FillLadder. Throws when the project cannot be made.
     explicit CMonitoredPlant(const QStringList& ladder);
 
     CMDIDocument& OpenLadder();

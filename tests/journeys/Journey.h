@@ -1,0 +1,83 @@
+#pragma once
+
+#include "tests/app/online/monitor/plant/MonitoredPlant.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/Widgets.h"
+
+/// A user at the whole program, with keyboard and mouse. The simulated PLC is on the network and on COM1.
+/// Each step ends when the program has finished what it began, and throws, which fails the test, when it cannot be
+/// taken.
+class CJourney : public testing::Test, public CMonitoredPlant
+{
+protected:
+    using enum Command;
+
+    CJourney();
+    /// Leaves a screenshot of a journey that went wrong.
+    void TearDown() override;
+
+    /// Keys as the menus write them, such as "Ctrl+S".
+    void Press(const char* keys);
+    /// "\n" is Enter.
+    void Type(const QByteArray& text);
+    /// Clicks through the menus to the entry.
+    void Choose(QAction& action);
+    void Choose(Command command) { Choose(ActionOf(command)); }
+    /// The same for an entry that the menu makes while it opens.
+    void Choose(const QString& menuName, const QString& entry);
+    void ClickTool(Command command);
+    /// A double click on the unit in the project tree.
+    void OpenFromTree(int unitId);
+    void ClickInTree(int unitId);
+    void ClickLadderCell(tagElemPosition cell);
+    void ClickChartCell(tagElemPosition cell);
+    /// A double click, and a click on the first cell of the ladder that opens.
+    void OpenChartElement(tagElemPosition cell);
+    /// The name in that row of the global variables or of a monitor table.
+    void ClickVariableName(QWidget& table, int row);
+    void ClickLocalVariableName(int row);
+
+    /// The next dialog, driven once it has the keyboard.
+    template <typename Dialog>
+    void Answer(std::type_identity_t<std::function<void(Dialog&)>> drive)
+    {
+        dialogs.Expect<Dialog>([drive](Dialog& dialog) {
+            ShowAndActivate(dialog);
+            drive(dialog);
+        });
+    }
+    void AnswerMessage(const QString& fragment, QMessageBox::StandardButton button = QMessageBox::Ok);
+    /// The next dialog, with Enter.
+    void Confirm();
+    void AnswerNewProject(const QString& name, const QString& language = {});
+    void WatchTransfer();
+
+    void CreateProject(const QString& name, const QString& language);
+    void OpenProjectFile(const QString& path);
+    /// A fresh copy of the sample in the test's folder.
+    QString CopyOfSample(const QString& name) const;
+    void DownloadRunAndMonitor();
+
+    /// Waits until nothing is pending and a window has the keyboard again.
+    void Settle();
+    static void Await(const char* what, const std::function<bool()>& condition);
+
+    QAction& ActionOf(Command command) const { return *app.Services().commands.Action(command); }
+    QWidget& ActiveView();
+    /// The main program's rows as PictureOf gives them, but without the wires that lead to the outputs.
+    QStringList Rungs();
+    bool StatusBarSays(const QString& fragment);
+    static QString Output(MessagePage page);
+
+    CDialogScript dialogs;
+
+private:
+    void ChooseIn(QMenu& menu, const std::function<bool(const QAction*)>& isEntry);
+    /// Takes the next step towards the menu, and tells whether it is open.
+    bool OpenMenu(QMenu& menu);
+    void ClickEntry(QWidget& menu, QAction& action);
+    QPoint PointInTree(int unitId);
+    QPoint PointInChart(tagElemPosition cell);
+
+    QPointer<QWidget> m_lastActive;
+};
