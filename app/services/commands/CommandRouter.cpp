@@ -32,6 +32,14 @@ CCommandTarget* FirstThatKnows(const CCommandRouter::Targets& targets, Command c
     return found == targets.end() ? nullptr : *found;
 }
 
+// A tool bar makes a button of any action that is not yet a separator when it is added.
+QAction* NewSeparator(QWidget& owner)
+{
+    auto* separator = new QAction(&owner);
+    separator->setSeparator(true);
+    return separator;
+}
+
 } // namespace
 
 CCommandRouter::CCommandRouter()
@@ -63,12 +71,8 @@ QAction* CCommandRouter::Action(Command command) const
 
 void CCommandRouter::Fill(QWidget& menu, const std::vector<Command>& commands) const
 {
-    for (const Command command : commands) {
-        if (command == Command::Separator)
-            menu.addAction(QString())->setSeparator(true);
-        else
-            menu.addAction(Action(command));
-    }
+    for (const Command command : commands)
+        menu.addAction(command == Command::Separator ? NewSeparator(menu) : Action(command));
 }
 
 void CCommandRouter::ShowMenu(QWidget& parent, QPoint position, const std::vector<Command>& commands) const

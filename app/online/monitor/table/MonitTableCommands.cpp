@@ -1,6 +1,7 @@
 #include "app/framework/controls/WaitCursor.h"
 #include "app/online/monitor/table/MonitTablePane.h"
 #include "app/online/monitor/table/MonitValues.h"
+#include "app/services/Help.h"
 #include "app/services/commands/CommandRouter.h"
 
 #include <QClipboard>
@@ -36,6 +37,7 @@ void CMonitTablePane::AddEditCommands()
         AddTableCommand(append, [this] { OnAppendRow(); });
     AddTableCommand(Command::InsertRow, [this] { InsertRow(m_grid->GetCurrentCell().row); });
     AddTableCommand(Command::DeleteRows, [this] { DeleteRows(); });
+    AddCommand(Command::ContextHelp, [this] { m_services.help.WinHelp(HelpContext::MonitorTable); });
 
     AddDisplayModeCommand(Command::TableBinary, DisplayMode::Bin);
     AddDisplayModeCommand(Command::TableDecimal, DisplayMode::Dec);
