@@ -188,11 +188,13 @@ std::vector<int> CTextBaseCtrl::LinesChangedBy(const std::function<void()>& edit
     return lines;
 }
 
-// QScintilla answers each report of a finished change by counting all characters before it, for screen readers.
-// So changes are reported beforehand, and afterwards only while a screen reader listens.
+// For screen readers QScintilla counts all characters before the caret: at each report of a finished change, and at
+// each move while it has an accessible object. Both wait until one listens; Qt then makes the object anew.
 void CTextBaseCtrl::ReportChanges()
 {
     Send(SCI_SETMODEVENTMASK, ComingChanges | (QAccessible::isActive() ? FinishedChanges : 0));
+    if (!QAccessible::isActive())
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
 }
 
 void CTextBaseCtrl::OnModified(int position, int type)
