@@ -75,7 +75,7 @@ bool CProjectSession::NewProject(ProjectMode mode, const QString& series, Defaul
 {
     // The upload is itself the operation that may be pending.
     const bool forPlc = mode == ProjectMode::ForPlc;
-    if (mode == ProjectMode::Existing || m_busy || (!forPlc && RefuseWhilePending()))
+    if (mode == ProjectMode::Existing || m_busy || (!forPlc && RefuseWhilePending()) || RefuseDuringOnlineEdit())
         return false;
     const QScopedValueRollback busy(m_busy, true);
     if (!QuerySaveProject())

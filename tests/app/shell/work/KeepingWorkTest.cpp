@@ -325,5 +325,7 @@ TEST_F(Program, NoOtherProjectComesInUnderADialogOrDuringOnlineEdit)
     app->State().SetInOutOnline(true);
     dialogs.ExpectMessage("online edit");
     EXPECT_FALSE(app->Session().OpenProject(other));
+    dialogs.ExpectMessage("online edit");
+    EXPECT_FALSE(app->Session().NewProject(ProjectMode::ForPlc, "RI2D", DefaultEditor::IL));
     EXPECT_EQ(app->Session().GetProjectFilePath(), path);
 }
