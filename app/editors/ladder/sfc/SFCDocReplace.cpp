@@ -70,8 +70,11 @@ int CSFCDoc::ReplaceAll(const tagLDQuery& query, const QString& replacement)
 {
     const CWaitCursor waiting;
     int count = 0;
-    for (const SFCElementPtr& element : GetSFCElemMap().GetAllElements()) {
-        if (Matches(element->GetSoftAddr(), query) &&
+    // Steps go first: a jump that already had the new address would make its step's renaming a clash.
+    CSFCElemList elements = GetSFCElemMap().GetAllElements();
+    std::ranges::stable_partition(elements, &CSFCElementBase::IsStep);
+    for (const SFCElementPtr& element : elements) {
+        if ((Matches(element->GetSoftAddr(), query) || Matches(element->GetSoftAddr(true, GetGlobals()), query)) &&
             ReplaceInElement(element->GetCoordinate(), query.text, replacement) == LDReplaceResult::Replaced)
             ++count;
     }

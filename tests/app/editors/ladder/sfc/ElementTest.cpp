@@ -187,6 +187,15 @@ TEST_F(ChartElements, ReplaceChecksEachNewAddress)
     EXPECT_EQ(Picture(), "S0 / X0 / S30 / >S21 / >S20");
 }
 
+TEST_F(ChartElements, ReplaceAllKeepsAStepAndItsJumpsTogether)
+{
+    CConfigPersist::WriteValue(Setting::ShowSymbol, true);
+    shell.globals->Define("S21", "Fill");
+    Open({">S20 >S21", "S20 S21"});
+    EXPECT_EQ(document->ReplaceAll({"S2", false, false}, "S3"), 4);
+    EXPECT_EQ(Picture(), ">S30 >S31 / S30 S31");
+}
+
 TEST_F(ChartElements, ForcedStepsAreNotWatchedButShowTheirValue)
 {
     Open({"S0", "X0", "S20"});
