@@ -114,14 +114,20 @@ void CProBaseSet::OnSeriesChosen()
         return;
     }
     m_context.queryers = std::move(queryers);
+    const QString ownSeries = m_context.session.GetMainModuleName();
+    if (chosen.Name == ownSeries)
+        m_beforeOtherSeries = m_context.work;
     // The series with a 2 in their names have other elements than the rest.
     if (library.Name.contains(u'2') != chosen.Name.contains(u'2'))
         CopyRetentiveRanges(m_context.Defaults(), Settings());
     chosen = library;
     FillModels();
-    m_seriesNotice->setText(library.Name == m_context.session.GetMainModuleName()
-                                ? QString()
-                                : tr("Another series resets the modules and the settings of the ports."));
+    if (library.Name == ownSeries) {
+        CopyRetentiveRanges(m_beforeOtherSeries.settings, Settings());
+        m_model->setCurrentIndex(IndexOfName(*m_model, m_beforeOtherSeries.properties.mainModule.TypeName));
+    }
+    m_seriesNotice->setText(
+        library.Name == ownSeries ? QString() : tr("Another series resets the modules and the settings of the ports."));
 }
 
 void CProBaseSet::OnModelChosen()

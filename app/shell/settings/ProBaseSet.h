@@ -23,6 +23,8 @@ private:
     void OnModelChosen();
 
     const std::vector<tagModuleLib> m_libraries = g_SupportedModuleQuery();
+    /// What was set for the project's own series when the user last chose another.
+    tagProjectSetEdit m_beforeOtherSeries = m_context.work;
     QLineEdit* m_author;
     QLineEdit* m_version;
     QLineEdit* m_company;

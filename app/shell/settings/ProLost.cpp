@@ -1,6 +1,7 @@
 #include "app/shell/settings/ProLost.h"
 
 #include "app/services/Prompts.h"
+#include "app/shell/project/ProjectSession.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -91,7 +92,9 @@ void CProLost::ShowRanges(const tagProjectSet& settings)
 bool CProLost::OnSetActive()
 {
     const QString series = m_context.work.properties.library.Name;
-    const bool isOtherFamily = series.left(FamilyLetters) != m_series.left(FamilyLetters);
+    // Back at the project's own series, the first page has restored its ranges.
+    const bool isOtherFamily =
+        series != m_context.session.GetMainModuleName() && series.left(FamilyLetters) != m_series.left(FamilyLetters);
     if (isOtherFamily && AreIncompatible(series, m_series))
         return false;
     m_series = series;

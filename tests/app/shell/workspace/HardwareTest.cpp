@@ -187,6 +187,23 @@ TEST_F(Workspace, TheSettingsSheetKeepsAPageUntilItIsRight)
     EXPECT_EQ(stored.BindingCode, "241250001");
 }
 
+TEST_F(Workspace, LookingAtAnotherSeriesLosesNeitherTheRangesNorTheModel)
+{
+    NewProject("Mixer", 0xA204);
+    Hardware().GetProjectSet()->Dlongth = 77;
+    dialogs.Expect<CProjectSetSheet>([](CProjectSetSheet& sheet) {
+        for (const char* series : {"DA2R", "VA1R"}) {
+            sheet.SetActivePage(0);
+            Child<QComboBox>(sheet, "series").setCurrentText(series);
+            sheet.SetActivePage(1);
+        }
+        sheet.accept();
+    });
+    DoubleClick({NodeKind::SettingsPage, 0});
+    EXPECT_EQ(Hardware().GetProjectSet()->Dlongth, 77);
+    EXPECT_EQ(Hardware().GetMainModule()->TypeNo, 0xA204);
+}
+
 TEST(RetentiveRanges, CountersFrom200TakeFourBytes)
 {
     tagProjectSet settings;
