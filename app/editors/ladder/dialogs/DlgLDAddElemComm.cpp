@@ -51,10 +51,8 @@ CDlgLDAddElemComm::CDlgLDAddElemComm(const QStringList& addresses, CLDDoc& docum
 
 void CDlgLDAddElemComm::accept()
 {
-    CGVTFileData& globals = *m_document.Services().module.GetDataCenter().GetGVTData();
     for (const auto& [address, edit] : m_rows)
-        StoreOperandComment(address, edit->text(), globals);
-    AnnounceGVTChange(globals);
+        StoreOperandComment(address, edit->text(), m_document.Services());
     QDialog::accept();
 }
 

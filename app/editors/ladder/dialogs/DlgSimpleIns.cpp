@@ -27,11 +27,6 @@ QString InstructionKey(const QString& name)
     return name.contains(u'P') || name.contains(u'F') ? name : name + "CI";
 }
 
-bool HasSystemComment(const QString& operand)
-{
-    return operand.contains("SM") || operand.contains("SD") || operand.contains(u'U');
-}
-
 } // namespace
 
 CDlgSimpleIns::CDlgSimpleIns(const QString& text, ElemKind kind, CLDDoc& document, QWidget* parent)
@@ -55,10 +50,8 @@ void CDlgSimpleIns::accept()
         return ReportIncomplete();
     if (!Place(m_instruction->Name + u' ' + operand))
         return;
-    if (CGVTFileData* globals = Services().module.GetDataCenter().GetGVTData(); globals && !m_comment->isReadOnly()) {
-        StoreOperandComment(operand, m_comment->text(), *globals);
-        AnnounceGVTChange(*globals);
-    }
+    if (!m_comment->isReadOnly())
+        StoreOperandComment(operand, m_comment->text(), Services());
     CEntryDialog::accept();
 }
 
@@ -73,7 +66,6 @@ void CDlgSimpleIns::CreateControls()
     m_range->setObjectName("range");
     m_comment->setObjectName("comment");
     m_comment->setMinimumWidth(fontMetrics().averageCharWidth() * 44);
-    LimitToCommentLength(*m_comment);
     AcceptDigitsOnly(*m_index, true);
     m_indexLabel->setBuddy(m_index);
     m_indexLabel->hide();
@@ -160,7 +152,7 @@ void CDlgSimpleIns::UpdateComment()
     const QString operand = BuildOperand();
     const CGVTFileData* globals = Services().module.GetDataCenter().GetGVTData();
     m_comment->setText(globals ? OperandComment(operand, *globals) : QString());
-    m_comment->setReadOnly(HasSystemComment(operand));
+    m_comment->setReadOnly(IsSystemElement(operand));
 }
 
 QString CDlgSimpleIns::BuildOperand() const

@@ -1,5 +1,7 @@
 #include "app/editors/ladder/dialogs/OperandComments.h"
 
+#include "app/services/Services.h"
+#include "datamodel/core/DataCenter.h"
 #include "datamodel/core/Events.h"
 #include "datamodel/core/elements/ElemFunctions.h"
 #include "datamodel/core/variables/GVTFileData.h"
@@ -32,21 +34,24 @@ QString OperandComment(const QString& operand, const CGVTFileData& globals)
     return comment;
 }
 
-bool StoreOperandComment(const QString& operand, const QString& comment, CGVTFileData& globals)
+void StoreOperandComment(const QString& operand, const QString& comment, const tagServices& services)
 {
+    CGVTFileData* globals = services.module.GetDataCenter().GetGVTData();
+    if (!globals)
+        return;
     const QString address = CommentAddress(operand);
-    CGVTItem* row = globals.FindGVTItemByAddress(address);
-    if (row)
+    if (CGVTItem* row = globals->FindGVTItemByAddress(address))
         row->SetComment(comment);
     else
-        globals.Add(std::make_unique<CGVTItem>(address, QString(), comment), GetGVTListOfAddress(address));
-    return !row;
+        globals->Add(std::make_unique<CGVTItem>(address, QString(), comment), GetGVTListOfAddress(address));
+    globals->RefreshMap();
+    services.project.SetModifiedFlag(true);
+    CRHVEventManager::Instance().RaiseEvent(nullptr, CRHVEventGVTChanged());
 }
 
-void AnnounceGVTChange(CGVTFileData& globals)
+bool IsSystemElement(const QString& address)
 {
-    globals.RefreshMap();
-    CRHVEventManager::Instance().RaiseEvent(nullptr, CRHVEventGVTChanged());
+    return address.contains(u"SM") || address.contains(u"SD") || address.contains(u'U');
 }
 
 void LimitToCommentLength(QLineEdit& edit)

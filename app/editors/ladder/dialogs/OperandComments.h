@@ -6,14 +6,16 @@
 
 class CGVTFileData;
 class QLineEdit;
+struct tagServices;
 
 QString OperandComment(const QString& operand, const CGVTFileData& globals);
 
-/// Also an empty one. True when the operand had no row yet.
-bool StoreOperandComment(const QString& operand, const QString& comment, CGVTFileData& globals);
+/// Makes the operand's row when it has none, also for an empty comment. The project counts as modified from then on,
+/// even when the element that came with the comment is undone, and every view is told.
+void StoreOperandComment(const QString& operand, const QString& comment, const tagServices& services);
 
-/// Tells every view of the change.
-void AnnounceGVTChange(CGVTFileData& globals);
+/// The rows of SM, SD and U elements come from the PLC's description.
+bool IsSystemElement(const QString& address);
 
 /// Cuts what the user types into the edit at the length of a table's comment, between two characters.
 void LimitToCommentLength(QLineEdit& edit);

@@ -2,7 +2,6 @@
 
 #include "app/editors/ladder/dialogs/OperandComments.h"
 #include "app/editors/ladder/document/LDDoc.h"
-#include "app/editors/ladder/view/LDOperands.h"
 #include "app/framework/completion/AccEditBox.h"
 #include "catalogue/XMLInsQueryer.h"
 #include "datamodel/core/DataCenter.h"
@@ -20,16 +19,6 @@ bool TakesComment(const tagCompileResult& result)
 {
     const bool isSimple = IsContactKind(result.Kind) || result.Kind == ElemKind::STL || result.Kind == ElemKind::Out;
     return isSimple && !result.Operands.isEmpty();
-}
-
-void StoreComment(const tagServices& services, const QString& operand, const QString& comment)
-{
-    CGVTFileData* globals = services.module.GetDataCenter().GetGVTData();
-    if (!globals)
-        return;
-    services.project.SetModifiedFlag(true);
-    if (StoreOperandComment(operand, comment, *globals))
-        AnnounceGVTChange(*globals);
 }
 
 } // namespace
@@ -236,7 +225,7 @@ void CDlgLDInsInput::OnOK()
         m_document.ReportVerifyError(result);
     } else if (Enter(result)) {
         if (storesComment && TakesComment(result))
-            StoreComment(m_document.Services(), result.Operands.front(), m_comment->text());
+            StoreOperandComment(result.Operands.front(), m_comment->text(), m_document.Services());
         Close();
     }
     if (IsOpen())

@@ -5,6 +5,7 @@
 #include "app/editors/ladder/dialogs/DlgLDComplexIns.h"
 #include "app/editors/ladder/dialogs/DlgSimpleIns.h"
 #include "app/editors/ladder/dialogs/LDDlgLDComment.h"
+#include "app/editors/ladder/dialogs/OperandComments.h"
 #include "app/editors/ladder/view/LDOperands.h"
 #include "app/editors/ladder/view/LDView.h"
 #include "catalogue/XMLInsQueryer.h"

@@ -1,6 +1,5 @@
 #include "app/editors/ladder/view/LDFind.h"
 
-#include "app/editors/ladder/view/LDPainting.h"
 #include "app/editors/ladder/view/LDView.h"
 
 namespace {
@@ -55,7 +54,7 @@ void ReplaceAll(CLDView& view, const tagFindRequest& request)
 void AnswerFindRequest(CLDView& view, const tagFindRequest& request)
 {
     if (view.Document().IsCrypted())
-        view.Services().prompts.Inform(LockedNoticeText());
+        view.Services().prompts.Inform(CMDIDocument::LockedNotice());
     else if (request.action == FindAction::FindNext)
         FindNext(view, request);
     else if (request.action == FindAction::Replace)

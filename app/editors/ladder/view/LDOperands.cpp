@@ -33,8 +33,3 @@ bool IsLocalElement(const QString& address)
 {
     return address.contains(u"LM") || address.contains(u'V');
 }
-
-bool IsSystemElement(const QString& address)
-{
-    return address.contains(u"SM") || address.contains(u"SD") || address.contains(u'U');
-}

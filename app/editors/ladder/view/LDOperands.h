@@ -12,6 +12,3 @@ QStringList SearchableWords(const CLDElement& element);
 QStringList GlobalAddresses(CLDDoc& document, const CLDElement& element);
 
 bool IsLocalElement(const QString& address);
-
-/// The rows of SM, SD and U elements come from the PLC's description.
-bool IsSystemElement(const QString& address);

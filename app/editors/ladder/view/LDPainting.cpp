@@ -1,9 +1,9 @@
 #include "app/editors/ladder/view/LDPainting.h"
 
+#include "app/framework/documents/MDIDocument.h"
 #include "datamodel/core/GDIItems.h"
 #include "datamodel/program/DrawingResources.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -51,15 +51,10 @@ void DrawCursor(QPainter& painter, const tagRect& client, const tagRect& cursor,
     painter.fillRect(shown.ToQRect(), color);
 }
 
-QString LockedNoticeText()
-{
-    return QCoreApplication::translate("CLDView", "This program is protected. Enter its password to open it.");
-}
-
 void DrawLockedNotice(QPainter& painter, QPoint gridOrigin)
 {
     painter.setFont(LadderDrawingItems().GetFont(GDIFont::LD));
     painter.setPen(LadderDrawingItems().GetPen(GDIPen::LDComment));
     painter.drawText(NoticeBox.ToQRect().translated(gridOrigin),
-                     Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, LockedNoticeText());
+                     Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, CMDIDocument::LockedNotice());
 }

@@ -15,5 +15,4 @@ void DrawBackground(QPainter& painter, const tagRect& client, int gridLeft, LDVi
 
 void DrawCursor(QPainter& painter, const tagRect& client, const tagRect& cursor, bool dotted);
 
-QString LockedNoticeText();
 void DrawLockedNotice(QPainter& painter, QPoint gridOrigin);

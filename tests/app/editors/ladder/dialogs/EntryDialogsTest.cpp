@@ -126,10 +126,10 @@ TEST_F(EntryDialogs, ACoilTakesItsCommentIntoTheTable)
     EXPECT_EQ(CErrorCenter::GetMessages(MessagePage::Compile).size(), 1U);
 
     TypeOver(Edit(dialog, "number"), "05");
-    TypeOver(Edit(dialog, "comment"), "A" + QString(20, u'泵'));
+    TypeOver(Edit(dialog, "comment"), "泵");
     SaveScreenshot(dialog, "ladder-coil-dialog");
     EXPECT_EQ(Confirm(dialog), "OUT Y5");
-    EXPECT_EQ(OperandComment("PY5", *m_shell.globals), "A" + QString(19, u'泵'));
+    EXPECT_EQ(OperandComment("PY5", *m_shell.globals), "泵");
 }
 
 TEST_F(EntryDialogs, AContactOpensOnItsOperand)
@@ -181,14 +181,58 @@ TEST_F(EntryDialogs, CommentsOfAnElementAndOfALine)
     CDlgLDAddElemComm dialog({"SD0", "D0", "V1", "D0", "PY5"}, m_document);
     ShowAndActivate(dialog);
     ASSERT_EQ(dialog.findChildren<QLineEdit*>().size(), 2);
-    TypeOver(Edit(dialog, "comment0"), "Speed");
+    TypeOver(Edit(dialog, "comment0"), "A" + QString(20, u'泵'));
     SaveScreenshot(dialog, "ladder-comments-dialog");
     dialog.accept();
-    EXPECT_EQ(OperandComment("D0", *m_shell.globals), "Speed");
+    EXPECT_EQ(OperandComment("D0", *m_shell.globals), "A" + QString(19, u'泵'));
     EXPECT_TRUE(m_shell.globals->ExistsAddress("Y5"));
 
     CLDDlgLDComment line;
     m_dialogs.ExpectMessage("Type the text");
     line.accept();
     EXPECT_EQ(line.result(), QDialog::Rejected);
+}
+
+TEST_F(EntryDialogs, EveryBoxAndComparisonOfTheModelReopensAlike)
+{
+    const auto sampleOf = [](const tagOperand& operand) -> QString {
+        using enum OperandKind;
+        const std::pair<OperandKind, const char*> samples[] = {{D, "D10"},  {Y, "Y0"}, {X, "X0"},   {M, "M10"},
+                                                               {C, "C235"}, {T, "T0"}, {S, "S900"}, {Text, "\"a\""}};
+        for (const auto& [kind, text] : samples) {
+            if (operand.Kinds.testFlag(kind))
+                return text;
+        }
+        return QString::number(operand.ConstantRange ? operand.ConstantRange->Low : 1);
+    };
+
+    int reopened = 0;
+    for (const tagInstruction& instruction : m_shell.GetInsQueryer()->GetAllInstructions()) {
+        const bool isBox = instruction.Kind == ElemKind::Box;
+        QString line = instruction.Name;
+        for (const tagOperand& operand : instruction.Operands)
+            line += u' ' + sampleOf(operand);
+        tagCompileResult result;
+        if ((!isBox && instruction.Kind != ElemKind::Compare) || !m_document.VerifyLine(line, result) ||
+            !m_document.AcceptsInstruction(result, false))
+            continue;
+
+        CDlgLDComplexIns dialog(m_document, isBox ? InstructionCategories::All : InstructionCategories::Comparisons,
+                                line);
+        EXPECT_EQ(Confirm(dialog), CLDElement(result.Kind, {}, {}).GetInsFromVerifyResult(result, false));
+        ++reopened;
+    }
+    EXPECT_GT(reopened, 200);
+}
+
+TEST_F(EntryDialogs, AContactsCommentIsKeptWholeAndOutlivesItsUndo)
+{
+    const QString comment(50, u'a');
+    CDlgSimpleIns dialog("LD X1", ElemKind::LD, m_document);
+    ShowAndActivate(dialog);
+    TypeOver(Edit(dialog, "comment"), comment);
+    EXPECT_EQ(Confirm(dialog), "LD X1");
+    m_document.Undo();
+    EXPECT_EQ(OperandComment("X1", *m_shell.globals), comment);
+    EXPECT_TRUE(m_shell.projectModified);
 }
