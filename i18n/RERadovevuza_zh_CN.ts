@@ -2156,10 +2156,6 @@ An empty new password removes the protection.</source>
         <translation>已修改 %1 条指令。</translation>
     </message>
     <message>
-        <source>This program is protected. Enter its password to open it.</source>
-        <translation>此程序已加密。请输入密码以打开。</translation>
-    </message>
-    <message>
         <source>Ladder diagram</source>
         <translation>梯形图</translation>
     </message>
