@@ -7,8 +7,27 @@
 
 #include <QWidget>
 
-std::unique_ptr<CCairo> g_fCreateCairo(QWidget& window, bool, bool, RendererKind)
+namespace {
+
+AcceleratedCairoFactory& AcceleratedFactory()
 {
+    static AcceleratedCairoFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void g_fRegisterAcceleratedCairo(AcceleratedCairoFactory factory)
+{
+    AcceleratedFactory() = std::move(factory);
+}
+
+std::unique_ptr<CCairo> g_fCreateCairo(QWidget& window, bool layer, bool vertexBuffer, RendererKind kind)
+{
+    if (kind != RendererKind::Raster && AcceleratedFactory()) {
+        if (std::unique_ptr<CCairo> accelerated = AcceleratedFactory()(window, layer, vertexBuffer))
+            return accelerated;
+    }
     return std::make_unique<CarioGDILib::CCairoGDI>(window);
 }
 

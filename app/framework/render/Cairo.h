@@ -5,6 +5,7 @@
 #include "platform/Font.h"
 #include "platform/Rect.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -64,7 +65,7 @@ public:
     virtual void SetViewport(int x, int y, int width, int height) = 0;
     /// Maps x0 to the viewport's left edge, x1 to its right, y0 to its bottom and y1 to its top.
     virtual void SetWindow(int x0, int x1, int y0, int y1) = 0;
-    /// A rectangle replaces the clip; nothing brings back the one before.
+    /// A rectangle replaces the clip, without intersecting it, and saves the one before; none brings that back.
     virtual void PushClipRect(const std::optional<tagRect>& rect) = 0;
     virtual void Clear(tagColor color) = 0;
 
@@ -147,6 +148,12 @@ protected:
 
 enum class RendererKind { Accelerated = 0, Raster = 1 };
 
-/// The two flags ask an accelerated renderer for a background layer and a vertex buffer. There is no accelerated back
-/// end yet: both kinds get the raster one.
+/// Makes an accelerated renderer for the window; the two flags ask it for a background layer and a vertex buffer.
+using AcceleratedCairoFactory = std::function<std::unique_ptr<CCairo>(QWidget& window, bool layer, bool vertexBuffer)>;
+
+/// The accelerated back end registers itself here at start-up; an empty factory takes it away again. Until one is
+/// registered, the accelerated kind gets the raster back end as well.
+void g_fRegisterAcceleratedCairo(AcceleratedCairoFactory factory);
+
+/// The raster kind ignores both flags.
 std::unique_ptr<CCairo> g_fCreateCairo(QWidget& window, bool layer, bool vertexBuffer, RendererKind kind);

@@ -1,6 +1,7 @@
 #include "app/framework/pictures/ImageDecoder.h"
 #include "app/framework/pictures/PictureCtrl.h"
 #include "app/framework/render/Cairo.h"
+#include "app/framework/render/CairoGDI.h"
 #include "app/framework/render/HatchPatterns.h"
 #include "tests/support/Widgets.h"
 
@@ -92,6 +93,27 @@ TEST_F(Renderer, IdsAreSharedReusedAndHarmlessWhenWrong)
         EXPECT_EQ(id, -1);
     EXPECT_FALSE(cairo.BeginPaint({}));
     EXPECT_FALSE(cairo.EndPaint());
+}
+
+TEST(RendererFactory, GivesTheRasterBackEndUntilAnAcceleratedOneRegisters)
+{
+    QWidget window;
+    const auto isRaster = [](const std::unique_ptr<CCairo>& renderer) {
+        return dynamic_cast<CarioGDILib::CCairoGDI*>(renderer.get()) != nullptr;
+    };
+    EXPECT_TRUE(isRaster(g_fCreateCairo(window, true, true, RendererKind::Accelerated)));
+    EXPECT_TRUE(isRaster(g_fCreateCairo(window, false, false, RendererKind::Raster)));
+
+    std::vector<std::pair<bool, bool>> asked;
+    g_fRegisterAcceleratedCairo([&](QWidget& target, bool layer, bool vertexBuffer) -> std::unique_ptr<CCairo> {
+        asked.emplace_back(layer, vertexBuffer);
+        return asked.size() == 1 ? nullptr : std::make_unique<CarioGDILib::CCairoGDI>(target);
+    });
+    EXPECT_TRUE(isRaster(g_fCreateCairo(window, true, false, RendererKind::Accelerated))) << "a failed set-up";
+    EXPECT_NE(g_fCreateCairo(window, false, true, RendererKind::Accelerated), nullptr);
+    EXPECT_TRUE(isRaster(g_fCreateCairo(window, true, true, RendererKind::Raster)));
+    g_fRegisterAcceleratedCairo({});
+    EXPECT_EQ(asked, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
 }
 
 TEST_F(Renderer, MapsWithYUpwardAndBlends)
