@@ -259,8 +259,9 @@ bool CCairoGDI::DrawImage(int image, const tagRect& rect, TextFormat alignment)
     const TextFormat horizontal = alignment & HorizontalFlags;
     const int left = AlignedStart(rect.left, rect.right, size.width(), horizontal == TextFlag::Center,
                                   horizontal == TextFlag::Right);
-    m_painter.setTransform(m_mapping);
-    m_painter.drawImage(left, AlignedTop(rect, size.height(), alignment), *found);
+    const int top = AlignedTop(rect, size.height(), alignment);
+    if (const std::optional<QRectF> place = UprightRect({left, top, left + size.width(), top + size.height()}))
+        m_painter.drawImage(*place, *found);
     m_painter.setTransform({});
     return true;
 }
@@ -310,6 +311,18 @@ QRectF CCairoGDI::ShapeBounds(const tagRect& rect) const
 {
     const QRectF bounds = ToPixels(rect);
     return m_outline && !bounds.isEmpty() ? bounds.adjusted(0.5, 0.5, -0.5, -0.5) : bounds;
+}
+
+std::optional<QRectF> CCairoGDI::UprightRect(const tagRect& rect)
+{
+    const double xScale = std::abs(m_mapping.m11());
+    const double yScale = std::abs(m_mapping.m22());
+    if (xScale == 0 || yScale == 0)
+        return std::nullopt;
+    // The painter only scales; where the mapping puts the rectangle is worked out here.
+    m_painter.setTransform(QTransform::fromScale(xScale, yScale));
+    const QRectF device = m_mapping.mapRect(QRectF(QPointF(rect.TopLeft()), QPointF(rect.right, rect.bottom)));
+    return QRectF(device.x() / xScale, device.y() / yScale, device.width() / xScale, device.height() / yScale);
 }
 
 QPen CCairoGDI::CurrentPen() const
@@ -491,11 +504,11 @@ int CCairoGDI::DrawText(const QString& text, tagRect& rect, TextFormat format)
         flags & Qt::TextSingleLine ? metrics.height() : metrics.boundingRect(rect.ToQRect(), flags, shown).height();
     rect.top = AlignedTop(rect, height, format);
 
-    m_painter.setTransform(m_mapping);
+    const std::optional<QRectF> place = UprightRect(rect);
     m_painter.setFont(*font);
     m_painter.setPen(m_textColor.ToQColor());
-    if (!rect.IsEmpty() || format & TextFlag::NoClip)
-        m_painter.drawText(rect.ToQRect(), flags, shown);
+    if (place && (!rect.IsEmpty() || format & TextFlag::NoClip))
+        m_painter.drawText(*place, flags, shown);
     m_painter.setTransform({});
     return height;
 }

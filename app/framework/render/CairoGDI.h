@@ -90,6 +90,9 @@ private:
     QRectF ToPixels(const tagRect& rect) const;
     /// Through the middle of the rectangle's outermost pixels when it is outlined.
     QRectF ShapeBounds(const tagRect& rect) const;
+    /// Text and pictures scale with the mapping but stay upright when it turns an axis round. Null when the mapping
+    /// squeezes an axis to nothing.
+    std::optional<QRectF> UprightRect(const tagRect& rect);
     QPen CurrentPen() const;
     void Stroke(QPolygonF line, const QPen& pen);
     void DrawShape(const QPainterPath& shape);

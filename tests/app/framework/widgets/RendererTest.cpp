@@ -215,6 +215,31 @@ TEST_F(Renderer, AlignsImagesAndText)
     EXPECT_EQ(canvas.Pixels({30, 140 - height / 2}, {1, 0}, 40), std::string(40, '.'));
 }
 
+TEST_F(Renderer, KeepsTextAndPicturesUprightWhenTheYAxisPointsUp)
+{
+    QImage arrow(4, 4, QImage::Format_RGB32);
+    arrow.fill(Qt::white);
+    QPainter(&arrow).fillRect(0, 0, 4, 1, Qt::red);
+    const int image = cairo.CreateImage(arrow);
+    cairo.CreateFont(9, {}, false, false);
+    canvas.Draw([&] {
+        tagRect rect{10, 10, 100, 40};
+        cairo.DrawText("Ab", rect, {});
+        cairo.DrawImage(image, {0, 0, 4, 4}, {});
+        cairo.SetViewport(0, 0, 200, 200);
+        cairo.SetWindow(0, 200, 0, 200);
+        rect = {10, 60, 100, 90};
+        cairo.DrawText("Ab", rect, {});
+        cairo.DrawImage(image, {0, 96, 4, 100}, {});
+    });
+    const int scale = qRound(qApp->devicePixelRatio());
+    const auto part = [&](int top, int height) {
+        return canvas.picture.copy(0, top * scale, 100 * scale, height * scale);
+    };
+    EXPECT_EQ(part(110, 30), part(10, 30));
+    EXPECT_EQ(part(100, 4).pixelColor(0, 0), QColor(Qt::red));
+}
+
 TEST(Pictures, DrawsSvgToOrderWithItsAlphaAppliedOnce)
 {
     const QByteArray svg = QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20">)"
