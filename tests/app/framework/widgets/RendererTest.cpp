@@ -275,6 +275,8 @@ TEST(Pictures, TheControlShrinksKeysAndReportsFailure)
     EXPECT_NE(paintedAt(94, 26), Blue);
     EXPECT_EQ(paintedAt(10, 50), tagColor{0xCCCCCC});
     EXPECT_EQ(paintedAt(100, 50), White);
+    control.SetText("Valve");
+    SaveScreenshot(control, "picture");
 
     ASSERT_TRUE(control.LoadFromMemory(Encoded(TwoColors({100, 50}, QImage::Format_ARGB32), "PNG")));
     EXPECT_EQ(paintedAt(10, 50), Magenta);
