@@ -132,12 +132,14 @@ TEST_F(Document, AnInstructionListIsReferencedByAddressAndLeftAsItIs)
 
 TEST_F(Document, ALadderReferencesItsElementsButNotConstantsOrUnitNames)
 {
+    m_shell.globals->Define("M5", "LAMP");
     const auto ladder = std::make_shared<CLDFileData>();
     Put(*ladder, ElemKind::LDI, 0, "LM1");
     Put(*ladder, ElemKind::Compare, 1, "LD> K4M0 5");
     Put(*ladder, ElemKind::Box, 4, "CALL DELAY");
+    Put(*ladder, ElemKind::Out, 9, "LAMP");
     Edit(ladder, FileType::LD);
-    EXPECT_EQ(SavedReferences(), QStringList({"-|/|- LM1 0,0", "LD> K4M0 0,1"}));
+    EXPECT_EQ(SavedReferences(), QStringList({"-|/|- LM1 0,0", "LD> K4M0 0,1", "-( )- M5 0,9"}));
 }
 
 TEST_F(Document, AChartReferencesStepsTargetsAndInnerLadders)
