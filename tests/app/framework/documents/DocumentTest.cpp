@@ -47,8 +47,59 @@ protected:
 
 TEST_F(Document, AFreshProfileHasTheDefaults)
 {
-    EXPECT_EQ(CConfigPersist::ReadNumber(Setting::BaudRate), 19200U);
-    EXPECT_EQ(CConfigPersist::ReadNumber("clrLDWatchElem"), 0xFF8000U);
+    // The keys as other versions of the suite store them.
+    const std::pair<const char*, quint32> numbers[] = {
+        {"application_look", 10511},
+        {"comm_config/mode", 1},
+        {"current_connection_type", 0},
+        {"comm_config/user_timeout", 0},
+        {"comm_config/serialport/port", 1},
+        {"comm_config/serialport/baudrate", 19200},
+        {"comm_config/serialport/parity", 0},
+        {"comm_config/serialport/data_bits", 8},
+        {"comm_config/serialport/stop_bits", 1},
+        {"comm_config/UDP/remote_port", 22000},
+        {"comm_config/UDP/is_in_LAN", 1},
+        {"nILLineNumber", 0},
+        {"nElemCommentLine", 2},
+        {"bShowSymbol", 0},
+        {"clrLDFocusRect", 0x808000},
+        {"clrMainBackground", 0xFFFFFF},
+        {"clrLDText", 0},
+        {"clrLDCommText", 0x008000},
+        {"clrLDCommBK", 0xC0DCC0},
+        {"clrLDWatchElem", 0xFF8000},
+        {"LDAlignCol", 0},
+        {"LDFORMATFlag", 1},
+        {"bFormatDelLine", 1},
+        {"SFCSolid", 0xFEF0DC},
+        {"SFCSolidShadow", 0x808080},
+        {"SFCSolidBlank", 0xFFFFFF},
+        {"SFCSolidWatch", 0xFF8000},
+        {"SFCLineFocus", 0x010A19},
+        {"SFCLineBlank", 0xFFFFFF},
+        {"SFCLine", 0x808000},
+        {"bSFCRetJumpDlg", 1},
+        {"bNoCompileMonit", 0},
+        {"DefaultLanguage", 0},
+        {"FindDlgPos_X", 0xFFFF},
+        {"FindDlgPos_Y", 0xFFFF},
+        {"enable_acc_tooltip", 1},
+        {"Enable3DAcceleration", 1},
+    };
+    for (const auto& [key, value] : numbers) {
+        quint32 read = ~value;
+        EXPECT_TRUE(CConfigPersist::ReadValue(key, read)) << key;
+        EXPECT_EQ(read, value) << key;
+    }
+    // Taken from the system's colours at start.
+    for (const char* key : {"SFCSolidFocus", "SFCFocusText", "SFCText"}) {
+        quint32 read = 0;
+        EXPECT_TRUE(CConfigPersist::ReadValue(key, read)) << key;
+    }
+    QString address;
+    EXPECT_TRUE(CConfigPersist::ReadValue("comm_config/UDP/remote_IP", address));
+    EXPECT_EQ(address.split(u'.').size(), 4) << address.toStdString();
     EXPECT_TRUE(CConfigPersist::ReadFlag(Setting::IsInLAN));
 }
 
@@ -81,12 +132,14 @@ TEST_F(Document, AnInstructionListIsReferencedByAddressAndLeftAsItIs)
 
 TEST_F(Document, ALadderReferencesItsElementsButNotConstantsOrUnitNames)
 {
+    m_shell.globals->Define("M5", "LAMP");
     const auto ladder = std::make_shared<CLDFileData>();
     Put(*ladder, ElemKind::LDI, 0, "LM1");
     Put(*ladder, ElemKind::Compare, 1, "LD> K4M0 5");
     Put(*ladder, ElemKind::Box, 4, "CALL DELAY");
+    Put(*ladder, ElemKind::Out, 9, "LAMP");
     Edit(ladder, FileType::LD);
-    EXPECT_EQ(SavedReferences(), QStringList({"-|/|- LM1 0,0", "LD> K4M0 0,1"}));
+    EXPECT_EQ(SavedReferences(), QStringList({"-|/|- LM1 0,0", "LD> K4M0 0,1", "-( )- M5 0,9"}));
 }
 
 TEST_F(Document, AChartReferencesStepsTargetsAndInnerLadders)

@@ -66,9 +66,10 @@ TEST(DataTypeHelper, EachAddressAllowsItsTypes)
     const CTestProject project;
     const CPLCDataTypeHelper helper(project.dataCenter);
     const QString lastD = QString("D%1").arg(project.dataCenter.GetHDQueryer()->GetAddressLimitByName(u"D").Last);
-    const std::pair<QString, int> cases[] = {{"C150", 7},  {"C250", 57}, {"T0", 7},    {"K4M0", 6},
-                                             {"K5M0", 56}, {"X7", 1},    {"U0.1", 30}, {"D100.3", 1},
-                                             {"D0", 62},   {lastD, 6},   {"X8", 0}};
+    const QString lastSD = QString("SD%1").arg(project.dataCenter.GetHDQueryer()->GetAddressLimitByName(u"SD").Last);
+    const std::pair<QString, int> cases[] = {{"C150", 7}, {"C250", 57}, {"T0", 7},     {"K4M0", 6}, {"K5M0", 56},
+                                             {"X7", 1},   {"U0.1", 30}, {"D100.3", 1}, {"D0", 62},  {lastD, 6},
+                                             {"SD0", 30}, {lastSD, 6},  {"X8", 0}};
     for (const auto& [address, types] : cases)
         EXPECT_EQ(helper.GetAllowedTypes(address).toInt(), types) << address;
     EXPECT_EQ(helper.GetAllowedTypeNames("C250"), "BOOL|DWORD|DINT|REAL");

@@ -41,10 +41,11 @@ public:
 
 TEST(CommandHistory, KnowsWhenTheDocumentIsAsSaved)
 {
-    // '<' undoes, '>' redoes, '.' saves; anything else is executed.
+    // '<' undoes, '>' redoes, '.' saves, '+' is an edit made already, as a grid makes it; anything else is executed.
     const std::tuple<const char*, QString, bool> cases[] = {
-        {"<>", "", false},     {"ab<<", "", false},     {"a.<", "", true},   {"a.<>", "a", false}, {"a.<b", "b", true},
-        {"a.<b<>", "b", true}, {"abcd<<<<", "a", true}, {"a<!>", "", false}, {"?<", "?", true},    {"?<.", "?", false},
+        {"<>", "", false},   {"ab<<", "", false},   {"a.<", "", true},       {"a.<>", "a", false},
+        {"a.<b", "b", true}, {"a.<b<>", "b", true}, {"abcd<<<<", "a", true}, {"a<!>", "", false},
+        {"?<", "?", true},   {"?<.", "?", false},   {"+<", "", false},       {"ab.<<>+", "a+", true},
     };
     for (const auto& [script, expected, modified] : cases) {
         QString text;
@@ -56,6 +57,8 @@ TEST(CommandHistory, KnowsWhenTheDocumentIsAsSaved)
                 history.Redo();
             else if (step == '.')
                 history.MarkSaved();
+            else if (step == '+')
+                history.Push(std::make_unique<CAppend>(text.append(step), step));
             else
                 history.Execute(std::make_unique<CAppend>(text, step));
         }
