@@ -152,10 +152,12 @@ TEST_F(Connection, ValuesCrossASerialLineUnderADecimalComma)
     EXPECT_EQ(Send(Link::PLC_WriteElements, {elements, {"-2", "ON", "1.5"}}), Result::Done);
     EXPECT_EQ(m_plc.State()->memory.Real("D0"), 1.5f);
 
-    EXPECT_EQ(Send(Link::PLC_WriteWatchElements, {0, 0, elements}), Result::Done);
+    std::vector<__PLC_Element_struct> watched = elements;
+    watched.push_back({"D100", Type::Word});
+    EXPECT_EQ(Send(Link::PLC_WriteWatchElements, {0, 0, watched}), Result::Done);
     __PLC_ReadWatchElements_Out_struct watch;
     EXPECT_EQ(Wait(Link::PLC_ReadWatchElements, &watch), Result::Done);
-    EXPECT_THAT(watch.values, ElementsAre("-2", "ON", "1.5"));
+    EXPECT_THAT(watch.values, ElementsAre("-2", "ON", "1.5", "65534"));
 }
 
 } // namespace
