@@ -48,7 +48,12 @@ TEST_F(Charts, BecomeStepInstructionsAndComeBack)
         {{"S0", "X0", "=udr =dl", "S20 S30", "X1 ud", "S21 ud", "=udr =ul", "udr dl", "X2 X3", ">S0 S40"},
          "STL S0; LD X0; SET S20; SET S30; STL S20; LD X1; SET S21; STL S21; STL S30; LD X2; OUT S0; "
          "STL S21; STL S30; LD X3; SET S40; RET"},
-        {{"S0 S1", "=udr =ul", "X0", "=udr =dl", ">S0 >S1"}, "STL S0; STL S1; LD X0; OUT S0; OUT S1; RET"}};
+        {{"S0 S1", "=udr =ul", "X0", "=udr =dl", ">S0 >S1"}, "STL S0; STL S1; LD X0; OUT S0; OUT S1; RET"},
+        // A selection inside one branch of a simultaneous sequence.
+        {{"S0", "X0", "=udr =lr =dl", "S20 . S30", "udr dl ud", "X1 X2 ud", "S21 S22 ud", "X3 X4 ud", "udr ul ud",
+          "S23 . ud", "=udr =lr =ul", "X5", ">S0"},
+         "STL S0; LD X0; SET S20; SET S30; STL S20; LD X1; SET S21; LD X2; SET S22; STL S21; LD X3; SET S23; "
+         "STL S22; LD X4; SET S23; STL S23; STL S30; LD X5; OUT S0; RET"}};
     for (const auto& [rows, list] : cases) {
         const tagFileProp chart = AddChart("Main", rows);
         EXPECT_EQ(ListOf(chart), list);

@@ -15,6 +15,8 @@ TEST_F(Ladders, BecomeTheUsualInstructionsAndComeBack)
         {{"LD X0, |LD X1, LD X2, |OUT Y0", "., LDP X3, LDF X4"},
          "LD X0; LD X1; AND X2; LDP X3; ANDF X4; ORB; ANB; OUT Y0"},
         {{"LD X0, |OUT Y0", "., |SET Y1", "., LD X1, MOV 1 D0"}, "LD X0; OUT Y0; SET Y1; AND X1; MOV 1 D0"},
+        {{"LD X0, -, |LD X3, |OUT Y0", "LD X1, LD X2, LD X4"}, "LD X0; LD X1; AND X2; ORB; LD X3; OR X4; ANB; OUT Y0"},
+        {{"LD X0, |LD X1, |OUT Y0", "LD X2, LD X3, OUT Y1"}, "LD X0; OR X2; LD X1; OR X3; ANB; OUT Y0; OUT Y1"},
         {{"LD X0, |LD X1, OUT Y0", "., |EU, OUT Y1", "., OUT Y2"},
          "LD X0; MPS; AND X1; OUT Y0; MRD; EU; OUT Y1; MPP; OUT Y2"},
         {{"LD X0, -, -, |DLD> D0 5, OUT Y0", "RLD<> D2 1.5"}, "LD X0; ROR<> D2 1.5; DAND> D0 5; OUT Y0"},

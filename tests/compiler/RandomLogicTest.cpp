@@ -53,6 +53,32 @@ protected:
         return rows;
     }
 
+    /// Boxes, steps and jumps among the contacts, with vertical lines anywhere.
+    QStringList RandomMixedLadder()
+    {
+        static const QStringList anywhere = {".",       "-",        "LD X0",     "LDI X1",   "LDP X2",   "INV",
+                                             "EU",      "OUT Y0",   "SET S20",   "MOV 1 D0", "INC D1",   "STL S0",
+                                             "STL S20", "RET",      "LBL 1",     "CJ 1",     "FOR 2",    "NEXT",
+                                             "END",     "LD> D0 5", "AND= D1 2", "OUT S0",   "TON T0 5", "RST S20"};
+        static const QStringList last = {"OUT Y0", "MOV 1 D0", "SET S20", "CJ 1", "RET", "OUT S0"};
+        static const QStringList inner = {"LD X0", "LDI X1", "-", "AND= D1 2", "EU"};
+        const int rowCount = 1 + Below(5);
+        const int columnCount = 1 + Below(5);
+        QStringList rows;
+        for (int row = 0; row < rowCount; ++row) {
+            QStringList cells;
+            for (int column = 0; column < columnCount; ++column) {
+                const bool isLast = column + 1 == columnCount;
+                const QStringList& choice = isLast && Below(3) != 0    ? last
+                                            : !isLast && Below(2) == 0 ? inner
+                                                                       : anywhere;
+                cells << (row + 1 < rowCount && Below(4) == 0 ? "|" : "") + choice[Below(int(choice.size()))];
+            }
+            rows << cells.join(", ");
+        }
+        return rows;
+    }
+
     void AddVerticals(CLDFileData& ladder)
     {
         for (const tagElemPosition cell : std::exchange(m_verticals, {}))
@@ -96,6 +122,15 @@ protected:
         for (const tagStatement& statement : EmitRungs(ReadLadder(ladder, reader), reader))
             lines << statement.Text();
         return log.HasErrors() ? std::nullopt : std::optional(lines);
+    }
+
+    /// Whether a compile would find no fault in the blocks, branches and steps of the list.
+    bool IsWellFormed(const QStringList& lines) const
+    {
+        CDiagnostics log;
+        CheckStructure(CStatementReader(m_checker, ProgType::Main, log).ReadText(lines.join('\n')), m_checker.Limits(),
+                       log);
+        return !log.HasErrors();
     }
 
     bool ToLadder(const QStringList& lines, CLDFileData& ladder) const
@@ -156,6 +191,23 @@ TEST_F(RandomLogic, ALadderItsListAndTheLadderRebuiltFromThatAgree)
     }
     EXPECT_GT(accepted, 300);
     EXPECT_GT(withBlocks, 60);
+}
+
+TEST_F(RandomLogic, ALadderOfEveryKindOfCellIsDrawnBackFromItsList)
+{
+    int accepted = 0;
+    for (int round = 0; round < 6000; ++round) {
+        CLDFileData ladder;
+        FillLadder(ladder, RandomMixedLadder());
+        const std::optional<QStringList> lines = ToList(ladder);
+        if (!lines || !IsWellFormed(*lines))
+            continue;
+        ++accepted;
+        CLDFileData rebuilt;
+        ASSERT_TRUE(ToLadder(*lines, rebuilt)) << PictureOf(ladder).join('\n');
+        ASSERT_EQ(ToList(rebuilt), lines) << PictureOf(ladder).join('\n');
+    }
+    EXPECT_GT(accepted, 250);
 }
 
 TEST_F(RandomLogic, AListItsLadderAndTheListReadFromThatAgree)
