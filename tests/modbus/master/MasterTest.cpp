@@ -183,6 +183,27 @@ TEST_F(Master, RetriesKeepTheTransactionNumberAndTakeALateReply)
     EXPECT_THAT(slave.Requests(), ElementsAre(first, first, first, second, second));
 }
 
+TEST_F(Master, AReplyThatComesDuringTheGapIsNotTakenForTheNextRequest)
+{
+    // An RTU reply does not say which request it answers, and this slave answers the first one twice.
+    const std::string twice = Rtu("01 03 02 0001") + CScriptedSlave::Pause + Rtu("01 03 02 0002");
+    CScriptedSlave slave(Wire::Tcp, {twice, Rtu("01 03 02 0003")});
+    const tagModbusETHConfig network{
+        .remoteAddress = htonl(INADDR_LOOPBACK),
+        .remotePort = slave.End().Port(),
+        .gapMs = 3 * std::chrono::duration<float, std::milli>(CScriptedSlave::PauseTime).count()};
+    QLMC_SetProtocolType(m_master, QLMC_MODBUS_RTU);
+    QLMC_SetCommunicatorType(m_master, QLMC_ETHERNET_TCP);
+    ASSERT_EQ(QLMC_SetEthernetConfig(m_master, &network, sizeof network), QLMC_OK);
+    ASSERT_EQ(QLMC_Open(m_master), 1);
+
+    Items items{{5}};
+    EXPECT_EQ(Run(ReadRegisters, items), QLMC_OK);
+    EXPECT_EQ(items[0].value, 1);
+    EXPECT_EQ(Run(ReadRegisters, items), QLMC_OK);
+    EXPECT_EQ(items[0].value, 3);
+}
+
 TEST_F(Master, EndlessChatterCountsAsNoReply)
 {
     CScriptedSlave slave(Wire::Tcp, {std::string(30000, 'n') + Rtu("01 03 02 002A")});
