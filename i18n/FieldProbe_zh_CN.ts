@@ -94,6 +94,58 @@
         <source>The register within the module, 0 to 199</source>
         <translation>模块内的寄存器，0～199</translation>
     </message>
+    <message>
+        <source>X(0~777)</source>
+        <translation>X(0~777)</translation>
+    </message>
+    <message>
+        <source>Y(0~777)</source>
+        <translation>Y(0~777)</translation>
+    </message>
+    <message>
+        <source>M(0~4095)</source>
+        <translation>M(0~4095)</translation>
+    </message>
+    <message>
+        <source>SM(0~511)</source>
+        <translation>SM(0~511)</translation>
+    </message>
+    <message>
+        <source>S(0~1535)</source>
+        <translation>S(0~1535)</translation>
+    </message>
+    <message>
+        <source>T(0~511)</source>
+        <translation>T(0~511)</translation>
+    </message>
+    <message>
+        <source>C(0~511)</source>
+        <translation>C(0~511)</translation>
+    </message>
+    <message>
+        <source>D(0~32767)</source>
+        <translation>D(0~32767)</translation>
+    </message>
+    <message>
+        <source>SD(0~511)</source>
+        <translation>SD(0~511)</translation>
+    </message>
+    <message>
+        <source>Z(0~255)</source>
+        <translation>Z(0~255)</translation>
+    </message>
+    <message>
+        <source>C(0~199)</source>
+        <translation>C(0~199)</translation>
+    </message>
+    <message>
+        <source>C-DWORD(200~511)</source>
+        <translation>C-DWORD(200~511)</translation>
+    </message>
+    <message>
+        <source>Un.b(0.0~7.199)</source>
+        <translation>Un.b(0.0~7.199)</translation>
+    </message>
 </context>
 <context>
     <name>probe::CMultiBaseSpin</name>

@@ -22,7 +22,7 @@ CElementRow::CElementRow(const QString& name, std::span<const tagElementChoice> 
     m_kind->setMinimumContentsLength(longestLabel);
     m_kind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (const tagElementChoice& choice : choices)
-        m_kind->addItem(choice.label);
+        m_kind->addItem(tr(choice.label));
     m_prefix->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_prefix->setFixedWidth(fontMetrics().horizontalAdvance("MMM"));
     m_register->SetRange(ModuleRegisters);

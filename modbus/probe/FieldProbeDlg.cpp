@@ -17,15 +17,23 @@ using namespace probe;
 namespace {
 
 constexpr tagElementChoice BitChoices[] = {
-    {"X(0~777)", "X", {0, 511, 8}}, {"Y(0~777)", "Y", {0, 511, 8}}, {"M(0~4095)", "M", {0, 4095}},
-    {"SM(0~511)", "SM", {0, 511}},  {"S(0~1535)", "S", {0, 1535}},  {"T(0~511)", "T", {0, 511}},
-    {"C(0~511)", "C", {0, 511}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "X(0~777)"), "X", {0, 511, 8}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "Y(0~777)"), "Y", {0, 511, 8}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "M(0~4095)"), "M", {0, 4095}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "SM(0~511)"), "SM", {0, 511}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "S(0~1535)"), "S", {0, 1535}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "T(0~511)"), "T", {0, 511}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "C(0~511)"), "C", {0, 511}},
 };
 
 constexpr tagElementChoice WordChoices[] = {
-    {"D(0~32767)", "D", {0, 32767}},  {"SD(0~511)", "SD", {0, 511}}, {"Z(0~255)", "Z", {0, 255}},
-    {"T(0~511)", "T", {0, 511}},      {"C(0~199)", "C", {0, 199}},   {"C-DWORD(200~511)", "C", {200, 511}},
-    {"Un.b(0.0~7.199)", "U", {0, 7}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "D(0~32767)"), "D", {0, 32767}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "SD(0~511)"), "SD", {0, 511}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "Z(0~255)"), "Z", {0, 255}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "T(0~511)"), "T", {0, 511}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "C(0~199)"), "C", {0, 199}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "C-DWORD(200~511)"), "C", {200, 511}},
+    {QT_TRANSLATE_NOOP("probe::CElementRow", "Un.b(0.0~7.199)"), "U", {0, 7}},
 };
 
 struct tagHelpTopic

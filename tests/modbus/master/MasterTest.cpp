@@ -2,6 +2,9 @@
 #include "tests/modbus/support/Slaves.h"
 #include "tests/support/TestSupport.h"
 
+#include <arpa/inet.h>
+#include <unistd.h>
+
 #include <cmath>
 
 using testing::ElementsAre;
@@ -98,7 +101,7 @@ TEST_F(Master, StandardFunctionsAgreeWithLibModbus)
 TEST_F(Master, ACProgramFindsItsReplyBehindNoise)
 {
     const std::string noise = Raw("00 FF 01") + Rtu("02 03 04 0009 0009") + Raw("01 03 04 0008 0008 0000");
-    CScriptedSlave slave(Wire::Udp, {std::string(7000, 'n') + noise + Rtu("01 03 04 012C 0007")});
+    CScriptedSlave slave(Wire::Serial, {std::string(7000, 'n') + noise + Rtu("01 03 04 012C 0007")});
     Connect(slave.End(), QLMC_MODBUS_RTU);
 
     std::uint16_t values[2]{};
@@ -127,6 +130,7 @@ TEST_F(Master, RequestsAndRepliesMatchLiteralBytes)
         {ReadRegisters, false, {{65535}, {0}}, "01 43 0002 0000 FFFF", "01 43 04 0001 0002", 0},
         {WriteCoils, false, {{7, 1}}, "01 05 0007 FF00", "01 05 0007 0000", 1},
         {ReadCoils, false, Series(9), "01 01 0000 0009", "01 01 01 FF", 1},
+        {ReadCoils, false, {{0}}, "01 01 0000 0001", "01 81 02", 209},
         {ReadCoils, false, {{0}}, "01 01 0000 0001", "01 81 31", 214},
         {ReadCoils, false, {{0}}, "01 01 0000 0001", "01 81 07", 1},
     };
@@ -179,11 +183,59 @@ TEST_F(Master, RetriesKeepTheTransactionNumberAndTakeALateReply)
     EXPECT_THAT(slave.Requests(), ElementsAre(first, first, first, second, second));
 }
 
+TEST_F(Master, AReplyThatComesDuringTheGapIsNotTakenForTheNextRequest)
+{
+    // An RTU reply does not say which request it answers, and this slave answers the first one twice.
+    const std::string twice = Rtu("01 03 02 0001") + CScriptedSlave::Pause + Rtu("01 03 02 0002");
+    CScriptedSlave slave(Wire::Tcp, {twice, Rtu("01 03 02 0003")});
+    const tagModbusETHConfig network{
+        .remoteAddress = htonl(INADDR_LOOPBACK),
+        .remotePort = slave.End().Port(),
+        .gapMs = 3 * std::chrono::duration<float, std::milli>(CScriptedSlave::PauseTime).count()};
+    QLMC_SetProtocolType(m_master, QLMC_MODBUS_RTU);
+    QLMC_SetCommunicatorType(m_master, QLMC_ETHERNET_TCP);
+    ASSERT_EQ(QLMC_SetEthernetConfig(m_master, &network, sizeof network), QLMC_OK);
+    ASSERT_EQ(QLMC_Open(m_master), 1);
+
+    Items items{{5}};
+    EXPECT_EQ(Run(ReadRegisters, items), QLMC_OK);
+    EXPECT_EQ(items[0].value, 1);
+    EXPECT_EQ(Run(ReadRegisters, items), QLMC_OK);
+    EXPECT_EQ(items[0].value, 3);
+}
+
 TEST_F(Master, EndlessChatterCountsAsNoReply)
 {
     CScriptedSlave slave(Wire::Tcp, {std::string(30000, 'n') + Rtu("01 03 02 002A")});
     Connect(slave.End(), QLMC_MODBUS_RTU);
     EXPECT_EQ(Run(ReadRegisters, Series(1)), QLMC_NO_REPLY);
+}
+
+TEST_F(Master, OverUdpOnlyTheSlaveIsHeard)
+{
+    CScriptedSlave slave(Wire::Udp, {Rtu("01 03 02 002A")});
+    Connect(slave.End(), QLMC_MODBUS_RTU);
+    Items items{{5}};
+    EXPECT_EQ(Run(ReadRegisters, items), QLMC_OK);
+    EXPECT_EQ(items[0].value, 42);
+
+    tagModbusETHConfig local{};
+    EXPECT_EQ(QLMC_GetEthernetConfig(m_master, &local, sizeof local), QLMC_OK);
+    ASSERT_NE(local.localPort, 0);
+    const std::jthread impostor([&] {
+        // Another host answers the next request in the slave's place.
+        while (slave.Requests().size() < 2)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK + 1)}};
+        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        address = {.sin_family = AF_INET, .sin_port = htons(local.localPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const std::string reply = Rtu("01 03 02 0007");
+        sendto(socket, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        close(socket);
+    });
+    EXPECT_EQ(Run(ReadRegisters, items), QLMC_NO_REPLY);
+    EXPECT_EQ(items[0].value, 42);
 }
 
 TEST_F(Master, APeerThatHangsUpFailsTheCallsAndNothingElse)

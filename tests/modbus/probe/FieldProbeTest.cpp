@@ -95,4 +95,11 @@ TEST(FieldProbeHelp, EveryTopicHasItsOwnPageInBothLanguages)
     }
     EXPECT_EQ(pages.size(), 16);
     EXPECT_FALSE(pages.contains(""));
+
+    // Without its Chinese translation the program speaks English, on its help pages too.
+    const QString english = Child<QTextBrowser>(CFieldProbeDlg(), "helpPage").toPlainText();
+    InstallTranslations("FieldProbeWithoutChinese", Language::Chinese);
+    CFieldProbeDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), "FieldProbe - Modbus Address Calculator");
+    EXPECT_EQ(Child<QTextBrowser>(dialog, "helpPage").toPlainText(), english);
 }

@@ -122,14 +122,28 @@ void CScriptedSlave::Serve(const std::stop_token& stop)
         if (size <= 0)
             return;
 
-        const std::lock_guard guard(m_lock);
-        const std::string answer = m_requests.size() < m_answers.size() ? m_answers[m_requests.size()] : "";
-        m_requests.emplace_back(request, size);
-        if (answer == HangUp)
+        std::string answer;
+        {
+            const std::lock_guard guard(m_lock);
+            answer = m_requests.size() < m_answers.size() ? m_answers[m_requests.size()] : "";
+            m_requests.emplace_back(request, size);
+        }
+        if (answer == HangUp) {
             m_end.HangUp();
-        else if (m_wire == Wire::Udp && !answer.empty())
-            sendto(descriptor, answer.data(), answer.size(), 0, &sender, senderSize);
-        else if (m_wire != Wire::Udp && write(descriptor, answer.data(), answer.size()) < 0)
+            continue;
+        }
+        const auto send = [&](std::string_view bytes) {
+            if (m_wire == Wire::Udp)
+                return bytes.empty() || sendto(descriptor, bytes.data(), bytes.size(), 0, &sender, senderSize) >= 0;
+            return write(descriptor, bytes.data(), bytes.size()) >= 0;
+        };
+        const std::size_t pause = answer.find(Pause);
+        if (!send(std::string_view(answer).substr(0, pause)))
             return;
+        if (pause != std::string::npos) {
+            std::this_thread::sleep_for(PauseTime);
+            if (!send(std::string_view(answer).substr(pause + Pause.size())))
+                return;
+        }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <modbus.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -66,6 +67,9 @@ class CScriptedSlave
 {
 public:
     static inline const std::string HangUp = "hang up";
+    /// Within an answer: the rest follows a little later.
+    static inline const std::string Pause = "<pause>";
+    static constexpr std::chrono::milliseconds PauseTime{100};
 
     CScriptedSlave(Wire wire, std::vector<std::string> answers);
 
