@@ -189,6 +189,22 @@ TEST_F(Session, SaveAsMovesTheProjectOnlyOnceTheNewFileIsWritten)
     EXPECT_EQ(app->TextOf(Main) + app->TextOf(Subroutine), "LD X7LD X1");
 }
 
+TEST_F(Session, SaveAsOntoItselfIsAPlainSave)
+{
+    app->Document(Main).Type("LD X7");
+    ASSERT_TRUE(app->session.AutoSave());
+    for (const QString& spelling : {path, folder.path() + "/./P.qlpj"}) {
+        app->saveAsPath = spelling;
+        ASSERT_TRUE(app->session.SaveProjectAs()) << spelling;
+        EXPECT_EQ(Files(), QStringList("P.qlpj"));
+        EXPECT_EQ(app->session.GetProjectFilePath(), path);
+        EXPECT_FALSE(app->session.IsModified());
+        EXPECT_FALSE(CProjectLock::Take(path));
+    }
+    Reopen();
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+}
+
 TEST_F(Session, PanesStoreThemselvesBeforeEveryWrite)
 {
     struct CPane : CRHVEventSlot
