@@ -123,7 +123,14 @@ TEST_F(Session, ARecoveryThatCannotRenameOpensNothingAndKeepsBothFiles)
 
 TEST_F(Session, AFailedWriteKeepsTheChangesTheBackupAndTheLock)
 {
+    const QByteArray saved = BytesOf(path);
     app->Document(Main).Type("LD X7");
+    Block("^P.qlpj");
+    dialogs.ExpectMessage("could not be saved to " + backup);
+    EXPECT_FALSE(app->session.AutoSave());
+    EXPECT_TRUE(app->session.IsModified());
+    EXPECT_EQ(BytesOf(path), saved);
+    ASSERT_TRUE(QDir().rmdir(backup));
     ASSERT_TRUE(app->session.AutoSave());
     Block("P.qlpj");
     dialogs.ExpectMessage("Save the changes", QMessageBox::Yes);
