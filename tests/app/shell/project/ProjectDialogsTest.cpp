@@ -117,6 +117,16 @@ TEST_F(ProjectDialogs, AClickOrEnterChoosesTheFileToRecover)
     dialog.SetFiles(path, backup);
     ShowAndActivate(dialog);
     auto& button = Child<QAbstractButton>(dialog, "backupFile");
+    auto& other = Child<QAbstractButton>(dialog, "projectFile");
+    const auto isLit = [&](QWidget& widget) {
+        return widget.grab().toImage().pixelColor(widget.width() / 2, widget.height() - 4) != Qt::white;
+    };
+    QTest::mouseMove(&other);
+    EXPECT_TRUE(isLit(other));
+    EXPECT_FALSE(isLit(button));
+    QTest::mouseMove(&button);
+    EXPECT_TRUE(isLit(button));
+    EXPECT_FALSE(isLit(other));
     QTest::mousePress(&button, Qt::LeftButton);
     SaveScreenshot(dialog, "project-recovery");
     QTest::mouseRelease(&button, Qt::LeftButton);

@@ -123,7 +123,14 @@ TEST_F(Session, ARecoveryThatCannotRenameOpensNothingAndKeepsBothFiles)
 
 TEST_F(Session, AFailedWriteKeepsTheChangesTheBackupAndTheLock)
 {
+    const QByteArray saved = BytesOf(path);
     app->Document(Main).Type("LD X7");
+    Block("^P.qlpj");
+    dialogs.ExpectMessage("could not be saved to " + backup);
+    EXPECT_FALSE(app->session.AutoSave());
+    EXPECT_TRUE(app->session.IsModified());
+    EXPECT_EQ(BytesOf(path), saved);
+    ASSERT_TRUE(QDir().rmdir(backup));
     ASSERT_TRUE(app->session.AutoSave());
     Block("P.qlpj");
     dialogs.ExpectMessage("Save the changes", QMessageBox::Yes);
@@ -187,6 +194,22 @@ TEST_F(Session, SaveAsMovesTheProjectOnlyOnceTheNewFileIsWritten)
     ASSERT_TRUE(app->session.SaveProjectAs());
     Reopen();
     EXPECT_EQ(app->TextOf(Main) + app->TextOf(Subroutine), "LD X7LD X1");
+}
+
+TEST_F(Session, SaveAsOntoItselfIsAPlainSave)
+{
+    app->Document(Main).Type("LD X7");
+    ASSERT_TRUE(app->session.AutoSave());
+    for (const QString& spelling : {path, folder.path() + "/./P.qlpj"}) {
+        app->saveAsPath = spelling;
+        ASSERT_TRUE(app->session.SaveProjectAs()) << spelling;
+        EXPECT_EQ(Files(), QStringList("P.qlpj"));
+        EXPECT_EQ(app->session.GetProjectFilePath(), path);
+        EXPECT_FALSE(app->session.IsModified());
+        EXPECT_FALSE(CProjectLock::Take(path));
+    }
+    Reopen();
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
 }
 
 TEST_F(Session, PanesStoreThemselvesBeforeEveryWrite)
