@@ -563,7 +563,7 @@ TEST(HardwareImage, WhatDoesNotFitIsRefusedWithItsReason)
         {[](CHardwareRig& rig) { rig.AddByNumber(0x1020).ChannelList.resize(7); }, "incomplete"},
         {[](CHardwareRig& rig) { rig.AddByNumber(0x1020).ChannelList[2].Selection = -1; },
          "channel 3 of RI2D-4AD is -1"},
-        {[](CHardwareRig& rig) { rig.AddByNumber(0x6001).PG[0].Operation = 17; }, "operation 17"},
+        {[](CHardwareRig& rig) { rig.AddByNumber(0x6001).PG[0].Operation = 8; }, "operation 8"},
     };
     for (const auto& [edit, reason] : cases) {
         CHardwareRig rig;
