@@ -33,6 +33,7 @@ struct tagRS232Port
     bool operator==(const tagRS232Port&) const = default;
 };
 
+/// All that CHDSetData holds, as one value: a reader fills a copy, which is kept only when it is whole.
 struct tagHardwareConfig
 {
     /// As many as the largest loop controller has channels.

@@ -102,7 +102,7 @@ void SerializeTimes(CImageStream& image, tagProjectSet& settings)
     image.Words(settings.CommTime);
 }
 
-// The first two filters share a word, a byte each: a larger one would change the other.
+// The first two filters share a word, a byte each: a larger one would send another filter, or change the other.
 void CheckFilterByte(CImageStream& image, quint16 filter, const QString& inputs)
 {
     if (static_cast<quint16>(filter + FilterOffset) > 0xFF)
