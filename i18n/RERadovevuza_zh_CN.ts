@@ -1951,6 +1951,10 @@ An empty new password removes the protection.</source>
         <source>special modules</source>
         <translation>特殊模块</translation>
     </message>
+    <message>
+        <source>The input filter of %1 has the index %2, which the PLC cannot store. Choose one of the offered filter times.</source>
+        <translation>%1 的输入滤波序号为 %2，PLC 无法保存。请选择所提供的某个滤波时间。</translation>
+    </message>
 </context>
 <context>
     <name>CLDDlgLDComment</name>

@@ -16,28 +16,18 @@ struct tagSerialPort
     bool operator==(const tagSerialPort&) const = default;
 };
 
+/// A project file keeps only part of some of these records, and older files none: the rest keeps the reset values.
 struct tagCanPort
 {
-    /// Until it is reset or loaded.
-    static constexpr tagCANbusSet UnsetBus{.NotUsed = false,
-                                           .FirstOption = false,
-                                           .BitRate = 0,
-                                           .Prescaler = 0,
-                                           .TimeSegment1 = 0,
-                                           .TimeSegment2 = 0,
-                                           .Parameter1 = 0,
-                                           .Parameter2 = 0};
-
-    tagCANbusSet Bus = UnsetBus;
-    tagCanVODuru Link{0, 0, {}};
+    tagCANbusSet Bus;
+    tagCanVODuru Link;
 
     bool operator==(const tagCanPort&) const = default;
 };
 
 struct tagRS232Port
 {
-    /// None until it is reset or loaded.
-    tagRS232 Protocol{.OwnProtocol = false};
+    tagRS232 Protocol;
     tagSerialPort Settings;
 
     bool operator==(const tagRS232Port&) const = default;
@@ -58,7 +48,7 @@ struct tagHardwareConfig
     tagSerialPort Port0;
     tagSerialPort Port1;
     tagVODuruSet Port1Link;
-    tagCANbusSet MainFreeCan = tagCanPort::UnsetBus;
+    tagCANbusSet MainFreeCan;
     tagCanPort MainLinkCan;
     std::vector<tagLCControl> Loops;
 

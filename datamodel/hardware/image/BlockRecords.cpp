@@ -4,15 +4,14 @@
 
 namespace {
 
-// Choice n is bit n - 1, and choice 0 no bit.
+// Choice n is bit n - 1, and choice 0 no bit. A later choice would not come back from an upload.
 void SerializeOperation(CImageStream& image, quint16& operation, const QString& moduleName)
 {
     constexpr int lastChoice = 7;
-    constexpr int wordBits = 16;
     if (image.IsLoading()) {
         const int choice = std::countr_zero(image.Archive().Read<quint16>()) + 1;
         operation = static_cast<quint16>(choice <= lastChoice ? choice : 0);
-    } else if (operation > wordBits) {
+    } else if (operation > lastChoice) {
         image.Refuse(CImageStream::tr("A channel of %1 has the unknown operation %2.")
                          .arg(moduleName, QString::number(operation)));
     } else {

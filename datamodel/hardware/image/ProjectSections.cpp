@@ -102,8 +102,21 @@ void SerializeTimes(CImageStream& image, tagProjectSet& settings)
     image.Words(settings.CommTime);
 }
 
+// The first two filters share a word, a byte each: a larger one would send another filter, or change the other.
+void CheckFilterByte(CImageStream& image, quint16 filter, const QString& inputs)
+{
+    if (static_cast<quint16>(filter + FilterOffset) > 0xFF)
+        image.Refuse(CImageStream::tr("The input filter of %1 has the index %2, which the PLC cannot store. Choose "
+                                      "one of the offered filter times.")
+                         .arg(inputs, QString::number(filter)));
+}
+
 void SerializeInputs(CImageStream& image, tagProjectPro& properties)
 {
+    if (image.IsStoring()) {
+        CheckFilterByte(image, properties.FilterX0, QStringLiteral("X0-X7"));
+        CheckFilterByte(image, properties.FilterX10, QStringLiteral("X10-X17"));
+    }
     auto firstFilters =
         static_cast<quint16>((properties.FilterX10 + FilterOffset) * 256 + properties.FilterX0 + FilterOffset);
     auto runInput = static_cast<quint16>(properties.RunInputOff ? 0 : properties.RunInput + 1);

@@ -119,6 +119,12 @@ TEST(HardwareImage, SystemSettingsAndPasswords)
 
     s.BindingCode.clear();
     EXPECT_EQ(Uploaded(rig).ProjectSet.BindingCode, "0");
+
+    // Bytes below the PLC's origin come back as they went.
+    Words lowFilters = rig.Body();
+    lowFilters[Section4 + 1] = 0x0201;
+    ASSERT_TRUE(rig.Load(lowFilters));
+    EXPECT_EQ(rig.Body(), lowFilters);
 }
 
 TEST(HardwareImage, PulseOutputsAreWrittenShortAndReadInBothForms)
@@ -544,6 +550,8 @@ TEST(HardwareImage, WhatDoesNotFitIsRefusedWithItsReason)
         {[](CHardwareRig& rig) { rig.data.GetProjectSet()->UploadPw = "123456789"; }, "upload password is longer"},
         {[](CHardwareRig& rig) { rig.data.GetProjectSet()->monitPw = "一二三四五"; }, "monitoring password is longer"},
         {[](CHardwareRig& rig) { rig.data.GetProjectSet()->DownloadPw = "ß"; }, "download password holds"},
+        {[](CHardwareRig& rig) { rig.data.GetProjectPro()->FilterX10 = 253; }, "X10-X17 has the index 253"},
+        {[](CHardwareRig& rig) { rig.data.GetProjectPro()->FilterX0 = 65532; }, "X0-X7 has the index 65532"},
         {sixteen(0x1020), "special modules is 16"},
         {sixteen(0x033), "I/O modules is 16"},
         {link({.OwnStation = 256}), "own station"},
@@ -555,7 +563,7 @@ TEST(HardwareImage, WhatDoesNotFitIsRefusedWithItsReason)
         {[](CHardwareRig& rig) { rig.AddByNumber(0x1020).ChannelList.resize(7); }, "incomplete"},
         {[](CHardwareRig& rig) { rig.AddByNumber(0x1020).ChannelList[2].Selection = -1; },
          "channel 3 of RI2D-4AD is -1"},
-        {[](CHardwareRig& rig) { rig.AddByNumber(0x6001).PG[0].Operation = 17; }, "operation 17"},
+        {[](CHardwareRig& rig) { rig.AddByNumber(0x6001).PG[0].Operation = 8; }, "operation 8"},
     };
     for (const auto& [edit, reason] : cases) {
         CHardwareRig rig;

@@ -90,6 +90,42 @@ TEST_F(ProjectFile, ReopensWithTheSameUnitsAndUnmodified)
     EXPECT_EQ(BytesOf(path), before);
 }
 
+// No window edits the modules and ports yet, so nothing but the project file keeps them.
+TEST_F(ProjectFile, KeepsTheWholeHardwareConfiguration)
+{
+    const auto hardware = [&]() -> CHDSetData& { return *app->module.GetDataCenter().GetHDSetDataPtr(); };
+    const CXMLHDSetQueryer& series = *app->module.GetHDSetQueryer();
+    hardware().AddModule(series.GetModuleProByNO(0x1020).value());
+    hardware().AddModule(series.GetModuleProByID(501).value());
+    hardware().AddModule(series.GetModuleProByID(505).value());
+    hardware().GetHDsetProAddr()->at(1).ChannelList[2].Selection = 1;
+    hardware().GetProjectPro()->Port2Proto0 = false;
+    hardware().GetProjectPro()->Port2Proto2 = true;
+    hardware().GetModbusSet1()->Station = 7;
+    hardware().GetCanVODuruSet()->Stations = {{1, 0, 9, 10, 19}};
+    hardware().GetETHVODuruSet()->Stations = {{2, {192, 168, 1, 2}, 0, 9, 10, 19}};
+    hardware().GetMainVoduruCan()->Reserved = 5;
+    hardware().GetLCControlList()->back().SetPoint = 123;
+    hardware().GetPGSet()->MaxSpeed = 1234;
+    hardware().SetProjSafePassWord("key");
+    tagHardwareConfig edited = hardware().GetConfig();
+    // What the series' description says anyway stays in the description.
+    edited.ProjectSet.TimerPrecisions.clear();
+    for (tagModule& module : edited.Modules)
+        module.SerialHead = module.SerialHeadR = module.SerialHeadT = module.Desciption = QString();
+    QByteArray image;
+    ASSERT_TRUE(hardware().SaveHardwareFile(image));
+
+    app->Project().SetModifiedFlag();
+    ASSERT_TRUE(app->session.SaveAll());
+    Reopen();
+    EXPECT_TRUE(hardware().GetConfig() == edited);
+    QByteArray reopenedImage;
+    ASSERT_TRUE(hardware().SaveHardwareFile(reopenedImage));
+    EXPECT_EQ(reopenedImage, image);
+    EXPECT_EQ(reopenedImage.mid(6, 16), QByteArray("key").leftJustified(16, '\0'));
+}
+
 TEST_F(ProjectFile, LoadsItsOwnGenerationAndRefusesALaterOneOrDamage)
 {
     app->session.CloseProject();
