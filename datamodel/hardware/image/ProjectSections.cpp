@@ -103,6 +103,7 @@ void SerializeTimes(CImageStream& image, tagProjectSet& settings)
 }
 
 // The first two filters share a word, a byte each: a larger one would send another filter, or change the other.
+// An uploaded byte below the offset reads as 65533 to 65535, which wraps back to that byte here.
 void CheckFilterByte(CImageStream& image, quint16 filter, const QString& inputs)
 {
     if (static_cast<quint16>(filter + FilterOffset) > 0xFF)
