@@ -85,6 +85,13 @@ TEST_F(LadderBlocks, RefusesAClipThatIsTooWideOrDamaged)
         EXPECT_EQ(prompts.warnings.last(), RefusalText(LDRefusal::ClipUnreadable));
     }
     EXPECT_EQ(Picture(), before);
+
+    // A contact without an operand reads well, but is verified like any other.
+    ASSERT_TRUE(CClipboard().SetData(ClipboardFormat::Ladder, Hex("00000000 00000000 00000000 00000000 0100"
+                                                                  "00000000 00000000 00000000 01000000 00 00 00")));
+    EXPECT_FALSE(document.Paste({0, 0}, false));
+    EXPECT_TRUE(prompts.warnings.last().contains("\"LD\""));
+    EXPECT_FALSE(document.GetElemByCoor(0, 0));
 }
 
 TEST_F(LadderBlocks, AsksAboutEachInstructionThatCannotBePasted)
