@@ -23,6 +23,19 @@ TEST_F(LadderBlocks, RowsComeAndGoWithTheirVerticalLines)
         ExpectUndoesTo(ThreeBranches);
     }
 
+    // Several rows go in one step, as if they went one by one from the bottom.
+    const QStringList branches = {"LD X0, |OUT Y0, |", "LD X1, |-, |", "LD X2, |-", "LD X3, -, |", "LD X4, -"};
+    for (const auto& [first, last] : {std::pair(1, 2), std::pair(1, 3), std::pair(0, 1), std::pair(2, 9)}) {
+        Given(branches);
+        for (int row = std::min(last, 4); row >= first; --row)
+            document.DeleteRow(row);
+        const QStringList oneByOne = Picture();
+        Given(branches);
+        EXPECT_TRUE(document.DeleteRows(first, last));
+        EXPECT_EQ(Picture(), oneByOne) << first << "-" << last;
+        ExpectUndoesTo(branches);
+    }
+
     Given(ThreeBranches);
     EXPECT_FALSE(document.InsertRow(3) || document.DeleteRow(3));
     EXPECT_TRUE(document.InsertRow(1));
