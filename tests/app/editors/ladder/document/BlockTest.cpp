@@ -144,6 +144,14 @@ TEST_F(LadderBlocks, RandomEditsUndoAndRedoExactly)
         [&] { document.DeleteVerticalLine(cell()); },
         [&] { document.InsertRow(below(5)); },
         [&] { document.DeleteRow(below(5)); },
+        [&] {
+            const tagLDCellBlock rows = tagLDCellBlock::Between(cell(), cell());
+            document.DeleteRows(rows.firstRow, rows.lastRow);
+        },
+        [&] {
+            view.cursor = cell();
+            document.ChangeContactKind(below(2) ? ElemKind::LDP : ElemKind::LDI);
+        },
         [&] { document.CopyBlock(tagLDCellBlock::Between(cell(), cell())) && document.Paste(cell(), below(2)); },
         [&] { document.ReplaceAll({"D0"}, "D7"); },
         [&] { document.Undo(); },
