@@ -16,15 +16,25 @@ void ClearBlock(CLDEdit& edit, const tagLDCellBlock& block)
     }
 }
 
-void RemoveRow(CLDEdit& edit, int row)
+void RemoveRows(CLDEdit& edit, int firstRow, int lastRow)
 {
-    for (int column = 0; column <= CLDElement::LastColumn; ++column) {
-        if (!edit.Ladder().HasVerticalLine({row, column}))
-            edit.RemoveVerticalLine({row - 1, column});
-        edit.RemoveVerticalLine({row, column});
-        edit.RemoveElement({row, column});
+    const CLDFileData& ladder = edit.Ladder();
+    // The line above goes on only where lines run through every row that goes.
+    for (int column = 1; column <= CLDElement::LastColumn; ++column) {
+        int row = firstRow;
+        while (row <= lastRow && ladder.HasVerticalLine({row, column}))
+            ++row;
+        if (row <= lastRow)
+            edit.RemoveVerticalLine({firstRow - 1, column});
     }
-    edit.CloseRow(row);
+    std::vector<tagElemPosition> cells;
+    for (const LDElementPtr& element : ladder.GetRows(firstRow, lastRow))
+        cells.push_back(element->GetPosition());
+    for (const tagElemPosition cell : cells) {
+        edit.RemoveVerticalLine(cell);
+        edit.RemoveElement(cell);
+    }
+    edit.CloseRows(firstRow, lastRow - firstRow + 1);
 }
 
 void OpenRow(CLDEdit& edit, int row)

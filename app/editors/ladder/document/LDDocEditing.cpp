@@ -176,11 +176,8 @@ bool CLDDoc::DeleteVerticalLine(tagElemPosition position)
 bool CLDDoc::DeleteRows(int firstRow, int lastRow)
 {
     const CWaitCursor waiting;
-    return firstRow >= 0 && Edit([&](CLDEdit& edit) {
-               // From the bottom, so that only the rows below the block are moved.
-               for (int row = std::min(lastRow, GetMaxElemRow()); row >= firstRow; --row)
-                   RemoveRow(edit, row);
-           });
+    lastRow = std::min(lastRow, GetMaxElemRow());
+    return firstRow >= 0 && firstRow <= lastRow && Edit([&](CLDEdit& edit) { RemoveRows(edit, firstRow, lastRow); });
 }
 
 bool CLDDoc::InsertRow(int row)

@@ -69,9 +69,9 @@ void CLDEdit::OpenRows(int row, int count)
     Run<CLDLineCommand>(m_ladder, LDChange::Add, row, count);
 }
 
-void CLDEdit::CloseRow(int row)
+void CLDEdit::CloseRows(int row, int count)
 {
-    Run<CLDLineCommand>(m_ladder, LDChange::Remove, row, 1);
+    Run<CLDLineCommand>(m_ladder, LDChange::Remove, row, count);
 }
 
 std::unique_ptr<UNDO::Command> CLDEdit::Release()

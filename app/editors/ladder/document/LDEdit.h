@@ -24,8 +24,8 @@ public:
     void MoveRight(std::vector<tagElemPosition> cells, int columns);
     void SetText(const LDElementPtr& element, const QString& text);
     void OpenRows(int row, int count);
-    /// The row must be empty.
-    void CloseRow(int row);
+    /// The rows must be empty.
+    void CloseRows(int row, int count);
 
     /// The commands, already executed; null when nothing changed.
     std::unique_ptr<UNDO::Command> Release();

@@ -4,6 +4,18 @@
 #include "app/editors/ladder/document/LDDoc.h"
 #include "app/editors/ladder/document/LadderView.h"
 
+namespace {
+
+/// Only these stand without an operand. Any other element, also one without a text, is verified, since the clip may
+/// come from outside.
+bool NeedsVerifying(ElemKind kind)
+{
+    using enum ElemKind;
+    return kind != HorizontalLine && kind != INV && kind != EU && kind != ED;
+}
+
+} // namespace
+
 CLDPaster::CLDPaster(CLDDoc& document, const tagLDClip& clip, tagElemPosition target)
     : m_document(document), m_clip(clip), m_target(target),
       m_block(tagLDCellBlock::Between(target, TargetOf({clip.block.lastRow, clip.block.lastColumn}))),
@@ -57,8 +69,7 @@ bool CLDPaster::PasteElement(CLDEdit& edit, const CLDElement& element, tagElemPo
 bool CLDPaster::PasteInstruction(CLDEdit& edit, const CLDElement& element, tagElemPosition cell)
 {
     tagCompileResult result{.Kind = element.GetType(), .Placement = PlacementClass::Ordinary};
-    const bool needsVerifying = !element.GetText().isEmpty() || element.IsOutput();
-    if (needsVerifying && !m_document.VerifyLine(element.GetWholeInstruction(), result))
+    if (NeedsVerifying(element.GetType()) && !m_document.VerifyLine(element.GetWholeInstruction(), result))
         return false;
     if (!m_document.AcceptsInstruction(result, m_asking))
         return false;

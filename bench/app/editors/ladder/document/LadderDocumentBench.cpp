@@ -37,6 +37,18 @@ void OpenRowAndUndo(benchmark::State& state)
     }
 }
 
+/// A tenth of the rungs at once.
+void DeleteRowsAndUndo(benchmark::State& state)
+{
+    CLDFileData ladder;
+    FillWithRungs(ladder, state.range());
+    const int rows = std::max(1, ladder.GetMaxElemRow() / 10);
+    for (auto _ : state) {
+        CLDEdit edit(ladder);
+        RemoveRows(edit, 0, rows - 1);
+    }
+}
+
 void DrawPage(benchmark::State& state)
 {
     CLDFileData ladder;
@@ -64,5 +76,6 @@ void Format(benchmark::State& state)
 
 BENCHMARK(InsertAndUndo)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenRowAndUndo)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DeleteRowsAndUndo)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawPage)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Format)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);

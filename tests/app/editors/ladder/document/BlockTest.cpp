@@ -23,6 +23,19 @@ TEST_F(LadderBlocks, RowsComeAndGoWithTheirVerticalLines)
         ExpectUndoesTo(ThreeBranches);
     }
 
+    // Several rows go in one step, as if they went one by one from the bottom.
+    const QStringList branches = {"LD X0, |OUT Y0, |", "LD X1, |-, |", "LD X2, |-", "LD X3, -, |", "LD X4, -"};
+    for (const auto& [first, last] : {std::pair(1, 2), std::pair(1, 3), std::pair(0, 1), std::pair(2, 9)}) {
+        Given(branches);
+        for (int row = std::min(last, 4); row >= first; --row)
+            document.DeleteRow(row);
+        const QStringList oneByOne = Picture();
+        Given(branches);
+        EXPECT_TRUE(document.DeleteRows(first, last));
+        EXPECT_EQ(Picture(), oneByOne) << first << "-" << last;
+        ExpectUndoesTo(branches);
+    }
+
     Given(ThreeBranches);
     EXPECT_FALSE(document.InsertRow(3) || document.DeleteRow(3));
     EXPECT_TRUE(document.InsertRow(1));
@@ -85,6 +98,13 @@ TEST_F(LadderBlocks, RefusesAClipThatIsTooWideOrDamaged)
         EXPECT_EQ(prompts.warnings.last(), RefusalText(LDRefusal::ClipUnreadable));
     }
     EXPECT_EQ(Picture(), before);
+
+    // A contact without an operand reads well, but is verified like any other.
+    ASSERT_TRUE(CClipboard().SetData(ClipboardFormat::Ladder, Hex("00000000 00000000 00000000 00000000 0100"
+                                                                  "00000000 00000000 00000000 01000000 00 00 00")));
+    EXPECT_FALSE(document.Paste({0, 0}, false));
+    EXPECT_TRUE(prompts.warnings.last().contains("\"LD\""));
+    EXPECT_FALSE(document.GetElemByCoor(0, 0));
 }
 
 TEST_F(LadderBlocks, AsksAboutEachInstructionThatCannotBePasted)
@@ -124,6 +144,14 @@ TEST_F(LadderBlocks, RandomEditsUndoAndRedoExactly)
         [&] { document.DeleteVerticalLine(cell()); },
         [&] { document.InsertRow(below(5)); },
         [&] { document.DeleteRow(below(5)); },
+        [&] {
+            const tagLDCellBlock rows = tagLDCellBlock::Between(cell(), cell());
+            document.DeleteRows(rows.firstRow, rows.lastRow);
+        },
+        [&] {
+            view.cursor = cell();
+            document.ChangeContactKind(below(2) ? ElemKind::LDP : ElemKind::LDI);
+        },
         [&] { document.CopyBlock(tagLDCellBlock::Between(cell(), cell())) && document.Paste(cell(), below(2)); },
         [&] { document.ReplaceAll({"D0"}, "D7"); },
         [&] { document.Undo(); },

@@ -194,6 +194,17 @@ TEST_F(InnerLadder, TakesOneTransAndNoOtherOutput)
     EXPECT_FALSE(EnterInside({1, 1}, "TRANS"));
     EXPECT_EQ(prompts.warnings.value(1), RefusalText(LDRefusal::SecondTrans));
     EXPECT_TRUE(EnterInside({0, 1}, "TRANS"));
+
+    // In insert mode the one TRANS may still be entered anew in its own cell.
+    shell.overwrite = false;
+    tagCompileResult trans;
+    ASSERT_TRUE(inner.VerifyLine("TRANS", trans));
+    innerView.cursor = {0, 1};
+    EXPECT_TRUE(inner.ModifyInstruction(trans));
+    innerView.cursor = {1, 1};
+    EXPECT_FALSE(inner.InsertInstruction(trans));
+    EXPECT_EQ(prompts.warnings.value(2), RefusalText(LDRefusal::SecondTrans));
+    EXPECT_EQ(PictureOf(*condition), QStringList{"-, TRANS"});
 }
 
 TEST_F(InnerLadder, RemembersAHundredEdits)
