@@ -196,3 +196,16 @@ TEST_F(MonitorService, WritesEachTypeWholeAndReadsItBack)
     for (const auto& [name, type, value] : values)
         EXPECT_TRUE(Shows(name, type, value)) << name;
 }
+
+TEST_F(MonitorService, TooManyElementsForOneFrameAreRefusedWhole)
+{
+    __PLC_WriteElements_In_struct request;
+    for (int bit = 0; bit < 48; ++bit) {
+        request.elements.push_back({QString("M%1").arg(bit), __EnumPLCDataType::Bit});
+        request.values << "ON";
+    }
+    m_monitor.ForceElements(request);
+    EXPECT_EQ(NextReport().left(18), "ReportCommResult 2");
+    EXPECT_TRUE(m_plc.State()->memory.Forces().empty());
+    EXPECT_FALSE(m_plc.State()->memory.Bit("M0"));
+}
