@@ -76,6 +76,16 @@ CDlgRealTimeSet::CDlgRealTimeSet(const __PLC_ReadClock_Out_struct& clock, IPlcLi
     LimitDays();
 }
 
+// A dialog that is still shown hides as it goes, and the field that loses the focus would then call back into a
+// dialog that is half gone.
+CDlgRealTimeSet::~CDlgRealTimeSet()
+{
+    for (QLineEdit* edit : m_edits)
+        edit->disconnect(this);
+    for (CMultiBaseSpin* spin : m_spins)
+        spin->disconnect(this);
+}
+
 void CDlgRealTimeSet::AddField(QGridLayout& layout, Field field, const QString& objectName, const QString& caption)
 {
     QLineEdit* edit = m_edits[field] = new QLineEdit;

@@ -17,6 +17,7 @@ class CDlgRealTimeSet : public QDialog
 
 public:
     CDlgRealTimeSet(const __PLC_ReadClock_Out_struct& clock, IPlcLink& link, QWidget* parent = nullptr);
+    ~CDlgRealTimeSet() override;
 
     void accept() override { OnWrite(); }
 

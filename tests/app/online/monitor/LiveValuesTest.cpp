@@ -89,6 +89,7 @@ TEST_F(LiveValues, WatchAndForceInATable)
     EXPECT_FALSE(Execute(Command::WriteOn));
     ASSERT_TRUE(Execute(Command::TableForce));
     ASSERT_TRUE(WaitUntil([&] { return IsForced() && pane.GetCellText(0, Value) == "OFF"; }));
+    QTest::qWait(300);
     SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), "live-values");
     ASSERT_TRUE(Execute(Command::TableFreeForce));
     ASSERT_TRUE(WaitUntil([this] { return !IsForced(); }));

@@ -196,6 +196,15 @@ TEST_F(PlcTool, ClockLimitsTheDayArrowsToTheMonth)
     }
 }
 
+TEST_F(PlcTool, ClockClosesWhileAFieldHasTheFocus)
+{
+    std::optional<CDlgRealTimeSet> dialog(std::in_place, __PLC_ReadClock_Out_struct{2024, 2, 29}, shell);
+    ShowAndActivate(*dialog);
+    Child<QLineEdit>(*dialog, "month").setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return Child<QLineEdit>(*dialog, "month").hasFocus(); }));
+    dialog.reset();
+}
+
 QStringList Lines(const CPLCInfoReport& report)
 {
     QStringList lines;

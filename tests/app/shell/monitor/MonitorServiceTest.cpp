@@ -1,7 +1,10 @@
 #include "app/shell/monitor/MonitorService.h"
 
 #include "app/framework/SettingDefaults.h"
+#include "app/framework/elements/PLCDataTypeHelper.h"
+#include "app/framework/elements/SoftAddrConversion.h"
 #include "datamodel/core/ConfigPersist.h"
+#include "datamodel/core/elements/ElemFunctions.h"
 #include "tests/app/support/FakeServices.h"
 #include "tests/simulator/link/SimulatedLink.h"
 #include "tests/support/TestSupport.h"
@@ -137,4 +140,72 @@ TEST_F(MonitorService, ForcesReachTheTableAndAreReportedAsTheUserKnowsThem)
 
     m_monitor.FreeAllForcedElements();
     EXPECT_FALSE(isForced());
+}
+
+// The views look values up under their own names, so the PLC's answer must come back under the same ones.
+TEST(WatchedNames, AreThoseUnderWhichThePlcAnswers)
+{
+    const CFakeServices shell;
+    const CPLCDataTypeHelper types(shell.dataCenter);
+    for (const char* shown : {"X17", "Y20", "K4X10", "K2Y0", "D0100", "D0Z1", "D100.15", "U2.3", "C200", "T5", "SD14",
+                              "SM0", "M8", "K4M0Z2", "S20"}) {
+        const QString name = g_fDecimalAddress(shown);
+        const DataTypes allowed = types.GetAllowedTypes(shown);
+        EXPECT_TRUE(allowed) << shown;
+        for (const DataType type :
+             {DataType::Bool, DataType::Word, DataType::Int, DataType::DWord, DataType::DInt, DataType::Real}) {
+            if (!allowed.testFlag(type))
+                continue;
+            const std::optional<std::uint32_t> tag = ElementToAddressingTag(name, ToLinkType(type));
+            ASSERT_TRUE(tag) << shown;
+            EXPECT_EQ(AddressingTagToElement(*tag).name, name) << shown;
+        }
+    }
+}
+
+TEST_F(MonitorService, WritesEachTypeWholeAndReadsItBack)
+{
+    const std::tuple<const char*, DataType, const char*> values[] = {
+        {"D10", DataType::DWord, "4294967295"}, {"D20", DataType::DInt, "-2"},    {"D30", DataType::Real, "1.5"},
+        {"D40", DataType::Int, "-1"},           {"D50", DataType::Word, "65535"}, {"D60.3", DataType::Bool, "ON"},
+        {"X15", DataType::Bool, "ON"},
+    };
+    __PLC_WriteElements_In_struct request;
+    std::vector<_PLCElementTag> watched;
+    for (const auto& [name, type, value] : values) {
+        request.elements.push_back({name, ToLinkType(type)});
+        request.values << value;
+        watched.push_back({name, type});
+    }
+    m_monitor.WriteElements(request);
+    EXPECT_EQ(NextReport().left(18), "ReportCommResult 1");
+    const sim::CMemory& memory = m_plc.State()->memory;
+    EXPECT_EQ(memory.Word("D10"), 0xFFFF);
+    EXPECT_EQ(memory.Word("D11"), 0xFFFF);
+    EXPECT_EQ(memory.Word("D12"), 0);
+    EXPECT_EQ(memory.Word("D20"), 0xFFFE);
+    EXPECT_EQ(memory.Word("D21"), 0xFFFF);
+    EXPECT_EQ(memory.Real("D30"), 1.5F);
+    EXPECT_EQ(memory.Word("D40"), 0xFFFF);
+    EXPECT_EQ(memory.Word("D50"), 0xFFFF);
+    EXPECT_EQ(memory.Word("D60"), 8);
+    EXPECT_TRUE(memory.Bit("X15"));
+
+    m_monitor.SetMonitorElements(this, watched);
+    ASSERT_TRUE(m_monitor.StartMonitorCycle());
+    for (const auto& [name, type, value] : values)
+        EXPECT_TRUE(Shows(name, type, value)) << name;
+}
+
+TEST_F(MonitorService, TooManyElementsForOneFrameAreRefusedWhole)
+{
+    __PLC_WriteElements_In_struct request;
+    for (int bit = 0; bit < 48; ++bit) {
+        request.elements.push_back({QString("M%1").arg(bit), __EnumPLCDataType::Bit});
+        request.values << "ON";
+    }
+    m_monitor.ForceElements(request);
+    EXPECT_EQ(NextReport().left(18), "ReportCommResult 2");
+    EXPECT_TRUE(m_plc.State()->memory.Forces().empty());
+    EXPECT_FALSE(m_plc.State()->memory.Bit("M0"));
 }

@@ -117,3 +117,17 @@ TEST_F(LadderOnline, OperandsGoToTheEighthMonitorTableToo)
     EXPECT_EQ(table->GetElemMonitArray().GetAt(1).GetElemName(), "");
     EXPECT_TRUE(shell.projectModified);
 }
+
+TEST_F(LadderOnline, SymbolsAreWatchedAndWrittenByTheirAddresses)
+{
+    shell.globals->Define("X10", "START");
+    Open({"LD START, OUT Y0"});
+    EXPECT_THAT(Watched(), ElementsAre("X8", "Y0"));
+    SetMonitoring(true);
+    shell.values = {{{"X8", DataType::Bool}, "ON"}};
+    AnnounceValues();
+    EXPECT_EQ(ValueAt(0), "ON");
+    MoveTo(0, 0);
+    Run(Command::WriteOff);
+    EXPECT_THAT(shell.calls, ElementsAre("WriteElements X8=OFF"));
+}
