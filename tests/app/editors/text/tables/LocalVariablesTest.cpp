@@ -289,4 +289,12 @@ TEST_F(LocalVariables, ARightClickOnARowHeaderOpensTheMenuForThatRow)
     EXPECT_THAT(Column(NameColumn).mid(4), ElementsAre("VAR_5", "VAR_7"));
 }
 
+TEST(LocalVariableTypes, ATypeNameGivesItsCodeAndAnyOtherTextCountsAsABit)
+{
+    const std::pair<const char*, int> cases[] = {{"BOOL", 1},  {"WORD", 2}, {"INT", 4},  {"DWORD", 8}, {"DINT", 16},
+                                                 {"REAL", 32}, {"", 1},     {"BYTE", 1}, {"real", 1},  {" INT", 1}};
+    for (const auto& [name, code] : cases)
+        EXPECT_EQ(static_cast<int>(CGridFormView::GetDataTypeFromName(name)), code) << name;
+}
+
 } // namespace
