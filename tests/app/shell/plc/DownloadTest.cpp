@@ -343,6 +343,24 @@ TEST_F(Upload, ThatFailsRemovesOnlyItsOwnFiles)
     EXPECT_THAT(Files(), ElementsAre("Copy.pdf", "Plant.qlpj", "Plant.ucd"));
 }
 
+TEST_F(Upload, FirstEndsOnlineEditThatALostLinkLeftBehind)
+{
+    StartOnlineEdit();
+    plc.RefuseCommand(40);
+    Do(Command::Monitor);
+    dialogs.ExpectMessage("has not confirmed the end");
+    Do(Command::Upload);
+    EXPECT_EQ(app.Session().GetProjectFilePath(), folder.filePath("Plant.qlpj"));
+    EXPECT_THAT(TakeCommands(), ElementsAre(40, 40));
+
+    plc.ClearFaults();
+    ExpectUpload();
+    Do(Command::Upload);
+    EXPECT_FALSE(app.State().IsInOutOnline());
+    EXPECT_EQ(app.Session().GetProjectFilePath(), folder.filePath("Copy.qlpj"));
+    EXPECT_THAT(TakeCommands(), ElementsAre(40, 34, 26, 30, 29, 27, 28));
+}
+
 TEST_F(Upload, OfADamagedProgramClosesTheProjectAndKeepsTheMessages)
 {
     plc.State()->parts[sim::Part::UserCode].chop(5);
