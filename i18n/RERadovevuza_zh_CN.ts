@@ -3851,6 +3851,10 @@ No downloads it as it was last compiled, without any later changes.</source>
         <source>Online edit has ended in the meantime, so nothing was downloaded.</source>
         <translation>在线编辑已在此期间结束，因此没有下载任何内容。</translation>
     </message>
+    <message>
+        <source>The PLC has not confirmed the end of online edit, so nothing was uploaded. Disconnect, and then upload again.</source>
+        <translation>PLC 未确认在线编辑已结束，因此没有上载任何内容。请断开连接后重新上载。</translation>
+    </message>
 </context>
 <context>
     <name>CUnitExchange</name>

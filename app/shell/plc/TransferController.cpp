@@ -49,7 +49,8 @@ void CTransferController::Download(DownloadKind kind)
     if (m_context.state.IsActionPending() || !m_connection.ConnectPLC())
         return;
     const std::optional<tagPlcModel> plc = m_connection.CheckPLCModel();
-    if (!plc || !EndLeftoverOnlineEdit())
+    if (!plc || !EndLeftoverOnlineEdit(tr("The PLC has not confirmed the end of online edit, so nothing was "
+                                          "downloaded. Disconnect, and then download again.")))
         return;
     const bool onlineEdit = m_context.state.IsInOutOnline();
     if (!m_context.session.HasOpenProject()) {
@@ -76,7 +77,10 @@ void CTransferController::Upload()
     if (m_context.state.IsActionPending() || !m_connection.ConnectPLC())
         return;
     const std::optional<tagPlcModel> plc = m_connection.CheckPLCModel();
-    if (!plc || !m_context.session.NewProject(ProjectMode::ForPlc, plc->series, DefaultEditor::IL))
+    if (!plc ||
+        !EndLeftoverOnlineEdit(tr("The PLC has not confirmed the end of online edit, so nothing was uploaded. "
+                                  "Disconnect, and then upload again.")) ||
+        !m_context.session.NewProject(ProjectMode::ForPlc, plc->series, DefaultEditor::IL))
         return;
 
     m_context.state.SetPendingOp(PendingOp::Upload);
@@ -87,12 +91,11 @@ void CTransferController::Upload()
         DiscardUploadProject();
 }
 
-bool CTransferController::EndLeftoverOnlineEdit()
+bool CTransferController::EndLeftoverOnlineEdit(const QString& refusal)
 {
     if (m_control.EndLeftoverOnlineEdit())
         return true;
-    m_context.prompts.Warn(tr("The PLC has not confirmed the end of online edit, so nothing was downloaded. "
-                              "Disconnect, and then download again."));
+    m_context.prompts.Warn(refusal);
     return false;
 }
 

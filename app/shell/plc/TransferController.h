@@ -34,7 +34,8 @@ public:
     void Upload();
 
 private:
-    bool EndLeftoverOnlineEdit();
+    /// A transfer must not rely on a mode that the PLC may have left. Says `refusal` when the PLC has not left it.
+    bool EndLeftoverOnlineEdit(const QString& refusal);
     bool ModelMatches(const tagPlcModel& plc, const tagPlcModel& program) const;
     bool ModelMatchesProject(const tagPlcModel& plc) const;
     bool ModelMatchesUserCode(const tagPlcModel& plc, const QString& path) const;

@@ -18,6 +18,19 @@ class Download : public CPlcTest
 protected:
     void TearDown() override { EXPECT_THAT(Files("*.ql_"), IsEmpty()); }
     QString UserCode() const { return folder.filePath("Plant.ucd"); }
+
+    /// Monitoring in online edit ends, but the PLC does not confirm the end of online edit. The command tries once
+    /// more to end it, and does nothing else. Then the PLC answers again.
+    void ExpectRefusalAfterALostEndOfOnlineEdit(Command command)
+    {
+        StartOnlineEdit();
+        plc.RefuseCommand(40);
+        Do(Command::Monitor);
+        dialogs.ExpectMessage("has not confirmed the end");
+        Do(command);
+        EXPECT_THAT(TakeCommands(), ElementsAre(40, 40));
+        plc.ClearFaults();
+    }
 };
 
 TEST_F(Download, AndRunStopsSendsRunsAndMonitors)
@@ -276,14 +289,7 @@ TEST_F(Download, InOnlineEditNeverTurnsIntoOneThatStopsThePlc)
 
 TEST_F(Download, DoesNotRelyOnOnlineEditAfterALostLink)
 {
-    StartOnlineEdit();
-    plc.RefuseCommand(40);
-    Do(Command::Monitor);
-    dialogs.ExpectMessage("has not confirmed the end");
-    Do(Command::Download);
-    EXPECT_THAT(TakeCommands(), ElementsAre(40, 40));
-
-    plc.ClearFaults();
+    ExpectRefusalAfterALostEndOfOnlineEdit(Command::Download);
     dialogs.ExpectMessage("must be stopped", QMessageBox::Cancel);
     Do(Command::Download);
     EXPECT_THAT(TakeCommands(), ElementsAre(40));
@@ -341,6 +347,18 @@ TEST_F(Upload, ThatFailsRemovesOnlyItsOwnFiles)
     Do(Command::Upload);
     EXPECT_FALSE(app.Session().HasOpenProject());
     EXPECT_THAT(Files(), ElementsAre("Copy.pdf", "Plant.qlpj", "Plant.ucd"));
+}
+
+TEST_F(Upload, FirstEndsOnlineEditThatALostLinkLeftBehind)
+{
+    ExpectRefusalAfterALostEndOfOnlineEdit(Command::Upload);
+    EXPECT_EQ(app.Session().GetProjectFilePath(), folder.filePath("Plant.qlpj"));
+
+    ExpectUpload();
+    Do(Command::Upload);
+    EXPECT_FALSE(app.State().IsInOutOnline());
+    EXPECT_EQ(app.Session().GetProjectFilePath(), folder.filePath("Copy.qlpj"));
+    EXPECT_THAT(TakeCommands(), ElementsAre(40, 34, 26, 30, 29, 27, 28));
 }
 
 TEST_F(Upload, OfADamagedProgramClosesTheProjectAndKeepsTheMessages)
