@@ -3361,8 +3361,8 @@ Your changes are still here. Save again, or save the project in another folder.<
 所做的修改仍然保留。请再次保存，或把工程另存到其他文件夹。</translation>
     </message>
     <message>
-        <source>The PLC&apos;s program is open for online edit. End that first.</source>
-        <translation>PLC 的程序正在在线编辑。请先结束在线编辑。</translation>
+        <source>The PLC&apos;s program is open for online edit. End online edit, or choose PLC &gt; Disconnect, first.</source>
+        <translation>PLC 的程序正在在线编辑。请先结束在线编辑，或选择“PLC &gt; 断开连接”。</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,8 @@ bool CProjectSession::RefuseDuringOnlineEdit()
 {
     if (!m_state.IsInOutOnline() || m_state.IsMonitoring()) // QuerySaveProject refuses the latter.
         return false;
-    m_prompts.Warn(tr("The PLC's program is open for online edit. End that first."));
+    m_prompts.Warn(
+        tr("The PLC's program is open for online edit. End online edit, or choose PLC > Disconnect, first."));
     return true;
 }
 
