@@ -101,6 +101,21 @@ TEST_F(EntryDialogs, EveryFormOfOperandReopensAlike)
     }
 }
 
+TEST_F(EntryDialogs, OnlyATextConstantIsQuoted)
+{
+    CDlgLDComplexIns text(m_document, InstructionCategories::All, "ASC");
+    Choose(text, "kind0", "Text");
+    EXPECT_EQ(Edit(text, "value0").text(), "\"\"");
+    EXPECT_EQ(Edit(text, "value0").cursorPosition(), 1);
+
+    m_shell.AddProgram(std::make_shared<CLDFileData>(), FileType::LD, "PUMP", ProgType::Subroutine);
+    CDlgLDComplexIns call(m_document, InstructionCategories::All, "CALL");
+    Choose(call, "kind0", "Text");
+    EXPECT_EQ(Edit(call, "value0").text(), "");
+    TypeOver(Edit(call, "value0"), "PUMP");
+    EXPECT_EQ(Confirm(call), "CALL PUMP");
+}
+
 TEST_F(EntryDialogs, KindsShowTheRangesThatTheInstructionTakes)
 {
     EXPECT_THAT(Items(CDlgLDComplexIns(m_document, InstructionCategories::All, "DHSCS"), "kind1"),
