@@ -8,6 +8,7 @@
 #include "app/framework/grid/VSFlexGrid.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/ErrorCenter.h"
+#include "datamodel/core/Events.h"
 #include "datamodel/program/ladder/LDFileData.h"
 
 #include "tests/app/editors/ladder/document/FakeLadderView.h"
@@ -193,6 +194,17 @@ TEST_F(EntryDialogs, ACallNeedsAnOperandForEachParameter)
 
 TEST_F(EntryDialogs, CommentsOfAnElementAndOfALine)
 {
+    struct CChangeCounter : CRHVEventSlot
+    {
+        CChangeCounter() { Connect(); }
+        bool OnRHVEvent(const CRHVEvent& event) override
+        {
+            changes += event.Is<CRHVEventGVTChanged>() ? 1 : 0;
+            return true;
+        }
+        int changes = 0;
+    } views;
+
     CDlgLDAddElemComm dialog({"SD0", "D0", "V1", "D0", "PY5"}, m_document);
     ShowAndActivate(dialog);
     ASSERT_EQ(dialog.findChildren<QLineEdit*>().size(), 2);
@@ -201,6 +213,7 @@ TEST_F(EntryDialogs, CommentsOfAnElementAndOfALine)
     dialog.accept();
     EXPECT_EQ(OperandComment("D0", *m_shell.globals), "A" + QString(19, u'泵'));
     EXPECT_TRUE(m_shell.globals->ExistsAddress("Y5"));
+    EXPECT_EQ(views.changes, 1);
 
     CLDDlgLDComment line;
     m_dialogs.ExpectMessage("Type the text");
