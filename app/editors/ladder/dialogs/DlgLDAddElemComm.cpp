@@ -51,8 +51,10 @@ CDlgLDAddElemComm::CDlgLDAddElemComm(const QStringList& addresses, CLDDoc& docum
 
 void CDlgLDAddElemComm::accept()
 {
+    std::vector<std::pair<QString, QString>> comments;
     for (const auto& [address, edit] : m_rows)
-        StoreOperandComment(address, edit->text(), m_document.Services());
+        comments.emplace_back(address, edit->text());
+    StoreOperandComments(comments, m_document.Services());
     QDialog::accept();
 }
 

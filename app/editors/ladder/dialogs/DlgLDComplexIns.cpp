@@ -17,6 +17,8 @@ namespace {
 const QString WidthPrefixes[] = {"", "D", "R"};
 const QString PulseSuffix = "P";
 const QStringList TimerInstructions{"TON", "TONR", "TOF", "TMON"};
+/// Their text is a constant in quotes.
+const QStringList TextInstructions{"ASC", "ASCP"};
 
 } // namespace
 
@@ -222,8 +224,10 @@ void CDlgLDComplexIns::ShowInstructionOperands()
     QStringList labels = m_instructions->GetParamDescByIns(name);
     if (labels.isEmpty())
         labels = m_instructions->GetParamDescByInsOldSyntax(name);
+    const bool quotesText = TextInstructions.contains(m_instruction->currentText());
     for (int row = 0; row < std::min<int>(operands.size(), MaxOperands); ++row)
-        m_rows[row]->Show(operands[row], labels.value(row).isEmpty() ? tr("Operand %1").arg(row + 1) : labels[row]);
+        m_rows[row]->Show(operands[row], labels.value(row).isEmpty() ? tr("Operand %1").arg(row + 1) : labels[row],
+                          quotesText);
 }
 
 QString CDlgLDComplexIns::TimerPrecisionText(const QString& name) const

@@ -36,16 +36,24 @@ QString OperandComment(const QString& operand, const CGVTFileData& globals)
 
 void StoreOperandComment(const QString& operand, const QString& comment, const tagServices& services)
 {
+    StoreOperandComments({{operand, comment}}, services);
+}
+
+void StoreOperandComments(const std::vector<std::pair<QString, QString>>& comments, const tagServices& services)
+{
     CGVTFileData* globals = services.module.GetDataCenter().GetGVTData();
     if (!globals)
         return;
-    const QString address = CommentAddress(operand);
-    if (CGVTItem* row = globals->FindGVTItemByAddress(address))
-        row->SetComment(comment);
-    else
-        globals->Add(std::make_unique<CGVTItem>(address, QString(), comment), GetGVTListOfAddress(address));
+    for (const auto& [operand, comment] : comments) {
+        const QString address = CommentAddress(operand);
+        if (CGVTItem* row = globals->FindGVTItemByAddress(address))
+            row->SetComment(comment);
+        else
+            globals->Add(std::make_unique<CGVTItem>(address, QString(), comment), GetGVTListOfAddress(address));
+    }
     globals->RefreshMap();
-    services.project.SetModifiedFlag(true);
+    if (!comments.empty())
+        services.project.SetModifiedFlag(true);
     CRHVEventManager::Instance().RaiseEvent(nullptr, CRHVEventGVTChanged());
 }
 

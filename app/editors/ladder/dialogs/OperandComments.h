@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 class CGVTFileData;
 class QLineEdit;
 struct tagServices;
@@ -13,6 +16,8 @@ QString OperandComment(const QString& operand, const CGVTFileData& globals);
 /// Makes the operand's row when it has none, also for an empty comment. The project counts as modified from then on,
 /// even when the element that came with the comment is undone, and every view is told.
 void StoreOperandComment(const QString& operand, const QString& comment, const tagServices& services);
+/// The same for several operands, of which the views are told once.
+void StoreOperandComments(const std::vector<std::pair<QString, QString>>& comments, const tagServices& services);
 
 /// The rows of SM, SD and U elements come from the PLC's description.
 bool IsSystemElement(const QString& address);

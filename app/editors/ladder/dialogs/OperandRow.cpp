@@ -14,6 +14,7 @@ namespace {
 constexpr int LongestValue = 64;
 /// Thirty-two characters and their quotes.
 constexpr int LongestText = 34;
+constexpr int LongestBareText = 8;
 constexpr tagValueRange ModuleSlots{0, 7};
 constexpr tagValueRange Groups16Bit{1, 4};
 constexpr tagValueRange Groups32Bit{5, 8};
@@ -87,9 +88,10 @@ void COperandRow::Hide()
     HideFields();
 }
 
-void COperandRow::Show(const tagOperand& operand, const QString& label)
+void COperandRow::Show(const tagOperand& operand, const QString& label, bool quotesText)
 {
     m_operand = operand;
+    m_quotesText = quotesText;
     m_choices.clear();
     m_kind->clear();
     for (const OperandKind kind : KindsIn(operand.Kinds))
@@ -190,6 +192,11 @@ void COperandRow::ConfigureText()
 {
     AcceptDigitsOnly(*m_value, false);
     ShowField(*m_valueLabel, tr("Text"), *m_value);
+    if (!m_quotesText) {
+        m_value->setMaxLength(LongestBareText);
+        m_value->clear();
+        return;
+    }
     m_value->setMaxLength(LongestText);
     m_value->setText("\"\"");
     m_value->setFocus();

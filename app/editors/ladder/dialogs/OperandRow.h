@@ -20,8 +20,9 @@ public:
     COperandRow(QGridLayout& grid, int row, const CDataCenter& dataCenter);
 
     void Hide();
-    /// Offers the operand's kinds, with none chosen.
-    void Show(const tagOperand& operand, const QString& label);
+    /// Offers the operand's kinds, with none chosen. A text that is quoted starts as a pair of quotes; any other, such
+    /// as a subroutine's name, is typed bare.
+    void Show(const tagOperand& operand, const QString& label, bool quotesText = false);
     bool IsShown() const;
 
     /// False when the operand is of a kind that the row does not offer.
@@ -52,6 +53,7 @@ private:
     tagOperand m_operand;
     std::vector<tagChoice> m_choices;
     int m_configuredChoice = -1;
+    bool m_quotesText = false;
 
     QLabel* m_label;
     QComboBox* m_kind;

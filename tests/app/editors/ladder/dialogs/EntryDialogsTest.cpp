@@ -8,6 +8,7 @@
 #include "app/framework/grid/VSFlexGrid.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/ErrorCenter.h"
+#include "datamodel/core/Events.h"
 #include "datamodel/program/ladder/LDFileData.h"
 
 #include "tests/app/editors/ladder/document/FakeLadderView.h"
@@ -101,6 +102,21 @@ TEST_F(EntryDialogs, EveryFormOfOperandReopensAlike)
     }
 }
 
+TEST_F(EntryDialogs, OnlyATextConstantIsQuoted)
+{
+    CDlgLDComplexIns text(m_document, InstructionCategories::All, "ASC");
+    Choose(text, "kind0", "Text");
+    EXPECT_EQ(Edit(text, "value0").text(), "\"\"");
+    EXPECT_EQ(Edit(text, "value0").cursorPosition(), 1);
+
+    m_shell.AddProgram(std::make_shared<CLDFileData>(), FileType::LD, "PUMP", ProgType::Subroutine);
+    CDlgLDComplexIns call(m_document, InstructionCategories::All, "CALL");
+    Choose(call, "kind0", "Text");
+    EXPECT_EQ(Edit(call, "value0").text(), "");
+    TypeOver(Edit(call, "value0"), "PUMP");
+    EXPECT_EQ(Confirm(call), "CALL PUMP");
+}
+
 TEST_F(EntryDialogs, KindsShowTheRangesThatTheInstructionTakes)
 {
     EXPECT_THAT(Items(CDlgLDComplexIns(m_document, InstructionCategories::All, "DHSCS"), "kind1"),
@@ -178,6 +194,17 @@ TEST_F(EntryDialogs, ACallNeedsAnOperandForEachParameter)
 
 TEST_F(EntryDialogs, CommentsOfAnElementAndOfALine)
 {
+    struct CChangeCounter : CRHVEventSlot
+    {
+        CChangeCounter() { Connect(); }
+        bool OnRHVEvent(const CRHVEvent& event) override
+        {
+            changes += event.Is<CRHVEventGVTChanged>() ? 1 : 0;
+            return true;
+        }
+        int changes = 0;
+    } views;
+
     CDlgLDAddElemComm dialog({"SD0", "D0", "V1", "D0", "PY5"}, m_document);
     ShowAndActivate(dialog);
     ASSERT_EQ(dialog.findChildren<QLineEdit*>().size(), 2);
@@ -186,6 +213,7 @@ TEST_F(EntryDialogs, CommentsOfAnElementAndOfALine)
     dialog.accept();
     EXPECT_EQ(OperandComment("D0", *m_shell.globals), "A" + QString(19, u'泵'));
     EXPECT_TRUE(m_shell.globals->ExistsAddress("Y5"));
+    EXPECT_EQ(views.changes, 1);
 
     CLDDlgLDComment line;
     m_dialogs.ExpectMessage("Type the text");
