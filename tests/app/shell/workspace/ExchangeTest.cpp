@@ -7,6 +7,7 @@
 #include "tests/app/shell/workspace/WorkspaceFixture.h"
 
 #include <QProcess>
+#include <QtEndian>
 
 using testing::ElementsAre;
 
@@ -34,6 +35,38 @@ void WriteWithXlwt(const QString& path, const QString& rows)
 }
 
 } // namespace
+
+/// Readers find a record by its type and length, and the sheet by the offset that the book gives for it.
+TEST(Spreadsheet, WritesTheRecordsThatReadersExpect)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("bytes.xls");
+    QString error;
+    ASSERT_TRUE(WriteSpreadsheet(path, "GLOBAL_VARIENT", {{"Name"}, {"温", {}, "D0"}}, error)) << qPrintable(error);
+    const QByteArray file = ReadWholeFile(path).value();
+
+    EXPECT_TRUE(file.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")));
+    const qsizetype book = file.indexOf(QByteArray::fromHex("09081000" "00060500bb0dcc070000000006000000"));
+    const qsizetype sheet = file.indexOf(QByteArray::fromHex("09081000" "00061000bb0dcc070000000006000000"));
+    ASSERT_GE(book, 0);
+    ASSERT_GT(sheet, book);
+    // The sheet's entry in the book: its offset in the stream, visible, a worksheet, and its name.
+    const qsizetype entry = file.indexOf(QByteArray::fromHex("00000e01" "47004c004f00420041004c005f00"
+                                                             "560041005200490045004e005400"),
+                                         book);
+    ASSERT_GT(entry, book);
+    EXPECT_EQ(file.sliced(entry - 8, 4), QByteArray::fromHex("85002400"));
+    EXPECT_EQ(qFromLittleEndian<quint32>(file.constData() + entry - 4), sheet - book);
+
+    // Row, column, cell format, then the length of the text, its flag of 16-bit characters and the characters.
+    const qsizetype name = file.indexOf(QByteArray::fromHex("04021100" "0000" "0000" "0f00" "0400" "01" "4e0061006d006500"));
+    const qsizetype chinese = file.indexOf(QByteArray::fromHex("04020b00" "0100" "0000" "0f00" "0100" "01" "296e"));
+    const qsizetype address = file.indexOf(QByteArray::fromHex("04020d00" "0100" "0200" "0f00" "0200" "01" "44003000"));
+    EXPECT_GT(name, sheet);
+    EXPECT_GT(chinese, name);
+    EXPECT_GT(address, chinese);
+    EXPECT_EQ(file.indexOf(QByteArray::fromHex("04020900" "0100" "0100")), -1) << "an empty cell is written";
+}
 
 class Exchange : public Workspace
 {
