@@ -2,6 +2,7 @@
 #include "app/shell/exchange/DLGProgInOrOut.h"
 #include "app/shell/exchange/Spreadsheet.h"
 #include "app/shell/exchange/VariableExchange.h"
+#include "app/shell/units/DlgIntrSel.h"
 #include "app/shell/units/DlgProgProperty.h"
 #include "platform/Files.h"
 #include "tests/app/shell/workspace/WorkspaceFixture.h"
@@ -154,6 +155,22 @@ TEST_F(Exchange, AnImportReplacesOnlyWhatItMay)
     keepTheNumber();
     Transfer(Import, {{"Edge_0", "Edge_0"}}, "Imported: 1");
     EXPECT_THAT(Children(NodeKind::Interrupts), ElementsAre("Edge_0"));
+
+    dialogs.ExpectMessage("Interrupt 0 already", QMessageBox::Yes);
+    dialogs.Expect<CDlgProgProperty>([&](CDlgProgProperty& properties) {
+        CDialogScript choice;
+        choice.Expect<CDlgIntrSel>([](CDlgIntrSel& dialog) {
+            auto& free = Child<QTreeWidget>(dialog, "freeList");
+            free.setCurrentItem(free.findItems("3", Qt::MatchExactly).value(0));
+            dialog.accept();
+        });
+        Click(Child<QPushButton>(properties, "chooseInterrupt"));
+        Child<QLineEdit>(properties, "name").setText("Rise");
+        properties.accept();
+    });
+    Transfer(Import, {{"Edge_0", "Other"}}, "Imported: 1");
+    EXPECT_THAT(Children(NodeKind::Interrupts), ElementsAre("Edge_0", "Rise_3"));
+    EXPECT_EQ(Entry(96 + 3).POUID, 3);
 }
 
 TEST_F(Exchange, AProtectedUnitArrivesLockedAndWhole)
