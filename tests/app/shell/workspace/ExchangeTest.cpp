@@ -46,27 +46,27 @@ TEST(Spreadsheet, WritesTheRecordsThatReadersExpect)
     ASSERT_TRUE(WriteSpreadsheet(path, "GLOBAL_VARIENT", {{"Name"}, {"温", {}, "D0"}}, error)) << qPrintable(error);
     const QByteArray file = ReadWholeFile(path).value();
 
-    EXPECT_TRUE(file.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")));
-    const qsizetype book = file.indexOf(QByteArray::fromHex("09081000" "00060500bb0dcc070000000006000000"));
-    const qsizetype sheet = file.indexOf(QByteArray::fromHex("09081000" "00061000bb0dcc070000000006000000"));
+    // The spaces of the hexadecimal texts part the fields.
+    EXPECT_TRUE(file.startsWith(QByteArray::fromHex("d0cf11e0 a1b11ae1")));
+    const qsizetype book = file.indexOf(QByteArray::fromHex("0908 1000 0006 0500 bb0d cc07 00000000 06000000"));
+    const qsizetype sheet = file.indexOf(QByteArray::fromHex("0908 1000 0006 1000 bb0d cc07 00000000 06000000"));
     ASSERT_GE(book, 0);
     ASSERT_GT(sheet, book);
     // The sheet's entry in the book: its offset in the stream, visible, a worksheet, and its name.
-    const qsizetype entry = file.indexOf(QByteArray::fromHex("00000e01" "47004c004f00420041004c005f00"
-                                                             "560041005200490045004e005400"),
-                                         book);
+    const QByteArray name = QByteArray::fromHex("0e 01") + QByteArray("G\0L\0O\0B\0A\0L\0_\0V\0A\0R\0I\0E\0N\0T\0", 28);
+    const qsizetype entry = file.indexOf(QByteArray::fromHex("00 00") + name, book);
     ASSERT_GT(entry, book);
-    EXPECT_EQ(file.sliced(entry - 8, 4), QByteArray::fromHex("85002400"));
+    EXPECT_EQ(file.sliced(entry - 8, 4), QByteArray::fromHex("8500 2400"));
     EXPECT_EQ(qFromLittleEndian<quint32>(file.constData() + entry - 4), sheet - book);
 
     // Row, column, cell format, then the length of the text, its flag of 16-bit characters and the characters.
-    const qsizetype name = file.indexOf(QByteArray::fromHex("04021100" "0000" "0000" "0f00" "0400" "01" "4e0061006d006500"));
-    const qsizetype chinese = file.indexOf(QByteArray::fromHex("04020b00" "0100" "0000" "0f00" "0100" "01" "296e"));
-    const qsizetype address = file.indexOf(QByteArray::fromHex("04020d00" "0100" "0200" "0f00" "0200" "01" "44003000"));
-    EXPECT_GT(name, sheet);
-    EXPECT_GT(chinese, name);
+    const qsizetype heading = file.indexOf(QByteArray::fromHex("0402 1100 0000 0000 0f00 0400 01 4e00 6100 6d00 6500"));
+    const qsizetype chinese = file.indexOf(QByteArray::fromHex("0402 0b00 0100 0000 0f00 0100 01 296e"));
+    const qsizetype address = file.indexOf(QByteArray::fromHex("0402 0d00 0100 0200 0f00 0200 01 4400 3000"));
+    EXPECT_GT(heading, sheet);
+    EXPECT_GT(chinese, heading);
     EXPECT_GT(address, chinese);
-    EXPECT_EQ(file.indexOf(QByteArray::fromHex("04020900" "0100" "0100")), -1) << "an empty cell is written";
+    EXPECT_EQ(file.indexOf(QByteArray::fromHex("0402 0900 0100 0100")), -1) << "an empty cell is written";
 }
 
 class Exchange : public Workspace
