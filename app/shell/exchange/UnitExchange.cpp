@@ -108,8 +108,8 @@ bool CUnitExchange::SettleInterrupt(tagFileProp& unit, std::optional<tagFileProp
     const std::optional<tagFileProp> holder = FindProgram(m_session, [source](const tagFileProp& other) {
         return other.ProgType == ProgType::Interrupt && other.POUID == source;
     });
-    if (unit.ProgType != ProgType::Interrupt || !holder ||
-        !m_services.module.GetHDSetQueryer()->GetIntrList().contains(source))
+    const CXMLHDSetQueryer* hardware = m_services.module.GetHDSetQueryer();
+    if (unit.ProgType != ProgType::Interrupt || !holder || !hardware || !hardware->GetIntrList().contains(source))
         return true;
 
     const bool replacesHolder = replaced && replaced->id == holder->id;

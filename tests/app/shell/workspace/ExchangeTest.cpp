@@ -2,11 +2,13 @@
 #include "app/shell/exchange/DLGProgInOrOut.h"
 #include "app/shell/exchange/Spreadsheet.h"
 #include "app/shell/exchange/VariableExchange.h"
+#include "app/shell/units/DlgIntrSel.h"
 #include "app/shell/units/DlgProgProperty.h"
 #include "platform/Files.h"
 #include "tests/app/shell/workspace/WorkspaceFixture.h"
 
 #include <QProcess>
+#include <QtEndian>
 
 using testing::ElementsAre;
 
@@ -34,6 +36,38 @@ void WriteWithXlwt(const QString& path, const QString& rows)
 }
 
 } // namespace
+
+/// Readers find a record by its type and length, and the sheet by the offset that the book gives for it.
+TEST(Spreadsheet, WritesTheRecordsThatReadersExpect)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("bytes.xls");
+    QString error;
+    ASSERT_TRUE(WriteSpreadsheet(path, "GLOBAL_VARIENT", {{"Name"}, {"温", {}, "D0"}}, error)) << qPrintable(error);
+    const QByteArray file = ReadWholeFile(path).value();
+
+    // The spaces of the hexadecimal texts part the fields.
+    EXPECT_TRUE(file.startsWith(QByteArray::fromHex("d0cf11e0 a1b11ae1")));
+    const qsizetype book = file.indexOf(QByteArray::fromHex("0908 1000 0006 0500 bb0d cc07 00000000 06000000"));
+    const qsizetype sheet = file.indexOf(QByteArray::fromHex("0908 1000 0006 1000 bb0d cc07 00000000 06000000"));
+    ASSERT_GE(book, 0);
+    ASSERT_GT(sheet, book);
+    // The sheet's entry in the book: its offset in the stream, visible, a worksheet, and its name.
+    const QByteArray name = QByteArray::fromHex("0e 01") + QByteArray("G\0L\0O\0B\0A\0L\0_\0V\0A\0R\0I\0E\0N\0T\0", 28);
+    const qsizetype entry = file.indexOf(QByteArray::fromHex("00 00") + name, book);
+    ASSERT_GT(entry, book);
+    EXPECT_EQ(file.sliced(entry - 8, 4), QByteArray::fromHex("8500 2400"));
+    EXPECT_EQ(qFromLittleEndian<quint32>(file.constData() + entry - 4), sheet - book);
+
+    // Row, column, cell format, then the length of the text, its flag of 16-bit characters and the characters.
+    const qsizetype heading = file.indexOf(QByteArray::fromHex("0402 1100 0000 0000 0f00 0400 01 4e00 6100 6d00 6500"));
+    const qsizetype chinese = file.indexOf(QByteArray::fromHex("0402 0b00 0100 0000 0f00 0100 01 296e"));
+    const qsizetype address = file.indexOf(QByteArray::fromHex("0402 0d00 0100 0200 0f00 0200 01 4400 3000"));
+    EXPECT_GT(heading, sheet);
+    EXPECT_GT(chinese, heading);
+    EXPECT_GT(address, chinese);
+    EXPECT_EQ(file.indexOf(QByteArray::fromHex("0402 0900 0100 0100")), -1) << "an empty cell is written";
+}
 
 class Exchange : public Workspace
 {
@@ -121,6 +155,22 @@ TEST_F(Exchange, AnImportReplacesOnlyWhatItMay)
     keepTheNumber();
     Transfer(Import, {{"Edge_0", "Edge_0"}}, "Imported: 1");
     EXPECT_THAT(Children(NodeKind::Interrupts), ElementsAre("Edge_0"));
+
+    dialogs.ExpectMessage("Interrupt 0 already", QMessageBox::Yes);
+    dialogs.Expect<CDlgProgProperty>([&](CDlgProgProperty& properties) {
+        CDialogScript choice;
+        choice.Expect<CDlgIntrSel>([](CDlgIntrSel& dialog) {
+            auto& free = Child<QTreeWidget>(dialog, "freeList");
+            free.setCurrentItem(free.findItems("3", Qt::MatchExactly).value(0));
+            dialog.accept();
+        });
+        Click(Child<QPushButton>(properties, "chooseInterrupt"));
+        Child<QLineEdit>(properties, "name").setText("Rise");
+        properties.accept();
+    });
+    Transfer(Import, {{"Edge_0", "Other"}}, "Imported: 1");
+    EXPECT_THAT(Children(NodeKind::Interrupts), ElementsAre("Edge_0", "Rise_3"));
+    EXPECT_EQ(Entry(96 + 3).POUID, 3);
 }
 
 TEST_F(Exchange, AProtectedUnitArrivesLockedAndWhole)
