@@ -50,7 +50,11 @@ public:
     QString GetLastSaveTime() const { return m_content.head.lastSaveTime; }
     QString GetProjectPassword() const { return m_content.head.password; }
     /// Does not set the modified flag.
-    void SetProjectPassword(const QString& password) { m_content.head.password = password; }
+    void SetProjectPassword(const QString& password)
+    {
+        m_content.head.password = password;
+        m_content.head.passwordGiven = true;
+    }
     /// Takes the series' version from the current queryer.
     void SetModule(const QString& name, const QString& description, const QString& configFile, DefaultEditor editor);
 

@@ -7,8 +7,9 @@ namespace {
 
 void TransferHead(CArchive& archive, tagProjectHead& head)
 {
-    tagProductHead product{.flag = !head.password.isEmpty()};
+    tagProductHead product{.flag = head.passwordGiven || !head.password.isEmpty()};
     product.Serialize(archive);
+    head.passwordGiven = product.flag;
     if (product.IsOfNewerGeneration())
         archive.Fail();
 

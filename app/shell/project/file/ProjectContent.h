@@ -23,6 +23,8 @@ struct tagProjectHead
     QString creationTime;
     /// The path of the series' description. Only its last component is stored.
     QString moduleConfigFile;
+    /// Once a project password has been given, even an empty one, the plain head says that the project has one.
+    bool passwordGiven = false;
 };
 
 /// All that a project file holds.

@@ -53,6 +53,19 @@ TEST_F(ProjectFile, HasTheAgreedBytes)
                   StoredBytes(*data));
 }
 
+TEST_F(ProjectFile, SaysItHasAPasswordOnceOneWasGivenEvenAnEmptyOne)
+{
+    app->session.SetProjectPassword({});
+    app->Project().SetModifiedFlag();
+    ASSERT_TRUE(app->session.SaveAll());
+    EXPECT_EQ(BytesOf(path).at(124), '\x01');
+
+    Reopen();
+    app->Project().SetModifiedFlag();
+    ASSERT_TRUE(app->session.SaveAll());
+    EXPECT_EQ(BytesOf(path).at(124), '\x01');
+}
+
 TEST_F(ProjectFile, ReopensWithTheSameUnitsAndUnmodified)
 {
     const auto describe = [&] {
