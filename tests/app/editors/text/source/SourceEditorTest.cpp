@@ -316,3 +316,59 @@ TEST_F(SourceEditor, TypingInTheDataBlockUndoesWordByWord)
         EXPECT_EQ(m_view->GetText(), expected);
     }
 }
+
+TEST_F(SourceEditor, AfterAnUndoALineLeftIsOnlyChecked)
+{
+    OpenProgram("");
+    Type("ld x0\n");
+    ASSERT_EQ(m_view->GetLineText(0), "LD\t\t X0");
+    Run(Command::Undo);
+    ASSERT_EQ(m_view->GetLineText(0), "LD x0") << "the completion wrote the mnemonic";
+    m_view->GotoLine(1);
+    EXPECT_EQ(m_view->GetLineText(0), "LD x0") << "laying it out again would take the redo away";
+    EXPECT_TRUE(m_view->Send(CTextBaseView::SCI_CANREDO));
+
+    m_view->SetCaretColumn(0, 99);
+    Type(" \n");
+    EXPECT_EQ(m_view->GetLineText(0), "LD\t\t X0") << "typing lays out again";
+}
+
+TEST_F(SourceEditor, BookmarksAreVisitedInTurnAndCountAsAChange)
+{
+    OpenProgram("LD\t\t X0\nLD\t\t X1\nLD\t\t X2\nLD\t\t X3");
+    for (const int line : {3, 1}) {
+        m_view->GotoLine(line);
+        Run(Command::ToggleBookmark);
+    }
+    EXPECT_TRUE(m_document->IsModified());
+    std::vector<int> visited;
+    for (const Command command :
+         {Command::NextBookmark, Command::NextBookmark, Command::PreviousBookmark, Command::PreviousBookmark}) {
+        Run(command);
+        visited.push_back(m_view->CaretLine());
+    }
+    EXPECT_THAT(visited, ElementsAre(3, 3, 1, 1));
+
+    Run(Command::ClearBookmarks);
+    EXPECT_EQ(m_view->FindMark(0, MarkerKind::Bookmark), -1);
+    EXPECT_FALSE(m_document->IsModified()) << "the bookmarks are as they were saved";
+}
+
+TEST_F(SourceEditor, TheLineNumbersTakeRoomForOneDigitMore)
+{
+    CConfigPersist::WriteValue(Setting::ILLineNumbers, true);
+    OpenProgram(QString("LD X0\n").repeated(8) + "LD X0");
+    const int digit =
+        static_cast<int>(m_view->SendScintilla(CTextBaseView::SCI_TEXTWIDTH, CTextBaseView::STYLE_LINENUMBER, "9"));
+    const auto width = [this] { return m_view->Send(CTextBaseView::SCI_GETMARGINWIDTHN, 0); };
+    EXPECT_EQ(width(), 3 * digit);
+    m_view->SetCaretColumn(8, 99);
+    Type("\n");
+    EXPECT_EQ(width(), 3 * digit) << "ten lines";
+    m_view->ReplaceRange(0, 0, QString("LD X0\n").repeated(89));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(width(), 4 * digit) << "ninety-nine lines";
+
+    Run(Command::ShowLineNumbers);
+    EXPECT_EQ(width(), 0);
+}
