@@ -93,7 +93,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
         return;
     emit closing();
-    m_tools.DestroyFindSheet();
+    m_tools.DestroyToolWindows();
     m_session.CloseProject();
     StoreFrameLayout(*this);
 }
