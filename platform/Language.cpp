@@ -28,15 +28,25 @@ bool Install(const QString& name, const QString& folder)
 
 Language StoredLanguage()
 {
-    const QString value = QSettings(CompanyName, ProductName).value(SettingName).toString();
     const bool chinese =
-        value.isEmpty() || value.compare(LanguageSettingValue(Language::Chinese), Qt::CaseInsensitive) == 0;
+        ReadLanguageLibraryName().compare(LanguageSettingValue(Language::Chinese), Qt::CaseInsensitive) == 0;
     return chinese ? Language::Chinese : Language::English;
 }
 
 void StoreLanguage(Language language)
 {
-    QSettings(CompanyName, ProductName).setValue(SettingName, LanguageSettingValue(language));
+    WriteLanguageLibraryName(LanguageSettingValue(language));
+}
+
+QString ReadLanguageLibraryName()
+{
+    const QString value = QSettings(CompanyName, ProductName).value(SettingName).toString();
+    return value.isEmpty() ? LanguageSettingValue(Language::Chinese) : value;
+}
+
+void WriteLanguageLibraryName(const QString& name)
+{
+    QSettings(CompanyName, ProductName).setValue(SettingName, name);
 }
 
 QString LanguageSettingValue(Language language)

@@ -9,6 +9,10 @@ enum class Language { Chinese, English };
 Language StoredLanguage();
 void StoreLanguage(Language language);
 
+/// The setting as it is stored, "LanguageCHS.dll" when it is missing or empty.
+QString ReadLanguageLibraryName();
+void WriteLanguageLibraryName(const QString& name);
+
 /// The setting's value: "LanguageCHS.dll" or "LanguageENG.dll".
 QString LanguageSettingValue(Language language);
 

@@ -31,6 +31,8 @@ void RegisterSettingDefaults()
         {DefaultLanguage, 0},
         {FindDialogX, NoPosition},
         {FindDialogY, NoPosition},
+        {ObjectStyleBarX, NoPosition},
+        {ObjectStyleBarY, NoPosition},
         {CompletionTips, true},
         {Acceleration3D, true},
     };

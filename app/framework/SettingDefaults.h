@@ -27,6 +27,8 @@ inline constexpr char MonitorWithoutCompile[] = "bNoCompileMonit";
 inline constexpr char DefaultLanguage[] = "DefaultLanguage";
 inline constexpr char FindDialogX[] = "FindDlgPos_X";
 inline constexpr char FindDialogY[] = "FindDlgPos_Y";
+inline constexpr char ObjectStyleBarX[] = "ObjectStyleBarDlgPos_X";
+inline constexpr char ObjectStyleBarY[] = "ObjectStyleBarDlgPos_Y";
 inline constexpr char CompletionTips[] = "enable_acc_tooltip";
 inline constexpr char Acceleration3D[] = "Enable3DAcceleration";
 

@@ -94,4 +94,7 @@ public:
     /// that ShowForced always lists the force table.
     virtual void ShowDebugMonitorDlg(DebugMonitorMode mode = DebugMonitorMode::ShowForced,
                                      const std::vector<tagSoftAddr>& elements = {}) = 0;
+
+    /// The visual panels' floating bar of object styles: shown where the user last left it, or hidden.
+    virtual void ShowObjectStyleBar(bool show) = 0;
 };

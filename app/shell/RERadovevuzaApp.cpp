@@ -32,7 +32,7 @@ CRERadovevuzaApp::~CRERadovevuzaApp()
 {
     CSplashWnd::HideSplash();
     // The editors still call on the services while they close.
-    m_frame.Tools().DestroyFindSheet();
+    m_frame.Tools().DestroyToolWindows();
     Windows().DiscardAllWindows();
     m_commands.SetActiveTargets({});
 }

@@ -61,6 +61,9 @@ TEST(Files, PlainNamesCannotLeaveTheirFolder)
 TEST(Language, FollowsTheSettingAndFallsBackToEnglish)
 {
     EXPECT_EQ(StoredLanguage(), Language::Chinese);
+    EXPECT_EQ(ReadLanguageLibraryName(), "LanguageCHS.dll") << "when the setting is missing";
+    WriteLanguageLibraryName("LanguageFRA.dll");
+    EXPECT_EQ(StoredLanguage(), Language::English) << "a language that we do not have";
     StoreLanguage(Language::English);
     EXPECT_EQ(QSettings(CompanyName, ProductName).value("Language").toString(), "LanguageENG.dll");
     EXPECT_EQ(StoredLanguage(), Language::English);

@@ -36,6 +36,8 @@ struct CEditorRegistry
     std::map<Command, std::function<void(QWidget* parent)>> wizards;
 
     std::function<CFindSheet*(QWidget* parent)> findSheet;
+    /// The visual panels' floating bar of object styles. The shell places it, and keeps its place when it goes.
+    std::function<QWidget*(QWidget* parent)> objectStyleBar;
     std::function<void(const QString& initialText, QWidget* parent)> findInProject;
     std::function<void(DebugMonitorMode mode, const std::vector<tagSoftAddr>& elements, QWidget* parent)> debugMonitor;
     tagOnlineDialogs online;

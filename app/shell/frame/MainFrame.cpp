@@ -4,7 +4,9 @@
 #include "app/services/commands/CommandTable.h"
 #include "app/shell/frame/FrameLayout.h"
 #include "app/shell/project/ProjectSession.h"
+#include "app/shell/project/file/ProjectPaths.h"
 #include "app/shell/windows/WindowCommands.h"
+#include "platform/Files.h"
 #include "platform/Program.h"
 
 #include <QMdiArea>
@@ -18,10 +20,12 @@ constexpr QSize FirstSize{1360, 900};
 constexpr int WorkspaceWidth = 240;
 constexpr int OutputHeight = 150;
 
-/// None while a dialog is open: another project would take the editors away from under it.
+/// None while a dialog is open: another project would take the editors away from under it. Only a project is taken,
+/// since opening begins by closing the open one.
 QString DroppedFile(const QMimeData& data)
 {
-    return QApplication::activeModalWidget() ? QString() : data.urls().value(0).toLocalFile();
+    const QString path = QApplication::activeModalWidget() ? QString() : data.urls().value(0).toLocalFile();
+    return HasExtension(path, ProjectExtension) || HasExtension(path, OldProjectExtension) ? path : QString();
 }
 
 } // namespace
@@ -93,7 +97,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
         return;
     emit closing();
-    m_tools.DestroyFindSheet();
+    m_tools.DestroyToolWindows();
     m_session.CloseProject();
     StoreFrameLayout(*this);
 }

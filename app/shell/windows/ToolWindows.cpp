@@ -1,13 +1,38 @@
 #include "app/shell/windows/ToolWindows.h"
 
+#include "app/framework/SettingDefaults.h"
 #include "app/services/commands/CommandRouter.h"
 #include "app/shell/windows/WindowManager.h"
+#include "datamodel/core/ConfigPersist.h"
+
+#include <QScreen>
 
 namespace {
 
 bool HasTemperatureControl(const QString& series)
 {
     return series != "VI1Z" && series != "VA1R-CAN" && series != "VA0D";
+}
+
+/// A window stored beyond the edge of a smaller screen comes back against that edge.
+int KeptOnScreen(int position, int extent, int screenEnd)
+{
+    constexpr int Sliver = 10;
+    return position >= screenEnd - Sliver ? screenEnd - extent : position;
+}
+
+void PlaceWhereStored(QWidget& window, const char* settingX, const char* settingY)
+{
+    int x = Setting::NoPosition;
+    int y = Setting::NoPosition;
+    CConfigPersist::ReadValue(settingX, x);
+    CConfigPersist::ReadValue(settingY, y);
+    if (x == Setting::NoPosition || y == Setting::NoPosition)
+        return;
+    window.adjustSize();
+    const QRect screen = window.screen()->geometry();
+    window.move(KeptOnScreen(x, window.frameGeometry().width(), screen.x() + screen.width()),
+                KeptOnScreen(y, window.frameGeometry().height(), screen.y() + screen.height()));
 }
 
 } // namespace
@@ -21,7 +46,7 @@ CToolWindows::CToolWindows(QWidget& frame, const tagServices& services, const CE
 
 CToolWindows::~CToolWindows()
 {
-    DestroyFindSheet();
+    DestroyToolWindows();
 }
 
 void CToolWindows::RegisterCommands(CCommandRouter& commands)
@@ -93,11 +118,41 @@ void CToolWindows::ApplyInOutStateToActiveDoc()
     }
 }
 
-void CToolWindows::DestroyFindSheet()
+void CToolWindows::DestroyToolWindows()
 {
     if (m_findSheet)
         m_findSheet->close();
     delete m_findSheet.data();
+    if (m_objectStyleBar) {
+        CConfigPersist::WriteValue(Setting::ObjectStyleBarX, m_objectStyleBar->x());
+        CConfigPersist::WriteValue(Setting::ObjectStyleBarY, m_objectStyleBar->y());
+        delete m_objectStyleBar.data();
+    }
+}
+
+void CToolWindows::ShowObjectStyleBar(bool show)
+{
+    if (!show) {
+        if (m_objectStyleBar)
+            m_objectStyleBar->hide();
+        return;
+    }
+    if (!m_objectStyleBar && !CreateObjectStyleBar())
+        return;
+    m_objectStyleBar->show();
+    m_objectStyleBar->raise();
+    m_objectStyleBar->setFocus();
+}
+
+bool CToolWindows::CreateObjectStyleBar()
+{
+    // Only a visual panel asks for it, and the panels bring it along.
+    if (!m_registry.objectStyleBar)
+        return false;
+    m_objectStyleBar = m_registry.objectStyleBar(&m_frame);
+    m_objectStyleBar->setWindowFlag(Qt::Tool);
+    PlaceWhereStored(*m_objectStyleBar, Setting::ObjectStyleBarX, Setting::ObjectStyleBarY);
+    return true;
 }
 
 void CToolWindows::FindInProject(const QString& initialText)

@@ -22,13 +22,16 @@ public:
     void ShowFindReplaceDlg(FindPage page) override;
     void FindInProject(const QString& initialText) override;
     void ShowDebugMonitorDlg(DebugMonitorMode mode, const std::vector<tagSoftAddr>& elements) override;
+    void ShowObjectStyleBar(bool show) override;
 
     /// Locks or frees the active document's local variables, and replacing, as monitoring and online edit demand.
     void ApplyInOutStateToActiveDoc();
-    void DestroyFindSheet();
+    /// The find sheet and the object style bar; the bar's place is kept for the next time.
+    void DestroyToolWindows();
 
 private:
     bool CreateFindSheet();
+    bool CreateObjectStyleBar();
     void FollowActiveDocument();
     void RunWizard(Command wizard);
     void ReportUnavailable();
@@ -38,4 +41,5 @@ private:
     const CEditorRegistry& m_registry;
     CWindowManager& m_windows;
     QPointer<CFindSheet> m_findSheet;
+    QPointer<QWidget> m_objectStyleBar;
 };

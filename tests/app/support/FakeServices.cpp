@@ -247,3 +247,8 @@ void CFakeServices::WinHelp(HelpContext context)
 {
     calls << QString("WinHelp %1").arg(static_cast<int>(context));
 }
+
+void CFakeServices::ShowObjectStyleBar(bool show)
+{
+    calls << QString("ShowObjectStyleBar %1").arg(show);
+}

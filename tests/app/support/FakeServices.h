@@ -117,6 +117,7 @@ public:
     void ShowFindReplaceDlg(FindPage page) override;
     void FindInProject(const QString& text) override { calls << "FindInProject " + text; }
     void ShowDebugMonitorDlg(DebugMonitorMode mode, const std::vector<tagSoftAddr>& elements) override;
+    void ShowObjectStyleBar(bool show) override;
 
     void WinHelp(HelpContext context) override;
     void ShowInstructionHelp(const QString& instruction) override { calls << "ShowInstructionHelp " + instruction; }

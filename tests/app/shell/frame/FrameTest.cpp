@@ -136,6 +136,12 @@ TEST_F(Shell, DroppedAndRecentProjectsOpen)
     const QString first = CreateProject("First");
     const QString second = CreateProject("R&D");
     Start({first});
+    QMimeData notes;
+    notes.setUrls({QUrl::fromLocalFile(folder.filePath("notes.txt"))});
+    QDragEnterEvent offered({5, 5}, Qt::CopyAction, &notes, Qt::LeftButton, {});
+    QApplication::sendEvent(&Frame(), &offered);
+    EXPECT_FALSE(offered.isAccepted()) << "only a project may replace the open one";
+
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(second)});
     QDragEnterEvent enter({5, 5}, Qt::CopyAction, &data, Qt::LeftButton, {});

@@ -1,8 +1,10 @@
 #include "tests/app/shell/frame/ShellFixture.h"
 
+#include "app/framework/SettingDefaults.h"
 #include "app/framework/panes/DockableChildFrm.h"
 #include "app/shell/windows/ChildFrame.h"
 #include "app/shell/windows/WindowListDlg.h"
+#include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/files/ProFileData.h"
 
 #include <QListWidget>
@@ -231,6 +233,36 @@ TEST_F(Shell, TheFindSheetServesTheActiveViewAndObeysMonitoring)
     app->State().SetMonitoring(false);
     Run(Command::CloseAllWindows);
     EXPECT_FALSE(sheet->isVisible());
+}
+
+TEST_F(Shell, TheObjectStyleBarReturnsWhereItWasButOnTheScreen)
+{
+    QPointer<QWidget> bar;
+    app->Registry().objectStyleBar = [&](QWidget* parent) {
+        bar = new QWidget(parent, Qt::Dialog);
+        bar->setFixedSize(180, 60);
+        return bar.data();
+    };
+    // Stored on a wider screen than this one.
+    CConfigPersist::WriteValue(Setting::ObjectStyleBarX, 1910);
+    CConfigPersist::WriteValue(Setting::ObjectStyleBarY, 20);
+    StartWithProject();
+    app->Services().tools.ShowObjectStyleBar(true);
+    ASSERT_TRUE(bar && bar->isVisible());
+    const QRect screen = bar->screen()->geometry();
+    // The window manager's border arrives only with the window.
+    constexpr int Border = 4;
+    EXPECT_NEAR(bar->frameGeometry().x() + bar->frameGeometry().width(), screen.x() + screen.width(), Border);
+    EXPECT_NEAR(bar->frameGeometry().y(), 20, Border);
+
+    app->Services().tools.ShowObjectStyleBar(false);
+    EXPECT_FALSE(bar->isVisible());
+    app->Services().tools.ShowObjectStyleBar(true);
+    bar->move(300, 200);
+    ASSERT_TRUE(Frame().close());
+    EXPECT_FALSE(bar) << "the close takes it away";
+    EXPECT_EQ(CConfigPersist::ReadNumber(Setting::ObjectStyleBarX), 300U);
+    EXPECT_EQ(CConfigPersist::ReadNumber(Setting::ObjectStyleBarY), 200U);
 }
 
 TEST_F(Shell, TheActiveViewOutlastsAVisitToAnotherWindow)
