@@ -169,6 +169,23 @@ TEST_F(ChartElements, FindVisitsEveryMatchInOrderWithoutWrapping)
     EXPECT_EQ(Cursor(), std::pair(0, 0));
 }
 
+TEST_F(ChartElements, NewJumpsAndResetsShowTheirStepAsTheChartDoes)
+{
+    CConfigPersist::WriteValue(Setting::ShowSymbol, true);
+    shell.globals->Define("S0", "Idle");
+    shell.globals->Define("S21", "Fill");
+    Open({"S20 S21"});
+    RunAt({1, 0}, {SfcJump});
+    CConfigPersist::WriteValue(Setting::SFCAsksJumpTarget, true);
+    dialogs.Expect<CDlgSFCInput>([](QDialog& dialog) {
+        TypeOver(Child<QLineEdit>(dialog, "address"), "21");
+        dialog.accept();
+    });
+    RunAt({1, 1}, {SfcReset});
+    EXPECT_EQ(At(1, 0)->GetSoftAddr(), "Idle");
+    EXPECT_EQ(At(1, 1)->GetSoftAddr(), "Fill");
+}
+
 TEST_F(ChartElements, ReplaceChecksEachNewAddress)
 {
     Open({"S0", "X0", "S20", ">S21", ">S20"});
