@@ -38,7 +38,10 @@ TEST_F(ChartElements, ATransitionTakesAConditionAndKeepsIt)
     dialogs.ExpectMessage("transition");
     EXPECT_FALSE(Enter(*ladder, "OUT Y0"));
     EXPECT_TRUE(Enter(*ladder, "LD X0"));
-    shell.CloseWindow(*ladder);
+    const QPointer condition = ladder;
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, PointOf({0, 0}));
+    EXPECT_FALSE(condition);
+    EXPECT_TRUE(document->GetInnerLadderWindow(At(0, 0)));
     EXPECT_TRUE(document->IsModified());
 
     CSFCFileData reopened;
