@@ -118,6 +118,7 @@ TEST_F(ChartElements, TheAddressFieldProposesCompletesAndSteps)
     EXPECT_EQ(address.text(), "S2");
     QTest::keyClicks(&address, "18");
     EXPECT_EQ(address.text(), "S18");
+    EXPECT_EQ(address.cursorPosition(), 3);
     QTest::keyClick(&address, Qt::Key_Up);
     QTest::keyClick(&address, Qt::Key_Up);
     EXPECT_EQ(address.text(), "S19");
