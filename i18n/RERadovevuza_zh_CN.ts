@@ -3645,7 +3645,7 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
     <message>
         <source>Normal step</source>
-        <translation>一般步</translation>
+        <translation>普通步</translation>
     </message>
     <message>
         <source>%1: every number that this PLC has for it is in use.</source>

@@ -51,12 +51,16 @@ SFCElementPtr NewLadderBlock(const CSFCView& view)
 
 SFCElementPtr NewJumpOrReset(CSFCView& view, SFCKind kind)
 {
-    if (!CConfigPersist::ReadFlag(Setting::SFCAsksJumpTarget))
-        return CSFCElementBase::CreateElem(kind, view.GetCursorPos(), "S0");
-    CDlgSFCInput dialog(view.Document(), kind, CDlgSFCInput::Mode::New, {}, {}, &view);
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    return CSFCElementBase::CreateElem(kind, view.GetCursorPos(), dialog.GetAddress());
+    QString target = "S0";
+    if (CConfigPersist::ReadFlag(Setting::SFCAsksJumpTarget)) {
+        CDlgSFCInput dialog(view.Document(), kind, CDlgSFCInput::Mode::New, {}, {}, &view);
+        if (dialog.exec() != QDialog::Accepted)
+            return nullptr;
+        target = dialog.GetAddress();
+    }
+    // The dialog gives an address, but the chart may be showing symbols.
+    view.Document().ConvertAddressForm(target);
+    return CSFCElementBase::CreateElem(kind, view.GetCursorPos(), target);
 }
 
 /// Null when the user was refused, or cancelled.

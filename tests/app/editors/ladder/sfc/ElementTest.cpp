@@ -38,7 +38,10 @@ TEST_F(ChartElements, ATransitionTakesAConditionAndKeepsIt)
     dialogs.ExpectMessage("transition");
     EXPECT_FALSE(Enter(*ladder, "OUT Y0"));
     EXPECT_TRUE(Enter(*ladder, "LD X0"));
-    shell.CloseWindow(*ladder);
+    const QPointer condition = ladder;
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, PointOf({0, 0}));
+    EXPECT_FALSE(condition);
+    EXPECT_TRUE(document->GetInnerLadderWindow(At(0, 0)));
     EXPECT_TRUE(document->IsModified());
 
     CSFCFileData reopened;
@@ -115,6 +118,7 @@ TEST_F(ChartElements, TheAddressFieldProposesCompletesAndSteps)
     EXPECT_EQ(address.text(), "S2");
     QTest::keyClicks(&address, "18");
     EXPECT_EQ(address.text(), "S18");
+    EXPECT_EQ(address.cursorPosition(), 3);
     QTest::keyClick(&address, Qt::Key_Up);
     QTest::keyClick(&address, Qt::Key_Up);
     EXPECT_EQ(address.text(), "S19");
@@ -167,6 +171,23 @@ TEST_F(ChartElements, FindVisitsEveryMatchInOrderWithoutWrapping)
     view->OnFindRequest({FindAction::Replace, "s2", "s3", false, false, false, false});
     EXPECT_EQ(Picture(), "S20 S31 / S0 >S20");
     EXPECT_EQ(Cursor(), std::pair(0, 0));
+}
+
+TEST_F(ChartElements, NewJumpsAndResetsShowTheirStepAsTheChartDoes)
+{
+    CConfigPersist::WriteValue(Setting::ShowSymbol, true);
+    shell.globals->Define("S0", "Idle");
+    shell.globals->Define("S21", "Fill");
+    Open({"S20 S21"});
+    RunAt({1, 0}, {SfcJump});
+    CConfigPersist::WriteValue(Setting::SFCAsksJumpTarget, true);
+    dialogs.Expect<CDlgSFCInput>([](QDialog& dialog) {
+        TypeOver(Child<QLineEdit>(dialog, "address"), "21");
+        dialog.accept();
+    });
+    RunAt({1, 1}, {SfcReset});
+    EXPECT_EQ(At(1, 0)->GetSoftAddr(), "Idle");
+    EXPECT_EQ(At(1, 1)->GetSoftAddr(), "Fill");
 }
 
 TEST_F(ChartElements, ReplaceChecksEachNewAddress)
