@@ -19,38 +19,6 @@ const Words DefaultPortValues{1, 1000, 0, 0, 0, 0, 200};
 const std::vector<tagVODuruStation> TwoStations{{1, 10, 19, 20, 119}, {2, 255, 255, 0, 254}};
 const Words TwoStationWords{1, 0x0A0A, 0x1464, 2, 0xFF01, 0x00FF};
 
-/// Loads the image into a new project, which must then store the same bytes, and gives that project's configuration.
-tagHardwareConfig Uploaded(CHardwareRig& rig)
-{
-    const QByteArray frame = rig.Frame();
-    EXPECT_EQ(rig.data.GetImageError(), "");
-    CHardwareRig other(rig.Module(0).TypeNo);
-    EXPECT_TRUE(other.data.LoadHardwareImage(frame)) << other.data.GetImageError();
-    EXPECT_EQ(other.Body(), rig.Body());
-    return other.data.GetConfig();
-}
-
-/// Channel c gets the mode c + 1, the scale 0xc1 to 0xc2, the value 0xc3 and, when c is odd, its check.
-void NumberChannels(tagModule& module)
-{
-    for (qint16 c = 0; tagMode & channel : module.ChannelList) {
-        channel.Selection = qint16(c + 1);
-        channel.Check = qint16(c % 2);
-        channel.Zero = qint16(c * 16 + 1);
-        channel.Max = qint16(c * 16 + 2);
-        channel.Out = qint16(c * 16 + 3);
-        channel.Sample = qint16(c++ - 1);
-    }
-}
-
-Words Scales(std::initializer_list<quint16> channels)
-{
-    Words words;
-    for (const quint16 c : channels)
-        words = words + Words{quint16(c * 16 + 1), quint16(c * 16 + 2), c};
-    return words;
-}
-
 /// The image holds one special module, in slot 1, with this code and body; and it loads.
 void ExpectRecord(CHardwareRig& rig, quint16 code, const Words& body)
 {
