@@ -130,7 +130,7 @@ TEST(HardwareImage, SerialPorts)
     EXPECT_EQ(Slice(rig.Body(), Section6, 18),
               (Words{6, 0x8024} + DefaultPortValues + Words{7, 0x4403} + DefaultPortValues));
 
-    *data.GetModbusSet0() = {255, 1, 3, 0, 1, 30, 1, 500, 3};
+    *data.GetModbusSet0() = {7, 1, 3, 0, 1, 30, 1, 500, 3};
     *data.GetFreedomSet1() = {2, 0, 0, 1, 1, true, false, true, false, 11, 12, 13, 14};
     EXPECT_EQ(Slice(rig.Body(), Section6, 18),
               (Words{6, 0xA877, 31, 500, 3, 0, 0, 0, 200, 7, 0x528A, 1, 1000, 0, 11, 12, 13, 14}));
@@ -532,6 +532,18 @@ TEST(HardwareImage, WhatDoesNotFitIsRefusedWithItsReason)
         {[](CHardwareRig& rig) { rig.AddByNumber(0x1020).ChannelList[2].Selection = -1; },
          "channel 3 of RI2D-4AD is -1"},
         {[](CHardwareRig& rig) { rig.AddByNumber(0x6001).PG[0].Operation = 8; }, "operation 8"},
+        // An imported project may have a rate that the PLC lacks.
+        {[](CHardwareRig& rig) {
+             *rig.data.GetProjectPro() = {.Port1Proto0 = false, .Port1Proto1 = true};
+             rig.data.GetFreedomSet0()->Baud = 255;
+         },
+         "Port 1 has a baud rate"},
+        {[](CHardwareRig& rig) {
+             rig.AddById(503);
+             rig.data.SetProtocolTypePort2(3);
+             rig.data.GetVODuruSet2()->Baud = 8;
+         },
+         "RS485 board has a baud rate"},
     };
     for (const auto& [edit, reason] : cases) {
         CHardwareRig rig;
@@ -539,6 +551,11 @@ TEST(HardwareImage, WhatDoesNotFitIsRefusedWithItsReason)
         EXPECT_EQ(rig.Frame(), QByteArray()) << reason;
         EXPECT_THAT(rig.data.GetImageError().toStdString(), testing::HasSubstr(reason));
     }
+
+    // A protocol that the port does not use sends nothing of its line.
+    CHardwareRig idle;
+    idle.data.GetModbusSet1()->Baud = 254;
+    EXPECT_NE(idle.Frame(), QByteArray());
 }
 
 } // namespace
