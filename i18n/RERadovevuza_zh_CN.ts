@@ -1955,6 +1955,30 @@ An empty new password removes the protection.</source>
         <source>The input filter of %1 has the index %2, which the PLC cannot store. Choose one of the offered filter times.</source>
         <translation>%1 的输入滤波序号为 %2，PLC 无法保存。请选择所提供的某个滤波时间。</translation>
     </message>
+    <message>
+        <source>The RS232 port of the CAN and RS232 board</source>
+        <translation>CAN 与 RS232 扩展板的 RS232 口</translation>
+    </message>
+    <message>
+        <source>The RS485 board</source>
+        <translation>RS485 扩展板</translation>
+    </message>
+    <message>
+        <source>The RS232 board</source>
+        <translation>RS232 扩展板</translation>
+    </message>
+    <message>
+        <source>%1 has a baud rate that the PLC does not offer. Choose one of the offered rates.</source>
+        <translation>%1 的波特率不是 PLC 所提供的。请选择所提供的某个波特率。</translation>
+    </message>
+    <message>
+        <source>Port 2</source>
+        <translation>端口 2</translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation>端口 1</translation>
+    </message>
 </context>
 <context>
     <name>CLDDlgLDComment</name>

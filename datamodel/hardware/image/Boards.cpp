@@ -45,9 +45,10 @@ void SerializeCanPort(CImageStream& image, tagCanPort& port, quint8& bitRate)
         image.Words(bus.Parameter1, bus.Parameter2);
 }
 
-void SerializeRS232Port(CImageStream& image, tagRS232Port& port)
+void SerializeRS232Port(CImageStream& image, tagRS232Port& port, const QString& portName)
 {
-    SerializePlainPort(image, port.Settings, port.Protocol.OwnProtocol, port.Protocol.Freedom, port.Protocol.Modbus);
+    SerializePlainPort(image, port.Settings, port.Protocol.OwnProtocol, port.Protocol.Freedom, port.Protocol.Modbus,
+                       portName);
 }
 
 void SerializeHardwareCanbus(CImageStream& image, tagHardwareConfig& config)
@@ -61,7 +62,7 @@ void SerializeHardwareCanbus(CImageStream& image, tagHardwareConfig& config)
 
 void SerializeHardwareRSCan(CImageStream& image, tagHardwareConfig& config)
 {
-    SerializeRS232Port(image, config.RsCanBoardSerial);
+    SerializeRS232Port(image, config.RsCanBoardSerial, CImageStream::tr("The RS232 port of the CAN and RS232 board"));
     SerializeCanPort(image, config.RsCanBoardCan, config.RsCanBoardCan.Bus.BitRate);
 }
 
@@ -73,7 +74,7 @@ PortProtocol Rs485Protocol(const tagHardwareConfig& config)
 void SerializeHardwareRS485BD(CImageStream& image, tagHardwareConfig& config)
 {
     PortProtocol protocol = Rs485Protocol(config);
-    SerializeLinkPort(image, protocol, config.Rs485Board, config.Rs485BoardLink);
+    SerializeLinkPort(image, protocol, config.Rs485Board, config.Rs485BoardLink, CImageStream::tr("The RS485 board"));
     if (image.IsLoading())
         config.ProjectPro.BoardProtocol = static_cast<quint16>(protocol);
 }
@@ -98,7 +99,7 @@ void SerializeHardwarePGBD(CImageStream& image, tagHardwareConfig& config)
 
 void SerializeHardwareRS232(CImageStream& image, tagHardwareConfig& config)
 {
-    SerializeRS232Port(image, config.Rs232Board);
+    SerializeRS232Port(image, config.Rs232Board, CImageStream::tr("The RS232 board"));
 }
 
 struct tagBoardForm

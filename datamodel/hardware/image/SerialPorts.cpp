@@ -17,8 +17,33 @@ void DescribeLine(CPackedWord& word, Settings& line)
     word.Bit(line.DataBits, 6);
 }
 
-void SerializeProtocolWord(CImageStream& image, PortProtocol& protocol, tagSerialPort& port, tagVODuruSet* link)
+// The low bits of a rate that the PLC does not have, as an imported project may hold, would name another.
+template <typename Settings>
+void CheckBaud(CImageStream& image, const Settings& line, const QString& portName)
 {
+    constexpr int fastest = 7;
+    if (line.Baud > fastest)
+        image.Refuse(
+            CImageStream::tr("%1 has a baud rate that the PLC does not offer. Choose one of the offered rates.")
+                .arg(portName));
+}
+
+void CheckLine(CImageStream& image, PortProtocol protocol, const tagSerialPort& port, const tagVODuruSet* link,
+               const QString& portName)
+{
+    if (protocol == PortProtocol::Freedom)
+        CheckBaud(image, port.Freedom, portName);
+    else if (protocol == PortProtocol::Modbus)
+        CheckBaud(image, port.Modbus, portName);
+    else if (protocol == PortProtocol::Link && link)
+        CheckBaud(image, *link, portName);
+}
+
+void SerializeProtocolWord(CImageStream& image, PortProtocol& protocol, tagSerialPort& port, tagVODuruSet* link,
+                           const QString& portName)
+{
+    if (image.IsStoring())
+        CheckLine(image, protocol, port, link, portName);
     image.Packed([&](CPackedWord& word) {
         word.Bits(protocol, 14, 2);
         if (protocol == PortProtocol::Freedom) {
@@ -74,7 +99,7 @@ void SerializePort1(CImageStream& image, tagHardwareConfig& config)
     const CFlagChoice choice(flags.Port2Proto0, flags.Port2Proto1, flags.Port2Proto2, flags.Port2Proto3);
     auto protocol = static_cast<PortProtocol>(choice.Chosen());
     tagVODuruSet& link = config.Port1Link;
-    SerializeProtocolWord(image, protocol, config.Port1, &link);
+    SerializeProtocolWord(image, protocol, config.Port1, &link, CImageStream::tr("Port 2"));
     if (image.IsLoading()) {
         choice.Choose(static_cast<int>(protocol));
         ResetUnchosen(protocol, config.Port1);
@@ -86,11 +111,12 @@ void SerializePort1(CImageStream& image, tagHardwareConfig& config)
 
 } // namespace
 
-void SerializePlainPort(CImageStream& image, tagSerialPort& port, bool& own, bool& freedom, bool& modbus)
+void SerializePlainPort(CImageStream& image, tagSerialPort& port, bool& own, bool& freedom, bool& modbus,
+                        const QString& portName)
 {
     const CFlagChoice choice(own, freedom, modbus);
     auto protocol = static_cast<PortProtocol>(choice.Chosen());
-    SerializeProtocolWord(image, protocol, port, nullptr);
+    SerializeProtocolWord(image, protocol, port, nullptr, portName);
     if (image.IsLoading()) {
         // Not a protocol of this port: pass over its values.
         if (protocol == PortProtocol::Link)
@@ -101,9 +127,10 @@ void SerializePlainPort(CImageStream& image, tagSerialPort& port, bool& own, boo
     SerializePortValues(image, port);
 }
 
-void SerializeLinkPort(CImageStream& image, PortProtocol& protocol, tagSerialPort& port, tagVODuruSet& link)
+void SerializeLinkPort(CImageStream& image, PortProtocol& protocol, tagSerialPort& port, tagVODuruSet& link,
+                       const QString& portName)
 {
-    SerializeProtocolWord(image, protocol, port, &link);
+    SerializeProtocolWord(image, protocol, port, &link, portName);
     SerializeAfterProtocolWord(image, protocol, port, link);
 }
 
@@ -111,7 +138,8 @@ void SerializeHardwareSixToSeven(CImageStream& image, tagHardwareConfig& config)
 {
     tagProjectPro& flags = config.ProjectPro;
     image.Constant(6);
-    SerializePlainPort(image, config.Port0, flags.Port1Proto0, flags.Port1Proto1, flags.Port1Proto2);
+    SerializePlainPort(image, config.Port0, flags.Port1Proto0, flags.Port1Proto1, flags.Port1Proto2,
+                       CImageStream::tr("Port 1"));
     image.Constant(7);
     SerializePort1(image, config);
 }

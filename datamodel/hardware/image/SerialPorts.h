@@ -6,8 +6,12 @@
 
 class CImageStream;
 
+// `portName` says which port a message is about.
+
 /// A port without link network, whose protocol is one of three flags. Loading resets the protocols not chosen.
-void SerializePlainPort(CImageStream& image, tagSerialPort& port, bool& own, bool& freedom, bool& modbus);
+void SerializePlainPort(CImageStream& image, tagSerialPort& port, bool& own, bool& freedom, bool& modbus,
+                        const QString& portName);
 
 /// A port that can carry a link network. Loading resets nothing.
-void SerializeLinkPort(CImageStream& image, PortProtocol& protocol, tagSerialPort& port, tagVODuruSet& link);
+void SerializeLinkPort(CImageStream& image, PortProtocol& protocol, tagSerialPort& port, tagVODuruSet& link,
+                       const QString& portName);

@@ -64,3 +64,33 @@ Words Slice(const Words& words, std::size_t first, std::size_t count)
     const auto begin = words.begin() + std::ptrdiff_t(first);
     return Words(begin, begin + std::ptrdiff_t(std::min(count, words.size() - first)));
 }
+
+tagHardwareConfig Uploaded(CHardwareRig& rig)
+{
+    const QByteArray frame = rig.Frame();
+    EXPECT_EQ(rig.data.GetImageError(), "");
+    CHardwareRig other(rig.Module(0).TypeNo);
+    EXPECT_TRUE(other.data.LoadHardwareImage(frame)) << other.data.GetImageError();
+    EXPECT_EQ(other.Body(), rig.Body());
+    return other.data.GetConfig();
+}
+
+void NumberChannels(tagModule& module)
+{
+    for (qint16 c = 0; tagMode & channel : module.ChannelList) {
+        channel.Selection = qint16(c + 1);
+        channel.Check = qint16(c % 2);
+        channel.Zero = qint16(c * 16 + 1);
+        channel.Max = qint16(c * 16 + 2);
+        channel.Out = qint16(c * 16 + 3);
+        channel.Sample = qint16(c++ - 1);
+    }
+}
+
+Words Scales(std::initializer_list<quint16> channels)
+{
+    Words words;
+    for (const quint16 c : channels)
+        words = words + Words{quint16(c * 16 + 1), quint16(c * 16 + 2), c};
+    return words;
+}

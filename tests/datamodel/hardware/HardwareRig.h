@@ -34,3 +34,11 @@ private:
 
 QByteArray FrameOf(const Words& body, quint16 version = 0x0300);
 Words Slice(const Words& words, std::size_t first, std::size_t count = std::dynamic_extent);
+
+/// Loads the image into a new project, which must then store the same bytes, and gives that project's configuration.
+tagHardwareConfig Uploaded(CHardwareRig& rig);
+
+/// Channel c gets the mode c + 1, the scale 0xc1 to 0xc2, the value 0xc3 and, when c is odd, its check.
+void NumberChannels(tagModule& module);
+/// The scale and the samples of each channel, as NumberChannels gives them.
+Words Scales(std::initializer_list<quint16> channels);

@@ -19,38 +19,6 @@ const Words DefaultPortValues{1, 1000, 0, 0, 0, 0, 200};
 const std::vector<tagVODuruStation> TwoStations{{1, 10, 19, 20, 119}, {2, 255, 255, 0, 254}};
 const Words TwoStationWords{1, 0x0A0A, 0x1464, 2, 0xFF01, 0x00FF};
 
-/// Loads the image into a new project, which must then store the same bytes, and gives that project's configuration.
-tagHardwareConfig Uploaded(CHardwareRig& rig)
-{
-    const QByteArray frame = rig.Frame();
-    EXPECT_EQ(rig.data.GetImageError(), "");
-    CHardwareRig other(rig.Module(0).TypeNo);
-    EXPECT_TRUE(other.data.LoadHardwareImage(frame)) << other.data.GetImageError();
-    EXPECT_EQ(other.Body(), rig.Body());
-    return other.data.GetConfig();
-}
-
-/// Channel c gets the mode c + 1, the scale 0xc1 to 0xc2, the value 0xc3 and, when c is odd, its check.
-void NumberChannels(tagModule& module)
-{
-    for (qint16 c = 0; tagMode & channel : module.ChannelList) {
-        channel.Selection = qint16(c + 1);
-        channel.Check = qint16(c % 2);
-        channel.Zero = qint16(c * 16 + 1);
-        channel.Max = qint16(c * 16 + 2);
-        channel.Out = qint16(c * 16 + 3);
-        channel.Sample = qint16(c++ - 1);
-    }
-}
-
-Words Scales(std::initializer_list<quint16> channels)
-{
-    Words words;
-    for (const quint16 c : channels)
-        words = words + Words{quint16(c * 16 + 1), quint16(c * 16 + 2), c};
-    return words;
-}
-
 /// The image holds one special module, in slot 1, with this code and body; and it loads.
 void ExpectRecord(CHardwareRig& rig, quint16 code, const Words& body)
 {
@@ -162,7 +130,7 @@ TEST(HardwareImage, SerialPorts)
     EXPECT_EQ(Slice(rig.Body(), Section6, 18),
               (Words{6, 0x8024} + DefaultPortValues + Words{7, 0x4403} + DefaultPortValues));
 
-    *data.GetModbusSet0() = {255, 1, 3, 0, 1, 30, 1, 500, 3};
+    *data.GetModbusSet0() = {7, 1, 3, 0, 1, 30, 1, 500, 3};
     *data.GetFreedomSet1() = {2, 0, 0, 1, 1, true, false, true, false, 11, 12, 13, 14};
     EXPECT_EQ(Slice(rig.Body(), Section6, 18),
               (Words{6, 0xA877, 31, 500, 3, 0, 0, 0, 200, 7, 0x528A, 1, 1000, 0, 11, 12, 13, 14}));
@@ -564,6 +532,18 @@ TEST(HardwareImage, WhatDoesNotFitIsRefusedWithItsReason)
         {[](CHardwareRig& rig) { rig.AddByNumber(0x1020).ChannelList[2].Selection = -1; },
          "channel 3 of RI2D-4AD is -1"},
         {[](CHardwareRig& rig) { rig.AddByNumber(0x6001).PG[0].Operation = 8; }, "operation 8"},
+        // An imported project may have a rate that the PLC lacks.
+        {[](CHardwareRig& rig) {
+             *rig.data.GetProjectPro() = {.Port1Proto0 = false, .Port1Proto1 = true};
+             rig.data.GetFreedomSet0()->Baud = 255;
+         },
+         "Port 1 has a baud rate"},
+        {[](CHardwareRig& rig) {
+             rig.AddById(503);
+             rig.data.SetProtocolTypePort2(3);
+             rig.data.GetVODuruSet2()->Baud = 8;
+         },
+         "RS485 board has a baud rate"},
     };
     for (const auto& [edit, reason] : cases) {
         CHardwareRig rig;
@@ -571,6 +551,11 @@ TEST(HardwareImage, WhatDoesNotFitIsRefusedWithItsReason)
         EXPECT_EQ(rig.Frame(), QByteArray()) << reason;
         EXPECT_THAT(rig.data.GetImageError().toStdString(), testing::HasSubstr(reason));
     }
+
+    // A protocol that the port does not use sends nothing of its line.
+    CHardwareRig idle;
+    idle.data.GetModbusSet1()->Baud = 254;
+    EXPECT_NE(idle.Frame(), QByteArray());
 }
 
 } // namespace
