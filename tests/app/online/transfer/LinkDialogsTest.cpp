@@ -253,6 +253,7 @@ TEST_F(PlcAddress, OverTheNetworkWritesOnlyValidTickedRowsAndClosesTheLink)
     const sim::tagNetwork network = plc.State()->network;
     EXPECT_THAT((std::array{network.address, network.gateway, network.mask, quint32{network.port}}),
                 ElementsAre(0xC0A80114, 0xC0A80101, 0xFFFFFF00, 65535));
+    EXPECT_EQ(grid.GetText(1, 3), "192.168.1.20");
     EXPECT_FALSE(CCommInterface::IsCommumicatorOpened());
 }
 
