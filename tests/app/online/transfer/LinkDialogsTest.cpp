@@ -73,6 +73,9 @@ TEST_F(CommSettings, FindsThePlcOnTheSerialPortAndWritesEvenParityAsEven)
 
     Choose("baudRate", "4,800");
     EXPECT_FALSE(Action(*dialog).isEnabled());
+    Choose("stopBits", "2");
+    EXPECT_FALSE(Action(*dialog).isEnabled());
+    Choose("stopBits", "1");
     Choose("baudRate", "19,200");
     Choose("parity", "Even");
     Click(Action(*dialog));
