@@ -100,16 +100,21 @@ void CDlgETHIPSetNet::Discover()
         m_grid->SetChecked(row, WriteColumn, false);
         m_grid->SetText(row, ModelColumn, plc.model);
         m_grid->SetText(row, SerialNumberColumn, plc.serialNumber);
-        m_grid->SetText(row, AddressColumn, plc.network.ipAddress);
-        m_grid->SetText(row, GatewayColumn, plc.network.gateway);
-        m_grid->SetText(row, MaskColumn, plc.network.subnetMask);
-        m_grid->SetText(row, PortColumn, QString::number(plc.network.port));
+        ShowNetwork(row, plc.network);
         for (const int column : {ModelColumn, SerialNumberColumn}) {
             m_grid->SetCellBackColor(row, column, FixedCellColor);
             m_grid->SetCellTextColor(row, column, Qt::black);
         }
         ++row;
     }
+}
+
+void CDlgETHIPSetNet::ShowNetwork(int row, const __PLC_NetworkInfo_struct& network)
+{
+    m_grid->SetText(row, AddressColumn, network.ipAddress);
+    m_grid->SetText(row, GatewayColumn, network.gateway);
+    m_grid->SetText(row, MaskColumn, network.subnetMask);
+    m_grid->SetText(row, PortColumn, QString::number(network.port));
 }
 
 bool CDlgETHIPSetNet::WriteRow(int row)
@@ -126,6 +131,8 @@ bool CDlgETHIPSetNet::WriteRow(int row)
     const std::optional<__EnumCommResult> result = Write(plc, *info);
     if (result == __EnumCommResult::Done) {
         plc.network = *info;
+        // The row shows what the PLC now holds, not the blanks and leading zeros of the typing.
+        ShowNetwork(row, plc.network);
         prompts.Inform(tr("The PLC %1 has taken the settings.").arg(plc.serialNumber));
     } else {
         prompts.Warn(tr("The settings were not written to the PLC %1. Check the network.").arg(plc.serialNumber));

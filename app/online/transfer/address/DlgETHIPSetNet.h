@@ -21,6 +21,7 @@ public:
 private:
     void SetUpGrid();
     void Discover();
+    void ShowNetwork(int row, const __PLC_NetworkInfo_struct& network);
     /// False when the rows after it must not be written either.
     bool WriteRow(int row);
 

@@ -147,9 +147,9 @@ void CDlgProPortSettingPageSerialPort::WatchLists()
         if (ValueOf(*m_port) != m_settings.comPort)
             EnterStage(Stage::NotConnected, tr("Search for the PLC on COM%1.").arg(ValueOf(*m_port)));
     });
-    connect(m_baudRate, &QComboBox::activated, this, [this] { m_controls.apply->setEnabled(IsChosenRateWritable()); });
-    for (const QComboBox* list : {m_parity, m_dataBits, m_stopBits})
-        connect(list, &QComboBox::activated, this, [this] { m_controls.apply->setEnabled(true); });
+    // Another parity must not carry a rate that is too slow to be written along with it.
+    for (const QComboBox* list : {m_baudRate, m_parity, m_dataBits, m_stopBits})
+        connect(list, &QComboBox::activated, this, [this] { m_controls.apply->setEnabled(IsChosenRateWritable()); });
 }
 
 void CDlgProPortSettingPageSerialPort::EnterStage(Stage stage)

@@ -73,6 +73,9 @@ TEST_F(CommSettings, FindsThePlcOnTheSerialPortAndWritesEvenParityAsEven)
 
     Choose("baudRate", "4,800");
     EXPECT_FALSE(Action(*dialog).isEnabled());
+    Choose("stopBits", "2");
+    EXPECT_FALSE(Action(*dialog).isEnabled());
+    Choose("stopBits", "1");
     Choose("baudRate", "19,200");
     Choose("parity", "Even");
     Click(Action(*dialog));
@@ -253,6 +256,7 @@ TEST_F(PlcAddress, OverTheNetworkWritesOnlyValidTickedRowsAndClosesTheLink)
     const sim::tagNetwork network = plc.State()->network;
     EXPECT_THAT((std::array{network.address, network.gateway, network.mask, quint32{network.port}}),
                 ElementsAre(0xC0A80114, 0xC0A80101, 0xFFFFFF00, 65535));
+    EXPECT_EQ(grid.GetText(1, 3), "192.168.1.20");
     EXPECT_FALSE(CCommInterface::IsCommumicatorOpened());
 }
 
