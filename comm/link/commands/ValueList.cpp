@@ -10,8 +10,7 @@
 namespace plclink {
 namespace {
 
-/// What the PLC would store in place of a number that its type cannot hold is another value; such a text is
-/// refused. A text that is no number at all counts as 0.
+/// Nothing for a number beyond the largest real.
 std::optional<float> ParseReal(QStringView text)
 {
     using Limits = std::numeric_limits<float>;
@@ -33,6 +32,8 @@ std::optional<quint32> ParseInteger(QStringView text, int bits)
     return value >= -span / 2 && value < span ? std::optional(static_cast<quint32>(value)) : std::nullopt;
 }
 
+/// A number that the type cannot hold fails the request: the PLC would store another value. A text that is no number
+/// at all counts as 0.
 void WriteValue(CArchive& request, __EnumPLCDataType type, QStringView text)
 {
     using enum __EnumPLCDataType;

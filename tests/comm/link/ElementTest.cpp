@@ -42,8 +42,12 @@ TEST(ElementTag, IsRefusedRatherThanPointingElsewhere)
         EXPECT_EQ(PLCSoftElementToAddressingTagA(name, Type::Word, tag), 0) << name;
     EXPECT_EQ(PLCSoftElementToAddressingTagA("D1", Type(3), tag), 0);
     // The PLC would take the whole word for a bit, or bit 0 for the word.
-    for (const auto& [name, type] : {std::pair{"D100.15", Type::Word}, {"D100.0", Type::Int}, {"D1.2Z3", Type::DInt},
-                                     {"D2.1", Type::Real}, {"D100", Type::Bit}, {"D1Z2", Type::Bit}})
+    for (const auto& [name, type] : {std::pair{"D100.15", Type::Word},
+                                     {"D100.0", Type::Int},
+                                     {"D1.2Z3", Type::DInt},
+                                     {"D2.1", Type::Real},
+                                     {"D100", Type::Bit},
+                                     {"D1Z2", Type::Bit}})
         EXPECT_EQ(PLCSoftElementToAddressingTagA(name, type, tag), 0) << name;
     EXPECT_EQ(PLCSoftElementToAddressingTagA(nullptr, Type::Word, tag), 0);
     EXPECT_EQ(PLCSoftElementToAddressingTagW((u"D" + std::u16string(127, u'0')).c_str(), Type::Word, tag), 0);
