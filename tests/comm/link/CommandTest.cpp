@@ -1,4 +1,6 @@
+#include "comm/link/commands/ElementCommands.h"
 #include "comm/link/commands/ProgramCommands.h"
+#include "comm/link/commands/SettingCommands.h"
 #include "tests/comm/link/LinkTest.h"
 
 using testing::ElementsAre;
@@ -345,6 +347,55 @@ TEST_F(Commands, UploadFailsWhenItsFileCannotBeWritten)
     m_plc.State()->parts[sim::Part::DataBlock] = "data";
     EXPECT_EQ(Send(Link::PLC_UploadProgram, {PlcCommand::UploadDataBlock, "/no/such/folder/file"}), Result::Failed);
     EXPECT_EQ(Upload(PlcCommand::UploadDataBlock), "data");
+}
+
+TEST(EveryCommand, HasItsCodeTransferKindAndTimeout)
+{
+    using namespace plclink;
+    using enum TransferKind;
+    const __PLC_WriteElements_In_struct one{{{"D0", Type::Word}}, {"1"}};
+    const __PLC_WriteElements_In_struct two{{{"D0", Type::Word}, {"D1", Type::Word}}, {"1", "2"}};
+    const __PLC_DownloadProgram_In_struct part{PlcCommand::DownloadSystemBlock};
+    const __PLC_DownloadProgram_In_struct upload{PlcCommand::UploadDataBlock};
+    const std::pair<std::shared_ptr<CQLCommandBase>, std::tuple<int, TransferKind, int>> commands[] = {
+        {std::make_shared<CPLC_ReadClock>(), {0x01, SingleFrame, 34}},
+        {std::make_shared<CPLC_WriteClock>(__PLC_ReadClock_Out_struct{}), {0x02, SingleFrame, 34}},
+        {std::make_shared<CPLC_ForceElements>(one), {0x05, SingleFrame, 34}},
+        {std::make_shared<CPLC_FreeForceElements>(__PLC_FreeForceElements_In_struct{}), {0x06, SingleFrame, 34}},
+        {std::make_shared<CPLC_WriteElements>(two), {0x07, Blocks, 34}},
+        {std::make_shared<CPLC_WriteElements>(one), {0x08, SingleFrame, 34}},
+        {std::make_shared<CPLC_ReadInfo>(), {0x10, SingleFrame, 94}},
+        {std::make_shared<CPLC_ReadState>(), {0x11, SingleFrame, 34}},
+        {std::make_shared<CPLC_WriteWatchElements>(__PLC_WriteWatchElements_In_struct{}), {0x16, Blocks, 34}},
+        {std::make_shared<CPLC_WriteWatchElements2>(__PLC_WriteWatchElements2_In_struct{}), {0x16, Blocks, 34}},
+        {std::make_shared<CPLC_VerifyProgram>(__PLC_VerifyProgram_In_struct{}), {0x17, SingleFrame, 34}},
+        {std::make_shared<CPLC_ReadWatchElements>(), {0x1F, Blocks, 294}},
+        {std::make_shared<CPLC_ReadElements>(__PLC_ReadElements_In_struct{}), {0x2B, SingleFrame, 294}},
+        {std::make_shared<CPLC_ReadForceElements>(), {0x2C, Blocks, 294}},
+        {std::make_shared<CPLC_WriteSerialSetting>(__SerialPort_Setting_struct{}), {0x2E, SingleFrame, 34}},
+        {std::make_shared<CPLC_ReadSerialSetting>(), {0x2F, SingleFrame, 34}},
+        {std::make_shared<CPLC_WritePLCMachineNumber>(__PLC_WritePLCMachineNumber_In_struct{}),
+         {0x30, SingleFrame, 34}},
+        {std::make_shared<CPLC_WritePLCMachineNumber>(
+             __PLC_WritePLCMachineNumber_In_struct{MachineNumberMode::Scrambled}),
+         {0x33, SingleFrame, 34}},
+        {std::make_shared<CPLC_WriteElementEdge>(__PLC_WriteElementEdge_In_struct{}), {0x32, SingleFrame, 34}},
+        {std::make_shared<CPLC_WriteNetworkInfoByNetwork>(__PLC_NetworkInfo_struct{}), {0x41, SingleFrame, 34}},
+        {std::make_shared<CPLC_WriteNetworkInfoBySerialPort>(__PLC_NetworkInfo_struct{}), {0x44, SingleFrame, 34}},
+        {std::make_shared<CPLC_ReadNetworkInfo>(), {0x46, SingleFrame, 34}},
+        {std::make_shared<CPLC_Heartbeat>(), {0x53, Control, 34}},
+        {std::make_shared<CPLC_ExecuteSingle>(__PLC_ExecuteSingle_In_struct{PlcCommand::Stop}), {0x04, Control, 34}},
+        {std::make_shared<CPLC_VerifyPassword>(__PLC_VerifyPassword_In_struct{PlcCommand::VerifyMonitorPassword}),
+         {0x26, SingleFrame, 34}},
+        {std::make_shared<CPLC_DownloadProgram>(part), {0x0B, Blocks, 511}},
+        {std::make_shared<CPLC_UploadProgram>(upload), {0x1C, Blocks, 294}},
+    };
+    for (const auto& [command, expected] : commands) {
+        SCOPED_TRACE(static_cast<int>(command->GetCommandCode()));
+        EXPECT_EQ(std::tuple(static_cast<int>(command->GetCommandCode()), command->GetTransferKind(),
+                             command->GetTimeoutCode()),
+                  expected);
+    }
 }
 
 TEST(SingleCommands, WaitLongWhereThePlcRebuildsItsMemory)
