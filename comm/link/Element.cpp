@@ -128,8 +128,8 @@ std::optional<std::uint32_t> ElementToAddressingTag(QStringView name, __EnumPLCD
     // A number that is cut to fit would address another element.
     if (parts->number > LargestNumber || parts->subNumber > LargestNibble || parts->indexRegister > LargestNibble)
         return std::nullopt;
-    // The PLC takes a D with a word type for the whole word and a D with the bit type for one of its bits, whatever
-    // the name says: D10.3 as WORD would be all of D10, and D10 as BOOL its bit 0.
+    // The type decides between a D word and one of its bits, whatever the name says: D10.3 as WORD would be all of
+    // D10, and D10 as BOOL its bit 0.
     if (parts->kind == PlcElementKind::D && !parts->grouped && parts->hasBit != (info->sizeClass == PlcSizeClass::Bit))
         return std::nullopt;
 
