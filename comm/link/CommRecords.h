@@ -195,7 +195,8 @@ struct __PLC_ReadElements_Out_struct
     QStringList values;
 };
 
-/// For forcing too. A value is "ON" or "OFF" for a bit and a decimal number otherwise.
+/// For forcing too. A value is "ON" or "OFF" for a bit and a decimal number otherwise; a negative one is sent as its
+/// two's complement, and one that the type cannot hold fails the request.
 struct __PLC_WriteElements_In_struct
 {
     std::vector<__PLC_Element_struct> elements;

@@ -58,6 +58,8 @@ struct tagNameParts
     quint32 indexRegister = 0;
     bool grouped = false;
     bool indexed = false;
+    /// D10.3: the bit of a word.
+    bool hasBit = false;
 };
 
 std::optional<tagNameParts> SplitName(QStringView name)
@@ -84,6 +86,7 @@ std::optional<tagNameParts> SplitName(QStringView name)
         parts.subNumber = 1;
     if (match.hasCaptured(AfterPoint)) {
         parts.subNumber = number(AfterPoint);
+        parts.hasBit = parts.kind == PlcElementKind::D;
         if (parts.kind == PlcElementKind::U)
             std::swap(parts.number, parts.subNumber);
         else if (parts.kind != PlcElementKind::D)
@@ -124,6 +127,10 @@ std::optional<std::uint32_t> ElementToAddressingTag(QStringView name, __EnumPLCD
         return std::nullopt;
     // A number that is cut to fit would address another element.
     if (parts->number > LargestNumber || parts->subNumber > LargestNibble || parts->indexRegister > LargestNibble)
+        return std::nullopt;
+    // The type decides between a D word and one of its bits, whatever the name says: D10.3 as WORD would be all of
+    // D10, and D10 as BOOL its bit 0.
+    if (parts->kind == PlcElementKind::D && !parts->grouped && parts->hasBit != (info->sizeClass == PlcSizeClass::Bit))
         return std::nullopt;
 
     return static_cast<quint32>(parts->kind) | static_cast<quint32>(info->sizeClass) << 4 | parts->grouped << 6 |

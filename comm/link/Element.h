@@ -34,7 +34,8 @@ struct __PLC_Element_struct
 };
 
 /// The element's address tag; its lowest byte travels first. Nothing for a malformed name, a number that the tag
-/// cannot hold or an unknown data type.
+/// cannot hold, an unknown data type, or a D whose type is not that of its name: the bit type for a bit such as D10.3,
+/// a word type for a word.
 std::optional<std::uint32_t> ElementToAddressingTag(QStringView name, __EnumPLCDataType type);
 
 /// The element that a tag stands for, under its canonical name.

@@ -3,35 +3,59 @@
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace plclink {
 namespace {
 
-float ParseReal(QStringView text)
+/// Nothing for a number beyond the largest real.
+std::optional<float> ParseReal(QStringView text)
 {
     using Limits = std::numeric_limits<float>;
     if (text == InfinityText)
         return Limits::infinity();
     if (text == MinusInfinityText)
         return -Limits::infinity();
-    return text == NotANumberText ? Limits::quiet_NaN() : static_cast<float>(LeadingDouble(text));
+    if (text == NotANumberText)
+        return Limits::quiet_NaN();
+    const double value = LeadingDouble(text);
+    return std::abs(value) <= Limits::max() ? std::optional(static_cast<float>(value)) : std::nullopt;
 }
 
+/// A number of the width, taken as unsigned or, with a minus sign, as its two's complement.
+std::optional<quint32> ParseInteger(QStringView text, int bits)
+{
+    const qint64 value = LeadingInt64(text);
+    const qint64 span = qint64{1} << bits;
+    return value >= -span / 2 && value < span ? std::optional(static_cast<quint32>(value)) : std::nullopt;
+}
+
+/// A number that the type cannot hold fails the request: the PLC would store another value. A text that is no number
+/// at all counts as 0.
 void WriteValue(CArchive& request, __EnumPLCDataType type, QStringView text)
 {
     using enum __EnumPLCDataType;
+    constexpr int wordBits = 16;
+    constexpr int doubleWordBits = 32;
     switch (type) {
     case Bit:
         return request.Write<quint8>(text == u"ON");
     case Word:
     case Int:
-        return request.Write<quint16>(static_cast<quint16>(LeadingUInt(text)));
+        if (const std::optional<quint32> value = ParseInteger(text, wordBits))
+            return request.Write<quint16>(static_cast<quint16>(*value));
+        return request.Fail();
     case DWord:
     case DInt:
-        return request.Write<quint32>(LeadingUInt(text));
+        if (const std::optional<quint32> value = ParseInteger(text, doubleWordBits))
+            return request.Write<quint32>(*value);
+        return request.Fail();
     case Real:
-        return request.Write<float>(ParseReal(text));
+        if (const std::optional<float> value = ParseReal(text))
+            return request.Write<float>(*value);
+        return request.Fail();
     }
 }
 

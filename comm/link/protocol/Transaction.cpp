@@ -31,7 +31,9 @@ std::chrono::milliseconds LeastTimeout(int timeoutCode)
 bool tagRequest::FitsProtocol() const
 {
     const qsizetype largest = kind == TransferKind::SingleFrame ? tagFrame::BlockSize : LargestTransfer;
-    return static_cast<quint32>(code) <= 0xFF && bytes.size() <= largest;
+    // A request of a control type would read as an acknowledge, an abort or the like.
+    const auto type = static_cast<quint32>(code);
+    return type <= 0xFF && !IsControl(FrameType(type)) && bytes.size() <= largest;
 }
 
 CTransaction::CTransaction(CQLCommunicatorBase& transport, const tagRequest& request)

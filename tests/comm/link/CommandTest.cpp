@@ -1,4 +1,6 @@
+#include "comm/link/commands/ElementCommands.h"
 #include "comm/link/commands/ProgramCommands.h"
+#include "comm/link/commands/SettingCommands.h"
 #include "tests/comm/link/LinkTest.h"
 
 using testing::ElementsAre;
@@ -166,6 +168,87 @@ TEST_F(Commands, WatchListReturnsEveryFormOfElement)
     }
 }
 
+TEST_F(Commands, RequestsPutEveryFieldInItsPlace)
+{
+    // X and Y numbers are decimal here: Y255 is the output that the user calls Y377.
+    const __PLC_WriteWatchElements_In_struct watch{0x81,
+                                                   0x1234,
+                                                   {{"K8LM1Z15", Type::DWord},
+                                                    {"D32767", Type::Real},
+                                                    {"D0.15", Type::Bit},
+                                                    {"U15.0", Type::Word},
+                                                    {"C5OP", Type::Bit},
+                                                    {"Y255", Type::Bit}}};
+    EXPECT_EQ(Send(Link::PLC_WriteWatchElements, watch), Result::Done);
+    EXPECT_EQ(LastRequest(), Hex("81 34 06 E88F0100 3900FF7F 09F00000 1DF00000 03100500 0200FF00"));
+
+    const __PLC_WriteElements_In_struct forces{
+        {{"D200Z3", Type::DInt}, {"D10", Type::Real}, {"Y15", Type::Bit}, {"K4M0", Type::Word}, {"D7", Type::Int}},
+        {"-2", "-0.5", "ON", "65535", "-32768"}};
+    EXPECT_EQ(Send(Link::PLC_ForceElements, forces), Result::Done);
+    EXPECT_EQ(LastRequest(), Hex("05 A903C880 FEFFFFFF 39000A00 000000BF 02000F00 01 56400000 FFFF 19000780 0080"));
+
+    EXPECT_EQ(Send(Link::PLC_ReadElements, {{"D32767", Type::Word}, 1}), Result::Done);
+    EXPECT_EQ(LastRequest(), Hex("01 1900FF7F"));
+    EXPECT_EQ(Send(Link::PLC_WriteElementEdge, {0x101, {"C199", Type::Bit}}), Result::Done);
+    EXPECT_EQ(LastRequest(), Hex("01 0300C700"));
+    EXPECT_EQ(Send(Link::PLC_WriteClock, {3000, 12, 31, 24, 60, 60, 7}), Result::Done);
+    EXPECT_EQ(LastRequest(), Hex("0BB8 000C 001F 0018 003C 003C 0007"));
+    EXPECT_EQ(Send(Link::PLC_VerifyProgram, {0xFFFE}), Result::ProgramDiffers);
+    EXPECT_EQ(LastRequest(), Hex("FF FE"));
+    EXPECT_EQ(Send(Link::PLC_WriteSerialSetting, {0, 600, 8, 3, CommParity(3)}), Result::Done);
+    EXPECT_EQ(LastRequest(), Hex("00 07"));
+}
+
+TEST_F(Commands, RepliesAreReadFieldByField)
+{
+    const auto state = [this](const char* reply) {
+        m_plc.ReplyWith(0x11, Hex(reply));
+        __PLC_RunningState_struct read{true, 1};
+        return std::pair(Wait(Link::PLC_ReadState, &read), read);
+    };
+    EXPECT_EQ(state("03 80"), std::pair(Result::Done, __PLC_RunningState_struct{true, 0x4001}));
+    EXPECT_EQ(state("FE FF"), std::pair(Result::Done, __PLC_RunningState_struct{false, 0x7FFF}));
+    EXPECT_EQ(state("01").first, Result::Failed);
+    EXPECT_EQ(state("01 00 00").first, Result::Failed);
+
+    const auto line = [this](const char* reply) {
+        m_plc.ReplyWith(0x2F, Hex(reply));
+        __SerialPort_Setting_struct read{3};
+        return std::pair(Wait(Link::PLC_ReadSerialSetting, &read), read);
+    };
+    EXPECT_EQ(line("4F 00"), std::pair(Result::Done, __SerialPort_Setting_struct{0, 115200, 7, 2, CommParity::None}));
+    EXPECT_EQ(line("1B 00"), std::pair(Result::Done, __SerialPort_Setting_struct{0, 9600, 8, 2, CommParity::None}));
+    EXPECT_EQ(line("35 00"), std::pair(Result::Done, __SerialPort_Setting_struct{0, 38400, 8, 1, CommParity::Odd}));
+    EXPECT_EQ(line("24").first, Result::Failed);
+
+    __PLC_NetworkInfo_struct network;
+    m_plc.ReplyWith(0x46, Hex("040302C0 00FFFFFF 010302C0 01F6"));
+    EXPECT_EQ(Wait(Link::PLC_ReadNetworkInfo, &network), Result::Done);
+    EXPECT_EQ(network, (__PLC_NetworkInfo_struct{"192.2.3.4", 502, "255.255.255.0", "192.2.3.1"}));
+    m_plc.ReplyWith(0x46, Hex("040302C0 00FFFFFF 010302C0 01"));
+    EXPECT_EQ(Wait(Link::PLC_ReadNetworkInfo, &network), Result::Failed);
+
+    __PLC_ReadForceElements_Out_struct forced;
+    m_plc.ReplyWith(0x2C, Hex("03 A903C880 FEFFFFFF 09F00000 01 1DF00000 0180"));
+    EXPECT_EQ(Wait(Link::PLC_ReadForceElements, &forced), Result::Done);
+    ASSERT_EQ(forced.elements.size(), 3u);
+    EXPECT_EQ(std::tuple(forced.elements[0].name, forced.elements[0].dataType, forced.elements[0].indexRegister),
+              std::tuple("D200Z3", Type::DInt, 3));
+    EXPECT_EQ(std::tuple(forced.elements[1].name, forced.elements[1].dataType, forced.elements[1].subNumber),
+              std::tuple("D0.15", Type::Bit, 15));
+    EXPECT_EQ(std::tuple(forced.elements[2].name, forced.elements[2].subNumber, forced.elements[2].number),
+              std::tuple("U15.0", 15, 0));
+    EXPECT_THAT(forced.values, ElementsAre("-2", "ON", "32769"));
+    for (const char* reply : {"02 A903C880 FEFFFFFF 09F00000", "01 A903C880 FEFFFF", "01 A903"}) {
+        m_plc.ReplyWith(0x2C, Hex(reply));
+        EXPECT_EQ(Wait(Link::PLC_ReadForceElements, &forced), Result::Failed) << reply;
+    }
+    m_plc.ReplyWith(0x2C, {});
+    EXPECT_EQ(Wait(Link::PLC_ReadForceElements, &forced), Result::Done);
+    EXPECT_TRUE(forced.elements.empty());
+}
+
 TEST_F(Commands, ForcesOverrideWritesUntilReleased)
 {
     EXPECT_EQ(Send(Link::PLC_ForceElements, {{{"X8", Type::Bit}, {"D0", Type::Int}}, {"ON", "-7"}}), Result::Done);
@@ -202,9 +285,15 @@ TEST_F(Commands, RequestsThatCannotBeCarriedSendNothing)
         Send(Link::PLC_WriteElements, {{{"D32768", Type::Word}}, {"1"}}),
         Send(Link::PLC_WriteElements, {{{"D0", Type(0)}}, {"1"}}),
         Send(Link::PLC_WriteElements, {{{"D0", Type::Word}}, {}}),
+        Send(Link::PLC_WriteElements, {{{"D100.15", Type::Word}}, {"1"}}),
+        Send(Link::PLC_ForceElements, {{{"D100", Type::Bit}}, {"ON"}}),
+        Send(Link::PLC_WriteElements, {{{"M0", Type::Bit}, {"D0", Type::Word}}, {"ON", "65536"}}),
+        Send(Link::PLC_ForceElements, {{{"D0", Type::Real}}, {"1e39"}}),
         Send(Link::PLC_ReadElements, {{"D0", Type::Word}, 126}),
         Send(Link::PLC_ReadElements, {{"D0", Type::Word}, -1}),
         Send(Link::PLC_ExecuteSingle, {PlcCommand(0x103)}),
+        Send(Link::PLC_ExecuteSingle, {PlcCommand(0xF8)}),
+        Send(Link::PLC_VerifyPassword, {PlcCommand(0xF6), "up"}),
         Send(Link::PLC_WritePLCMachineNumber, {MachineNumberMode::Plain, "short"}),
         Send(Link::PLC_WritePLCMachineNumber, {MachineNumberMode(3), "C5AB000000258"}),
         Send(Link::PLC_DownloadProgram, {PlcCommand::DownloadUserCode, "/no/such/file"}),
@@ -258,6 +347,55 @@ TEST_F(Commands, UploadFailsWhenItsFileCannotBeWritten)
     m_plc.State()->parts[sim::Part::DataBlock] = "data";
     EXPECT_EQ(Send(Link::PLC_UploadProgram, {PlcCommand::UploadDataBlock, "/no/such/folder/file"}), Result::Failed);
     EXPECT_EQ(Upload(PlcCommand::UploadDataBlock), "data");
+}
+
+TEST(EveryCommand, HasItsCodeTransferKindAndTimeout)
+{
+    using namespace plclink;
+    using enum TransferKind;
+    const __PLC_WriteElements_In_struct one{{{"D0", Type::Word}}, {"1"}};
+    const __PLC_WriteElements_In_struct two{{{"D0", Type::Word}, {"D1", Type::Word}}, {"1", "2"}};
+    const __PLC_DownloadProgram_In_struct part{PlcCommand::DownloadSystemBlock};
+    const __PLC_DownloadProgram_In_struct upload{PlcCommand::UploadDataBlock};
+    const std::pair<std::shared_ptr<CQLCommandBase>, std::tuple<int, TransferKind, int>> commands[] = {
+        {std::make_shared<CPLC_ReadClock>(), {0x01, SingleFrame, 34}},
+        {std::make_shared<CPLC_WriteClock>(__PLC_ReadClock_Out_struct{}), {0x02, SingleFrame, 34}},
+        {std::make_shared<CPLC_ForceElements>(one), {0x05, SingleFrame, 34}},
+        {std::make_shared<CPLC_FreeForceElements>(__PLC_FreeForceElements_In_struct{}), {0x06, SingleFrame, 34}},
+        {std::make_shared<CPLC_WriteElements>(two), {0x07, Blocks, 34}},
+        {std::make_shared<CPLC_WriteElements>(one), {0x08, SingleFrame, 34}},
+        {std::make_shared<CPLC_ReadInfo>(), {0x10, SingleFrame, 94}},
+        {std::make_shared<CPLC_ReadState>(), {0x11, SingleFrame, 34}},
+        {std::make_shared<CPLC_WriteWatchElements>(__PLC_WriteWatchElements_In_struct{}), {0x16, Blocks, 34}},
+        {std::make_shared<CPLC_WriteWatchElements2>(__PLC_WriteWatchElements2_In_struct{}), {0x16, Blocks, 34}},
+        {std::make_shared<CPLC_VerifyProgram>(__PLC_VerifyProgram_In_struct{}), {0x17, SingleFrame, 34}},
+        {std::make_shared<CPLC_ReadWatchElements>(), {0x1F, Blocks, 294}},
+        {std::make_shared<CPLC_ReadElements>(__PLC_ReadElements_In_struct{}), {0x2B, SingleFrame, 294}},
+        {std::make_shared<CPLC_ReadForceElements>(), {0x2C, Blocks, 294}},
+        {std::make_shared<CPLC_WriteSerialSetting>(__SerialPort_Setting_struct{}), {0x2E, SingleFrame, 34}},
+        {std::make_shared<CPLC_ReadSerialSetting>(), {0x2F, SingleFrame, 34}},
+        {std::make_shared<CPLC_WritePLCMachineNumber>(__PLC_WritePLCMachineNumber_In_struct{}),
+         {0x30, SingleFrame, 34}},
+        {std::make_shared<CPLC_WritePLCMachineNumber>(
+             __PLC_WritePLCMachineNumber_In_struct{MachineNumberMode::Scrambled}),
+         {0x33, SingleFrame, 34}},
+        {std::make_shared<CPLC_WriteElementEdge>(__PLC_WriteElementEdge_In_struct{}), {0x32, SingleFrame, 34}},
+        {std::make_shared<CPLC_WriteNetworkInfoByNetwork>(__PLC_NetworkInfo_struct{}), {0x41, SingleFrame, 34}},
+        {std::make_shared<CPLC_WriteNetworkInfoBySerialPort>(__PLC_NetworkInfo_struct{}), {0x44, SingleFrame, 34}},
+        {std::make_shared<CPLC_ReadNetworkInfo>(), {0x46, SingleFrame, 34}},
+        {std::make_shared<CPLC_Heartbeat>(), {0x53, Control, 34}},
+        {std::make_shared<CPLC_ExecuteSingle>(__PLC_ExecuteSingle_In_struct{PlcCommand::Stop}), {0x04, Control, 34}},
+        {std::make_shared<CPLC_VerifyPassword>(__PLC_VerifyPassword_In_struct{PlcCommand::VerifyMonitorPassword}),
+         {0x26, SingleFrame, 34}},
+        {std::make_shared<CPLC_DownloadProgram>(part), {0x0B, Blocks, 511}},
+        {std::make_shared<CPLC_UploadProgram>(upload), {0x1C, Blocks, 294}},
+    };
+    for (const auto& [command, expected] : commands) {
+        SCOPED_TRACE(static_cast<int>(command->GetCommandCode()));
+        EXPECT_EQ(std::tuple(static_cast<int>(command->GetCommandCode()), command->GetTransferKind(),
+                             command->GetTimeoutCode()),
+                  expected);
+    }
 }
 
 TEST(SingleCommands, WaitLongWhereThePlcRebuildsItsMemory)
