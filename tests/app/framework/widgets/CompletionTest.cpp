@@ -17,7 +17,12 @@ struct Completion : testing::Test
 
     tagModuleQueryers queryers = g_CreateModuleQueryer("RI2D");
     InsQueryerSource source = [this] { return queryers.Instructions.get(); };
-    CAccEditBox edit{source, [](const QKeyEvent& key) { return key.key() == Qt::Key_Slash; }};
+    std::vector<int> hookedKeys;
+    int keptKey = Qt::Key_Slash;
+    CAccEditBox edit{source, [this](const QKeyEvent& key) {
+                         hookedKeys.push_back(key.key());
+                         return key.key() == keptKey;
+                     }};
     CACListBox& list = edit.GetList();
     const CACListBoxToolTip& tip = list.GetTip();
 };
@@ -77,6 +82,21 @@ TEST_F(Completion, ClosesWithoutTakingLaterKeys)
         QTest::keyClick(&edit, Qt::Key_Return);
     }
     EXPECT_EQ(entered, 3);
+}
+
+TEST_F(Completion, TheDialogSeesEveryKeyBeforeTheList)
+{
+    keptKey = Qt::Key_Return;
+    Type("mo");
+    ASSERT_TRUE(list.isVisible());
+    const QString second = list.GetCandidates()[1];
+    QTest::keyClick(&edit, Qt::Key_Down);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_THAT(hookedKeys, testing::ElementsAre(Qt::Key_M, Qt::Key_O, Qt::Key_Down, Qt::Key_Return));
+    EXPECT_EQ(edit.text(), "mo") << "a key that the dialog keeps must not accept a candidate";
+    EXPECT_TRUE(list.isVisible());
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    EXPECT_EQ(edit.text(), second + ' ');
 }
 
 TEST_F(Completion, ScrollsAndStaysOnTheScreen)
