@@ -1,13 +1,10 @@
 #include "app/framework/grid/CellEditor.h"
 
+#include "app/framework/controls/SingleLineEdit.h"
+
 #include <QAbstractItemView>
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 
 namespace ns_flexgrid {
 namespace {
@@ -31,16 +28,10 @@ bool ClaimEditingKey(QEvent& event)
     return true;
 }
 
-/// A cell holds one line: what is pasted or dropped is cut at its first line break, as a one-line field always did.
-QString FirstLine(const QString& text)
-{
-    return text.left(std::ranges::find_if(text, [](QChar c) { return c == '\r' || c == '\n'; }) - text.begin());
-}
-
-class CCellEditorText final : public QLineEdit, public CCellEditor
+class CCellEditorText final : public CSingleLineEdit, public CCellEditor
 {
 public:
-    using QLineEdit::QLineEdit;
+    using CSingleLineEdit::CSingleLineEdit;
 
     QWidget& Widget() override { return *this; }
     QString GetText() const override { return text(); }
@@ -74,51 +65,8 @@ protected:
             End(CCellEditor::Move::Up);
         else if (event->key() == Qt::Key_Down)
             End(CCellEditor::Move::Down);
-        else if (event->matches(QKeySequence::Paste))
-            Paste(QClipboard::Clipboard);
         else
-            QLineEdit::keyPressEvent(event);
-    }
-
-    void contextMenuEvent(QContextMenuEvent* event) override
-    {
-        QMenu* menu = createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        // Qt names its menu's actions only by their texts, in its own translation.
-        const char* const qtContext = "QLineEdit";
-        const QString pasteText = QCoreApplication::translate(qtContext, "&Paste");
-        for (QAction* action : menu->actions()) {
-            if (action->text() == pasteText || action->text().startsWith(pasteText + '\t')) {
-                disconnect(action, &QAction::triggered, nullptr, nullptr);
-                connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-            }
-        }
-        menu->popup(event->globalPos());
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() != Qt::MiddleButton || !QApplication::clipboard()->supportsSelection()) {
-            QLineEdit::mouseReleaseEvent(event);
-            return;
-        }
-        deselect();
-        Paste(QClipboard::Selection);
-    }
-
-    void dropEvent(QDropEvent* event) override
-    {
-        if (!event->mimeData()->hasText()) {
-            QLineEdit::dropEvent(event);
-            return;
-        }
-        QMimeData firstLine;
-        firstLine.setText(FirstLine(event->mimeData()->text()));
-        QDropEvent cut(event->position(), event->possibleActions(), &firstLine, event->buttons(), event->modifiers());
-        cut.setDropAction(event->dropAction());
-        QLineEdit::dropEvent(&cut);
-        event->setAccepted(cut.isAccepted());
-        event->setDropAction(cut.dropAction());
+            CSingleLineEdit::keyPressEvent(event);
     }
 
     void focusOutEvent(QFocusEvent* event) override
@@ -126,13 +74,6 @@ protected:
         QLineEdit::focusOutEvent(event);
         if (event->reason() != Qt::PopupFocusReason)
             End();
-    }
-
-private:
-    void Paste(QClipboard::Mode mode)
-    {
-        if (!isReadOnly())
-            insert(FirstLine(QApplication::clipboard()->text(mode)));
     }
 };
 
