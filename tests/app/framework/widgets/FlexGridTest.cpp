@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 namespace {
 
@@ -147,8 +148,16 @@ TEST_F(FlexGrid, StretchesTheLastColumnAndPagesByWheelLines)
     EXPECT_EQ(grid.GetColumn(3).Right(), grid.viewport()->width());
     grid.SetRowCount(100);
     EXPECT_EQ(grid.GetColumn(3).Right(), grid.viewport()->width());
-    grid.verticalScrollBar()->triggerAction(QScrollBar::SliderPageStepAdd);
+    const auto turnWheel = [&](int delta) {
+        QWheelEvent wheel({50, 50}, grid.viewport()->mapToGlobal(QPoint(50, 50)), {}, {0, delta}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid.viewport(), &wheel);
+    };
+    turnWheel(-120);
     EXPECT_EQ(grid.GetTopRow(), QApplication::wheelScrollLines());
+    for (const int part : {-40, -40, 30, -40, -40, -40})
+        turnWheel(part);
+    EXPECT_EQ(grid.GetTopRow(), 2 * QApplication::wheelScrollLines()) << "a notch in small parts turns one page";
 
     const int width = grid.GetColumn(3).width;
     Child<QHeaderView>(grid, "gridHeader").resizeSection(1, 95 + width - 49);
