@@ -230,6 +230,14 @@ void CACListBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CACListBox::wheelEvent(QWheelEvent* event)
 {
-    if (const int delta = event->angleDelta().y(); delta != 0)
-        m_scrollBar->setValue(m_scrollBar->value() + (delta > 0 ? -1 : 1));
+    const int turned = event->angleDelta().y();
+    if (turned == 0)
+        return;
+    // A fine wheel sends a notch in many small parts; each whole notch moves one row.
+    const int direction = turned > 0 ? 1 : -1;
+    if (m_wheelTurned * direction < 0)
+        m_wheelTurned = 0;
+    constexpr int Notch = QWheelEvent::DefaultDeltasPerStep;
+    for (m_wheelTurned += turned; m_wheelTurned * direction >= Notch; m_wheelTurned -= direction * Notch)
+        m_scrollBar->setValue(m_scrollBar->value() - direction);
 }

@@ -51,4 +51,6 @@ private:
     int m_itemHeight;
     QStringList m_candidates;
     int m_selection = -1;
+    /// Of the wheel, short of a whole notch.
+    int m_wheelTurned = 0;
 };

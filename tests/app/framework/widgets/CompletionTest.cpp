@@ -6,6 +6,8 @@
 #include "tests/support/Widgets.h"
 
 #include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -107,6 +109,19 @@ TEST_F(Completion, ScrollsAndStaysOnTheScreen)
     EXPECT_EQ(list.x(), screen.width() - 114);
     EXPECT_TRUE(screen.contains(list.geometry()) && screen.contains(tip.geometry()));
     EXPECT_FALSE(list.geometry().intersects(tip.geometry()));
+
+    const auto turnWheel = [&](int delta) {
+        QWheelEvent wheel({5, 5}, list.mapToGlobal(QPoint(5, 5)), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(&list, &wheel);
+    };
+    for (const int part : {-40, -40, -40, -60})
+        turnWheel(part);
+    EXPECT_EQ(list.findChild<QScrollBar*>()->value(), 1) << "one row for each whole notch";
+    turnWheel(60);
+    turnWheel(-120);
+    EXPECT_EQ(list.findChild<QScrollBar*>()->value(), 2);
+    list.findChild<QScrollBar*>()->setValue(0);
 
     for (int step = 0; step < 10; ++step)
         QTest::keyClick(&edit, Qt::Key_Down);
