@@ -33,6 +33,20 @@ bool Accepts(int key)
     return IsEnter(key) || key == Qt::Key_Tab || key == Qt::Key_Space;
 }
 
+/// Hands the events of the object it is installed on to a function.
+class CEventWatch final : public QObject
+{
+public:
+    CEventWatch(QObject& parent, std::function<bool(QEvent&)> handler) : QObject(&parent), m_handler(std::move(handler))
+    {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return m_handler(*event); }
+
+private:
+    std::function<bool(QEvent&)> m_handler;
+};
+
 } // namespace
 
 CACListBox::CACListBox(QWidget& owner, InsQueryerSource instructions)
@@ -49,6 +63,8 @@ CACListBox::CACListBox(QWidget& owner, InsQueryerSource instructions)
             m_scrollBar->setSliderPosition(m_scrollBar->value() + (action == QScrollBar::SliderPageStepAdd ? 1 : -1));
     });
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &CACListBox::ShowSelection);
+    // On the owner itself, so that a filter the owner installs later sees its keys first.
+    owner.installEventFilter(new CEventWatch(*this, [this](QEvent& event) { return OnOwnerEvent(event); }));
 }
 
 void CACListBox::UpdateList(const QString& line, int caret, QPoint position)
@@ -63,7 +79,7 @@ void CACListBox::UpdateList(const QString& line, int caret, QPoint position)
         Hide();
         return;
     }
-    // A click anywhere closes the windows, so for as long as they show every event is looked at.
+    // A click anywhere closes the windows, so for as long as they show every press is looked at.
     qApp->installEventFilter(this);
     if (blank != line.end()) {
         hide();
@@ -157,28 +173,29 @@ bool CACListBox::OnPointerEvent(const QWidget& target, QEvent& event)
     return false;
 }
 
-bool CACListBox::eventFilter(QObject* watched, QEvent* event)
+bool CACListBox::OnOwnerEvent(QEvent& event)
 {
-    const bool isOwner = watched == parent();
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::Wheel:
-        return watched->isWidgetType() && OnPointerEvent(*static_cast<QWidget*>(watched), *event);
+    switch (event.type()) {
     case QEvent::ShortcutOverride:
-        if (!isOwner || !TakesKey(static_cast<QKeyEvent*>(event)->key()))
+        if (!TakesKey(static_cast<QKeyEvent&>(event).key()))
             return false;
-        event->accept();
+        event.accept();
         return true;
     case QEvent::KeyPress:
-        return isOwner && OnOwnerKey(static_cast<QKeyEvent*>(event)->key());
+        return OnOwnerKey(static_cast<QKeyEvent&>(event).key());
     case QEvent::FocusOut:
     case QEvent::Hide:
-        if (isOwner)
-            Hide();
+        Hide();
         return false;
     default:
         return false;
     }
+}
+
+bool CACListBox::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool isPointer = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel;
+    return isPointer && watched->isWidgetType() && OnPointerEvent(*static_cast<QWidget*>(watched), *event);
 }
 
 void CACListBox::paintEvent(QPaintEvent*)
@@ -213,6 +230,14 @@ void CACListBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CACListBox::wheelEvent(QWheelEvent* event)
 {
-    if (const int delta = event->angleDelta().y(); delta != 0)
-        m_scrollBar->setValue(m_scrollBar->value() + (delta > 0 ? -1 : 1));
+    const int turned = event->angleDelta().y();
+    if (turned == 0)
+        return;
+    // A fine wheel sends a notch in many small parts; each whole notch moves one row.
+    const int direction = turned > 0 ? 1 : -1;
+    if (m_wheelTurned * direction < 0)
+        m_wheelTurned = 0;
+    constexpr int Notch = QWheelEvent::DefaultDeltasPerStep;
+    for (m_wheelTurned += turned; m_wheelTurned * direction >= Notch; m_wheelTurned -= direction * Notch)
+        m_scrollBar->setValue(m_scrollBar->value() - direction);
 }

@@ -6,7 +6,7 @@ class CACListBoxToolTip;
 class QScrollBar;
 
 /// Offers the instruction names that match the first word typed, with a tip beside it. It belongs to its owner, watches
-/// the owner's keys by itself, and hides when the owner loses the focus.
+/// the owner's keys by itself through a filter on the owner, and hides when the owner loses the focus.
 class CACListBox : public CCompletionPopup
 {
     Q_OBJECT
@@ -40,6 +40,7 @@ private:
     void ShowSelection();
     void Accept();
     bool TakesKey(int key) const;
+    bool OnOwnerEvent(QEvent& event);
     bool OnOwnerKey(int key);
     bool OnPointerEvent(const QWidget& target, QEvent& event);
 
@@ -50,4 +51,6 @@ private:
     int m_itemHeight;
     QStringList m_candidates;
     int m_selection = -1;
+    /// Of the wheel, short of a whole notch.
+    int m_wheelTurned = 0;
 };

@@ -4,11 +4,14 @@
 
 CAccEditBox::CAccEditBox(InsQueryerSource instructions, KeyHook keyHook, QWidget* parent)
     : CLDAccEdit(std::move(instructions), parent), m_keyHook(std::move(keyHook))
-{}
-
-bool CAccEditBox::event(QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && m_keyHook && m_keyHook(*static_cast<QKeyEvent*>(event)))
-        return true;
-    return CLDAccEdit::event(event);
+    // Installed after the list's own filter, so it runs before it.
+    installEventFilter(this);
+}
+
+bool CAccEditBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::KeyPress && m_keyHook)
+        return m_keyHook(*static_cast<QKeyEvent*>(event));
+    return CLDAccEdit::eventFilter(watched, event);
 }

@@ -1,9 +1,10 @@
 #include "app/framework/grid/CellEditor.h"
 
+#include "app/framework/controls/SingleLineEdit.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 namespace ns_flexgrid {
 namespace {
@@ -27,10 +28,10 @@ bool ClaimEditingKey(QEvent& event)
     return true;
 }
 
-class CCellEditorText final : public QLineEdit, public CCellEditor
+class CCellEditorText final : public CSingleLineEdit, public CCellEditor
 {
 public:
-    using QLineEdit::QLineEdit;
+    using CSingleLineEdit::CSingleLineEdit;
 
     QWidget& Widget() override { return *this; }
     QString GetText() const override { return text(); }
@@ -65,7 +66,7 @@ protected:
         else if (event->key() == Qt::Key_Down)
             End(CCellEditor::Move::Down);
         else
-            QLineEdit::keyPressEvent(event);
+            CSingleLineEdit::keyPressEvent(event);
     }
 
     void focusOutEvent(QFocusEvent* event) override

@@ -139,6 +139,8 @@ private:
     bool m_inLayout = false;
     tagGridSelection m_selection;
     bool m_dragging = false;
+    /// Of the wheel, short of a whole notch.
+    int m_wheelTurned = 0;
     std::map<EditorKind, CCellEditor*> m_editors;
     CCellEditor* m_editor = nullptr;
     tagCell m_editedCell;

@@ -110,9 +110,15 @@ void CFlexGrid::wheelEvent(QWheelEvent* event)
     const bool wantsSideways = event->modifiers() & Qt::AltModifier || delta.y() == 0;
     const bool sideways =
         horizontalScrollBar()->maximum() > 0 && (wantsSideways || verticalScrollBar()->maximum() == 0);
-    const bool back = (delta.y() != 0 ? delta.y() : delta.x()) > 0;
-    (sideways ? horizontalScrollBar() : verticalScrollBar())
-        ->triggerAction(back ? QScrollBar::SliderPageStepSub : QScrollBar::SliderPageStepAdd);
+    // A fine wheel or a touch pad sends a notch in many small parts; each whole notch turns one page.
+    const int turned = delta.y() != 0 ? delta.y() : delta.x();
+    const int direction = turned > 0 ? 1 : -1;
+    if (m_wheelTurned * direction < 0)
+        m_wheelTurned = 0;
+    constexpr int Notch = QWheelEvent::DefaultDeltasPerStep;
+    for (m_wheelTurned += turned; m_wheelTurned * direction >= Notch; m_wheelTurned -= direction * Notch)
+        (sideways ? horizontalScrollBar() : verticalScrollBar())
+            ->triggerAction(direction > 0 ? QScrollBar::SliderPageStepSub : QScrollBar::SliderPageStepAdd);
 }
 
 void CFlexGrid::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #include "app/framework/grid/VSFlexGrid.h"
 
+#include "app/framework/controls/SingleLineEdit.h"
 #include "platform/CodePage936.h"
 
 #include <QAbstractButton>
@@ -105,7 +106,7 @@ private:
 
     static QWidget* CreateTextEditor(const tagColumnStyle& style, QWidget* parent)
     {
-        auto* editor = new QLineEdit(parent);
+        auto* editor = new CSingleLineEdit(parent);
         if (style.maxLength > 0)
             editor->setMaxLength(style.maxLength);
         if (style.maxBytes > 0)

@@ -6,6 +6,8 @@
 #include "tests/support/Widgets.h"
 
 #include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -17,7 +19,12 @@ struct Completion : testing::Test
 
     tagModuleQueryers queryers = g_CreateModuleQueryer("RI2D");
     InsQueryerSource source = [this] { return queryers.Instructions.get(); };
-    CAccEditBox edit{source, [](const QKeyEvent& key) { return key.key() == Qt::Key_Slash; }};
+    std::vector<int> hookedKeys;
+    int keptKey = Qt::Key_Slash;
+    CAccEditBox edit{source, [this](const QKeyEvent& key) {
+                         hookedKeys.push_back(key.key());
+                         return key.key() == keptKey;
+                     }};
     CACListBox& list = edit.GetList();
     const CACListBoxToolTip& tip = list.GetTip();
 };
@@ -79,6 +86,21 @@ TEST_F(Completion, ClosesWithoutTakingLaterKeys)
     EXPECT_EQ(entered, 3);
 }
 
+TEST_F(Completion, TheDialogSeesEveryKeyBeforeTheList)
+{
+    keptKey = Qt::Key_Return;
+    Type("mo");
+    ASSERT_TRUE(list.isVisible());
+    const QString second = list.GetCandidates()[1];
+    QTest::keyClick(&edit, Qt::Key_Down);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_THAT(hookedKeys, testing::ElementsAre(Qt::Key_M, Qt::Key_O, Qt::Key_Down, Qt::Key_Return));
+    EXPECT_EQ(edit.text(), "mo") << "a key that the dialog keeps must not accept a candidate";
+    EXPECT_TRUE(list.isVisible());
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    EXPECT_EQ(edit.text(), second + ' ');
+}
+
 TEST_F(Completion, ScrollsAndStaysOnTheScreen)
 {
     const QRect screen = edit.screen()->geometry();
@@ -87,6 +109,19 @@ TEST_F(Completion, ScrollsAndStaysOnTheScreen)
     EXPECT_EQ(list.x(), screen.width() - 114);
     EXPECT_TRUE(screen.contains(list.geometry()) && screen.contains(tip.geometry()));
     EXPECT_FALSE(list.geometry().intersects(tip.geometry()));
+
+    const auto turnWheel = [&](int delta) {
+        QWheelEvent wheel({5, 5}, list.mapToGlobal(QPoint(5, 5)), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(&list, &wheel);
+    };
+    for (const int part : {-40, -40, -40, -60})
+        turnWheel(part);
+    EXPECT_EQ(list.findChild<QScrollBar*>()->value(), 1) << "one row for each whole notch";
+    turnWheel(60);
+    turnWheel(-120);
+    EXPECT_EQ(list.findChild<QScrollBar*>()->value(), 2);
+    list.findChild<QScrollBar*>()->setValue(0);
 
     for (int step = 0; step < 10; ++step)
         QTest::keyClick(&edit, Qt::Key_Down);

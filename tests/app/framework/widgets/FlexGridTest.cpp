@@ -4,10 +4,13 @@
 #include "tests/support/Widgets.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 namespace {
 
@@ -145,8 +148,16 @@ TEST_F(FlexGrid, StretchesTheLastColumnAndPagesByWheelLines)
     EXPECT_EQ(grid.GetColumn(3).Right(), grid.viewport()->width());
     grid.SetRowCount(100);
     EXPECT_EQ(grid.GetColumn(3).Right(), grid.viewport()->width());
-    grid.verticalScrollBar()->triggerAction(QScrollBar::SliderPageStepAdd);
+    const auto turnWheel = [&](int delta) {
+        QWheelEvent wheel({50, 50}, grid.viewport()->mapToGlobal(QPoint(50, 50)), {}, {0, delta}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid.viewport(), &wheel);
+    };
+    turnWheel(-120);
     EXPECT_EQ(grid.GetTopRow(), QApplication::wheelScrollLines());
+    for (const int part : {-40, -40, 30, -40, -40, -40})
+        turnWheel(part);
+    EXPECT_EQ(grid.GetTopRow(), 2 * QApplication::wheelScrollLines()) << "a notch in small parts turns one page";
 
     const int width = grid.GetColumn(3).width;
     Child<QHeaderView>(grid, "gridHeader").resizeSection(1, 95 + width - 49);
@@ -181,6 +192,31 @@ TEST_F(FlexGrid, AnEditEndsInItsOwnCellEvenWhenTheListenerComplains)
     grid.SetRowCount(2);
     EXPECT_EQ(grid.GetActiveEditor(), nullptr);
     EXPECT_EQ(calls.size(), 1) << "the text of a row that has gone must not land in another";
+}
+
+TEST_F(FlexGrid, PastingIntoACellKeepsTheFirstLine)
+{
+    QGuiApplication::clipboard()->setText("X0\r\nX1\n");
+    grid.BeginEdit(NameColumn, 1, true);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    Press(Qt::Key_Return);
+    grid.BeginEdit(NameColumn, 2, false);
+    Press(Qt::Key_Insert, Qt::ShiftModifier);
+    Press(Qt::Key_Return);
+
+    grid.BeginEdit(NameColumn, 3, true);
+    QWidget* editor = grid.GetActiveEditor();
+    QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, {5, 5}, editor->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(editor, &menuRequest);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::ranges::find_if(actions, [](QAction* action) { return action->text().contains("Paste"); });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
+    menu->close();
+    Press(Qt::Key_Return);
+    EXPECT_THAT(calls, ElementsAre("set 1,1 X0", "set 2,1 ValveX0", "set 3,1 X0"));
 }
 
 TEST_F(FlexGrid, ADropDownStoresOnlyAChoice)

@@ -2,6 +2,7 @@
 
 #include "tests/support/Widgets.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 
@@ -82,11 +83,17 @@ TEST_F(VSFlexGrid, EditsOnlyWhereAllowed)
     QTest::keyClicks(grid.GetEditor(), "no");
     QTest::keyClick(grid.GetEditor(), Qt::Key_Escape);
     EXPECT_EQ(grid.GetText(1, 1), "pump");
+    QGuiApplication::clipboard()->setText("ab\ncd");
+    grid.EditCell();
+    QTest::keyClick(grid.GetEditor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(grid.GetEditor(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(grid.GetEditor(), Qt::Key_Tab);
+    EXPECT_EQ(grid.GetText(1, 1), "ab") << "a cell holds the first line of what is pasted";
 
     grid.Select(3, 3);
     QTest::keyClick(&grid, Qt::Key_Space);
     EXPECT_TRUE(grid.IsChecked(3, 3));
-    EXPECT_THAT(events, ElementsAre("edited 2,1", "edited 2,2", "ticked 3,3"));
+    EXPECT_THAT(events, ElementsAre("edited 2,1", "edited 2,2", "edited 1,1", "ticked 3,3"));
 }
 
 TEST_F(VSFlexGrid, ReportsClicksOnHeadersAsRowOrColumnZero)
