@@ -34,9 +34,13 @@ CProjectLoader::Project CProjectLoader::Load(const QString& projectFile)
 {
     // The lock comes first: the backup may be that of another instance, which is still at work on it.
     Project project = Begin(projectFile);
-    if (!project || !CheckReadable(projectFile) || !Recover(projectFile) || !Read(*project) ||
-        !LoadSeries(project->GetMainModuleName(), project->GetModuleConfigFile(), tr("The project was not opened.")))
+    if (!project || !CheckReadable(projectFile) || !Recover(projectFile))
         return nullptr;
+    if (!Read(*project) ||
+        !LoadSeries(project->GetMainModuleName(), project->GetModuleConfigFile(), tr("The project was not opened."))) {
+        UndoRecovery(projectFile);
+        return nullptr;
+    }
     InitializeSystemElements(true);
     return project;
 }
@@ -124,12 +128,26 @@ bool CProjectLoader::Recover(const QString& projectFile)
         return false;
 
     QString reason;
-    if (choice == RecoveryChoice::Backup ? RestoreBackup(projectFile, &reason) : SetFileAside(backup, &reason))
+    m_hadProjectFile = QFileInfo::exists(projectFile);
+    if (choice == RecoveryChoice::Backup ? RestoreBackup(projectFile, &reason) : SetFileAside(backup, &reason)) {
+        m_recovered = choice;
         return true;
+    }
     return Fail(tr("The project %1 was not opened, because it or its backup could not be renamed. Both files are "
                    "unchanged; copy them to a folder that you may write to.")
                     .arg(projectFile) +
                 "\n\n" + reason);
+}
+
+// A file that was chosen and could not be opened would otherwise stand in the place of the other one, and the next
+// open would offer no choice.
+void CProjectLoader::UndoRecovery(const QString& projectFile)
+{
+    if (m_recovered == RecoveryChoice::Backup)
+        ReturnBackup(projectFile, m_hadProjectFile);
+    else if (m_recovered == RecoveryChoice::ProjectFile)
+        TakeBackFromAside(BackupPathOf(projectFile));
+    m_recovered.reset();
 }
 
 bool CProjectLoader::Read(CProjectCenter& project)

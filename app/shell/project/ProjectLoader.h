@@ -37,6 +37,7 @@ private:
     void Furnish(CProjectCenter& project, const tagProjectProperties& properties, bool withPrograms);
     Project WriteFirstTime(Project project);
     bool Recover(const QString& projectFile);
+    void UndoRecovery(const QString& projectFile);
     bool Read(CProjectCenter& project);
     void InitializeSystemElements(bool onlyEmptyLists);
     bool Fail(const QString& message);
@@ -45,4 +46,7 @@ private:
     IProjectQuestions& m_questions;
     IPrompts& m_prompts;
     bool m_cancelled = false;
+    /// What Recover did, for as long as the project is not open.
+    std::optional<RecoveryChoice> m_recovered;
+    bool m_hadProjectFile = false;
 };

@@ -211,6 +211,7 @@ TEST_F(ProjectFile, AKillDuringASaveLeavesAWholeProjectAndNoLockThatBlocks)
         waitpid(child, nullptr, 0);
         ASSERT_TRUE(app->session.OpenProject(path));
         EXPECT_EQ(app->TextOf(Main), text);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({".P.qlpj.lock", "P.qlpj"}));
     }
 }
 
