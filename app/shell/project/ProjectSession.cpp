@@ -40,6 +40,11 @@ CProjectSession::CProjectSession(COperationState& state, CModuleContext& module,
 {
     m_autoSaveTimer.setParent(this);
     connect(&m_autoSaveTimer, &QTimer::timeout, this, &CProjectSession::OnAutoSaveTimer);
+    m_autoSaveRetryTimer.setParent(this);
+    m_autoSaveRetryTimer.setObjectName("autoSaveRetry");
+    m_autoSaveRetryTimer.setSingleShot(true);
+    m_autoSaveRetryTimer.setInterval(std::chrono::seconds(15));
+    connect(&m_autoSaveRetryTimer, &QTimer::timeout, this, &CProjectSession::OnAutoSaveTimer);
 }
 
 CProjectSession::~CProjectSession() = default;
@@ -367,14 +372,22 @@ std::chrono::minutes CProjectSession::AutoSaveInterval()
 void CProjectSession::RestartAutoSaveTimer()
 {
     m_autoSaveTimer.stop();
+    m_autoSaveRetryTimer.stop();
     if (const std::chrono::minutes interval = AutoSaveInterval(); interval.count() > 0)
         m_autoSaveTimer.start(interval);
 }
 
 void CProjectSession::OnAutoSaveTimer()
 {
-    if (!m_busy && !m_state.IsActionPending())
-        AutoSave();
+    // A dialog may be in the middle of an edit, which storing the documents would take apart; and a pending operation
+    // works on the units as they were stored.
+    if (m_busy || m_state.IsActionPending() || QGuiApplication::modalWindow()) {
+        if (m_autoSaveTimer.isActive())
+            m_autoSaveRetryTimer.start();
+        return;
+    }
+    m_autoSaveRetryTimer.stop();
+    AutoSave();
 }
 
 bool CProjectSession::IsModified() const

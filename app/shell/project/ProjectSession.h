@@ -113,6 +113,8 @@ private:
     QString m_defaultPath;
     QString m_enteredProtectionPassword;
     QTimer m_autoSaveTimer;
+    /// Brings an auto-save that had to wait, soon after the wait is over.
+    QTimer m_autoSaveRetryTimer;
     /// Timers and drops go on while a dialog waits: they must not start a second operation inside the first.
     bool m_busy = false;
 };

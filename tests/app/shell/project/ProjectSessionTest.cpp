@@ -74,6 +74,37 @@ TEST_F(Session, TheTimerFollowsTheSettingsAndWaitsForWorkInProgress)
     EXPECT_TRUE(tickSaves());
 }
 
+TEST_F(Session, AnAutoSaveThatHadToWaitComesSoonAfter)
+{
+    app->session.RestartAutoSaveTimer();
+    auto* tick = app->session.findChild<QTimer*>();
+    auto* retry = app->session.findChild<QTimer*>("autoSaveRetry");
+    const auto fire = [this](QTimer* timer) {
+        return QMetaObject::invokeMethod(timer, "timeout") && QFile::exists(backup);
+    };
+    app->Document(Main).Type("LD X7");
+
+    // An editor's own question, which may come in the middle of an edit.
+    dialogs.Expect([&](QDialog& question) {
+        EXPECT_FALSE(fire(tick));
+        question.reject();
+    });
+    QDialog question;
+    question.exec();
+    EXPECT_TRUE(retry->isActive());
+
+    app->state.SetPendingOp(PendingOp::Compile);
+    EXPECT_FALSE(fire(retry));
+    EXPECT_TRUE(retry->isActive());
+    app->state.SetPendingOp(PendingOp::None);
+    EXPECT_TRUE(fire(retry));
+    EXPECT_FALSE(retry->isActive());
+
+    CConfigPersist::WriteValue("bAutoSave", 0);
+    app->session.RestartAutoSaveTimer();
+    EXPECT_FALSE(tick->isActive() || retry->isActive());
+}
+
 TEST_F(Session, ChoosingTheBackupAfterACrashRestoresTheEdit)
 {
     const QByteArray saved = BytesOf(path);
@@ -119,6 +150,45 @@ TEST_F(Session, ARecoveryThatCannotRenameOpensNothingAndKeepsBothFiles)
         app->session.CloseProject();
         EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
     }
+}
+
+TEST_F(Session, AChosenFileThatCannotBeOpenedLeavesBothWhereTheyWere)
+{
+    const QByteArray saved = BytesOf(path);
+    CrashWithBackup();
+    const QByteArray edited = BytesOf(backup);
+    ASSERT_TRUE(WriteFileSafely(backup, edited.chopped(1)));
+
+    app->recovery = RecoveryChoice::Backup;
+    dialogs.ExpectMessage("cannot be read");
+    EXPECT_FALSE(app->session.OpenProject(path));
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
+    EXPECT_EQ(BytesOf(path), saved);
+    EXPECT_EQ(app->recoveryQuestions, 1);
+
+    ASSERT_TRUE(WriteFileSafely(backup, edited) && WriteFileSafely(path, saved.chopped(1)));
+    app->recovery = RecoveryChoice::ProjectFile;
+    dialogs.ExpectMessage("cannot be read");
+    EXPECT_FALSE(app->session.OpenProject(path));
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
+
+    // Nor when the password is not given, or the backup stood alone.
+    app->recovery = RecoveryChoice::Backup;
+    ASSERT_TRUE(app->session.OpenProject(path));
+    app->session.SetProjectPassword("Secret");
+    app->session.SetModifiedFlag(true);
+    ASSERT_TRUE(app->session.AutoSave());
+    CrashAndRestart();
+    app->recovery = RecoveryChoice::Backup;
+    ASSERT_TRUE(QFile::copy(backup, PathOf("^Q.qlpj")));
+    for (const QString& project : {path, PathOf("Q.qlpj")}) {
+        dialogs.ExpectMessage("password was not entered");
+        EXPECT_FALSE(app->session.OpenProject(project));
+    }
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj", "^Q.qlpj"}));
+    app->typedPassword = "Secret";
+    ASSERT_TRUE(app->session.OpenProject(PathOf("Q.qlpj")));
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
 }
 
 TEST_F(Session, AFailedWriteKeepsTheChangesTheBackupAndTheLock)
