@@ -110,8 +110,14 @@ CProjectLoader::Project CProjectLoader::WriteFirstTime(Project project)
     InitializeSystemElements(false);
     // A backup of that name is some earlier project's, and closing this one would delete it.
     QString reason;
-    if (SetFileAside(BackupPathOf(project->GetProjectPath()), &reason) && project->Save(&reason))
-        return project;
+    const QString othersBackup = BackupPathOf(project->GetProjectPath());
+    const bool hadOthersBackup = QFileInfo::exists(othersBackup);
+    if (SetFileAside(othersBackup, &reason)) {
+        if (project->Save(&reason))
+            return project;
+        if (hadOthersBackup)
+            TakeBackFromAside(othersBackup);
+    }
     Fail(tr("The project file %1 could not be created.").arg(project->GetProjectPath()) + "\n\n" + reason);
     return nullptr;
 }

@@ -305,8 +305,16 @@ bool CProjectSession::SaveProjectAs()
         return false;
     // A backup of the new name is some earlier project's. Ours goes once its changes are safe in the new file.
     QString reason;
-    if (!SetFileAside(BackupPathOf(*path), &reason) || !m_project->SaveAs(*path, std::move(*lock), &reason))
+    const QString othersBackup = BackupPathOf(*path);
+    const bool hadOthersBackup = QFileInfo::exists(othersBackup);
+    if (!SetFileAside(othersBackup, &reason))
         return ReportSaveFailure(*path, reason);
+    if (!m_project->SaveAs(*path, std::move(*lock), &reason)) {
+        // The file that it belongs to is still there, and its next open should still offer it.
+        if (hadOthersBackup)
+            TakeBackFromAside(othersBackup);
+        return ReportSaveFailure(*path, reason);
+    }
     QFile::remove(BackupPathOf(oldPath));
 
     CRecentFiles::Add(*path);

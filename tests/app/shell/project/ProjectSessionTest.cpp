@@ -245,16 +245,18 @@ TEST_F(Session, SaveAsMovesTheProjectOnlyOnceTheNewFileIsWritten)
     app->Document(Main).Type("LD X7");
     ASSERT_TRUE(app->session.AutoSave());
     Block("Q.qlpj");
+    ASSERT_TRUE(WriteFileSafely(PathOf("^Q.qlpj"), "another project's"));
     app->saveAsPath = PathOf("Q.qlpj");
     dialogs.ExpectMessage("could not be saved");
     EXPECT_FALSE(app->session.SaveProjectAs());
     EXPECT_EQ(app->session.GetProjectFilePath(), path);
     EXPECT_TRUE(app->session.IsModified());
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj", "^Q.qlpj"}));
 
     ASSERT_TRUE(WriteFileSafely(PathOf("^R.qlpj"), "another project's"));
     app->saveAsPath = PathOf("R.qlpj");
     ASSERT_TRUE(app->session.SaveProjectAs());
-    EXPECT_EQ(Files(), QStringList({"P.qlpj", "R.qlpj", "old_^R.qlpj"}));
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "R.qlpj", "^Q.qlpj", "old_^R.qlpj"}));
     EXPECT_EQ(BytesOf(path), saved);
     EXPECT_EQ(app->module.GetDataCenter().GetProjectName(), "R");
     EXPECT_TRUE(CProjectLock::Take(path));
