@@ -80,6 +80,7 @@ std::optional<CProjectLock> CProjectLoader::Lock(const QString& projectFile, IPr
 CProjectLoader::Project CProjectLoader::Begin(const QString& projectFile)
 {
     std::optional<CProjectLock> lock = Lock(projectFile, m_prompts);
+    m_inUse = !lock;
     return lock ? std::make_unique<CProjectCenter>(m_module, projectFile, std::move(*lock)) : nullptr;
 }
 

@@ -116,7 +116,7 @@ CProjectSession::Outcome CProjectSession::Open(const QString& path)
     CloseProject();
     CProjectLoader loader(m_module, m_questions, m_prompts);
     if (!Adopt(isOldProject ? loader.ImportOldProject(path) : loader.Load(projectFile)))
-        return loader.WasCancelled() ? Outcome::Declined : Outcome::Failed;
+        return loader.WasCancelled() || loader.WasInUse() ? Outcome::Declined : Outcome::Failed;
     ShowProject();
     return Outcome::Opened;
 }

@@ -38,7 +38,8 @@ public:
     /// during online edit.
     bool OpenProject(const QString& path);
     bool OnOpenProject();
-    /// Takes an entry of CRecentFiles, and drops it from there when it cannot be opened.
+    /// Takes an entry of CRecentFiles, and drops it from there when it cannot be opened. One that another instance
+    /// has open stays.
     bool OnRecentFile(const QString& path);
     bool CanOpenRecentFile() const;
 

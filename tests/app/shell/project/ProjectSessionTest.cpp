@@ -226,7 +226,8 @@ TEST_F(Session, ASecondInstanceCannotOpenOrOverwriteTheProjectButCanOpenACopy)
     CProjectRig second;
     second.recovery = RecoveryChoice::Backup;
     dialogs.ExpectMessage("open in another window");
-    EXPECT_FALSE(second.session.OpenProject(path));
+    EXPECT_FALSE(second.session.OnRecentFile(path));
+    EXPECT_EQ(CRecentFiles::List(), QStringList(path));
 
     const QTemporaryDir copy;
     for (const QString name : {"P.qlpj", ".P.qlpj.lock"})
