@@ -109,6 +109,11 @@ CProjectSession::Outcome CProjectSession::Open(const QString& path)
     const bool isOldProject = HasExtension(path, OldProjectExtension);
     if (m_busy || (!isOldProject && IsOpen(projectFile)) || RefuseWhilePending() || RefuseDuringOnlineEdit())
         return Outcome::Declined;
+    // "^^P.qlpj" would make the backup of P the project, which another instance may be writing.
+    if (QFileInfo(projectFile).fileName().startsWith(u'^')) {
+        m_prompts.Warn(tr("%1 is a backup of a backup, and no project. Rename it first.").arg(path));
+        return Outcome::Failed;
+    }
     const QScopedValueRollback busy(m_busy, true);
     if (!QuerySaveProject() || (isOldProject && !MayOverwrite(projectFile)))
         return Outcome::Declined;

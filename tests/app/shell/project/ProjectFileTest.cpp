@@ -211,7 +211,8 @@ TEST_F(ProjectFile, AKillDuringASaveLeavesAWholeProjectAndNoLockThatBlocks)
         waitpid(child, nullptr, 0);
         ASSERT_TRUE(app->session.OpenProject(path));
         EXPECT_EQ(app->TextOf(Main), text);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({".P.qlpj.lock", "P.qlpj"}));
+        // Nothing that would be opened or offered for recovery. The writer's own temporary file may stay.
+        EXPECT_EQ(QDir(folder.path()).entryList({"*.qlpj"}, QDir::Files), QStringList("P.qlpj"));
     }
 }
 

@@ -229,6 +229,12 @@ TEST_F(Session, ASecondInstanceCannotOpenOrOverwriteTheProjectButCanOpenACopy)
     EXPECT_FALSE(second.session.OnRecentFile(path));
     EXPECT_EQ(CRecentFiles::List(), QStringList(path));
 
+    ASSERT_TRUE(WriteFileSafely(PathOf("^^P.qlpj"), BytesOf(backup)));
+    dialogs.ExpectMessage("backup of a backup");
+    EXPECT_FALSE(second.session.OpenProject(PathOf("^^P.qlpj")));
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj", "^^P.qlpj"}));
+    ASSERT_TRUE(QFile::remove(PathOf("^^P.qlpj")));
+
     const QTemporaryDir copy;
     for (const QString name : {"P.qlpj", ".P.qlpj.lock"})
         ASSERT_TRUE(QFile::copy(PathOf(name), copy.filePath(name)));
