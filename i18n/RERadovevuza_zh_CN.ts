@@ -3388,6 +3388,10 @@ Your changes are still here. Save again, or save the project in another folder.<
         <source>The PLC&apos;s program is open for online edit. End online edit, or choose PLC &gt; Disconnect, first.</source>
         <translation>PLC 的程序正在在线编辑。请先结束在线编辑，或选择“PLC &gt; 断开连接”。</translation>
     </message>
+    <message>
+        <source>%1 is a backup of a backup, and no project. Rename it first.</source>
+        <translation>%1 是备份的备份，不是项目。请先将其重命名。</translation>
+    </message>
 </context>
 <context>
     <name>CProjectSetSheet</name>

@@ -412,10 +412,14 @@ void CProjectCenter::RegisterProgramUnits()
 void CProjectCenter::ReloadCompiledLadders()
 {
     CDataCenter& dataCenter = m_module.GetDataCenter();
+    // Units of one name, which only a damaged or foreign file brings, wrote one file: it could be either's.
+    const auto isShared = [&](const QString& caption) {
+        return std::ranges::count(m_content.units, caption, &tagFileProp::Caption) > 1;
+    };
     for (const tagFileProp& unit : m_content.units) {
         auto* ladder = dynamic_cast<CLDFileData*>(unit.Data.get());
         const QString path = CompiledLadderPath(dataCenter.GetProjectPath(), unit.Caption);
-        if (!ladder || !IsPlainFileName(unit.Caption) || !QFileInfo::exists(path))
+        if (!ladder || !IsPlainFileName(unit.Caption) || isShared(unit.Caption) || !QFileInfo::exists(path))
             continue;
         const QString password = ladder->GetPassword();
         const bool locked = ladder->IsDataCrypted();

@@ -34,9 +34,13 @@ CProjectLoader::Project CProjectLoader::Load(const QString& projectFile)
 {
     // The lock comes first: the backup may be that of another instance, which is still at work on it.
     Project project = Begin(projectFile);
-    if (!project || !CheckReadable(projectFile) || !Recover(projectFile) || !Read(*project) ||
-        !LoadSeries(project->GetMainModuleName(), project->GetModuleConfigFile(), tr("The project was not opened.")))
+    if (!project || !CheckReadable(projectFile) || !Recover(projectFile))
         return nullptr;
+    if (!Read(*project) ||
+        !LoadSeries(project->GetMainModuleName(), project->GetModuleConfigFile(), tr("The project was not opened."))) {
+        UndoRecovery(projectFile);
+        return nullptr;
+    }
     InitializeSystemElements(true);
     return project;
 }
@@ -76,6 +80,7 @@ std::optional<CProjectLock> CProjectLoader::Lock(const QString& projectFile, IPr
 CProjectLoader::Project CProjectLoader::Begin(const QString& projectFile)
 {
     std::optional<CProjectLock> lock = Lock(projectFile, m_prompts);
+    m_inUse = !lock;
     return lock ? std::make_unique<CProjectCenter>(m_module, projectFile, std::move(*lock)) : nullptr;
 }
 
@@ -106,8 +111,14 @@ CProjectLoader::Project CProjectLoader::WriteFirstTime(Project project)
     InitializeSystemElements(false);
     // A backup of that name is some earlier project's, and closing this one would delete it.
     QString reason;
-    if (SetFileAside(BackupPathOf(project->GetProjectPath()), &reason) && project->Save(&reason))
-        return project;
+    const QString othersBackup = BackupPathOf(project->GetProjectPath());
+    const bool hadOthersBackup = QFileInfo::exists(othersBackup);
+    if (SetFileAside(othersBackup, &reason)) {
+        if (project->Save(&reason))
+            return project;
+        if (hadOthersBackup)
+            TakeBackFromAside(othersBackup);
+    }
     Fail(tr("The project file %1 could not be created.").arg(project->GetProjectPath()) + "\n\n" + reason);
     return nullptr;
 }
@@ -124,12 +135,26 @@ bool CProjectLoader::Recover(const QString& projectFile)
         return false;
 
     QString reason;
-    if (choice == RecoveryChoice::Backup ? RestoreBackup(projectFile, &reason) : SetFileAside(backup, &reason))
+    m_hadProjectFile = QFileInfo::exists(projectFile);
+    if (choice == RecoveryChoice::Backup ? RestoreBackup(projectFile, &reason) : SetFileAside(backup, &reason)) {
+        m_recovered = choice;
         return true;
+    }
     return Fail(tr("The project %1 was not opened, because it or its backup could not be renamed. Both files are "
                    "unchanged; copy them to a folder that you may write to.")
                     .arg(projectFile) +
                 "\n\n" + reason);
+}
+
+// A file that was chosen and could not be opened would otherwise stand in the place of the other one, and the next
+// open would offer no choice.
+void CProjectLoader::UndoRecovery(const QString& projectFile)
+{
+    if (m_recovered == RecoveryChoice::Backup)
+        ReturnBackup(projectFile, m_hadProjectFile);
+    else if (m_recovered == RecoveryChoice::ProjectFile)
+        TakeBackFromAside(BackupPathOf(projectFile));
+    m_recovered.reset();
 }
 
 bool CProjectLoader::Read(CProjectCenter& project)

@@ -26,6 +26,8 @@ public:
 
     /// Whether null came because the user did not want to go on.
     bool WasCancelled() const { return m_cancelled; }
+    /// Whether null came because another instance has the project.
+    bool WasInUse() const { return m_inUse; }
 
     /// Nothing, and a message, while another instance has the project.
     static std::optional<CProjectLock> Lock(const QString& projectFile, IPrompts& prompts);
@@ -37,6 +39,7 @@ private:
     void Furnish(CProjectCenter& project, const tagProjectProperties& properties, bool withPrograms);
     Project WriteFirstTime(Project project);
     bool Recover(const QString& projectFile);
+    void UndoRecovery(const QString& projectFile);
     bool Read(CProjectCenter& project);
     void InitializeSystemElements(bool onlyEmptyLists);
     bool Fail(const QString& message);
@@ -45,4 +48,8 @@ private:
     IProjectQuestions& m_questions;
     IPrompts& m_prompts;
     bool m_cancelled = false;
+    bool m_inUse = false;
+    /// What Recover did, for as long as the project is not open.
+    std::optional<RecoveryChoice> m_recovered;
+    bool m_hadProjectFile = false;
 };

@@ -40,6 +40,11 @@ CProjectSession::CProjectSession(COperationState& state, CModuleContext& module,
 {
     m_autoSaveTimer.setParent(this);
     connect(&m_autoSaveTimer, &QTimer::timeout, this, &CProjectSession::OnAutoSaveTimer);
+    m_autoSaveRetryTimer.setParent(this);
+    m_autoSaveRetryTimer.setObjectName("autoSaveRetry");
+    m_autoSaveRetryTimer.setSingleShot(true);
+    m_autoSaveRetryTimer.setInterval(std::chrono::seconds(15));
+    connect(&m_autoSaveRetryTimer, &QTimer::timeout, this, &CProjectSession::OnAutoSaveTimer);
 }
 
 CProjectSession::~CProjectSession() = default;
@@ -104,6 +109,11 @@ CProjectSession::Outcome CProjectSession::Open(const QString& path)
     const bool isOldProject = HasExtension(path, OldProjectExtension);
     if (m_busy || (!isOldProject && IsOpen(projectFile)) || RefuseWhilePending() || RefuseDuringOnlineEdit())
         return Outcome::Declined;
+    // "^^P.qlpj" would make the backup of P the project, which another instance may be writing.
+    if (QFileInfo(projectFile).fileName().startsWith(u'^')) {
+        m_prompts.Warn(tr("%1 is a backup of a backup, and no project. Rename it first.").arg(path));
+        return Outcome::Failed;
+    }
     const QScopedValueRollback busy(m_busy, true);
     if (!QuerySaveProject() || (isOldProject && !MayOverwrite(projectFile)))
         return Outcome::Declined;
@@ -111,7 +121,7 @@ CProjectSession::Outcome CProjectSession::Open(const QString& path)
     CloseProject();
     CProjectLoader loader(m_module, m_questions, m_prompts);
     if (!Adopt(isOldProject ? loader.ImportOldProject(path) : loader.Load(projectFile)))
-        return loader.WasCancelled() ? Outcome::Declined : Outcome::Failed;
+        return loader.WasCancelled() || loader.WasInUse() ? Outcome::Declined : Outcome::Failed;
     ShowProject();
     return Outcome::Opened;
 }
@@ -300,8 +310,16 @@ bool CProjectSession::SaveProjectAs()
         return false;
     // A backup of the new name is some earlier project's. Ours goes once its changes are safe in the new file.
     QString reason;
-    if (!SetFileAside(BackupPathOf(*path), &reason) || !m_project->SaveAs(*path, std::move(*lock), &reason))
+    const QString othersBackup = BackupPathOf(*path);
+    const bool hadOthersBackup = QFileInfo::exists(othersBackup);
+    if (!SetFileAside(othersBackup, &reason))
         return ReportSaveFailure(*path, reason);
+    if (!m_project->SaveAs(*path, std::move(*lock), &reason)) {
+        // The file that it belongs to is still there, and its next open should still offer it.
+        if (hadOthersBackup)
+            TakeBackFromAside(othersBackup);
+        return ReportSaveFailure(*path, reason);
+    }
     QFile::remove(BackupPathOf(oldPath));
 
     CRecentFiles::Add(*path);
@@ -367,14 +385,22 @@ std::chrono::minutes CProjectSession::AutoSaveInterval()
 void CProjectSession::RestartAutoSaveTimer()
 {
     m_autoSaveTimer.stop();
+    m_autoSaveRetryTimer.stop();
     if (const std::chrono::minutes interval = AutoSaveInterval(); interval.count() > 0)
         m_autoSaveTimer.start(interval);
 }
 
 void CProjectSession::OnAutoSaveTimer()
 {
-    if (!m_busy && !m_state.IsActionPending())
-        AutoSave();
+    // A dialog may be in the middle of an edit, which storing the documents would take apart; and a pending operation
+    // works on the units as they were stored.
+    if (m_busy || m_state.IsActionPending() || QGuiApplication::modalWindow()) {
+        if (m_autoSaveTimer.isActive())
+            m_autoSaveRetryTimer.start();
+        return;
+    }
+    m_autoSaveRetryTimer.stop();
+    AutoSave();
 }
 
 bool CProjectSession::IsModified() const

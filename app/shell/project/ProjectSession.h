@@ -38,7 +38,8 @@ public:
     /// during online edit.
     bool OpenProject(const QString& path);
     bool OnOpenProject();
-    /// Takes an entry of CRecentFiles, and drops it from there when it cannot be opened.
+    /// Takes an entry of CRecentFiles, and drops it from there when it cannot be opened. One that another instance
+    /// has open stays.
     bool OnRecentFile(const QString& path);
     bool CanOpenRecentFile() const;
 
@@ -113,6 +114,8 @@ private:
     QString m_defaultPath;
     QString m_enteredProtectionPassword;
     QTimer m_autoSaveTimer;
+    /// Brings an auto-save that had to wait, soon after the wait is over.
+    QTimer m_autoSaveRetryTimer;
     /// Timers and drops go on while a dialog waits: they must not start a second operation inside the first.
     bool m_busy = false;
 };

@@ -64,3 +64,14 @@ bool RestoreBackup(const QString& projectFile, QString* error)
         QFile::rename(AsidePathOf(projectFile), projectFile);
     return false;
 }
+
+bool TakeBackFromAside(const QString& path)
+{
+    return RenameReplacing(AsidePathOf(path), path);
+}
+
+void ReturnBackup(const QString& projectFile, bool hadProjectFile)
+{
+    if (RenameReplacing(projectFile, BackupPathOf(projectFile)) && hadProjectFile)
+        TakeBackFromAside(projectFile);
+}

@@ -24,3 +24,9 @@ bool IsSameFile(const QString& first, const QString& second);
 
 /// Makes the backup the project file, which is set aside. After a failure both are where they were.
 [[nodiscard]] bool RestoreBackup(const QString& projectFile, QString* error = nullptr);
+
+/// Undoes SetFileAside.
+bool TakeBackFromAside(const QString& path);
+
+/// Undoes RestoreBackup: the project file becomes the backup again, and the file set aside the project file.
+void ReturnBackup(const QString& projectFile, bool hadProjectFile);

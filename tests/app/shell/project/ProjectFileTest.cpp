@@ -211,6 +211,8 @@ TEST_F(ProjectFile, AKillDuringASaveLeavesAWholeProjectAndNoLockThatBlocks)
         waitpid(child, nullptr, 0);
         ASSERT_TRUE(app->session.OpenProject(path));
         EXPECT_EQ(app->TextOf(Main), text);
+        // Nothing that would be opened or offered for recovery. The writer's own temporary file may stay.
+        EXPECT_EQ(QDir(folder.path()).entryList({"*.qlpj"}, QDir::Files), QStringList("P.qlpj"));
     }
 }
 
@@ -279,6 +281,15 @@ TEST_F(OldProject, ReplacesAProjectFileOnlyWhenToldToAndWhenItCanBeRead)
     }
     EXPECT_EQ(BytesOf(path), "precious");
     EXPECT_EQ(CLDElement::m_nCusGraphFlg, 0);
+
+    // A backup of the project that could not be replaced stays its backup.
+    ASSERT_TRUE(QFile::remove(path) && QDir(folder.path()).mkdir("P.qlpj"));
+    ASSERT_TRUE(WriteFileSafely(PathOf("^P.qlpj"), "a crash's"));
+    Describe(File(1, 0, "Main", "../../MAIN.LD") + File(5, 3, "System", "System.hd"));
+    dialogs.ExpectMessage("already exists", QMessageBox::Yes);
+    dialogs.ExpectMessage("could not be created");
+    EXPECT_FALSE(app->session.OpenProject(description));
+    EXPECT_EQ(Files(), QStringList({"P.PROJ", "^P.qlpj"}));
 }
 
 } // namespace

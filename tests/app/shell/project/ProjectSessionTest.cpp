@@ -74,6 +74,37 @@ TEST_F(Session, TheTimerFollowsTheSettingsAndWaitsForWorkInProgress)
     EXPECT_TRUE(tickSaves());
 }
 
+TEST_F(Session, AnAutoSaveThatHadToWaitComesSoonAfter)
+{
+    app->session.RestartAutoSaveTimer();
+    auto* tick = app->session.findChild<QTimer*>();
+    auto* retry = app->session.findChild<QTimer*>("autoSaveRetry");
+    const auto fire = [this](QTimer* timer) {
+        return QMetaObject::invokeMethod(timer, "timeout") && QFile::exists(backup);
+    };
+    app->Document(Main).Type("LD X7");
+
+    // An editor's own question, which may come in the middle of an edit.
+    dialogs.Expect([&](QDialog& question) {
+        EXPECT_FALSE(fire(tick));
+        question.reject();
+    });
+    QDialog question;
+    question.exec();
+    EXPECT_TRUE(retry->isActive());
+
+    app->state.SetPendingOp(PendingOp::Compile);
+    EXPECT_FALSE(fire(retry));
+    EXPECT_TRUE(retry->isActive());
+    app->state.SetPendingOp(PendingOp::None);
+    EXPECT_TRUE(fire(retry));
+    EXPECT_FALSE(retry->isActive());
+
+    CConfigPersist::WriteValue("bAutoSave", 0);
+    app->session.RestartAutoSaveTimer();
+    EXPECT_FALSE(tick->isActive() || retry->isActive());
+}
+
 TEST_F(Session, ChoosingTheBackupAfterACrashRestoresTheEdit)
 {
     const QByteArray saved = BytesOf(path);
@@ -121,6 +152,45 @@ TEST_F(Session, ARecoveryThatCannotRenameOpensNothingAndKeepsBothFiles)
     }
 }
 
+TEST_F(Session, AChosenFileThatCannotBeOpenedLeavesBothWhereTheyWere)
+{
+    const QByteArray saved = BytesOf(path);
+    CrashWithBackup();
+    const QByteArray edited = BytesOf(backup);
+    ASSERT_TRUE(WriteFileSafely(backup, edited.chopped(1)));
+
+    app->recovery = RecoveryChoice::Backup;
+    dialogs.ExpectMessage("cannot be read");
+    EXPECT_FALSE(app->session.OpenProject(path));
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
+    EXPECT_EQ(BytesOf(path), saved);
+    EXPECT_EQ(app->recoveryQuestions, 1);
+
+    ASSERT_TRUE(WriteFileSafely(backup, edited) && WriteFileSafely(path, saved.chopped(1)));
+    app->recovery = RecoveryChoice::ProjectFile;
+    dialogs.ExpectMessage("cannot be read");
+    EXPECT_FALSE(app->session.OpenProject(path));
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
+
+    // Nor when the password is not given, or the backup stood alone.
+    app->recovery = RecoveryChoice::Backup;
+    ASSERT_TRUE(app->session.OpenProject(path));
+    app->session.SetProjectPassword("Secret");
+    app->session.SetModifiedFlag(true);
+    ASSERT_TRUE(app->session.AutoSave());
+    CrashAndRestart();
+    app->recovery = RecoveryChoice::Backup;
+    ASSERT_TRUE(QFile::copy(backup, PathOf("^Q.qlpj")));
+    for (const QString& project : {path, PathOf("Q.qlpj")}) {
+        dialogs.ExpectMessage("password was not entered");
+        EXPECT_FALSE(app->session.OpenProject(project));
+    }
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj", "^Q.qlpj"}));
+    app->typedPassword = "Secret";
+    ASSERT_TRUE(app->session.OpenProject(PathOf("Q.qlpj")));
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+}
+
 TEST_F(Session, AFailedWriteKeepsTheChangesTheBackupAndTheLock)
 {
     const QByteArray saved = BytesOf(path);
@@ -156,7 +226,14 @@ TEST_F(Session, ASecondInstanceCannotOpenOrOverwriteTheProjectButCanOpenACopy)
     CProjectRig second;
     second.recovery = RecoveryChoice::Backup;
     dialogs.ExpectMessage("open in another window");
-    EXPECT_FALSE(second.session.OpenProject(path));
+    EXPECT_FALSE(second.session.OnRecentFile(path));
+    EXPECT_EQ(CRecentFiles::List(), QStringList(path));
+
+    ASSERT_TRUE(WriteFileSafely(PathOf("^^P.qlpj"), BytesOf(backup)));
+    dialogs.ExpectMessage("backup of a backup");
+    EXPECT_FALSE(second.session.OpenProject(PathOf("^^P.qlpj")));
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj", "^^P.qlpj"}));
+    ASSERT_TRUE(QFile::remove(PathOf("^^P.qlpj")));
 
     const QTemporaryDir copy;
     for (const QString name : {"P.qlpj", ".P.qlpj.lock"})
@@ -175,16 +252,18 @@ TEST_F(Session, SaveAsMovesTheProjectOnlyOnceTheNewFileIsWritten)
     app->Document(Main).Type("LD X7");
     ASSERT_TRUE(app->session.AutoSave());
     Block("Q.qlpj");
+    ASSERT_TRUE(WriteFileSafely(PathOf("^Q.qlpj"), "another project's"));
     app->saveAsPath = PathOf("Q.qlpj");
     dialogs.ExpectMessage("could not be saved");
     EXPECT_FALSE(app->session.SaveProjectAs());
     EXPECT_EQ(app->session.GetProjectFilePath(), path);
     EXPECT_TRUE(app->session.IsModified());
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj", "^Q.qlpj"}));
 
     ASSERT_TRUE(WriteFileSafely(PathOf("^R.qlpj"), "another project's"));
     app->saveAsPath = PathOf("R.qlpj");
     ASSERT_TRUE(app->session.SaveProjectAs());
-    EXPECT_EQ(Files(), QStringList({"P.qlpj", "R.qlpj", "old_^R.qlpj"}));
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "R.qlpj", "^Q.qlpj", "old_^R.qlpj"}));
     EXPECT_EQ(BytesOf(path), saved);
     EXPECT_EQ(app->module.GetDataCenter().GetProjectName(), "R");
     EXPECT_TRUE(CProjectLock::Take(path));

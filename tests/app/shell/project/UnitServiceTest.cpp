@@ -136,6 +136,12 @@ TEST_F(Units, ACompiledLadderComesBackWithItsProtectionAsItWas)
     EXPECT_EQ(PictureOf(ladder), PictureOf(compiled));
     EXPECT_EQ(ladder.GetPassword(), "pw");
     EXPECT_FALSE(ladder.IsDataCrypted());
+
+    tagFileProp twin = app->session.GetFileProp(Subroutine).value();
+    twin.Caption = "MAIN0";
+    app->Project().UpdateFileProp(twin);
+    app->Project().ReloadCompiledLadders();
+    EXPECT_NE(PictureOf(dynamic_cast<CLDFileData&>(*twin.Data)), PictureOf(compiled));
 }
 
 TEST_F(Units, TablesGoByTheirNamesAndNothingIsFoundWithoutAProject)
