@@ -106,6 +106,12 @@ bool CLDDoc::InsertVerticalLine()
 bool CLDDoc::InsertCommentLine(const QString& text)
 {
     const int row = CursorPos().Row;
+    if (!GetEditData() || !IsEditable())
+        return false;
+    if (const std::optional<LDRefusal> refusal = FindCommentLineFault(*GetEditData(), row)) {
+        Report(*refusal);
+        return false;
+    }
     if (RowHasElement(row))
         Edit([&](CLDEdit& edit) { edit.OpenRows(row, 1); });
     if (!Edit([&](CLDEdit& edit) { CLDInserter(edit).InsertCommentLine(row, text); }))

@@ -52,6 +52,13 @@ std::optional<LDRefusal> FindPlacementFault(const CLDFileData& ladder, ElemKind 
     return std::nullopt;
 }
 
+std::optional<LDRefusal> FindCommentLineFault(const CLDFileData& ladder, int row)
+{
+    if (ladder.RowHasElement(row) && ladder.RowHasVerticalLine(row - 1))
+        return LDRefusal::CommentInsideRung;
+    return std::nullopt;
+}
+
 LDElementPtr FindOverlappingElement(const CLDFileData& ladder, tagElemPosition position)
 {
     const LDElementPtr element = ladder.FindCoveringElem(position);

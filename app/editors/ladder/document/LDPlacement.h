@@ -16,5 +16,9 @@ std::optional<LDRefusal> FindReplacementFault(ElemKind newKind, ElemKind existin
 std::optional<LDRefusal> FindPlacementFault(const CLDFileData& ladder, ElemKind kind, tagElemPosition position,
                                             bool overwrite);
 
+/// A comment line takes a row of its own, and a used row moves down for it. It may take the vertical lines that lead
+/// into an empty row, but never one that joins two rows, or the rung would lose that branch.
+std::optional<LDRefusal> FindCommentLineFault(const CLDFileData& ladder, int row);
+
 /// The element that starts left of the cell and reaches over it.
 LDElementPtr FindOverlappingElement(const CLDFileData& ladder, tagElemPosition position);

@@ -21,6 +21,9 @@ QString RefusalText(LDRefusal refusal)
          QT_TRANSLATE_NOOP("CLDDoc", "This ladder has a TRANS already, and can have only one.")},
         {LDRefusal::LineEndsInsideElement,
          QT_TRANSLATE_NOOP("CLDDoc", "The vertical line would end inside an element of the row below.")},
+        {LDRefusal::CommentInsideRung,
+         QT_TRANSLATE_NOOP("CLDDoc", "A comment line cannot be put between rows that vertical lines join, since it "
+                                     "would cut them apart. Put it above the rung.")},
         {LDRefusal::OutputAgainstContact,
          QT_TRANSLATE_NOOP("CLDDoc", "An output and a contact cannot replace each other. Delete the element first.")},
         {LDRefusal::CompareAgainstContact,

@@ -11,6 +11,7 @@ enum class LDRefusal {
     NoRoomToShift,
     SecondTrans,
     LineEndsInsideElement,
+    CommentInsideRung,
     OutputAgainstContact,
     CompareAgainstContact,
     CannotReplace,

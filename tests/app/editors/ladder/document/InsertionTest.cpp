@@ -61,6 +61,8 @@ const tagCase Cases[] = {
     {{"LD X0, -", "LD= D0 1"}, Overwrite, {0, 1}, "|", LDRefusal::LineEndsInsideElement},
     {{"-, -, -", "LD X0, OUT Y0"}, Overwrite, {0, 2}, "|", LDRefusal::RightOfOutput},
     {{"-, |-"}, Overwrite, {1, 5}, "//note", Rows{"-, -", "//note"}},
+    {{"LD X0, |OUT Y0", "LD X1"}, Overwrite, {1, 3}, "//note", LDRefusal::CommentInsideRung},
+    {{"LD X0, |OUT Y0", "., |", "LD X1"}, Overwrite, {1, 0}, "//note", LDRefusal::CommentInsideRung},
 
     {{"LD X0", "LDP X1, OUT Y0"}, Modify, {1, 0}, "ORP X2", Rows{"LD X0", "LDP X2, OUT Y0"}},
     {{"LD X0, MOV D0 D1"}, Modify, {0, 2}, "OUT Y0", Rows{"LD X0, OUT Y0"}},
