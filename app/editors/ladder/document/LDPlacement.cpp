@@ -54,8 +54,13 @@ std::optional<LDRefusal> FindPlacementFault(const CLDFileData& ladder, ElemKind 
 
 std::optional<LDRefusal> FindCommentLineFault(const CLDFileData& ladder, int row)
 {
-    if (ladder.RowHasElement(row) && ladder.RowHasVerticalLine(row - 1))
+    if (!ladder.RowHasElement(row))
+        return std::nullopt;
+    if (ladder.RowHasVerticalLine(row - 1))
         return LDRefusal::CommentInsideRung;
+    // A row past the last could not be stored.
+    if (ladder.GetMaxElemRow() >= CLDElement::LastRow)
+        return LDRefusal::NoRowLeft;
     return std::nullopt;
 }
 

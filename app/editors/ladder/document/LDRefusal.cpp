@@ -24,6 +24,8 @@ QString RefusalText(LDRefusal refusal)
         {LDRefusal::CommentInsideRung,
          QT_TRANSLATE_NOOP("CLDDoc", "A comment line cannot be put between rows that vertical lines join, since it "
                                      "would cut them apart. Put it above the rung.")},
+        {LDRefusal::NoRowLeft,
+         QT_TRANSLATE_NOOP("CLDDoc", "The ladder has no room for another row. Delete rows that are not needed.")},
         {LDRefusal::OutputAgainstContact,
          QT_TRANSLATE_NOOP("CLDDoc", "An output and a contact cannot replace each other. Delete the element first.")},
         {LDRefusal::CompareAgainstContact,

@@ -246,5 +246,8 @@ TEST_F(LadderEditWalk, NoSequenceOfEditsLeavesAFaultOrUndoesToOtherBytes)
         ASSERT_EQ(FaultsOf(*ladder), QStringList()) << picture.join('\n').toStdString();
         ASSERT_EQ(LogicOf(*ladder), logic) << picture.join('\n').toStdString() << "\nto\n"
                                            << Picture().join('\n').toStdString();
+        const QByteArray formatted = Bytes();
+        document.Format(8 + run % 20);
+        ASSERT_EQ(Bytes(), formatted) << picture.join('\n').toStdString();
     }
 }

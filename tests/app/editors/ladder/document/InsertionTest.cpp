@@ -115,6 +115,14 @@ TEST_F(LadderInsertion, ACommentOpensAUsedRowInAStepOfItsOwn)
     ExpectUndoesTo({"LD X0, OUT Y0"}, 2);
 }
 
+TEST_F(LadderInsertion, ACommentLineOpensNoRowPastTheLast)
+{
+    ASSERT_TRUE(Enter({CLDElement::LastRow, 0}, "LD X0"));
+    EXPECT_FALSE(Enter({CLDElement::LastRow, 0}, "//note"));
+    EXPECT_EQ(prompts.warnings, QStringList{RefusalText(LDRefusal::NoRowLeft)});
+    EXPECT_TRUE(LoadBytes(*ladder, StoredBytes(*ladder)));
+}
+
 TEST_F(LadderInsertion, AContactChangesItsKindInPlaceInEitherMode)
 {
     Given({"LD X0, |LD X1, OUT Y0"});
