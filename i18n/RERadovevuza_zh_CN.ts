@@ -2041,6 +2041,10 @@ An empty new password removes the protection.</source>
         <source>The ladder has no room for another row. Delete rows that are not needed.</source>
         <translation>梯形图已没有空间再增加一行。请删除不需要的行。</translation>
     </message>
+    <message>
+        <source>Rows cannot be inserted between rows that vertical lines join, since that would cut them apart. Paste above or below the rung, or over it.</source>
+        <translation>不能在由竖线连接的行之间插入行，否则会把它们断开。请粘贴到该梯级的上方或下方，或覆盖它。</translation>
+    </message>
 </context>
 <context>
     <name>CLDEntry</name>

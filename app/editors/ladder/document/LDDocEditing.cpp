@@ -226,6 +226,10 @@ bool CLDDoc::Paste(tagElemPosition target, bool insertRows)
     }
 
     const bool opensRows = insertRows && !Services().environment.GetOverwriteMode();
+    if (opensRows && SplitsRung(*GetEditData(), target.Row)) {
+        Report(LDRefusal::RowsInsideRung);
+        return false;
+    }
     Edit([&](CLDEdit& edit) { paster.MakeRoom(edit, opensRows); });
     const bool pasted = Edit([&](CLDEdit& edit) { paster.PasteElements(edit); });
     if (ILadderView* view = GetLDView())

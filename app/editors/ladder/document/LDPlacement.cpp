@@ -52,11 +52,16 @@ std::optional<LDRefusal> FindPlacementFault(const CLDFileData& ladder, ElemKind 
     return std::nullopt;
 }
 
+bool SplitsRung(const CLDFileData& ladder, int row)
+{
+    return ladder.RowHasElement(row) && ladder.RowHasVerticalLine(row - 1);
+}
+
 std::optional<LDRefusal> FindCommentLineFault(const CLDFileData& ladder, int row)
 {
     if (!ladder.RowHasElement(row))
         return std::nullopt;
-    if (ladder.RowHasVerticalLine(row - 1))
+    if (SplitsRung(ladder, row))
         return LDRefusal::CommentInsideRung;
     // A row past the last could not be stored.
     if (ladder.GetMaxElemRow() >= CLDElement::LastRow)

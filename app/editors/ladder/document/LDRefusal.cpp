@@ -24,6 +24,9 @@ QString RefusalText(LDRefusal refusal)
         {LDRefusal::CommentInsideRung,
          QT_TRANSLATE_NOOP("CLDDoc", "A comment line cannot be put between rows that vertical lines join, since it "
                                      "would cut them apart. Put it above the rung.")},
+        {LDRefusal::RowsInsideRung,
+         QT_TRANSLATE_NOOP("CLDDoc", "Rows cannot be inserted between rows that vertical lines join, since that would "
+                                     "cut them apart. Paste above or below the rung, or over it.")},
         {LDRefusal::NoRowLeft,
          QT_TRANSLATE_NOOP("CLDDoc", "The ladder has no room for another row. Delete rows that are not needed.")},
         {LDRefusal::OutputAgainstContact,

@@ -12,6 +12,7 @@ enum class LDRefusal {
     SecondTrans,
     LineEndsInsideElement,
     CommentInsideRung,
+    RowsInsideRung,
     NoRowLeft,
     OutputAgainstContact,
     CompareAgainstContact,
