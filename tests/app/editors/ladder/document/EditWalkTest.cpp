@@ -140,7 +140,7 @@ TEST_F(LadderEditWalk, NoSequenceOfEditsLeavesAFaultOrUndoesToOtherBytes)
     bool redoing = false;
     const auto below = [&](qsizetype limit) { return static_cast<int>(random() % limit); };
     const auto cell = [&] {
-        return tagElemPosition{below(6), below(4) ? below(8) : CLDElement::LastColumn - below(4)};
+        return tagElemPosition{below(8), below(4) ? below(8) : CLDElement::LastColumn - below(4)};
     };
     const auto block = [&] { return tagLDCellBlock::Between(cell(), cell()); };
     const auto enter = [&] { Enter(cell(), Lines[below(Lines.size())]); };
@@ -204,8 +204,25 @@ TEST_F(LadderEditWalk, NoSequenceOfEditsLeavesAFaultOrUndoesToOtherBytes)
             redoing = true;
             document.Redo();
         },
+        [&] {
+            // Undo and redo put back what they hold in the form that shows, whichever that was.
+            const auto show = [&](bool symbols) {
+                CConfigPersist::WriteValue(Setting::ShowSymbol, symbols);
+                document.SetAddressingWay(symbols);
+            };
+            show(true);
+            redoing = below(2);
+            if (redoing)
+                document.Redo();
+            else
+                document.Undo();
+            show(false);
+        },
     };
 
+    shell.globals->Define("X0", "Start");
+    shell.globals->Define("D0", "Speed");
+    shell.globals->Define("Y1", "Lamp");
     for (int run = 0; run < 80; ++run) {
         Given(Start);
         document.GetHistory().MarkSaved();
