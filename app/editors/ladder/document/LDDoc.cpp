@@ -187,7 +187,7 @@ void CLDDoc::Replay(void (CCommandHistory::*step)())
     CCommandHistory& history = ActiveHistory();
     NoteAddressingWay();
     (history.*step)();
-    if (m_stepsMixForms) {
+    if (m_stepsMixForms && GetEditData()) {
         CLDFileData& ladder = *GetEditData();
         ladder.SetAddressingWay(WayOf(ladder.IsShowSymbol()), Services().module.GetDataCenter().GetGVTData());
     }
@@ -198,6 +198,8 @@ void CLDDoc::Replay(void (CCommandHistory::*step)())
 
 void CLDDoc::NoteAddressingWay()
 {
+    if (!GetEditData())
+        return;
     const bool symbols = GetEditData()->IsShowSymbol();
     if (std::exchange(m_stepSymbols, symbols).value_or(symbols) != symbols)
         m_stepsMixForms = true;
