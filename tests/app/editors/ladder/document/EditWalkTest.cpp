@@ -268,3 +268,72 @@ TEST_F(LadderEditWalk, NoSequenceOfEditsLeavesAFaultOrUndoesToOtherBytes)
         ASSERT_EQ(Bytes(), formatted) << picture.join('\n').toStdString();
     }
 }
+
+namespace {
+
+/// The condition of a transition, with the fixture's document standing in for the chart's.
+class TransitionEditWalk : public LadderFixture
+{
+protected:
+    TransitionEditWalk()
+    {
+        condition->InitAsTrans();
+        inner.SetInnerLadder(condition, EditContext::Transition, document);
+    }
+
+    bool EnterInside(tagElemPosition cell, const QString& line, bool modify = false)
+    {
+        innerView.cursor = cell;
+        const tagCompileResult result = Verified(line);
+        return modify ? inner.ModifyInstruction(result) : inner.InsertInstruction(result);
+    }
+
+    const std::shared_ptr<CLDFileData> condition = std::make_shared<CLDFileData>();
+    CLDDoc inner{services};
+    CFakeLadderView innerView{inner};
+};
+
+} // namespace
+
+TEST_F(TransitionEditWalk, KeepsOneTransThroughAnyEditsAndUndoesToTheSameBytes)
+{
+    const QStringList lines = {"LD X0", "LDI X1", "OR X2", "LD= D0 1", "OR> D1 2", "TRANS", "OUT Y0", "-", "|", "//c"};
+    std::mt19937 random(7);
+    const auto below = [&](qsizetype limit) { return static_cast<int>(random() % limit); };
+    const auto cell = [&] { return tagElemPosition{below(4), below(6)}; };
+    const auto block = [&] { return tagLDCellBlock::Between(cell(), cell()); };
+    const std::function<void()> edits[] = {
+        [&] { EnterInside(cell(), lines[below(lines.size())]); },
+        [&] { EnterInside(cell(), lines[below(lines.size())]); },
+        [&] { EnterInside(cell(), lines[below(7)], true); },
+        [&] { inner.DeleteBlock(block()); },
+        [&] { inner.InsertRow(below(4)); },
+        [&] { inner.DeleteRow(below(4)); },
+        [&] { inner.CopyBlock(block()) && inner.Paste(cell(), below(2)); },
+        [&] { inner.Undo(); },
+        [&] { inner.Redo(); },
+    };
+    for (int run = 0; run < 40; ++run) {
+        condition->CopyGridFrom(CLDFileData());
+        FillLadder(*condition, {"LD X0, |TRANS", "LD X1"});
+        inner.Format(10);
+        const QByteArray start = StoredBytes(*condition);
+        for (int step = 0; step < 45; ++step) {
+            shell.overwrite = below(2);
+            innerView.answers = {CDlgQuery::Answer::ThirdChoice};
+            edits[below(std::size(edits))]();
+            const QStringList picture = PictureOf(*condition);
+            ASSERT_EQ(FaultsOf(*condition), QStringList()) << picture.join('\n').toStdString();
+            ASSERT_LE(picture.join(", ").count("TRANS"), 1) << picture.join('\n').toStdString();
+        }
+        const QByteArray last = StoredBytes(*condition);
+        int undone = 0;
+        for (; inner.CanUndo(); ++undone)
+            inner.Undo();
+        ASSERT_EQ(StoredBytes(*condition), start) << "run " << run;
+        while (undone-- > 0)
+            inner.Redo();
+        ASSERT_EQ(StoredBytes(*condition), last) << "run " << run;
+        EXPECT_FALSE(document.CanUndo());
+    }
+}
