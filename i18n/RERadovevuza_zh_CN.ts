@@ -2057,6 +2057,18 @@ An empty new password removes the protection.</source>
         <source>The clipboard did not take the copy. Try again.</source>
         <translation>未能复制到剪贴板。请重试。</translation>
     </message>
+    <message>
+        <source>A comment line cannot be put between rows that vertical lines join, since it would cut them apart. Put it above the rung.</source>
+        <translation>注释行不能放在由竖线连接的行之间，否则会把它们断开。请把它放在该梯级的上方。</translation>
+    </message>
+    <message>
+        <source>The ladder has no room for another row. Delete rows that are not needed.</source>
+        <translation>梯形图已没有空间再增加一行。请删除不需要的行。</translation>
+    </message>
+    <message>
+        <source>Rows cannot be inserted between rows that vertical lines join, since that would cut them apart. Paste above or below the rung, or over it.</source>
+        <translation>不能在由竖线连接的行之间插入行，否则会把它们断开。请粘贴到该梯级的上方或下方，或覆盖它。</translation>
+    </message>
 </context>
 <context>
     <name>CLDEntry</name>
@@ -2152,6 +2164,10 @@ An empty new password removes the protection.</source>
     <message>
         <source>Go on with the other elements?</source>
         <translation>是否继续粘贴其余元件？</translation>
+    </message>
+    <message>
+        <source>The comment line &quot;%1&quot; cannot be pasted here.</source>
+        <translation>注释行“%1”不能粘贴到此处。</translation>
     </message>
 </context>
 <context>

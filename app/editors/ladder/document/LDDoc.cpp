@@ -150,6 +150,10 @@ CCommandHistory& CLDDoc::ActiveHistory()
         history.Clear();
         m_historyGeneration = GetEditData()->GetGeneration();
     }
+    if (!history.CanUndo() && !history.CanRedo()) {
+        m_stepSymbols.reset();
+        m_stepsMixForms = false;
+    }
     return history;
 }
 
@@ -180,16 +184,35 @@ void CLDDoc::Replay(void (CCommandHistory::*step)())
     if (!IsEditable())
         return;
     const int oldEndRow = GetEndRow();
-    (ActiveHistory().*step)();
+    CCommandHistory& history = ActiveHistory();
+    NoteAddressingWay();
+    (history.*step)();
+    if (m_stepsMixForms && GetEditData()) {
+        CLDFileData& ladder = *GetEditData();
+        ladder.SetAddressingWay(WayOf(ladder.IsShowSymbol()), Services().module.GetDataCenter().GetGVTData());
+    }
     OnLadderChanged(oldEndRow);
     if (ILadderView* view = GetLDView())
         view->RefreshCursor(true, true, false);
 }
 
+void CLDDoc::NoteAddressingWay()
+{
+    if (!GetEditData())
+        return;
+    const bool symbols = GetEditData()->IsShowSymbol();
+    if (std::exchange(m_stepSymbols, symbols).value_or(symbols) != symbols)
+        m_stepsMixForms = true;
+}
+
 bool CLDDoc::ExecuteCommand(std::unique_ptr<UNDO::Command> command)
 {
     const int oldEndRow = GetEndRow();
-    if (!IsEditable() || !ActiveHistory().Execute(std::move(command)))
+    if (!IsEditable())
+        return false;
+    CCommandHistory& history = ActiveHistory();
+    NoteAddressingWay();
+    if (!history.Execute(std::move(command)))
         return false;
     OnLadderChanged(oldEndRow);
     return true;
@@ -205,7 +228,9 @@ bool CLDDoc::Edit(const std::function<void(CLDEdit&)>& change)
     std::unique_ptr<UNDO::Command> commands = edit.Release();
     if (!commands)
         return false;
-    ActiveHistory().Push(std::move(commands));
+    CCommandHistory& history = ActiveHistory();
+    NoteAddressingWay();
+    history.Push(std::move(commands));
     OnLadderChanged(oldEndRow);
     return true;
 }

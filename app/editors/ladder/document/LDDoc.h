@@ -157,6 +157,8 @@ private:
     bool HistoryIsStale() const;
     void OnLadderChanged(int oldEndRow);
     void Replay(void (CCommandHistory::*step)());
+    /// Notes the form of operands in which the next step is recorded or replayed.
+    void NoteAddressingWay();
     void LayOutNewLadder() const;
     void LockLocalVariables();
 
@@ -165,6 +167,10 @@ private:
     CCommandHistory m_innerHistory;
     /// That of the element objects which the history's commands hold.
     unsigned m_historyGeneration = 0;
+    /// Whether the ladder showed symbols at the last step, and whether the steps since the history began are in
+    /// different forms. An element that a step puts back must then take the ladder's present form.
+    std::optional<bool> m_stepSymbols;
+    bool m_stepsMixForms = false;
     int m_leftMargin = 0;
     bool m_monitoring = false;
 };

@@ -106,6 +106,12 @@ bool CLDDoc::InsertVerticalLine()
 bool CLDDoc::InsertCommentLine(const QString& text)
 {
     const int row = CursorPos().Row;
+    if (!GetEditData() || !IsEditable())
+        return false;
+    if (const std::optional<LDRefusal> refusal = FindCommentLineFault(*GetEditData(), row)) {
+        Report(*refusal);
+        return false;
+    }
     if (RowHasElement(row))
         Edit([&](CLDEdit& edit) { edit.OpenRows(row, 1); });
     if (!Edit([&](CLDEdit& edit) { CLDInserter(edit).InsertCommentLine(row, text); }))
@@ -220,6 +226,10 @@ bool CLDDoc::Paste(tagElemPosition target, bool insertRows)
     }
 
     const bool opensRows = insertRows && !Services().environment.GetOverwriteMode();
+    if (opensRows && SplitsRung(*GetEditData(), target.Row)) {
+        Report(LDRefusal::RowsInsideRung);
+        return false;
+    }
     Edit([&](CLDEdit& edit) { paster.MakeRoom(edit, opensRows); });
     const bool pasted = Edit([&](CLDEdit& edit) { paster.PasteElements(edit); });
     if (ILadderView* view = GetLDView())

@@ -2,6 +2,7 @@
 
 #include "app/editors/ladder/document/LDBlocks.h"
 #include "app/editors/ladder/document/LDDoc.h"
+#include "app/editors/ladder/document/LDPlacement.h"
 #include "app/editors/ladder/document/LadderView.h"
 
 namespace {
@@ -56,6 +57,8 @@ void CLDPaster::PasteElements(CLDEdit& edit)
 bool CLDPaster::PasteElement(CLDEdit& edit, const CLDElement& element, tagElemPosition cell)
 {
     if (element.GetType() == ElemKind::Comment) {
+        if (const std::optional<LDRefusal> refusal = FindCommentLineFault(edit.Ladder(), cell.Row))
+            return Passes(refusal);
         if (edit.Ladder().RowHasElement(cell.Row))
             edit.OpenRows(cell.Row, 1);
         CLDInserter(edit).InsertCommentLine(cell.Row, element.GetText());
@@ -91,9 +94,11 @@ bool CLDPaster::GoesOnWithout(const CLDElement& element)
 {
     if (!m_asking)
         return true;
-    const QString text = IsLineKind(element.GetType())
-                             ? tr("A line cannot be pasted here.")
-                             : tr("\"%1\" cannot be pasted here.").arg(element.GetWholeInstruction());
+    QString text = tr("\"%1\" cannot be pasted here.").arg(element.GetWholeInstruction());
+    if (IsLineKind(element.GetType()))
+        text = tr("A line cannot be pasted here.");
+    else if (element.GetType() == ElemKind::Comment)
+        text = tr("The comment line \"%1\" cannot be pasted here.").arg(element.GetText());
     ILadderView* view = m_document.GetLDView();
     if (m_clip.elements.size() == 1 || !view) {
         m_document.Services().prompts.Warn(text);

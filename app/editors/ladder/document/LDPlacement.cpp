@@ -52,6 +52,23 @@ std::optional<LDRefusal> FindPlacementFault(const CLDFileData& ladder, ElemKind 
     return std::nullopt;
 }
 
+bool SplitsRung(const CLDFileData& ladder, int row)
+{
+    return ladder.RowHasElement(row) && ladder.RowHasVerticalLine(row - 1);
+}
+
+std::optional<LDRefusal> FindCommentLineFault(const CLDFileData& ladder, int row)
+{
+    if (!ladder.RowHasElement(row))
+        return std::nullopt;
+    if (SplitsRung(ladder, row))
+        return LDRefusal::CommentInsideRung;
+    // A row past the last could not be stored.
+    if (ladder.GetMaxElemRow() >= CLDElement::LastRow)
+        return LDRefusal::NoRowLeft;
+    return std::nullopt;
+}
+
 LDElementPtr FindOverlappingElement(const CLDFileData& ladder, tagElemPosition position)
 {
     const LDElementPtr element = ladder.FindCoveringElem(position);

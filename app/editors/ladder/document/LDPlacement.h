@@ -16,5 +16,13 @@ std::optional<LDRefusal> FindReplacementFault(ElemKind newKind, ElemKind existin
 std::optional<LDRefusal> FindPlacementFault(const CLDFileData& ladder, ElemKind kind, tagElemPosition position,
                                             bool overwrite);
 
+/// Whether rows opened at this one would come between rows that vertical lines join. The lines would then lead into
+/// the new rows, and the rows below would lose their branch.
+bool SplitsRung(const CLDFileData& ladder, int row);
+
+/// A comment line takes a row of its own, and a used row moves down for it. It may take the vertical lines that lead
+/// into an empty row, but never one that joins two rows.
+std::optional<LDRefusal> FindCommentLineFault(const CLDFileData& ladder, int row);
+
 /// The element that starts left of the cell and reaches over it.
 LDElementPtr FindOverlappingElement(const CLDFileData& ladder, tagElemPosition position);

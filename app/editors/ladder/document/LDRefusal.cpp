@@ -21,6 +21,14 @@ QString RefusalText(LDRefusal refusal)
          QT_TRANSLATE_NOOP("CLDDoc", "This ladder has a TRANS already, and can have only one.")},
         {LDRefusal::LineEndsInsideElement,
          QT_TRANSLATE_NOOP("CLDDoc", "The vertical line would end inside an element of the row below.")},
+        {LDRefusal::CommentInsideRung,
+         QT_TRANSLATE_NOOP("CLDDoc", "A comment line cannot be put between rows that vertical lines join, since it "
+                                     "would cut them apart. Put it above the rung.")},
+        {LDRefusal::RowsInsideRung,
+         QT_TRANSLATE_NOOP("CLDDoc", "Rows cannot be inserted between rows that vertical lines join, since that would "
+                                     "cut them apart. Paste above or below the rung, or over it.")},
+        {LDRefusal::NoRowLeft,
+         QT_TRANSLATE_NOOP("CLDDoc", "The ladder has no room for another row. Delete rows that are not needed.")},
         {LDRefusal::OutputAgainstContact,
          QT_TRANSLATE_NOOP("CLDDoc", "An output and a contact cannot replace each other. Delete the element first.")},
         {LDRefusal::CompareAgainstContact,

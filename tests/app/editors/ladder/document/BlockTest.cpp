@@ -107,6 +107,27 @@ TEST_F(LadderBlocks, RefusesAClipThatIsTooWideOrDamaged)
     EXPECT_FALSE(document.GetElemByCoor(0, 0));
 }
 
+TEST_F(LadderBlocks, PastesNothingThatCutsARungApart)
+{
+    Given({"//note"});
+    ASSERT_TRUE(document.CopyBlock({0, 0, 0, 31}));
+    const QStringList rung = {"LD X0, |OUT Y0", "LD X1, |LD X2", "LD X3"};
+    Given(rung);
+    EXPECT_FALSE(document.Paste({1, 0}, false));
+    EXPECT_EQ(prompts.warnings, (QStringList{RefusalText(LDRefusal::CommentInsideRung),
+                                             "The comment line \"note\" cannot be pasted here."}));
+    EXPECT_EQ(Picture(), (QStringList{"LD X0, |OUT Y0", "., |LD X2", "LD X3"}));
+    ExpectUndoesTo(rung);
+
+    Given(rung);
+    shell.overwrite = false;
+    EXPECT_FALSE(document.Paste({2, 0}, true));
+    EXPECT_EQ(prompts.warnings, QStringList{RefusalText(LDRefusal::RowsInsideRung)});
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_TRUE(document.Paste({3, 0}, true));
+    EXPECT_EQ(Picture(), rung + QStringList{"//note"});
+}
+
 TEST_F(LadderBlocks, AsksAboutEachInstructionThatCannotBePasted)
 {
     using Answer = CDlgQuery::Answer;

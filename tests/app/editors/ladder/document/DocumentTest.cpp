@@ -106,6 +106,30 @@ TEST_F(LadderDocument, ShowsAndStoresSymbolsWhenAsked)
     EXPECT_EQ(Picture(), QStringList{"LD Start, LDI Start"});
 }
 
+TEST_F(LadderDocument, PutsBackWhatItUndoesInTheFormOnShow)
+{
+    shell.globals->Define("X0", "Start");
+    shell.globals->Define("X1", "Stop");
+    Given({"LD X0, LD X1"});
+    const QByteArray addresses = StoredBytes(*ladder);
+    const auto show = [&](bool symbols) {
+        CConfigPersist::WriteValue(Setting::ShowSymbol, symbols);
+        document.SetAddressingWay(symbols);
+    };
+    show(true);
+    const QByteArray symbols = StoredBytes(*ladder);
+    ASSERT_TRUE(document.DeleteBlock({0, 0, 0, 0}));
+    ASSERT_EQ(document.ReplaceInElement({0, 1}, {"Stop"}, "X2"), LDReplaceResult::Replaced);
+    show(false);
+    document.Undo();
+    document.Undo();
+    EXPECT_EQ(StoredBytes(*ladder), addresses);
+    document.Redo();
+    show(true);
+    document.Undo();
+    EXPECT_EQ(StoredBytes(*ladder), symbols);
+}
+
 TEST_F(LadderDocument, MeasuresCellsAndMarginByTheSettings)
 {
     const auto linesPerCell = [] {

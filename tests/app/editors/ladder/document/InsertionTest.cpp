@@ -61,6 +61,8 @@ const tagCase Cases[] = {
     {{"LD X0, -", "LD= D0 1"}, Overwrite, {0, 1}, "|", LDRefusal::LineEndsInsideElement},
     {{"-, -, -", "LD X0, OUT Y0"}, Overwrite, {0, 2}, "|", LDRefusal::RightOfOutput},
     {{"-, |-"}, Overwrite, {1, 5}, "//note", Rows{"-, -", "//note"}},
+    {{"LD X0, |OUT Y0", "LD X1"}, Overwrite, {1, 3}, "//note", LDRefusal::CommentInsideRung},
+    {{"LD X0, |OUT Y0", "., |", "LD X1"}, Overwrite, {1, 0}, "//note", LDRefusal::CommentInsideRung},
 
     {{"LD X0", "LDP X1, OUT Y0"}, Modify, {1, 0}, "ORP X2", Rows{"LD X0", "LDP X2, OUT Y0"}},
     {{"LD X0, MOV D0 D1"}, Modify, {0, 2}, "OUT Y0", Rows{"LD X0, OUT Y0"}},
@@ -111,6 +113,14 @@ TEST_F(LadderInsertion, ACommentOpensAUsedRowInAStepOfItsOwn)
     EXPECT_TRUE(Enter({0, 1}, "//note"));
     EXPECT_EQ(Picture(), (QStringList{"//note", "LD X0, OUT Y0"}));
     ExpectUndoesTo({"LD X0, OUT Y0"}, 2);
+}
+
+TEST_F(LadderInsertion, ACommentLineOpensNoRowPastTheLast)
+{
+    ASSERT_TRUE(Enter({CLDElement::LastRow, 0}, "LD X0"));
+    EXPECT_FALSE(Enter({CLDElement::LastRow, 0}, "//note"));
+    EXPECT_EQ(prompts.warnings, QStringList{RefusalText(LDRefusal::NoRowLeft)});
+    EXPECT_TRUE(LoadBytes(*ladder, StoredBytes(*ladder)));
 }
 
 TEST_F(LadderInsertion, AContactChangesItsKindInPlaceInEitherMode)
