@@ -239,3 +239,12 @@ TEST_F(Exchange, AFailedImportOrExportLosesNothing)
     variables.ImportGVT(sheet);
     EXPECT_EQ(AddressOf("Kept"), "D0");
 }
+
+TEST_F(Exchange, ASheetWithACellFarAwayIsReadInItsThreeColumns)
+{
+    WriteWithXlwt(sheet, "[('D5', '电机', '注释')] + [()] * 65533 + [('',) * 255 + ('far',)]");
+    variables.ImportGVT(sheet);
+    EXPECT_EQ(AddressOf("电机"), "D5");
+    ASSERT_TRUE(Globals().FindGVTItemByAddress("D5"));
+    EXPECT_EQ(Globals().FindGVTItemByAddress("D5")->GetComment(), "注释");
+}
