@@ -61,9 +61,9 @@ std::optional<SheetRows> ReadColumns(const void* book, const QStringList& names,
     }
     std::vector<unsigned short> columns;
     for (const QString& name : names) {
-        const qsizetype found = header.indexOf(QRegularExpression(
-            QRegularExpression::anchoredPattern(QRegularExpression::escape(name)),
-            QRegularExpression::CaseInsensitiveOption));
+        const qsizetype found =
+            header.indexOf(QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(name)),
+                                              QRegularExpression::CaseInsensitiveOption));
         if (found < 0) {
             error = CSpreadsheet::tr("The first row of the sheet has no column named %1.").arg(name);
             return std::nullopt;
