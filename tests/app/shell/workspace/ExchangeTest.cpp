@@ -173,6 +173,22 @@ TEST_F(Exchange, AnImportReplacesOnlyWhatItMay)
     EXPECT_EQ(Entry(96 + 3).POUID, 3);
 }
 
+TEST_F(Exchange, AnImportedRoutineMustFitTheModelAsOneAddedInTheTree)
+{
+    app.Units().AddInterruptRoutines({.name = "Free", .interruptNumber = CDlgIntrSel::NoInterrupt}, 1);
+    Transfer(Export, {{"Free_-1", "Free"}}, "Exported: 1");
+    const int limit = app.Units().GetPOUCounts().interruptLimit;
+    ASSERT_GT(limit, 1);
+    for (int routine = 1; routine < limit; ++routine)
+        app.Units().AddInterruptRoutines({.name = QString("R%1").arg(routine), .interruptNumber = -1}, 1);
+
+    dialogs.ExpectMessage(QString("at most %1 interrupt routines").arg(limit));
+    Transfer(Import, {{"Free", "More"}}, "Imported: 0. Failed: 1");
+    EXPECT_EQ(Children(NodeKind::Interrupts).size(), limit);
+    dialogs.ExpectMessage("Replace it?");
+    Transfer(Import, {{"Free", "Free_-1"}}, "Imported: 1");
+}
+
 TEST_F(Exchange, AProtectedUnitArrivesLockedAndWhole)
 {
     Type(Subroutine, "LD X3\n");
