@@ -3760,6 +3760,10 @@ Your changes are still here. Save again, or save the project in another folder.<
         <source>The first row of the sheet has no column named %1.</source>
         <translation>工作表的第一行中没有名为 %1 的列。</translation>
     </message>
+    <message>
+        <source>The file is damaged, or is no .xls workbook.</source>
+        <translation>文件已损坏，或不是 .xls 工作簿。</translation>
+    </message>
 </context>
 <context>
     <name>CStatusPanes</name>

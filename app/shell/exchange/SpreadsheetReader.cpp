@@ -1,5 +1,7 @@
 #include "app/shell/exchange/Spreadsheet.h"
+#include "platform/ChildProcess.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -83,10 +85,8 @@ std::optional<SheetRows> ReadColumns(const void* book, const QStringList& names,
     return rows;
 }
 
-} // namespace
-
-std::optional<SheetRows> ReadSpreadsheet(const QString& path, const QString& sheetName, const QStringList& columns,
-                                         QString& error)
+std::optional<SheetRows> ReadHere(const QString& path, const QString& sheetName, const QStringList& columns,
+                                  QString& error)
 {
     const void* book = nullptr;
     const int result = freexl_open(QFile::encodeName(path).constData(), &book);
@@ -104,5 +104,48 @@ std::optional<SheetRows> ReadSpreadsheet(const QString& path, const QString& she
     std::optional<SheetRows> rows = ReadColumns(book, columns, error);
     if (!rows && error.isEmpty())
         error = CSpreadsheet::tr("The sheet %1 is damaged.").arg(sheetName);
+    return rows;
+}
+
+QByteArray Encode(const std::optional<SheetRows>& rows, const QString& error)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << rows.has_value() << error << static_cast<quint32>(rows.value_or(SheetRows()).size());
+    for (const QStringList& row : rows.value_or(SheetRows()))
+        stream << row;
+    return bytes;
+}
+
+std::optional<SheetRows> Decode(const QByteArray& bytes, QString& error)
+{
+    QDataStream stream(bytes);
+    bool isRead = false;
+    quint32 count = 0;
+    stream >> isRead >> error >> count;
+    SheetRows rows(isRead ? count : 0);
+    for (QStringList& row : rows)
+        stream >> row;
+    return isRead && stream.status() == QDataStream::Ok ? std::optional(std::move(rows)) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<SheetRows> ReadSpreadsheet(const QString& path, const QString& sheetName, const QStringList& columns,
+                                         QString& error)
+{
+    // The library can crash or loop on a damaged workbook, which must not take the open project with it.
+    constexpr std::chrono::seconds deadline{30};
+    const std::optional<QByteArray> answer = RunInChildProcess(
+        [&] {
+            QString childError;
+            const std::optional<SheetRows> rows = ReadHere(path, sheetName, columns, childError);
+            return Encode(rows, childError);
+        },
+        deadline);
+    error.clear();
+    std::optional<SheetRows> rows = answer ? Decode(*answer, error) : std::nullopt;
+    if (!rows && error.isEmpty())
+        error = CSpreadsheet::tr("The file is damaged, or is no .xls workbook.");
     return rows;
 }

@@ -254,6 +254,21 @@ TEST_F(Exchange, AFailedImportOrExportLosesNothing)
     dialogs.ExpectMessage("no column named Address");
     variables.ImportGVT(sheet);
     EXPECT_EQ(AddressOf("Kept"), "D0");
+
+    // One byte turns the cell of D0 into a record of the sheet's size, after which the library writes beyond its
+    // cells and crashes.
+    SheetRows rows{{"Name", "Address", "Comment"}};
+    for (int number = 0; number < 50; ++number)
+        rows.push_back({QString("名%1").arg(number), QString("D%1").arg(number), "注释"});
+    ASSERT_TRUE(WriteSpreadsheet(sheet, "GLOBAL_VARIENT", rows, error));
+    QByteArray overrun = ReadWholeFile(sheet).value();
+    const qsizetype cell = overrun.indexOf(QByteArray::fromHex("0402 0d00 0100 0100 0f00 0200 01 4400 3000"));
+    ASSERT_GT(cell, 0);
+    overrun[cell] = 0x00;
+    ASSERT_TRUE(WriteFileSafely(sheet, overrun));
+    dialogs.ExpectMessage("damaged");
+    variables.ImportGVT(sheet);
+    EXPECT_EQ(AddressOf("Kept"), "D0");
 }
 
 TEST_F(Exchange, ASheetWithACellFarAwayIsReadInItsThreeColumns)
