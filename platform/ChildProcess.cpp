@@ -27,7 +27,13 @@ bool WriteAll(int file, const char* bytes, qsizetype size)
 
 [[noreturn]] void RunChild(const std::function<QByteArray()>& work, int output)
 {
-    const QByteArray result = work();
+    QByteArray result;
+    try {
+        result = work();
+    } catch (...) {
+        // An exception must never unwind into the parent's code, which would then go on running in the copy.
+        ::_exit(1);
+    }
     // The length comes first, so that a copy that dies while writing gives no half result.
     const quint64 length = qToLittleEndian(static_cast<quint64>(result.size()));
     const bool isWritten = WriteAll(output, reinterpret_cast<const char*>(&length), sizeof length) &&

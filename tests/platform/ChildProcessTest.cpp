@@ -21,6 +21,7 @@ TEST(ChildProcess, GivesWhatTheWorkReturnedAndNothingWhenTheCopyCrashesOrHangs)
     EXPECT_EQ(changed, 0) << "the work ran in this process";
     EXPECT_EQ(RunInChildProcess([] { return QByteArray(); }, 10s), QByteArray());
 
+    EXPECT_FALSE(RunInChildProcess([]() -> QByteArray { throw std::bad_alloc(); }, 10s));
     EXPECT_FALSE(RunInChildProcess(
         [] {
             std::raise(SIGSEGV);
