@@ -3776,6 +3776,14 @@ Your changes are still here. Save again, or save the project in another folder.<
         <source>A sheet holds at most %1 rows, and a cell %2 characters.</source>
         <translation>一个工作表最多 %1 行，一个单元格最多 %2 个字符。</translation>
     </message>
+    <message>
+        <source>The first row of the sheet has no column named %1.</source>
+        <translation>工作表的第一行中没有名为 %1 的列。</translation>
+    </message>
+    <message>
+        <source>The file is damaged, or is no .xls workbook.</source>
+        <translation>文件已损坏，或不是 .xls 工作簿。</translation>
+    </message>
 </context>
 <context>
     <name>CStatusPanes</name>
@@ -3999,10 +4007,6 @@ No downloads it as it was last compiled, without any later changes.</source>
 %2</source>
         <translation>无法从 %1 导入变量。
 %2</translation>
-    </message>
-    <message>
-        <source>The first row of the sheet has no column named %1.</source>
-        <translation>工作表的第一行中没有名为 %1 的列。</translation>
     </message>
     <message>
         <source>The address %1 occurs more than once.</source>

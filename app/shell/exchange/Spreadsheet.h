@@ -9,9 +9,11 @@
 
 using SheetRows = std::vector<QStringList>;
 
-/// Finds the sheet without regard to case; numbers come as their text. Nothing when it cannot be read to its end;
-/// `error` then tells the user why.
-std::optional<SheetRows> ReadSpreadsheet(const QString& path, const QString& sheetName, QString& error);
+/// Finds the sheet, and the columns by the names in its first row, without regard to case. The rows after the first
+/// come with their cells in the order of `columns`; numbers come as their text. Nothing when it cannot be read to its
+/// end; `error` then tells the user why.
+std::optional<SheetRows> ReadSpreadsheet(const QString& path, const QString& sheetName, const QStringList& columns,
+                                         QString& error);
 
 /// A workbook of that one sheet. A file that has the name is replaced only on success.
 [[nodiscard]] bool WriteSpreadsheet(const QString& path, const QString& sheetName, const SheetRows& rows,

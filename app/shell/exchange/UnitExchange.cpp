@@ -63,6 +63,9 @@ CUnitExchange::Outcome CUnitExchange::Import(const tagInFileHead& file, const QS
     std::optional<tagFileProp> replaced;
     if (!CheckName(caption, unit.ProgType) || !AgreeToReplace(unit, replaced) || !SettleInterrupt(unit, replaced))
         return Outcome::Refused;
+    // A new unit must fit the model as one added in the tree must; the limit has been shown.
+    if (!replaced && !m_units.CheckRoomFor(unit.ProgType, unit.FileType))
+        return Outcome::Refused;
     if (!ReadUnit(*unit.Data, file.path))
         return Outcome::FileFailed;
 

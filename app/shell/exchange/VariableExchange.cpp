@@ -103,22 +103,13 @@ std::optional<std::vector<CVariableExchange::tagVariable>> CVariableExchange::Re
         return std::nullopt;
     };
     QString error;
-    const std::optional<SheetRows> rows = ReadSpreadsheet(path, SheetName, error);
+    const std::optional<SheetRows> rows =
+        ReadSpreadsheet(path, SheetName, QStringList(ColumnNames.begin(), ColumnNames.end()), error);
     if (!rows)
         return fail(error);
-
-    const QStringList header = rows->empty() ? QStringList() : rows->front();
-    std::vector<qsizetype> columns;
-    for (const char* name : ColumnNames) {
-        const auto found = std::ranges::find_if(
-            header, [name](const QString& cell) { return cell.trimmed().compare(name, Qt::CaseInsensitive) == 0; });
-        if (found == header.end())
-            return fail(tr("The first row of the sheet has no column named %1.").arg(name));
-        columns.push_back(found - header.begin());
-    }
     std::vector<tagVariable> variables;
-    for (const QStringList& row : std::span(*rows).subspan(1))
-        variables.push_back({row[columns[0]].trimmed(), row[columns[1]].trimmed(), row[columns[2]]});
+    for (const QStringList& row : *rows)
+        variables.push_back({row[0].trimmed(), row[1].trimmed(), row[2]});
     return variables;
 }
 

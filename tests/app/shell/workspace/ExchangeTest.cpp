@@ -173,6 +173,22 @@ TEST_F(Exchange, AnImportReplacesOnlyWhatItMay)
     EXPECT_EQ(Entry(96 + 3).POUID, 3);
 }
 
+TEST_F(Exchange, AnImportedRoutineMustFitTheModelAsOneAddedInTheTree)
+{
+    app.Units().AddInterruptRoutines({.name = "Free", .interruptNumber = CDlgIntrSel::NoInterrupt}, 1);
+    Transfer(Export, {{"Free_-1", "Free"}}, "Exported: 1");
+    const int limit = app.Units().GetPOUCounts().interruptLimit;
+    ASSERT_GT(limit, 1);
+    for (int routine = 1; routine < limit; ++routine)
+        app.Units().AddInterruptRoutines({.name = QString("R%1").arg(routine), .interruptNumber = -1}, 1);
+
+    dialogs.ExpectMessage(QString("at most %1 interrupt routines").arg(limit));
+    Transfer(Import, {{"Free", "More"}}, "Imported: 0. Failed: 1");
+    EXPECT_EQ(Children(NodeKind::Interrupts).size(), limit);
+    dialogs.ExpectMessage("Replace it?");
+    Transfer(Import, {{"Free", "Free_-1"}}, "Imported: 1");
+}
+
 TEST_F(Exchange, AProtectedUnitArrivesLockedAndWhole)
 {
     Type(Subroutine, "LD X3\n");
@@ -238,4 +254,28 @@ TEST_F(Exchange, AFailedImportOrExportLosesNothing)
     dialogs.ExpectMessage("no column named Address");
     variables.ImportGVT(sheet);
     EXPECT_EQ(AddressOf("Kept"), "D0");
+
+    // One byte turns the cell of D0 into a record of the sheet's size, after which the library writes beyond its
+    // cells and crashes.
+    SheetRows rows{{"Name", "Address", "Comment"}};
+    for (int number = 0; number < 50; ++number)
+        rows.push_back({QString("名%1").arg(number), QString("D%1").arg(number), "注释"});
+    ASSERT_TRUE(WriteSpreadsheet(sheet, "GLOBAL_VARIENT", rows, error));
+    QByteArray overrun = ReadWholeFile(sheet).value();
+    const qsizetype cell = overrun.indexOf(QByteArray::fromHex("0402 0d00 0100 0100 0f00 0200 01 4400 3000"));
+    ASSERT_GT(cell, 0);
+    overrun[cell] = 0x00;
+    ASSERT_TRUE(WriteFileSafely(sheet, overrun));
+    dialogs.ExpectMessage("damaged");
+    variables.ImportGVT(sheet);
+    EXPECT_EQ(AddressOf("Kept"), "D0");
+}
+
+TEST_F(Exchange, ASheetWithACellFarAwayIsReadInItsThreeColumns)
+{
+    WriteWithXlwt(sheet, "[('D5', '电机', '注释')] + [()] * 65533 + [('',) * 255 + ('far',)]");
+    variables.ImportGVT(sheet);
+    EXPECT_EQ(AddressOf("电机"), "D5");
+    ASSERT_TRUE(Globals().FindGVTItemByAddress("D5"));
+    EXPECT_EQ(Globals().FindGVTItemByAddress("D5")->GetComment(), "注释");
 }
