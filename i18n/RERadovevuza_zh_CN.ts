@@ -1802,6 +1802,14 @@ An empty new password removes the protection.</source>
         <source>Other forms</source>
         <translation>其他形式</translation>
     </message>
+    <message>
+        <source>Constant</source>
+        <translation>常数</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>字符串</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
