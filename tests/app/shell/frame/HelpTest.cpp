@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTextBrowser>
 #include <QTranslator>
 
@@ -109,6 +110,19 @@ TEST_F(Shell, AnInstructionPageNamesItsKindsOfOperandInTheReadersLanguage)
     const QString page = CHelpPages::Instruction("TON", instructions);
     QCoreApplication::removeTranslator(&words);
     EXPECT_TRUE(page.contains("适用元件：常数, KnX")) << page;
+}
+
+TEST_F(Shell, TurningToTheIndexLetsTheReaderTypeAtOnce)
+{
+    Start();
+    app->Services().help.WinHelp(HelpContext::Contents);
+    CHelpWindow& help = HelpWindow();
+    QApplication::setActiveWindow(&help);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    auto& tabs = *help.findChild<QTabBar*>();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
+    QTest::keyClicks(QApplication::focusWidget(), "TONR");
+    EXPECT_EQ(Child<QLineEdit>(help, "helpKeyword").text(), "TONR");
 }
 
 TEST_F(Shell, HelpAskedForInADialogIsNotBlockedByIt)
