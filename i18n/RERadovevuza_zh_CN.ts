@@ -1802,6 +1802,14 @@ An empty new password removes the protection.</source>
         <source>Other forms</source>
         <translation>其他形式</translation>
     </message>
+    <message>
+        <source>Constant</source>
+        <translation>常数</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>字符串</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -3819,16 +3827,16 @@ Your changes are still here. Save again, or save the project in another folder.<
 <context>
     <name>CTextBaseView</name>
     <message>
-        <source>Line %1, column %2</source>
-        <translation>第 %1 行，第 %2 列</translation>
-    </message>
-    <message>
         <source>There is no line %1. The last line is %2.</source>
         <translation>没有第 %1 行。最后一行是第 %2 行。</translation>
     </message>
     <message>
         <source>Replacements made: %1</source>
         <translation>已替换 %1 处</translation>
+    </message>
+    <message>
+        <source>Line %1, Column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
     </message>
 </context>
 <context>

@@ -44,12 +44,25 @@ QString NameCommands(QString page)
     return page;
 }
 
+/// Element names stand as they are written; the two kinds that are words are said in the reader's language.
+QString KindName(OperandKind kind)
+{
+    switch (kind) {
+    case OperandKind::Constant:
+        return CHelpPages::tr("Constant");
+    case OperandKind::Text:
+        return CHelpPages::tr("Text");
+    default:
+        return OperandKindName(kind);
+    }
+}
+
 QString KindNames(OperandKinds kinds)
 {
     QStringList names;
     for (int bit = 0; bit < OperandKindCount; ++bit) {
         if (const auto kind = static_cast<OperandKind>(1U << bit); kinds.testFlag(kind))
-            names << OperandKindName(kind);
+            names << KindName(kind);
     }
     return names.join(", ");
 }

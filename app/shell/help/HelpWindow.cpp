@@ -98,6 +98,12 @@ CHelpWindow::CHelpWindow(InstructionSource instructions, QWidget* parent)
     m_navigation->addTab(m_contents, tr("&Contents"));
     m_navigation->addTab(CreateIndex(), tr("&Index"));
     connect(m_navigation, &QTabWidget::currentChanged, this, &CHelpWindow::FillIndex);
+    // Whoever turns to the index is about to type what they look for.
+    m_navigation->widget(1)->setFocusProxy(m_keyword);
+    connect(m_navigation, &QTabWidget::currentChanged, m_keyword, [this] {
+        if (m_navigation->currentIndex() == 1)
+            m_keyword->setFocus();
+    });
 
     auto* splitter = new QSplitter;
     splitter->addWidget(m_navigation);

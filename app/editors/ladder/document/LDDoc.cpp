@@ -6,6 +6,8 @@
 #include "compiler/ILParser.h"
 #include "datamodel/core/DataCenter.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 AddressWay WayOf(bool symbols)
@@ -38,7 +40,11 @@ void CLDDoc::SetFileData(std::shared_ptr<CProFileData> data)
     GetHistory().Clear();
     CMDIDocument::SetFileData(std::move(data));
     PublishLocalVariables();
-    SetAddressingWay(IsShowingSymbols());
+    {
+        // A project that was only opened has nothing to save.
+        const QScopedValueRollback showing(m_showingAnew, true);
+        SetAddressingWay(IsShowingSymbols());
+    }
     LayOutNewLadder();
 }
 
@@ -131,7 +137,8 @@ void CLDDoc::SetAddressingWay(bool symbols)
     CLDFileData* ladder = GetEditData();
     if (!ladder)
         return;
-    if (!IsCrypted() && ladder->SetAddressingWay(WayOf(symbols), Services().module.GetDataCenter().GetGVTData()))
+    if (!IsCrypted() && ladder->SetAddressingWay(WayOf(symbols), Services().module.GetDataCenter().GetGVTData()) &&
+        !m_showingAnew)
         SetModifiedFlag(true);
     if (ILadderView* view = GetLDView())
         view->OnGridMetricsChanged(IsCrypted());

@@ -144,6 +144,10 @@ signals:
     /// The window is about to close.
     void closing();
 
+protected:
+    /// While a unit that has just come is put into the form that the editors show, which is no change of its content.
+    bool IsShowingAnew() const { return m_showingAnew; }
+
 private:
     /// Runs `change` and records what it did as one step; false when it did nothing.
     bool Edit(const std::function<void(CLDEdit&)>& change);
@@ -173,4 +177,5 @@ private:
     bool m_stepsMixForms = false;
     int m_leftMargin = 0;
     bool m_monitoring = false;
+    bool m_showingAnew = false;
 };

@@ -157,7 +157,8 @@ bool CSFCDoc::ConvertAddressForm(QString& text) const
 void CSFCDoc::SetAddressingWay(bool symbols)
 {
     if (!IsCrypted() &&
-        GetChart().SetAddressingWay(symbols ? AddressWay::Symbols : AddressWay::Addresses, GetGlobals()))
+        GetChart().SetAddressingWay(symbols ? AddressWay::Symbols : AddressWay::Addresses, GetGlobals()) &&
+        !IsShowingAnew())
         SetModifiedFlag(true);
 }
 

@@ -163,7 +163,7 @@ void CTextBaseView::GotoPosition(const tagUnitPosition& position)
 
 QString CTextBaseView::GetPositionText() const
 {
-    return tr("Line %1, column %2").arg(CaretLine() + 1).arg(Send(SCI_GETCOLUMN, Caret()) + 1);
+    return tr("Line %1, Column %2").arg(CaretLine() + 1).arg(Send(SCI_GETCOLUMN, Caret()) + 1);
 }
 
 QMenu& CTextBaseView::CreateContextMenu()

@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTextBrowser>
+#include <QTranslator>
 
 namespace {
 
@@ -84,6 +86,43 @@ TEST_F(Shell, AnInstructionsFormsLeadToItsBasePage)
     EXPECT_TRUE(ShownPage().startsWith("MOV\n"));
     EXPECT_TRUE(ShownPage().contains("DMOVP"));
     SaveScreenshot(HelpWindow(), "help-instruction");
+}
+
+TEST_F(Shell, AnInstructionPageNamesItsKindsOfOperandInTheReadersLanguage)
+{
+    StartWithProject();
+    const CXMLInsQueryer& instructions = *app->Services().module.GetInsQueryer();
+    EXPECT_TRUE(CHelpPages::Instruction("TON", instructions).contains("Takes: Constant, KnX"));
+    EXPECT_TRUE(CHelpPages::Instruction("ASC", instructions).contains("Takes: Text"));
+
+    // This program has no Chinese of its own, so that its windows speak English: it gets the two words it needs.
+    class CWords : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* text, const char*, int) const override
+        {
+            const std::map<QString, QString> words{{"Takes: %1", "适用元件：%1"}, {"Constant", "常数"}};
+            const auto found = words.find(text);
+            return QString(context) == "CHelpPages" && found != words.end() ? found->second : QString();
+        }
+    } words;
+    QCoreApplication::installTranslator(&words);
+    const QString page = CHelpPages::Instruction("TON", instructions);
+    QCoreApplication::removeTranslator(&words);
+    EXPECT_TRUE(page.contains("适用元件：常数, KnX")) << page;
+}
+
+TEST_F(Shell, TurningToTheIndexLetsTheReaderTypeAtOnce)
+{
+    Start();
+    app->Services().help.WinHelp(HelpContext::Contents);
+    CHelpWindow& help = HelpWindow();
+    QApplication::setActiveWindow(&help);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    auto& tabs = *help.findChild<QTabBar*>();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
+    QTest::keyClicks(QApplication::focusWidget(), "TONR");
+    EXPECT_EQ(Child<QLineEdit>(help, "helpKeyword").text(), "TONR");
 }
 
 TEST_F(Shell, HelpAskedForInADialogIsNotBlockedByIt)

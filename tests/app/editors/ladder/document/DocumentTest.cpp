@@ -130,6 +130,17 @@ TEST_F(LadderDocument, PutsBackWhatItUndoesInTheFormOnShow)
     EXPECT_EQ(StoredBytes(*ladder), symbols);
 }
 
+TEST_F(LadderDocument, OpensShowingSymbolsWithoutBeingChanged)
+{
+    shell.globals->Define("X0", "Start");
+    Given({"LD X0"});
+    CConfigPersist::WriteValue(Setting::ShowSymbol, true);
+    document.SetFileData(ladder);
+    EXPECT_EQ(Picture(), QStringList{"LD Start"});
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_FALSE(shell.projectModified);
+}
+
 TEST_F(LadderDocument, MeasuresCellsAndMarginByTheSettings)
 {
     const auto linesPerCell = [] {

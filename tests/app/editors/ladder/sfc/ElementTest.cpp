@@ -190,6 +190,20 @@ TEST_F(ChartElements, NewJumpsAndResetsShowTheirStepAsTheChartDoes)
     EXPECT_EQ(At(1, 1)->GetSoftAddr(), "Fill");
 }
 
+TEST_F(ChartElements, AChartShownWithNamesIsUnchangedUntilEdited)
+{
+    CConfigPersist::WriteValue(Setting::ShowSymbol, true);
+    shell.globals->Define("S0", "Idle");
+    Open({"S0", "X0", ">S0"});
+    EXPECT_EQ(Picture(), "Idle / X0 / >Idle");
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_FALSE(shell.projectModified);
+
+    document->SetAddressingWay(false);
+    EXPECT_EQ(Picture(), "S0 / X0 / >S0");
+    EXPECT_TRUE(document->IsModified());
+}
+
 TEST_F(ChartElements, ReplaceChecksEachNewAddress)
 {
     Open({"S0", "X0", "S20", ">S21", ">S20"});
