@@ -184,6 +184,17 @@ TEST_F(Master, WhatOneRequestCannotCarryIsRefusedUnsent)
 
     m_station.option = true;
     EXPECT_EQ(Run(WriteRegisters, Series(40)), QLMC_NEEDS_EXTERNAL_PROTOCOL);
+    Items conflicting = Series(40, 2);
+    conflicting.push_back({78, 1});
+    EXPECT_EQ(Run(WriteRegisters, conflicting), QLMC_CONFLICTING_VALUES);
+    QLMC_EnableExternalProtocol(m_master, 1);
+    for (const int stride : {1, 2}) {
+        EXPECT_EQ(Run(WriteRegisters, Series(33, stride)), QLMC_TOO_MANY_ITEMS) << stride;
+        m_station.option = false;
+        EXPECT_EQ(Run(WriteRegisters, Series(33, stride)), QLMC_TOO_MANY_ITEMS) << stride;
+        EXPECT_EQ(Run(ReadRegisters, Series(33, stride)), QLMC_TOO_MANY_ITEMS) << stride;
+        m_station.option = true;
+    }
     m_station.attempts = 0;
     EXPECT_EQ(Run(ReadCoils, Series(1)), QLMC_BAD_ARGUMENT);
     EXPECT_THAT(slave.Requests(), ElementsAre());
@@ -377,6 +388,12 @@ TEST_F(Master, UnusualItemListsTravelAsOneHandWrittenRequest)
     std::vector<int> everyOtherRead;
     for (int index = 31; index >= 0; --index)
         everyOtherRead.push_back(index);
+    Items scatteredWrites;
+    std::string addressesAndValues;
+    for (int index = 31; index >= 0; --index)
+        scatteredWrites.push_back({static_cast<std::uint16_t>(2 * index), static_cast<std::uint16_t>(index)});
+    for (int index = 0; index < 32; ++index)
+        addressesAndValues += Words(2 * index, 1) + Words(index, 1);
     Items tenCoilsBackwards = Range(65526, 10, [](int index) { return index % 3; });
     std::ranges::reverse(tenCoilsBackwards);
 
@@ -427,6 +444,7 @@ TEST_F(Master, UnusualItemListsTravelAsOneHandWrittenRequest)
          "01 10 0000 0003",
          0,
          {}},
+        {WriteRegisters, true, scatteredWrites, "01 12 0020 40" + addressesAndValues, "01 12 0020", 0, {}},
         {ReadRegisters, false, registersBackwards, "01 03 FFE0 0020", "01 03 40" + Words(0, 32, 3), 0, registersRead},
         {ReadRegisters,
          false,
