@@ -96,3 +96,33 @@ TEST(AddressConversion, ANameIsNeverCutShort)
     EXPECT_TRUE(QLMPAC_ConvertAddressToElementNameW(32767, name, 7, Word, nullptr));
     EXPECT_STREQ(name, L"D32767");
 }
+
+TEST(AddressConversion, EachRangeBeginsAndEndsWhereThePlcHasIt)
+{
+    const std::tuple<bool, int, QString, int> cases[] = {
+        {Bit, 0, "X0", 1},        {Bit, 7, "X7", 1},          {Bit, 8, "X10", 1},       {Bit, 511, "X777", 1},
+        {Bit, 512, "Y0", 1},      {Bit, 1023, "Y777", 1},     {Bit, 1024, "SM0", 1},    {Bit, 1535, "SM511", 1},
+        {Bit, 1536, "T0", 1},     {Bit, 2047, "T511", 1},     {Bit, 2048, "C0", 1},     {Bit, 2559, "C511", 1},
+        {Bit, 2560, "S0", 1},     {Bit, 4095, "S1535", 1},    {Bit, 4096, "M0", 1},     {Bit, 8191, "M4095", 1},
+        {Bit, 8192, "", 0},       {Bit, 65535, "", 0},        {Word, 0, "D0", 1},       {Word, 32767, "D32767", 1},
+        {Word, 32768, "SD0", 1},  {Word, 33279, "SD511", 1},  {Word, 33280, "Z0", 1},   {Word, 33535, "Z255", 1},
+        {Word, 33536, "T0", 1},   {Word, 34047, "T511", 1},   {Word, 34048, "C0", 1},   {Word, 34247, "C199", 1},
+        {Word, 34248, "", 0},     {Word, 34559, "", 0},       {Word, 34560, "C200", 2}, {Word, 34561, "C200", 2},
+        {Word, 35182, "C511", 2}, {Word, 35183, "C511", 2},   {Word, 35184, "", 0},     {Word, 39999, "", 0},
+        {Word, 40000, "U0.0", 1}, {Word, 40199, "U0.199", 1}, {Word, 40200, "U1.0", 1}, {Word, 41399, "U6.199", 1},
+        {Word, 41400, "U7.0", 1}, {Word, 41599, "U7.199", 1}, {Word, 41600, "", 0},     {Word, 65535, "", 0},
+    };
+    QLMPAC_SetModuleID(QLMPAC_ELEMENT_NAMES);
+    for (const auto& [isBit, address, name, size] : cases) {
+        std::uint16_t units = 0;
+        EXPECT_EQ(NameAt(address, isBit, &units), name) << address;
+        EXPECT_EQ(units, size) << address;
+        if (!name.isEmpty()) {
+            EXPECT_EQ(AddressOf(name, isBit), address - address % size) << name;
+        }
+    }
+    for (const char* beyond : {"X1000", "Y1000", "SM512", "T512", "C512", "S1536", "M4096"})
+        EXPECT_EQ(AddressOf(beyond, Bit), Fails) << beyond;
+    for (const char* beyond : {"D32768", "SD512", "Z256", "T512", "C512", "U0.200", "U8.0", "X0", "Y0"})
+        EXPECT_EQ(AddressOf(beyond, Word), Fails) << beyond;
+}

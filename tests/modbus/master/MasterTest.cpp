@@ -95,6 +95,28 @@ TEST_F(Master, StandardFunctionsAgreeWithLibModbus)
         EXPECT_EQ(Run(ReadRegisters, registers), QLMC_OK);
         EXPECT_THAT(Values(registers), ElementsAre(0xFFFE, 0x1234, 0xFFFE, 0));
         EXPECT_EQ(Run(ReadRegisters, {{CLibModbusSlave::Size}}), QLMC_ILLEGAL_DATA_ADDRESS);
+
+        // Counts that fill no whole byte, and a 32-bit value in the last two registers.
+        const int top = CLibModbusSlave::Size - 1;
+        Items tenCoils;
+        for (int index = 9; index >= 0; --index)
+            tenCoils.push_back({static_cast<std::uint16_t>(top - 9 + index), static_cast<std::uint16_t>(index % 3)});
+        EXPECT_EQ(Run(WriteCoils, tenCoils), QLMC_OK);
+        EXPECT_EQ(Run(WriteRegisters, {{top, 0x5678}, {static_cast<std::uint16_t>(top - 1), 0x1234}}), QLMC_OK);
+        slave.WithMemory([&](modbus_mapping_t& memory) {
+            EXPECT_THAT(std::vector(memory.tab_bits + top - 9, memory.tab_bits + top + 1),
+                        ElementsAre(0, 1, 1, 0, 1, 1, 0, 1, 1, 0));
+            EXPECT_THAT(std::vector(memory.tab_registers + top - 1, memory.tab_registers + top + 1),
+                        ElementsAre(0x1234, 0x5678));
+        });
+        Items elevenCoils;
+        for (int address = top; address >= top - 10; --address)
+            elevenCoils.push_back({static_cast<std::uint16_t>(address), 9});
+        EXPECT_EQ(Run(ReadCoils, elevenCoils), QLMC_OK);
+        EXPECT_THAT(Values(elevenCoils), ElementsAre(0, 1, 1, 0, 1, 1, 0, 1, 1, 0, 0));
+        Items halves{{static_cast<std::uint16_t>(top)}, {static_cast<std::uint16_t>(top - 1)}};
+        EXPECT_EQ(Run(ReadRegisters, halves), QLMC_OK);
+        EXPECT_THAT(Values(halves), ElementsAre(0x5678, 0x1234));
     }
 }
 
@@ -162,6 +184,17 @@ TEST_F(Master, WhatOneRequestCannotCarryIsRefusedUnsent)
 
     m_station.option = true;
     EXPECT_EQ(Run(WriteRegisters, Series(40)), QLMC_NEEDS_EXTERNAL_PROTOCOL);
+    Items conflicting = Series(40, 2);
+    conflicting.push_back({78, 1});
+    EXPECT_EQ(Run(WriteRegisters, conflicting), QLMC_CONFLICTING_VALUES);
+    QLMC_EnableExternalProtocol(m_master, 1);
+    for (const int stride : {1, 2}) {
+        EXPECT_EQ(Run(WriteRegisters, Series(33, stride)), QLMC_TOO_MANY_ITEMS) << stride;
+        m_station.option = false;
+        EXPECT_EQ(Run(WriteRegisters, Series(33, stride)), QLMC_TOO_MANY_ITEMS) << stride;
+        EXPECT_EQ(Run(ReadRegisters, Series(33, stride)), QLMC_TOO_MANY_ITEMS) << stride;
+        m_station.option = true;
+    }
     m_station.attempts = 0;
     EXPECT_EQ(Run(ReadCoils, Series(1)), QLMC_BAD_ARGUMENT);
     EXPECT_THAT(slave.Requests(), ElementsAre());
@@ -295,4 +328,188 @@ TEST_F(Master, TheExternalProtocolSurvivesAChangeOfFraming)
     EXPECT_EQ(QLMC_EnableExternalProtocol(m_master, 1), 0);
     QLMC_SetProtocolType(m_master, QLMC_MODBUS_TCP);
     EXPECT_EQ(QLMC_IsExternalProtocolEnabled(m_master), 1);
+}
+
+namespace {
+
+/// The hex digits of consecutive words, from `first` in steps of `step`.
+std::string Words(int first, int count, int step = 1)
+{
+    std::string words;
+    for (int index = 0; index < count; ++index)
+        words += QString::asprintf(" %04X", (first + index * step) & 0xFFFF).toStdString();
+    return words;
+}
+
+std::string Repeated(const char* byte, int count)
+{
+    std::string bytes;
+    for (int index = 0; index < count; ++index)
+        bytes += std::string(" ") + byte;
+    return bytes;
+}
+
+/// A message as it travels over either framing; TCP frames carry `transaction`.
+std::string Framed(QLMC_ProtocolType protocol, const std::string& hex, std::uint16_t transaction = 0)
+{
+    if (protocol == QLMC_MODBUS_RTU)
+        return Rtu(hex.c_str());
+    const std::string message = Raw(hex.c_str());
+    return Raw(QString::asprintf("%04X 0000 %04X", transaction, static_cast<int>(message.size()))
+                   .toUtf8()
+                   .constData()) +
+           message;
+}
+
+Items Range(
+    int first, int count, const std::function<int(int)>& value = [](int) { return 0; })
+{
+    Items items;
+    for (int index = 0; index < count; ++index)
+        items.push_back({static_cast<std::uint16_t>(first + index), static_cast<std::uint16_t>(value(index))});
+    return items;
+}
+
+} // namespace
+
+TEST_F(Master, UnusualItemListsTravelAsOneHandWrittenRequest)
+{
+    Items coilsToTheEnd = Range(63536, 2000);
+    std::vector<int> coilsRead(2000, 0);
+    coilsRead[0] = coilsRead[7] = coilsRead[1999] = 1;
+    Items registersBackwards = Range(0xFFE0, 32);
+    std::ranges::reverse(registersBackwards);
+    std::vector<int> registersRead;
+    for (int index = 31; index >= 0; --index)
+        registersRead.push_back(index * 3);
+    Items everyOtherRegister;
+    for (int index = 0; index < 32; ++index)
+        everyOtherRegister.push_back({static_cast<std::uint16_t>(65535 - 2 * index)});
+    std::vector<int> everyOtherRead;
+    for (int index = 31; index >= 0; --index)
+        everyOtherRead.push_back(index);
+    Items scatteredWrites;
+    std::string addressesAndValues;
+    for (int index = 31; index >= 0; --index)
+        scatteredWrites.push_back({static_cast<std::uint16_t>(2 * index), static_cast<std::uint16_t>(index)});
+    for (int index = 0; index < 32; ++index)
+        addressesAndValues += Words(2 * index, 1) + Words(index, 1);
+    Items tenCoilsBackwards = Range(65526, 10, [](int index) { return index % 3; });
+    std::ranges::reverse(tenCoilsBackwards);
+
+    const struct
+    {
+        Call call;
+        bool external;
+        Items items;
+        std::string request;
+        std::string reply;
+        int result;
+        std::vector<int> read; ///< What the items hold afterwards; empty when they keep their values.
+    } cases[] = {
+        {ReadCoils, false, {{6}, {5}, {5}}, "01 01 0005 0002", "01 01 01 02", 0, {1, 0, 0}},
+        {ReadCoils, false, coilsToTheEnd, "01 01 F830 07D0", "01 01 FA 81" + Repeated("00", 248) + " 80", 0, coilsRead},
+        {ReadCoils, false, Range(0, 9), "01 01 0000 0009", "01 01 03 00 00 00", 1, {}},
+        {WriteCoils, false, tenCoilsBackwards, "01 0F FFF6 000A 02 B6 01", "01 0F FFF6 000A", 0, {}},
+        {WriteCoils,
+         false,
+         Range(63568, 1968, [](int) { return 0x100; }),
+         "01 0F F850 07B0 F6" + Repeated("FF", 246),
+         "01 0F F850 07B0",
+         0,
+         {}},
+        {WriteCoils, false, {{65535, 3}, {65535, 3}}, "01 05 FFFF FF00", "01 05 FFFF FF00", 0, {}},
+        {WriteCoils, false, {{0, 0}, {0, 0}}, "01 05 0000 0000", "01 05 0000 FF00", 1, {}},
+        {WriteCoils, false, Range(4, 2), "01 0F 0004 0002 01 00", "01 0F 0004 0003", 1, {}},
+        {WriteRegisters, false, {{65535, 0xABCD}}, "01 06 FFFF ABCD", "01 06 FFFF ABCD", 0, {}},
+        {WriteRegisters,
+         false,
+         {{65535, 0x5678}, {65534, 0x1234}},
+         "01 10 FFFE 0002 04 1234 5678",
+         "01 10 FFFE 0002",
+         0,
+         {}},
+        {WriteRegisters,
+         false,
+         Range(0xFFE0, 32, [](int index) { return 0xFFE0 + index; }),
+         "01 10 FFE0 0020 40" + Words(0xFFE0, 32),
+         "01 10 FFE0 0020",
+         0,
+         {}},
+        {WriteRegisters, false, {{8, 2}, {7, 1}, {7, 1}}, "01 10 0007 0002 04 0001 0002", "01 10 0007 0002", 0, {}},
+        {WriteRegisters,
+         true,
+         Range(0, 3, [](int index) { return 9 - index; }),
+         "01 10 0000 0003 06 0009 0008 0007",
+         "01 10 0000 0003",
+         0,
+         {}},
+        {WriteRegisters, true, scatteredWrites, "01 12 0020 40" + addressesAndValues, "01 12 0020", 0, {}},
+        {ReadRegisters, false, registersBackwards, "01 03 FFE0 0020", "01 03 40" + Words(0, 32, 3), 0, registersRead},
+        {ReadRegisters,
+         false,
+         {{65535}, {65534}, {65535}},
+         "01 03 FFFE 0002",
+         "01 03 04 0102 0304",
+         0,
+         {0x0304, 0x0102, 0x0304}},
+        {ReadRegisters, true, everyOtherRegister, "01 43 0020" + Words(0xFFC1, 32, 2), "01 43 40" + Words(0, 32), 0,
+         everyOtherRead},
+    };
+    for (const auto protocol : {QLMC_MODBUS_RTU, QLMC_MODBUS_TCP}) {
+        for (auto test : cases) {
+            CScriptedSlave slave(Wire::Tcp, {Framed(protocol, test.reply)});
+            // A new protocol object numbers its transactions from 0.
+            QLMC_SetProtocolType(m_master, protocol == QLMC_MODBUS_RTU ? QLMC_MODBUS_TCP : QLMC_MODBUS_RTU);
+            Connect(slave.End(), protocol);
+            QLMC_EnableExternalProtocol(m_master, test.external);
+            const std::vector<int> before = Values(test.items);
+
+            EXPECT_EQ(Run(test.call, test.items), test.result) << protocol << test.request;
+            EXPECT_THAT(slave.Requests(), ElementsAre(Framed(protocol, test.request))) << protocol << test.request;
+            EXPECT_EQ(Values(test.items), test.read.empty() ? before : test.read) << protocol << test.request;
+        }
+    }
+}
+
+TEST_F(Master, OnlyTheReplyToThisRequestIsTaken)
+{
+    const std::string request = "01 03 0000 0002";
+    const struct
+    {
+        QLMC_ProtocolType protocol;
+        std::string reply;
+        int result;
+    } cases[] = {
+        {QLMC_MODBUS_RTU, Rtu("01 03 02 0001"), 1},
+        {QLMC_MODBUS_RTU, Rtu("01 03 06 0001 0002 0003"), 1},
+        {QLMC_MODBUS_RTU, Rtu("01 04 04 0001 0002"), 3},
+        {QLMC_MODBUS_RTU, Rtu("02 03 04 0001 0002"), 3},
+        {QLMC_MODBUS_RTU, Rtu("01 83 04"), 211},
+        {QLMC_MODBUS_RTU, Rtu("01 83 05"), 212},
+        {QLMC_MODBUS_RTU, Rtu("01 83 30"), 213},
+        {QLMC_MODBUS_RTU, Rtu("01 83 32"), 215},
+        {QLMC_MODBUS_RTU, Rtu("01 81 02"), 3},
+        {QLMC_MODBUS_TCP, Raw("0000 0000 0005 01 03 02 0001"), 1},
+        {QLMC_MODBUS_TCP, Raw("0000 0000 0009 01 03 06 0001 0002 0003"), 1},
+        {QLMC_MODBUS_TCP, Raw("0000 0000 0007 01 04 04 0001 0002"), 3},
+        {QLMC_MODBUS_TCP, Raw("0000 0000 0007 02 03 04 0001 0002"), 3},
+        {QLMC_MODBUS_TCP, Raw("0001 0000 0007 01 03 04 0001 0002"), 3},
+        {QLMC_MODBUS_TCP, Raw("0000 0001 0007 01 03 04 0001 0002"), 3},
+        {QLMC_MODBUS_TCP, Raw("0000 0000 0008 01 03 04 0001 0002 00"), 3},
+        {QLMC_MODBUS_TCP, Raw("0000 0000 0003 01 83 02"), 209},
+        {QLMC_MODBUS_TCP, Raw("0000 0000 0003 01 83 03"), 210},
+        {QLMC_MODBUS_TCP, Raw("0000 0000 0003 01 86 02"), 3},
+    };
+    for (const auto& test : cases) {
+        CScriptedSlave slave(Wire::Tcp, {test.reply});
+        QLMC_SetProtocolType(m_master, test.protocol == QLMC_MODBUS_RTU ? QLMC_MODBUS_TCP : QLMC_MODBUS_RTU);
+        Connect(slave.End(), test.protocol);
+        Items items{{1, 7}, {0, 7}};
+
+        EXPECT_EQ(Run(ReadRegisters, items), test.result)
+            << test.protocol << QByteArray::fromStdString(test.reply).toHex(' ').toStdString();
+        EXPECT_THAT(slave.Requests(), ElementsAre(Framed(test.protocol, request)));
+        EXPECT_THAT(Values(items), ElementsAre(7, 7));
+    }
 }
