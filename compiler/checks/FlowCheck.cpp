@@ -52,18 +52,42 @@ std::vector<tagStretch> StretchesOf(const Statements& statements)
     return stretches;
 }
 
+/// The FOR of each loop that a statement stands in, the outermost first.
+using LoopPath = std::vector<const tagStatement*>;
+
+bool IsWithin(const LoopPath& inner, const LoopPath& outer)
+{
+    return outer.size() <= inner.size() && std::equal(outer.begin(), outer.end(), inner.begin());
+}
+
 } // namespace
 
 void CheckLabels(const Statements& statements, CDiagnostics& log)
 {
-    std::set<int> labels;
+    std::map<int, LoopPath> labels;
+    LoopPath open;
     for (const tagStatement& statement : statements) {
-        if (statement.Is(u"LBL") && statement.IsSound && !labels.insert(LabelOf(statement)).second)
+        if (statement.Is(u"FOR"))
+            open.push_back(&statement);
+        else if (statement.Is(u"NEXT") && !open.empty())
+            open.pop_back();
+        else if (statement.Is(u"LBL") && statement.IsSound && !labels.emplace(LabelOf(statement), open).second)
             log.Report(statement.Where, {MessageCode::DuplicateLabel, {}, LabelOf(statement)});
     }
+    open.clear();
     for (const tagStatement& statement : statements) {
-        if (statement.Is(u"CJ") && statement.IsSound && !labels.contains(LabelOf(statement)))
+        if (statement.Is(u"FOR"))
+            open.push_back(&statement);
+        else if (statement.Is(u"NEXT") && !open.empty())
+            open.pop_back();
+        if (!statement.Is(u"CJ") || !statement.IsSound)
+            continue;
+        const auto label = labels.find(LabelOf(statement));
+        if (label == labels.end())
             log.Report(statement.Where, {MessageCode::UndefinedLabel, {}, LabelOf(statement)});
+        // Its NEXT would then close a loop that never began.
+        else if (!IsWithin(open, label->second))
+            log.Report(statement.Where, {MessageCode::JumpIntoLoop, {}, LabelOf(statement)});
     }
 }
 
