@@ -55,6 +55,7 @@ inline constexpr char UndefinedSubroutine[] = "EC045";
 inline constexpr char ActualCount[] = "EC046";
 inline constexpr char Recursion[] = "EC047";
 inline constexpr char CallsTooDeep[] = "EC048";
+inline constexpr char JumpIntoBody[] = "EC049";
 
 // Steps and charts.
 inline constexpr char StepNotFirst[] = "EC050";

@@ -119,12 +119,16 @@ private:
         return reach.Elements;
     }
 
+    /// A LAD block takes no line, so one drawn right below a step would end the sequence there unseen.
     void CheckStep(const CSFCElementBase& step) const
     {
         for (const CSFCElementBase* const next : Follow(step, Side::Down).Elements) {
             if (!IsTransition(next))
                 Report(*next, MessageCode::TransitionMissing);
         }
+        const SFCElementPtr below = m_chart.Lookup({step.GetRow() + 1, step.GetCol()});
+        if (below && below->GetType() == SFCKind::LadderBlock)
+            Report(*below, MessageCode::TransitionMissing);
     }
 
     void CheckLine(const CSFCElementBase& line) const

@@ -52,18 +52,67 @@ std::vector<tagStretch> StretchesOf(const Statements& statements)
     return stretches;
 }
 
+/// Where a statement stands: in the loops that it belongs to, the outermost first, and in the steps of one STL group.
+struct tagBody
+{
+    std::vector<const tagStatement*> Loops;
+    const tagStatement* Steps = nullptr;
+
+    /// Whether a jump from here may land there: a loop is entered only at its FOR, and a step only at its STL.
+    bool MayJumpTo(const tagBody& label) const
+    {
+        return label.Loops.size() <= Loops.size() &&
+               std::equal(label.Loops.begin(), label.Loops.end(), Loops.begin()) &&
+               (!label.Steps || label.Steps == Steps);
+    }
+};
+
+class CBodyTracker
+{
+public:
+    const tagBody& Enter(const tagStatement& statement)
+    {
+        const bool isStep = statement.Instruction && statement.GetRole() == Role::Step;
+        if (statement.Is(u"FOR"))
+            m_body.Loops.push_back(&statement);
+        else if (statement.Is(u"NEXT") && !m_body.Loops.empty())
+            m_body.Loops.pop_back();
+        else if (statement.Is(u"RET"))
+            m_body.Steps = nullptr;
+        else if (isStep && !m_afterStep)
+            m_body.Steps = &statement;
+        if (statement.Instruction)
+            m_afterStep = isStep;
+        return m_body;
+    }
+
+private:
+    tagBody m_body;
+    bool m_afterStep = false;
+};
+
 } // namespace
 
 void CheckLabels(const Statements& statements, CDiagnostics& log)
 {
-    std::set<int> labels;
+    std::map<int, tagBody> labels;
+    CBodyTracker bodies;
     for (const tagStatement& statement : statements) {
-        if (statement.Is(u"LBL") && statement.IsSound && !labels.insert(LabelOf(statement)).second)
+        const tagBody& body = bodies.Enter(statement);
+        if (statement.Is(u"LBL") && statement.IsSound && !labels.emplace(LabelOf(statement), body).second)
             log.Report(statement.Where, {MessageCode::DuplicateLabel, {}, LabelOf(statement)});
     }
+    bodies = {};
     for (const tagStatement& statement : statements) {
-        if (statement.Is(u"CJ") && statement.IsSound && !labels.contains(LabelOf(statement)))
+        const tagBody& body = bodies.Enter(statement);
+        if (!statement.Is(u"CJ") || !statement.IsSound)
+            continue;
+        const auto label = labels.find(LabelOf(statement));
+        if (label == labels.end())
             log.Report(statement.Where, {MessageCode::UndefinedLabel, {}, LabelOf(statement)});
+        // Its NEXT would close a loop that never began, or its outputs would hang on another step's state.
+        else if (!body.MayJumpTo(label->second))
+            log.Report(statement.Where, {MessageCode::JumpIntoBody, {}, LabelOf(statement)});
     }
 }
 

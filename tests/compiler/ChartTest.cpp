@@ -99,6 +99,7 @@ TEST_F(Charts, WrongLinksAreErrorsAtTheirCells)
         {{"S0", "X0", "udr dl", "S20 S21"}, {Error(NeedsDoubleLine, "1,0")}},
         {{"S0", "=udr =dl", "X0 X1", "S20 S21"}, {Error(NeedsSingleLine, "2,0"), Error(NeedsSingleLine, "2,1")}},
         {{"S0", "X0", ">S21"}, {Error(UndefinedStep, "2,0")}},
+        {{"S0", "X0", "S20", "LAD", "S21", "X1", ">S0"}, {Error(TransitionMissing, "3,0")}},
         {{"S0", "X0", "S20", "X1", "S20", "X2", ">S0"}, {Error(DuplicateStep, "4,0")}},
         {{"S0", "X8", "S2000"}, {Error(NotOctal, "1,0/0,0"), Error(OutOfRange, "2,0")}}};
     for (const auto& [rows, errors] : cases)

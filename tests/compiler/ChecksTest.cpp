@@ -29,6 +29,12 @@ TEST_F(Checks, ReportEveryFaultOfAListAtItsLine)
         {"LBL 1; OUT Y0; LBL 16#1; LD X0; CJ 2",
          {Error(NoCondition, "1"), Error(DuplicateLabel, "2"), Error(UndefinedLabel, "4")}},
         {"NEXT; LD X0; FOR 3", {Error(ForMissing, "0"), Error(NextMissing, "2")}},
+        // Into a loop or a step, but out of one, within one and across a whole one.
+        {"LD X0; CJ 1; LD X0; FOR 3; LBL 1; LD X1; INC D0; NEXT", {Error(JumpIntoBody, "1")}},
+        {"LD X0; FOR 3; LD X1; CJ 1; LBL 2; LD X1; CJ 2; NEXT; LBL 1; LD X0; CJ 3; LD X0; FOR 2; NEXT; LBL 3", {}},
+        {"LD X0; CJ 1; STL S0; LBL 1; LD X1; OUT Y0; STL S20; LD X2; CJ 1; RET",
+         {Error(JumpIntoBody, "1"), Error(JumpIntoBody, "8")}},
+        {"LD X0; CJ 2; STL S0; STL S1; LD X1; CJ 1; LBL 1; LD X2; CJ 2; RET; LBL 2", {}},
         {"LD X0" + QString("; FOR 2").repeated(9) + QString("; NEXT").repeated(9), {Error(LoopsTooDeep, "9")}},
         {"RET; STL S0; OUT Y0; STL S0; OUT Y1",
          {Error(ReturnWithoutStep, "0"), Error(ReturnMissing, "3"), Error(DuplicateStep, "3")}},
