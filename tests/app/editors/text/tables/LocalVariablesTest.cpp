@@ -5,6 +5,7 @@
 #include "datamodel/core/variables/LVTData.h"
 #include "tests/app/editors/text/tables/TableTest.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
@@ -295,6 +296,34 @@ TEST(LocalVariableTypes, ATypeNameGivesItsCodeAndAnyOtherTextCountsAsABit)
                                                  {"REAL", 32}, {"", 1},     {"BYTE", 1}, {"real", 1},  {" INT", 1}};
     for (const auto& [name, code] : cases)
         EXPECT_EQ(static_cast<int>(CGridFormView::GetDataTypeFromName(name)), code) << name;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocalVariables, MarksNamesThatAreAddressesAndKeepsOneLineOfSpreadsheetText)
+{
+    AddRows(2, DataType::Bool);
+    Open();
+    const std::pair<const char*, bool> names[] = {{"x10", true}, {"D100Z1", true}, {"LM3", true},
+                                                  {"V10", true}, {"XA", false},    {"MOTOR", false}};
+    for (int row = 1; const auto& [name, reserved] : names) {
+        Edit(row, NameColumn, name);
+        EXPECT_EQ(IsMarked(row++), reserved) << name;
+    }
+
+    QApplication::clipboard()->setText("Motor 1\tstarts the belt\r\nMotor 2\tstops it\r\n");
+    for (const int column : {NameColumn, CommentColumn}) {
+        Grid().Select(1, column);
+        Grid().EditCell();
+        Run(Command::Paste);
+        view->CommitCellEdit();
+    }
+    EXPECT_EQ(table.GetAt(0).GetValueName(), "Motor 1");
+    EXPECT_EQ(table.GetAt(0).GetComment(), "Motor 1 starts the belt Motor 2 stops i");
+    Run(Command::Undo);
+    EXPECT_EQ(table.GetAt(0).GetValueName(), "x10");
 }
 
 } // namespace
