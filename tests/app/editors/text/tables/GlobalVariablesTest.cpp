@@ -180,6 +180,12 @@ TEST_F(GlobalVariables, CutsAndPastesTextAsOneStepEach)
     Run(Command::Paste);
     EXPECT_EQ(Page().GetCellText(last, Name), "A");
     EXPECT_EQ(AddressOf("B"), "");
+
+    // Text from a spreadsheet pasted into an open cell.
+    Edit(5, Name, "Belt\tdrive\r\nnext");
+    Edit(5, Comment, "two\r\n\tlines ");
+    EXPECT_EQ(Page().GetCellText(5, Name), "Belt");
+    EXPECT_EQ(Page().GetCellText(5, Comment), "two lines");
 }
 
 TEST_F(GlobalVariables, SortingKeepsEmptyTextsLastAndEndsUndo)
@@ -353,8 +359,8 @@ TEST_F(GlobalVariables, EveryStepOfARandomSessionUndoesExactlyAcrossPagesAndSort
         case 3:
             Page().GotoRow(row);
             ClickCell(row, column);
-            QApplication::clipboard()->setText(QString("%1\t%2\r\n%3\r\n").arg(texts[pick(0, 7)], texts[pick(0, 7)],
-                                                                                texts[pick(0, 7)]));
+            QApplication::clipboard()->setText(
+                QString("%1\t%2\r\n%3\r\n").arg(texts[pick(0, 7)], texts[pick(0, 7)], texts[pick(0, 7)]));
             if (IsEnabled(Command::Paste))
                 Run(Command::Paste);
             break;
