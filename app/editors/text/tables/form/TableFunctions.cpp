@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 bool RunInCellEditor(QWidget* editor, Command command)
 {
@@ -52,4 +53,11 @@ int CompareCellTexts(const QString& text, const QString& other, bool ascending)
 QString UseCountText(const tagElemUse& use)
 {
     return QString("%1/%2").arg(use.directCount).arg(use.passiveCount);
+}
+
+QString OneLineCellText(const QString& text, bool isName)
+{
+    static const QRegularExpression breaks("[\\t\\r\\n]+");
+    const QString line = isName ? text.trimmed().section(breaks, 0, 0) : QString(text).replace(breaks, " ");
+    return line.trimmed();
 }

@@ -24,5 +24,9 @@ std::optional<int> AskForLine(QWidget& parent, IPrompts& prompts, int lineCount)
 /// Below 0 when `text` sorts first. An empty text sorts last in both directions.
 int CompareCellTexts(const QString& text, const QString& other, bool ascending);
 
+/// The text a cell keeps of what was typed or pasted, trimmed. Text from a spreadsheet brings tabs and line breaks:
+/// a name keeps its first cell, a comment gets one space for each run of them.
+QString OneLineCellText(const QString& text, bool isName);
+
 /// Both counts, as in "2/1".
 QString UseCountText(const tagElemUse& use);

@@ -173,7 +173,7 @@ quint64 CGVTPageRows::ParseOtherAddress(QString& address) const
 
 QString CGVTPageRows::Normalized(GVTField field, const QString& text) const
 {
-    QString normalized = text.trimmed();
+    QString normalized = OneLineCellText(text, field != GVTField::Comment);
     if (field == GVTField::Address)
         ParseOtherAddress(normalized);
     return normalized;

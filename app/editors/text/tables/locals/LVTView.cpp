@@ -1,5 +1,6 @@
 #include "app/editors/text/tables/locals/LVTView.h"
 
+#include "app/editors/text/tables/form/TableFunctions.h"
 #include "app/editors/text/tables/locals/LVTRules.h"
 #include "app/framework/controls/ClipboardFormats.h"
 #include "app/services/commands/CommandRouter.h"
@@ -199,7 +200,7 @@ void CLVTView::OnGridAfterEdit(int row, int column)
         FillGrid();
         return;
     }
-    Grid().SetText(row, column, Grid().GetText(row, column).trimmed());
+    Grid().SetText(row, column, OneLineCellText(Grid().GetText(row, column), column == NameColumn));
     if (column == NameColumn)
         RecordCellEdit(row, column);
     CommitCell(row, column);
@@ -353,7 +354,7 @@ void CLVTView::PasteCell(int row, int column, const QString& text, tagPaste& pas
     if (!lands)
         return;
     const int maxBytes = column == CommentColumn ? MaxCommentBytes : MaxNameBytes;
-    if (tagGridCell change = ChangeCell(row, column, LeftCp936(text.trimmed(), maxBytes));
+    if (tagGridCell change = ChangeCell(row, column, LeftCp936(OneLineCellText(text, column == NameColumn), maxBytes));
         change.newText != change.oldText)
         paste.changes.push_back(std::move(change));
 }

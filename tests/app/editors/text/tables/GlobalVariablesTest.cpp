@@ -5,6 +5,8 @@
 
 #include <QClipboard>
 
+#include <random>
+
 namespace {
 
 using testing::ElementsAre;
@@ -178,6 +180,12 @@ TEST_F(GlobalVariables, CutsAndPastesTextAsOneStepEach)
     Run(Command::Paste);
     EXPECT_EQ(Page().GetCellText(last, Name), "A");
     EXPECT_EQ(AddressOf("B"), "");
+
+    // Text from a spreadsheet pasted into an open cell.
+    Edit(5, Name, "Belt\tdrive\r\nnext");
+    Edit(5, Comment, "two\r\n\tlines ");
+    EXPECT_EQ(Page().GetCellText(5, Name), "Belt");
+    EXPECT_EQ(Page().GetCellText(5, Comment), "two lines");
 }
 
 TEST_F(GlobalVariables, SortingKeepsEmptyTextsLastAndEndsUndo)
@@ -311,6 +319,96 @@ TEST(TableTabs, EachTableHasItsOwnRuleForTheUTab)
                                   hasUTab(FileType::ElementUse)};
         EXPECT_EQ(found, expected) << std::hex << model;
     }
+}
+
+/// Every list as address, name and comment, in address order.
+QStringList Contents(const CGVTFileData& table)
+{
+    QStringList rows;
+    for (int list = 0; list <= static_cast<int>(ElemClass::Other); ++list) {
+        for (const auto& item : table.GetItems(static_cast<ElemClass>(list)))
+            rows << QString("%1|%2|%3|%4").arg(list).arg(item->GetAddress(), item->GetName(), item->GetComment());
+    }
+    rows.sort();
+    return rows;
+}
+
+TEST_F(GlobalVariables, EveryStepOfARandomSessionUndoesExactlyAcrossPagesAndSorts)
+{
+    table.Define("X1", "START", "green");
+    table.Define("M5", "B", "same");
+    table.Define("D9", "SPEED");
+    Open();
+    std::mt19937 random(14);
+    const auto pick = [&random](int first, int last) { return std::uniform_int_distribution(first, last)(random); };
+    const QStringList texts = {"A", "a", "B", "MOV", "X10", "电机电机电机电机电", "", "M"};
+    const ElemClass lists[] = {ElemClass::X, ElemClass::M, ElemClass::D, ElemClass::Other};
+    for (int step = 0; step < 150; ++step) {
+        const int rows = std::min(Grid().GetRowCount(), 12);
+        const int row = pick(0, rows - 1);
+        const int column = pick(Name, Grid().GetColumnCount() - 1);
+        const QStringList before = Contents(table);
+        switch (pick(0, 7)) {
+        case 0:
+        case 1:
+        case 2:
+            Grid().BeginEdit(column, row, true);
+            if (Grid().GetActiveEditor())
+                Edit(row, column, texts[pick(0, texts.size() - 1)]);
+            break;
+        case 3:
+            Page().GotoRow(row);
+            ClickCell(row, column);
+            QApplication::clipboard()->setText(
+                QString("%1\t%2\r\n%3\r\n").arg(texts[pick(0, 7)], texts[pick(0, 7)], texts[pick(0, 7)]));
+            if (IsEnabled(Command::Paste))
+                Run(Command::Paste);
+            break;
+        case 4:
+            Page().GotoRow(row);
+            ClickCell(row, column);
+            if (IsEnabled(Command::Clear))
+                Run(Command::Clear);
+            break;
+        case 5:
+            Page().OnHeaderClick(pick(Name, Grid().GetColumnCount() - 1));
+            break;
+        case 6:
+            Show(lists[pick(0, 3)]);
+            break;
+        default:
+            AnnounceChange();
+            break;
+        }
+        const QStringList after = Contents(table);
+        if (after == before || !IsEnabled(Command::Undo))
+            continue;
+        Run(Command::Undo);
+        ASSERT_EQ(Contents(table), before) << "undo of step " << step;
+        Run(Command::Redo);
+        ASSERT_EQ(Contents(table), after) << "redo of step " << step;
+    }
+}
+
+TEST_F(GlobalVariables, APageLeftWithItsHistoryUndoesItsOwnElementAfterOthersChanged)
+{
+    table.Define("M5", "B", "same");
+    Open();
+    const int row = 3;
+    const QString address = Page().GetCellText(row, Address);
+    const QString name = Page().GetCellText(row, Name);
+    Edit(row, Name, "LEFT_HERE");
+    Show(ElemClass::M);
+    Edit(0, Name, "ELSEWHERE");
+    Page().OnHeaderClick(Name);
+    AnnounceChange();
+    Show(ElemClass::X);
+    ASSERT_TRUE(IsEnabled(Command::Undo));
+    Run(Command::Undo);
+    EXPECT_EQ(AddressOf("LEFT_HERE"), "");
+    EXPECT_EQ(Page().GetCellText(row, Address), address);
+    EXPECT_EQ(Page().GetCellText(row, Name), name);
+    EXPECT_NE(AddressOf("ELSEWHERE"), "");
 }
 
 } // namespace

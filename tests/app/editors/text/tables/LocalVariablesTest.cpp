@@ -5,9 +5,12 @@
 #include "datamodel/core/variables/LVTData.h"
 #include "tests/app/editors/text/tables/TableTest.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
+
+#include <random>
 
 namespace {
 
@@ -295,6 +298,93 @@ TEST(LocalVariableTypes, ATypeNameGivesItsCodeAndAnyOtherTextCountsAsABit)
                                                  {"REAL", 32}, {"", 1},     {"BYTE", 1}, {"real", 1},  {" INT", 1}};
     for (const auto& [name, code] : cases)
         EXPECT_EQ(static_cast<int>(CGridFormView::GetDataTypeFromName(name)), code) << name;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocalVariables, MarksNamesThatAreAddressesAndKeepsOneLineOfSpreadsheetText)
+{
+    AddRows(2, DataType::Bool);
+    Open();
+    const std::pair<const char*, bool> names[] = {{"x10", true}, {"D100Z1", true}, {"LM3", true},
+                                                  {"V10", true}, {"XA", false},    {"MOTOR", false}};
+    for (int row = 1; const auto& [name, reserved] : names) {
+        Edit(row, NameColumn, name);
+        EXPECT_EQ(IsMarked(row++), reserved) << name;
+    }
+
+    QApplication::clipboard()->setText("Motor 1\tstarts the belt\r\nMotor 2\tstops it\r\n");
+    for (const int column : {NameColumn, CommentColumn}) {
+        Grid().Select(1, column);
+        Grid().EditCell();
+        Run(Command::Paste);
+        view->CommitCellEdit();
+    }
+    EXPECT_EQ(table.GetAt(0).GetValueName(), "Motor 1");
+    EXPECT_EQ(table.GetAt(0).GetComment(), "Motor 1 starts the belt Motor 2 stops i");
+    Run(Command::Undo);
+    EXPECT_EQ(table.GetAt(0).GetValueName(), "x10");
+}
+
+TEST_F(LocalVariables, UndoAndRedoWalkARandomSessionBackAndForthExactly)
+{
+    table.GetAt(0) = CLVTItem(ParamType::In, "START", DataType::Int, "go");
+    table.GetAt(1) = CLVTItem(ParamType::Out, "DONE", DataType::DInt, "ready");
+    AddRows(3, DataType::Real);
+    Open();
+    std::mt19937 random(14);
+    const auto pick = [&random](int first, int last) { return std::uniform_int_distribution(first, last)(random); };
+    const QStringList names = {"A", "a", "B", "MOV", "X10", "SPEED", "", "电机"};
+    std::vector<CLVTData> states = {table};
+    for (int step = 0; step < 90; ++step) {
+        const int last = Grid().GetRows() - 1;
+        const int row = pick(1, last);
+        const int other = pick(row, last);
+        switch (pick(0, 6)) {
+        case 0:
+        case 1:
+            Edit(row, NameColumn, names[pick(0, names.size() - 1)]);
+            break;
+        case 2:
+            Grid().Select(row, NameColumn);
+            if (table.GetSize() < 14)
+                Run(std::array{Command::InsertRow, Command::InsertRowAfter, Command::AppendRow}[pick(0, 2)]);
+            break;
+        case 3:
+            Grid().Select(row, NameColumn, other, CommentColumn);
+            if (IsEnabled(Command::DeleteRows))
+                Run(Command::DeleteRows);
+            break;
+        case 4:
+            Grid().Select(row, pick(NameColumn, CommentColumn), other, CommentColumn);
+            if (IsEnabled(Command::Clear))
+                Run(Command::Clear);
+            break;
+        default:
+            Grid().Select(row, NameColumn, other, CommentColumn);
+            Run(Command::Copy);
+            Grid().Select(pick(1, last), NameColumn);
+            if (table.GetSize() + other - row < 12)
+                Run(Command::Paste);
+            break;
+        }
+        if (!(table == states.back())) {
+            states.push_back(table);
+        }
+    }
+    ASSERT_GT(states.size(), 30u);
+    for (auto state = states.rbegin() + 1; state != states.rend(); ++state) {
+        ASSERT_TRUE(IsEnabled(Command::Undo));
+        Run(Command::Undo);
+        ASSERT_TRUE(table == *state) << "undo back to state " << states.rend() - state - 1;
+    }
+    EXPECT_FALSE(IsEnabled(Command::Undo));
+    for (auto state = states.begin() + 1; state != states.end(); ++state) {
+        Run(Command::Redo);
+        ASSERT_TRUE(table == *state) << "redo to state " << state - states.begin();
+    }
 }
 
 } // namespace
