@@ -9,6 +9,9 @@
 #include "tests/simulator/link/SimulatedLink.h"
 #include "tests/support/TestSupport.h"
 
+#include <QTest>
+#include <QThread>
+
 using testing::ElementsAre;
 
 namespace {
@@ -208,4 +211,42 @@ TEST_F(MonitorService, TooManyElementsForOneFrameAreRefusedWhole)
     EXPECT_EQ(NextReport().left(18), "ReportCommResult 2");
     EXPECT_TRUE(m_plc.State()->memory.Forces().empty());
     EXPECT_FALSE(m_plc.State()->memory.Bit("M0"));
+}
+
+// The serial link is closed and opened again between a stop and a start, with reads of the old list still to come.
+TEST_F(MonitorService, WhatWasReadBeforeARestartIsNotShownAfterIt)
+{
+    tagWatchedUnit unit{1, ProgType::Subroutine};
+    m_monitor.SetActiveUnitSource([&] { return unit; });
+    m_monitor.SetMonitorElements(this, {{"LM0", DataType::Bool}, {"M0", DataType::Bool}});
+    m_plc.State()->memory.SetBit("LM0", true);
+    ASSERT_TRUE(m_monitor.StartMonitorCycle());
+    ASSERT_TRUE(Shows("LM0", DataType::Bool, "ON"));
+
+    // Replies of the first program's LM0 wait on the way, and others wait undelivered.
+    m_plc.AddFault(
+        {.direction = sim::Direction::FromPlc, .mishap = sim::Mishap::Delay, .delay = std::chrono::milliseconds(300)});
+    QThread::msleep(100);
+    m_plc.State()->memory.SetBit("LM0", false);
+    m_monitor.SuspendCycle();
+    unit.pouIndex = 2;
+    m_monitor.ResumeCycle();
+    EXPECT_FALSE(m_monitor.GetMonitorValue({"LM0", DataType::Bool}));
+
+    bool showedTheOldValue = false;
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::optional<QString> value = m_monitor.GetMonitorValue({"LM0", DataType::Bool});
+        showedTheOldValue |= value == "ON";
+        return value == "OFF";
+    }));
+    EXPECT_FALSE(showedTheOldValue);
+
+    // One read circulates: the PLC is asked again only after it has answered.
+    m_plc.State()->memory.SetBit("M0", true);
+    ASSERT_TRUE(Shows("M0", DataType::Bool, "ON"));
+    m_monitor.StopMonitor();
+    const auto reads = [&] { return m_plc.Requests(static_cast<int>(PlcCommand::ReadWatchElements)).size(); };
+    const qsizetype readsAtStop = reads();
+    QTest::qWait(100);
+    EXPECT_LE(reads(), readsAtStop + 1);
 }
