@@ -87,9 +87,8 @@ void CWatchCycle::BuildWatchSet()
     if (tags == m_sentTags && (unit == m_sentUnit || std::ranges::none_of(tags, IsLocal)))
         return ReadValues();
 
-    // The local elements of another program are not those of this one.
     if (unit != m_sentUnit)
-        m_values.removeIf([](const auto& value) { return value->local; });
+        DropLocalValues();
     m_sentTags = tags;
     m_sentUnit = unit;
     const ProgType progType = unit.progType == ProgType::None ? ProgType::Main : unit.progType;
@@ -121,6 +120,8 @@ void CWatchCycle::TakeValues(const __PLC_ReadWatchElements_Out_struct& output)
     ++m_readCount;
     // Read for the program that was looked at when the list was sent, which the user may have left since.
     const bool sameUnit = ActiveUnit() == m_sentUnit;
+    if (!sameUnit)
+        DropLocalValues();
     for (qsizetype index = 0; const __PLC_Element_struct& element : output.elements) {
         const QString& value = output.values.value(index++);
         const bool local = element.kind == PlcElementKind::LM || element.kind == PlcElementKind::V;
@@ -129,6 +130,11 @@ void CWatchCycle::TakeValues(const __PLC_ReadWatchElements_Out_struct& output)
     }
     emit stateRead({output.running, output.stateValue});
     CRHVEventManager::Instance().RaiseEvent(nullptr, CRHVEventUpdateMonitBuffer(true));
+}
+
+void CWatchCycle::DropLocalValues()
+{
+    m_values.removeIf([](const auto& value) { return value->local; });
 }
 
 void CWatchCycle::Fail(__EnumCommResult result)

@@ -54,6 +54,8 @@ private:
     void BuildWatchSet();
     void ReadValues();
     void TakeValues(const __PLC_ReadWatchElements_Out_struct& output);
+    /// The local elements of another program are not those of the one looked at.
+    void DropLocalValues();
     void Fail(__EnumCommResult result);
 
     CMonitBufferManager m_registry;

@@ -111,6 +111,26 @@ TEST_F(MonitorService, LocalElementsFollowTheProgramThatIsLookedAt)
     EXPECT_EQ(lists().last().front(), 2);
 }
 
+TEST_F(MonitorService, LocalValuesOfTheProgramLeftAreNotShownForTheNextOne)
+{
+    tagWatchedUnit unit{1, ProgType::Subroutine};
+    m_monitor.SetActiveUnitSource([&] { return unit; });
+    m_monitor.SetMonitorElements(this, {{"LM0", DataType::Bool}});
+    m_plc.State()->memory.SetBit("LM0", true);
+    ASSERT_TRUE(m_monitor.StartMonitorCycle());
+    ASSERT_TRUE(Shows("LM0", DataType::Bool, "ON"));
+
+    // Views repaint from the cache after every read.
+    bool showedTheOldValue = false;
+    QObject::connect(&m_monitor, &CMonitorService::stateRead, [&] {
+        showedTheOldValue |= m_monitor.GetMonitorValue({"LM0", DataType::Bool}) == "ON";
+    });
+    m_plc.State()->memory.SetBit("LM0", false);
+    unit.pouIndex = 2;
+    EXPECT_TRUE(Shows("LM0", DataType::Bool, "OFF"));
+    EXPECT_FALSE(showedTheOldValue);
+}
+
 TEST_F(MonitorService, ACutLinkEndsMonitoringWithOneReport)
 {
     std::vector<bool> changes;
