@@ -3,6 +3,7 @@
 #include "app/framework/SettingDefaults.h"
 #include "app/framework/elements/PLCDataTypeHelper.h"
 #include "app/framework/elements/SoftAddrConversion.h"
+#include "comm/link/CommInterface.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/elements/ElemFunctions.h"
 #include "tests/app/support/FakeServices.h"
@@ -129,6 +130,25 @@ TEST_F(MonitorService, LocalValuesOfTheProgramLeftAreNotShownForTheNextOne)
     unit.pouIndex = 2;
     EXPECT_TRUE(Shows("LM0", DataType::Bool, "OFF"));
     EXPECT_FALSE(showedTheOldValue);
+}
+
+TEST_F(MonitorService, TheLinkOpenedAgainUnderTheCycleEndsNothing)
+{
+    m_monitor.SetMonitorElements(this, Registers(0, 0));
+    ASSERT_TRUE(m_monitor.StartMonitorCycle());
+    for (int round = 0; round < 5; ++round) {
+        m_plc.State()->memory.SetWord("D0", round);
+        ASSERT_TRUE(Shows("D0", DataType::Int, QString::number(round)));
+        // A read is on its way when the link goes.
+        m_monitor.SuspendCycle();
+        ASSERT_TRUE(CCommInterface::OpenCommumicator(false));
+        ASSERT_TRUE(CCommInterface::OpenCommumicator(true));
+        m_monitor.ResumeCycle();
+    }
+    m_plc.State()->memory.SetWord("D0", 99);
+    EXPECT_TRUE(Shows("D0", DataType::Int, "99"));
+    EXPECT_TRUE(m_monitor.IsMonitoring());
+    EXPECT_THAT(m_shell.calls, testing::IsEmpty());
 }
 
 TEST_F(MonitorService, ACutLinkEndsMonitoringWithOneReport)
