@@ -45,12 +45,17 @@ private:
     {
         QString text;
         quint64 read = 0;
+        /// An element of the program looked at when it was read.
+        bool local = false;
     };
 
     void customEvent(QEvent* event) override;
+    tagWatchedUnit ActiveUnit() const { return m_activeUnit ? m_activeUnit() : tagWatchedUnit{}; }
     void BuildWatchSet();
     void ReadValues();
     void TakeValues(const __PLC_ReadWatchElements_Out_struct& output);
+    /// The local elements of another program are not those of the one looked at.
+    void DropLocalValues();
     void Fail(__EnumCommResult result);
 
     CMonitBufferManager m_registry;
@@ -60,6 +65,10 @@ private:
     std::function<tagWatchedUnit()> m_activeUnit;
     bool m_running = false;
     bool m_readPending = false;
+    /// Requests queued and not yet completed; completions come in the order of the queue.
+    int m_queued = 0;
+    /// Of those, the ones queued before the last start: what they bring is from another list, or another link.
+    int m_stale = 0;
 
     /// Never emptied: an element keeps its value while the rotation is elsewhere.
     QHash<QString, tagCachedValue> m_values;

@@ -68,6 +68,9 @@ tagSoftAddr WithLiveState(tagSoftAddr operand, const CSoftAddrMap& values, const
         operand.Value = forcedValue;
     else if (const tagSoftAddr* live = values.Lookup(CSoftAddrMap::MakeKey(operand.Type, name)))
         operand.Value = live->Value;
+    else
+        // No longer watched, or a local element of another program by the same name.
+        operand.Value.clear();
     return operand;
 }
 

@@ -109,6 +109,21 @@ TEST(LadderElement, IsEnergisedByItsLiveOrForcedValues)
         element->GetAddrListFromMap(values, &forced);
         EXPECT_EQ(IsElementEnergised(*element), energised) << element->GetWholeInstruction();
     }
+
+    // A value that is no longer known is not shown as the last one read.
+    const tagCompileResult contact = Verified(ElemKind::LD, "LD", {"X10"});
+    const LDElementPtr element = ElementOf(contact);
+    element->ReCreateAddrList(contact, project.dataCenter);
+    CSoftAddrMap on;
+    on.Add({"X8", "ON", DataType::Bool});
+    element->GetAddrListFromMap(on, &forced);
+    ASSERT_TRUE(IsElementEnergised(*element));
+    EXPECT_TRUE(element->GetAddrListFromMap({}, &forced));
+    EXPECT_FALSE(IsElementEnergised(*element));
+    std::vector<tagSoftAddr> operands;
+    element->AddSoftrAddrToList(operands);
+    ASSERT_EQ(operands.size(), 1U);
+    EXPECT_EQ(operands.front().Value, "");
 }
 
 TEST(Ladder, VerticalLinesOutliveTheElementsThatCarryThem)

@@ -3,11 +3,15 @@
 #include "app/framework/SettingDefaults.h"
 #include "app/framework/elements/PLCDataTypeHelper.h"
 #include "app/framework/elements/SoftAddrConversion.h"
+#include "comm/link/CommInterface.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/elements/ElemFunctions.h"
 #include "tests/app/support/FakeServices.h"
 #include "tests/simulator/link/SimulatedLink.h"
 #include "tests/support/TestSupport.h"
+
+#include <QTest>
+#include <QThread>
 
 using testing::ElementsAre;
 
@@ -106,6 +110,45 @@ TEST_F(MonitorService, LocalElementsFollowTheProgramThatIsLookedAt)
     const auto lists = [&] { return m_plc.Requests(static_cast<int>(PlcCommand::WriteWatchElements)); };
     ASSERT_TRUE(WaitUntil([&] { return lists().size() == 2; }));
     EXPECT_EQ(lists().last().front(), 2);
+}
+
+TEST_F(MonitorService, LocalValuesOfTheProgramLeftAreNotShownForTheNextOne)
+{
+    tagWatchedUnit unit{1, ProgType::Subroutine};
+    m_monitor.SetActiveUnitSource([&] { return unit; });
+    m_monitor.SetMonitorElements(this, {{"LM0", DataType::Bool}});
+    m_plc.State()->memory.SetBit("LM0", true);
+    ASSERT_TRUE(m_monitor.StartMonitorCycle());
+    ASSERT_TRUE(Shows("LM0", DataType::Bool, "ON"));
+
+    // Views repaint from the cache after every read.
+    bool showedTheOldValue = false;
+    QObject::connect(&m_monitor, &CMonitorService::stateRead, [&] {
+        showedTheOldValue |= m_monitor.GetMonitorValue({"LM0", DataType::Bool}) == "ON";
+    });
+    m_plc.State()->memory.SetBit("LM0", false);
+    unit.pouIndex = 2;
+    EXPECT_TRUE(Shows("LM0", DataType::Bool, "OFF"));
+    EXPECT_FALSE(showedTheOldValue);
+}
+
+TEST_F(MonitorService, TheLinkOpenedAgainUnderTheCycleEndsNothing)
+{
+    m_monitor.SetMonitorElements(this, Registers(0, 0));
+    ASSERT_TRUE(m_monitor.StartMonitorCycle());
+    for (int round = 0; round < 5; ++round) {
+        m_plc.State()->memory.SetWord("D0", round);
+        ASSERT_TRUE(Shows("D0", DataType::Int, QString::number(round)));
+        // A read is on its way when the link goes.
+        m_monitor.SuspendCycle();
+        ASSERT_TRUE(CCommInterface::OpenCommumicator(false));
+        ASSERT_TRUE(CCommInterface::OpenCommumicator(true));
+        m_monitor.ResumeCycle();
+    }
+    m_plc.State()->memory.SetWord("D0", 99);
+    EXPECT_TRUE(Shows("D0", DataType::Int, "99"));
+    EXPECT_TRUE(m_monitor.IsMonitoring());
+    EXPECT_THAT(m_shell.calls, testing::IsEmpty());
 }
 
 TEST_F(MonitorService, ACutLinkEndsMonitoringWithOneReport)
@@ -208,4 +251,42 @@ TEST_F(MonitorService, TooManyElementsForOneFrameAreRefusedWhole)
     EXPECT_EQ(NextReport().left(18), "ReportCommResult 2");
     EXPECT_TRUE(m_plc.State()->memory.Forces().empty());
     EXPECT_FALSE(m_plc.State()->memory.Bit("M0"));
+}
+
+// The serial link is closed and opened again between a stop and a start, with reads of the old list still to come.
+TEST_F(MonitorService, WhatWasReadBeforeARestartIsNotShownAfterIt)
+{
+    tagWatchedUnit unit{1, ProgType::Subroutine};
+    m_monitor.SetActiveUnitSource([&] { return unit; });
+    m_monitor.SetMonitorElements(this, {{"LM0", DataType::Bool}, {"M0", DataType::Bool}});
+    m_plc.State()->memory.SetBit("LM0", true);
+    ASSERT_TRUE(m_monitor.StartMonitorCycle());
+    ASSERT_TRUE(Shows("LM0", DataType::Bool, "ON"));
+
+    // Replies of the first program's LM0 wait on the way, and others wait undelivered.
+    m_plc.AddFault(
+        {.direction = sim::Direction::FromPlc, .mishap = sim::Mishap::Delay, .delay = std::chrono::milliseconds(300)});
+    QThread::msleep(100);
+    m_plc.State()->memory.SetBit("LM0", false);
+    m_monitor.SuspendCycle();
+    unit.pouIndex = 2;
+    m_monitor.ResumeCycle();
+    EXPECT_FALSE(m_monitor.GetMonitorValue({"LM0", DataType::Bool}));
+
+    bool showedTheOldValue = false;
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::optional<QString> value = m_monitor.GetMonitorValue({"LM0", DataType::Bool});
+        showedTheOldValue |= value == "ON";
+        return value == "OFF";
+    }));
+    EXPECT_FALSE(showedTheOldValue);
+
+    // One read circulates: the PLC is asked again only after it has answered.
+    m_plc.State()->memory.SetBit("M0", true);
+    ASSERT_TRUE(Shows("M0", DataType::Bool, "ON"));
+    m_monitor.StopMonitor();
+    const auto reads = [&] { return m_plc.Requests(static_cast<int>(PlcCommand::ReadWatchElements)).size(); };
+    const qsizetype readsAtStop = reads();
+    QTest::qWait(100);
+    EXPECT_LE(reads(), readsAtStop + 1);
 }

@@ -56,6 +56,12 @@ TEST_F(LadderOnline, ForcedValuesComeBeforeTheCacheAndAllGoWithMonitoring)
     EXPECT_TRUE(Enabled(Command::FreeForce));
     SaveScreenshot(*view, "ladder-online");
 
+    // A value that the cache no longer holds is not shown as the last one read; a forced one still is.
+    shell.values.clear();
+    AnnounceValues();
+    EXPECT_THAT((QStringList{ValueAt(0), ValueAt(1), ValueAt(2, 1)}), ElementsAre("", "ON", ""));
+    SaveScreenshot(*view, "ladder-online-unknown");
+
     SetMonitoring(false);
     EXPECT_EQ(ValueAt(0), "");
 }
