@@ -168,6 +168,57 @@ TEST_F(ChartDrawing, RandomEditsUndoAndRedoExactly)
     EXPECT_EQ(StoredBytes(*chart), end);
 }
 
+TEST_F(ChartDrawing, BlocksWithLaddersUndoToTheStoredBytesAtEveryDepth)
+{
+    constexpr Command edits[] = {SfcStep,
+                                 SfcTransition,
+                                 SfcSelectionDivergence,
+                                 SfcSimultaneousDivergence,
+                                 InsertRow,
+                                 DeleteRows,
+                                 Clear,
+                                 Cut,
+                                 Copy,
+                                 Paste,
+                                 Paste};
+    Open({"S0", "udr dl", "X0 X1", "S20 S21"});
+    for (const auto& [key, element] : chart->GetSFCElemMap()) {
+        if (element->GetLDData())
+            FillLadder(*element->GetLDData(), {"LD X" + QString::number(key % 8)});
+    }
+    dialogs.Otherwise([](QDialog& dialog) { dialog.reject(); });
+    const QByteArray start = StoredBytes(*chart);
+    QByteArray before = start;
+    std::mt19937 random(11);
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+    // Each edit is undone and redone at once, so every depth is compared; a paste takes two steps, and each deleted row
+    // one.
+    for (int edit = 0; edit < 90; ++edit) {
+        const tagElemPosition from{below(8), below(4)};
+        view->SelectPosition(from);
+        if (below(3) == 0)
+            Drag(from, {from.Row + below(3), from.Column + below(3)});
+        const Command command = edits[below(std::size(edits))];
+        if (!view->ExecuteCommand(command))
+            continue;
+        const QByteArray after = StoredBytes(*chart);
+        if (after == before)
+            continue;
+        int steps = 0;
+        while (StoredBytes(*chart) != before && steps < 4 && view->ExecuteCommand(Undo))
+            ++steps;
+        ASSERT_EQ(StoredBytes(*chart), before) << edit << " " << static_cast<int>(command);
+        for (int step = 0; step < steps; ++step)
+            ASSERT_TRUE(view->ExecuteCommand(Redo));
+        ASSERT_EQ(StoredBytes(*chart), after) << edit << " " << static_cast<int>(command);
+        before = after;
+    }
+    while (view->ExecuteCommand(Undo)) {
+    }
+    EXPECT_EQ(StoredBytes(*chart), start);
+    EXPECT_FALSE(document->IsModified());
+}
+
 TEST_F(ChartDrawing, KeysAndMouseStayInTheChart)
 {
     Open();

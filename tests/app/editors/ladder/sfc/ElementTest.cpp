@@ -246,3 +246,34 @@ TEST_F(ChartElements, ForcedStepsAreNotWatchedButShowTheirValue)
     EXPECT_TRUE(At(0, 0)->IsActive() && At(0, 0)->IsForced());
     EXPECT_TRUE(At(2, 0)->IsActive() && !At(2, 0)->IsForced());
 }
+
+TEST_F(ChartElements, ReplacementsWithLadderEditsUndoToTheStoredChart)
+{
+    Open({"S0", "X0", "S20", "X1", ">S20", "!S20"});
+    FillLadder(*At(2, 0)->GetLDData(), {"LD X1"});
+    const QByteArray start = StoredBytes(*chart);
+    EXPECT_EQ(document->ReplaceAll({"S20", false, true}, "S30"), 3);
+    EXPECT_EQ(Picture(), "S0 / X0 / S30 / X1 / >S30 / !S30");
+    for (int step = 0; step < 3; ++step)
+        Run({Undo});
+    EXPECT_EQ(StoredBytes(*chart), start);
+    for (int step = 0; step < 3; ++step)
+        Run({Redo});
+    view->GotoPosition({{0, 1}, {2, 0}});
+    const QPointer action = document->GetInnerLadderWindow(At(2, 0));
+    ASSERT_TRUE(action);
+    EXPECT_TRUE(Enter(*action, "OUT Y0"));
+    const QByteArray edited = StoredBytes(*chart);
+    // The ladder's own undo takes the coil away; the chart's undo steps take the names back.
+    action->Undo();
+    for (int step = 0; step < 3; ++step)
+        Run({Undo});
+    EXPECT_FALSE(Enabled(Undo));
+    EXPECT_EQ(StoredBytes(*chart), start);
+    for (int step = 0; step < 3; ++step)
+        Run({Redo});
+    EXPECT_EQ(Picture(), "S0 / X0 / S30 / X1 / >S30 / !S30");
+    EXPECT_NE(StoredBytes(*chart), edited);
+    shell.CloseWindow(*document);
+    EXPECT_EQ(shell.WindowCount(), 0);
+}
