@@ -277,3 +277,29 @@ TEST_F(ChartElements, ReplacementsWithLadderEditsUndoToTheStoredChart)
     shell.CloseWindow(*document);
     EXPECT_EQ(shell.WindowCount(), 0);
 }
+
+TEST_F(ChartElements, CutAndPasteCarryTheLaddersAndTheirOpenWindowsClose)
+{
+    Open({"S0", "X0", "S20"});
+    FillLadder(*At(1, 0)->GetLDData(), {"LD X3"});
+    FillLadder(*At(2, 0)->GetLDData(), {"LD X1, OUT Y1"});
+    const QPointer action = document->OpenInnerLadder(At(2, 0));
+    Drag({1, 0}, {2, 0});
+    Run({Cut});
+    EXPECT_FALSE(action);
+    RunAt({4, 2}, {Paste});
+    ASSERT_TRUE(At(4, 2) && At(5, 2));
+    EXPECT_EQ(PictureOf(*At(4, 2)->GetLDData()), QStringList("LD X3, TRANS"));
+    EXPECT_EQ(PictureOf(*At(5, 2)->GetLDData()), QStringList("LD X1, OUT Y1"));
+    view->GotoPosition({{1, 0}, {5, 2}});
+    const QPointer pasted = document->GetInnerLadderWindow(At(5, 2));
+    ASSERT_TRUE(pasted);
+    EXPECT_TRUE(Enter(*pasted, "LD X2"));
+    EXPECT_EQ(PictureOf(*At(5, 2)->GetLDData()), QStringList({"LD X1, OUT Y1", "LD X2"}));
+    // Undoing the paste takes the edited copy away with its window; the cut elements come back as they were.
+    Run({Undo});
+    EXPECT_FALSE(pasted);
+    Run({Undo});
+    EXPECT_EQ(Picture(), "S0 / X3 / S20");
+    EXPECT_EQ(PictureOf(*At(2, 0)->GetLDData()), QStringList("LD X1, OUT Y1"));
+}
