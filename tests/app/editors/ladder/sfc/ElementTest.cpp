@@ -303,3 +303,23 @@ TEST_F(ChartElements, CutAndPasteCarryTheLaddersAndTheirOpenWindowsClose)
     EXPECT_EQ(Picture(), "S0 / X3 / S20");
     EXPECT_EQ(PictureOf(*At(2, 0)->GetLDData()), QStringList("LD X1, OUT Y1"));
 }
+
+TEST_F(ChartElements, AnEditInTheLadderOfADeletedRowComesBackWithTheRow)
+{
+    Open({"S0", "X0", "S20", "X1"});
+    FillLadder(*At(2, 0)->GetLDData(), {"LD X1, OUT Y1"});
+    view->GotoPosition({{1, 0}, {2, 0}});
+    const QPointer action = document->GetInnerLadderWindow(At(2, 0));
+    ASSERT_TRUE(action);
+    RunAt({2, 0}, {DeleteRows});
+    EXPECT_EQ(Picture(), "S0 / X0 / X1");
+    ASSERT_TRUE(action);
+    EXPECT_TRUE(Enter(*action, "LD X2"));
+    Run({Undo});
+    EXPECT_EQ(PictureOf(*At(2, 0)->GetLDData()), QStringList({"LD X1, OUT Y1", "LD X2"}));
+    Run({Redo, Undo});
+    EXPECT_EQ(At(3, 0)->GetType(), SFCKind::Transition);
+    EXPECT_TRUE(document->IsModified());
+    shell.CloseWindow(*document);
+    EXPECT_EQ(shell.WindowCount(), 0);
+}
