@@ -73,10 +73,19 @@ int CSFCDoc::ReplaceAll(const tagLDQuery& query, const QString& replacement)
     // Steps go first: a jump that already had the new address would make its step's renaming a clash.
     CSFCElemList elements = GetSFCElemMap().GetAllElements();
     std::ranges::stable_partition(elements, &CSFCElementBase::IsStep);
+    // A jump or reset keeps its target when that step could not be renamed, or it would silently lead elsewhere.
+    QStringList keptSteps;
     for (const SFCElementPtr& element : elements) {
-        if ((Matches(element->GetSoftAddr(), query) || Matches(element->GetSoftAddr(true, GetGlobals()), query)) &&
-            ReplaceInElement(element->GetCoordinate(), query.text, replacement) == LDReplaceResult::Replaced)
+        if (!Matches(element->GetSoftAddr(), query) && !Matches(element->GetSoftAddr(true, GetGlobals()), query))
+            continue;
+        const QString address = element->GetSoftAddr(true, GetGlobals());
+        if (element->IsJumpOrReset() && keptSteps.contains(address, Qt::CaseInsensitive))
+            continue;
+        const LDReplaceResult result = ReplaceInElement(element->GetCoordinate(), query.text, replacement);
+        if (result == LDReplaceResult::Replaced)
             ++count;
+        else if (result == LDReplaceResult::Refused && element->IsStep())
+            keptSteps.append(address);
     }
     return count;
 }

@@ -323,3 +323,11 @@ TEST_F(ChartElements, AnEditInTheLadderOfADeletedRowComesBackWithTheRow)
     shell.CloseWindow(*document);
     EXPECT_EQ(shell.WindowCount(), 0);
 }
+
+TEST_F(ChartElements, ReplaceAllLeavesTheJumpsOfARefusedStep)
+{
+    Open({"S0", "X0", "S20", "X1", "S30", "X2", ">S20", "!S20"});
+    dialogs.ExpectMessage("already uses");
+    EXPECT_EQ(document->ReplaceAll({"S20", false, true}, "S30"), 0);
+    EXPECT_EQ(Picture(), "S0 / X0 / S20 / X1 / S30 / X2 / >S20 / !S20");
+}
