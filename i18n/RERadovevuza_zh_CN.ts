@@ -3915,6 +3915,10 @@ No downloads it as it was last compiled, without any later changes.</source>
         <source>The PLC has not confirmed the end of online edit, so nothing was uploaded. Disconnect, and then upload again.</source>
         <translation>PLC 未确认在线编辑已结束，因此没有上载任何内容。请断开连接后重新上载。</translation>
     </message>
+    <message>
+        <source>The download did not complete, and the PLC, which was running, may now be stopped. Check it, and run it again when its program is right.</source>
+        <translation>下载未完成，原本在运行的 PLC 现在可能已停止。请检查它，待其程序正确后再运行。</translation>
+    </message>
 </context>
 <context>
     <name>CUnitExchange</name>

@@ -86,13 +86,14 @@ void CBuildController::CompileUnit()
                   unit.FileType == FileType::DataBlock ? EnumCompilerType::DataBlock : EnumCompilerType::ProgramUnit);
 }
 
-void CBuildController::CompileProject(PendingOp operation, Continuation continuation)
+bool CBuildController::CompileProject(PendingOp operation, Continuation continuation)
 {
     if (!m_context.units.CheckPOULimits())
-        return;
+        return false;
     m_continuation = std::move(continuation);
     const std::span<const tagFileProp> files = m_context.session.GetProjectFileList();
     StartCompiler(operation, {files.begin(), files.end()}, EnumCompilerType::Project);
+    return true;
 }
 
 void CBuildController::RebuildUpload(Continuation continuation)

@@ -24,7 +24,8 @@ public:
     /// Saves first.
     void CompileUnit();
     /// The caller has saved. A project with too many programs is refused, and not continued.
-    void CompileProject(PendingOp operation, Continuation continuation = {});
+    /// Whether the compile has started; only then does `continuation` follow.
+    bool CompileProject(PendingOp operation, Continuation continuation = {});
     /// Makes units of the parts that an upload has left.
     void RebuildUpload(Continuation continuation);
 

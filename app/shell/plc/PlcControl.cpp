@@ -181,15 +181,18 @@ void CPlcControl::SetInOutOnline(bool on)
                                     "acts on the machine at once."));
 }
 
-bool CPlcControl::StopPLCIfRunning(Ask ask)
+bool CPlcControl::StopPLCIfRunning(Ask ask, bool* stopped)
 {
     const std::optional<__PLC_RunningState_struct> state = ReadState();
     if (!state || !state->running)
         return state.has_value();
-    if (ask == Ask::No)
-        return SendReportingFailure(PlcCommand::Stop) && WaitUntilStopped();
-    return m_context.prompts.AskOkCancel(tr("The PLC is running and must be stopped for this. Stop it now?")) &&
-           SendReportingFailure(PlcCommand::Stop);
+    if (ask == Ask::Yes &&
+        !m_context.prompts.AskOkCancel(tr("The PLC is running and must be stopped for this. Stop it now?")))
+        return false;
+    // A stop that went out may have arrived even when its answer was lost.
+    if (stopped)
+        *stopped = true;
+    return SendReportingFailure(PlcCommand::Stop) && (ask == Ask::Yes || WaitUntilStopped());
 }
 
 bool CPlcControl::StartPLCForInOut()

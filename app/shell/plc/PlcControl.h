@@ -38,7 +38,8 @@ public:
     void SetInOutOnline(bool on);
 
     // The steps of a download. Each of the first two gives whether the PLC is as it must be.
-    bool StopPLCIfRunning(Ask ask);
+    /// `stopped` tells whether this call stopped it.
+    bool StopPLCIfRunning(Ask ask, bool* stopped = nullptr);
     bool StartPLCForInOut();
     void RunPLCAfterDownload();
     /// Leaves online edit, offering first to keep the changes for good.

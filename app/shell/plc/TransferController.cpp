@@ -57,15 +57,24 @@ void CTransferController::Download(DownloadKind kind)
         DownloadUserCodeFile(*plc);
         return;
     }
-    if (!ModelMatchesProject(*plc) || !PreparePlc(kind) || !m_context.session.SaveAll())
+    m_stoppedUnasked = false;
+    if (!ModelMatchesProject(*plc) || !PreparePlc(kind))
         return;
+    if (!m_context.session.SaveAll()) {
+        ReportPlcLeftStopped();
+        return;
+    }
 
     const PendingOp operation = kind == DownloadKind::Chosen ? PendingOp::Download : PendingOp::DownloadAndRun;
     if (ShouldCompile(kind)) {
-        m_build.CompileProject(operation, [this, kind, onlineEdit](bool succeeded) {
+        const bool started = m_build.CompileProject(operation, [this, kind, onlineEdit](bool succeeded) {
             if (succeeded)
                 OnCompiledForDownload(kind, onlineEdit);
+            else
+                ReportPlcLeftStopped();
         });
+        if (!started)
+            ReportPlcLeftStopped();
     } else if (ModelMatchesUserCode(*plc, m_context.DataCenter().GetUserCodePath())) {
         const auto pending = MarkPending(m_context.state, operation);
         ContinueDownload(false, onlineEdit);
@@ -135,8 +144,16 @@ bool CTransferController::ModelMatchesUserCode(const tagPlcModel& plc, const QSt
 
 bool CTransferController::PreparePlc(DownloadKind kind)
 {
-    if (!m_context.state.IsInOutOnline())
-        return m_control.StopPLCIfRunning(kind == DownloadKind::Chosen ? CPlcControl::Ask::Yes : CPlcControl::Ask::No);
+    if (!m_context.state.IsInOutOnline()) {
+        if (kind == DownloadKind::Chosen)
+            return m_control.StopPLCIfRunning(CPlcControl::Ask::Yes);
+        bool stopped = false;
+        const bool prepared = m_control.StopPLCIfRunning(CPlcControl::Ask::No, &stopped);
+        m_stoppedUnasked = stopped;
+        if (!prepared)
+            ReportPlcLeftStopped();
+        return prepared;
+    }
     if (m_control.StartPLCForInOut())
         return true;
     m_control.EndOnlineEdit();
@@ -159,9 +176,20 @@ void CTransferController::OnCompiledForDownload(DownloadKind kind, bool onlineEd
             m_context.DataCenter().SetIsInOutOnline(true);
         ContinueDownload(false, onlineEdit);
     } else if (!onlineEdit && ContinueDownload(true, onlineEdit)) {
+        m_stoppedUnasked = false;
         m_control.RunPLCAfterDownload();
         m_control.StartMonitoring();
+    } else {
+        ReportPlcLeftStopped();
     }
+}
+
+void CTransferController::ReportPlcLeftStopped()
+{
+    if (!std::exchange(m_stoppedUnasked, false))
+        return;
+    m_context.prompts.Warn(tr("The download did not complete, and the PLC, which was running, may now be stopped. "
+                              "Check it, and run it again when its program is right."));
 }
 
 void CTransferController::DownloadUserCodeFile(const tagPlcModel& plc)

@@ -40,6 +40,8 @@ private:
     bool ModelMatchesProject(const tagPlcModel& plc) const;
     bool ModelMatchesUserCode(const tagPlcModel& plc, const QString& path) const;
     bool PreparePlc(DownloadKind kind);
+    /// Tells the user when a download that stopped the PLC unasked ends before anything is sent.
+    void ReportPlcLeftStopped();
     bool ShouldCompile(DownloadKind kind) const;
     void OnCompiledForDownload(DownloadKind kind, bool onlineEdit);
     void DownloadUserCodeFile(const tagPlcModel& plc);
@@ -59,4 +61,5 @@ private:
     CPlcAccess& m_access;
     CPlcControl& m_control;
     CBuildController& m_build;
+    bool m_stoppedUnasked = false;
 };

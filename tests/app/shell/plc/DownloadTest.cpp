@@ -102,6 +102,41 @@ TEST_F(Download, ThatFailedIsRecalledBeforeRunningUntilItsPartsHaveArrived)
     EXPECT_FALSE(dialogs.Messages().last().contains("failed"));
 }
 
+TEST_F(Download, AndRunSaysSoWhenItStoppedThePlcAndSentNothing)
+{
+    // Each stops a running PLC unasked, and then ends before the transfer.
+    const std::function<void()> endings[] = {
+        [&] { SetText(Main, "LD X0\nOUT X999\n"); },
+        [&] {
+            plc.State()->downloadPassword = "secret";
+            ExpectPassword({});
+        },
+        [&] {
+            plc.State()->downloadPassword = "secret";
+            ExpectPassword("guess");
+            dialogs.ExpectMessage("password is wrong");
+        },
+    };
+    for (const std::function<void()>& ending : endings) {
+        plc.State()->running = true;
+        ending();
+        dialogs.ExpectMessage("may now be stopped");
+        Do(Command::DownloadAndRun);
+        EXPECT_FALSE(plc.State()->running);
+        EXPECT_THAT(TakeCommands(), testing::Not(testing::Contains(10)));
+        SetText(Main, MainText);
+        plc.State()->downloadPassword.clear();
+    }
+
+    // A PLC that was stopped already, or that the user agreed to stop, needs no word.
+    SetText(Main, "LD X0\nOUT X999\n");
+    Do(Command::DownloadAndRun);
+    plc.State()->running = true;
+    dialogs.ExpectMessage("must be stopped");
+    Do(Command::Download);
+    EXPECT_EQ(dialogs.Messages().filter("may now be stopped").size(), std::size(endings));
+}
+
 TEST_F(Download, NeverWritesToARunningPlc)
 {
     plc.State()->downloadPassword = "secret";
