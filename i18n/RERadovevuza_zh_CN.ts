@@ -3593,9 +3593,9 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>%1 中的数值将会丢失。是否覆盖？</translation>
     </message>
     <message>
-        <source>The registers cannot be saved to %1.
+        <source>The registers cannot be saved to %1:
 %2</source>
-        <translation>无法把寄存器保存到 %1。
+        <translation>无法把寄存器保存到 %1：
 %2</translation>
     </message>
     <message>
@@ -4015,9 +4015,9 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>导出全局变量</translation>
     </message>
     <message>
-        <source>The variables cannot be imported from %1.
+        <source>The variables cannot be imported from %1:
 %2</source>
-        <translation>无法从 %1 导入变量。
+        <translation>无法从 %1 导入变量：
 %2</translation>
     </message>
     <message>
@@ -4033,9 +4033,9 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>选择“确定”跳过此行；选择“取消”结束导入，变量表将为空。</translation>
     </message>
     <message>
-        <source>The variables cannot be exported to %1.
+        <source>The variables cannot be exported to %1:
 %2</source>
-        <translation>无法把变量导出到 %1。
+        <translation>无法把变量导出到 %1：
 %2</translation>
     </message>
 </context>

@@ -99,7 +99,7 @@ void CVariableExchange::ImportGVT(const QString& path)
 std::optional<std::vector<CVariableExchange::tagVariable>> CVariableExchange::ReadVariables(const QString& path) const
 {
     const auto fail = [&](const QString& reason) {
-        m_services.prompts.ShowError(tr("The variables cannot be imported from %1.\n%2").arg(path, reason));
+        m_services.prompts.ShowError(tr("The variables cannot be imported from %1:\n%2").arg(path, reason));
         return std::nullopt;
     };
     QString error;
@@ -190,6 +190,6 @@ bool CVariableExchange::ExportGVT(const QString& path)
     QString error;
     if (WriteSpreadsheet(path, SheetName, rows, error))
         return true;
-    m_services.prompts.ShowError(tr("The variables cannot be exported to %1.\n%2").arg(path, error));
+    m_services.prompts.ShowError(tr("The variables cannot be exported to %1:\n%2").arg(path, error));
     return false;
 }

@@ -255,7 +255,7 @@ void CReadWriteDElementsDlg::OnSave()
     if (QFileInfo::exists(path) && !m_prompts.AskYesNo(tr("The values in %1 will be lost. Overwrite it?").arg(path)))
         return;
     if (QString reason; !WriteFileSafely(path, StoreRegisterFile(rows), &reason))
-        m_prompts.ShowError(tr("The registers cannot be saved to %1.\n%2").arg(path, reason));
+        m_prompts.ShowError(tr("The registers cannot be saved to %1:\n%2").arg(path, reason));
 }
 
 void CReadWriteDElementsDlg::OnLoad()

@@ -13,6 +13,7 @@
 
 #include "tests/app/editors/ladder/document/FakeLadderView.h"
 #include "tests/app/support/FakeServices.h"
+#include "tests/datamodel/support/EventCounter.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
@@ -194,16 +195,7 @@ TEST_F(EntryDialogs, ACallNeedsAnOperandForEachParameter)
 
 TEST_F(EntryDialogs, CommentsOfAnElementAndOfALine)
 {
-    struct CChangeCounter : CRHVEventSlot
-    {
-        CChangeCounter() { Connect(); }
-        bool OnRHVEvent(const CRHVEvent& event) override
-        {
-            changes += event.Is<CRHVEventGVTChanged>() ? 1 : 0;
-            return true;
-        }
-        int changes = 0;
-    } views;
+    const CEventCounter<CRHVEventGVTChanged> views;
 
     CDlgLDAddElemComm dialog({"SD0", "D0", "V1", "D0", "PY5"}, m_document);
     ShowAndActivate(dialog);
@@ -213,7 +205,7 @@ TEST_F(EntryDialogs, CommentsOfAnElementAndOfALine)
     dialog.accept();
     EXPECT_EQ(OperandComment("D0", *m_shell.globals), "A" + QString(19, u'泵'));
     EXPECT_TRUE(m_shell.globals->ExistsAddress("Y5"));
-    EXPECT_EQ(views.changes, 1);
+    EXPECT_EQ(views.count, 1);
 
     CLDDlgLDComment line;
     m_dialogs.ExpectMessage("Type the text");

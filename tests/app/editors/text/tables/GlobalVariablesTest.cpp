@@ -2,6 +2,7 @@
 #include "app/editors/text/tables/globals/GVTViewX.h"
 #include "app/editors/text/tables/globals/GVTViewXPageInfo.h"
 #include "tests/app/editors/text/tables/TableTest.h"
+#include "tests/datamodel/support/EventCounter.h"
 
 #include <QClipboard>
 
@@ -82,18 +83,7 @@ protected:
     CGVTViewX* view = nullptr;
 };
 
-struct CChangeCounter : CRHVEventSlot
-{
-    CChangeCounter() { Connect(); }
-
-    bool OnRHVEvent(const CRHVEvent& event) override
-    {
-        count += event.Is<CRHVEventGVTChanged>() ? 1 : 0;
-        return true;
-    }
-
-    int count = 0;
-};
+using CChangeCounter = CEventCounter<CRHVEventGVTChanged>;
 
 TEST_F(GlobalVariables, KeepsOnlyRowsThatSaySomethingAndAnnouncesEveryStep)
 {
