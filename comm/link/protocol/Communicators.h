@@ -40,6 +40,8 @@ public:
     /// The time-out code is the number of characters that the answer may take on a serial line.
     virtual std::chrono::milliseconds GetTimeout(int timeoutCode) const = 0;
     virtual Gap GetGap() const = 0;
+    /// Whether each read gives one datagram, in which a frame is whole or not at all.
+    virtual bool DeliversDatagrams() const { return false; }
 
 private:
     /// Null as well when the configuration is of another kind.
@@ -73,6 +75,7 @@ public:
 
     std::chrono::milliseconds GetTimeout(int timeoutCode) const override;
     Gap GetGap() const override { return Gap(16); }
+    bool DeliversDatagrams() const override { return true; }
 
 private:
     std::unique_ptr<IChannel> OpenChannel() override;

@@ -37,7 +37,7 @@ bool tagRequest::FitsProtocol() const
 }
 
 CTransaction::CTransaction(CQLCommunicatorBase& transport, const tagRequest& request)
-    : m_transport(transport), m_request(request)
+    : m_transport(transport), m_request(request), m_scanner(transport.DeliversDatagrams())
 {}
 
 EngineResult CTransaction::Run(QByteArray& reply)

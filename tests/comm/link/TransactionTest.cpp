@@ -13,8 +13,13 @@ class CInstantLine : public CQLCommunicatorBase
 {
 public:
     using Peer = std::function<QByteArrayList(const QByteArray& written)>;
+    enum class Pieces { OfAStream, Datagrams };
 
-    explicit CInstantLine(Peer peer) : CQLCommunicatorBase([] { return false; }), m_peer(std::move(peer)) { Open(); }
+    explicit CInstantLine(Peer peer, Pieces pieces = Pieces::OfAStream)
+        : CQLCommunicatorBase([] { return false; }), m_peer(std::move(peer)), m_pieces(pieces)
+    {
+        Open();
+    }
 
     std::chrono::milliseconds GetTimeout(int code) const override
     {
@@ -22,6 +27,7 @@ public:
         return 10s;
     }
     Gap GetGap() const override { return {}; }
+    bool DeliversDatagrams() const override { return m_pieces == Pieces::Datagrams; }
 
     QByteArrayList written;
     mutable std::vector<int> timeoutCodes;
@@ -53,6 +59,7 @@ private:
     std::unique_ptr<IChannel> OpenChannel() override { return std::make_unique<CChannel>(*this); }
 
     Peer m_peer;
+    Pieces m_pieces;
 };
 
 QByteArray Frame(int type, int sequence, const QByteArray& payload = {})
@@ -118,7 +125,17 @@ TEST(Transaction, AnswersEachTurnOfTheDialogue)
         {"acknowledge in the reply", {ack, ack}, Rejected, "1A00 F600"},
         {"aborted at once", {Frame(Abort, 0xFF)}, Aborted, "1A00"},
         {"aborted later", {ack, first, Frame(Abort, 0xFF)}, Aborted, "1A00 F601"},
-        {"stray start byte", {Hex("AA F0") + ack}, NoReply, "1A00 1A00 1A00"},
+        {"stray start byte", {Hex("AA F0") + ack, first, end}, EngineResult::Done, "1A00 F601 F603", "a"},
+        {"acknowledge damaged into a long frame's start",
+         {Hex("AA F0 F6 00 3F A2 55"), silence, ack, first, end},
+         EngineResult::Done,
+         "1A00 1A00 F601 F603",
+         "a"},
+        {"start byte in a damaged frame",
+         {ack, QByteArray(first).replace(2, 1, "\x1B") + Hex("AA C0"), silence, first, end},
+         EngineResult::Done,
+         "1A00 F701 F601 F603",
+         "a"},
         {"endless chatter", QByteArrayList(20, QByteArray(1000, 'x')) << ack, NoReply, "1A00 1A00 1A00"},
     };
     for (const auto& each : cases) {
@@ -144,6 +161,21 @@ TEST(Transaction, NumbersItsBlocksThroughZero)
     EXPECT_EQ(line.written.front(), Frame(10, 0, Hex("31 ED")));
     EXPECT_EQ(Heads(line.written.mid(252)), Hex("0AFC 0A00 0A01 F902 F601"));
     EXPECT_THAT(std::span(line.timeoutCodes).last(3), testing::ElementsAre(511, 270, 511));
+}
+
+TEST(Transaction, ScansEachDatagramOnItsOwn)
+{
+    using enum CInstantLine::Pieces;
+    const QByteArray ack = Frame(sim::Ack, 0xFF);
+    for (const auto& [pieces, result, sent] : {std::tuple{OfAStream, EngineResult::Done, "53FF F6FF"},
+                                               {Datagrams, EngineResult::NoReply, "53FF 53FF 53FF"}}) {
+        QByteArrayList script = {ack.left(3), ack.mid(3) + Frame(sim::Done, 0xFF)};
+        CInstantLine line([&script](const QByteArray&) { return std::exchange(script, {}); }, pieces);
+        const tagRequest heartbeat{PlcCommand::Heartbeat, TransferKind::Control, TimeoutCode::Short, 3};
+        QByteArray reply;
+        EXPECT_EQ(CTransaction(line, heartbeat).Run(reply), result);
+        EXPECT_EQ(Heads(line.written), Hex(sent));
+    }
 }
 
 /// The PLC's side of the dialogue behind a line that loses, damages, repeats and delays frames.
