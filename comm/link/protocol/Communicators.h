@@ -32,10 +32,12 @@ public:
     /// Refused while open.
     bool SetConfig(const __CommConfigInfo_struct& config);
 
+    /// Once cancelled, it still gives what has already arrived.
     int Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout);
     /// Whether all the bytes have left.
     bool Write(std::span<const std::uint8_t> bytes);
     void Purge();
+    bool IsCancelled() const { return m_cancelled && m_cancelled(); }
 
     /// The time-out code is the number of characters that the answer may take on a serial line.
     virtual std::chrono::milliseconds GetTimeout(int timeoutCode) const = 0;

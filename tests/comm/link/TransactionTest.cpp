@@ -15,8 +15,9 @@ public:
     using Peer = std::function<QByteArrayList(const QByteArray& written)>;
     enum class Pieces { OfAStream, Datagrams };
 
-    explicit CInstantLine(Peer peer, Pieces pieces = Pieces::OfAStream)
-        : CQLCommunicatorBase([] { return false; }), m_peer(std::move(peer)), m_pieces(pieces)
+    explicit CInstantLine(
+        Peer peer, Pieces pieces = Pieces::OfAStream, CancelHook cancelled = [] { return false; })
+        : CQLCommunicatorBase(std::move(cancelled)), m_peer(std::move(peer)), m_pieces(pieces)
     {
         Open();
     }
@@ -161,6 +162,47 @@ TEST(Transaction, NumbersItsBlocksThroughZero)
     EXPECT_EQ(line.written.front(), Frame(10, 0, Hex("31 ED")));
     EXPECT_EQ(Heads(line.written.mid(252)), Hex("0AFC 0A00 0A01 F902 F601"));
     EXPECT_THAT(std::span(line.timeoutCodes).last(3), testing::ElementsAre(511, 270, 511));
+}
+
+TEST(Transaction, SendsNothingMoreOfTheRequestOnceCancelled)
+{
+    using enum EngineResult;
+    using namespace sim;
+    const tagRequest run{PlcCommand::Run, TransferKind::Control, TimeoutCode::Short, 3};
+    const tagRequest download{PlcCommand::DownloadUserCode, TransferKind::Blocks, TimeoutCode::Download, 3, Noise(500)};
+    /// The PLC answers the request with these pieces, and nothing else.
+    const auto answering = [](QByteArrayList pieces) {
+        return [pieces](const QByteArray& frame) { return frame[2] == '\x03' ? pieces : QByteArrayList(); };
+    };
+    const CInstantLine::Peer acknowledging = [](const QByteArray& frame) {
+        return QByteArrayList{Frame(Ack, static_cast<quint8>(frame[3]))};
+    };
+    const QByteArray answer = Frame(Ack, 0xFF) + Frame(sim::Done, 0xFF);
+    const struct
+    {
+        const char* name;
+        const tagRequest& request;
+        qsizetype writesBeforeCancel;
+        CInstantLine::Peer peer;
+        EngineResult result;
+        const char* sent;
+    } cases[] = {
+        {"before the request", run, 0, answering({answer}), Cancelled, ""},
+        {"answered already", run, 1, answering({answer}), EngineResult::Done, "03FF F6FF"},
+        {"unanswered", run, 1, answering({}), Unacknowledged, "03FF"},
+        {"acknowledged only", run, 1, answering({Frame(Ack, 0xFF)}), ReplyCutOff, "03FF F701 F701 F8FF"},
+        {"between blocks", download, 2, acknowledging, Unacknowledged, "0A00 0A01"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const QByteArrayList* written = nullptr;
+        CInstantLine line(each.peer, CInstantLine::Pieces::OfAStream,
+                          [&] { return written->size() >= each.writesBeforeCancel; });
+        written = &line.written;
+        QByteArray reply;
+        EXPECT_EQ(CTransaction(line, each.request).Run(reply), each.result);
+        EXPECT_EQ(Heads(line.written), Hex(each.sent));
+    }
 }
 
 TEST(Transaction, ScansEachDatagramOnItsOwn)
