@@ -1202,6 +1202,10 @@ Size: %3</source>
         <source>Search for the PLC on COM%1.</source>
         <translation>请先在 COM%1 上搜索 PLC。</translation>
     </message>
+    <message>
+        <source>The settings had gone out when the wait was cancelled, and the PLC may have taken them. Search for it.</source>
+        <translation>取消等待时设置已经发出，PLC 可能已经采用。请重新搜索 PLC。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgProgProperty</name>

@@ -224,11 +224,12 @@ TEST(Transaction, ScansEachDatagramOnItsOwn)
 CInstantLine::Peer BadLine(sim::CExchange& exchange, sim::CFaults& faults)
 {
     const auto pass = [&faults](sim::Direction direction, const sim::tagFrame& frame) -> QByteArrayList {
-        switch (QByteArray bytes = frame.Bytes(); faults.For(direction, frame).mishap) {
+        QByteArray bytes = frame.Bytes();
+        switch (const sim::tagFault fault = faults.For(direction, frame); fault.mishap) {
         case sim::Mishap::Drop:
             return {};
         case sim::Mishap::Corrupt:
-            bytes[bytes.size() / 2] ^= 1;
+            bytes[fault.at.value_or(bytes.size() / 2) % bytes.size()] ^= fault.flip;
             return {bytes};
         case sim::Mishap::Repeat:
             return {bytes, bytes};
