@@ -9,6 +9,7 @@ class CEditorView;
 class CGDIItems;
 class CMDIDocument;
 class CQLDockablePane;
+enum class ModuleFormKind;
 struct tagEditor;
 
 /// A place in a program unit.
@@ -44,7 +45,7 @@ public:
     virtual bool IsPaneShowing(const CQLDockablePane& pane) const = 0;
 
     /// Puts the form of that kind below the hardware document's module list; false when there is no such form.
-    virtual bool ShowModuleView(int viewKind, int moduleIndex) = 0;
+    virtual bool ShowModuleView(ModuleFormKind kind, int moduleIndex) = 0;
 
     virtual void InvalidateAllLDDocs() = 0;
     virtual void RelayoutAllLDDocs() = 0;

@@ -171,9 +171,9 @@ bool CFakeServices::IsPaneShowing(const CQLDockablePane& pane) const
     return pane.IsPaneShowing();
 }
 
-bool CFakeServices::ShowModuleView(int viewKind, int moduleIndex)
+bool CFakeServices::ShowModuleView(ModuleFormKind kind, int moduleIndex)
 {
-    calls << QString("ShowModuleView %1 %2").arg(viewKind).arg(moduleIndex);
+    calls << QString("ShowModuleView %1 %2").arg(static_cast<int>(kind)).arg(moduleIndex);
     return true;
 }
 
