@@ -63,7 +63,10 @@ protected:
             if (action->isVisible() && action->menu())
                 seen << action->text() + ": " + Entries(*action->menu());
         }
-        for (const QToolBar* bar : app.Frame().findChildren<QToolBar*>()) {
+        // In the order in which they stand, row by row.
+        QList<QToolBar*> bars = app.Frame().findChildren<QToolBar*>();
+        std::ranges::sort(bars, {}, [](const QToolBar* bar) { return std::pair(bar->y(), bar->x()); });
+        for (const QToolBar* bar : bars) {
             if (bar->objectName().startsWith("toolBar") && !bar->isHidden())
                 seen << bar->objectName() + ": " + Entries(*bar);
         }
