@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/framework/documents/FeatureCommands.h"
 #include "app/framework/documents/MDIDocument.h"
 #include "app/framework/link/OnlineDialogs.h"
 
@@ -23,34 +24,16 @@ signals:
     void findRequested(const tagFindRequest& request);
 };
 
-/// The forms below the hardware editor's module list, by the kind of module that each one edits.
-enum class ModuleFormKind {
-    Special = 241,
-    PulseGenerator = 242,
-    AnalogBoard2AD2DA = 243,
-    HighSpeedCounter = 244,
-    PulseOutputBoard = 245,
-    AnalogInput = 246,
-    CanRs232 = 247,
-    ExpansionCard = 248,
-    AnalogOutput = 249,
-    Ethernet = 250,
-    TypeNumber5 = 251,
-    InputOutput = 252,
-    LoopControl = 253,
-    MainModule = 254,
-    Rs232Board = 255,
-    Rs485Board = 256,
-    Weighing = 257
-};
-
 /// Where the features file their factories, so that the shell can open what it knows nothing about. Of whatever has no
 /// factory the shell says that it is not available yet.
 struct CEditorRegistry
 {
+    /// Their commands, menus and tool bars.
+    CFeatureCommands commands;
     std::map<FileType, std::function<tagEditor()>> editors;
     std::map<FileType, std::function<std::unique_ptr<CQLDockablePane>(const tagFileProp& item)>> panes;
     std::function<std::unique_ptr<CLocalVariableView>(CMDIDocument& document)> localVariableView;
+    /// The forms of the hardware document's modules, one for each kind.
     std::map<ModuleFormKind, std::function<std::unique_ptr<CEditorView>(CMDIDocument& hardware, int moduleIndex)>>
         moduleForms;
     /// Each runs its wizard to the end.

@@ -48,6 +48,10 @@ CFakeServices::~CFakeServices()
 
 CMDIDocument& CFakeServices::Open(const tagFileProp& unit)
 {
+    // The shell adds the features' commands when it starts; here they come with the first window after registering.
+    const std::vector<tagCommandInfo>& rows = registry.commands.Rows();
+    commands.AddCommands(std::span(rows).subspan(m_addedCommands));
+    m_addedCommands = rows.size();
     tagWindow& window = CreateWindow(registry.editors.at(unit.FileType)(), IsProgramFile(unit.FileType));
     window.editor.document->SetPOUID(unit.id);
     window.editor.document->SetTitle(unit.Caption);

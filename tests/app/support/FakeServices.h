@@ -140,4 +140,5 @@ private:
     std::unique_ptr<CVerifier> m_dbParser;
     std::map<const CMDIDocument*, tagWindow> m_windows;
     CMDIDocument* m_active = nullptr;
+    size_t m_addedCommands = 0;
 };
