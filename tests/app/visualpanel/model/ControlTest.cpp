@@ -2,9 +2,8 @@
 #include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/model/NameTables.h"
 #include "app/visualpanel/model/ObjectKinds.h"
-#include "datamodel/core/xml/XmlLoader.h"
-#include "datamodel/core/xml/XmlStorer.h"
 #include "tests/app/visualpanel/support/FakeContainer.h"
+#include "tests/app/visualpanel/support/XmlFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,31 +28,6 @@ public:
     bool fixed = false;
     /// Of all objects: a field would be overwritten by the assignment.
     static inline int releases = 0;
-};
-
-/// The children of the element written by `save`, without the declaration.
-QString Saved(const std::function<void(CXmlStorer&)>& save)
-{
-    CXmlStorer storer;
-    {
-        const auto item = storer.SaveScope("item");
-        save(storer);
-    }
-    QString text = storer.GetXmlResult();
-    text.remove(QRegularExpression("^<\\?xml[^>]*>\\n"));
-    return text;
-}
-
-/// Reads `body` as the children of an element.
-struct tagLoaded
-{
-    explicit tagLoaded(const QString& body)
-        : parsed(loader.LoadFromStream("<item>" + body + "</item>")), scope(loader.LoadScope("item"))
-    {}
-
-    CXmlLoader loader;
-    bool parsed;
-    CXmlLoader::CXmlLoaderScope scope;
 };
 
 struct ControlTest : testing::Test
@@ -184,7 +158,7 @@ TEST_F(ControlTest, SavesTheKeysOfItsModes)
 {
     object.SetBoundingBox({10, 20, 110, 60}, true);
     object.SetDescription("Pump & <motor>");
-    EXPECT_EQ(Saved([&](CXmlStorer& storer) { object.SaveXml(storer); }),
+    EXPECT_EQ(SavedItem([&](CXmlStorer& storer) { object.SaveXml(storer); }),
               "<item>\n"
               "\t<Description>Pump &amp; &lt;motor&gt;</Description>\n"
               "\t<BoundingBox>10,20,110,60</BoundingBox>\n"
@@ -198,7 +172,7 @@ TEST_F(ControlTest, SavesTheKeysOfItsModes)
     object.SetEnableMode(true);
     object.SetVisibleMode(true);
     object.SetVisibleElementTag("M0");
-    EXPECT_EQ(Saved([&](CXmlStorer& storer) { object.SaveXml(storer); }),
+    EXPECT_EQ(SavedItem([&](CXmlStorer& storer) { object.SaveXml(storer); }),
               "<item>\n"
               "\t<Description />\n"
               "\t<BoundingBox>10,20,110,60</BoundingBox>\n"
@@ -210,10 +184,10 @@ TEST_F(ControlTest, SavesTheKeysOfItsModes)
 
 TEST_F(ControlTest, LoadsCurrentAndOlderKeysInEitherFlagForm)
 {
-    tagLoaded loaded("<BoundingBox>1,2,30,40</BoundingBox><EnableMode>1</EnableMode>"
-                     "<EnableAddress>M5</EnableAddress><PLCDataType>INT</PLCDataType>"
-                     "<VisibleMode>TRUE</VisibleMode><VisibleAddress>M6</VisibleAddress>"
-                     "<VisibleElementTag>M7:BOOL</VisibleElementTag><Visible>0</Visible>");
+    tagLoadedItem loaded("<BoundingBox>1,2,30,40</BoundingBox><EnableMode>1</EnableMode>"
+                         "<EnableAddress>M5</EnableAddress><PLCDataType>INT</PLCDataType>"
+                         "<VisibleMode>TRUE</VisibleMode><VisibleAddress>M6</VisibleAddress>"
+                         "<VisibleElementTag>M7:BOOL</VisibleElementTag><Visible>0</Visible>");
     ASSERT_TRUE(object.LoadXml(loaded.loader));
     EXPECT_EQ(object.GetRect(false), (tagRect{1, 2, 30, 40}));
     EXPECT_EQ(object.GetRect(true), (tagRect{1, 2, 30, 40}));
@@ -250,7 +224,7 @@ TEST(ElementTagTest, SplitsAtTheTypeOnly)
 TEST(ElementTagTest, StoresBitsWithTheirTypeAndNothingForNoTag)
 {
     CFakeContainer container;
-    const QString saved = Saved([&](CXmlStorer& storer) {
+    const QString saved = SavedItem([&](CXmlStorer& storer) {
         g_fSaveElementTag(storer, "A", "M0", false, &container);
         g_fSaveElementTag(storer, "B", "D100", false, &container);
         g_fSaveElementTag(storer, "C", "", false, &container);
@@ -276,7 +250,7 @@ TEST(ElementTagTest, OlderKeysCarryTheirTypeWhereAsked)
         {"<PLCDataType>INT</PLCDataType>", false, ""},
     };
     for (const Case& c : cases) {
-        tagLoaded loaded(c.body);
+        tagLoadedItem loaded(c.body);
         EXPECT_EQ(g_fLoadElementTag(loaded.loader, "ReadAddress", c.withoutType), c.expected) << c.body;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/framework/geometry/PanelDrawing.h"
 #include "app/framework/render/Cairo.h"
 #include "app/visualpanel/model/Container.h"
 #include "app/visualpanel/model/Control.h"
@@ -42,7 +43,7 @@ public:
     bool editMode = false;
     bool monitoring = true;
     CCairo* renderer = nullptr;
-    tagFont defaultFont;
+    tagFont defaultFont = g_fGetDefaultLabelFont();
     bool captured = false;
     std::map<QString, CVisualPanelImageInfo> images;
     std::map<int, CControl*> objects;
