@@ -185,8 +185,8 @@ protected:
     bool m_pressed = false;
 };
 
-/// Clone and Assign of a kind through its copy constructor (source, container, ObjectID), which also sets what a copy
-/// starts with at run time.
+/// Clone and Assign of a kind through its copy constructor (source, container, ObjectID). That constructor sets what a
+/// copy starts with at run time, and points the kind's parts (brush, labels, shape) at the new container.
 template <typename Kind, typename Base = CControl>
 class TControl : public Base
 {

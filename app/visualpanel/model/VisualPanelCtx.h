@@ -39,7 +39,8 @@ public:
     std::unique_ptr<CControl> CreateObject(ObjectType type, int objectId) const;
     /// Puts it on top and takes it. False, leaving `object` with the caller, when its ObjectID is taken.
     bool AddObject(std::unique_ptr<CControl>& object);
-    /// Takes it off the panel and hands it over; null when the panel does not hold it.
+    /// Takes it off the panel and hands it over; null when the panel does not hold it. It is no longer the focus or
+    /// hover object, so the panel calls LoseFocus and LeaveHover before.
     std::unique_ptr<CControl> RemoveObject(const CControl* object);
     void DeleteAllObjects();
     /// The smallest ObjectID not taken; -1 when all are.

@@ -114,6 +114,12 @@ std::pair<double, tagColor> CControlBrush::GetPartialFill() const
     return {proportion, color};
 }
 
+std::array<QPoint, 4> CControlBrush::SideMidpoints(const tagRect& rect)
+{
+    const QPoint middle = rect.Center();
+    return {{{middle.x(), rect.top}, {middle.x(), rect.bottom}, {rect.left, middle.y()}, {rect.right, middle.y()}}};
+}
+
 tagRect CControlBrush::GetFillRect(const tagRect& rect, double proportion) const
 {
     // The moving edge goes from the opposite one by the covered part, and stays a pixel short of its own place.

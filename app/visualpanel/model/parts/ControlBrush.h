@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <set>
 #include <span>
@@ -51,6 +52,9 @@ public:
     /// `vertices` are the marks that the outline gets.
     void Draw(CCairo& cairo, const tagRect& rect, const std::function<void()>& figure,
               std::span<const QPoint> vertices) const;
+
+    /// The vertex marks of a rectangle or an ellipse: the middles of the top, bottom, left and right sides.
+    static std::array<QPoint, 4> SideMidpoints(const tagRect& rect);
 
     /// The part of `rect` that a fill of `proportion` (0 to 1) covers from the edge of FillDirection.
     tagRect GetFillRect(const tagRect& rect, double proportion) const;

@@ -2,6 +2,7 @@
 #include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/model/NameTables.h"
 #include "app/visualpanel/model/ObjectKinds.h"
+#include "platform/Clock.h"
 #include "tests/app/visualpanel/support/FakeContainer.h"
 #include "tests/app/visualpanel/support/XmlFixture.h"
 
@@ -197,6 +198,14 @@ TEST_F(ControlTest, LoadsCurrentAndOlderKeysInEitherFlagForm)
     EXPECT_TRUE(object.GetVisibleMode());
     EXPECT_EQ(object.GetVisibleElementTag(), "M7:BOOL");
     EXPECT_FALSE(object.GetVisible());
+}
+
+TEST(TickCountTest, FollowsTheMonotonicClockInMilliseconds)
+{
+    CManualClock clock;
+    const quint32 start = g_fGetTickCount();
+    clock.Advance(std::chrono::milliseconds(1500));
+    EXPECT_EQ(quint32(g_fGetTickCount() - start), 1500U);
 }
 
 TEST(ElementTagTest, SplitsAtTheTypeOnly)

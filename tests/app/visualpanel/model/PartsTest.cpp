@@ -229,7 +229,9 @@ TEST_F(BrushTest, MarksTheVerticesOfItsOutline)
     brush.UseVertices = true;
     brush.PointColor = Red;
     brush.PointSize = 2;
-    const QPoint vertices[] = {{70, 20}};
+    const auto vertices = CControlBrush::SideMidpoints({20, 20, 121, 61});
+    EXPECT_EQ(vertices[0], QPoint(70, 20));
+    EXPECT_EQ(vertices[3], QPoint(121, 40));
     const QImage picture = canvas.Draw([&] {
         brush.Draw(
             cairo, {20, 20, 120, 60},
@@ -358,6 +360,12 @@ TEST_F(ShapeTest, DrawsTheStateOrTheNearestBelowItUnlessStrict)
                  49, 29),
               Green)
         << "made at the size of the rectangle";
+
+    CVisualPanelImageState& keyed = *container.images["System\\Lamps\\1"].GetState(0);
+    keyed.Transparent = true;
+    keyed.TransparentColor = Red;
+    shape.ReleaseImages();
+    EXPECT_EQ(Drawn(0, true), White) << "the key colour is left out";
 
     shape.ImageName = "User\\None\\1";
     EXPECT_EQ(Drawn(0, false), White);
