@@ -35,19 +35,20 @@ void g_fSaveElementTag(CXmlStorer& storer, const QString& key, const QString& ta
 
 _PLCElementTag g_fSplitElementTag(const QString& tag)
 {
-    _PLCElementTag element{tag, DataType::Bool};
+    const auto split = [&tag](qsizetype separator, int type) {
+        return _PLCElementTag{tag.left(separator), static_cast<DataType>(type)};
+    };
     int type = static_cast<int>(DataType::Bool);
-    qsizetype separator = tag.lastIndexOf(':');
-    if (separator < 0) {
-        // Word bits such as "D100.5" have a "." of their own.
-        separator = tag.lastIndexOf('.');
-        if (separator < 0 || !LookupName(DataTypeNames(), QStringView(tag).sliced(separator + 1), type))
-            return element;
+    const qsizetype colon = tag.lastIndexOf(':');
+    if (colon >= 0) {
+        LookupName(DataTypeNames(), QStringView(tag).sliced(colon + 1), type);
+        return split(colon, type);
     }
-    LookupName(DataTypeNames(), QStringView(tag).sliced(separator + 1), type);
-    element.name = tag.left(separator);
-    element.type = static_cast<DataType>(type);
-    return element;
+    // Word bits such as "D100.5" have a "." of their own.
+    const qsizetype dot = tag.lastIndexOf('.');
+    if (dot >= 0 && LookupName(DataTypeNames(), QStringView(tag).sliced(dot + 1), type))
+        return split(dot, type);
+    return {tag, DataType::Bool};
 }
 
 CVisualPanelResourceManager* g_fGetVisualPanelResourceManager(const CDataCenter& dataCenter)
