@@ -84,6 +84,22 @@ TEST(ShapePointsTest, ArcsRunClockwiseBetweenTheirRadials)
     EXPECT_LT(quarter.size(), whole.size() / 3);
 }
 
+TEST(ShapePointsTest, ThinAndReversedBoxesGiveBoundedLists)
+{
+    const tagRect boxes[] = {{0, 0, 1, 1}, {0, 0, 2, 3}, {0, 0, 3, 3}, {0, 0, 40, -20}, {40, 20, 0, 0}, {0, 0, 1, 500}};
+    for (const tagRect& box : boxes) {
+        const int room = 3 * (std::abs(box.Width()) + std::abs(box.Height())) + 8;
+        const PointList ellipse = g_fBuildEllipsePoints(box.left, box.top, box.right, box.bottom);
+        EXPECT_LE(int(ellipse.size()), room);
+        EXPECT_FALSE(ellipse.empty());
+        if (ellipse.size() > 4) {
+            EXPECT_EQ(ellipse.front(), ellipse.back());
+        }
+        const PointList arc = g_fBuildArcPoints(box.left, box.top, box.right, box.bottom, {100, 0}, {0, 100});
+        EXPECT_LE(int(arc.size()), room) << box.right << "," << box.bottom;
+    }
+}
+
 TEST(ShapePointsTest, CornerArcJoinsItsPointsAroundTheCorner)
 {
     const PointList arc = g_fBuildCornerArcPoints({10, 20}, {30, 10});
