@@ -4117,6 +4117,64 @@ No downloads it as it was last compiled, without any later changes.</source>
     </message>
 </context>
 <context>
+    <name>CVisualPanelCtx</name>
+    <message>
+        <source>object %1 has the ObjectID of another</source>
+        <translation>第 %1 个对象的 ObjectID 与另一个对象相同</translation>
+    </message>
+    <message>
+        <source>the panel holds %1 objects, as many as it can</source>
+        <translation>面板已有 %1 个对象，无法再容纳更多</translation>
+    </message>
+    <message>
+        <source>an object has the type &quot;%1&quot;, which no object is made of</source>
+        <translation>有一个对象的类型为“%1”，无法创建这种对象</translation>
+    </message>
+    <message>
+        <source>the settings of object %1 (%2) are not valid</source>
+        <translation>对象 %1（%2）的设置无效</translation>
+    </message>
+</context>
+<context>
+    <name>CVisualPanelDocument</name>
+    <message>
+        <source>the text is not well-formed XML</source>
+        <translation>文本不是格式正确的 XML</translation>
+    </message>
+    <message>
+        <source>it has no element &quot;document&quot;</source>
+        <translation>其中没有元素“document”</translation>
+    </message>
+    <message>
+        <source>it has no element &quot;head&quot;</source>
+        <translation>其中没有元素“head”</translation>
+    </message>
+    <message>
+        <source>its type is &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>其类型为“%1”，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>an object could not be written</source>
+        <translation>有一个对象无法写出</translation>
+    </message>
+    <message>
+        <source>The visual panel could not be read completely: %1.
+
+The objects read before the fault are shown. The project keeps the panel as it was stored until you change it here.</source>
+        <translation>无法完整读取可视面板：%1。
+
+已显示出错之前读到的对象。在您于此处修改该面板之前，项目将保留原来存储的面板。</translation>
+    </message>
+    <message>
+        <source>The visual panel could not be saved: %1.
+
+The project keeps the panel as it was stored before.</source>
+        <translation>无法保存可视面板：%1。
+
+项目保留之前存储的面板。</translation>
+    </message>
+</context>
+<context>
     <name>CVisualPanelImageLib</name>
     <message>
         <source>The file is damaged or does not hold an image library.</source>
