@@ -638,6 +638,10 @@ Size: %3</source>
         <source>The PLC has taken the settings.</source>
         <translation>设置已写入 PLC。</translation>
     </message>
+    <message>
+        <source>The settings had gone out when the wait was cancelled, and the PLC may have taken them. Open this window again to read what it holds.</source>
+        <translation>取消等待时设置已经发出，PLC 可能已经采用。请重新打开此窗口，读取 PLC 中的设置。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgGotoLine</name>
@@ -1198,6 +1202,10 @@ Size: %3</source>
         <source>Search for the PLC on COM%1.</source>
         <translation>请先在 COM%1 上搜索 PLC。</translation>
     </message>
+    <message>
+        <source>The settings had gone out when the wait was cancelled, and the PLC may have taken them. Search for it.</source>
+        <translation>取消等待时设置已经发出，PLC 可能已经采用。请重新搜索 PLC。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgProgProperty</name>
@@ -1317,6 +1325,10 @@ If it has stopped answering, hold Ctrl+B to give up.</source>
     <message>
         <source>The upload failed. Check the connection and try again.</source>
         <translation>上载失败。请检查连接后重试。</translation>
+    </message>
+    <message>
+        <source>The download was cancelled before the PLC had confirmed it. The PLC may hold the new program, a part of it or its old one. Download again before you run the PLC.</source>
+        <translation>下载在 PLC 确认之前被取消。PLC 中可能是新程序、新程序的一部分或原来的程序。运行 PLC 之前请重新下载。</translation>
     </message>
 </context>
 <context>
@@ -2968,6 +2980,10 @@ An empty new password removes the protection.</source>
     <message>
         <source>The last download failed, and the PLC may hold only a part of the program!</source>
         <translation>上次下载失败，PLC 中的程序可能不完整！</translation>
+    </message>
+    <message>
+        <source>The command to run had gone out when it was cancelled, and the PLC has not confirmed it. The PLC may be running, and the machine may move: check its state.</source>
+        <translation>取消时运行命令已经发出，而 PLC 尚未确认。PLC 可能正在运行，机器可能会动作：请检查 PLC 的状态。</translation>
     </message>
 </context>
 <context>
