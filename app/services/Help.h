@@ -19,6 +19,9 @@ enum class HelpContext {
     ElementUse = 125,
     DataBlock = 126,
     MonitorTable = 127,
+    PIDWizard = 128,
+    PulseWizard = 129,
+    TemperaturePIDWizard = 130,
     GlobalVariables = 500,
 };
 
