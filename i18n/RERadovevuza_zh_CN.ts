@@ -1003,10 +1003,6 @@ Size: %3</source>
         <translation>报警和限值</translation>
     </message>
     <message>
-        <source>Subroutine</source>
-        <translation>子程序</translation>
-    </message>
-    <message>
         <source>Leave the PID wizard? No subroutine will be written.</source>
         <translation>退出 PID 向导吗？将不写入任何子程序。</translation>
     </message>
@@ -2273,10 +2269,6 @@ An empty new password removes the protection.</source>
     <message>
         <source>Limits</source>
         <translation>限值</translation>
-    </message>
-    <message>
-        <source>Subroutine</source>
-        <translation>子程序</translation>
     </message>
     <message>
         <source>Leave the temperature PID wizard? No subroutine will be written.</source>
@@ -5193,6 +5185,10 @@ No downloads it as it was last compiled, without any later changes.</source>
     <message>
         <source>This PLC model allows at most %1 subroutines, and the project has them all. Delete a subroutine first, or finish the wizard in another project.</source>
         <translation>本 PLC 型号最多允许 %1 个子程序，工程中已全部用完。请先删除一个子程序，或在另一个工程中完成向导。</translation>
+    </message>
+    <message>
+        <source>Subroutine</source>
+        <translation>子程序</translation>
     </message>
 </context>
 <context>

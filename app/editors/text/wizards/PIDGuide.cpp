@@ -1,101 +1,15 @@
 #include "app/editors/text/wizards/PIDGuide.h"
 
-#include "app/editors/text/wizards/PIDPages.h"
-#include "app/services/Services.h"
-#include "catalogue/XMLHDSetQueryer.h"
-#include "compiler/ILParser.h"
-
-namespace {
-
-tagAddressLimit Limits(const tagServices& services, QStringView name, int radix = 0)
-{
-    const CXMLHDSetQueryer* hardware = services.module.GetHDSetQueryer();
-    return hardware ? hardware->GetAddressLimitByName(name, radix) : tagAddressLimit{};
-}
-
-} // namespace
-
 CDlgPIDGuide::CDlgPIDGuide(const tagServices& services, QWidget* parent)
-    : CWizardFrame(services, HelpContext::PIDWizard, parent), m_page1(new CDlgPIDPage1), m_page2(new CDlgPIDPage2),
-      m_page3(new CDlgPIDPage3), m_page4(new CDlgPIDPage4), m_page5(new CDlgSubroutinePage)
+    : CLoopGuide(services, HelpContext::PIDWizard, parent)
 {
     setObjectName("pidWizard");
     setWindowTitle(tr("PID Wizard"));
-    AddPage(m_page1, tr("Operands"));
-    AddPage(m_page2, tr("Action, gains and times"));
-    AddPage(m_page3, tr("Dead band and outputs"));
-    AddPage(m_page4, tr("Alarms and limits"));
-    AddPage(m_page5, tr("Subroutine"));
+    AddLoopPage(new CDlgPIDPage1, tr("Operands"));
+    AddLoopPage(new CDlgPIDPage2, tr("Action, gains and times"));
+    AddLoopPage(new CDlgPIDPage3, tr("Dead band and outputs"));
+    AddLoopPage(new CDlgPIDPage4, tr("Alarms and limits"));
     Start();
-}
-
-tagPIDSettings CDlgPIDGuide::Settings() const
-{
-    tagPIDSettings settings = m_settings;
-    if (WasShown(0))
-        m_page1->Read(settings);
-    if (WasShown(1))
-        m_page2->Read(settings);
-    if (WasShown(2))
-        m_page3->Read(settings);
-    if (WasShown(3))
-        m_page4->Read(settings);
-    if (WasShown(4)) {
-        settings.name = m_page5->Name();
-        settings.writeComments = m_page5->WritesComments();
-    }
-    return settings;
-}
-
-void CDlgPIDGuide::InitializePage(int index, bool first)
-{
-    m_settings = Settings();
-    switch (index) {
-    case 0:
-        m_page1->Initialize(m_settings, Limits(m_services, u"D"));
-        break;
-    case 1:
-        m_page2->Initialize(m_settings, first);
-        break;
-    case 2:
-        m_page3->Initialize(m_settings, first, Limits(m_services, u"Y", 8));
-        break;
-    case 3:
-        m_page4->Initialize(m_settings, first);
-        break;
-    default:
-        m_page5->Initialize(m_settings.name, first);
-    }
-}
-
-bool CDlgPIDGuide::LeavePage(int index)
-{
-    m_settings = Settings();
-    switch (index) {
-    case 0:
-        return Accepts(ValidatePage1(m_settings, Limits(m_services, u"D").Last));
-    case 1:
-        return Accepts(ValidatePage2(m_settings));
-    case 2:
-        return Accepts(ValidatePage3(m_settings, m_services.module.GetILParser()));
-    default:
-        return Accepts(ValidatePage4(m_settings));
-    }
-}
-
-std::optional<CGeneratedUnit> CDlgPIDGuide::Finish()
-{
-    m_settings = Settings();
-    if (const std::optional<QString> fault = SubroutineNameFault(m_settings.name, m_services.project)) {
-        ShowFault({*fault, "name"});
-        return std::nullopt;
-    }
-    return BuildILText(m_settings);
-}
-
-QString CDlgPIDGuide::SubroutineName() const
-{
-    return m_page5->Name();
 }
 
 QString CDlgPIDGuide::CancelQuestion() const

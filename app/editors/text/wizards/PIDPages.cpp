@@ -30,10 +30,10 @@ CDlgPIDPage1::CDlgPIDPage1()
                        "and the values that it moves into them."));
 }
 
-void CDlgPIDPage1::Initialize(const tagPIDSettings& s, const tagAddressLimit& registers)
+void CDlgPIDPage1::Initialize(const tagPIDSettings& s, bool /*first*/, const tagLoopLimits& limits)
 {
     for (CNumberRow* row : {&m_setValueRegister, &m_processValueRegister, &m_block, &m_output})
-        row->SetRange(registers.First, registers.Last);
+        row->SetRange(limits.registers.First, limits.registers.Last);
     m_setValue.SetRange(LowestWord, HighestWord);
     m_samplingTime.SetRange(1, HighestWord);
     m_output.SetValue(s.output);
@@ -75,7 +75,7 @@ CDlgPIDPage2::CDlgPIDPage2()
               &AddNumber({"derivativeTime", tr("Derivative time"), tr("x 10 ms; 0 for none")}, true)};
 }
 
-void CDlgPIDPage2::Initialize(const tagPIDSettings& s, bool first)
+void CDlgPIDPage2::Initialize(const tagPIDSettings& s, bool first, const tagLoopLimits& /*limits*/)
 {
     if (first) {
         (s.reverseAction ? m_reverse : m_direct)->setChecked(true);
@@ -110,14 +110,14 @@ CDlgPIDPage3::CDlgPIDPage3()
     SetIntroduction(tr("Check what the loop should use. Unchecked values are left as the PLC has them."));
 }
 
-void CDlgPIDPage3::Initialize(const tagPIDSettings& s, bool first, const tagAddressLimit& outputs)
+void CDlgPIDPage3::Initialize(const tagPIDSettings& s, bool first, const tagLoopLimits& limits)
 {
     if (first) {
         m_deadBand.SetValue(s.deadBand.value);
         m_outputPeriod.SetValue(s.outputPeriod.value);
         m_outputY.SetValue(s.outputY.value);
-        m_outputPeriod.spin->SetBase(outputs.NumberSystem == 8 ? 8 : 10);
-        m_outputPeriod.SetRange(outputs.First, outputs.Last);
+        m_outputPeriod.spin->SetBase(limits.outputs.NumberSystem == 8 ? 8 : 10);
+        m_outputPeriod.SetRange(limits.outputs.First, limits.outputs.Last);
     }
     m_deadBand.target->setText(Register(s.block + 7));
     m_outputPeriod.target->setText(Register(s.block + 16));
@@ -147,7 +147,7 @@ CDlgPIDPage4::CDlgPIDPage4()
                pair(3, tr("Limit the integral part"), tr("Upper limit"), tr("Lower limit"), LowestWord)};
 }
 
-void CDlgPIDPage4::Initialize(const tagPIDSettings& s, bool first)
+void CDlgPIDPage4::Initialize(const tagPIDSettings& s, bool first, const tagLoopLimits& /*limits*/)
 {
     for (int index = 0; index < std::ssize(m_pairs); ++index) {
         auto [upper, lower] = m_pairs.at(index);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/editors/text/wizards/LoopPage.h"
 #include "app/editors/text/wizards/PIDSettings.h"
-#include "app/editors/text/wizards/WizardPage.h"
 
 struct tagAddressLimit;
 class QCheckBox;
@@ -9,15 +9,14 @@ class QLineEdit;
 class QRadioButton;
 
 /// The operands: set value, process value, parameter block and output area.
-class CDlgPIDPage1 : public CWizardPage
+class CDlgPIDPage1 : public CLoopPage<tagPIDSettings>
 {
     Q_OBJECT
 
 public:
     CDlgPIDPage1();
-    /// The ranges of the register fields come from the model's D registers.
-    void Initialize(const tagPIDSettings& defaults, const tagAddressLimit& registers);
-    void Read(tagPIDSettings& settings) const;
+    void Initialize(const tagPIDSettings& settings, bool first, const tagLoopLimits& limits) override;
+    void Read(tagPIDSettings& settings) const override;
 
 private:
     CNumberRow& m_setValueRegister;
@@ -29,14 +28,14 @@ private:
 };
 
 /// The action of the loop and its gains and times.
-class CDlgPIDPage2 : public CWizardPage
+class CDlgPIDPage2 : public CLoopPage<tagPIDSettings>
 {
     Q_OBJECT
 
 public:
     CDlgPIDPage2();
-    void Initialize(const tagPIDSettings& settings, bool first);
-    void Read(tagPIDSettings& settings) const;
+    void Initialize(const tagPIDSettings& settings, bool first, const tagLoopLimits& limits) override;
+    void Read(tagPIDSettings& settings) const override;
 
 private:
     QRadioButton* m_reverse;
@@ -45,15 +44,14 @@ private:
 };
 
 /// The dead band and the outputs that the loop drives itself.
-class CDlgPIDPage3 : public CWizardPage
+class CDlgPIDPage3 : public CLoopPage<tagPIDSettings>
 {
     Q_OBJECT
 
 public:
     CDlgPIDPage3();
-    /// `outputs` are the model's Y outputs, in their own number system.
-    void Initialize(const tagPIDSettings& settings, bool first, const tagAddressLimit& outputs);
-    void Read(tagPIDSettings& settings) const;
+    void Initialize(const tagPIDSettings& settings, bool first, const tagLoopLimits& limits) override;
+    void Read(tagPIDSettings& settings) const override;
 
 private:
     CNumberRow& m_deadBand;
@@ -62,14 +60,14 @@ private:
 };
 
 /// The alarms and the limits, each a pair whose second lies below its first.
-class CDlgPIDPage4 : public CWizardPage
+class CDlgPIDPage4 : public CLoopPage<tagPIDSettings>
 {
     Q_OBJECT
 
 public:
     CDlgPIDPage4();
-    void Initialize(const tagPIDSettings& settings, bool first);
-    void Read(tagPIDSettings& settings) const;
+    void Initialize(const tagPIDSettings& settings, bool first, const tagLoopLimits& limits) override;
+    void Read(tagPIDSettings& settings) const override;
 
 private:
     std::array<std::pair<CNumberRow*, CNumberRow*>, 4> m_pairs;

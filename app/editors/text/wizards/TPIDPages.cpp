@@ -29,12 +29,12 @@ CDlgTPIDPage1::CDlgTPIDPage1()
                        "measures. Choose the registers that it works on and the values that it moves into them."));
 }
 
-void CDlgTPIDPage1::Initialize(const tagTPIDSettings& s, const tagAddressLimit& registers, const tagAddressLimit& words)
+void CDlgTPIDPage1::Initialize(const tagTPIDSettings& s, bool /*first*/, const tagLoopLimits& limits)
 {
     for (CNumberRow* row : {&m_setValueRegister, &m_block, &m_output})
-        row->SetRange(registers.First, registers.Last);
+        row->SetRange(limits.registers.First, limits.registers.Last);
     m_setValue.SetRange(LowestWord, HighestWord);
-    m_word.SetRange(words.First, words.Last);
+    m_word.SetRange(limits.words.First, limits.words.Last);
     m_module.SetRange(0, 7);
     m_samplingTime.SetRange(1, 100);
     m_output.SetValue(s.output);
@@ -77,7 +77,7 @@ CDlgTPIDPage2::CDlgTPIDPage2()
               &AddNumber({"derivativeTime", tr("Derivative time"), tr("s"), 0, 3600, true}, true)};
 }
 
-void CDlgTPIDPage2::Initialize(const tagTPIDSettings& s, bool first)
+void CDlgTPIDPage2::Initialize(const tagTPIDSettings& s, bool first, const tagLoopLimits& /*limits*/)
 {
     if (first) {
         (s.reverseAction ? m_reverse : m_direct)->setChecked(true);
@@ -110,14 +110,14 @@ CDlgTPIDPage3::CDlgTPIDPage3()
     SetIntroduction(tr("Check what the loop should use. Unchecked values are left as the PLC has them."));
 }
 
-void CDlgTPIDPage3::Initialize(const tagTPIDSettings& s, bool first, const tagAddressLimit& outputs)
+void CDlgTPIDPage3::Initialize(const tagTPIDSettings& s, bool first, const tagLoopLimits& limits)
 {
     if (first) {
         m_deadBand.SetValue(s.deadBand.value);
         m_offset.SetValue(s.offset.value);
         m_outputY.SetValue(s.outputY.value);
-        m_outputY.spin->SetBase(outputs.NumberSystem == 8 ? 8 : 10);
-        m_outputY.SetRange(outputs.First, outputs.Last);
+        m_outputY.spin->SetBase(limits.outputs.NumberSystem == 8 ? 8 : 10);
+        m_outputY.SetRange(limits.outputs.First, limits.outputs.Last);
     }
     m_deadBand.target->setText(Register(s.block + 5));
     m_offset.target->setText(Register(s.block + 10));
@@ -143,7 +143,7 @@ CDlgTPIDPage4::CDlgTPIDPage4()
                        {"limit1Second", tr("Lower edge"), tr("x 0.1 °C")})};
 }
 
-void CDlgTPIDPage4::Initialize(const tagTPIDSettings& s, bool first)
+void CDlgTPIDPage4::Initialize(const tagTPIDSettings& s, bool first, const tagLoopLimits& /*limits*/)
 {
     for (int index = 0; index < std::ssize(m_pairs); ++index) {
         auto [upper, lower] = m_pairs.at(index);

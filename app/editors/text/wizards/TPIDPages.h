@@ -4,15 +4,14 @@
 #include "app/editors/text/wizards/TPIDSettings.h"
 
 /// The operands: set value, the temperature word of a module, parameter block and output area.
-class CDlgTPIDPage1 : public CWizardPage
+class CDlgTPIDPage1 : public CLoopPage<tagTPIDSettings>
 {
     Q_OBJECT
 
 public:
     CDlgTPIDPage1();
-    /// `words` are the limits of a U element's word number.
-    void Initialize(const tagTPIDSettings& defaults, const tagAddressLimit& registers, const tagAddressLimit& words);
-    void Read(tagTPIDSettings& settings) const;
+    void Initialize(const tagTPIDSettings& settings, bool first, const tagLoopLimits& limits) override;
+    void Read(tagTPIDSettings& settings) const override;
 
 private:
     CNumberRow& m_setValueRegister;
@@ -25,14 +24,14 @@ private:
 };
 
 /// The action of the loop, and the three values that self-tuning finds unless the user gives them.
-class CDlgTPIDPage2 : public CWizardPage
+class CDlgTPIDPage2 : public CLoopPage<tagTPIDSettings>
 {
     Q_OBJECT
 
 public:
     CDlgTPIDPage2();
-    void Initialize(const tagTPIDSettings& settings, bool first);
-    void Read(tagTPIDSettings& settings) const;
+    void Initialize(const tagTPIDSettings& settings, bool first, const tagLoopLimits& limits) override;
+    void Read(tagTPIDSettings& settings) const override;
 
 private:
     QRadioButton* m_reverse;
@@ -41,14 +40,14 @@ private:
 };
 
 /// The dead band, the offset of the measurement and the heater output.
-class CDlgTPIDPage3 : public CWizardPage
+class CDlgTPIDPage3 : public CLoopPage<tagTPIDSettings>
 {
     Q_OBJECT
 
 public:
     CDlgTPIDPage3();
-    void Initialize(const tagTPIDSettings& settings, bool first, const tagAddressLimit& outputs);
-    void Read(tagTPIDSettings& settings) const;
+    void Initialize(const tagTPIDSettings& settings, bool first, const tagLoopLimits& limits) override;
+    void Read(tagTPIDSettings& settings) const override;
 
 private:
     CNumberRow& m_deadBand;
@@ -57,14 +56,14 @@ private:
 };
 
 /// The limits of the output and the alarm band.
-class CDlgTPIDPage4 : public CWizardPage
+class CDlgTPIDPage4 : public CLoopPage<tagTPIDSettings>
 {
     Q_OBJECT
 
 public:
     CDlgTPIDPage4();
-    void Initialize(const tagTPIDSettings& settings, bool first);
-    void Read(tagTPIDSettings& settings) const;
+    void Initialize(const tagTPIDSettings& settings, bool first, const tagLoopLimits& limits) override;
+    void Read(tagTPIDSettings& settings) const override;
 
 private:
     std::array<std::pair<CNumberRow*, CNumberRow*>, 2> m_pairs;
