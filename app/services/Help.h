@@ -23,6 +23,8 @@ enum class HelpContext {
     PulseWizard = 129,
     TemperaturePIDWizard = 130,
     GlobalVariables = 500,
+    IOModuleForm = 102,
+    MainModuleForm = 0x20065,
 };
 
 class IHelp
