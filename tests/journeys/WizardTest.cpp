@@ -35,6 +35,7 @@ TEST_F(Wizard, EachWizardsSubroutineIsCalledCompiledAndDownloaded)
     CreateProject("Oven", "Instruction List");
     RunToTheEnd(PidWizard, "pidWizard");
     EXPECT_THAT(ActiveText().toStdString(), HasSubstr("PID\t\t D26 D27 D0 D28"));
+    SaveScreenshot(app.Frame(), "pid-wizard-subroutine");
     RunToTheEnd(PulseWizard, "ptoWizard", [](QDialog& wizard, int page) {
         if (page != 1)
             return;

@@ -22,7 +22,7 @@ constexpr quint32 NewSegmentPulses = 10;
 } // namespace
 
 CDlgPTOPage1::CDlgPTOPage1(int highest, int outputs)
-    : m_output(new QComboBox),
+    : m_output(AddOutputRow()),
       m_maxFrequency(
           AddNumber({"maxFrequency", tr("Maximum frequency"), tr("Hz, %1 to %2").arg(10).arg(highest), 1, highest})),
       m_startFrequency(AddNumber({"startFrequency", tr("Start frequency"), tr("Hz, 1 to 65535"), 1, 65535})),
@@ -32,14 +32,8 @@ CDlgPTOPage1::CDlgPTOPage1(int highest, int outputs)
     setObjectName("ptoPage1");
     SetIntroduction(tr("The output starts every ramp at the start frequency and never exceeds the maximum frequency. "
                        "A ramp from the start to the maximum frequency takes the time given here."));
-    m_output->setObjectName("output");
     for (int channel = 0; channel < outputs; ++channel)
         m_output->addItem(QString("Y%1").arg(channel));
-    auto* label = new QLabel(tr("Pulse output:"));
-    label->setBuddy(m_output);
-    const int line = Grid().rowCount();
-    Grid().addWidget(label, line, 0);
-    Grid().addWidget(m_output, line, 2);
 
     m_maxFrequency.edit->setMaxLength(7);
     for (CNumberRow* row : {&m_startFrequency, &m_firstRampTime, &m_rampTime})
@@ -53,6 +47,17 @@ CDlgPTOPage1::CDlgPTOPage1(int highest, int outputs)
     KeepWithinRange(m_startFrequency, 1, 65535);
     KeepWithinRange(m_firstRampTime, 2, 5000);
     KeepWithinRange(m_rampTime, 2, 5000);
+}
+
+QComboBox* CDlgPTOPage1::AddOutputRow()
+{
+    auto* output = new QComboBox;
+    output->setObjectName("output");
+    auto* label = new QLabel(tr("Pulse output:"));
+    label->setBuddy(output);
+    Grid().addWidget(label, 0, 0);
+    Grid().addWidget(output, 0, 2);
+    return output;
 }
 
 void CDlgPTOPage1::KeepWithinRange(CNumberRow& row, int lower, int upper)

@@ -25,6 +25,7 @@ public:
     QString GetOutputText() const;
 
 private:
+    QComboBox* AddOutputRow();
     /// A value outside the field's range becomes the nearer end of it, and the user sees that.
     void KeepWithinRange(CNumberRow& row, int lower, int upper);
 
