@@ -34,12 +34,6 @@ CDlgPTOGuide::CDlgPTOGuide(const tagServices& services, QWidget* parent)
     Start();
 }
 
-CWizardPage* CDlgPTOGuide::GetPage(int number) const
-{
-    const std::array<CWizardPage*, 3> pages = {m_page1, m_page2, m_page3};
-    return number >= 1 && number <= 3 ? pages.at(number - 1) : nullptr;
-}
-
 void CDlgPTOGuide::InitializePage(int index, bool /*first*/)
 {
     if (index == 1)

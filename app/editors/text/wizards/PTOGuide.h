@@ -6,7 +6,6 @@
 class CDlgPTOPage1;
 class CDlgPTOPageTwo;
 class CDlgPTOPage3;
-class CWizardPage;
 
 /// Writes a subroutine that sends a train of pulse segments on a pulse output.
 class CDlgPTOGuide : public CWizardFrame
@@ -15,10 +14,6 @@ class CDlgPTOGuide : public CWizardFrame
 
 public:
     CDlgPTOGuide(const tagServices& services, QWidget* parent = nullptr);
-
-    const tagPulseProfile& Profile() const { return m_profile; }
-    /// 1, 2 or 3.
-    CWizardPage* GetPage(int number) const;
 
 protected:
     void InitializePage(int index, bool first) override;

@@ -88,9 +88,15 @@ void CWizardFrame::ShowPage(int index, bool initialize)
     const bool last = index == m_pages->count() - 1;
     m_back->setEnabled(index > 0);
     m_next->setText(last ? tr("&Finish") : tr("&Next >"));
-    if (QWidget* first = m_pages->currentWidget()->nextInFocusChain();
-        first && m_pages->currentWidget()->isAncestorOf(first))
-        first->setFocus();
+    // The keyboard goes to the page's first field that takes it.
+    QWidget* page = m_pages->currentWidget();
+    for (QWidget* field = page->nextInFocusChain(); field != page && page->isAncestorOf(field);
+         field = field->nextInFocusChain()) {
+        if (field->isEnabled() && (field->focusPolicy() & Qt::TabFocus)) {
+            field->setFocus();
+            break;
+        }
+    }
 }
 
 void CWizardFrame::OnBack()
