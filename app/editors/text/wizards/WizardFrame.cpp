@@ -120,6 +120,7 @@ void CWizardFrame::OnFinish()
         return;
     const tagPOUCounts counts = m_services.units.GetPOUCounts();
     const std::optional<int> number = FreeSubroutineNumber();
+    // Subroutines are numbered below 64 whatever the model allows; another number would take another unit's id.
     if (counts.subroutines >= counts.subroutineLimit || !number) {
         m_services.prompts.Warn(
             tr("This PLC model allows at most %1 subroutines, and the project has them all. Delete a subroutine "
@@ -127,8 +128,8 @@ void CWizardFrame::OnFinish()
                 .arg(std::min(counts.subroutineLimit, SubroutineCount)));
         return;
     }
-    CreateSubroutine(*unit, *number);
-    accept();
+    if (CreateSubroutine(*unit, *number))
+        accept();
 }
 
 std::optional<int> CWizardFrame::FreeSubroutineNumber() const
@@ -140,13 +141,8 @@ std::optional<int> CWizardFrame::FreeSubroutineNumber() const
     return std::nullopt;
 }
 
-void CWizardFrame::CreateSubroutine(const CGeneratedUnit& unit, int number)
+bool CWizardFrame::CreateSubroutine(const CGeneratedUnit& unit, int number)
 {
-    CDataCenter& dataCenter = m_services.module.GetDataCenter();
-    if (CGVTFileData* globals = dataCenter.GetGVTData())
-        unit.WriteComments(*globals);
-    CRHVEventManager::Instance().RaiseEvent(nullptr, CRHVEventGVTChanged());
-
     auto text = std::make_shared<CILFileData>();
     text->SetText(unit.Text());
     const tagFileProp entry{.Data = text,
@@ -154,13 +150,18 @@ void CWizardFrame::CreateSubroutine(const CGeneratedUnit& unit, int number)
                             .ProgType = ProgType::Subroutine,
                             .Caption = SubroutineName(),
                             .POUID = WizardMark + number};
+    // The comments follow the unit, so that a unit that cannot be added leaves the table as it was.
     const std::optional<int> id = m_services.units.InsertUnit(entry);
     if (!id)
-        return;
+        return false;
+    if (CGVTFileData* globals = m_services.module.GetDataCenter().GetGVTData())
+        unit.WriteComments(*globals);
+    CRHVEventManager::Instance().RaiseEvent(nullptr, CRHVEventGVTChanged());
     m_services.project.SetModifiedFlag(true);
     RebuildCrossReferences(entry, m_services.module);
     m_services.windows.OpenFileById(*id);
     m_services.workspace.RefreshProjectTree();
+    return true;
 }
 
 bool CWizardFrame::Accepts(const WizardCheck& check)

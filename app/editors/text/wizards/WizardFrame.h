@@ -59,7 +59,8 @@ private:
     void OnFinish();
     /// The lowest subroutine number that is free, or nothing.
     std::optional<int> FreeSubroutineNumber() const;
-    void CreateSubroutine(const CGeneratedUnit& unit, int number);
+    /// False when the project has no room for it after all.
+    bool CreateSubroutine(const CGeneratedUnit& unit, int number);
 
     HelpContext m_help;
     QLabel* m_heading;
