@@ -28,9 +28,24 @@ PointList g_fBuildRoundRectPoints(int left, int top, int right, int bottom, int 
 /// The rounded rectangle whose corners are the whole box.
 PointList g_fBuildEllipsePoints(int left, int top, int right, int bottom);
 
+inline PointList g_fBuildRoundRectPoints(const tagRect& rect, int cornerWidth, int cornerHeight)
+{
+    return g_fBuildRoundRectPoints(rect.left, rect.top, rect.right, rect.bottom, cornerWidth, cornerHeight);
+}
+
+inline PointList g_fBuildEllipsePoints(const tagRect& rect)
+{
+    return g_fBuildEllipsePoints(rect.left, rect.top, rect.right, rect.bottom);
+}
+
 /// Clockwise from the radial through `start` to the one through `end`; equal radials give the whole ellipse. Empty for
 /// a box without width or height.
 PointList g_fBuildArcPoints(int left, int top, int right, int bottom, QPoint start, QPoint end);
+
+inline PointList g_fBuildArcPoints(const tagRect& rect, QPoint start, QPoint end)
+{
+    return g_fBuildArcPoints(rect.left, rect.top, rect.right, rect.bottom, start, end);
+}
 
 /// The short quarter of the ellipse centred at (p1.x, p2.y) that joins the two points.
 PointList g_fBuildCornerArcPoints(QPoint p1, QPoint p2);

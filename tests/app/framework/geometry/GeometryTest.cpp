@@ -67,12 +67,12 @@ TEST(ShapePointsTest, EllipsesAreClosedAndShareTheMiddlePointsOfOddSides)
         EXPECT_LT(bottom, left);
         EXPECT_LT(left, top);
     }
-    EXPECT_EQ(g_fBoundingRectOfPoints(g_fBuildEllipsePoints(20, 30, 57, 44)), (tagRect{20, 30, 56, 43}));
+    EXPECT_EQ(g_fBoundingRectOfPoints(g_fBuildEllipsePoints({20, 30, 57, 44})), (tagRect{20, 30, 56, 43}));
 }
 
 TEST(ShapePointsTest, ArcsRunClockwiseBetweenTheirRadials)
 {
-    const PointList whole = g_fBuildArcPoints(0, 0, 40, 20, {50, 10}, {50, 10});
+    const PointList whole = g_fBuildArcPoints({0, 0, 40, 20}, {50, 10}, {50, 10});
     EXPECT_EQ(whole.size(), 4 * g_fBuildQuarterEllipse(40, 20).size());
     EXPECT_EQ(whole.front(), QPoint(39, 10));
     EXPECT_TRUE(g_fBuildArcPoints(0, 0, 0, 20, {50, 10}, {0, 30}).empty());
