@@ -51,7 +51,8 @@ private:
     QByteArray ReadFrame(EnumHardFileType type)
     {
         const QString path = UploadedPartPath(m_folder, type);
-        const std::optional<QByteArray> bytes = g_fFileExists(path) ? ReadWholeFile(path) : QByteArray();
+        const std::optional<QByteArray> bytes =
+            g_fFileExists(path) ? ReadWholeFile(path, FileBound::ImagePart) : QByteArray();
         if (bytes && (bytes->isEmpty() || (CFileStruct::IsIntact(*bytes) && CFileStruct().ReadFileHead(*bytes, type))))
             return *bytes;
         ReportDamaged(type);

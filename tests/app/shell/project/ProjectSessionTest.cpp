@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 class Session : public CProjectTest
@@ -244,6 +246,16 @@ TEST_F(Session, ASecondInstanceCannotOpenOrOverwriteTheProjectButCanOpenACopy)
     EXPECT_FALSE(second.session.SaveProjectAs());
     EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
     EXPECT_EQ(BytesOf(path), saved);
+}
+
+TEST_F(Session, APipeOrADeviceInThePlaceOfAProjectIsRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("Pipe.qlpj")), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", PathOf("Zero.qlpj")));
+    for (const char* name : {"Pipe.qlpj", "Zero.qlpj"}) {
+        dialogs.ExpectMessage(PathOf(name) + " is not a file but a folder, a device or a pipe");
+        EXPECT_FALSE(app->session.OpenProject(PathOf(name))) << name;
+    }
 }
 
 TEST_F(Session, SaveAsMovesTheProjectOnlyOnceTheNewFileIsWritten)
