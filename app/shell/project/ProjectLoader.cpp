@@ -71,9 +71,17 @@ CProjectLoader::Project CProjectLoader::ImportOldProject(const QString& descript
 
 std::optional<CProjectLock> CProjectLoader::Lock(const QString& projectFile, IPrompts& prompts)
 {
-    std::optional<CProjectLock> lock = CProjectLock::Take(projectFile);
-    if (!lock)
+    CProjectLock::Refusal refusal = CProjectLock::Refusal::InUse;
+    std::optional<CProjectLock> lock = CProjectLock::Take(projectFile, &refusal);
+    if (lock)
+        return lock;
+    if (refusal == CProjectLock::Refusal::InUse)
         prompts.ShowError(tr("The project %1 is open in another window. Close it there first.").arg(projectFile));
+    else
+        prompts.ShowError(tr("The project %1 cannot be kept from other windows, because its lock file %2 cannot be "
+                             "written, and so it is not opened for writing. Make room on the disk, or copy the "
+                             "project to a folder that you may write to, and then try again.")
+                              .arg(projectFile, CProjectLock::LockFilePath(projectFile)));
     return lock;
 }
 

@@ -6,7 +6,10 @@
 
 #include <QDir>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 namespace {
 
@@ -246,6 +249,24 @@ TEST_F(Session, ASecondInstanceCannotOpenOrOverwriteTheProjectButCanOpenACopy)
     EXPECT_FALSE(second.session.SaveProjectAs());
     EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
     EXPECT_EQ(BytesOf(path), saved);
+}
+
+TEST_F(Session, AProjectWhoseLockCannotBeWrittenIsNotOpened)
+{
+    app->session.CloseProject();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{1, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    dialogs.ExpectMessage("its lock file " + PathOf(".P.qlpj.lock") + " cannot be written");
+    const bool opened = app->session.OpenProject(path);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(app->session.HasOpenProject());
+
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_FALSE(CProjectLock::Take(path));
 }
 
 TEST_F(Session, APipeOrADeviceInThePlaceOfAProjectIsRefusedAtOnce)
