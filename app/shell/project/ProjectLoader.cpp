@@ -168,13 +168,21 @@ void CProjectLoader::UndoRecovery(const QString& projectFile)
 bool CProjectLoader::Read(CProjectCenter& project)
 {
     const QString path = project.GetProjectPath();
+    // A chosen backup stands in the project's place by now, but it is the backup that the user must look at.
+    const bool isBackup = m_recovered == RecoveryChoice::Backup;
     const auto notOpened = [&](const QString& reason) {
-        return Fail(tr("The project %1 could not be opened.").arg(path) + "\n\n" + reason);
+        const QString what =
+            isBackup ? tr("The auto-saved copy %1 of the project %2 could not be opened.").arg(BackupPathOf(path), path)
+                     : tr("The project %1 could not be opened.").arg(path);
+        return Fail(what + "\n\n" + reason);
     };
     QString reason;
     switch (project.Open(&reason)) {
     case CProjectCenter::OpenResult::Unreadable:
-        return Fail(tr("The project file %1 cannot be read.").arg(path) + "\n\n" + reason);
+        return Fail((isBackup
+                         ? tr("The auto-saved copy %1 of the project %2 cannot be read.").arg(BackupPathOf(path), path)
+                         : tr("The project file %1 cannot be read.").arg(path)) +
+                    "\n\n" + reason);
     case CProjectCenter::OpenResult::TooNew:
         return notOpened(tr("It was saved by a newer version of this program. Update the program to open it."));
     case CProjectCenter::OpenResult::Damaged:

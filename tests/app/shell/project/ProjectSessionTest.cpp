@@ -165,7 +165,7 @@ TEST_F(Session, AChosenFileThatCannotBeOpenedLeavesBothWhereTheyWere)
     ASSERT_TRUE(WriteFileSafely(backup, edited.chopped(1)));
 
     app->recovery = RecoveryChoice::Backup;
-    dialogs.ExpectMessage("cannot be read");
+    dialogs.ExpectMessage("The auto-saved copy " + backup + " of the project " + path + " cannot be read");
     EXPECT_FALSE(app->session.OpenProject(path));
     EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
     EXPECT_EQ(BytesOf(path), saved);
@@ -173,7 +173,7 @@ TEST_F(Session, AChosenFileThatCannotBeOpenedLeavesBothWhereTheyWere)
 
     ASSERT_TRUE(WriteFileSafely(backup, edited) && WriteFileSafely(path, saved.chopped(1)));
     app->recovery = RecoveryChoice::ProjectFile;
-    dialogs.ExpectMessage("cannot be read");
+    dialogs.ExpectMessage("The project file " + path + " cannot be read");
     EXPECT_FALSE(app->session.OpenProject(path));
     EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
 
