@@ -136,7 +136,7 @@ private:
         }
     }
 
-    QString PathOf(const tagDecodedUnit& unit) const { return UnitFilePath(m_folder, unit.Name, FileType::IL); }
+    QString PathOf(const tagDecodedUnit& unit) const { return UnitFilePath(unit.Name, FileType::IL); }
     void ReportDamaged(EnumHardFileType type) { m_log.Report({MessageCode::PartDamaged, PartName(type)}); }
 
     CDataCenter& m_dataCenter;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -188,6 +189,13 @@ bool RenameReplacing(const QString& from, const QString& to, QString* error)
         return Failed(error, qt_error_string(errno));
     SyncFolderOf(to);
     return true;
+}
+
+QString PrivateWorkFolder()
+{
+    // Only its owner may enter it.
+    static const QTemporaryDir folder;
+    return folder.isValid() ? folder.path() : QString();
 }
 
 bool IsPlainFileName(QStringView name)

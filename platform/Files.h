@@ -36,6 +36,10 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 limit, QStri
 /// Gives the file a new name in one step, replacing a file that has it.
 [[nodiscard]] bool RenameReplacing(const QString& from, const QString& to, QString* error = nullptr);
 
+/// A folder of this process alone, made on first use and removed when the program ends. Files that one part of the
+/// program hands to another go there, where they can meet nothing of the user's. Empty when it cannot be made.
+QString PrivateWorkFolder();
+
 /// Whether the name, joined to a folder, names a file directly inside it, on this and on other systems.
 /// Every name that comes from a file, a PLC or a user is checked with this before it becomes part of a path.
 bool IsPlainFileName(QStringView name);
