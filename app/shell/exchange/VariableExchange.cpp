@@ -73,19 +73,18 @@ void CVariableExchange::ImportGVT(const QString& path)
     const std::optional<std::vector<tagVariable>> variables = ReadVariables(path);
     if (!variables)
         return;
-    // All questions come first: the table's editor must never run while it holds rows that are gone.
+    // All questions come first: the table's editor must never run while it holds rows that are gone, and a cancelled
+    // import must find the table as it was.
     const std::optional<std::vector<tagVariable>> chosen = ChooseVariables(*variables);
+    if (!chosen)
+        return;
 
     const CWaitCursor waiting;
     ForEachList([&](ElemClass list) {
-        if (!IsSystemList(list)) {
+        if (!IsSystemList(list))
             Globals().RemoveAll(list);
-        } else if (!chosen) {
-            for (const auto& item : Globals().GetItems(list))
-                item->SetName({});
-        }
     });
-    for (const tagVariable& variable : chosen.value_or(std::vector<tagVariable>()))
+    for (const tagVariable& variable : *chosen)
         Take(variable);
     ForEachList([&](ElemClass list) {
         for (const auto& item : Globals().GetItems(list))
@@ -145,7 +144,7 @@ CVariableExchange::RowVerdict CVariableExchange::CheckImportAddress(const QStrin
 
     const QString fault =
         analysis.IsAddress() ? tr("The address %1 occurs more than once.") : tr("%1 is not a valid address.");
-    const QString choice = tr("OK skips this row. Cancel ends the import and leaves the variable table empty.");
+    const QString choice = tr("OK skips this row. Cancel ends the import and leaves the variable table as it was.");
     return m_services.prompts.AskOkCancel(fault.arg(address) + u'\n' + choice) ? RowVerdict::Skip : RowVerdict::Abandon;
 }
 

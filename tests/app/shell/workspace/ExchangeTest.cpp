@@ -244,10 +244,15 @@ TEST_F(Exchange, AForeignSheetIsCheckedRowByRow)
                   QString("很长的注释").repeated(9) + QString::number(number));
 
     Globals().Define("SM0", "Running");
-    dialogs.ExpectMessage("D01", QMessageBox::Cancel);
+    Globals().Define("D9", "Mine", "typed by hand");
+    app.Session().SetModifiedFlag(false);
+    dialogs.ExpectMessage("Cancel ends the import and leaves the variable table as it was", QMessageBox::Cancel);
     variables.ImportGVT(sheet);
-    EXPECT_EQ(Globals().GetSize(ElemClass::D), 0);
-    EXPECT_EQ(AddressOf("Running"), "");
+    EXPECT_EQ(AddressOf("Running"), "SM0");
+    EXPECT_EQ(AddressOf("温度"), "D1");
+    EXPECT_EQ(Globals().FindGVTItemByAddress("D9")->GetComment(), "typed by hand");
+    EXPECT_EQ(Globals().GetSize(ElemClass::M), 2000);
+    EXPECT_FALSE(app.Session().IsModified());
 }
 
 TEST_F(Exchange, AFailedImportOrExportLosesNothing)
