@@ -174,6 +174,27 @@ void CVariableExchange::Take(const tagVariable& variable)
     }
 }
 
+/// The table takes longer texts than a sheet's cell; the variable that has one is named.
+QString CVariableExchange::FindTooLongText(const SheetRows& rows)
+{
+    for (const QStringList& row : rows) {
+        const QString& address = row[1];
+        if (row[0].size() > LongestCellText)
+            return tr("The name of %1 has %2 characters, and a cell of the sheet holds at most %3. Shorten it, and "
+                      "then export again.")
+                .arg(address)
+                .arg(row[0].size())
+                .arg(LongestCellText);
+        if (row[2].size() > LongestCellText)
+            return tr("The comment of %1 (%2) has %3 characters, and a cell of the sheet holds at most %4. Shorten "
+                      "it, and then export again.")
+                .arg(address, row[0])
+                .arg(row[2].size())
+                .arg(LongestCellText);
+    }
+    return {};
+}
+
 bool CVariableExchange::ExportGVT(const QString& path)
 {
     SheetRows rows{QStringList(ColumnNames.begin(), ColumnNames.end())};
@@ -186,8 +207,8 @@ bool CVariableExchange::ExportGVT(const QString& path)
         for (const auto& [number, item] : byNumber)
             rows.push_back({item->GetName(), item->GetAddress(), item->GetComment()});
     });
-    QString error;
-    if (WriteSpreadsheet(path, SheetName, rows, error))
+    QString error = FindTooLongText(rows);
+    if (error.isEmpty() && WriteSpreadsheet(path, SheetName, rows, error))
         return true;
     m_services.prompts.ShowError(tr("The variables cannot be exported to %1:\n%2").arg(path, error));
     return false;

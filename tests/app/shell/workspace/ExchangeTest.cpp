@@ -261,7 +261,7 @@ TEST_F(Exchange, AFailedImportOrExportLosesNothing)
     ASSERT_TRUE(variables.ExportGVT(sheet));
     const QByteArray whole = ReadWholeFile(sheet, FileBound::Project).value();
     Globals().Define("D1", "Long", QString(5000, u'x'));
-    dialogs.ExpectMessage("cannot be exported");
+    dialogs.ExpectMessage("The comment of D1 (Long) has 5000 characters, and a cell of the sheet holds at most 4096");
     EXPECT_FALSE(variables.ExportGVT(sheet));
     EXPECT_EQ(ReadWholeFile(sheet, FileBound::Project), whole);
 
