@@ -1,8 +1,10 @@
 #include "platform/Files.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -181,6 +183,22 @@ bool WriteFileSafely(const QString& path, QByteArrayView bytes, QString* error)
         return Failed(error, file.errorString());
     SyncFolderOf(path);
     return true;
+}
+
+QStringList LeftoversOf(const QString& path)
+{
+    // QSaveFile writes "<name>.XXXXXX", six letters or digits.
+    const QFileInfo file(path);
+    const QString pattern =
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + "\\.[A-Za-z0-9]{6}");
+    const QRegularExpression temporary(pattern);
+    QStringList leftovers;
+    for (const QFileInfo& candidate :
+         file.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Time)) {
+        if (temporary.match(candidate.fileName()).hasMatch())
+            leftovers << candidate.filePath();
+    }
+    return leftovers;
 }
 
 bool RenameReplacing(const QString& from, const QString& to, QString* error)

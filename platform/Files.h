@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -32,6 +33,10 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 limit, QStri
 /// Creates or replaces the file. The bytes reach the disk under another name first, so a failure, a kill or a power
 /// cut at any moment leaves the old file or the new one, whole.
 [[nodiscard]] bool WriteFileSafely(const QString& path, QByteArrayView bytes, QString* error = nullptr);
+
+/// What WriteFileSafely leaves of the path when it is stopped after the bytes reached the disk and before they got
+/// their name: whole or partial copies under temporary names in the same folder, the newest first.
+QStringList LeftoversOf(const QString& path);
 
 /// Gives the file a new name in one step, replacing a file that has it.
 [[nodiscard]] bool RenameReplacing(const QString& from, const QString& to, QString* error = nullptr);

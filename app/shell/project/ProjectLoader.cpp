@@ -6,8 +6,12 @@
 #include "app/shell/project/file/ProjectPaths.h"
 #include "datamodel/core/variables/GVTFileData.h"
 #include "datamodel/hardware/HDSetData.h"
+#include "platform/Files.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,7 +38,10 @@ CProjectLoader::Project CProjectLoader::Load(const QString& projectFile)
 {
     // The lock comes first: the backup may be that of another instance, which is still at work on it.
     Project project = Begin(projectFile);
-    if (!project || !CheckReadable(projectFile) || !Recover(projectFile))
+    if (!project || !CheckReadable(projectFile))
+        return nullptr;
+    AdoptLeftovers(projectFile);
+    if (!Recover(projectFile))
         return nullptr;
     if (!Read(*project) ||
         !LoadSeries(project->GetMainModuleName(), project->GetModuleConfigFile(), tr("The project was not opened."))) {
@@ -129,6 +136,27 @@ CProjectLoader::Project CProjectLoader::WriteFirstTime(Project project)
     }
     Fail(tr("The project file %1 could not be created.").arg(project->GetProjectPath()) + "\n\n" + reason);
     return nullptr;
+}
+
+// A save that was stopped before its last rename leaves its whole new content under a temporary name. The lock keeps
+// every other writer away by now, so no such file is still being written.
+void CProjectLoader::AdoptLeftovers(const QString& projectFile)
+{
+    const QString backup = BackupPathOf(projectFile);
+    QStringList leftovers = LeftoversOf(projectFile) + LeftoversOf(backup);
+    if (leftovers.isEmpty())
+        return;
+    const auto modified = [](const QString& path) { return QFileInfo(path).lastModified(); };
+    std::ranges::sort(leftovers, std::greater(), modified);
+    // The newest becomes the backup, which the next step offers, unless what is there already is newer.
+    const QDateTime newestKept = std::max(modified(projectFile), modified(backup));
+    // One that cannot be renamed stays for the next open.
+    if (!newestKept.isValid() || modified(leftovers.front()) > newestKept) {
+        (void)RenameReplacing(leftovers.front(), backup);
+        leftovers.removeFirst();
+    }
+    for (const QString& leftover : leftovers)
+        QFile::remove(leftover);
 }
 
 bool CProjectLoader::Recover(const QString& projectFile)

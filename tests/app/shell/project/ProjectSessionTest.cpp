@@ -128,6 +128,35 @@ TEST_F(Session, ChoosingTheBackupAfterACrashRestoresTheEdit)
     EXPECT_EQ(BytesOf(PathOf("old_P.qlpj")), saved);
 }
 
+TEST_F(Session, ASaveStoppedBeforeItsRenameIsOfferedWhenNewerAndRemovedWhenOlder)
+{
+    CrashWithBackup();
+    const QString newer = PathOf("P.qlpj.a1B2c3");
+    ASSERT_TRUE(RenameReplacing(backup, newer));
+    ASSERT_TRUE(WriteFileSafely(PathOf("^P.qlpj.Zz9Zz9"), "an older auto-save"));
+    ASSERT_TRUE(WriteFileSafely(PathOf("P.qlpj.notes"), "the user's"));
+    const auto age = [&](const QString& name, int seconds) {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                                                                        QFileDevice::FileModificationTime));
+    };
+    age("P.qlpj", 60);
+    age("^P.qlpj.Zz9Zz9", 120);
+
+    app->recovery = RecoveryChoice::Backup;
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->recoveryQuestions, 1);
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "P.qlpj.notes", "old_P.qlpj"}));
+
+    app->session.CloseProject();
+    ASSERT_TRUE(WriteFileSafely(PathOf("P.qlpj.OLDer1"), "older than the project"));
+    age("P.qlpj.OLDer1", 3600);
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->recoveryQuestions, 1);
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "P.qlpj.notes", "old_P.qlpj"}));
+}
+
 TEST_F(Session, ABackupThatIsNotChosenIsKeptAndOneAloneIsTaken)
 {
     CrashWithBackup();
