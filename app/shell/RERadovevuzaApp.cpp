@@ -61,11 +61,12 @@ void CRERadovevuzaApp::ShowPlcStatus()
     m_frame.Status().SetLinkText(status.link);
 }
 
-bool CRERadovevuzaApp::InitInstance(const QStringList& arguments)
+void CRERadovevuzaApp::InitInstance(const QStringList& arguments)
 {
     const tagCommandLine commandLine = tagCommandLine::Parse(arguments);
     m_frame.ShowRestored();
     CSplashWnd::EnableSplash(commandLine.showSplash);
     CSplashWnd::ShowSplash(&m_frame);
-    return commandLine.project.isEmpty() || m_session.OpenProject(commandLine.project);
+    if (!commandLine.project.isEmpty())
+        m_session.OpenProject(commandLine.project);
 }

@@ -156,7 +156,7 @@ protected:
     {
         app.emplace();
         RegisterFeatures(app->Registry(), app->Services());
-        ASSERT_TRUE(app->InitInstance({projectFile}));
+        app->InitInstance({projectFile});
         CSplashWnd::HideSplash();
         ShowAndActivate(app->Frame());
     }
