@@ -5,6 +5,9 @@
 #include "app/shell/frame/SplashWnd.h"
 #include "app/shell/help/AboutDlg.h"
 #include "app/shell/units/DLGProFind.h"
+#include "platform/Termination.h"
+
+#include <QCoreApplication>
 
 CRERadovevuzaApp::CRERadovevuzaApp()
     : m_services{.state = m_state,
@@ -26,6 +29,11 @@ CRERadovevuzaApp::CRERadovevuzaApp()
     QObject::connect(&m_plc, &CPlcServices::statusChanged, &m_frame, [this] { ShowPlcStatus(); });
     ShowPlcStatus();
     m_session.RestartAutoSaveTimer();
+    // A session that ends waits a few seconds at most, and asks no questions.
+    OnTerminationRequest(m_frame, [this] {
+        m_session.SaveForTermination();
+        QCoreApplication::exit(TerminationExitCode);
+    });
 }
 
 CRERadovevuzaApp::~CRERadovevuzaApp()
