@@ -35,11 +35,6 @@ void SyncFolderOf(const QString& path)
     ::close(folder);
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Files", text);
-}
-
 bool IsResource(const QString& path)
 {
     return path.startsWith(u':');
@@ -47,12 +42,15 @@ bool IsResource(const QString& path)
 
 bool RefuseAsNotAFile(const QString& path, QString* error)
 {
-    return Failed(error, Tr("%1 is not a file but a folder, a device or a pipe, and is not read.").arg(path));
+    return Failed(error, QCoreApplication::translate(
+                             "Files", "%1 is not a file but a folder, a device or a pipe, and is not read.")
+                             .arg(path));
 }
 
 bool RefuseAsTooLarge(const QString& path, qint64 size, qint64 limit, QString* error)
 {
-    return Failed(error, Tr("%1 has %2 bytes, more than such a file can hold (%3 bytes), and is not read.")
+    return Failed(error, QCoreApplication::translate(
+                             "Files", "%1 has %2 bytes, more than such a file can hold (%3 bytes), and is not read.")
                              .arg(path)
                              .arg(size)
                              .arg(limit));
