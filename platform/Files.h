@@ -18,8 +18,10 @@ inline constexpr qint64 Unit = 64 << 20;
 inline constexpr qint64 Project = 512 << 20;
 /// A description or another XML document; a list of register values; a help page; a system table.
 inline constexpr qint64 Document = 64 << 20;
-/// A picture, a library of pictures or a workbook.
+/// A picture or a library of pictures.
 inline constexpr qint64 Picture = 256 << 20;
+/// A workbook: a sheet of 65,536 rows of long texts.
+inline constexpr qint64 Workbook = 256 << 20;
 } // namespace FileBound
 
 /// Whether the path names a regular file (or a link to one) of at most `limit` bytes; `error` tells the user why not.

@@ -136,7 +136,7 @@ std::optional<SheetRows> ReadSpreadsheet(const QString& path, const QString& she
                                          QString& error)
 {
     // A pipe would hold the reader until the deadline.
-    if (!CheckReadableFile(path, FileBound::Picture, &error))
+    if (!CheckReadableFile(path, FileBound::Workbook, &error))
         return std::nullopt;
     // The library can crash or loop on a damaged workbook, which must not take the open project with it.
     constexpr std::chrono::seconds deadline{30};
