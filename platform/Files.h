@@ -15,7 +15,7 @@ inline constexpr qint64 UserCode = 16 << 20;
 /// A program unit or a library unit.
 inline constexpr qint64 Unit = 64 << 20;
 /// A project, with every unit, table and picture in it.
-inline constexpr qint64 Project = 512 << 20;
+inline constexpr qint64 Project = qint64(1) << 30;
 /// A description or another XML document; a list of register values; a help page; a system table.
 inline constexpr qint64 Document = 64 << 20;
 /// A picture or a library of pictures.
