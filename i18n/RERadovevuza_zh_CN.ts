@@ -4859,12 +4859,12 @@ No downloads it as it was last compiled, without any later changes.</source>
 <context>
     <name>Files</name>
     <message>
-        <source>%1 is not a file but a folder, a device or a pipe, and is not read.</source>
-        <translation>%1 不是文件，而是文件夹、设备或管道，未读取。</translation>
+        <source>%1 is not a file but a folder, a device or a pipe.</source>
+        <translation>%1 不是文件，而是文件夹、设备或管道。</translation>
     </message>
     <message>
-        <source>%1 has %2 bytes, more than such a file can hold (%3 bytes), and is not read.</source>
-        <translation>%1 有 %2 字节，超过此类文件所能容纳的大小（%3 字节），未读取。</translation>
+        <source>%1 has %2 bytes, more than such a file can hold (%3 bytes).</source>
+        <translation>%1 有 %2 字节，超过此类文件所能容纳的大小（%3 字节）。</translation>
     </message>
 </context>
 <context>

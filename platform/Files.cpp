@@ -42,18 +42,17 @@ bool IsResource(const QString& path)
 
 bool RefuseAsNotAFile(const QString& path, QString* error)
 {
-    return Failed(error, QCoreApplication::translate(
-                             "Files", "%1 is not a file but a folder, a device or a pipe, and is not read.")
-                             .arg(path));
+    return Failed(error,
+                  QCoreApplication::translate("Files", "%1 is not a file but a folder, a device or a pipe.").arg(path));
 }
 
 bool RefuseAsTooLarge(const QString& path, qint64 size, qint64 limit, QString* error)
 {
-    return Failed(error, QCoreApplication::translate(
-                             "Files", "%1 has %2 bytes, more than such a file can hold (%3 bytes), and is not read.")
-                             .arg(path)
-                             .arg(size)
-                             .arg(limit));
+    return Failed(error,
+                  QCoreApplication::translate("Files", "%1 has %2 bytes, more than such a file can hold (%3 bytes).")
+                      .arg(path)
+                      .arg(size)
+                      .arg(limit));
 }
 
 bool CheckStatus(const QString& path, const struct stat& status, qint64 limit, QString* error)
