@@ -84,9 +84,11 @@ std::optional<QByteArray> ReadUpTo(int file, qint64 sizeHint, const QString& pat
     bytes.reserve(qsizetype(std::min(sizeHint, limit)) + 1);
     constexpr qsizetype Chunk = 1 << 16;
     for (;;) {
+        // What the size promised is read into the room reserved for it, which is not copied again.
         const qsizetype start = bytes.size();
-        bytes.resize(start + Chunk);
-        const ssize_t got = ::read(file, bytes.data() + start, Chunk);
+        const qsizetype room = bytes.capacity() > start ? bytes.capacity() - start : Chunk;
+        bytes.resize(start + room);
+        const ssize_t got = ::read(file, bytes.data() + start, size_t(room));
         if (got < 0 && errno == EINTR) {
             bytes.resize(start);
             continue;
