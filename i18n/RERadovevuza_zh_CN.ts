@@ -4369,6 +4369,18 @@ An empty new password removes the protection.</source>
         <source>Its password was not entered.</source>
         <translation>未输入工程密码。</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be kept from other windows, because its lock file %2 cannot be written, and so it is not opened for writing. Make room on the disk, or copy the project to a folder that you may write to, and then try again.</source>
+        <translation>无法写入项目 %1 的锁文件 %2，因此无法阻止其他窗口同时修改它，项目未被打开以供写入。请腾出磁盘空间，或把项目复制到您有写权限的文件夹，然后重试。</translation>
+    </message>
+    <message>
+        <source>The auto-saved copy %1 of the project %2 could not be opened.</source>
+        <translation>无法打开项目 %2 的自动保存副本 %1。</translation>
+    </message>
+    <message>
+        <source>The auto-saved copy %1 of the project %2 cannot be read.</source>
+        <translation>无法读取项目 %2 的自动保存副本 %1。</translation>
+    </message>
 </context>
 <context>
     <name>CProjectProperty</name>
@@ -5194,14 +5206,22 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>%1 不是有效的地址。</translation>
     </message>
     <message>
-        <source>OK skips this row. Cancel ends the import and leaves the variable table empty.</source>
-        <translation>选择“确定”跳过此行；选择“取消”结束导入，变量表将为空。</translation>
-    </message>
-    <message>
         <source>The variables cannot be exported to %1:
 %2</source>
         <translation>无法把变量导出到 %1：
 %2</translation>
+    </message>
+    <message>
+        <source>OK skips this row. Cancel ends the import and leaves the variable table as it was.</source>
+        <translation>“确定”跳过此行。“取消”结束导入，变量表保持原样。</translation>
+    </message>
+    <message>
+        <source>The name of %1 has %2 characters, and a cell of the sheet holds at most %3. Shorten it, and then export again.</source>
+        <translation>%1 的名称有 %2 个字符，而工作表的一个单元格最多容纳 %3 个字符。请缩短后再导出。</translation>
+    </message>
+    <message>
+        <source>The comment of %1 (%2) has %3 characters, and a cell of the sheet holds at most %4. Shorten it, and then export again.</source>
+        <translation>%1（%2）的注释有 %3 个字符，而工作表的一个单元格最多容纳 %4 个字符。请缩短后再导出。</translation>
     </message>
 </context>
 <context>
@@ -6100,6 +6120,17 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>Project password</source>
         <translation>工程密码</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 is not a file but a folder, a device or a pipe.</source>
+        <translation>%1 不是文件，而是文件夹、设备或管道。</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes, more than such a file can hold (%3 bytes).</source>
+        <translation>%1 有 %2 字节，超过此类文件所能容纳的大小（%3 字节）。</translation>
     </message>
 </context>
 <context>
