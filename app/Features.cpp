@@ -6,7 +6,8 @@
 #include "app/online/monitor/MonitorTools.h"
 #include "app/online/transfer/RegisterOnlineDialogs.h"
 
-// One line for each feature; its library goes into CMakeLists.txt.
+// One line for each feature; its library goes into CMakeLists.txt. Entries that features put at one place of a menu,
+// and their tool bars, stand in this order.
 void RegisterFeatures(CEditorRegistry& registry, const tagServices& services)
 {
     RegisterLadderEditor(registry, services);

@@ -64,6 +64,7 @@ void CRERadovevuzaApp::ShowPlcStatus()
 bool CRERadovevuzaApp::InitInstance(const QStringList& arguments)
 {
     const tagCommandLine commandLine = tagCommandLine::Parse(arguments);
+    m_frame.AddFeatureCommands(m_registry.commands);
     m_frame.ShowRestored();
     CSplashWnd::EnableSplash(commandLine.showSplash);
     CSplashWnd::ShowSplash(&m_frame);

@@ -1,3 +1,6 @@
+#include "app/editors/ladder/LadderCommands.h"
+#include "app/editors/text/source/TextCommands.h"
+#include "app/online/monitor/MonitorCommands.h"
 #include "app/shell/frame/MenuLayout.h"
 #include "tests/journeys/Journey.h"
 
@@ -31,10 +34,26 @@ void CollectCommands(const std::vector<tagMenuEntry>& entries, std::set<Command>
     }
 }
 
+/// What the editors add to the frame's menus and tool bars.
+const CFeatureCommands& EditorCommands()
+{
+    static const CFeatureCommands features = [] {
+        CFeatureCommands added;
+        AddLadderCommands(added);
+        AddTextCommands(added);
+        AddMonitorTableCommands(added);
+        return added;
+    }();
+    return features;
+}
+
 std::set<Command> ToolBarCommands()
 {
+    std::vector<tagToolBarLayout> bars = ToolBarLayouts();
+    for (const CFeatureCommands::tagToolBar& bar : EditorCommands().ToolBars())
+        bars.push_back(bar.layout);
     std::set<Command> commands;
-    for (const tagToolBarLayout& bar : ToolBarLayouts())
+    for (const tagToolBarLayout& bar : bars)
         commands.insert(bar.commands.begin(), bar.commands.end());
     commands.erase(Command::Separator);
     return commands;
@@ -44,6 +63,10 @@ std::vector<Command> MenuAndToolBarCommands()
 {
     std::set<Command> commands = ToolBarCommands();
     CollectCommands(MenuBarLayout(), commands);
+    for (const CFeatureCommands::tagMenu& menu : EditorCommands().Menus())
+        CollectCommands({menu.menu}, commands);
+    for (const CFeatureCommands::tagAddition& addition : EditorCommands().Additions())
+        CollectCommands(addition.entries, commands);
     return {commands.begin(), commands.end()};
 }
 

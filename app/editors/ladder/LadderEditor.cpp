@@ -1,5 +1,6 @@
 #include "app/editors/ladder/LadderEditor.h"
 
+#include "app/editors/ladder/LadderCommands.h"
 #include "app/editors/ladder/sfc/SFCView.h"
 #include "app/editors/ladder/view/LDView.h"
 #include "app/framework/documents/EditorRegistry.h"
@@ -23,6 +24,7 @@ tagEditor CreateLadderEditor(const tagServices& services)
 
 void RegisterLadderEditor(CEditorRegistry& registry, const tagServices& services)
 {
+    AddLadderCommands(registry.commands);
     registry.editors[FileType::LD] = [&services] { return CreateLadderEditor(services); };
     registry.editors[FileType::SFC] = [&services] { return CreateEditor<CSFCDoc, CSFCView>(services); };
 }

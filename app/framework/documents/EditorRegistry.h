@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/framework/documents/FeatureCommands.h"
 #include "app/framework/documents/MDIDocument.h"
 #include "app/framework/link/OnlineDialogs.h"
 
@@ -27,11 +28,14 @@ signals:
 /// factory the shell says that it is not available yet.
 struct CEditorRegistry
 {
+    /// Their commands, menus and tool bars.
+    CFeatureCommands commands;
     std::map<FileType, std::function<tagEditor()>> editors;
     std::map<FileType, std::function<std::unique_ptr<CQLDockablePane>(const tagFileProp& item)>> panes;
     std::function<std::unique_ptr<CLocalVariableView>(CMDIDocument& document)> localVariableView;
-    /// By the view kinds of IWindows::ShowModuleView.
-    std::map<int, std::function<std::unique_ptr<CEditorView>(CMDIDocument& hardware, int moduleIndex)>> moduleForms;
+    /// The forms of the hardware document's modules, one for each kind.
+    std::map<ModuleFormKind, std::function<std::unique_ptr<CEditorView>(CMDIDocument& hardware, int moduleIndex)>>
+        moduleForms;
     /// Each runs its wizard to the end.
     std::map<Command, std::function<void(QWidget* parent)>> wizards;
 

@@ -1,6 +1,7 @@
 #include "app/online/monitor/MonitorTools.h"
 
 #include "app/framework/documents/EditorRegistry.h"
+#include "app/online/monitor/MonitorCommands.h"
 #include "app/online/monitor/force/DlgDebugMon.h"
 #include "app/online/monitor/plc/DlgPLCInfo.h"
 #include "app/online/monitor/plc/DlgRealTimeSet.h"
@@ -11,6 +12,7 @@
 
 void RegisterMonitorTools(CEditorRegistry& registry, const tagServices& services)
 {
+    AddMonitorTableCommands(registry.commands);
     registry.panes[FileType::ElementMonitor] = [&services](const tagFileProp& item) {
         return std::make_unique<CMonitTablePane>(item.id, item.Data, services);
     };

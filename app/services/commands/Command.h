@@ -1,6 +1,8 @@
 #pragma once
 
-/// Everything that a menu, a tool bar or a shortcut can ask for. CommandTable.cpp gives each its text, icon and keys.
+/// Everything that a menu, a tool bar or a shortcut can ask for: the ids of the frame's commands and of the editors
+/// that came with it. CommandTable.cpp gives the frame's their text, icon and keys; an editor gives its own in its
+/// folder. A new feature declares its ids beside its rows, `inline constexpr Command Measure{10601};`, not here.
 enum class Command {
     /// No command: a line between the entries of a menu or tool bar.
     Separator = 0,

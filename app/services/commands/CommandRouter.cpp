@@ -1,7 +1,5 @@
 #include "app/services/commands/CommandRouter.h"
 
-#include "app/services/commands/CommandTable.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -44,15 +42,22 @@ QAction* NewSeparator(QWidget& owner)
 
 CCommandRouter::CCommandRouter()
 {
-    for (const tagCommandInfo& info : CommandTable()) {
+    m_updateTimer.setSingleShot(true);
+    m_updateTimer.callOnTimeout(this, &CCommandRouter::UpdateActions);
+    AddCommands(CommandTable());
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focus) { OnFocusChanged(focus); });
+    qApp->installEventFilter(this);
+}
+
+void CCommandRouter::AddCommands(std::span<const tagCommandInfo> rows)
+{
+    for (const tagCommandInfo& info : rows) {
+        Q_ASSERT_X(!m_entries.contains(info.command), "CCommandRouter::AddCommands", "a command id is taken twice");
         QAction* action = CreateAction(info, this);
         connect(action, &QAction::triggered, this, [this, command = info.command] { Execute(command); });
         m_entries[info.command] = {action, (info.traits & tagCommandInfo::FocusOnly) != 0};
+        m_rows.push_back(info);
     }
-    m_updateTimer.setSingleShot(true);
-    m_updateTimer.callOnTimeout(this, &CCommandRouter::UpdateActions);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focus) { OnFocusChanged(focus); });
-    qApp->installEventFilter(this);
     RequestUpdate();
 }
 
@@ -69,10 +74,10 @@ QAction* CCommandRouter::Action(Command command) const
     return m_entries.at(command).action;
 }
 
-void CCommandRouter::Fill(QWidget& menu, const std::vector<Command>& commands) const
+void CCommandRouter::Fill(QWidget& menu, const std::vector<Command>& commands, QAction* before) const
 {
     for (const Command command : commands)
-        menu.addAction(command == Command::Separator ? NewSeparator(menu) : Action(command));
+        menu.insertAction(before, command == Command::Separator ? NewSeparator(menu) : Action(command));
 }
 
 void CCommandRouter::ShowMenu(QWidget& parent, QPoint position, const std::vector<Command>& commands) const
@@ -166,7 +171,8 @@ CCommandTarget* CCommandRouter::FindTarget(const tagRoute& route, Command comman
 {
     if (CCommandTarget* target = FirstThatKnows(route.aroundFocus, command))
         return target;
-    if (m_entries.at(command).focusOnly && !route.aroundFocus.empty())
+    const auto entry = m_entries.find(command);
+    if (entry != m_entries.end() && entry->second.focusOnly && !route.aroundFocus.empty())
         return nullptr;
     if (CCommandTarget* target = FirstThatKnows(route.active, command))
         return target;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/services/commands/CommandTable.h"
 #include "app/services/commands/CommandTarget.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
+#include <span>
 #include <vector>
 
 class QAction;
@@ -21,7 +23,13 @@ class CCommandRouter : public QObject
 public:
     using Targets = std::vector<CCommandTarget*>;
 
+    /// Knows the frame's own commands from the start.
     CCommandRouter();
+
+    /// Makes an action for each of a feature's commands. An id may be added once.
+    void AddCommands(std::span<const tagCommandInfo> rows);
+    /// Every command known so far, the frame's first.
+    const std::vector<tagCommandInfo>& Rows() const { return m_rows; }
 
     /// Where the shell's collaborators and the features add the commands that need no particular window.
     CCommandTarget& FrameCommands() { return m_frame; }
@@ -34,8 +42,9 @@ public:
 
     QAction* Action(Command command) const;
 
-    /// Adds the commands to a menu or a tool bar; Command::Separator adds a line.
-    void Fill(QWidget& menu, const std::vector<Command>& commands) const;
+    /// Adds the commands to a menu or a tool bar, before the entry `before` or else at the end; Command::Separator adds
+    /// a line.
+    void Fill(QWidget& menu, const std::vector<Command>& commands, QAction* before = nullptr) const;
 
     /// Runs a context menu of the commands at a screen position.
     void ShowMenu(QWidget& parent, QPoint position, const std::vector<Command>& commands) const;
@@ -70,6 +79,7 @@ private:
         bool focusOnly;
     };
 
+    std::vector<tagCommandInfo> m_rows;
     std::unordered_map<Command, tagEntry> m_entries;
     mutable CCommandTarget m_frame;
     std::function<Targets()> m_activeTargets;

@@ -89,21 +89,51 @@ CFrameMenus::CFrameMenus(QMainWindow& frame, CCommandRouter& commands, CProjectS
     ShowEditorMenus();
 }
 
-void CFrameMenus::AddEntries(QWidget& menu, const std::vector<tagMenuEntry>& entries)
+void CFrameMenus::AddFeatureCommands(const CFeatureCommands& features)
+{
+    for (const CFeatureCommands::tagMenu& menu : features.Menus()) {
+        QAction& place = Place(MenuPlace::EditorMenus);
+        AddEntries(*m_frame.menuBar(), {menu.menu}, &place);
+        m_shownFor.push_back({Menu(menu.menu.name).menuAction(), menu.shownFor});
+    }
+    for (const CFeatureCommands::tagAddition& addition : features.Additions()) {
+        QAction& place = Place(addition.place);
+        AddEntries(*qobject_cast<QWidget*>(place.parent()), addition.entries, &place);
+    }
+    auto* before = m_frame.findChild<QToolBar*>(QString("toolBar%1").arg(EditorToolBarsBefore));
+    for (const CFeatureCommands::tagToolBar& bar : features.ToolBars()) {
+        QToolBar& added = CreateToolBar(bar.layout);
+        m_frame.insertToolBar(before, &added);
+        Menu("toolBarsMenu").insertAction(before->toggleViewAction(), added.toggleViewAction());
+        // The user shows and hides the others.
+        if (!bar.shownFor.empty())
+            m_shownFor.push_back({added.toggleViewAction(), bar.shownFor});
+    }
+    ShowEditorMenus();
+}
+
+void CFrameMenus::AddEntries(QWidget& menu, const std::vector<tagMenuEntry>& entries, QAction* before)
 {
     for (const tagMenuEntry& entry : entries) {
-        if (!entry.name) {
-            m_commands.Fill(menu, {entry.command});
-            continue;
+        if (entry.IsPlace()) {
+            // An entry that never shows, before which the features' entries go.
+            auto* place = new QAction(&menu);
+            place->setObjectName(QString("place:") + entry.name);
+            place->setVisible(false);
+            menu.insertAction(before, place);
+            m_places[entry.name] = place;
+        } else if (!entry.name) {
+            m_commands.Fill(menu, {entry.command}, before);
+        } else {
+            auto* submenu = new QMenu(Translated(entry.title), &menu);
+            submenu->setObjectName(entry.name);
+            menu.insertAction(before, submenu->menuAction());
+            AddEntries(*submenu, entry.entries);
         }
-        auto* submenu = new QMenu(Translated(entry.title), &menu);
-        submenu->setObjectName(entry.name);
-        menu.addAction(submenu->menuAction());
-        AddEntries(*submenu, entry.entries);
     }
 }
 
-void CFrameMenus::CreateToolBar(const tagToolBarLayout& layout)
+QToolBar& CFrameMenus::CreateToolBar(const tagToolBarLayout& layout)
 {
     if (layout.startsRow)
         m_frame.addToolBarBreak();
@@ -111,11 +141,17 @@ void CFrameMenus::CreateToolBar(const tagToolBarLayout& layout)
     bar->setObjectName(QString("toolBar%1").arg(layout.id));
     m_commands.Fill(*bar, layout.commands);
     Menu("toolBarsMenu").addAction(bar->toggleViewAction());
+    return *bar;
 }
 
 QMenu& CFrameMenus::Menu(const char* name) const
 {
     return *m_frame.menuBar()->findChild<QMenu*>(name);
+}
+
+QAction& CFrameMenus::Place(const char* name) const
+{
+    return *m_places.at(name);
 }
 
 void CFrameMenus::OnOpening(const char* menuName, void (CFrameMenus::*fill)())
@@ -125,8 +161,14 @@ void CFrameMenus::OnOpening(const char* menuName, void (CFrameMenus::*fill)())
 
 void CFrameMenus::ShowEditorMenus()
 {
-    Menu("ladderMenu").menuAction()->setVisible(m_windows.GetActiveFileKind() == ViewKind::LD);
-    Menu("sfcMenu").menuAction()->setVisible(m_windows.GetActiveFileKind() == ViewKind::SFC);
+    const ViewKind active = m_windows.GetActiveFileKind();
+    for (const auto& [action, kinds] : m_shownFor) {
+        const bool shown = kinds.empty() || kinds.contains(active);
+        if (auto* bar = qobject_cast<QToolBar*>(action->parent()))
+            bar->setVisible(shown);
+        else
+            action->setVisible(shown);
+    }
 }
 
 void CFrameMenus::FillRecentFiles()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/framework/documents/FeatureCommands.h"
+
 #include <QObject>
 
 class CCommandRouter;
@@ -8,10 +10,9 @@ class CWindowManager;
 class QMainWindow;
 class QMenu;
 class QToolBar;
-struct tagMenuEntry;
-struct tagToolBarLayout;
 
-/// Builds the frame's menu bar and tool bars, and fills the menus whose entries change each time they open.
+/// Builds the frame's menu bar and tool bars, adds the features' among them, shows the menus and bars of the active
+/// kind of window, and fills the menus whose entries change each time they open.
 class CFrameMenus : public QObject
 {
     Q_OBJECT
@@ -19,10 +20,22 @@ class CFrameMenus : public QObject
 public:
     CFrameMenus(QMainWindow& frame, CCommandRouter& commands, CProjectSession& session, CWindowManager& windows);
 
+    /// Puts the features' menus, entries and tool bars in their places; their commands must be known to the router.
+    void AddFeatureCommands(const CFeatureCommands& features);
+
 private:
-    void AddEntries(QWidget& menu, const std::vector<tagMenuEntry>& entries);
-    void CreateToolBar(const tagToolBarLayout& layout);
+    /// Tied to the view kinds that show it; shown always when tied to none.
+    struct tagShownFor
+    {
+        QAction* action;
+        CFeatureCommands::ViewKinds kinds;
+    };
+
+    /// Before `before`, or else at the end.
+    void AddEntries(QWidget& menu, const std::vector<tagMenuEntry>& entries, QAction* before = nullptr);
+    QToolBar& CreateToolBar(const tagToolBarLayout& layout);
     QMenu& Menu(const char* name) const;
+    QAction& Place(const char* name) const;
     void OnOpening(const char* menuName, void (CFrameMenus::*fill)());
 
     void ShowEditorMenus();
@@ -39,6 +52,8 @@ private:
     CProjectSession& m_session;
     CWindowManager& m_windows;
     QList<QAction*> m_windowEntries;
+    std::map<QString, QAction*> m_places;
+    std::vector<tagShownFor> m_shownFor;
 };
 
 /// The paths of the first 99 projects in the folder by name, without backup copies.

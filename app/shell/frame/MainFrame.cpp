@@ -77,6 +77,13 @@ void CMainFrame::RegisterCommands(CCommandRouter& commands)
     commands.FrameCommands().AddCommand(Command::Exit, [this] { close(); });
 }
 
+void CMainFrame::AddFeatureCommands(const CFeatureCommands& features)
+{
+    m_services.commands.AddCommands(features.Rows());
+    m_services.commands.InstallShortcuts(*this);
+    m_menus.AddFeatureCommands(features);
+}
+
 void CMainFrame::ShowRestored()
 {
     if (!RestoreFrameLayout(*this)) {

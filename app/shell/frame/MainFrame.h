@@ -25,6 +25,8 @@ public:
     COutputBar& Output() { return m_output; }
     CStatusPanes& Status() { return m_status; }
 
+    /// The commands, menus and tool bars that the features registered; before the window first shows.
+    void AddFeatureCommands(const CFeatureCommands& features);
     /// Puts the panes and tool bars where the user left them, and shows the window.
     void ShowRestored();
 

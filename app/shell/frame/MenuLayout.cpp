@@ -28,9 +28,7 @@ tagMenuEntry EditMenu()
         Cut, Copy, Paste, PasteInsertingRows, Clear, SelectAll, Separator,
         InsertRow, InsertRowAfter, AppendRow, DeleteRows, ToggleOverwrite, Separator,
         Find, Replace, FindInProject, GotoLine,
-        {"bookmarksMenu", QT_TRANSLATE_NOOP("Menu", "Boo&kmarks"), {
-            ToggleBookmark, NextBookmark, PreviousBookmark, ClearBookmarks,
-        }},
+        tagMenuEntry::Place(MenuPlace::EditExtras),
     }};
 }
 
@@ -42,10 +40,9 @@ tagMenuEntry ViewMenu()
         {"toolBarsMenu", QT_TRANSLATE_NOOP("Menu", "&Tool Bars")},
         {"looksMenu", QT_TRANSLATE_NOOP("Menu", "&Look")},
         Separator,
-        ShowSymbols, ShowLineNumbers,
-        {"commentsMenu", QT_TRANSLATE_NOOP("Menu", "Element &Comments"), {
-            CommentLinesNone, CommentLinesTwo, CommentLinesFour,
-        }},
+        ShowSymbols,
+        tagMenuEntry::Place(MenuPlace::ViewLines),
+        tagMenuEntry::Place(MenuPlace::ViewComments),
     }};
 }
 
@@ -56,40 +53,7 @@ tagMenuEntry ProjectMenu()
         AddMonitorTable, AddMonitorChart, AddVisualPanel, Separator,
         ConvertToLD, ConvertToIL, ConvertToSFC, Separator,
         EnterProtectionPassword, SetProtectionPassword,
-    }};
-}
-
-tagMenuEntry LadderMenu()
-{
-    return {"ladderMenu", QT_TRANSLATE_NOOP("Menu", "&Ladder"), {
-        LadderOpenContact, LadderClosedContact, LadderRisingContact, LadderFallingContact, LadderParallelContact,
-        LadderCompareContact, LadderStepContact, Separator,
-        LadderCoil, LadderInstruction, LadderCall, Separator,
-        LadderRisingEdge, LadderFallingEdge, LadderInvert, Separator,
-        {"linesMenu", QT_TRANSLATE_NOOP("Menu", "Lin&es"), {
-            LadderHorizontalLine, LadderInsertHorizontalLine, LadderVerticalLine, Separator,
-            LadderEraseVerticalLine, LadderEraseLineLeft, LadderEraseLineAbove, LadderEraseLinesMode,
-        }},
-        {"contactKindMenu", QT_TRANSLATE_NOOP("Menu", "Chan&ge Contact To"), {
-            LadderMakeOpenContact, LadderMakeClosedContact, LadderMakeRisingContact, LadderMakeFallingContact,
-        }},
-        {"ladderCommentsMenu", QT_TRANSLATE_NOOP("Menu", "Comments"), {
-            LadderCommentLine, LadderElementComment, Separator,
-            LadderShowComment, LadderHideComment, LadderShowComments, LadderHideComments,
-        }},
-        Separator,
-        LadderAutoFormat, LadderFormatRemovesEmptyRows,
-    }};
-}
-
-tagMenuEntry SfcMenu()
-{
-    return {"sfcMenu", QT_TRANSLATE_NOOP("Menu", "&SFC"), {
-        SfcInitialStep, SfcStep, SfcTransition, SfcJump, SfcReset, SfcLadderBlock, Separator,
-        SfcSelectionDivergence, SfcSelectionConvergence, SfcSimultaneousDivergence, SfcSimultaneousConvergence,
-        Separator,
-        SfcVerticalLine, SfcHorizontalLine, SfcBranchDown, SfcBranchUp, Separator,
-        SfcProperties,
+        tagMenuEntry::Place(MenuPlace::ProjectAdditions),
     }};
 }
 
@@ -119,12 +83,7 @@ tagMenuEntry DebugMenu()
         Monitor, OnlineEdit, MonitorWithoutCompile, Separator,
         WriteValues, WriteOn, WriteOff, WriteRisingEdge, WriteFallingEdge, Separator,
         Force, FreeForce, FreeAllForces, ShowForces, Separator,
-        {"monitorTableMenu", QT_TRANSLATE_NOOP("Menu", "Monitor &Table"), {
-            TableBinary, TableDecimal, TableHexadecimal, Separator,
-            TableAppendRow, TableFillDown, TableFillAddresses, Separator,
-            TableWriteSelected, TableWriteAll, Separator,
-            TableForce, TableFreeForce, TableFreeAllForces, TableShowForces,
-        }},
+        tagMenuEntry::Place(MenuPlace::DebugTools),
         ReadWriteRegisters,
     }};
 }
@@ -132,7 +91,9 @@ tagMenuEntry DebugMenu()
 tagMenuEntry ToolsMenu()
 {
     return {"toolsMenu", QT_TRANSLATE_NOOP("Menu", "&Tools"), {
-        PidWizard, PulseWizard, TemperaturePidWizard, Separator,
+        PidWizard, PulseWizard, TemperaturePidWizard,
+        tagMenuEntry::Place(MenuPlace::Wizards),
+        Separator,
         FieldProbe, Calculator, OnScreenKeyboard, Separator,
         AutoSaveInterval, Options,
     }};
@@ -161,7 +122,7 @@ tagMenuEntry HelpMenu()
 
 std::vector<tagMenuEntry> MenuBarLayout()
 {
-    return {FileMenu(), EditMenu(),  ViewMenu(),  ProjectMenu(), LadderMenu(), SfcMenu(),
+    return {FileMenu(), EditMenu(),  ViewMenu(),  ProjectMenu(), tagMenuEntry::Place(MenuPlace::EditorMenus),
             PlcMenu(),  DebugMenu(), ToolsMenu(), WindowMenu(),  HelpMenu()};
 }
 
@@ -177,17 +138,7 @@ std::vector<tagToolBarLayout> ToolBarLayouts()
         {10535, QT_TRANSLATE_NOOP("Menu", "PLC"), false,
          {CommunicationSettings, CloseLink, Separator, Download, DownloadAndRun, Upload, Separator, RunPlc, StopPlc,
           Separator, Monitor, OnlineEdit}},
-        {10520, QT_TRANSLATE_NOOP("Menu", "Ladder"), true,
-         {LadderOpenContact, LadderClosedContact, LadderRisingContact, LadderFallingContact, LadderParallelContact,
-          LadderCompareContact, LadderCoil, LadderInstruction, LadderCall, LadderRisingEdge, LadderFallingEdge,
-          LadderInvert, LadderHorizontalLine, LadderVerticalLine, LadderEraseVerticalLine}},
-        {10538, QT_TRANSLATE_NOOP("Menu", "SFC"), false,
-         {SfcInitialStep, SfcStep, SfcTransition, SfcJump, SfcReset, SfcLadderBlock, SfcSelectionDivergence,
-          SfcSelectionConvergence, SfcSimultaneousDivergence, SfcSimultaneousConvergence, SfcVerticalLine,
-          SfcHorizontalLine}},
-        {10513, QT_TRANSLATE_NOOP("Menu", "Bookmarks"), false,
-         {ToggleBookmark, NextBookmark, PreviousBookmark}},
-        {10524, QT_TRANSLATE_NOOP("Menu", "Rows"), false,
+        {10524, QT_TRANSLATE_NOOP("Menu", "Rows"), true,
          {InsertRow, InsertRowAfter, DeleteRows}},
         {10533, QT_TRANSLATE_NOOP("Menu", "Debug"), false,
          {WriteValues, Force, FreeForce, FreeAllForces, ShowForces}},

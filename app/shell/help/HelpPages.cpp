@@ -24,9 +24,9 @@ QString Escaped(QString text)
     return text.replace(special, R"(\\1)").replace('\n', ' ');
 }
 
-std::optional<QString> DescribeCommand(const QString& englishName)
+std::optional<QString> DescribeCommand(const QString& englishName, std::span<const tagCommandInfo> commands)
 {
-    for (const tagCommandInfo& info : CommandTable()) {
+    for (const tagCommandInfo& info : commands) {
         if (PlainName(info.text) != englishName)
             continue;
         const QString name = "**" + PlainName(QCoreApplication::translate("Command", info.text)) + "**";
@@ -36,11 +36,11 @@ std::optional<QString> DescribeCommand(const QString& englishName)
     return {};
 }
 
-QString NameCommands(QString page)
+QString NameCommands(QString page, std::span<const tagCommandInfo> commands)
 {
     static const QRegularExpression reference(R"(\{([^{}]+)\})");
     for (const QRegularExpressionMatch& match : reference.globalMatch(QString(page)))
-        page.replace(match.captured(), DescribeCommand(match.captured(1)).value_or(match.captured()));
+        page.replace(match.captured(), DescribeCommand(match.captured(1), commands).value_or(match.captured()));
     return page;
 }
 
@@ -88,10 +88,10 @@ QStringList CHelpPages::Topics()
     return topics;
 }
 
-QString CHelpPages::Topic(const QString& fileName)
+QString CHelpPages::Topic(const QString& fileName, std::span<const tagCommandInfo> commands)
 {
     const QString folder = CurrentLanguage() == Language::Chinese ? ":/help/zh_CN/" : ":/help/en/";
-    return NameCommands(QString::fromUtf8(ReadWholeFile(folder + fileName).value_or(QByteArray())));
+    return NameCommands(QString::fromUtf8(ReadWholeFile(folder + fileName).value_or(QByteArray())), commands);
 }
 
 QString CHelpPages::Instruction(const QString& name, const CXMLInsQueryer& instructions)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/services/commands/CommandTable.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -17,8 +19,8 @@ public:
     static QStringList Topics();
 
     /// A written page in the program's language; empty when there is none. A command's English name in braces, as in
-    /// "{Compile Project}", becomes its name in the menus, with its keys.
-    static QString Topic(const QString& fileName);
+    /// "{Compile Project}", becomes its name in the menus, with its keys, when it is one of the commands.
+    static QString Topic(const QString& fileName, std::span<const tagCommandInfo> commands = {});
 
     /// Empty for an unknown instruction.
     static QString Instruction(const QString& name, const CXMLInsQueryer& instructions);

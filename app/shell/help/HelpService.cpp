@@ -33,7 +33,9 @@ const char* TopicOf(HelpContext context)
 
 } // namespace
 
-CHelpService::CHelpService(const IModuleContext& module) : m_module(module) {}
+CHelpService::CHelpService(const IModuleContext& module, const std::vector<tagCommandInfo>& commands)
+    : m_module(module), m_commands(commands)
+{}
 
 CHelpService::~CHelpService()
 {
@@ -92,7 +94,7 @@ CHelpWindow& CHelpService::ShowWindow()
     if (m_window && m_window->parentWidget() != owner)
         delete m_window.data();
     if (!m_window)
-        m_window = new CHelpWindow([this] { return Instructions(); }, owner);
+        m_window = new CHelpWindow([this] { return Instructions(); }, m_commands, owner);
     m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->show();
     m_window->raise();

@@ -2,6 +2,7 @@
 
 #include "app/framework/documents/EditorView.h"
 #include "app/services/Help.h"
+#include "app/services/commands/CommandTable.h"
 #include "catalogue/Almanac.h"
 
 #include <QPointer>
@@ -13,7 +14,8 @@ class IModuleContext;
 class CHelpService : public IHelp
 {
 public:
-    explicit CHelpService(const IModuleContext& module);
+    /// Its pages name the commands as their rows have them.
+    CHelpService(const IModuleContext& module, const std::vector<tagCommandInfo>& commands);
     ~CHelpService() override;
 
     void WinHelp(HelpContext context) override;
@@ -31,6 +33,7 @@ private:
     const CXMLInsQueryer* Instructions();
 
     const IModuleContext& m_module;
+    const std::vector<tagCommandInfo>& m_commands;
     /// Those of the default series, for the index while no project is open.
     QueryerPtr<CXMLInsQueryer> m_defaultInstructions;
     QPointer<CHelpWindow> m_window;

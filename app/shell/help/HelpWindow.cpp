@@ -45,7 +45,8 @@ void AddTopics(QListWidget& list)
 class CHelpBrowser : public QTextBrowser
 {
 public:
-    explicit CHelpBrowser(CHelpWindow::InstructionSource instructions) : m_instructions(std::move(instructions))
+    CHelpBrowser(CHelpWindow::InstructionSource instructions, const std::vector<tagCommandInfo>& commands)
+        : m_instructions(std::move(instructions)), m_commands(commands)
     {
         connect(this, &QTextBrowser::sourceChanged, this, [this] { SpaceOut(); });
     }
@@ -53,7 +54,7 @@ public:
     QVariant loadResource(int, const QUrl& url) override
     {
         if (url.scheme() != InstructionScheme)
-            return CHelpPages::Topic(url.fileName());
+            return CHelpPages::Topic(url.fileName(), m_commands);
         const CXMLInsQueryer* instructions = m_instructions();
         return instructions ? CHelpPages::Instruction(url.path(), *instructions) : QString();
     }
@@ -79,14 +80,15 @@ private:
     }
 
     CHelpWindow::InstructionSource m_instructions;
+    const std::vector<tagCommandInfo>& m_commands;
 };
 
 } // namespace
 
-CHelpWindow::CHelpWindow(InstructionSource instructions, QWidget* parent)
+CHelpWindow::CHelpWindow(InstructionSource instructions, const std::vector<tagCommandInfo>& commands, QWidget* parent)
     : QWidget(parent, Qt::Window), m_instructions(std::move(instructions)), m_navigation(new QTabWidget),
       m_contents(new QListWidget), m_keyword(new QLineEdit), m_index(new QListWidget),
-      m_page(new CHelpBrowser(m_instructions))
+      m_page(new CHelpBrowser(m_instructions, commands))
 {
     setObjectName("helpWindow");
     setWindowTitle(tr("%1 Help").arg(ProductName));

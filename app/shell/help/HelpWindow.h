@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/services/commands/CommandTable.h"
+
 #include <QWidget>
 
 class CXMLInsQueryer;
@@ -17,7 +19,8 @@ public:
     /// Asked each time, since the project's series may change; may give null.
     using InstructionSource = std::function<const CXMLInsQueryer*()>;
 
-    CHelpWindow(InstructionSource instructions, QWidget* parent);
+    /// The pages name the commands as their rows have them.
+    CHelpWindow(InstructionSource instructions, const std::vector<tagCommandInfo>& commands, QWidget* parent);
 
     void ShowTopic(const QString& fileName);
     /// Opens the index at the keyword, and its page if it has one.

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int UpperViewHeight = 80;
-constexpr int MainModuleForm = 254;
 
 } // namespace
 
@@ -63,7 +62,7 @@ void CChildFrame::InitializeViews()
     for (CEditorView* view : std::vector(GetDocument()->GetViews()))
         view->OnInitialUpdate();
     if (m_type == FileType::Hardware && !m_moduleForm)
-        ShowModuleView(MainModuleForm, 0);
+        ShowModuleView(ModuleFormKind::MainModule, 0);
 }
 
 void CChildFrame::Release()
@@ -115,9 +114,9 @@ bool CChildFrame::SaveActiveDocument()
     return GetDocument() && (!GetDocument()->IsModified() || GetDocument()->DoFileSave());
 }
 
-bool CChildFrame::ShowModuleView(int viewKind, int moduleIndex)
+bool CChildFrame::ShowModuleView(ModuleFormKind kind, int moduleIndex)
 {
-    if (!ReplaceLowerView(viewKind, moduleIndex))
+    if (!ReplaceLowerView(kind, moduleIndex))
         return false;
     m_moduleForm->OnInitialUpdate();
     if (m_editor.view)
@@ -125,9 +124,9 @@ bool CChildFrame::ShowModuleView(int viewKind, int moduleIndex)
     return true;
 }
 
-bool CChildFrame::ReplaceLowerView(int viewKind, int moduleIndex)
+bool CChildFrame::ReplaceLowerView(ModuleFormKind kind, int moduleIndex)
 {
-    const auto factory = m_registry.moduleForms.find(viewKind);
+    const auto factory = m_registry.moduleForms.find(kind);
     if (factory == m_registry.moduleForms.end())
         return false;
     if (m_moduleForm)

@@ -37,7 +37,7 @@ public:
     bool SaveActiveDocument();
 
     /// False, and nothing changes, when there is no form of that kind.
-    bool ShowModuleView(int viewKind, int moduleIndex);
+    bool ShowModuleView(ModuleFormKind kind, int moduleIndex);
 
 signals:
     /// The user clicked the tab's cross. The frame stays until its owner closes it.
@@ -46,7 +46,7 @@ signals:
 private:
     void closeEvent(QCloseEvent* event) override;
     void AddView(CEditorView& view);
-    bool ReplaceLowerView(int viewKind, int moduleIndex);
+    bool ReplaceLowerView(ModuleFormKind kind, int moduleIndex);
     CEditorView* GetWorkingView() const;
 
     const CEditorRegistry& m_registry;

@@ -145,10 +145,10 @@ bool CWindowManager::GotoPosition(const QString& caption, const tagUnitPosition&
     return true;
 }
 
-bool CWindowManager::ShowModuleView(int viewKind, int moduleIndex)
+bool CWindowManager::ShowModuleView(ModuleFormKind kind, int moduleIndex)
 {
     CChildFrame* hardware = FindChildFrameByFileId(UnitId::Hardware);
-    return hardware && hardware->ShowModuleView(viewKind, moduleIndex);
+    return hardware && hardware->ShowModuleView(kind, moduleIndex);
 }
 
 void CWindowManager::AllowAsTab(CQLDockablePane& pane)

@@ -14,11 +14,18 @@ public:
     CTargetWidget() { setFocusPolicy(Qt::StrongFocus); }
 };
 
+// Two commands of editors that share a key, as a ladder's and a chart's do.
+constexpr tagCommandInfo EditorRows[] = {
+    {Command::LadderOpenContact, "Normally Open Contact", "", "F5"},
+    {Command::SfcStep, "Step", "", "F5"},
+};
+
 class CommandRouter : public testing::Test
 {
 protected:
     CommandRouter()
     {
+        m_router.AddCommands(EditorRows);
         auto* layout = new QVBoxLayout(&m_window);
         layout->addWidget(m_pane);
         layout->addWidget(m_view);

@@ -48,6 +48,10 @@ CFakeServices::~CFakeServices()
 
 CMDIDocument& CFakeServices::Open(const tagFileProp& unit)
 {
+    // The shell adds the features' commands when it starts; here they come with the first window after registering.
+    const std::vector<tagCommandInfo>& rows = registry.commands.Rows();
+    commands.AddCommands(std::span(rows).subspan(m_addedCommands));
+    m_addedCommands = rows.size();
     tagWindow& window = CreateWindow(registry.editors.at(unit.FileType)(), IsProgramFile(unit.FileType));
     window.editor.document->SetPOUID(unit.id);
     window.editor.document->SetTitle(unit.Caption);
@@ -171,9 +175,9 @@ bool CFakeServices::IsPaneShowing(const CQLDockablePane& pane) const
     return pane.IsPaneShowing();
 }
 
-bool CFakeServices::ShowModuleView(int viewKind, int moduleIndex)
+bool CFakeServices::ShowModuleView(ModuleFormKind kind, int moduleIndex)
 {
-    calls << QString("ShowModuleView %1 %2").arg(viewKind).arg(moduleIndex);
+    calls << QString("ShowModuleView %1 %2").arg(static_cast<int>(kind)).arg(moduleIndex);
     return true;
 }
 

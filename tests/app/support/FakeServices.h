@@ -84,7 +84,7 @@ public:
     void CloseWindow(const CMDIDocument& document) override;
     bool IsActiveView(const CEditorView& view) const override { return &view.GetDocument() == m_active; }
     bool IsPaneShowing(const CQLDockablePane& pane) const override;
-    bool ShowModuleView(int viewKind, int moduleIndex) override;
+    bool ShowModuleView(ModuleFormKind kind, int moduleIndex) override;
     void InvalidateAllLDDocs() override;
     void RelayoutAllLDDocs() override;
 
@@ -140,4 +140,5 @@ private:
     std::unique_ptr<CVerifier> m_dbParser;
     std::map<const CMDIDocument*, tagWindow> m_windows;
     CMDIDocument* m_active = nullptr;
+    size_t m_addedCommands = 0;
 };

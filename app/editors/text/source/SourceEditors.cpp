@@ -3,6 +3,7 @@
 #include "app/editors/text/source/DBView.h"
 #include "app/editors/text/source/ILDoc.h"
 #include "app/editors/text/source/ILView.h"
+#include "app/editors/text/source/TextCommands.h"
 #include "app/framework/documents/EditorRegistry.h"
 
 namespace {
@@ -19,6 +20,7 @@ tagEditor CreateEditor(const tagServices& services)
 
 void RegisterSourceEditors(CEditorRegistry& registry, const tagServices& services)
 {
+    AddTextCommands(registry.commands);
     registry.editors[FileType::IL] = [&services] { return CreateEditor<CILDoc, CILView>(services); };
     registry.editors[FileType::DataBlock] = [&services] { return CreateEditor<CDBDoc, CDBView>(services); };
 }

@@ -1,5 +1,8 @@
 #include "tests/app/shell/frame/ShellFixture.h"
 
+#include "app/editors/ladder/LadderCommands.h"
+#include "app/editors/text/source/TextCommands.h"
+#include "app/online/monitor/MonitorCommands.h"
 #include "app/shell/help/AboutDlg.h"
 #include "app/shell/help/HelpPages.h"
 #include "app/shell/help/HelpWindow.h"
@@ -37,14 +40,27 @@ std::set<QString> ReferencesOf(const QString& path)
     return references;
 }
 
+/// The frame's and the editors' commands.
+std::vector<tagCommandInfo> AllCommands()
+{
+    CFeatureCommands features;
+    AddLadderCommands(features);
+    AddTextCommands(features);
+    AddMonitorTableCommands(features);
+    std::vector<tagCommandInfo> commands(CommandTable().begin(), CommandTable().end());
+    commands.insert(commands.end(), features.Rows().begin(), features.Rows().end());
+    return commands;
+}
+
 } // namespace
 
 TEST(HelpPages, BothLanguagesReferToTheSameExistingCommandsAndPages)
 {
+    const std::vector<tagCommandInfo> commands = AllCommands();
     const QStringList topics = CHelpPages::Topics();
     EXPECT_THAT(QDir(":/help/en").entryList(), testing::UnorderedElementsAreArray(topics));
     for (const QString& topic : topics) {
-        EXPECT_FALSE(CHelpPages::Topic(topic).contains('{')) << CHelpPages::Topic(topic);
+        EXPECT_FALSE(CHelpPages::Topic(topic, commands).contains('{')) << CHelpPages::Topic(topic, commands);
         const std::set<QString> references = ReferencesOf(":/help/en/" + topic);
         EXPECT_EQ(ReferencesOf(":/help/zh_CN/" + topic), references) << topic;
         for (const QString& reference : references)

@@ -1,5 +1,8 @@
 #include "tests/app/shell/frame/ShellFixture.h"
 
+#include "app/editors/ladder/LadderCommands.h"
+#include "app/editors/text/source/TextCommands.h"
+#include "app/online/monitor/MonitorCommands.h"
 #include "app/shell/frame/SplashWnd.h"
 #include "app/shell/project/ProjectLoader.h"
 
@@ -43,6 +46,10 @@ void Shell::RegisterTestEditors()
         {FileType::Hardware, ViewKind::Hardware},
     };
     CEditorRegistry& registry = app->Registry();
+    // The menus and tool bars of the real editors, whose commands the test editors answer.
+    AddLadderCommands(registry.commands);
+    AddTextCommands(registry.commands);
+    AddMonitorTableCommands(registry.commands);
     for (const auto& [type, kind] : kinds) {
         registry.editors[type] = [this, kind = kind] {
             tagEditor editor{.document = std::make_unique<CTestDocument>(app->Services(), log)};

@@ -192,17 +192,17 @@ TEST_F(Shell, WindowsFollowReplacedRenumberedAndClosedUnits)
 
 TEST_F(Shell, TheHardwareWindowSwapsTheFormBelowItsList)
 {
-    for (const int kind : {254, 246}) {
+    for (const ModuleFormKind kind : {ModuleFormKind::MainModule, ModuleFormKind::AnalogInput}) {
         app->Registry().moduleForms[kind] = [this, kind](CMDIDocument& hardware, int index) {
-            log << QString("form %1 of %2").arg(kind).arg(index);
+            log << QString("form %1 of %2").arg(static_cast<int>(kind)).arg(index);
             return std::make_unique<CTestView>(hardware, ViewKind::Other, log);
         };
     }
     StartWithProject();
     const CMDIDocument* hardware = Windows().OpenFileById(UnitId::Hardware);
     EXPECT_THAT(log, Contains("form 254 of 0"));
-    EXPECT_TRUE(Windows().ShowModuleView(246, 2));
-    EXPECT_FALSE(Windows().ShowModuleView(258, 1));
+    EXPECT_TRUE(Windows().ShowModuleView(ModuleFormKind::AnalogInput, 2));
+    EXPECT_FALSE(Windows().ShowModuleView(ModuleFormKind::Weighing, 1));
     EXPECT_EQ(log.last(), "form 246 of 2");
     EXPECT_EQ(hardware->GetViews().size(), 2U);
     EXPECT_EQ(Windows().GetActiveFileKind(), ViewKind::Hardware);
