@@ -38,43 +38,33 @@ std::span<const tagCommandInfo> ChartCommandRows()
     return Rows;
 }
 
-const tagChartMenu& PlotMenu()
+void AddOscilloscopeCommands(CFeatureCommands& commands)
 {
-    static const tagChartMenu menu{{
-        {ZoomIn},
-        {ZoomOut},
-        {Command::Separator,
-         QT_TRANSLATE_NOOP("COscilloChart", "&Zoom"),
-         {ZoomInTime, ZoomInValues, ZoomInActiveCurves, Command::Separator, ZoomOutTime, ZoomOutValues,
-          ZoomOutActiveCurves}},
-        {Command::Separator},
-        {ScaleEachCurve},
-        {ScaleToCommonRange},
-        {StackCurves},
-        {Command::Separator},
-        {ShowTimeDescriptions},
-        {ShowValueAxis},
-        {ActiveCurvesOnly},
-        {CycleGrid},
-    }};
-    return menu;
+    commands.AddCommands(Rows);
 }
 
-const tagChartMenu& TimeStripMenu()
+// clang-format off
+tagMenuEntry PlotMenu()
 {
-    static const tagChartMenu menu{{
-        {AddDescription},
-        {EditDescription},
-        {BringDescriptionToFront},
-        {DeleteDescription},
-        {Command::Separator},
-        {ShowTimeDescriptions},
-        {Command::Separator},
-        {DiscardSamplesBefore},
-        {DiscardSamplesAfter},
-        {Command::Separator},
-        {ZoomInTime},
-        {ZoomOutTime},
+    return {"chartPlotMenu", nullptr, {
+        ZoomIn, ZoomOut,
+        {"chartZoomMenu", QT_TRANSLATE_NOOP("Menu", "&Zoom"), {
+            ZoomInTime, ZoomInValues, ZoomInActiveCurves, Command::Separator,
+            ZoomOutTime, ZoomOutValues, ZoomOutActiveCurves,
+        }},
+        Command::Separator,
+        ScaleEachCurve, ScaleToCommonRange, StackCurves, Command::Separator,
+        ShowTimeDescriptions, ShowValueAxis, ActiveCurvesOnly, CycleGrid,
     }};
-    return menu;
 }
+
+tagMenuEntry TimeStripMenu()
+{
+    return {"chartTimeMenu", nullptr, {
+        AddDescription, EditDescription, BringDescriptionToFront, DeleteDescription, Command::Separator,
+        ShowTimeDescriptions, Command::Separator,
+        DiscardSamplesBefore, DiscardSamplesAfter, Command::Separator,
+        ZoomInTime, ZoomOutTime,
+    }};
+}
+// clang-format on

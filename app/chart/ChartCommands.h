@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/framework/documents/FeatureCommands.h"
+#include "app/services/commands/CommandLayout.h"
 #include "app/services/commands/CommandTable.h"
 
 #include <span>
-#include <vector>
 
 // The commands of the chart window. Its context menus are the only way to most of them.
 namespace ChartCommand {
@@ -33,21 +34,10 @@ inline constexpr Command ZoomOutActiveCurves{10640};
 /// Text, icon, keys and traits of each chart command.
 std::span<const tagCommandInfo> ChartCommandRows();
 
-/// A context menu: its commands, with Separator for a line, and its submenus after a title.
-struct tagChartMenu
-{
-    struct tagEntry
-    {
-        Command command = Command::Separator;
-        /// Untranslated; the context is "COscilloChart". With a title the entry is a submenu of `entries`.
-        const char* submenu = nullptr;
-        std::vector<Command> entries;
-    };
+/// Makes the chart's commands known to the frame, once for all chart windows.
+void AddOscilloscopeCommands(CFeatureCommands& commands);
 
-    std::vector<tagEntry> entries;
-};
-
-/// The menu of the plot.
-const tagChartMenu& PlotMenu();
-/// The menu of the time strip, with its markers.
-const tagChartMenu& TimeStripMenu();
+/// The context menu of the plot.
+tagMenuEntry PlotMenu();
+/// The context menu of the time strip, with its markers.
+tagMenuEntry TimeStripMenu();

@@ -356,19 +356,21 @@ void COscilloChart::ShowContextMenu(QPoint point, QPoint globalPosition)
     m_scene.readOut.clear();
     m_selectedDescription = -1;
     m_scene.hoveredMarker = -1;
-    const tagChartMenu* menu = nullptr;
+    std::optional<tagMenuEntry> menu;
     if (m_scene.Plot().Contains(point)) {
-        menu = &PlotMenu();
+        menu = PlotMenu();
     } else if (m_scene.TimeStrip().Contains(point)) {
         m_selectedDescription = HitTestMarker(point);
         m_contextTime = m_selectedDescription < 0 ? XToTime(point.x()) : 0;
-        menu = &TimeStripMenu();
+        menu = TimeStripMenu();
     }
     if (!menu)
         return;
     setFocus();
-    QMenu* shown = BuildMenu(*menu, this);
+    auto* shown = new QMenu(this);
+    shown->setObjectName(menu->name);
     shown->setAttribute(Qt::WA_DeleteOnClose);
+    FillMenu(*shown, menu->entries);
     shown->popup(globalPosition);
 }
 
@@ -392,25 +394,19 @@ QAction* COscilloChart::ActionFor(Command command)
     return action;
 }
 
-QMenu* COscilloChart::BuildMenu(const tagChartMenu& menu, QWidget* parent)
+void COscilloChart::FillMenu(QMenu& menu, const std::vector<tagMenuEntry>& entries)
 {
-    auto* shown = new QMenu(parent);
-    const auto add = [this](QMenu& to, Command command) {
-        if (command == Command::Separator)
-            to.addSeparator();
-        else if (QAction* action = ActionFor(command))
-            to.addAction(action);
-    };
-    for (const tagChartMenu::tagEntry& entry : menu.entries) {
-        if (!entry.submenu) {
-            add(*shown, entry.command);
-            continue;
+    for (const tagMenuEntry& entry : entries) {
+        if (entry.title) {
+            QMenu* submenu = menu.addMenu(QCoreApplication::translate("Menu", entry.title));
+            submenu->setObjectName(entry.name);
+            FillMenu(*submenu, entry.entries);
+        } else if (entry.command == Command::Separator) {
+            menu.addSeparator();
+        } else if (QAction* action = ActionFor(entry.command)) {
+            menu.addAction(action);
         }
-        QMenu* submenu = shown->addMenu(QCoreApplication::translate("COscilloChart", entry.submenu));
-        for (const Command command : entry.entries)
-            add(*submenu, command);
     }
-    return shown;
 }
 
 void COscilloChart::focusOutEvent(QFocusEvent* event)

@@ -149,7 +149,7 @@ private:
     void OnPointerMoved(QPoint point);
     void StartDrag(QPoint point);
     bool InTimeBand(QPoint point) const;
-    QMenu* BuildMenu(const tagChartMenu& menu, QWidget* parent);
+    void FillMenu(QMenu& menu, const std::vector<tagMenuEntry>& entries);
     QAction* ActionFor(Command command);
 
     IPrompts& m_prompts;

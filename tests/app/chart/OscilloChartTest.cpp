@@ -2,12 +2,14 @@
 #include "app/chart/ChartCommands.h"
 #include "app/framework/SettingDefaults.h"
 #include "app/services/Prompts.h"
+#include "app/services/commands/CommandRouter.h"
 #include "platform/Clock.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
 #include <QDate>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -414,18 +416,40 @@ TEST_F(COscilloChartTest, DrawsOneSampleWithoutALineAndManyAsTheirColumnsExtreme
 TEST_F(COscilloChartTest, ItsMenusOfferEveryChartCommand)
 {
     std::set<Command> offered;
-    for (const tagChartMenu* menu : {&PlotMenu(), &TimeStripMenu()}) {
-        for (const auto& entry : menu->entries) {
-            offered.insert(entry.command);
-            offered.insert(entry.entries.begin(), entry.entries.end());
-        }
-    }
+    const std::function<void(const tagMenuEntry&)> collect = [&](const tagMenuEntry& entry) {
+        offered.insert(entry.command);
+        std::ranges::for_each(entry.entries, collect);
+    };
+    collect(PlotMenu());
+    collect(TimeStripMenu());
     for (const tagCommandInfo& row : ChartCommandRows()) {
         EXPECT_TRUE(offered.contains(row.command)) << static_cast<int>(row.command);
         EXPECT_TRUE(chart.Handles(row.command)) << static_cast<int>(row.command);
     }
     chart.ExecuteCommand(ChartCommand::CycleGrid);
     EXPECT_EQ(chart.GetGridMode(), 2);
+}
+
+TEST_F(COscilloChartTest, ItsMenusRunTheFramesActionsOnTheChart)
+{
+    CCommandRouter router;
+    CFeatureCommands feature;
+    AddOscilloscopeCommands(feature);
+    router.AddCommands(feature.Rows());
+    chart.SetActionProvider([&router](Command command) { return router.Action(command); });
+    chart.AddTimeDescription(Noon + 5'000);
+    Frame();
+    ShowAndActivate(chart);
+    chart.ShowContextMenu({500, 2}, chart.mapToGlobal(QPoint(500, 2)));
+    auto* menu = chart.findChild<QMenu*>("chartTimeMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->actions().contains(router.Action(ChartCommand::DeleteDescription)));
+    router.UpdateActions();
+    ASSERT_TRUE(router.Action(ChartCommand::DeleteDescription)->isEnabled());
+    EXPECT_FALSE(router.Action(ChartCommand::AddDescription)->isEnabled());
+    router.Action(ChartCommand::DeleteDescription)->trigger();
+    EXPECT_TRUE(Axis().timeDescriptions.empty());
+    menu->close();
 }
 
 TEST_F(COscilloChartTest, ShowsLiveCurvesWithNotesForAPerson)
