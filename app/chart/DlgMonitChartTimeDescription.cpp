@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 CDlgMonitChartTimeDescription::CDlgMonitChartTimeDescription(tagTimeDescription& note, QWidget* parent)
@@ -19,7 +20,6 @@ CDlgMonitChartTimeDescription::CDlgMonitChartTimeDescription(tagTimeDescription&
     m_text->setObjectName("descriptionField");
     m_text->setMaxLength(LongestText);
     m_text->setMinimumWidth(m_text->fontMetrics().averageCharWidth() * 48);
-    m_text->end(false);
 
     auto* fields = new QFormLayout;
     fields->addRow(tr("&Time:"), time);
@@ -31,7 +31,17 @@ CDlgMonitChartTimeDescription::CDlgMonitChartTimeDescription(tagTimeDescription&
     layout->addLayout(fields);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CDlgMonitChartTimeDescription::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
     m_text->setFocus();
+    // Typing goes on after the text, which stays whole. The dialog selects all of it once it shows, so later.
+    QTimer::singleShot(0, m_text, [text = m_text] {
+        text->deselect();
+        text->end(false);
+    });
 }
 
 void CDlgMonitChartTimeDescription::accept()

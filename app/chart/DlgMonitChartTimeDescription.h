@@ -17,6 +17,9 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     tagTimeDescription& m_note;
     QLineEdit* m_text;

@@ -378,16 +378,18 @@ QAction* COscilloChart::ActionFor(Command command)
 {
     if (m_actions)
         return m_actions(command);
+    const auto rows = ChartCommandRows();
+    const auto row = std::ranges::find(rows, command, &tagCommandInfo::command);
+    if (row == rows.end())
+        return nullptr;
     QAction*& action = m_ownActions[command];
     if (!action) {
-        const auto rows = ChartCommandRows();
-        const auto row = std::ranges::find(rows, command, &tagCommandInfo::command);
-        if (row == rows.end())
-            return nullptr;
-        action = new QAction(NamedIcon(row->icon), QCoreApplication::translate("Command", row->text), this);
+        action = new QAction(NamedIcon(row->icon), {}, this);
         action->setCheckable(row->traits & tagCommandInfo::Checkable);
         connect(action, &QAction::triggered, this, [this, command] { ExecuteCommand(command); });
     }
+    // In the language of the moment, which may have changed since the last menu.
+    action->setText(QCoreApplication::translate("Command", row->text));
     const tagCommandState state = QueryCommand(command);
     action->setEnabled(state.enabled);
     action->setChecked(state.checked);

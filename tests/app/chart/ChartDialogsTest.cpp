@@ -2,6 +2,7 @@
 #include "app/chart/DlgMonitChartTimeDescription.h"
 #include "datamodel/core/chart/OscilloAxisX.h"
 #include "datamodel/core/chart/OscilloAxisY.h"
+#include "platform/Language.h"
 #include "tests/datamodel/support/TestProject.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
@@ -121,6 +122,27 @@ TEST(TimeDescriptionDialog, ShowsTheMomentAndEditsTheTextOnlyOnOk)
     EXPECT_EQ(text.text().size(), CDlgMonitChartTimeDescription::LongestText);
     dialog.accept();
     EXPECT_EQ(note.description, QString(512, u'x'));
+}
+
+TEST(ChartDialogs, LookRightInBothLanguages)
+{
+    CTestProject project;
+    COscilloAxisY curve;
+    curve.CopyWithoutData({.name = "Tank level", .elementName = "D100", .dataType = DataType::Real, .decimals = 1});
+    tagTimeDescription note{123'456'789'012, "Pump started"};
+    const QScopeGuard english([] { InstallTranslations("RERadovevuza", Language::English); });
+    for (const Language language : {Language::English, Language::Chinese}) {
+        InstallTranslations("RERadovevuza", language);
+        const QString suffix = language == Language::Chinese ? "-zh_CN" : "-en";
+        CDlgMonitChartAxisPropertiesY curveDialog(curve, project.dataCenter);
+        ShowAndActivate(curveDialog);
+        SaveScreenshot(curveDialog, "chart-curve-dialog" + suffix);
+        CDlgMonitChartTimeDescription noteDialog(note);
+        ShowAndActivate(noteDialog);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Child<QLineEdit>(noteDialog, "descriptionField").hasSelectedText());
+        SaveScreenshot(noteDialog, "chart-description-dialog" + suffix);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/services/Prompts.h"
 #include "app/services/commands/CommandRouter.h"
 #include "platform/Clock.h"
+#include "platform/Language.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
@@ -466,7 +467,6 @@ TEST_F(COscilloChartTest, ShowsLiveCurvesWithNotesForAPerson)
         level.AddPoint({Noon + sample * 100, 50 + 40 * std::sin(sample / 12.0)});
         pump.AddPoint({Noon + sample * 100, (sample / 20) % 2 ? 1.0 : 0.0});
     }
-    chart.SetActionProvider({});
     chart.ShowValueAxis(true);
     chart.ExecuteCommand(ChartCommand::ScaleEachCurve);
     chart.AddTimeDescription(Noon + 2'000);
@@ -474,11 +474,27 @@ TEST_F(COscilloChartTest, ShowsLiveCurvesWithNotesForAPerson)
     Axis().timeDescriptions.back().description = "Pump started";
     chart.ShowTimeDescriptions(true);
     chart.resize(900, 420);
-    Frame();
-    Hover(level.screenPoints.at(40));
-    chart.ReadOutNow();
-    SaveScreenshot(Frame(), "oscilloscope-" + QLocale().name());
-    EXPECT_FALSE(chart.Scene().readOut.isEmpty());
+    ShowAndActivate(chart);
+    const QScopeGuard english([] { InstallTranslations("RERadovevuza", Language::English); });
+    for (const Language language : {Language::English, Language::Chinese}) {
+        InstallTranslations("RERadovevuza", language);
+        const QString suffix = language == Language::Chinese ? "-zh_CN" : "-en";
+        Frame();
+        Hover(level.screenPoints.at(40));
+        chart.ReadOutNow();
+        EXPECT_FALSE(chart.Scene().readOut.isEmpty());
+        SaveScreenshot(Frame(), "oscilloscope" + suffix);
+
+        chart.ShowContextMenu(InPlot(300), chart.mapToGlobal(InPlot(300)));
+        auto* menu = chart.findChild<QMenu*>("chartPlotMenu");
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(WaitUntil([menu] { return menu->isVisible(); }));
+        QMenu* zoom = menu->findChild<QMenu*>("chartZoomMenu");
+        SaveScreenshot(*menu, "oscilloscope-menu" + suffix);
+        ASSERT_TRUE(zoom);
+        menu->close();
+        EXPECT_TRUE(WaitUntil([&] { return !chart.findChild<QMenu*>("chartPlotMenu"); }));
+    }
 }
 
 } // namespace
