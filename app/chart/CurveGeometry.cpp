@@ -180,22 +180,40 @@ std::vector<tagRawPoint> EverySample(std::span<const tagChartPoint> samples, con
     return points;
 }
 
-/// The first index after `from`, up to `end`, whose column lies right of `from`'s.
-int NextColumn(std::span<const tagChartPoint> samples, const tagPlotMapping& mapping, int from, int end)
+/// The first index after `from`, up to `end` + 1, whose column lies right of `from`'s. It looks first where the last
+/// column ended, so that evenly spaced samples are read in order; only uneven ones need a search.
+int NextColumn(std::span<const tagChartPoint> samples, const tagPlotMapping& mapping, int from, int end, int& stride)
 {
+    constexpr int LongestWalk = 32;
     const double column = mapping.X(samples[static_cast<size_t>(from)].time);
-    const auto beyond = [&](int index) { return mapping.X(samples[static_cast<size_t>(index)].time) > column; };
+    const auto beyond = [&](int index) {
+        return index > end || mapping.X(samples[static_cast<size_t>(index)].time) > column;
+    };
+    int next = std::min(from + std::max(stride, 1), end + 1);
+    for (int walked = 0; walked < LongestWalk; ++walked) {
+        if (beyond(next)) {
+            if (next - 1 == from || !beyond(next - 1)) {
+                stride = next - from;
+                return next;
+            }
+            --next;
+        } else {
+            ++next;
+        }
+    }
+    // Far from the guess: gallop, then halve.
     int low = from;
     int step = 1;
-    while (low + step <= end && !beyond(low + step)) {
+    while (!beyond(low + step)) {
         low += step;
         step *= 2;
     }
-    int high = std::min(low + step, end + 1);
+    int high = low + step;
     while (high - low > 1) {
         const int middle = low + (high - low) / 2;
         (beyond(middle) ? high : low) = middle;
     }
+    stride = high - from;
     return high;
 }
 
@@ -211,19 +229,20 @@ int FirstAtOrRightOf(std::span<const tagChartPoint> samples, const tagPlotMappin
 std::vector<tagRawPoint> ColumnExtremes(const COscilloAxisY& curve, const tagPlotMapping& mapping, int start, int end)
 {
     const std::span<const tagChartPoint> samples = curve.GetPoints();
-    // Each stretch of columns is walked by one thread; the stretches meet at column boundaries.
+    // Stretches of columns, which meet at column boundaries, so that each could be walked on its own. One thread walks
+    // them all: the work grows with the columns, not the samples, and a parallel loop costs more than it saves.
     constexpr int Stretches = 16;
     const double columns = mapping.plot.Width();
     std::vector<std::vector<tagRawPoint>> parts(Stretches);
-#pragma omp parallel for schedule(dynamic)
     for (int part = 0; part < Stretches; ++part) {
         const double from = mapping.plot.left + std::floor(columns * part / Stretches);
         const double to = mapping.plot.left + std::floor(columns * (part + 1) / Stretches);
         int index = part == 0 ? start : FirstAtOrRightOf(samples, mapping, start, end, from);
         const int last = part + 1 == Stretches ? end : FirstAtOrRightOf(samples, mapping, index, end, to) - 1;
         std::vector<tagRawPoint>& points = parts[static_cast<size_t>(part)];
+        int stride = 1;
         while (index <= last) {
-            const int next = NextColumn(samples, mapping, index, last);
+            const int next = NextColumn(samples, mapping, index, last, stride);
             const tagChartPoint& first = samples[static_cast<size_t>(index)];
             const double x = mapping.X(first.time);
             points.push_back({x, mapping.Y(first.value), index});
@@ -243,6 +262,67 @@ std::vector<tagRawPoint> ColumnExtremes(const COscilloAxisY& curve, const tagPlo
     return points;
 }
 
+/// The line between two points, cut at the guard; none when it passes outside.
+std::optional<std::pair<QPoint, QPoint>> Clipped(const tagRawPoint& from, const tagRawPoint& to, const tagGuard& guard)
+{
+    tagCrossing enter{};
+    tagCrossing leave{};
+    if (std::isnan(from.y) || std::isnan(to.y) || !ClipSegment(from, to, guard, enter, leave))
+        return std::nullopt;
+    const auto [x0, y0] = PointOf(from, to, enter, guard);
+    const auto [x1, y1] = PointOf(from, to, leave, guard);
+    return std::pair(ToPixel(x0, y0), ToPixel(x1, y1));
+}
+
+/// The points of a column share their x. The line from one column's last point to the next one's first covers the
+/// first column down to halfway and the second from there, so each run reaches to that middle.
+tagCurveShape ColumnRuns(const std::vector<tagRawPoint>& points, const tagPlotMapping& mapping, const tagGuard& guard)
+{
+    tagCurveShape shape{true, {}, {}};
+    const double top = mapping.plot.top - 1.0;
+    const double bottom = mapping.plot.bottom + 1.0;
+    const auto inColumns = [&](double x) { return x >= mapping.plot.left && x <= mapping.plot.right; };
+    const auto row = [&](double y) { return static_cast<int>(std::clamp(y, top, bottom)); };
+    struct tagColumn
+    {
+        double x;
+        double first;
+        double last;
+        double least;
+        double greatest;
+    };
+    std::optional<tagColumn> previous;
+    const auto close = [&](const tagColumn& column) {
+        if (inColumns(column.x))
+            shape.runs.push_back({static_cast<int>(column.x), row(column.least), row(column.greatest)});
+    };
+    for (size_t index = 0; index < points.size();) {
+        tagColumn column{points[index].x, points[index].y, points[index].y, points[index].y, points[index].y};
+        for (; index < points.size() && points[index].x == column.x; ++index) {
+            column.last = points[index].y;
+            column.least = std::min(column.least, points[index].y);
+            column.greatest = std::max(column.greatest, points[index].y);
+        }
+        if (previous) {
+            if (inColumns(previous->x) && inColumns(column.x) && column.x == previous->x + 1) {
+                const double middle = (previous->last + column.first) / 2;
+                previous->least = std::min(previous->least, middle);
+                previous->greatest = std::max(previous->greatest, middle);
+                column.least = std::min(column.least, middle);
+                column.greatest = std::max(column.greatest, middle);
+            } else if (const auto join =
+                           Clipped({previous->x, previous->last, 0}, {column.x, column.first, 0}, guard)) {
+                shape.joins.push_back(*join);
+            }
+            close(*previous);
+        }
+        previous = column;
+    }
+    if (previous)
+        close(*previous);
+    return shape;
+}
+
 } // namespace
 
 double tagPlotMapping::X(qint64 time) const
@@ -255,7 +335,7 @@ double tagPlotMapping::Y(double value) const
     return plot.bottom - std::trunc((value - minValue) * pixelsPerUnit);
 }
 
-void g_fComputeScreenPoints(COscilloAxisY& curve, const tagPlotMapping& mapping, int start, int end)
+tagCurveShape g_fComputeScreenPoints(COscilloAxisY& curve, const tagPlotMapping& mapping, int start, int end)
 {
     const int count = end - start + 1;
     const bool whole = count <= SamplesPerColumnDrawnWhole * std::max(mapping.plot.Width(), 1);
@@ -269,4 +349,5 @@ void g_fComputeScreenPoints(COscilloAxisY& curve, const tagPlotMapping& mapping,
         lines.Add(point);
     curve.firstScreenSample = start;
     curve.screenPointCount = static_cast<int>(curve.screenPoints.size());
+    return whole ? tagCurveShape{} : ColumnRuns(points, mapping, guard);
 }

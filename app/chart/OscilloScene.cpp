@@ -333,13 +333,22 @@ void COscilloScene::DrawCurve(CCairo& cairo, COscilloAxisY& curve, bool active)
 
     const tagPlotMapping mapping{m_plot, axis.minBound, MsPerPixel(), curve.minBound,
                                  m_plot.Height() / (curve.maxBound - curve.minBound)};
-    g_fComputeScreenPoints(curve, mapping, start, end);
+    const tagCurveShape shape = g_fComputeScreenPoints(curve, mapping, start, end);
     if (end == start)
         return;
 
     cairo.SetPenColor(curve.color);
     cairo.SetPenWidth(active ? 2 : 1);
     cairo.SetPenStyle(PenStyle::Solid);
+    if (shape.crowded) {
+        // A run for each column is far quicker than lines up and down it, and covers the same pixels.
+        const int width = active ? 2 : 1;
+        for (const tagColumnRun& run : shape.runs)
+            cairo.FillRectARGB({run.x, run.top, run.x + width, run.bottom + 1}, curve.color);
+        for (const auto& [from, to] : shape.joins)
+            cairo.Line(from.x(), from.y(), to.x(), to.y());
+        return;
+    }
     const std::span<const QPoint> points(curve.screenPoints);
     for (size_t line = 0; line < curve.screenBreaks.size(); ++line) {
         const size_t from = static_cast<size_t>(curve.screenBreaks[line]);

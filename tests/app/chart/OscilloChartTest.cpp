@@ -405,7 +405,11 @@ TEST_F(COscilloChartTest, DrawsOneSampleWithoutALineAndManyAsTheirColumnsExtreme
     COscilloAxisY& dense = AddCurve(-1, 1);
     for (int sample = 0; sample < 100'000; ++sample)
         dense.AddPoint({Noon + sample / 10, sample % 2 ? 0.5 : -0.5});
-    Frame();
+    COscilloAxisY& wave = AddCurve(-2, 2);
+    wave.color = tagColor{0xC04000};
+    for (int sample = 0; sample < 200'000; ++sample)
+        wave.AddPoint({Noon + sample / 20, std::sin(sample / 4000.0) + (sample % 7) * 0.05});
+    SaveScreenshot(Frame(), "oscilloscope-crowded");
     EXPECT_EQ(single.screenPointCount, 1);
     EXPECT_EQ(single.screenSamples.front(), 0);
     // Four points for each column that holds samples.
