@@ -70,6 +70,7 @@ COscilloChart::~COscilloChart()
 void COscilloChart::SetChartData(CMonitChartData* data)
 {
     m_scene.SetChartData(data);
+    m_fullUpdate = true;
     m_selectedDescription = -1;
     m_scene.hoveredMarker = -1;
 }

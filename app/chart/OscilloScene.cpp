@@ -104,6 +104,12 @@ void COscilloScene::Paint(CCairo& cairo, QSize client, bool fullUpdate, const ta
 {
     if (client.isEmpty() || !m_data)
         return;
+    // The owner asks for a full repaint after it removes a curve; should a frame come first, the layout must not
+    // hold on to it.
+    const auto& curves = m_data->GetCurves();
+    if (m_activeCurve &&
+        std::ranges::none_of(curves, [this](const auto& curve) { return curve.get() == m_activeCurve; }))
+        fullUpdate = true;
     if (fullUpdate) {
         m_timeStepText.clear();
         m_valueStepText.clear();

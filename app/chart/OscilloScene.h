@@ -30,7 +30,11 @@ public:
     /// A line through the plot at every description, not only at the last.
     static constexpr int GridAllDescriptions = 2;
 
-    void SetChartData(CMonitChartData* data) { m_data = data; }
+    void SetChartData(CMonitChartData* data)
+    {
+        m_data = data;
+        m_activeCurve = nullptr;
+    }
     CMonitChartData* GetChartData() const { return m_data; }
 
     /// Fonts of the renderer that draws the frames, made by the window.

@@ -195,6 +195,20 @@ TEST_F(COscilloChartTest, ArrowKeysGlideByAShareOfThePlot)
     EXPECT_EQ(Axis().minBound, start - 830 + 310);
 }
 
+TEST_F(COscilloChartTest, ChordsZoomAroundTheMiddleAndShowTheNotes)
+{
+    QTest::keyClick(&chart, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Width(), 8'500);
+    EXPECT_EQ(Axis().minBound, Noon + 750);
+    QTest::keyClick(&chart, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(Width(), 10'000);
+    QTest::keyClick(&chart, Qt::Key_Minus); // not the chart's without Ctrl or Shift
+    EXPECT_EQ(Width(), 10'000);
+    QTest::keyClick(&chart, Qt::Key_D, Qt::ShiftModifier);
+    EXPECT_TRUE(chart.AreTimeDescriptionsShown());
+    EXPECT_EQ(Changes(), (std::vector{true, true}));
+}
+
 TEST_F(COscilloChartTest, ADoubleClickInThePlotZoomsInSevenSteps)
 {
     CManualClock clock;
