@@ -172,7 +172,9 @@ std::vector<tagRawPoint> EverySample(std::span<const tagChartPoint> samples, con
 {
     std::vector<tagRawPoint> points(static_cast<size_t>(end - start + 1));
     const int count = static_cast<int>(points.size());
+#ifdef _OPENMP
 #pragma omp parallel for schedule(static) if (count >= ParallelFrom)
+#endif
     for (int index = 0; index < count; ++index) {
         const tagChartPoint& sample = samples[static_cast<size_t>(start + index)];
         points[static_cast<size_t>(index)] = {mapping.X(sample.time), mapping.Y(sample.value), start + index};

@@ -432,6 +432,24 @@ TEST_F(COscilloChartTest, DrawsOneSampleWithoutALineAndManyAsTheirColumnsExtreme
     EXPECT_EQ(std::ranges::min(dense.screenPoints | std::views::transform(&QPoint::y)), top);
 }
 
+TEST_F(COscilloChartTest, ComputesManySamplesOfAWidePlotInParallelAsInOrder)
+{
+    COscilloAxisY& curve = AddCurve(-1, 1);
+    for (int sample = 0; sample < 12'000; ++sample)
+        curve.AddPoint({Noon + sample * 10'000 / 12'000, std::sin(sample / 300.0)});
+    chart.resize(3200, 500);
+    Frame();
+    ASSERT_EQ(curve.screenPointCount, 12'000);
+    const tagRect plot = chart.Scene().Plot();
+    for (const int sample : {0, 1, 5'999, 11'999}) {
+        const tagChartPoint& point = curve.GetPoints()[static_cast<size_t>(sample)];
+        EXPECT_EQ(
+            curve.screenPoints[static_cast<size_t>(sample)],
+            QPoint(chart.TimeToX(point.time), plot.bottom - static_cast<int>((point.value + 1) * plot.Height() / 2)));
+        EXPECT_EQ(curve.screenSamples[static_cast<size_t>(sample)], sample);
+    }
+}
+
 TEST_F(COscilloChartTest, ItsMenusOfferEveryChartCommand)
 {
     std::set<Command> offered;
