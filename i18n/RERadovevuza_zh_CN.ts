@@ -2417,6 +2417,25 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CModuleForm</name>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Gives every setting of this form its default value</source>
+        <translation>将本页的所有设置恢复为默认值</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Explains this form (F1)</source>
+        <translation>说明本页 (F1)</translation>
+    </message>
+</context>
+<context>
     <name>CMonitTablePane</name>
     <message>
         <source>Monitor Table</source>
@@ -2513,6 +2532,17 @@ An empty new password removes the protection.</source>
     <message>
         <source>&quot;%1&quot; cannot be typed here. Enter a whole number, using digits only.</source>
         <translation>此处不能输入“%1”。请输入只含数字的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>CNumberField</name>
+    <message>
+        <source>Enter an octal number from %1 to %2.</source>
+        <translation>请输入 %1 到 %2 之间的八进制数。</translation>
+    </message>
+    <message>
+        <source>Enter a number from %1 to %2.</source>
+        <translation>请输入 %1 到 %2 之间的数。</translation>
     </message>
 </context>
 <context>
@@ -3891,6 +3921,53 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CStationTable</name>
+    <message>
+        <source>Link registers: D%1 to D%2</source>
+        <translation>链接寄存器：D%1 到 D%2</translation>
+    </message>
+    <message>
+        <source>A register number has digits only.</source>
+        <translation>寄存器号只能由数字组成。</translation>
+    </message>
+    <message>
+        <source>Row %1 has registers but no station number. Choose its station, or empty the row.</source>
+        <translation>第 %1 行有寄存器但没有站号。请选择站号，或清空该行。</translation>
+    </message>
+    <message>
+        <source>Each station may stand in one row only.</source>
+        <translation>每个站号只能出现在一行中。</translation>
+    </message>
+    <message>
+        <source>Each IP address may stand in one row only.</source>
+        <translation>每个 IP 地址只能出现在一行中。</translation>
+    </message>
+    <message>
+        <source>The registers of row %1 are wrong. Each range runs from its first to its last register within D%2 to D%3, and its two ranges do not overlap.</source>
+        <translation>第 %1 行的寄存器有误。每个区间须在 D%2 到 D%3 之内，从首寄存器到末寄存器，且该行的两个区间不能重叠。</translation>
+    </message>
+    <message>
+        <source>Row %1 has no IP address.</source>
+        <translation>第 %1 行没有 IP 地址。</translation>
+    </message>
+    <message>
+        <source>A range holds at most 100 registers.</source>
+        <translation>一个区间最多包含 100 个寄存器。</translation>
+    </message>
+    <message>
+        <source>The IP address of row %1 is not valid.</source>
+        <translation>第 %1 行的 IP 地址无效。</translation>
+    </message>
+    <message>
+        <source>A range of row %1 overlaps a range of row %2.</source>
+        <translation>第 %1 行的区间与第 %2 行的区间重叠。</translation>
+    </message>
+    <message>
+        <source>As station 0 this PLC needs at least one other station in the table.</source>
+        <translation>本 PLC 作为 0 号站时，表中至少需要一个其他站。</translation>
+    </message>
+</context>
+<context>
     <name>CStatusPanes</name>
     <message>
         <source>Run state of the PLC</source>
@@ -4134,6 +4211,64 @@ No downloads it as it was last compiled, without any later changes.</source>
 %2</source>
         <translation>无法把变量导出到 %1：
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CVisualPanelCtx</name>
+    <message>
+        <source>object %1 has the ObjectID of another</source>
+        <translation>第 %1 个对象的 ObjectID 与另一个对象相同</translation>
+    </message>
+    <message>
+        <source>the panel holds %1 objects, as many as it can</source>
+        <translation>面板已有 %1 个对象，无法再容纳更多</translation>
+    </message>
+    <message>
+        <source>an object has the type &quot;%1&quot;, which no object is made of</source>
+        <translation>有一个对象的类型为“%1”，无法创建这种对象</translation>
+    </message>
+    <message>
+        <source>the settings of object %1 (%2) are not valid</source>
+        <translation>对象 %1（%2）的设置无效</translation>
+    </message>
+</context>
+<context>
+    <name>CVisualPanelDocument</name>
+    <message>
+        <source>the text is not well-formed XML</source>
+        <translation>文本不是格式正确的 XML</translation>
+    </message>
+    <message>
+        <source>it has no element &quot;document&quot;</source>
+        <translation>其中没有元素“document”</translation>
+    </message>
+    <message>
+        <source>it has no element &quot;head&quot;</source>
+        <translation>其中没有元素“head”</translation>
+    </message>
+    <message>
+        <source>its type is &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>其类型为“%1”，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>an object could not be written</source>
+        <translation>有一个对象无法写出</translation>
+    </message>
+    <message>
+        <source>The visual panel could not be read completely: %1.
+
+The objects read before the fault are shown. The project keeps the panel as it was stored until you change it here.</source>
+        <translation>无法完整读取可视面板：%1。
+
+已显示出错之前读到的对象。在您于此处修改该面板之前，项目将保留原来存储的面板。</translation>
+    </message>
+    <message>
+        <source>The visual panel could not be saved: %1.
+
+The project keeps the panel as it was stored before.</source>
+        <translation>无法保存可视面板：%1。
+
+项目保留之前存储的面板。</translation>
     </message>
 </context>
 <context>
