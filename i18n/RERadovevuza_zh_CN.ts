@@ -866,6 +866,68 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgMonitChartAxisPropertiesY</name>
+    <message>
+        <source>&amp;Visible</source>
+        <translation>可见(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Curve Properties</source>
+        <translation>曲线属性</translation>
+    </message>
+    <message>
+        <source>Curve Colour</source>
+        <translation>曲线颜色</translation>
+    </message>
+    <message>
+        <source>Choose the colour of the curve</source>
+        <translation>选择曲线的颜色</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>标题(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Element:</source>
+        <translation>元件(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Data &amp;type:</source>
+        <translation>数据类型(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>&amp;Decimals (REAL):</source>
+        <translation>小数位数 (REAL)(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Mean of the last (samples):</source>
+        <translation>平均值取最近(个采样)(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>颜色(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Choose the data type in which the element is read. An element that is not valid for this PLC has none.</source>
+        <translation>请选择读取该元件所用的数据类型。对此 PLC 无效的元件没有数据类型。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgMonitChartTimeDescription</name>
+    <message>
+        <source>Time Description</source>
+        <translation>时间描述</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>时间(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>描述(&amp;D):</translation>
+    </message>
+</context>
+<context>
     <name>CDlgOption</name>
     <message>
         <source>Background:</source>
@@ -3634,6 +3696,41 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>COscilloChart</name>
+    <message>
+        <source>Noto Sans CJK SC</source>
+        <translation>Noto Sans CJK SC</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Add a time description at %1?</source>
+        <translation>在 %1 添加时间描述吗?</translation>
+    </message>
+    <message>
+        <source>Discard every sample after %1?</source>
+        <translation>丢弃 %1 之后的所有采样吗?</translation>
+    </message>
+    <message>
+        <source>Discard every sample before %1?</source>
+        <translation>丢弃 %1 之前的所有采样吗?</translation>
+    </message>
+    <message>
+        <source>Sampling period</source>
+        <translation>采样周期</translation>
+    </message>
+    <message>
+        <source>Time grid</source>
+        <translation>时间刻度</translation>
+    </message>
+    <message>
+        <source>Value grid</source>
+        <translation>数值刻度</translation>
+    </message>
+</context>
+<context>
     <name>COutputBar</name>
     <message>
         <source>Output</source>
@@ -6090,6 +6187,90 @@ The project keeps the panel as it was stored before.</source>
         <source>&amp;About RERadovevuza</source>
         <translation>关于 RERadovevuza(&amp;A)</translation>
     </message>
+    <message>
+        <source>Show Time &amp;Descriptions</source>
+        <translation>显示时间描述(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Next &amp;Grid Style</source>
+        <translation>切换网格样式(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Bring Description to &amp;Front</source>
+        <translation>将描述置于最前(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Description</source>
+        <translation>删除描述(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Description Here...</source>
+        <translation>在此添加描述(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Description...</source>
+        <translation>编辑描述(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Discard Samples &amp;After This Time...</source>
+        <translation>丢弃此时间之后的采样(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Discard Samples &amp;Before This Time...</source>
+        <translation>丢弃此时间之前的采样(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Values of Selected &amp;Curve Only</source>
+        <translation>仅限选中曲线的数值(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Value Axis</source>
+        <translation>显示数值轴(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Each Curve</source>
+        <translation>逐条曲线适应(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Fit All Curves to One &amp;Range</source>
+        <translation>所有曲线适应同一范围(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Stack Curves in Bands</source>
+        <translation>曲线分带排列(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom In &amp;Time</source>
+        <translation>放大时间(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Zoom In &amp;Values</source>
+        <translation>放大数值(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Zoom In Values of &amp;Selected Curve</source>
+        <translation>放大选中曲线的数值(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom Out T&amp;ime</source>
+        <translation>缩小时间(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom Out V&amp;alues</source>
+        <translation>缩小数值(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Values of S&amp;elected Curve</source>
+        <translation>缩小选中曲线的数值(&amp;E)</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOption</name>
@@ -6309,6 +6490,10 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>Debug</source>
         <translation>调试</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>缩放(&amp;Z)</translation>
     </message>
 </context>
 <context>
