@@ -1,13 +1,18 @@
 #include "app/visualpanel/model/ObjectKinds.h"
 
 #include "app/visualpanel/model/Control.h"
-
-#include <array>
+#include "app/visualpanel/model/kinds/BoxShape.h"
+#include "app/visualpanel/model/kinds/StaticImage.h"
+#include "app/visualpanel/model/kinds/StaticText.h"
 
 namespace {
 
 // A bar graph comes back as a rectangle, and the lines as polygons; Arc, Pie and the unknown type make nothing.
-constexpr std::array<tagObjectKind, 0> Kinds{};
+constexpr tagObjectKind Kinds[] = {
+    {ObjectType::StaticText, MakeObject<CStaticText>}, {ObjectType::StaticImage, MakeObject<CStaticImage>},
+    {ObjectType::BarGraph, MakeObject<CRectangle>},    {ObjectType::Ellipse, MakeObject<CEllipse>},
+    {ObjectType::Rectangle, MakeObject<CRectangle>},
+};
 
 } // namespace
 
