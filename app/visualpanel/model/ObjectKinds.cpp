@@ -4,9 +4,11 @@
 #include "app/visualpanel/model/kinds/BitLamp.h"
 #include "app/visualpanel/model/kinds/BoxShape.h"
 #include "app/visualpanel/model/kinds/Numeric.h"
+#include "app/visualpanel/model/kinds/Polygon.h"
 #include "app/visualpanel/model/kinds/StaticImage.h"
 #include "app/visualpanel/model/kinds/StaticText.h"
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
+#include "app/visualpanel/model/kinds/Translate.h"
 #include "app/visualpanel/model/kinds/WordLamp.h"
 
 namespace {
@@ -16,8 +18,10 @@ constexpr tagObjectKind Kinds[] = {
     {ObjectType::StaticText, MakeObject<CStaticText>},     {ObjectType::StaticImage, MakeObject<CStaticImage>},
     {ObjectType::BitLamp, MakeObject<CBitLamp>},           {ObjectType::WordLamp, MakeObject<CWordLamp>},
     {ObjectType::ToggleSwitch, MakeObject<CToggleSwitch>}, {ObjectType::Numeric, MakeObject<CNumeric>},
-    {ObjectType::BarGraph, MakeObject<CRectangle>},        {ObjectType::Ellipse, MakeObject<CEllipse>},
-    {ObjectType::Rectangle, MakeObject<CRectangle>},
+    {ObjectType::BarGraph, MakeObject<CRectangle>},        {ObjectType::Line, MakeObject<CPolygon>},
+    {ObjectType::FreeLine, MakeObject<CPolygon>},          {ObjectType::LinkedLine, MakeObject<CPolygon>},
+    {ObjectType::Ellipse, MakeObject<CEllipse>},           {ObjectType::Rectangle, MakeObject<CRectangle>},
+    {ObjectType::Polygon, MakeObject<CPolygon>},           {ObjectType::Translate, MakeObject<CTranslate>},
 };
 
 } // namespace
