@@ -135,6 +135,27 @@ TEST_F(TranslateTest, ReadsOlderModesAndUnusableNumbersAsTheirProportionAndDefau
     EXPECT_FALSE(loaded.GetVisible());
 }
 
+TEST_F(TranslateTest, MovesAPolygonVisibly)
+{
+    CPolygon triangle(&container, 4);
+    const tagPathItem corners[] = {{tagPathItem::Type::MoveTo, 0, 0},
+                                   {tagPathItem::Type::LineTo, 40, 0},
+                                   {tagPathItem::Type::LineTo, 20, 30},
+                                   {tagPathItem::Type::LineTo, 0, 0}};
+    triangle.SetGeometryFromPath(ObjectType::Polygon, corners);
+    triangle.GetBrush().UseInterior = true;
+    triangle.GetBrush().BackColor = Green;
+    container.objects[4] = &triangle;
+    mover.TargetObjectID = 4;
+    triangle.ResetRuntimeState();
+    Start();
+    XAt(150);
+    EXPECT_EQ(triangle.GetRect(true).Center(), QPoint(150, 100));
+    const QImage picture = Draw(triangle);
+    EXPECT_EQ(g_fColorAt(picture, 20, 10), White) << "not where it was designed";
+    EXPECT_EQ(g_fColorAt(picture, 150, 95), Green);
+}
+
 TEST_F(TranslateTest, ShowsItselfOnlyWhileDesigned)
 {
     mover.SetBoundingBox({30, 30, 40, 40}, true);
