@@ -69,6 +69,21 @@ TEST_F(EveryKindTest, APanelOfEveryKindGivesTheSameTextAfterSaveLoadAndSave)
     mover.SetEnableMode(true);
     mover.SetEnableElementTag("M3");
 
+    // Copies carry every setting: the property sheets work on them.
+    for (const auto& object : panel.GetObjects()) {
+        const auto keys = [](const CControl& control) {
+            return SavedItem([&](CXmlStorer& storer) { control.SaveXml(storer); }).toStdString();
+        };
+        const std::unique_ptr<CControl> copy = object->Clone(&container, 99);
+        EXPECT_EQ(keys(*copy), keys(*object)) << object->GetDefaultName().toStdString();
+        std::unique_ptr<CControl> fresh = panel.CreateObject(object->GetObjectType(), 98);
+        const CControl* address = fresh.get();
+        fresh->Assign(*copy);
+        EXPECT_EQ(fresh.get(), address);
+        EXPECT_EQ(fresh->GetObjectID(), 99);
+        EXPECT_EQ(keys(*fresh), keys(*object)) << object->GetDefaultName().toStdString();
+    }
+
     const QString saved = document.SaveToXml().value();
     for (const char* stored : {"<ReadElementTag>M0:BOOL</ReadElementTag>", "<ReadElementTag>D100</ReadElementTag>",
                                "<ObjectType>Rectangle</ObjectType>", "<ObjectType>Polygon</ObjectType>",
