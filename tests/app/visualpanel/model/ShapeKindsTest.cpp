@@ -197,6 +197,26 @@ TEST_F(PolygonTest, EditsItsVerticesAfterACtrlDoubleClick)
     EXPECT_FALSE(square.HandleMouseMessage(MouseMessage::LeftDoubleClick, 20, 20, Qt::ControlModifier));
 }
 
+TEST_F(PolygonTest, ACurveHandleTurnsTheOneAcrossItsVertexAndKeepsItsLength)
+{
+    container.editMode = true;
+    CPolygon wave(&container, 15);
+    PathItems items;
+    CPolygon::ParsePathData("M 0 50 C 20 20 40 20 60 50 80 80 100 80 120 50", items);
+    ASSERT_TRUE(wave.SetGeometryFromPath(ObjectType::Polygon, items));
+    wave.ResetRuntimeState();
+    ASSERT_TRUE(wave.HandleMouseMessage(MouseMessage::LeftDoubleClick, 0, 0, Qt::ControlModifier));
+    ASSERT_EQ(CPolygon::FormatPathData(wave.GetPath()), "M 0 50 C 20 20 40 20 60 50 80 80 100 80 120 50");
+
+    wave.HandleMouseMessage(MouseMessage::LeftDown, 61, 51, {});
+    EXPECT_EQ(wave.GetSelectedVertex(), 1);
+    Draw(wave);
+    wave.HandleMouseMessage(MouseMessage::LeftDown, 40, 20, {});
+    wave.HandleMouseMessage(MouseMessage::Move, 40, 30, {});
+    EXPECT_EQ(CPolygon::FormatPathData(wave.GetPath()), "M 0 50 C 20 20 40 30 60 50 85 75 100 80 120 50");
+    EXPECT_EQ(wave.GetSelectedVertex(), 1) << "the vertex stays selected";
+}
+
 TEST_F(PolygonTest, StoresItsPathRelativeToItsContentAndReadsOlderVertices)
 {
     CPolygon path(&container, 13);
