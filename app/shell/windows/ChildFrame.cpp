@@ -132,7 +132,6 @@ bool CChildFrame::ShowModuleView(ModuleFormKind kind, int moduleIndex)
 {
     if (!ReplaceLowerView(kind, moduleIndex))
         return false;
-    m_moduleForm->OnInitialUpdate();
     if (m_editor.view)
         m_editor.view->Widget().setFocus();
     return true;
@@ -152,6 +151,8 @@ bool CChildFrame::ReplaceLowerView(ModuleFormKind kind, int moduleIndex)
         replaced->deleteLater();
     }
     m_moduleForm = factory->second(*GetDocument(), moduleIndex);
+    // Built before it is shown, so that the scroll area sees its whole size at once.
+    m_moduleForm->OnInitialUpdate();
     if (!m_formArea) {
         m_formArea = new QScrollArea;
         m_formArea->setObjectName("moduleFormArea");

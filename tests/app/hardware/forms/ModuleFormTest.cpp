@@ -240,3 +240,16 @@ TEST(ModuleFormKind, ComesFromTheNumberFirstThenTheId)
     for (const quint16 none : {3, 99, 500, 507})
         EXPECT_EQ(kind(0x1234, none), std::nullopt) << none;
 }
+
+TEST(FormBuiltWhileShown, ShowsItsFields)
+{
+    CFakeServices fake;
+    CMDIDocument document(fake.services);
+    tagSample record;
+    CSampleForm form(document, record);
+    form.resize(400, 400);
+    ShowAndActivate(form);
+    form.OnInitialUpdate();
+    QApplication::processEvents();
+    EXPECT_TRUE(Child<QWidget>(form, "mode1").isVisible());
+}
