@@ -3710,6 +3710,133 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CQL2VHSOConfigDlg</name>
+    <message>
+        <source>Pulse Output Y1%1</source>
+        <translation>脉冲输出 Y1%1</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>运动</translation>
+    </message>
+    <message>
+        <source>&amp;Maximum speed (Hz):</source>
+        <translation>最高速度(Hz)(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Base speed (Hz):</source>
+        <translation>基底速度(Hz)(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Acceleration time (ms):</source>
+        <translation>加速时间(ms)(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Deceleration time (ms):</source>
+        <translation>减速时间(ms)(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Homing speed (Hz):</source>
+        <translation>回原点速度(Hz)(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Creep speed (Hz):</source>
+        <translation>爬行速度(Hz)(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Started by:</source>
+        <translation>启动信号(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Profile in the PLC</source>
+        <translation>PLC 中的运动曲线</translation>
+    </message>
+    <message>
+        <source>&amp;First register of its block:</source>
+        <translation>寄存器块的首寄存器(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Do not read or write the profile in the PLC</source>
+        <translation>不在 PLC 中读写运动曲线</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>First value</source>
+        <translation>第一个值</translation>
+    </message>
+    <message>
+        <source>Second value</source>
+        <translation>第二个值</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Run at a speed for pulses</source>
+        <translation>以指定速度输出脉冲</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>Run until an input</source>
+        <translation>运行至输入信号</translation>
+    </message>
+    <message>
+        <source>Change the speed</source>
+        <translation>改变速度</translation>
+    </message>
+    <message>
+        <source>&amp;Read from PLC</source>
+        <translation>从 PLC 读取(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Write to PLC</source>
+        <translation>写入 PLC(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Enter the first register of the block, such as D2000.</source>
+        <translation>请输入寄存器块的首寄存器，例如 D2000。</translation>
+    </message>
+    <message>
+        <source>%1 is no D register. Write D and its number, such as D2000.</source>
+        <translation>%1 不是 D 寄存器。请写 D 加编号，例如 D2000。</translation>
+    </message>
+    <message>
+        <source>The block of %1 would reach beyond the PLC&apos;s registers. Choose D%2 or a lower one.</source>
+        <translation>%1 的寄存器块会超出 PLC 的寄存器范围。请选择 D%2 或更小的寄存器。</translation>
+    </message>
+    <message>
+        <source>The profile could not be read from the PLC. Check the connection; the steps read so far are kept.</source>
+        <translation>无法从 PLC 读取运动曲线。请检查连接；已读取的步保留。</translation>
+    </message>
+    <message>
+        <source>The profile has been read from the PLC.</source>
+        <translation>已从 PLC 读取运动曲线。</translation>
+    </message>
+    <message>
+        <source>The profile could not be written to the PLC. Check the connection; the registers before D%1 have been written.</source>
+        <translation>无法把运动曲线写入 PLC。请检查连接；D%1 之前的寄存器已写入。</translation>
+    </message>
+    <message>
+        <source>The profile has been written to the PLC.</source>
+        <translation>运动曲线已写入 PLC。</translation>
+    </message>
+</context>
+<context>
     <name>CQLHDSetIOView</name>
     <message>
         <source>%1 I/O module</source>
@@ -3817,6 +3944,14 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Y1%1 gives the forward pulses of axis %2, Y1%3 the reverse ones.</source>
         <translation>Y1%1 输出轴 %2 的正向脉冲，Y1%3 输出反向脉冲。</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>设置...</translation>
+    </message>
+    <message>
+        <source>Speeds, times and start input of Y1%1</source>
+        <translation>Y1%1 的速度、时间和启动输入</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,10 @@ QString CQLHDSetIOView::RangeOfRow(int column) const
         if (index == GetModuleIndex()) {
             if (count == 0)
                 return tr("none");
-            return QString("%1%2-%1%3").arg(column == 2 ? u'X' : u'Y').arg(next, 0, 8).arg(next + count - 1, 0, 8);
+            return QString("%1%2-%1%3")
+                .arg(QChar(column == 2 ? u'X' : u'Y'))
+                .arg(next, 0, 8)
+                .arg(next + count - 1, 0, 8);
         }
         next = (next + count + 7) / 8 * 8;
     }

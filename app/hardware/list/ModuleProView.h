@@ -38,6 +38,13 @@ public:
 
     QSize sizeHint() const override;
 
+    // The commands of the list.
+    void Append(Command command);
+    /// Before the module of the selected row.
+    void Insert(Command command);
+    void Delete();
+    void Move(int step);
+
 private:
     struct tagCounters
     {
@@ -52,11 +59,7 @@ private:
     std::vector<tagModule>& Modules() const;
     bool IsOffline() const;
 
-    void Append(Command command);
-    void Insert(Command command);
     std::optional<quint16> CatalogueId(Command command, ModuleFamily& family) const;
-    void Delete();
-    void Move(int step);
     /// After a change of the list itself: the form is made anew, whatever it held.
     void ShowModuleOfRow(int row);
     bool CanDelete() const;

@@ -2,9 +2,11 @@
 
 #include "app/hardware/forms/ports/PortDialogs.h"
 #include "app/hardware/main/OutputModes.h"
+#include "app/hardware/main/PulseOutputDialog.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/hardware/FlagChoice.h"
 #include "datamodel/hardware/HDSetData.h"
+#include "platform/Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -272,10 +274,16 @@ void CQLHDSetView::BuildPulseOutputs()
         label->setObjectName(QString::number(2327 + output));
         auto* description = new QLabel;
         description->setObjectName(QString::number(2315 + output));
-        grid.addWidget(description, grid.rowCount() - 1, 2);
-        AddRefresher([this, output, &mode, label, description] {
+        const int row = grid.rowCount() - 1;
+        grid.addWidget(description, row, 2);
+        auto* buttonRow = new QHBoxLayout;
+        QPushButton& configure = AddButton(*buttonRow, QString::number(2014 + output), tr("Settings..."),
+                                           [this, output] { OpenPulseOutputDialog(output); });
+        configure.setToolTip(tr("Speeds, times and start input of Y1%1").arg(output));
+        grid.addLayout(buttonRow, row, 3);
+        AddRefresher([this, output, &mode, label, description, &configure] {
             const bool shown = output < PulseOutputCount();
-            for (QWidget* widget : std::initializer_list<QWidget*>{&mode, label, description})
+            for (QWidget* widget : std::initializer_list<QWidget*>{&mode, label, description, &configure})
                 widget->setVisible(shown);
             const int pairMode = Pulse(output).Mode;
             description->setText(pairMode == 0 ? tr("Y1%1 gives pulses on its own.").arg(output)
@@ -290,10 +298,27 @@ void CQLHDSetView::BuildPulseOutputs()
                                            .arg(output + 1));
             // The second output of a pair belongs to the first.
             const bool paired = output % 2 == 1 && Pulse(output - 1).Mode != 0;
-            for (QWidget* widget : std::initializer_list<QWidget*>{&mode, label, description})
+            for (QWidget* widget : std::initializer_list<QWidget*>{&mode, label, description, &configure})
                 widget->setEnabled(!paired);
         });
     }
+}
+
+bool CQLHDSetView::OpenPulseOutputDialog(int output)
+{
+    const tagAddressLimit registers = Services().module.GetHDSetQueryer()->GetAddressLimitByName(u"D");
+    CPlcRegisterLink link(Services().link);
+    CQL2VHSOConfigDlg dialog(output, Pulse(output), registers.Last - 4000, link, Services().prompts, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (output == 0) {
+        // The other entries' blocks follow the first one's.
+        const int first = LeadingInt(Pulse(0).DRegister.trimmed().mid(1));
+        for (int entry = 1; entry < PulseOutputs; ++entry)
+            Pulse(entry).DRegister = QString("D%1").arg(first + tagPulseOutput::StepCount * 5 * entry);
+    }
+    MarkModified();
+    return true;
 }
 
 void CQLHDSetView::SetPulseMode(int output, int mode)

@@ -19,6 +19,9 @@ public:
         : CModuleForm(hardware, ModuleFormKind::MainModule, moduleIndex)
     {}
 
+    /// The settings of pulse output i. True when they were accepted.
+    bool OpenPulseOutputDialog(int output);
+
 private:
     void Build() override;
     void RestoreDefaults() override;
