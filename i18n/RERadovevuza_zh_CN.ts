@@ -2401,20 +2401,8 @@ An empty new password removes the protection.</source>
         <translation>角色(&amp;R)：</translation>
     </message>
     <message>
-        <source>S&amp;tation number:</source>
-        <translation>站号(&amp;T)：</translation>
-    </message>
-    <message>
         <source>&amp;Frame:</source>
         <translation>帧格式(&amp;F)：</translation>
-    </message>
-    <message>
-        <source>Master&apos;s &amp;time-out (ms):</source>
-        <translation>主站超时(ms)(&amp;T)：</translation>
-    </message>
-    <message>
-        <source>Master&apos;s re&amp;tries:</source>
-        <translation>主站重试次数(&amp;T)：</translation>
     </message>
     <message>
         <source>Modbus takes seven data bits only with parity, and eight data bits with parity only with one stop bit.</source>
@@ -2427,6 +2415,18 @@ An empty new password removes the protection.</source>
     <message>
         <source>The retries are from %1 to %2.</source>
         <translation>重试次数应在 %1 到 %2 之间。</translation>
+    </message>
+    <message>
+        <source>Statio&amp;n number:</source>
+        <translation>站号(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Master&apos;s time-&amp;out (ms):</source>
+        <translation>主站超时(ms)(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Master&apos;s retr&amp;ies:</source>
+        <translation>主站重试次数(&amp;I)：</translation>
     </message>
 </context>
 <context>
@@ -3855,10 +3855,6 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>PLC 停止时的输出</translation>
     </message>
     <message>
-        <source>Output %1</source>
-        <translation>输出 %1</translation>
-    </message>
-    <message>
         <source>Inputs: %1</source>
         <translation>输入：%1</translation>
     </message>
@@ -3952,6 +3948,10 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Speeds, times and start input of Y1%1</source>
         <translation>Y1%1 的速度、时间和启动输入</translation>
+    </message>
+    <message>
+        <source>Outputs of the main module: Y0-Y%1</source>
+        <translation>主模块的输出：Y0-Y%1</translation>
     </message>
 </context>
 <context>
@@ -4487,6 +4487,13 @@ No downloads it as it was last compiled, without any later changes.</source>
     </message>
 </context>
 <context>
+    <name>CUnavailableModuleForm</name>
+    <message>
+        <source>The settings of this module cannot be edited here yet. The module keeps the settings that it has.</source>
+        <translation>此模块的设置暂时无法在此编辑。模块保留其现有设置。</translation>
+    </message>
+</context>
+<context>
     <name>CUnitExchange</name>
     <message>
         <source>%1 holds no main program, subroutine or interrupt routine.</source>
@@ -4573,14 +4580,6 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>PLC 链接设置</translation>
     </message>
     <message>
-        <source>Serial line and station</source>
-        <translation>串行线路和站号</translation>
-    </message>
-    <message>
-        <source>&amp;Own station (0 leads the link):</source>
-        <translation>本站站号（0 号站为主站）(&amp;O)：</translation>
-    </message>
-    <message>
         <source>&amp;Link value:</source>
         <translation>链接值(&amp;L)：</translation>
     </message>
@@ -4603,6 +4602,22 @@ No downloads it as it was last compiled, without any later changes.</source>
     <message>
         <source>Second range to</source>
         <translation>区间 2 结束</translation>
+    </message>
+    <message>
+        <source>Serial line</source>
+        <translation>串行线路</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>&amp;Own station:</source>
+        <translation>本站站号(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Station 0 leads the link and lists the other stations below.</source>
+        <translation>0 号站是链接的主站，其他站列在下表中。</translation>
     </message>
 </context>
 <context>

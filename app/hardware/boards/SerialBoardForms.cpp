@@ -3,6 +3,7 @@
 #include "app/hardware/forms/ports/PortDialogs.h"
 #include "datamodel/hardware/HDSetData.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -65,6 +66,16 @@ void CQLHDSetViewRS485::Build()
     EnableWhen(modbus, [chosen] { return chosen(PortProtocol::Modbus); });
     EnableWhen(link, [chosen] { return chosen(PortProtocol::Link); });
     AddDefaultAndHelp("5036");
+}
+
+void CQLHDSetViewRS485::Fill()
+{
+    CModuleForm::Fill();
+    // The checked choice has the keyboard.
+    for (const char* name : {"5665", "5642", "5664", "5638"}) {
+        if (auto* radio = findChild<QAbstractButton*>(name); radio && radio->isChecked())
+            radio->setFocus();
+    }
 }
 
 void CQLHDSetViewRS485::RestoreDefaults()

@@ -30,6 +30,7 @@ public:
 
 private:
     void Build() override;
+    void Fill() override;
     void RestoreDefaults() override;
     /// Runs the dialog on a copy of the record, and keeps the copy when the dialog was accepted.
     template <typename Record, typename Dialog, typename... Arguments>

@@ -35,7 +35,10 @@ void CQLHDSetIOView::Build()
     QComboBox& filter = AddList(
         inputGrid, "5301", tr("Input &filter time (ms):"), FilterTimeTexts(),
         [module] { return module() ? module()->IOFilter : -1; },
-        [module](int index) { module()->IOFilter = static_cast<quint16>(index); });
+        [module](int index) {
+            if (tagModule* target = module())
+                target->IOFilter = static_cast<quint16>(index);
+        });
     const auto hasInputs = [module] { return module() && module()->Xnum > 0; };
     EnableWhen(inputRange, hasInputs);
     EnableWhen(filter, hasInputs);
@@ -52,6 +55,8 @@ void CQLHDSetIOView::Build()
             outputGrid, "outputMode", names[mode], OutputModeTexts()[mode], mode,
             [module] { return module() ? OutputMode(*module()).Chosen(-1) : -1; },
             [module, boxes](int chosen) {
+                if (!module())
+                    return;
                 tagModule& target = *module();
                 OutputMode(target).Choose(chosen);
                 // The outputs still ticked from before are chosen again.
@@ -67,9 +72,11 @@ void CQLHDSetIOView::Build()
     outputGrid.addLayout(checks, outputGrid.rowCount(), 0, 1, 2);
     for (int output = 0; output < OutputCount; ++output) {
         QCheckBox& box = AddCheck(
-            *checks, QString::number(5565 + output), tr("Output %1").arg(output + 1),
+            *checks, QString::number(5565 + output), QString(),
             [module, output] { return module() && (module()->IOOutMask >> output & 1); },
             [module, output](int on) {
+                if (!module())
+                    return;
                 tagModule& target = *module();
                 target.IOOutMask =
                     static_cast<quint16>(on ? target.IOOutMask | 1U << output : target.IOOutMask & ~(1U << output));
@@ -79,34 +86,35 @@ void CQLHDSetIOView::Build()
         checks->addWidget(&box, output / 8, output % 8);
         EnableWhen(box, [module, output] { return module() && module()->IOOutMode2 && output < module()->Ynum; });
     }
-    AddRefresher([this, &inputRange, &outputRange] {
+    AddRefresher([this, &inputRange, &outputRange, boxes] {
         inputRange.setText(tr("Inputs: %1").arg(RangeOfRow(2)));
         outputRange.setText(tr("Outputs: %1").arg(RangeOfRow(3)));
+        const int first = FirstAddress(3);
+        for (int output = 0; output < static_cast<int>(boxes->size()); ++output)
+            (*boxes)[output]->setText(QString("Y%1").arg(first + output, 0, 8));
     });
     AddDefaultAndHelp("5036", "5048");
+}
+
+/// Where the module's inputs (column 2) or outputs (3) begin, as the module list counts them.
+int CQLHDSetIOView::FirstAddress(int column) const
+{
+    int next = 0;
+    const std::vector<tagModule>& modules = *Hardware().GetHDsetProAddr();
+    for (int index = 0; index < std::min<int>(GetModuleIndex(), modules.size()); ++index)
+        next = (next + (column == 2 ? modules[index].Xnum : modules[index].Ynum) + 7) / 8 * 8;
+    return next;
 }
 
 /// What the module list shows of the module.
 QString CQLHDSetIOView::RangeOfRow(int column) const
 {
-    int x = 0;
-    int y = 0;
-    const std::vector<tagModule>& modules = *Hardware().GetHDsetProAddr();
-    for (int index = 0; index < static_cast<int>(modules.size()); ++index) {
-        const tagModule& module = modules[index];
-        const int count = column == 2 ? module.Xnum : module.Ynum;
-        int& next = column == 2 ? x : y;
-        if (index == GetModuleIndex()) {
-            if (count == 0)
-                return tr("none");
-            return QString("%1%2-%1%3")
-                .arg(QChar(column == 2 ? u'X' : u'Y'))
-                .arg(next, 0, 8)
-                .arg(next + count - 1, 0, 8);
-        }
-        next = (next + count + 7) / 8 * 8;
-    }
-    return {};
+    const tagModule* module = Module();
+    const int count = !module ? 0 : column == 2 ? module->Xnum : module->Ynum;
+    if (count == 0)
+        return tr("none");
+    const int first = FirstAddress(column);
+    return QString("%1%2-%1%3").arg(QChar(column == 2 ? u'X' : u'Y')).arg(first, 0, 8).arg(first + count - 1, 0, 8);
 }
 
 void CQLHDSetIOView::RestoreDefaults()

@@ -20,5 +20,6 @@ private:
     void RestoreDefaults() override;
     std::optional<HelpContext> HelpTopic() const override { return HelpContext::IOModuleForm; }
     QString Title() const override;
+    int FirstAddress(int column) const;
     QString RangeOfRow(int column) const;
 };

@@ -143,6 +143,10 @@ void CQLHDSetView::BuildOutputs()
         tagProjectPro& pro = Pro();
         return CFlagChoice(pro.OutputMode0, pro.OutputMode1, pro.OutputMode2);
     };
+    QLabel& range = AddLabel(grid, "5917");
+    AddRefresher([this, &range] {
+        range.setText(Main().Ynum ? tr("Outputs of the main module: Y0-Y%1").arg(Octal(Main().Ynum - 1)) : QString());
+    });
     auto boxes = std::make_shared<std::vector<QCheckBox*>>();
     const char* names[] = {"5624", "5635", "5627"};
     for (int choice = 0; choice < 3; ++choice) {
@@ -302,6 +306,14 @@ void CQLHDSetView::BuildPulseOutputs()
                 widget->setEnabled(!paired);
         });
     }
+}
+
+void CQLHDSetView::Fill()
+{
+    // The names follow the modes, as the PLC expects them; that is no change of the user's.
+    for (int output = 0; output < PulseOutputCount(); ++output)
+        SetPulseMode(output, Pulse(output).Mode);
+    CModuleForm::Fill();
 }
 
 bool CQLHDSetView::OpenPulseOutputDialog(int output)

@@ -24,6 +24,7 @@ public:
 
 private:
     void Build() override;
+    void Fill() override;
     void RestoreDefaults() override;
     std::optional<HelpContext> HelpTopic() const override { return HelpContext::MainModuleForm; }
 

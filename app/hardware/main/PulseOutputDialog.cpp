@@ -156,8 +156,11 @@ CQL2VHSOConfigDlg::CQL2VHSOConfigDlg(int index, tagPulseOutput& entry, int dLimi
     plcButtons->addWidget(m_write);
     profileLayout->addLayout(plcButtons);
     layout->addWidget(m_profile);
+    // The short form: the profile and its block are not edited here.
     m_profile->hide();
     m_profile->setEnabled(false);
+    m_register->setEnabled(false);
+    m_transferOff->setEnabled(false);
     ShowSteps();
     FollowTransferOff();
 

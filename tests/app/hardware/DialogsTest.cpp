@@ -186,13 +186,13 @@ TEST_F(PulseOutputDialog, ChecksTheFirstRegisterOfEntry0Only)
         {"", "Enter the first register"}, {"D25A0", "is no D register"}, {"D9000", "beyond the PLC's registers"}};
     for (const auto& [text, message] : cases) {
         CQL2VHSOConfigDlg dialog(0, entry, 7999, plc, prompts);
-        TypeOver(Field<QLineEdit>(dialog, "2189"), text);
+        Field<QLineEdit>(dialog, "2189").setText(text);
         dialogs.ExpectMessage(message);
         dialog.accept();
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << text.toStdString();
     }
     CQL2VHSOConfigDlg lower(0, entry, 7999, plc, prompts);
-    TypeOver(Field<QLineEdit>(lower, "2189"), "d2500");
+    Field<QLineEdit>(lower, "2189").setText("d2500");
     lower.accept();
     EXPECT_EQ(entry.DRegister, "d2500");
 
@@ -200,6 +200,7 @@ TEST_F(PulseOutputDialog, ChecksTheFirstRegisterOfEntry0Only)
     third.DRegister.clear();
     CQL2VHSOConfigDlg other(3, third, 7999, plc, prompts);
     EXPECT_TRUE(Field<QLineEdit>(other, "2189").isReadOnly());
+    EXPECT_FALSE(Field(other, "2104").isEnabled()) << "the short form edits neither block nor transfer";
     other.accept();
     EXPECT_EQ(other.result(), QDialog::Accepted) << "only entry 0 is checked";
 }

@@ -196,10 +196,8 @@ TEST_F(MainModuleWithPulseOutputs, PairsAPulseOutputWithItsNeighbour)
 TEST_F(MainModuleWithPulseOutputs, TheFirstBlockSetsTheBlocksOfTheOthers)
 {
     Open();
-    dialogs.Expect<CQL2VHSOConfigDlg>([](CQL2VHSOConfigDlg& dialog) {
-        TypeOver(Child<QLineEdit>(dialog, "2189"), "D3000");
-        dialog.accept();
-    });
+    Pulse(0).DRegister = "D3000";
+    dialogs.Expect<CQL2VHSOConfigDlg>([](CQL2VHSOConfigDlg& dialog) { dialog.accept(); });
     EXPECT_TRUE(form->OpenPulseOutputDialog(0));
     EXPECT_EQ(Pulse(0).DRegister, "D3000");
     EXPECT_EQ(Pulse(1).DRegister, "D3500");
@@ -275,6 +273,7 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
     EXPECT_TRUE(Field<QRadioButton>("5638").isChecked());
     EXPECT_TRUE(Field("5046").isEnabled());
     EXPECT_FALSE(Field("5041").isEnabled());
+    EXPECT_TRUE(Field("5638").hasFocus());
     EXPECT_FALSE(fake.projectModified);
 
     Hardware().GetVODuruSet2()->OwnStation = 0;

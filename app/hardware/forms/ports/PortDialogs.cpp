@@ -10,9 +10,11 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -234,10 +236,10 @@ CModbusSet::CModbusSet(tagModbusSet& record, QWidget* parent) : QDialog(parent),
     m_limit2->setObjectName("5527");
     m_limit2->SetRange(0, 100);
     form->addRow(tr("&Role:"), m_mode);
-    form->addRow(tr("S&tation number:"), m_station);
+    form->addRow(tr("Statio&n number:"), m_station);
     form->addRow(tr("&Frame:"), m_option);
-    form->addRow(tr("Master's &time-out (ms):"), m_limit1);
-    form->addRow(tr("Master's re&tries:"), m_limit2);
+    form->addRow(tr("Master's time-&out (ms):"), m_limit1);
+    form->addRow(tr("Master's retr&ies:"), m_limit2);
     layout->addWidget(group);
     m_mode->setEnabled(false);
     connect(m_mode, &QComboBox::activated, this, &CModbusSet::FollowRole);
@@ -305,23 +307,32 @@ void CModbusSet::accept()
 }
 
 CVODuruSet::CVODuruSet(tagVODuruSet& record, int windowLow, QWidget* parent)
-    : QDialog(parent), m_record(record), m_table(LinkTableKind::Serial, windowLow), m_grid(new CVSFlexGrid)
+    : QDialog(parent), m_record(record), m_table(LinkTableKind::Serial, windowLow),
+      m_grid(new CVSFlexGrid(CVSFlexGrid::HeaderColumn::None))
 {
     setWindowTitle(tr("PLC Link Settings"));
     auto* layout = new QVBoxLayout(this);
-    auto* group = new QGroupBox(tr("Serial line and station"));
-    auto* form = new QFormLayout(group);
-    m_serial.AddTo(*form, false);
+    // Side by side, so that the table keeps its height on a small screen.
+    auto* fields = new QHBoxLayout;
+    auto* serialGroup = new QGroupBox(tr("Serial line"));
+    m_serial.AddTo(*new QFormLayout(serialGroup), false);
+    fields->addWidget(serialGroup);
+    auto* stationGroup = new QGroupBox(tr("Link"));
+    auto* form = new QFormLayout(stationGroup);
     QStringList stations = {QString()};
     for (int station = 0; station < StationRows; ++station)
         stations << QString::number(station);
     m_ownStation = NewList("5298", stations);
-    form->addRow(tr("&Own station (0 leads the link):"), m_ownStation);
+    form->addRow(tr("&Own station:"), m_ownStation);
     m_linkValue = new CNumberField;
     m_linkValue->setObjectName("5466");
     m_linkValue->SetRange(10, 200);
     form->addRow(tr("&Link value:"), m_linkValue);
-    layout->addWidget(group);
+    auto* note = new QLabel(tr("Station 0 leads the link and lists the other stations below."));
+    note->setWordWrap(true);
+    form->addRow(note);
+    fields->addWidget(stationGroup);
+    layout->addLayout(fields);
 
     auto* window = new QLabel(m_table.WindowText());
     window->setObjectName("5754");
@@ -335,13 +346,30 @@ CVODuruSet::CVODuruSet(tagVODuruSet& record, int windowLow, QWidget* parent)
     for (int column = 1; column <= 4; ++column)
         m_grid->SetColWidth(column, 1500 / TwipsPerPixel);
     m_grid->ColumnStyle(0).choices = stations;
-    m_grid->setMinimumWidth(440);
+    int width = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column <= 4; ++column)
+        width += m_grid->columnWidth(column);
+    m_grid->setMinimumWidth(width);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    constexpr int ShownStations = 6;
+    m_grid->setMinimumHeight(m_grid->horizontalHeader()->sizeHint().height() +
+                             ShownStations * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth());
     layout->addWidget(m_grid, 1);
     connect(m_grid, &CVSFlexGrid::gridAfterEdit, this, [this](int row, int column) {
         if (column >= 1 && !CStationTable::IsRegisterText(m_grid->GetText(row, column))) {
             Warn(*this, tagStationRefusal{tagStationRefusal::Fault::NonDigit}.Text(m_table.Low()));
             m_grid->SetText(row, column, {});
         }
+    });
+    connect(m_grid, &CVSFlexGrid::gridKeyDown, this, [this](int key, Qt::KeyboardModifiers, bool& handled) {
+        if (key != Qt::Key_Delete || !m_grid->IsEditable() || m_grid->GetEditor())
+            return;
+        const CVSFlexGrid::tagRange range = m_grid->GetSelection();
+        for (int row = std::max(range.firstRow, 1); row <= range.lastRow; ++row) {
+            for (int column = range.firstColumn; column <= range.lastColumn; ++column)
+                m_grid->SetText(row, column, {});
+        }
+        handled = true;
     });
     connect(m_ownStation, &QComboBox::activated, this, &CVODuruSet::FollowOwnStation);
     connect(&AddButtons(*this, *layout, "5048", "5036"), &QPushButton::clicked, this, &CVODuruSet::RestoreDefaults);
