@@ -1,4 +1,5 @@
 #include "app/framework/grid/VSFlexGrid.h"
+#include "app/hardware/forms/ModuleFormFactory.h"
 #include "app/hardware/forms/ports/PortDialogs.h"
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/hardware/HDSetData.h"
@@ -69,4 +70,31 @@ TEST_F(Hardware, AddsModulesSetsAPortAndTheDownloadImageKeepsIt)
     ASSERT_TRUE(Data().SaveHardwareFile(image)) << Data().GetImageError().toStdString();
     // Port 1 on Modbus at 115200 baud, with the rest of its defaults.
     EXPECT_TRUE(image.contains(QByteArray::fromHex("2780"))) << image.toHex().toStdString();
+}
+
+TEST_F(Hardware, EveryModuleOpensItsFormFromTheList)
+{
+    constexpr Command AppendGM{10393};
+    CreateProject("Line", "Ladder");
+    OpenFromTree(UnitId::Hardware);
+    for (const Command append : {AppendRI2D0808ERN, AppendGM, AppendRS485Board})
+        Choose(append);
+    auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1") == "1" ? "" : "-x2";
+    const std::pair<ModuleFormKind, const char*> forms[] = {{ModuleFormKind::InputOutput, "io-module"},
+                                                            {ModuleFormKind::TypeNumber5, "type-number-5"},
+                                                            {ModuleFormKind::Rs485Board, "rs485-board"},
+                                                            {ModuleFormKind::MainModule, "main-module"}};
+    const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
+    for (const auto& [kind, name] : forms) {
+        const auto module =
+            std::ranges::find_if(modules, [kind](const tagModule& entry) { return ModuleFormKindOf(entry) == kind; });
+        ASSERT_NE(module, modules.end()) << name;
+        const int row = static_cast<int>(module - modules.begin()) + 1;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(row - 1, 0)).center());
+        Settle();
+        const QString formName = QString("moduleForm%1").arg(static_cast<int>(kind));
+        EXPECT_NE(ActiveView().window()->findChild<QWidget*>(formName), nullptr) << name;
+        SaveScreenshot(app.Frame(), QString("journey-hardware-%1%2").arg(name, scale));
+    }
 }

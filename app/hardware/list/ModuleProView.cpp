@@ -200,7 +200,8 @@ void CModuleProView::OnRowChanged()
 {
     if (m_selecting)
         return;
-    const int row = SelectedRow();
+    // The current row: when a click moves it, the selection follows only afterwards.
+    const int row = Grid().GetRow();
     if (row >= 0 && Grid().GetText(row, NameColumn).isEmpty()) {
         SelectRow(m_current + FirstModuleRow);
         Grid().setFocus();
@@ -224,7 +225,7 @@ void CModuleProView::ShowSelectedModuleView()
         m_followClickedRow = false;
         return;
     }
-    const int row = SelectedRow();
+    const int row = Grid().GetRow();
     if (Grid().GetText(row, NameColumn).isEmpty())
         return;
     ShowModuleOfRow(row);
