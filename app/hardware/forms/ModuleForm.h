@@ -58,6 +58,8 @@ public:
 
     void OnInitialUpdate() override;
     void Refresh() override;
+    /// Before a save or a compile: the number being typed is checked, and kept when it passes.
+    void CommitCellEdit() override { CheckPendingInput(); }
     void OnActivated() override;
     void OnDeactivated() override;
     /// From now on the form writes nothing: its module may be gone or elsewhere.

@@ -56,11 +56,19 @@ void CModuleProView::AddCommands()
 {
     for (const ModuleFamily family : {ModuleFamily::IO, ModuleFamily::Special, ModuleFamily::Board}) {
         for (const tagModuleMenuRow& row : ModuleMenuRows(family)) {
+            // A model that the series' catalogue lacks stays disabled.
+            const auto known = [this](Command command) {
+                ModuleFamily family{};
+                return CatalogueId(command, family).has_value();
+            };
             AddCommand(
-                row.append, [this, command = row.append] { Append(command); }, [this] { return IsOffline(); });
+                row.append, [this, command = row.append] { Append(command); },
+                [this, known, command = row.append] { return IsOffline() && known(command); });
             AddCommand(
                 row.insert, [this, command = row.insert] { Insert(command); },
-                [this] { return IsOffline() && SelectedRow() > FirstModuleRow; });
+                [this, known, command = row.insert] {
+                    return IsOffline() && SelectedRow() > FirstModuleRow && known(command);
+                });
         }
     }
     for (const Command remove : {Command::RemoveModule, Command::DeleteRows})
@@ -117,8 +125,9 @@ void CModuleProView::Refresh()
 
 void CModuleProView::GotoPosition(const tagUnitPosition& position)
 {
+    // The project tree comes here after it has changed the modules: the form is made anew.
     SelectRow(position.cell.Row);
-    ShowSelectedModuleView();
+    ShowModuleOfRow(Grid().GetRow());
     SelectRow(m_current + FirstModuleRow);
 }
 

@@ -24,7 +24,7 @@ public:
     void OnInitialUpdate() override;
     /// The modules changed elsewhere.
     void Refresh() override;
-    /// Row `cell.row` is selected and its module's form shown.
+    /// Row `cell.Row` is selected and its module's form built anew.
     void GotoPosition(const tagUnitPosition& position) override;
 
     void FillGrid();

@@ -134,7 +134,7 @@ TEST_F(FormBase, RefusesANumberOutsideItsRangeWhenTheFieldIsLeft)
 
     form.SetInputValid(true);
     Count().setText("120abc");
-    EXPECT_TRUE(form.CheckPendingInput());
+    form.CommitCellEdit();
     EXPECT_EQ(record.count, 120);
     EXPECT_EQ(Count().text(), "120");
     EXPECT_TRUE(fake.projectModified);
