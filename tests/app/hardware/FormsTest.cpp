@@ -206,7 +206,10 @@ TEST_F(MainModuleWithPulseOutputs, TheFirstBlockSetsTheBlocksOfTheOthers)
     Pulse(3).Param1 = 1;
     Click(Field("5036"));
     EXPECT_EQ(Pulse(3).Param1, 200000);
-    EXPECT_EQ(Pulse(3).DRegister, "");
+    EXPECT_EQ(Pulse(3).DRegister, "D3500");
+    EXPECT_EQ(Pulse(0).DRegister, "D2000");
+    dialogs.Expect<CQL2VHSOConfigDlg>([](CQL2VHSOConfigDlg& dialog) { dialog.accept(); });
+    EXPECT_TRUE(form->OpenPulseOutputDialog(0)) << "the defaults can be confirmed";
     EXPECT_EQ(Pulse(3).Name, "Y13");
 }
 
