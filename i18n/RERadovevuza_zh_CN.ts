@@ -4313,6 +4313,33 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CStationGrid</name>
+    <message>
+        <source>Station</source>
+        <translation>站号</translation>
+    </message>
+    <message>
+        <source>First range from</source>
+        <translation>区间 1 起始</translation>
+    </message>
+    <message>
+        <source>First range to</source>
+        <translation>区间 1 结束</translation>
+    </message>
+    <message>
+        <source>Second range from</source>
+        <translation>区间 2 起始</translation>
+    </message>
+    <message>
+        <source>Second range to</source>
+        <translation>区间 2 结束</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+</context>
+<context>
     <name>CStationTable</name>
     <message>
         <source>Link registers: D%1 to D%2</source>
@@ -4582,26 +4609,6 @@ No downloads it as it was last compiled, without any later changes.</source>
     <message>
         <source>&amp;Link value:</source>
         <translation>链接值(&amp;L)：</translation>
-    </message>
-    <message>
-        <source>Station</source>
-        <translation>站号</translation>
-    </message>
-    <message>
-        <source>First range from</source>
-        <translation>区间 1 起始</translation>
-    </message>
-    <message>
-        <source>First range to</source>
-        <translation>区间 1 结束</translation>
-    </message>
-    <message>
-        <source>Second range from</source>
-        <translation>区间 2 起始</translation>
-    </message>
-    <message>
-        <source>Second range to</source>
-        <translation>区间 2 结束</translation>
     </message>
     <message>
         <source>Serial line</source>
