@@ -3,12 +3,14 @@
 #include "app/online/transfer/DlgProgress.h"
 #include "app/online/transfer/DlgUpload.h"
 #include "app/online/transfer/DownloadParts.h"
+#include "comm/link/CommInterface.h"
 #include "compiler/BuildFiles.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "platform/Files.h"
 #include "tests/app/online/transfer/OnlineDialogTest.h"
 
 #include <QProgressBar>
+#include <QScopeGuard>
 
 namespace {
 
@@ -68,7 +70,8 @@ TEST_F(Transfer, FullDownloadSendsEveryPartAndThenTheClosingCommand)
     EXPECT_EQ(Run(TransferMode::Download), QDialog::Accepted);
     EXPECT_THAT(plc.CommandCodes(), ElementsAre(10, 14, 13, 11, 12, 18));
     EXPECT_THAT(percentages, ElementsAre(16, 32, 48, 64, 80, 100));
-    EXPECT_EQ(plc.State()->parts[sim::Part::DataBlock], ReadWholeFile(DownloadPartPath(shell.dataCenter, DataBlock)));
+    EXPECT_EQ(plc.State()->parts[sim::Part::DataBlock],
+              ReadWholeFile(DownloadPartPath(shell.dataCenter, DataBlock), FileBound::Project));
 }
 
 TEST_F(Transfer, FailedPartLetsTheOthersRunButIsNeverClosed)
@@ -85,6 +88,18 @@ TEST_F(Transfer, FailedClosingCommandFailsTheDownload)
     WriteParts({Program, UnitInfo});
     plc.RefuseCommand(18);
     dialogs.ExpectMessage("download failed");
+    EXPECT_EQ(Run(TransferMode::Download), QDialog::Rejected);
+    EXPECT_THAT(plc.CommandCodes(), ElementsAre(10, 14, 18));
+}
+
+TEST_F(Transfer, ClosingCommandCancelledAfterItWentOutMayHaveStoredTheProgram)
+{
+    WriteParts({Program, UnitInfo});
+    // Only the closing command is answered with that number here.
+    plc.AddFault({.direction = sim::Direction::FromPlc, .sequence = 0xFF, .times = sim::Always});
+    CCommInterface::SetCancelHook([this] { return !plc.Requests(18).empty(); });
+    const auto unhook = qScopeGuard([] { CCommInterface::SetCancelHook({}); });
+    dialogs.ExpectMessage("may hold the new program, a part of it or its old one");
     EXPECT_EQ(Run(TransferMode::Download), QDialog::Rejected);
     EXPECT_THAT(plc.CommandCodes(), ElementsAre(10, 14, 18));
 }
@@ -115,7 +130,8 @@ TEST_F(Transfer, UploadReplacesOldPartsAndIsAcceptedEvenWhenItFails)
     EXPECT_EQ(Run(TransferMode::Upload), QDialog::Accepted);
     EXPECT_TRUE(allSucceeded);
     EXPECT_THAT(plc.CommandCodes(), ElementsAre(26, 30, 29, 27, 28));
-    EXPECT_EQ(ReadWholeFile(UploadedPartPath(shell.dataCenter.GetProjectPath(), Program)), "user code");
+    EXPECT_EQ(ReadWholeFile(UploadedPartPath(shell.dataCenter.GetProjectPath(), Program), FileBound::Project),
+              "user code");
     EXPECT_FALSE(ExistingParts(shell.dataCenter).program);
 
     plc.RefuseCommand(27);
