@@ -222,7 +222,7 @@ TEST_F(IOModuleForm, ChoosesOutputsOnlyInTheThirdMode)
     EXPECT_EQ(Field<QLabel>("5913").text(), "Inputs: X20-X27");
     Click(Field("5627"));
     EXPECT_TRUE(Field("5572").isEnabled());
-    EXPECT_FALSE(Field("5573").isEnabled()) << "the module has eight outputs";
+    EXPECT_FALSE(Field("5573").isVisible()) << "the module has eight outputs";
     Click(Field("5566"));
     EXPECT_EQ(Hardware().GetHDsetProAddr()->at(index).IOOutMask, 2);
     Click(Field("5635"));
