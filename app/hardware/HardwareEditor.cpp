@@ -10,6 +10,8 @@
 #include "app/hardware/list/ModuleProView.h"
 #include "app/hardware/main/MainModuleForm.h"
 
+#include <array>
+
 namespace {
 
 /// The commands that add the models: the model's name is their text in every language.
@@ -35,19 +37,14 @@ tagMenuEntry FamilyMenu(const char* name, const char* title, ModuleFamily family
 
 tagMenuEntry ModulesMenu(const char* name, const char* title, bool append)
 {
-    const std::string prefix = append ? "append" : "insert";
-    static std::vector<std::string> names;
-    names.push_back(prefix + "IOModules");
-    names.push_back(prefix + "SpecialModules");
-    names.push_back(prefix + "Boards");
-    const std::size_t first = names.size() - 3;
+    // The menus keep their names for as long as the program runs.
+    const std::array names = append ? std::array{"appendIOModules", "appendSpecialModules", "appendBoards"}
+                                    : std::array{"insertIOModules", "insertSpecialModules", "insertBoards"};
     return {name,
             title,
-            {FamilyMenu(names[first].c_str(), QT_TRANSLATE_NOOP("Menu", "&I/O Modules"), ModuleFamily::IO, append),
-             FamilyMenu(names[first + 1].c_str(), QT_TRANSLATE_NOOP("Menu", "&Special Modules"), ModuleFamily::Special,
-                        append),
-             FamilyMenu(names[first + 2].c_str(), QT_TRANSLATE_NOOP("Menu", "&Communication Boards"),
-                        ModuleFamily::Board, append)}};
+            {FamilyMenu(names[0], QT_TRANSLATE_NOOP("Menu", "&I/O Modules"), ModuleFamily::IO, append),
+             FamilyMenu(names[1], QT_TRANSLATE_NOOP("Menu", "&Special Modules"), ModuleFamily::Special, append),
+             FamilyMenu(names[2], QT_TRANSLATE_NOOP("Menu", "&Communication Boards"), ModuleFamily::Board, append)}};
 }
 
 } // namespace
