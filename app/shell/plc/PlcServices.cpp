@@ -28,7 +28,7 @@ bool SuitsDownloadAndRun(ViewKind kind)
 CPlcServices::CPlcServices(const tagPlcContext& context)
     : m_context(context), m_connection(context.prompts), m_access(m_context), m_monitor(*this, context.DataCenter()),
       m_control(m_context, m_connection, m_access, m_monitor), m_build(m_context),
-      m_transfer(m_context, m_connection, m_access, m_control, m_build), m_status(DescribePlcStatus({}, {}))
+      m_transfer(m_context, m_connection, m_access, m_control, m_build, m_monitor), m_status(DescribePlcStatus({}, {}))
 {
     m_monitor.SetActiveUnitSource([this] {
         const CMDIDocument* document = m_context.windows.GetActiveDocument();
@@ -53,6 +53,17 @@ void CPlcServices::PrepareToClose()
     m_monitor.StopMonitor();
     if (m_context.state.IsInOutOnline() && m_context.DataCenter().IsInOutOnline())
         m_control.SetInOutOnline(false);
+    // The output pane goes with the window, so this one is a box.
+    if (const QStringList forced = m_monitor.GetForcedInPlc(); !forced.isEmpty())
+        m_context.prompts.Inform(tr("These elements stay forced in the PLC after the program has ended: %1.\n"
+                                    "To free them, monitor the PLC and choose Debug > Release All Forces.")
+                                     .arg(forced.join(", ")));
+}
+
+void CPlcServices::CloseLinkOfProject()
+{
+    m_monitor.ReportForcesLeftInPlc(tr("The project is closed."));
+    CPlcConnection::CloseLink();
 }
 
 std::optional<QString> CPlcServices::GetUploadPassword() const
@@ -177,7 +188,8 @@ bool CPlcServices::CanBuild() const
 void CPlcServices::UpdateStatusPanes()
 {
     m_connection.KeepAlive();
-    const tagPlcStatus status = DescribePlcStatus(m_control.GetPLCState(), CPlcConnection::GetOpenConfig());
+    const tagPlcStatus status = DescribePlcStatus(m_control.GetPLCState(), CPlcConnection::GetOpenConfig(),
+                                                  static_cast<int>(m_monitor.GetForcedInPlc().size()));
     if (std::exchange(m_status, status) != status)
         emit statusChanged();
 }
@@ -201,6 +213,7 @@ void CPlcServices::OnMonitor()
 {
     if (m_monitor.IsMonitoring()) {
         m_monitor.StopMonitor();
+        m_monitor.ReportForcesLeftInPlc(tr("Monitoring has ended."));
         return;
     }
     if (!m_context.session.SaveAll())
