@@ -15,8 +15,8 @@ CChildFrame::CChildFrame(tagEditor editor, FileType type, const CEditorRegistry&
     : m_registry(registry), m_type(type), m_splitter(new QSplitter(Qt::Vertical)), m_editor(std::move(editor))
 {
     setWidget(m_splitter);
-    setWindowTitle(m_editor.document->GetTitle());
-    connect(GetDocument(), &CMDIDocument::titleChanged, this, &QWidget::setWindowTitle);
+    ShowTitle();
+    connect(GetDocument(), &CMDIDocument::titleChanged, this, &CChildFrame::ShowTitle);
 
     if (IsProgramFile(type) && registry.localVariableView) {
         m_locals = registry.localVariableView(*m_editor.document);
@@ -24,6 +24,12 @@ CChildFrame::CChildFrame(tagEditor editor, FileType type, const CEditorRegistry&
     }
     if (m_editor.view)
         AddView(*m_editor.view);
+}
+
+void CChildFrame::ShowTitle()
+{
+    if (const CMDIDocument* document = GetDocument())
+        setWindowTitle(document->GetTitle() + (document->IsModified() ? "*" : ""));
 }
 
 CChildFrame::~CChildFrame()
