@@ -1,9 +1,10 @@
 #include "app/framework/grid/CellEditor.h"
 
+#include "app/framework/controls/ChoiceList.h"
 #include "app/framework/controls/SingleLineEdit.h"
+#include "app/framework/controls/TypedCharacter.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QKeyEvent>
 
 namespace ns_flexgrid {
@@ -44,6 +45,8 @@ public:
         m_cancelled = false;
     }
 
+    void TypeText(const QString& text) override { SetText(text); }
+
     void Activate(bool all) override
     {
         setFocus();
@@ -77,10 +80,10 @@ protected:
     }
 };
 
-class CCellEditorDropDownList final : public QComboBox, public CCellEditor
+class CCellEditorDropDownList final : public CChoiceList, public CCellEditor
 {
 public:
-    explicit CCellEditorDropDownList(QWidget* parent) : QComboBox(parent)
+    explicit CCellEditorDropDownList(QWidget* parent) : CChoiceList(parent)
     {
         constexpr int MostVisibleItems = 12;
         setMaxVisibleItems(MostVisibleItems);
@@ -108,7 +111,14 @@ public:
                 index = candidate;
         }
         setCurrentIndex(std::max(index, 0));
+        ForgetTyping();
         m_cancelled = true;
+    }
+
+    void TypeText(const QString& text) override
+    {
+        CChoiceList::TypeText(text);
+        m_cancelled = TypedNothingKnown();
     }
 
 protected:
@@ -117,10 +127,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (view()->isVisible() || (!IsEnter(*event) && event->key() != Qt::Key_Escape)) {
-            QComboBox::keyPressEvent(event);
+            const bool typing = !view()->isVisible() && (TypedCharacter(*event) || event->key() == Qt::Key_Backspace);
+            CChoiceList::keyPressEvent(event);
+            if (typing)
+                m_cancelled = TypedNothingKnown();
             return;
         }
-        m_cancelled = !IsEnter(*event);
+        // A typed text that names no item must not store the one that happens to be shown.
+        m_cancelled = !IsEnter(*event) || TypedNothingKnown();
         End();
     }
 

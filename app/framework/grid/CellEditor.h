@@ -24,6 +24,8 @@ public:
     virtual void Activate(bool selectAll) = 0;
     virtual QString GetText() const = 0;
     virtual void SetText(const QString& text) = 0;
+    /// The first key typed into a cell that was not being edited.
+    virtual void TypeText(const QString& text) = 0;
     virtual void SetItems(const QStringList& items) = 0;
     virtual void SetReadOnly(bool readOnly) = 0;
 

@@ -190,11 +190,11 @@ bool CFlexGrid::BeginEditByTyping(const QKeyEvent& event)
     const auto [column, row] = m_selection.current;
     EditorKind kind = EditorKind::Text;
     if (!TypedCharacter(event) || !m_listener || !m_listener->CanEditCell(row, column, kind) ||
-        kind != EditorKind::Text)
+        (kind != EditorKind::Text && kind != EditorKind::DropDownList))
         return false;
     BeginEdit(column, row, false);
     if (m_editor)
-        m_editor->SetText(event.text());
+        m_editor->TypeText(event.text());
     return true;
 }
 

@@ -239,4 +239,28 @@ TEST_F(FlexGrid, ADropDownStoresOnlyAChoice)
     EXPECT_THAT(calls, ElementsAre("set 0,2 IN", "set 1,2 OUT"));
 }
 
+TEST_F(FlexGrid, TypingIntoADropDownChoosesTheItemItNames)
+{
+    // Each text goes into a cell that is not being edited, and ends with Enter.
+    const std::pair<const char*, const char*> cases[] = {{"out", "OUT"}, {"in_", "IN_OUT"}, {"O", "OUT"},
+                                                         {"in", "IN"},   {"inx", nullptr},  {"z", nullptr}};
+    for (int row = 0; const auto& [typed, chosen] : cases) {
+        ClickCell(ClassColumn, row);
+        for (const char* key = typed; *key; ++key)
+            QTest::keyClick(qApp->focusWidget(), *key);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(calls.value(0), chosen ? QString("set %1,2 %2").arg(row).arg(chosen) : QString()) << typed;
+        calls.clear();
+        ++row %= 5;
+    }
+
+    // Typing goes on in a list that Enter opened, and Backspace takes a character back.
+    ClickCell(ClassColumn, 1);
+    Press(Qt::Key_Return);
+    QTest::keyClicks(qApp->focusWidget(), "in_x");
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Return);
+    EXPECT_THAT(calls, ElementsAre("set 1,2 IN_OUT"));
+}
+
 } // namespace
