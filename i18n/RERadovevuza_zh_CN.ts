@@ -1721,6 +1721,13 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CFrameMenus</name>
+    <message>
+        <source>The sample %1 cannot be copied into %2, where it would be opened. Check that this folder can be written.</source>
+        <translation>无法将示例 %1 复制到 %2（示例在那里打开）。请检查该文件夹是否可写。</translation>
+    </message>
+</context>
+<context>
     <name>CGVTViewX</name>
     <message>
         <source>&quot;%1&quot; is no element of this PLC. This table is searched by address, such as X10 or D100.</source>
@@ -2434,6 +2441,10 @@ An empty new password removes the protection.</source>
         <source>not sent: %1</source>
         <translation>未发送：%1</translation>
     </message>
+    <message>
+        <source>%1 These elements stay forced in the PLC: %2. To free them, monitor the PLC and choose Debug &gt; Release All Forces.</source>
+        <translation>%1 以下元件在 PLC 中仍被强制：%2。要取消强制，请监控 PLC，然后选择“调试 “调试 &gt; 解除全部强制”gt; 取消全部强制”。</translation>
+    </message>
 </context>
 <context>
     <name>CMultiBaseSpin</name>
@@ -2789,6 +2800,10 @@ An empty new password removes the protection.</source>
         <source>The program in the PLC differs from this project, so it cannot be monitored. Download the project, or upload the PLC&apos;s program.</source>
         <translation>PLC 中的程序与此工程不一致，无法监控。请下载此工程，或上载 PLC 中的程序。</translation>
     </message>
+    <message>
+        <source>Comparing the programs: the PLC holds the program of this project.</source>
+        <translation>比较程序：PLC 中的程序与本工程的程序一致。</translation>
+    </message>
 </context>
 <context>
     <name>CPlcConnection</name>
@@ -2953,6 +2968,20 @@ An empty new password removes the protection.</source>
     <message>
         <source>The connection cannot be opened, so no registers can be read or written.</source>
         <translation>无法建立连接，不能读写寄存器。</translation>
+    </message>
+    <message>
+        <source>These elements stay forced in the PLC after the program has ended: %1.
+To free them, monitor the PLC and choose Debug &gt; Release All Forces.</source>
+        <translation>本程序退出后，以下元件在 PLC 中仍被强制：%1。
+要取消强制，请监控 PLC，然后选择“调试 “调试 &gt; 解除全部强制”gt; 取消全部强制”。</translation>
+    </message>
+    <message>
+        <source>The project is closed.</source>
+        <translation>工程已关闭。</translation>
+    </message>
+    <message>
+        <source>Monitoring has ended.</source>
+        <translation>监控已结束。</translation>
     </message>
 </context>
 <context>
@@ -3916,8 +3945,24 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>PLC 未确认在线编辑已结束，因此没有上载任何内容。请断开连接后重新上载。</translation>
     </message>
     <message>
-        <source>The download did not complete, and the PLC, which was running, may now be stopped. Check it, and run it again when its program is right.</source>
-        <translation>下载未完成，原本在运行的 PLC 现在可能已停止。请检查它，待其程序正确后再运行。</translation>
+        <source>The PLC did not confirm the stop, so nothing was downloaded. It may now be stopped.</source>
+        <translation>PLC 未确认停止，因此没有下载任何内容。PLC 现在可能已停止。</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded, and the PLC, which was running, is now stopped.</source>
+        <translation>没有下载任何内容，而原先运行中的 PLC 现在已停止。</translation>
+    </message>
+    <message>
+        <source>The download did not complete, and the PLC, which was running, is now stopped.</source>
+        <translation>下载未完成，而原先运行中的 PLC 现在已停止。</translation>
+    </message>
+    <message>
+        <source>The download is complete. The PLC was running before it, and is now stopped.</source>
+        <translation>下载已完成。PLC 在下载前处于运行状态，现在已停止。</translation>
+    </message>
+    <message>
+        <source>The download does not change what is forced.</source>
+        <translation>下载不会改变强制状态。</translation>
     </message>
 </context>
 <context>
@@ -5105,8 +5150,12 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>PLC 已停止</translation>
     </message>
     <message>
-        <source>PLC running (%1)</source>
-        <translation>PLC 运行中（%1）</translation>
+        <source>PLC running</source>
+        <translation>PLC 运行中</translation>
+    </message>
+    <message>
+        <source>%1 (%2 forced)</source>
+        <translation>%1（%2 个强制）</translation>
     </message>
 </context>
 <context>
