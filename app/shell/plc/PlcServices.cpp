@@ -94,8 +94,9 @@ void CPlcServices::AddBuildCommands(CCommandTarget& commands)
 {
     Add(
         commands, Command::CompileUnit, [this] { m_build.CompileUnit(); }, [this] { return m_build.CanCompileUnit(); });
+    const Rule canCompile = [this] { return m_context.session.HasOpenProject() && !m_context.state.IsActionPending(); };
     Add(
-        commands, Command::CompileProject, [this] { OnCompileProject(); }, [this] { return CanBuild(); });
+        commands, Command::CompileProject, [this] { OnCompileProject(); }, canCompile);
 
     const std::pair<Command, FileType> conversions[] = {{Command::ConvertToIL, FileType::IL},
                                                         {Command::ConvertToLD, FileType::LD},
@@ -114,7 +115,8 @@ void CPlcServices::AddTransferCommands(CCommandTarget& commands)
     const COperationState& state = m_context.state;
     const Rule canDownload = [&state] { return !state.IsActionPending() && !state.IsLockedByMonitor(); };
     const Rule canRun = [this] { return CanBuild() && SuitsDownloadAndRun(m_context.windows.GetActiveFileKind()); };
-    const Rule canUpload = [&state] { return !state.IsActionPending() && !state.IsMonitoring(); };
+    // Refused while monitoring, with a word of why.
+    const Rule canUpload = [&state] { return !state.IsActionPending(); };
     const Rule monitoring = [&state] { return state.IsMonitoring(); };
 
     Add(
@@ -196,6 +198,11 @@ void CPlcServices::UpdateStatusPanes()
 
 void CPlcServices::OnCompileProject()
 {
+    if (m_context.state.IsMonitoring()) {
+        m_context.prompts.Inform(tr("The project cannot be compiled while it is monitored, because the PLC runs the "
+                                    "last compiled program. End monitoring first (Debug > Monitor, Ctrl+M)."));
+        return;
+    }
     m_context.host.CommitGridEdit();
     if (m_context.session.SaveAll())
         m_build.CompileProject(PendingOp::Compile);

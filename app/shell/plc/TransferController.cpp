@@ -89,6 +89,11 @@ void CTransferController::Download(DownloadKind kind)
 
 void CTransferController::Upload()
 {
+    if (m_context.state.IsMonitoring()) {
+        m_context.prompts.Inform(tr("An upload opens the PLC's program as a new project, which cannot be done while "
+                                    "monitoring. End monitoring first (Debug > Monitor, Ctrl+M)."));
+        return;
+    }
     if (m_context.state.IsActionPending() || !m_connection.ConnectPLC())
         return;
     const std::optional<tagPlcModel> plc = m_connection.CheckPLCModel();
