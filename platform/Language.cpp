@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
@@ -62,6 +63,11 @@ void InstallTranslations(const QString& program, Language language)
         currentLanguage = Language::Chinese;
         Install("qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
+    // Dates, numbers and the order of names follow the language that the texts speak; the system's own country
+    // stays where it speaks that language too.
+    const QLocale::Language spoken = currentLanguage == Language::Chinese ? QLocale::Chinese : QLocale::English;
+    const QLocale system = QLocale::system();
+    QLocale::setDefault(system.language() == spoken ? system : QLocale(spoken));
 }
 
 Language CurrentLanguage()

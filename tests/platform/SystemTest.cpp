@@ -70,6 +70,7 @@ TEST(Language, FollowsTheSettingAndFallsBackToEnglish)
 
     InstallTranslations("NoSuchProgram", Language::Chinese);
     EXPECT_EQ(CurrentLanguage(), Language::English);
+    EXPECT_EQ(QLocale().language(), QLocale::English) << "dates and numbers speak the language of the texts";
 }
 
 TEST(Clock, AManualClockMovesOnlyWhenTold)
