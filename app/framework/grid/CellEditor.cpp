@@ -15,6 +15,19 @@ bool IsEnter(const QKeyEvent& event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+/// Tab and Shift+Tab end the edit and go on to the next or the previous cell, as in a spreadsheet.
+std::optional<CCellEditor::Move> TabMove(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return std::nullopt;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && key.modifiers() & Qt::ShiftModifier))
+        return CCellEditor::Move::Previous;
+    if (key.key() == Qt::Key_Tab && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return CCellEditor::Move::Next;
+    return std::nullopt;
+}
+
 /// Claims the keys that the window's own commands would otherwise take from an editor.
 bool ClaimEditingKey(QEvent& event)
 {
@@ -57,7 +70,14 @@ public:
     }
 
 protected:
-    bool event(QEvent* event) override { return ClaimEditingKey(*event) || QLineEdit::event(event); }
+    bool event(QEvent* event) override
+    {
+        if (const std::optional<Move> move = TabMove(*event)) {
+            End(*move);
+            return true;
+        }
+        return ClaimEditingKey(*event) || QLineEdit::event(event);
+    }
 
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -122,7 +142,14 @@ public:
     }
 
 protected:
-    bool event(QEvent* event) override { return ClaimEditingKey(*event) || QComboBox::event(event); }
+    bool event(QEvent* event) override
+    {
+        if (const std::optional<Move> move = TabMove(*event); move && !view()->isVisible()) {
+            End(*move);
+            return true;
+        }
+        return ClaimEditingKey(*event) || QComboBox::event(event);
+    }
 
     void keyPressEvent(QKeyEvent* event) override
     {

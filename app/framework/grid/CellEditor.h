@@ -12,7 +12,7 @@ namespace ns_flexgrid {
 class CCellEditor
 {
 public:
-    enum class Move { Up = -1, None = 0, Down = 1 };
+    enum class Move { Previous = -2, Up = -1, None = 0, Down = 1, Next = 2 };
     /// May come more than once for one edit, since hiding the editor takes its focus.
     using EndHandler = std::function<void(bool cancelled, Move move)>;
 

@@ -263,4 +263,27 @@ TEST_F(FlexGrid, TypingIntoADropDownChoosesTheItemItNames)
     EXPECT_THAT(calls, ElementsAre("set 1,2 IN_OUT"));
 }
 
+TEST_F(FlexGrid, TabGoesFromCellToCellAndOnIntoTheNextRow)
+{
+    ClickCell(NameColumn, 0);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(grid.GetCurrentCell(), (tagCell{ClassColumn, 0}));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(grid.GetCurrentCell(), (tagCell{NameColumn, 1})) << "past the last column, and over the row numbers";
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid.GetCurrentCell(), (tagCell{3, 0}));
+
+    // An edit ends with Tab as with Enter, and the next cell follows.
+    ClickCell(NameColumn, 2);
+    Press(Qt::Key_B);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(grid.GetCurrentCell(), (tagCell{ClassColumn, 2}));
+    QTest::keyClick(&grid, Qt::Key_O);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(grid.GetCurrentCell(), (tagCell{3, 2}));
+    EXPECT_THAT(calls, ElementsAre("set 2,1 b", "set 2,2 OUT"));
+    EXPECT_TRUE(grid.hasFocus());
+}
+
 } // namespace
