@@ -3,11 +3,26 @@
 #include "app/shell/windows/ItemIcons.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QSplitter>
+#include <QTableView>
 
 namespace {
 
 constexpr int UpperViewHeight = 80;
+constexpr int UpperTableRows = 3;
+
+/// A table above the editor shows its header and three whole rows, in any font.
+int UpperHeightOf(QWidget& view)
+{
+    auto* table = qobject_cast<QTableView*>(&view);
+    if (!table)
+        table = view.findChild<QTableView*>();
+    if (!table)
+        return UpperViewHeight;
+    const int header = table->horizontalHeader()->isHidden() ? 0 : table->horizontalHeader()->sizeHint().height();
+    return header + UpperTableRows * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth();
+}
 
 } // namespace
 
@@ -45,7 +60,8 @@ void CChildFrame::AddView(CEditorView& view)
     m_splitter->setCollapsible(1, false);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({UpperViewHeight, std::max(m_splitter->height() - UpperViewHeight, 1)});
+    const int upper = UpperHeightOf(*m_splitter->widget(0));
+    m_splitter->setSizes({upper, std::max(m_splitter->height() - upper, 1)});
 }
 
 void CChildFrame::Bind(const tagFileProp& item)
