@@ -85,8 +85,9 @@ protected:
         Choose("samplesMenu", "MotorStarter");
         OpenFromTree(UnitId::FirstMainProgram);
         auto& ladder = dynamic_cast<CLDView&>(ActiveView());
-        EXPECT_EQ(ladder.horizontalScrollBar()->value(), 0) << "the ladder starts at its left edge";
         Shoot("ladder");
+        EXPECT_EQ(ladder.horizontalScrollBar()->value(), 0) << "the ladder starts at its left edge";
+        EXPECT_EQ(ladder.horizontalScrollBar()->maximum(), 0) << "the ladder fits the window";
         Press("Ctrl+End");
         Shoot("ladder-end");
 

@@ -88,9 +88,9 @@ void CMainFrame::ShowRestored()
 {
     if (!RestoreFrameLayout(*this)) {
         const QSize room = screen()->availableSize();
+        // The first start uses the whole screen; afterwards the frame comes back as it was left.
         resize(FirstSize.boundedTo(room));
-        if (size() != FirstSize)
-            setWindowState(Qt::WindowMaximized);
+        setWindowState(Qt::WindowMaximized);
         resizeDocks({&m_workspace}, {WorkspaceWidth}, Qt::Horizontal);
         resizeDocks({&m_output}, {OutputHeight}, Qt::Vertical);
     }
