@@ -23,8 +23,8 @@
         <translation>QL 系列 PLC 编程软件</translation>
     </message>
     <message>
-        <source>What this computer offers, for support. The Windows graphics services read &quot;err&quot; here; the program does not need them.</source>
-        <translation>以下是本机的环境信息，供技术支持使用。Windows 图形服务在此显示为“err”，本软件不需要这些服务。</translation>
+        <source>What this computer offers, for support: the system, the Qt libraries, the locale, and the drawing and OpenGL drivers in use.</source>
+        <translation>本机提供的信息，供技术支持参考：系统、Qt 库、区域设置，以及正在使用的绘图和 OpenGL 驱动。</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1756,30 @@ An empty new password removes the protection.</source>
         <source>Comment</source>
         <translation>注释</translation>
     </message>
+    <message>
+        <source>Another element has the name %1 too. Each name may stand for one element only.</source>
+        <translation>另一个元件也叫 %1。每个名称只能代表一个元件。</translation>
+    </message>
+    <message>
+        <source>%1 is an address, an instruction or a data type, so it cannot be a name.</source>
+        <translation>%1 是地址、指令或数据类型，不能用作名称。</translation>
+    </message>
+    <message>
+        <source>This name cannot be used.</source>
+        <translation>不能使用此名称。</translation>
+    </message>
+    <message>
+        <source>Another row has the address %1 too.</source>
+        <translation>另一行的地址也是 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is no address of an element of this PLC.</source>
+        <translation>%1 不是本 PLC 中元件的地址。</translation>
+    </message>
+    <message>
+        <source>How often the program uses the element, as of the last compile: named as an operand / taken up without a name, as the second word of a 32-bit value is.</source>
+        <translation>程序使用该元件的次数（以上次编译为准）：作为操作数直接使用的次数 / 未写明而被占用的次数（如 32 位数值的第二个字）。</translation>
+    </message>
 </context>
 <context>
     <name>CGridFormView</name>
@@ -2983,6 +3007,10 @@ To free them, monitor the PLC and choose Debug &gt; Release All Forces.</source>
         <source>Monitoring has ended.</source>
         <translation>监控已结束。</translation>
     </message>
+    <message>
+        <source>The project cannot be compiled while it is monitored, because the PLC runs the last compiled program. End monitoring first (Debug &gt; Monitor, Ctrl+M).</source>
+        <translation>监控期间不能编译工程，因为 PLC 运行的是上次编译的程序。请先结束监控（调试 &gt; 监控，Ctrl+M）。</translation>
+    </message>
 </context>
 <context>
     <name>CProBaseSet</name>
@@ -3143,28 +3171,32 @@ To free them, monitor the PLC and choose Debug &gt; Release All Forces.</source>
         <source>&amp;Binding code:</source>
         <translation>绑定码(&amp;B)：</translation>
     </message>
+    <message>
+        <source>The PLC gets the protection bits as they are, in its option word with each download; the manual of the PLC model says what they do.</source>
+        <translation>每次下载时，保护位按原样写入 PLC 的选项字；其作用请参阅该 PLC 型号的手册。</translation>
+    </message>
 </context>
 <context>
     <name>CProSeniorSet</name>
     <message>
-        <source>&amp;Battery option (bit 5; only for models with a battery)</source>
-        <translation>电池选项（位 5，仅限带电池的型号）(&amp;B)</translation>
+        <source>&amp;Battery (bit 5 of the option word; only for models with a battery)</source>
+        <translation>电池(&amp;B)（选项字第 5 位；仅适用于带电池的型号）</translation>
     </message>
     <message>
-        <source>These switches go to the PLC as bits of its option word. The manual of the PLC model says what each one does.</source>
-        <translation>这些选项作为选项字中的位写入 PLC。各位的作用请参见该型号 PLC 的手册。</translation>
+        <source>These switches go to the PLC as bits of its option word with each download. The manual of the PLC model says what each one does.</source>
+        <translation>每次下载时，这些开关作为选项字的各个位写入 PLC。各位的作用请参阅该 PLC 型号的手册。</translation>
     </message>
     <message>
-        <source>System option &amp;1 (bit 2)</source>
-        <translation>系统选项 &amp;1（位 2）</translation>
+        <source>Bit &amp;2 of the option word</source>
+        <translation>选项字第 2 位(&amp;2)</translation>
     </message>
     <message>
-        <source>System option &amp;2 (bit 3)</source>
-        <translation>系统选项 &amp;2（位 3）</translation>
+        <source>Bit &amp;3 of the option word</source>
+        <translation>选项字第 3 位(&amp;3)</translation>
     </message>
     <message>
-        <source>System option &amp;3 (bit 6)</source>
-        <translation>系统选项 &amp;3（位 6）</translation>
+        <source>Bit &amp;6 of the option word</source>
+        <translation>选项字第 6 位(&amp;6)</translation>
     </message>
 </context>
 <context>
@@ -3896,8 +3928,24 @@ Your changes are still here. Save again, or save the project in another folder.<
 <context>
     <name>CToolWindows</name>
     <message>
-        <source>This function is not available yet.</source>
-        <translation>此功能暂不可用。</translation>
+        <source>Find and Replace</source>
+        <translation>查找和替换</translation>
+    </message>
+    <message>
+        <source>Find in Project</source>
+        <translation>在工程中查找</translation>
+    </message>
+    <message>
+        <source>Writing and forcing</source>
+        <translation>写入和强制</translation>
+    </message>
+    <message>
+        <source>This wizard</source>
+        <translation>此向导</translation>
+    </message>
+    <message>
+        <source>%1 is not available yet.</source>
+        <translation>“%1”尚不可用。</translation>
     </message>
 </context>
 <context>
@@ -3963,6 +4011,10 @@ No downloads it as it was last compiled, without any later changes.</source>
     <message>
         <source>The download does not change what is forced.</source>
         <translation>下载不会改变强制状态。</translation>
+    </message>
+    <message>
+        <source>An upload opens the PLC&apos;s program as a new project, which cannot be done while monitoring. End monitoring first (Debug &gt; Monitor, Ctrl+M).</source>
+        <translation>上载会把 PLC 的程序作为新工程打开，监控期间不能进行。请先结束监控（调试 &gt; 监控，Ctrl+M）。</translation>
     </message>
 </context>
 <context>
@@ -4857,14 +4909,6 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>绑定到指定的 PLC</translation>
     </message>
     <message>
-        <source>Security option 1</source>
-        <translation>安全选项 1</translation>
-    </message>
-    <message>
-        <source>Security option 2</source>
-        <translation>安全选项 2</translation>
-    </message>
-    <message>
         <source>Download password</source>
         <translation>下载密码</translation>
     </message>
@@ -4879,6 +4923,14 @@ No downloads it as it was last compiled, without any later changes.</source>
     <message>
         <source>Project password</source>
         <translation>工程密码</translation>
+    </message>
+    <message>
+        <source>Protection bit 1 of the option word</source>
+        <translation>选项字保护位 1</translation>
+    </message>
+    <message>
+        <source>Protection bit 4 of the option word</source>
+        <translation>选项字保护位 4</translation>
     </message>
 </context>
 <context>
