@@ -3,6 +3,7 @@
 #include "app/editors/ladder/LadderEditor.h"
 #include "app/editors/text/source/SourceEditors.h"
 #include "app/editors/text/tables/TableEditors.h"
+#include "app/editors/text/wizards/Wizards.h"
 #include "app/online/monitor/MonitorTools.h"
 #include "app/online/transfer/RegisterOnlineDialogs.h"
 
@@ -15,4 +16,5 @@ void RegisterFeatures(CEditorRegistry& registry, const tagServices& services)
     RegisterOnlineDialogs(registry, services);
     RegisterSourceEditors(registry, services);
     RegisterTableEditors(registry, services);
+    RegisterWizards(registry, services);
 }

@@ -19,7 +19,12 @@ enum class HelpContext {
     ElementUse = 125,
     DataBlock = 126,
     MonitorTable = 127,
+    PIDWizard = 128,
+    PulseWizard = 129,
+    TemperaturePIDWizard = 130,
     GlobalVariables = 500,
+    IOModuleForm = 102,
+    MainModuleForm = 0x20065,
 };
 
 class IHelp

@@ -18,7 +18,8 @@ CRERadovevuzaApp::CRERadovevuzaApp()
                  .tools = m_frame.Tools(),
                  .help = m_help,
                  .prompts = m_prompts,
-                 .commands = m_commands}
+                 .commands = m_commands,
+                 .units = m_units}
 {
     RegisterCommands();
     QObject::connect(&m_state, &COperationState::changed, &m_commands, &CCommandRouter::RequestUpdate);

@@ -26,7 +26,9 @@ struct tagCall;
 /// - `window`: held weakly; may be null.
 ///
 /// An output pointer may be null. A synchronous call writes through it whatever the result, an asynchronous one never.
-/// A request that the protocol cannot carry gives `Failed` with nothing sent. Ctrl+B cancels the running command.
+/// A request that the protocol cannot carry gives `Failed` with nothing sent. Ctrl+B cancels the running command:
+/// what it has not sent yet is never sent, and a command that may change the PLC and had gone out gives `Unconfirmed`
+/// unless the PLC's answer was already there.
 class CCommInterface
 {
 public:

@@ -22,6 +22,9 @@ enum class __EnumCommResult {
     NotQueued = 9,
     Queued = 10,
     Cancelled = 11,
+    /// A cancel ended the wait after the request, or a part of it, had gone out, and before the PLC confirmed it: the
+    /// PLC may have carried it out. Only commands that change something in the PLC give it.
+    Unconfirmed = 12,
 };
 
 /// The command codes. The meanings of 19, 21, 24, 25, 32, 41 and 42 are not confirmed on real controllers.

@@ -188,8 +188,8 @@ TEST_F(Queryers, CompleteAndListInstructions)
 TEST(Messages, HaveTheirPagesAndPlaceholders)
 {
     const QueryerPtr<CXMLErrMsgQueryer> messages = g_CreateErrMsgQueryer();
-    for (const QString code :
-         {"W2001", "W2002", "W2003", "W2004", "W2006", "EV112", "EV113", "EV114", "EV117", "EV118", "EV119", "EC001"}) {
+    for (const QString code : {"W2001", "W2002", "W2003", "W2004", "W2006", "W2012", "EV112", "EV113", "EV114", "EV117",
+                               "EV118", "EV119", "EC001"}) {
         const tagMessageEntry entry = messages->GetErrMsg(code).value();
         EXPECT_EQ(entry.Page, code.startsWith('W') ? MessagePage::Communication : MessagePage::Compile) << code;
         EXPECT_EQ(entry.Text.count("%s"), code == "EV118" ? 0 : 1) << code;

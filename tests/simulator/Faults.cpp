@@ -2,11 +2,13 @@
 
 namespace sim {
 
-void CFaults::Randomise(unsigned seed, double share, std::chrono::milliseconds longestDelay)
+void CFaults::Randomise(unsigned seed, double share, std::chrono::milliseconds longestDelay,
+                        std::vector<Mishap> mishaps)
 {
     m_random.seed(seed);
     m_randomShare = share;
     m_longestDelay = longestDelay;
+    m_randomMishaps = std::move(mishaps);
 }
 
 tagFault CFaults::For(Direction direction, const tagFrame& frame)
@@ -22,11 +24,15 @@ tagFault CFaults::For(Direction direction, const tagFrame& frame)
             return fault;
         }
     }
-    if (!std::bernoulli_distribution(m_randomShare)(m_random))
+    if (m_randomMishaps.empty() || !std::bernoulli_distribution(m_randomShare)(m_random))
         return {.mishap = Mishap::None};
-    constexpr std::array mishaps = {Mishap::Drop, Mishap::Corrupt, Mishap::Repeat, Mishap::Delay};
-    return {.mishap = mishaps[m_random() % mishaps.size()],
-            .delay = std::chrono::milliseconds(m_random() % (m_longestDelay.count() + 1))};
+    tagFault fault{.mishap = m_randomMishaps[m_random() % m_randomMishaps.size()],
+                   .delay = std::chrono::milliseconds(m_random() % (m_longestDelay.count() + 1))};
+    if (fault.mishap == Mishap::Corrupt) {
+        fault.at = static_cast<int>(m_random() % (frame.payload.size() + 7));
+        fault.flip = static_cast<quint8>(m_random() % 255 + 1);
+    }
+    return fault;
 }
 
 } // namespace sim

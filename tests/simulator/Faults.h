@@ -37,14 +37,19 @@ struct tagFault
     int skip = 0;
     int times = 1;
     std::chrono::milliseconds delay{200};
+    /// The byte of a frame from the PLC that a corruption damages, counted from the start byte; the middle one when
+    /// nothing. `.at = 1, .flip = 0xF0` makes an acknowledge look like the start of a frame of 247 bytes.
+    std::optional<int> at;
+    quint8 flip = 0x10;
 };
 
 class CFaults
 {
 public:
     void Add(const tagFault& fault) { m_faults.push_back(fault); }
-    /// Drops, corrupts, repeats or delays that share of all frames.
-    void Randomise(unsigned seed, double share, std::chrono::milliseconds longestDelay);
+    /// Hits that share of all frames with one of the mishaps. A random corruption damages any one byte.
+    void Randomise(unsigned seed, double share, std::chrono::milliseconds longestDelay,
+                   std::vector<Mishap> mishaps = {Mishap::Drop, Mishap::Corrupt, Mishap::Repeat, Mishap::Delay});
 
     /// The fault that hits this frame; its mishap is None for most.
     tagFault For(Direction direction, const tagFrame& frame);
@@ -53,6 +58,7 @@ private:
     std::vector<tagFault> m_faults;
     std::mt19937 m_random;
     double m_randomShare = 0;
+    std::vector<Mishap> m_randomMishaps;
     std::chrono::milliseconds m_longestDelay{};
 };
 

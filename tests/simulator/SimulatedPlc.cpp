@@ -80,10 +80,11 @@ void CSimulatedPlc::AddFault(const tagFault& fault)
     m_faults.Add(fault);
 }
 
-void CSimulatedPlc::AddRandomFaults(unsigned seed, double share, std::chrono::milliseconds longestDelay)
+void CSimulatedPlc::AddRandomFaults(unsigned seed, double share, std::chrono::milliseconds longestDelay,
+                                    std::vector<sim::Mishap> mishaps)
 {
     const Lock lock(m_mutex);
-    m_faults.Randomise(seed, share, longestDelay);
+    m_faults.Randomise(seed, share, longestDelay, std::move(mishaps));
 }
 
 void CSimulatedPlc::RefuseCommand(int code)
@@ -159,7 +160,7 @@ void CSimulatedPlc::Send(CPort& port, const tagFrame& frame, Lock& lock, const Q
     const tagFault fault = m_faults.For(Direction::FromPlc, frame);
     QByteArray bytes = frame.Bytes();
     if (fault.mishap == Mishap::Corrupt)
-        bytes[bytes.size() / 2] ^= 0x10;
+        bytes[fault.at.value_or(bytes.size() / 2) % bytes.size()] ^= fault.flip;
     for (int left = Passages(fault, lock); left > 0; --left)
         port.Send(prefix + bytes);
 }

@@ -62,7 +62,9 @@ public:
     void StopRecording();
 
     void AddFault(const sim::tagFault& fault);
-    void AddRandomFaults(unsigned seed, double share, std::chrono::milliseconds longestDelay);
+    void AddRandomFaults(unsigned seed, double share, std::chrono::milliseconds longestDelay,
+                         std::vector<sim::Mishap> mishaps = {sim::Mishap::Drop, sim::Mishap::Corrupt,
+                                                             sim::Mishap::Repeat, sim::Mishap::Delay});
     /// As if the cable were pulled.
     void GoSilent() { AddFault({.times = sim::Always}); }
     /// Acknowledges the command from now on and then refuses it.

@@ -66,6 +66,8 @@ void CMultiBaseSpin::OnDeltaPos(int delta)
 {
     if (m_buddy.isReadOnly())
         return;
+    if (m_falling)
+        delta = -delta;
     qint64 next = qint64{GetPos()} + delta;
     if (m_base == Octal && next >= m_lower && next <= m_upper)
         next = LeadingInt64(QString::number(LeadingInt64(QString::number(GetPos()), Octal) + delta, Octal));

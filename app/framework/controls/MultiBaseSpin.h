@@ -22,6 +22,8 @@ public:
     int GetBase() const { return m_base; }
     /// 0 to 100 at first.
     void SetRange(int lower, int upper);
+    /// Makes the up button count down, as for a range given from its high end.
+    void SetFalling(bool falling) { m_falling = falling; }
     /// For a field that holds more than the digits: how to get the number from its text.
     void SetReader(std::function<int(const QString&)> reader) { m_reader = std::move(reader); }
 
@@ -46,4 +48,5 @@ private:
     int m_base = 10;
     int m_lower = 0;
     int m_upper = 100;
+    bool m_falling = false;
 };

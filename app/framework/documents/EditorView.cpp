@@ -11,7 +11,14 @@ CEditorView::CEditorView(CMDIDocument& document) : m_document(document)
 
 CEditorView::~CEditorView()
 {
-    std::erase(m_document.m_views, this);
+    if (!m_detached)
+        std::erase(m_document.m_views, this);
+}
+
+void CEditorView::Detach()
+{
+    if (!std::exchange(m_detached, true))
+        std::erase(m_document.m_views, this);
 }
 
 QWidget& CEditorView::Widget()

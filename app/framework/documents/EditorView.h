@@ -68,8 +68,14 @@ public:
     /// For the status bar, which asks after every key and click.
     virtual QString GetPositionText() const { return {}; }
 
+    /// Leaves the document's views at once, for a view whose window deletes it later. An override also lets go of
+    /// what it edits; the document may be gone before the view.
+    virtual void Detach();
+    bool IsDetached() const { return m_detached; }
+
 private:
     CMDIDocument& m_document;
+    bool m_detached = false;
 };
 
 /// The table of local variables above a program's editor.

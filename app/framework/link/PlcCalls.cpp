@@ -22,6 +22,8 @@ QString MessageCodeOf(__EnumCommResult result)
         return "W2004";
     case __EnumCommResult::ProgramDiffers:
         return "W2006";
+    case __EnumCommResult::Unconfirmed:
+        return "W2012";
     default:
         return "W2002";
     }

@@ -143,6 +143,7 @@ void CDlgProgress::OnPartDone(__EnumCommResult result)
         m_overallBar->setValue(static_cast<int>(Complete / stepCount * m_partsDone));
     else
         m_allSucceeded = false;
+    m_unconfirmed = m_unconfirmed || result == __EnumCommResult::Unconfirmed;
 
     if (m_partsDone < m_parts.size())
         ShowStep(m_parts[m_partsDone].name);
@@ -166,13 +167,20 @@ void CDlgProgress::Finish()
     m_creepTimer.stop();
     if (m_finalStep && m_allSucceeded) {
         ShowStep(tr("The PLC is storing the program"));
-        m_allSucceeded = ExecuteSingle(PlcCommand::FinishDownload) == __EnumCommResult::Done;
+        const __EnumCommResult result = ExecuteSingle(PlcCommand::FinishDownload);
+        m_allSucceeded = result == __EnumCommResult::Done;
+        m_unconfirmed = result == __EnumCommResult::Unconfirmed;
     }
 
     if (m_allSucceeded) {
         m_partBar->setValue(Complete);
         m_overallBar->setValue(Complete);
         QTimer::singleShot(TimeToSeeTheEnd, this, [this] { done(Accepted); });
+    } else if (m_mode == TransferMode::Download && m_unconfirmed) {
+        CMessagePrompts(this).ShowError(tr("The download was cancelled before the PLC had confirmed it. The PLC may "
+                                           "hold the new program, a part of it or its old one. Download again before "
+                                           "you run the PLC."));
+        done(Rejected);
     } else if (m_mode == TransferMode::Download) {
         CMessagePrompts(this).ShowError(tr("The download failed, and the PLC may hold only a part of the program. "
                                            "Check the connection and download again before you run the PLC."));

@@ -52,6 +52,8 @@ private:
     std::vector<tagStep> m_parts;
     std::size_t m_partsDone = 0;
     bool m_allSucceeded = true;
+    /// A part or the final step was cancelled after it had gone out, so the PLC may have taken it.
+    bool m_unconfirmed = false;
     bool m_started = false;
 
     QLabel* m_stepName = nullptr;

@@ -31,6 +31,9 @@ const char* TopicOf(HelpContext context)
         {ElementUse, "element-use.md"},
         {DataBlock, "data-block.md"},
         {MonitorTable, "monitor-table.md"},
+        {PIDWizard, "pid-wizard.md"},
+        {PulseWizard, "pulse-wizard.md"},
+        {TemperaturePIDWizard, "temperature-pid-wizard.md"},
         {GlobalVariables, "variables.md"},
     };
     return topics.contains(context) ? topics.at(context) : "contents.md";

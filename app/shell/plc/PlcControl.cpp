@@ -213,6 +213,9 @@ void CPlcControl::RunPLCAfterDownload()
         m_plcState = state;
     if (result == __EnumCommResult::Refused)
         m_context.prompts.Warn(tr("The PLC refuses to run. Check its mode switch, and its errors under Information."));
+    else if (result == __EnumCommResult::Unconfirmed)
+        m_context.prompts.Warn(tr("The command to run had gone out when it was cancelled, and the PLC has not "
+                                  "confirmed it. The PLC may be running, and the machine may move: check its state."));
     else
         AddCommMessage(result, OperationOf(PlcCommand::Run));
     ReconnectSerialLink();

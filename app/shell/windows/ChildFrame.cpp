@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 
@@ -54,13 +55,23 @@ CChildFrame::~CChildFrame()
 
 void CChildFrame::AddView(CEditorView& view)
 {
-    m_splitter->addWidget(&view.Widget());
+    AddPane(view.Widget());
+}
+
+void CChildFrame::AddPane(QWidget& pane)
+{
+    m_splitter->addWidget(&pane);
     if (m_splitter->count() < 2)
         return;
+    m_splitter->setCollapsible(0, false);
     m_splitter->setCollapsible(1, false);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    const int upper = UpperHeightOf(*m_splitter->widget(0));
+    // The module list shows as many modules as it asks for, the table of local variables its few rows.
+    QWidget& upperView = *m_splitter->widget(0);
+    const int upper = m_type == FileType::Hardware ? std::max(UpperViewHeight, upperView.sizeHint().height())
+                                                   : UpperHeightOf(upperView);
+    upperView.setMinimumHeight(std::min(UpperViewHeight, upper));
     m_splitter->setSizes({upper, std::max(m_splitter->height() - upper, 1)});
 }
 
@@ -89,6 +100,8 @@ void CChildFrame::InitializeViews()
 
 void CChildFrame::Release()
 {
+    if (m_formArea && m_moduleForm)
+        m_formArea->takeWidget();
     m_moduleForm.reset();
     m_locals.reset();
     m_editor.view.reset();
@@ -151,14 +164,23 @@ bool CChildFrame::ReplaceLowerView(ModuleFormKind kind, int moduleIndex)
     const auto factory = m_registry.moduleForms.find(kind);
     if (factory == m_registry.moduleForms.end())
         return false;
-    if (m_moduleForm)
+    if (m_moduleForm) {
         m_moduleForm->CommitCellEdit();
-    const QList<int> heights = m_splitter->sizes();
-    m_moduleForm.reset();
+        m_moduleForm->Detach();
+        QWidget* replaced = m_formArea->takeWidget();
+        replaced->hide();
+        m_moduleForm.release();
+        replaced->deleteLater();
+    }
     m_moduleForm = factory->second(*GetDocument(), moduleIndex);
-    AddView(*m_moduleForm);
-    if (heights.size() == m_splitter->count() && isVisible())
-        m_splitter->setSizes(heights);
+    if (!m_formArea) {
+        m_formArea = new QScrollArea;
+        m_formArea->setObjectName("moduleFormArea");
+        m_formArea->setWidgetResizable(true);
+        m_formArea->setFrameShape(QFrame::NoFrame);
+        AddPane(*m_formArea);
+    }
+    m_formArea->setWidget(&m_moduleForm->Widget());
     return true;
 }
 

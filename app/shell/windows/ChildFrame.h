@@ -4,6 +4,7 @@
 
 #include <QMdiSubWindow>
 
+class QScrollArea;
 class QSplitter;
 
 /// The tab of one document, which it owns with its views. A program has its local variables above the editor, and the
@@ -36,7 +37,8 @@ public:
     /// Stores a modified document in the project.
     bool SaveActiveDocument();
 
-    /// False, and nothing changes, when there is no form of that kind.
+    /// False, and nothing changes, when there is no form of that kind. The form it replaces is deleted later, since the
+    /// request may come from inside it.
     bool ShowModuleView(ModuleFormKind kind, int moduleIndex);
     /// The title ends in "*" while the document has changes that are not saved.
     void ShowTitle();
@@ -48,6 +50,7 @@ signals:
 private:
     void closeEvent(QCloseEvent* event) override;
     void AddView(CEditorView& view);
+    void AddPane(QWidget& pane);
     bool ReplaceLowerView(ModuleFormKind kind, int moduleIndex);
     CEditorView* GetWorkingView() const;
 
@@ -59,4 +62,6 @@ private:
     tagEditor m_editor;
     std::unique_ptr<CLocalVariableView> m_locals;
     std::unique_ptr<CEditorView> m_moduleForm;
+    /// Holds the form, which may be larger than the window.
+    QScrollArea* m_formArea = nullptr;
 };

@@ -36,6 +36,12 @@ void CQLCommandBase::SetResult(EngineResult result)
         // A cancelled question must read as a failure, never as something that a caller might take for a yes.
         m_result = Denial() ? Failed : Cancelled;
         break;
+    case EngineResult::Unacknowledged:
+        m_result = ChangesPlc() ? Unconfirmed : Denial() ? Failed : Cancelled;
+        break;
+    case EngineResult::ReplyCutOff:
+        m_result = ChangesPlc() ? Unconfirmed : NoReply;
+        break;
     case EngineResult::Rejected:
         m_result = Denial().value_or(Failed);
         break;

@@ -37,6 +37,8 @@ private:
     virtual void ReadReply(CArchive&) {}
     /// For a command that asks the PLC a question: the result that stands for "no".
     virtual std::optional<__EnumCommResult> Denial() const { return std::nullopt; }
+    /// Whether it may change the PLC or what the PLC does, so that an unconfirmed request must be reported as such.
+    virtual bool ChangesPlc() const { return true; }
 
     PlcCommand m_code;
     TransferKind m_kind;
@@ -71,6 +73,9 @@ protected:
     {}
 
     Output m_output;
+
+private:
+    bool ChangesPlc() const override { return false; }
 };
 
 /// Fails the archive, and says so, unless the condition holds.

@@ -10,6 +10,9 @@ class CPLC_Heartbeat final : public CQLCommandBase
 {
 public:
     CPLC_Heartbeat() : CQLCommandBase(PlcCommand::Heartbeat, TransferKind::Control) {}
+
+private:
+    bool ChangesPlc() const override { return false; }
 };
 
 class CPLC_ExecuteSingle final : public CQLCommandBase
@@ -38,6 +41,7 @@ public:
 private:
     void WriteRequest(CArchive& request) const override;
     std::optional<__EnumCommResult> Denial() const override { return __EnumCommResult::PasswordRejected; }
+    bool ChangesPlc() const override { return false; }
 };
 
 class CPLC_VerifyProgram final : public CSendingCommand<__PLC_VerifyProgram_In_struct>
@@ -50,6 +54,7 @@ public:
 private:
     void WriteRequest(CArchive& request) const override;
     std::optional<__EnumCommResult> Denial() const override { return __EnumCommResult::ProgramDiffers; }
+    bool ChangesPlc() const override { return false; }
 };
 
 class CPLC_DownloadProgram final : public CSendingCommand<__PLC_DownloadProgram_In_struct>
@@ -72,6 +77,7 @@ public:
 
 private:
     void ReadReply(CArchive& reply) override;
+    bool ChangesPlc() const override { return false; }
 };
 
 } // namespace plclink

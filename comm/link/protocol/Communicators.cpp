@@ -51,13 +51,17 @@ int CQLCommunicatorBase::Read(std::span<std::uint8_t> buffer, milliseconds timeo
 
     const Clock::time_point deadline = Clock::now() + timeout;
     for (milliseconds left = timeout; left > 0ms; left = std::chrono::ceil<milliseconds>(deadline - Clock::now())) {
-        if (m_cancelled())
-            return Cancelled;
-        const tagReadResult result = m_channel->Read(buffer, std::min(left, ReadSlice));
-        if (result.status == ReadStatus::Data && IsFromPlc(result))
-            return static_cast<int>(result.size);
+        // The answer to a request that went out may be here already, and then it counts.
+        const bool cancelled = IsCancelled();
+        const tagReadResult result = m_channel->Read(buffer, cancelled ? 0ms : std::min(left, ReadSlice));
         if (result.status == ReadStatus::Failed)
             return NotOpen;
+        if (result.status == ReadStatus::Data && !IsFromPlc(result))
+            continue;
+        if (result.status == ReadStatus::Data && (result.size > 0 || !cancelled))
+            return static_cast<int>(result.size);
+        if (cancelled)
+            return Cancelled;
     }
     return NothingArrived;
 }

@@ -32,14 +32,18 @@ public:
     /// Refused while open.
     bool SetConfig(const __CommConfigInfo_struct& config);
 
+    /// Once cancelled, it still gives what has already arrived.
     int Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout);
     /// Whether all the bytes have left.
     bool Write(std::span<const std::uint8_t> bytes);
     void Purge();
+    bool IsCancelled() const { return m_cancelled && m_cancelled(); }
 
     /// The time-out code is the number of characters that the answer may take on a serial line.
     virtual std::chrono::milliseconds GetTimeout(int timeoutCode) const = 0;
     virtual Gap GetGap() const = 0;
+    /// Whether each read gives one datagram, in which a frame is whole or not at all.
+    virtual bool DeliversDatagrams() const { return false; }
 
 private:
     /// Null as well when the configuration is of another kind.
@@ -73,6 +77,7 @@ public:
 
     std::chrono::milliseconds GetTimeout(int timeoutCode) const override;
     Gap GetGap() const override { return Gap(16); }
+    bool DeliversDatagrams() const override { return true; }
 
 private:
     std::unique_ptr<IChannel> OpenChannel() override;

@@ -37,7 +37,7 @@ bool tagRequest::FitsProtocol() const
 }
 
 CTransaction::CTransaction(CQLCommunicatorBase& transport, const tagRequest& request)
-    : m_transport(transport), m_request(request)
+    : m_transport(transport), m_request(request), m_scanner(transport.DeliversDatagrams())
 {}
 
 EngineResult CTransaction::Run(QByteArray& reply)
@@ -85,10 +85,13 @@ EngineResult CTransaction::CollectReply(QByteArray& reply)
     std::optional<tagFrame> lastAccepted;
     quint8 next = 1;
     quint32 failures = 0;
+    bool cancelled = false;
     for (;;) {
         tagFrame frame;
         const quint8 expected = m_request.kind == TransferKind::Blocks ? next : tagFrame::Unnumbered;
-        const bool arrived = AwaitFrame(expected, m_request.timeoutCode, frame) == EngineResult::Done;
+        const EngineResult awaited = AwaitFrame(expected, m_request.timeoutCode, frame);
+        const bool arrived = awaited == EngineResult::Done;
+        cancelled = cancelled || awaited == EngineResult::Cancelled;
 
         if (arrived && IsControl(frame.type)) {
             const EngineResult result = CloseCollection(frame);
@@ -99,7 +102,9 @@ EngineResult CTransaction::CollectReply(QByteArray& reply)
         if (!arrived || frame.payload.isEmpty()) {
             if (++failures >= m_request.attempts) {
                 Write({FrameType::Abort});
-                return arrived ? EngineResult::EmptyFrame : EngineResult::NoReply;
+                if (arrived)
+                    return EngineResult::EmptyFrame;
+                return awaited == EngineResult::Cancelled ? EngineResult::ReplyCutOff : EngineResult::NoReply;
             }
             Write({FrameType::NegativeAcknowledge, next});
             continue;
@@ -116,7 +121,9 @@ EngineResult CTransaction::CollectReply(QByteArray& reply)
         collected += frame.payload;
         lastAccepted = frame;
         next = next % SequencePeriod + 1;
-        failures = 0;
+        // After a cancel the frames that were on their way are still taken, but they buy no further wait.
+        if (!cancelled)
+            failures = 0;
     }
 }
 
@@ -133,13 +140,17 @@ EngineResult CTransaction::WriteAndAwaitAcknowledge(const tagFrame& frame, int t
 {
     EngineResult pending = EngineResult::Rejected;
     for (quint32 attempt = 0; attempt < m_request.attempts; ++attempt) {
+        // Once cancelled, no more of the request goes out; what went out before may have been carried out.
+        if (m_transport.IsCancelled())
+            return m_sentAny ? EngineResult::Unacknowledged : EngineResult::Cancelled;
         if (!Write(frame))
             return EngineResult::WriteFailed;
+        m_sentAny = true;
 
         tagFrame answer;
         pending = AwaitFrame(frame.sequence, timeoutCode, answer);
         if (pending == EngineResult::Cancelled)
-            return pending;
+            return EngineResult::Unacknowledged;
         if (pending == EngineResult::NoReply)
             continue;
         if (answer.type == FrameType::Acknowledge)

@@ -12,6 +12,7 @@ class CQLCommunicatorBase;
 enum class EngineResult {
     Done = 1,
     NoReply = -7,
+    /// Before anything of the request went out.
     Cancelled = -8,
     NoTransport = -9,
     EmptyFrame = -10,
@@ -19,6 +20,10 @@ enum class EngineResult {
     /// Refused, answered out of turn, or with a reply that makes no sense.
     Rejected = -15,
     Aborted = -21,
+    /// A cancel ended the wait for the acknowledge of a frame that went out, or kept the rest of the request back.
+    Unacknowledged = -22,
+    /// The PLC acknowledged the request, and a cancel cut its reply short.
+    ReplyCutOff = -23,
 };
 
 enum class TransferKind {
@@ -78,6 +83,8 @@ private:
     CQLCommunicatorBase& m_transport;
     const tagRequest& m_request;
     CFrameScanner m_scanner;
+    /// Whether a frame of the request has gone out, so that the PLC may act on it.
+    bool m_sentAny = false;
 };
 
 } // namespace plclink

@@ -105,11 +105,37 @@ TEST_F(Connection, LargestPartComesBackIdenticalDespiteMishaps)
     m_plc.AddFault({Direction::FromPlc, Mishap::Delay, 26, 30});
     m_plc.AddFault({Direction::ToPlc, Mishap::Drop, sim::Ack, 50});
 
-    // Without start bytes in it, the damaged frame cannot hold up the search for the next one.
-    const QByteArray part = Noise(65535).replace('\xAA', '\x11');
+    const QByteArray part = Noise(65535);
     ASSERT_EQ(Download(PlcCommand::DownloadUserCode, part), Result::Done);
     EXPECT_TRUE(m_plc.State()->parts[sim::Part::UserCode] == part);
     EXPECT_TRUE(Upload(PlcCommand::UploadUserCode) == part);
+}
+
+TEST_F(Connection, DamagedByteThatLooksLikeAFrameStartDoesNotSwallowTheRepeats)
+{
+    const QByteArray part = Noise(3000);
+    m_plc.State()->parts[sim::Part::DataBlock] = part;
+    for (const bool serial : {false, true}) {
+        SCOPED_TRACE(serial ? "pseudo-terminal" : "UDP");
+        Reconnect(serial ? SerialConfigFor(m_plc) : UdpConfigFor(m_plc));
+        // An acknowledge whose length reads 0xF0 claims 247 bytes; a reply frame whose length reads 0xFF, 262.
+        m_plc.AddFault({.direction = Direction::FromPlc,
+                        .mishap = Mishap::Corrupt,
+                        .type = sim::Ack,
+                        .sequence = 5,
+                        .at = 1,
+                        .flip = 0xF0});
+        m_plc.AddFault({.direction = Direction::FromPlc,
+                        .mishap = Mishap::Corrupt,
+                        .type = 28,
+                        .sequence = 4,
+                        .at = 1,
+                        .flip = 0x0F});
+        EXPECT_EQ(Download(PlcCommand::DownloadUserCode, part), Result::Done);
+        EXPECT_TRUE(m_plc.State()->parts[sim::Part::UserCode] == part);
+        EXPECT_TRUE(Upload(PlcCommand::UploadDataBlock) == part);
+        m_plc.State()->parts.erase(sim::Part::UserCode);
+    }
 }
 
 TEST_F(Connection, RandomMishapsNeverCorruptAnUpload)

@@ -131,15 +131,52 @@ TEST_F(Dispatch, ShutdownCancelsWhatWaitsAndTellsEverybody)
     EXPECT_EQ(Wait(Link::PLC_ReadClock, nullptr), Result::Cancelled);
 }
 
-TEST_F(Dispatch, CancelNeverReadsAsAnAnswerToAQuestion)
+TEST_F(Dispatch, CancelledRequestIsNeverSent)
 {
-    m_plc.GoSilent();
     Link::SetCancelHook([] { return true; });
     EXPECT_EQ(Wait(Link::PLC_Heartbeat), Result::Cancelled);
     EXPECT_EQ(Send(Link::PLC_ExecuteSingle, {PlcCommand::Stop}), Result::Cancelled);
+    EXPECT_EQ(Download(PlcCommand::DownloadUserCode, Noise(500)), Result::Cancelled);
+    // A cancelled question never reads as a yes.
     EXPECT_EQ(Send(Link::PLC_ExecuteSingle, {PlcCommand::Run}), Result::Failed);
     EXPECT_EQ(Send(Link::PLC_VerifyPassword, {PlcCommand::VerifyMonitorPassword}), Result::Failed);
     EXPECT_EQ(Send(Link::PLC_VerifyProgram, {}), Result::Failed);
+    EXPECT_THAT(m_plc.ReceivedFrames(), testing::IsEmpty());
+    EXPECT_FALSE(m_plc.State()->running);
+}
+
+TEST_F(Dispatch, CancelAfterTheRequestWentOutLeavesItsOutcomeOpen)
+{
+    m_plc.AddFault({.direction = sim::Direction::FromPlc, .times = sim::Always});
+    Link::SetCancelHook([this] { return !m_plc.Commands().empty(); });
+    const auto cancelledAfterArrival = [this](auto call) {
+        m_plc.ClearRecords();
+        return call();
+    };
+    EXPECT_EQ(cancelledAfterArrival([] { return Send(Link::PLC_ExecuteSingle, {PlcCommand::Run}); }),
+              Result::Unconfirmed);
+    EXPECT_TRUE(m_plc.State()->running);
+    EXPECT_EQ(cancelledAfterArrival([] { return Send(Link::PLC_ExecuteSingle, {PlcCommand::Stop}); }),
+              Result::Unconfirmed);
+    EXPECT_FALSE(m_plc.State()->running);
+    EXPECT_EQ(cancelledAfterArrival([] {
+                  return Send(Link::PLC_WriteElements, {{{"D7", Type::Word}}, {"12"}});
+              }),
+              Result::Unconfirmed);
+    EXPECT_EQ(m_plc.State()->memory.Word("D7"), 12);
+    // Only its answer was lost: nothing changed in the PLC.
+    EXPECT_EQ(cancelledAfterArrival([] { return Wait(Link::PLC_ReadClock, nullptr); }), Result::Cancelled);
+    EXPECT_EQ(cancelledAfterArrival([] { return Send(Link::PLC_VerifyProgram, {}); }), Result::Failed);
+}
+
+TEST_F(Dispatch, CancelDuringADownloadSendsNothingMore)
+{
+    m_plc.AddFault({.direction = sim::Direction::FromPlc, .type = sim::Ack, .sequence = 2, .times = sim::Always});
+    Link::SetCancelHook([this] { return m_plc.ReceivedFrames().size() >= 3; });
+    EXPECT_EQ(Download(PlcCommand::DownloadUserCode, Noise(1000)), Result::Unconfirmed);
+    const std::vector<sim::tagFrame> frames = m_plc.ReceivedFrames();
+    ASSERT_EQ(frames.size(), 3U);
+    EXPECT_EQ(frames.back().sequence, 2);
 }
 
 TEST_F(Dispatch, CancelDuringTheReplyIsNoReply)

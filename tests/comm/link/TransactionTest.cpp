@@ -13,8 +13,14 @@ class CInstantLine : public CQLCommunicatorBase
 {
 public:
     using Peer = std::function<QByteArrayList(const QByteArray& written)>;
+    enum class Pieces { OfAStream, Datagrams };
 
-    explicit CInstantLine(Peer peer) : CQLCommunicatorBase([] { return false; }), m_peer(std::move(peer)) { Open(); }
+    explicit CInstantLine(
+        Peer peer, Pieces pieces = Pieces::OfAStream, CancelHook cancelled = [] { return false; })
+        : CQLCommunicatorBase(std::move(cancelled)), m_peer(std::move(peer)), m_pieces(pieces)
+    {
+        Open();
+    }
 
     std::chrono::milliseconds GetTimeout(int code) const override
     {
@@ -22,6 +28,7 @@ public:
         return 10s;
     }
     Gap GetGap() const override { return {}; }
+    bool DeliversDatagrams() const override { return m_pieces == Pieces::Datagrams; }
 
     QByteArrayList written;
     mutable std::vector<int> timeoutCodes;
@@ -53,6 +60,7 @@ private:
     std::unique_ptr<IChannel> OpenChannel() override { return std::make_unique<CChannel>(*this); }
 
     Peer m_peer;
+    Pieces m_pieces;
 };
 
 QByteArray Frame(int type, int sequence, const QByteArray& payload = {})
@@ -118,7 +126,17 @@ TEST(Transaction, AnswersEachTurnOfTheDialogue)
         {"acknowledge in the reply", {ack, ack}, Rejected, "1A00 F600"},
         {"aborted at once", {Frame(Abort, 0xFF)}, Aborted, "1A00"},
         {"aborted later", {ack, first, Frame(Abort, 0xFF)}, Aborted, "1A00 F601"},
-        {"stray start byte", {Hex("AA F0") + ack}, NoReply, "1A00 1A00 1A00"},
+        {"stray start byte", {Hex("AA F0") + ack, first, end}, EngineResult::Done, "1A00 F601 F603", "a"},
+        {"acknowledge damaged into a long frame's start",
+         {Hex("AA F0 F6 00 3F A2 55"), silence, ack, first, end},
+         EngineResult::Done,
+         "1A00 1A00 F601 F603",
+         "a"},
+        {"start byte in a damaged frame",
+         {ack, QByteArray(first).replace(2, 1, "\x1B") + Hex("AA C0"), silence, first, end},
+         EngineResult::Done,
+         "1A00 F701 F601 F603",
+         "a"},
         {"endless chatter", QByteArrayList(20, QByteArray(1000, 'x')) << ack, NoReply, "1A00 1A00 1A00"},
     };
     for (const auto& each : cases) {
@@ -146,15 +164,72 @@ TEST(Transaction, NumbersItsBlocksThroughZero)
     EXPECT_THAT(std::span(line.timeoutCodes).last(3), testing::ElementsAre(511, 270, 511));
 }
 
+TEST(Transaction, SendsNothingMoreOfTheRequestOnceCancelled)
+{
+    using enum EngineResult;
+    using namespace sim;
+    const tagRequest run{PlcCommand::Run, TransferKind::Control, TimeoutCode::Short, 3};
+    const tagRequest download{PlcCommand::DownloadUserCode, TransferKind::Blocks, TimeoutCode::Download, 3, Noise(500)};
+    /// The PLC answers the request with these pieces, and nothing else.
+    const auto answering = [](QByteArrayList pieces) {
+        return [pieces](const QByteArray& frame) { return frame[2] == '\x03' ? pieces : QByteArrayList(); };
+    };
+    const CInstantLine::Peer acknowledging = [](const QByteArray& frame) {
+        return QByteArrayList{Frame(Ack, static_cast<quint8>(frame[3]))};
+    };
+    const QByteArray answer = Frame(Ack, 0xFF) + Frame(sim::Done, 0xFF);
+    const struct
+    {
+        const char* name;
+        const tagRequest& request;
+        qsizetype writesBeforeCancel;
+        CInstantLine::Peer peer;
+        EngineResult result;
+        const char* sent;
+    } cases[] = {
+        {"before the request", run, 0, answering({answer}), Cancelled, ""},
+        {"answered already", run, 1, answering({answer}), EngineResult::Done, "03FF F6FF"},
+        {"unanswered", run, 1, answering({}), Unacknowledged, "03FF"},
+        {"acknowledged only", run, 1, answering({Frame(Ack, 0xFF)}), ReplyCutOff, "03FF F701 F701 F8FF"},
+        {"between blocks", download, 2, acknowledging, Unacknowledged, "0A00 0A01"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const QByteArrayList* written = nullptr;
+        CInstantLine line(each.peer, CInstantLine::Pieces::OfAStream,
+                          [&] { return written->size() >= each.writesBeforeCancel; });
+        written = &line.written;
+        QByteArray reply;
+        EXPECT_EQ(CTransaction(line, each.request).Run(reply), each.result);
+        EXPECT_EQ(Heads(line.written), Hex(each.sent));
+    }
+}
+
+TEST(Transaction, ScansEachDatagramOnItsOwn)
+{
+    using enum CInstantLine::Pieces;
+    const QByteArray ack = Frame(sim::Ack, 0xFF);
+    for (const auto& [pieces, result, sent] : {std::tuple{OfAStream, EngineResult::Done, "53FF F6FF"},
+                                               {Datagrams, EngineResult::NoReply, "53FF 53FF 53FF"}}) {
+        QByteArrayList script = {ack.left(3), ack.mid(3) + Frame(sim::Done, 0xFF)};
+        CInstantLine line([&script](const QByteArray&) { return std::exchange(script, {}); }, pieces);
+        const tagRequest heartbeat{PlcCommand::Heartbeat, TransferKind::Control, TimeoutCode::Short, 3};
+        QByteArray reply;
+        EXPECT_EQ(CTransaction(line, heartbeat).Run(reply), result);
+        EXPECT_EQ(Heads(line.written), Hex(sent));
+    }
+}
+
 /// The PLC's side of the dialogue behind a line that loses, damages, repeats and delays frames.
 CInstantLine::Peer BadLine(sim::CExchange& exchange, sim::CFaults& faults)
 {
     const auto pass = [&faults](sim::Direction direction, const sim::tagFrame& frame) -> QByteArrayList {
-        switch (QByteArray bytes = frame.Bytes(); faults.For(direction, frame).mishap) {
+        QByteArray bytes = frame.Bytes();
+        switch (const sim::tagFault fault = faults.For(direction, frame); fault.mishap) {
         case sim::Mishap::Drop:
             return {};
         case sim::Mishap::Corrupt:
-            bytes[bytes.size() / 2] ^= 1;
+            bytes[fault.at.value_or(bytes.size() / 2) % bytes.size()] ^= fault.flip;
             return {bytes};
         case sim::Mishap::Repeat:
             return {bytes, bytes};

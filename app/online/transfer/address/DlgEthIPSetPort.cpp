@@ -36,6 +36,9 @@ QString DescribeFailedWrite(__EnumCommResult result)
         return CDlgEthIPSetPort::tr("The PLC refused the settings. Check that it has an Ethernet port.");
     case __EnumCommResult::NoTransport:
         return CDlgEthIPSetPort::tr("No PLC is connected, so its network settings cannot be read or written.");
+    case __EnumCommResult::Unconfirmed:
+        return CDlgEthIPSetPort::tr("The settings had gone out when the wait was cancelled, and the PLC may have taken "
+                                    "them. Open this window again to read what it holds.");
     default:
         return CDlgEthIPSetPort::tr("The settings were not written.");
     }

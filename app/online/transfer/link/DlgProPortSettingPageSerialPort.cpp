@@ -227,9 +227,15 @@ QString CDlgProPortSettingPageSerialPort::DescribeFailedSearch(LinkOutcome outco
 void CDlgProPortSettingPageSerialPort::WriteLineSettings()
 {
     const __SerialPort_Setting_struct line = ChosenLineSettings();
-    if (CCommInterface::PLC_WriteSerialSetting(false, 0, PlcAttempts, 0, nullptr, &line) != __EnumCommResult::Done) {
+    if (const __EnumCommResult result =
+            CCommInterface::PLC_WriteSerialSetting(false, 0, PlcAttempts, 0, nullptr, &line);
+        result != __EnumCommResult::Done) {
         CCommInterface::OpenCommumicator(false);
-        EnterStage(Stage::NotConnected, tr("The PLC did not take the settings. Search for it and try again."));
+        EnterStage(Stage::NotConnected,
+                   result == __EnumCommResult::Unconfirmed
+                       ? tr("The settings had gone out when the wait was cancelled, and the PLC may have taken them. "
+                            "Search for it.")
+                       : tr("The PLC did not take the settings. Search for it and try again."));
         return;
     }
     TakeLineSettings(m_settings, line);

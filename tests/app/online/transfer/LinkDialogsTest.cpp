@@ -2,6 +2,7 @@
 #include "app/online/transfer/address/DlgETHIPSetNet.h"
 #include "app/online/transfer/address/DlgEthIPSetPort.h"
 #include "app/online/transfer/link/DlgProPortSetting.h"
+#include "comm/link/CommInterface.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "platform/io/ComPorts.h"
 #include "tests/app/online/monitor/GridInput.h"
@@ -9,6 +10,7 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -130,6 +132,20 @@ TEST_F(CommSettings, RefusedWriteLeavesTheSettingsAndClosesTheLink)
     EXPECT_EQ(shell.commConfig.baudRate, 19200U);
     EXPECT_FALSE(CCommInterface::IsCommumicatorOpened());
     EXPECT_FALSE(Action(*dialog).isEnabled());
+}
+
+TEST_F(CommSettings, WriteCancelledAfterItWentOutSaysThatThePlcMayHaveTakenIt)
+{
+    OpenSerialPage(0x24);
+    ASSERT_TRUE(WaitForStatus(*dialog, "Connected"));
+    plc.AddFault({.direction = sim::Direction::FromPlc, .times = sim::Always});
+    CCommInterface::SetCancelHook([this] { return !plc.Requests(46).empty(); });
+    const auto unhook = qScopeGuard([] { CCommInterface::SetCancelHook({}); });
+    Choose("baudRate", "57,600");
+    Click(Action(*dialog));
+    EXPECT_TRUE(WaitForStatus(*dialog, "the PLC may have taken them"));
+    EXPECT_EQ(plc.State()->serialWord, 0x26);
+    EXPECT_FALSE(CCommInterface::IsCommumicatorOpened());
 }
 
 TEST_F(CommSettings, CancelledSearchCanBeRepeatedWithAValidTimeout)
@@ -278,6 +294,14 @@ TEST_F(PlcAddress, OverTheLinkReadsChecksAndWrites)
     Click(Action(dialog));
     EXPECT_EQ(plc.State()->network.address, 0x0A000007U);
     EXPECT_EQ(plc.State()->network.mask, 0xFF000000U);
+
+    plc.AddFault({.direction = sim::Direction::FromPlc, .times = sim::Always});
+    CCommInterface::SetCancelHook([this] { return plc.Requests(68).size() > 1; });
+    const auto unhook = qScopeGuard([] { CCommInterface::SetCancelHook({}); });
+    TypeOver(address, "10.0.0.8");
+    dialogs.ExpectMessage("the PLC may have taken them");
+    Click(Action(dialog));
+    EXPECT_EQ(plc.State()->network.address, 0x0A000008U);
 
     shell.connects = false;
     dialogs.ExpectMessage("No PLC is connected");

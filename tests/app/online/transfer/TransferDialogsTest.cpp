@@ -3,12 +3,14 @@
 #include "app/online/transfer/DlgProgress.h"
 #include "app/online/transfer/DlgUpload.h"
 #include "app/online/transfer/DownloadParts.h"
+#include "comm/link/CommInterface.h"
 #include "compiler/BuildFiles.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "platform/Files.h"
 #include "tests/app/online/transfer/OnlineDialogTest.h"
 
 #include <QProgressBar>
+#include <QScopeGuard>
 
 namespace {
 
@@ -85,6 +87,18 @@ TEST_F(Transfer, FailedClosingCommandFailsTheDownload)
     WriteParts({Program, UnitInfo});
     plc.RefuseCommand(18);
     dialogs.ExpectMessage("download failed");
+    EXPECT_EQ(Run(TransferMode::Download), QDialog::Rejected);
+    EXPECT_THAT(plc.CommandCodes(), ElementsAre(10, 14, 18));
+}
+
+TEST_F(Transfer, ClosingCommandCancelledAfterItWentOutMayHaveStoredTheProgram)
+{
+    WriteParts({Program, UnitInfo});
+    // Only the closing command is answered with that number here.
+    plc.AddFault({.direction = sim::Direction::FromPlc, .sequence = 0xFF, .times = sim::Always});
+    CCommInterface::SetCancelHook([this] { return !plc.Requests(18).empty(); });
+    const auto unhook = qScopeGuard([] { CCommInterface::SetCancelHook({}); });
+    dialogs.ExpectMessage("may hold the new program, a part of it or its old one");
     EXPECT_EQ(Run(TransferMode::Download), QDialog::Rejected);
     EXPECT_THAT(plc.CommandCodes(), ElementsAre(10, 14, 18));
 }

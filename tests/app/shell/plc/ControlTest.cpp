@@ -6,6 +6,8 @@
 #include "platform/Clock.h"
 #include "tests/app/shell/plc/PlcTest.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using testing::ElementsAre;
@@ -98,6 +100,28 @@ TEST_F(Control, RunsAndStopsOnlyAfterAQuestion)
     Yes("Run the PLC");
     dialogs.ExpectMessage("refuses to run");
     Do(Command::RunPlc);
+}
+
+TEST_F(Control, RunOrStopCancelledAfterItWentOutSaysThatThePlcMayHaveObeyed)
+{
+    ASSERT_TRUE(app.Services().link.ConnectPLC());
+    plc.AddFault({.direction = sim::Direction::FromPlc, .times = sim::Always});
+    std::atomic<int> cancelledOnArrivalOf = 3;
+    CCommInterface::SetCancelHook([&] { return !plc.Requests(cancelledOnArrivalOf).empty(); });
+    const auto unhook = qScopeGuard([] { CCommInterface::SetCancelHook({}); });
+
+    Yes("Run the PLC");
+    dialogs.ExpectMessage("The PLC may be running, and the machine may move");
+    Do(Command::RunPlc);
+    EXPECT_TRUE(plc.State()->running);
+
+    cancelledOnArrivalOf = 4;
+    Yes("Stop the PLC");
+    Do(Command::StopPlc);
+    EXPECT_FALSE(plc.State()->running);
+    EXPECT_THAT(Output().toStdString(),
+                testing::HasSubstr("Stopping the PLC: cancelled after the request had gone out, before the PLC "
+                                   "confirmed it. The PLC may have carried it out"));
 }
 
 TEST_F(Control, DestructiveCommandsNeedAStoppedPlcAQuestionAndTheCode)

@@ -175,7 +175,8 @@ TEST_F(Download, ToASilentPlcCanBeGivenUpAndRepeated)
         ShowAndActivate(dialog);
         QTest::keyPress(dialog.windowHandle(), Qt::Key_B, Qt::ControlModifier);
     });
-    dialogs.ExpectMessage("download failed");
+    // Whether a frame had gone out by the cancel depends on the timing, so both reports of a failed download may come.
+    dialogs.ExpectMessage("PLC may hold");
     Do(Command::DownloadAndRun);
     EXPECT_FALSE(plc.State()->running);
     EXPECT_TRUE(app.State().IsIdle());

@@ -1,0 +1,369 @@
+#include "app/hardware/forms/ModuleForm.h"
+
+#include "app/hardware/forms/NumberField.h"
+#include "datamodel/core/DataCenter.h"
+#include "datamodel/hardware/HDSetData.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+
+CModuleForm::CModuleForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex)
+    : CEditorView(hardware), m_kind(kind), m_nModuleIndex(moduleIndex), m_body(new QVBoxLayout(this)),
+      m_title(new QLabel)
+{
+    setObjectName(QString("moduleForm%1").arg(static_cast<int>(kind)));
+    // A click on the background takes the focus from the field being edited, so that its check runs.
+    setFocusPolicy(Qt::ClickFocus);
+    m_title->setObjectName("formTitle");
+    QFont font = m_title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    m_title->setFont(font);
+    m_body->addWidget(m_title);
+}
+
+CModuleForm::~CModuleForm() = default;
+
+CHDSetData& CModuleForm::Hardware() const
+{
+    return *Services().module.GetDataCenter().GetHDSetDataPtr();
+}
+
+tagModule* CModuleForm::Module() const
+{
+    std::vector<tagModule>& modules = *Hardware().GetHDsetProAddr();
+    if (m_detached || m_nModuleIndex < 0 || m_nModuleIndex >= static_cast<int>(modules.size()))
+        return nullptr;
+    return &modules[m_nModuleIndex];
+}
+
+QString CModuleForm::Title() const
+{
+    const tagModule* module = Module();
+    return module ? module->TypeName : QString();
+}
+
+void CModuleForm::OnInitialUpdate()
+{
+    if (!std::exchange(m_built, true)) {
+        Build();
+        m_body->addStretch(1);
+        if (const std::optional<HelpContext> topic = HelpTopic())
+            AddCommand(Command::ContextHelp, [this, topic] { Services().help.WinHelp(*topic); });
+    }
+    Fill();
+}
+
+void CModuleForm::Refresh()
+{
+    if (!m_detached)
+        Fill();
+}
+
+void CModuleForm::Fill()
+{
+    const CFilling filling(*this);
+    m_title->setText(Title());
+    for (const tagBinding& binding : m_bindings)
+        binding.show();
+    UpdateControls();
+}
+
+void CModuleForm::UpdateControls()
+{
+    const CFilling filling(*this);
+    for (const auto& [control, enabled] : m_enabling)
+        control->setEnabled(enabled());
+    for (const auto& refresh : m_refreshers)
+        refresh();
+}
+
+void CModuleForm::OnActivated()
+{
+    Services().workspace.UpdateWorkspaceTab(false);
+}
+
+void CModuleForm::OnDeactivated()
+{
+    Services().workspace.UpdateWorkspaceTab(false);
+}
+
+void CModuleForm::Detach()
+{
+    m_detached = true;
+    CEditorView::Detach();
+}
+
+void CModuleForm::MarkModified()
+{
+    if (!IsFilling() && !m_detached)
+        GetDocument().SetModifiedFlag(true);
+}
+
+void CModuleForm::Changed()
+{
+    UpdateControls();
+    MarkModified();
+}
+
+QGroupBox& CModuleForm::AddGroup(const QString& title, const QString& objectName)
+{
+    auto* group = new QGroupBox(title);
+    group->setObjectName(objectName);
+    m_body->addWidget(group);
+    return *group;
+}
+
+QGridLayout& CModuleForm::AddGrid(QGroupBox& group)
+{
+    auto* grid = new QGridLayout(&group);
+    grid->setColumnStretch(2, 1);
+    return *grid;
+}
+
+namespace {
+
+/// Label and field side by side in a new row; a field without a label takes both columns.
+void AddRow(QGridLayout& where, const QString& label, QWidget& field)
+{
+    const int row = where.rowCount();
+    if (label.isEmpty()) {
+        where.addWidget(&field, row, 0, 1, 2);
+        return;
+    }
+    auto* caption = new QLabel(label);
+    caption->setObjectName(field.objectName() + "Label");
+    caption->setBuddy(&field);
+    where.addWidget(caption, row, 0);
+    where.addWidget(&field, row, 1);
+}
+
+void AddToLayout(QLayout& where, QWidget& control)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(&where))
+        grid->addWidget(&control, grid->rowCount(), 0, 1, 2);
+    else
+        where.addWidget(&control);
+}
+
+} // namespace
+
+QComboBox& CModuleForm::AddList(QGridLayout& where, const QString& name, const QString& label,
+                                const QStringList& entries, Getter get, Setter set)
+{
+    auto* list = new QComboBox;
+    list->setObjectName(name);
+    list->addItems(entries);
+    AddRow(where, label, *list);
+    m_bindings.push_back({list, [list, get] {
+                              // An index that the list does not have selects nothing.
+                              const int index = get();
+                              list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+                          }});
+    connect(list, &QComboBox::activated, this, [this, set](int index) {
+        if (!MayChange() || index < 0)
+            return;
+        set(index);
+        Changed();
+    });
+    return *list;
+}
+
+QCheckBox& CModuleForm::AddCheck(QLayout& where, const QString& name, const QString& text, Getter get, Setter set)
+{
+    auto* check = new QCheckBox(text);
+    check->setObjectName(name);
+    AddToLayout(where, *check);
+    m_bindings.push_back({check, [check, get] { check->setChecked(get() != 0); }});
+    connect(check, &QCheckBox::clicked, this, [this, set](bool checked) {
+        if (!MayChange())
+            return;
+        set(checked ? 1 : 0);
+        Changed();
+    });
+    return *check;
+}
+
+QButtonGroup& CModuleForm::RadioGroup(const QString& name)
+{
+    QButtonGroup*& group = m_radioGroups[name];
+    if (!group) {
+        group = new QButtonGroup(this);
+        group->setObjectName(name);
+    }
+    return *group;
+}
+
+QAbstractButton& CModuleForm::AddRadio(QLayout& where, const QString& groupName, const QString& name,
+                                       const QString& text, int value, Getter get, Setter set)
+{
+    auto* radio = new QRadioButton(text);
+    radio->setObjectName(name);
+    AddToLayout(where, *radio);
+    QButtonGroup& group = RadioGroup(groupName);
+    group.addButton(radio, value);
+    m_bindings.push_back({radio, [radio, &group, get, value] {
+                              // A value that no button has leaves them all clear.
+                              group.setExclusive(false);
+                              radio->setChecked(get() == value);
+                              group.setExclusive(true);
+                          }});
+    connect(radio, &QRadioButton::clicked, this, [this, set, value] {
+        if (!MayChange())
+            return;
+        set(value);
+        Changed();
+    });
+    return *radio;
+}
+
+CNumberField& CModuleForm::AddNumber(QGridLayout& where, const QString& name, const QString& label, int first, int last,
+                                     Getter get, Setter set, std::function<QString()> refused)
+{
+    auto* field = new CNumberField;
+    field->setObjectName(name);
+    field->SetRange(first, last);
+    AddRow(where, label, *field);
+    m_bindings.push_back({field, [field, get] { field->SetValue(get()); }});
+    m_numbers.push_back({field, std::move(get), std::move(set), std::move(refused)});
+    field->installEventFilter(this);
+    connect(field, &QLineEdit::returnPressed, this, [this, field] {
+        if (tagNumber* number = NumberOf(field))
+            CheckNumber(*number);
+    });
+    connect(field, &CNumberField::stepped, this, [this, field] {
+        if (tagNumber* number = NumberOf(field))
+            CheckNumber(*number);
+    });
+    return *field;
+}
+
+QPushButton& CModuleForm::AddButton(QLayout& where, const QString& name, const QString& text,
+                                    std::function<void()> onClick)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    AddToLayout(where, *button);
+    connect(button, &QPushButton::clicked, this, [this, onClick] {
+        if (MayChange())
+            onClick();
+    });
+    return *button;
+}
+
+QLabel& CModuleForm::AddLabel(QLayout& where, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    AddToLayout(where, *label);
+    return *label;
+}
+
+void CModuleForm::EnableWhen(QWidget& control, std::function<bool()> enabled)
+{
+    m_enabling.emplace_back(&control, std::move(enabled));
+}
+
+void CModuleForm::AddDefaultAndHelp(const QString& defaultName, const QString& helpName)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    m_body->addLayout(row);
+    AddButton(*row, defaultName, tr("&Default"), [this] {
+        RestoreDefaults();
+        Fill();
+        MarkModified();
+    }).setToolTip(tr("Gives every setting of this form its default value"));
+    if (HelpTopic() && !helpName.isEmpty()) {
+        AddButton(*row, helpName, tr("&Help"), [this] {
+            Services().help.WinHelp(*HelpTopic());
+        }).setToolTip(tr("Explains this form (F1)"));
+    }
+}
+
+void CModuleForm::RunSettingsDialog(QDialog& dialog)
+{
+    if (dialog.exec() == QDialog::Accepted)
+        MarkModified();
+}
+
+CModuleForm::tagNumber* CModuleForm::NumberOf(const QObject* field)
+{
+    const auto found = std::ranges::find(m_numbers, field, &tagNumber::field);
+    return found == m_numbers.end() ? nullptr : &*found;
+}
+
+bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
+{
+    if (m_checking || m_detached || IsFilling() || !number.field->isEnabled())
+        return true;
+    const QScopedValueRollback checking(m_checking, true);
+    const int value = number.field->Value();
+    if (!number.field->Accepts(value)) {
+        m_bInputValid = false;
+        m_refusedByFocusLoss = byFocusLoss;
+        const QString message = number.refused ? number.refused() : QString();
+        Services().prompts.Warn(message.isEmpty() ? number.field->RangeMessage() : message);
+        const CFilling filling(*this);
+        number.field->SetValue(number.get());
+        number.field->setFocus();
+        number.field->selectAll();
+        return false;
+    }
+    m_refusedByFocusLoss = false;
+    {
+        const CFilling filling(*this);
+        number.field->SetValue(value);
+    }
+    if (value != number.get()) {
+        number.set(value);
+        Changed();
+    }
+    return true;
+}
+
+bool CModuleForm::MayChange()
+{
+    if (m_detached)
+        return false;
+    // The click that took the focus from a refused number is not carried out, nor what shows it.
+    if (std::exchange(m_refusedByFocusLoss, false) || !CheckPendingInput()) {
+        Fill();
+        return false;
+    }
+    return true;
+}
+
+bool CModuleForm::CheckPendingInput()
+{
+    tagNumber* number = NumberOf(QApplication::focusWidget());
+    return !number || CheckNumber(*number);
+}
+
+bool CModuleForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            if (tagNumber* number = NumberOf(watched))
+                CheckNumber(*number, true);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CModuleForm::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(event);
+}

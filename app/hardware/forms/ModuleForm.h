@@ -1,0 +1,171 @@
+#pragma once
+
+#include "app/framework/documents/EditorRegistry.h"
+#include "app/framework/documents/MDIDocument.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class CHDSetData;
+class CNumberField;
+class QAbstractButton;
+class QBoxLayout;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+struct tagModule;
+
+/// The base of every form below the hardware editor's module list. A form edits the records of the project's
+/// hardware configuration in place: what the user changes is written at once and marks the project modified, and a
+/// refused number keeps the user on its field with a message and never reaches the record.
+///
+/// A form is mostly the table of its fields. Each Add… makes one control, gives it its objectName, shows the record's
+/// value in it, and writes what the user chooses back through `set`. After every change the form runs the rules of
+/// EnableWhen and Refresh, so that what is enabled follows the record.
+///
+/// Programmatic writes raise no change: Fill runs under the filling guard, and a form that relies on a handler after
+/// a write calls it itself.
+class CModuleForm : public QWidget, public CEditorView
+{
+    Q_OBJECT
+
+public:
+    using Getter = std::function<int()>;
+    using Setter = std::function<void(int)>;
+
+    CModuleForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex);
+    ~CModuleForm() override;
+
+    ViewKind GetViewKind() const override { return ViewKind::Hardware; }
+    ModuleFormKind GetFormKind() const { return m_kind; }
+    /// The module's place in the configuration; 0 is the main module.
+    int GetModuleIndex() const { return m_nModuleIndex; }
+
+    /// False after a number was refused, until the module list has kept the user here once.
+    bool IsInputValid() const { return m_bInputValid; }
+    void SetInputValid(bool valid) { m_bInputValid = valid; }
+    /// Checks the number that is being typed, before anything leaves the form. False when it was refused.
+    bool CheckPendingInput();
+
+    void OnInitialUpdate() override;
+    void Refresh() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+    /// From now on the form writes nothing: its module may be gone or elsewhere.
+    void Detach() override;
+
+protected:
+    const tagServices& Services() const { return GetDocument().Services(); }
+    CHDSetData& Hardware() const;
+    /// Its module, or null once detached or when the list no longer reaches the index.
+    tagModule* Module() const;
+    /// The title over the form: the module's name.
+    virtual QString Title() const;
+
+    /// Builds the controls; runs once, before the first Fill.
+    virtual void Build() = 0;
+    /// Shows the records. The base shows every bound field, then enables by the rules.
+    virtual void Fill();
+    /// The Default button: the form's defaults into the records. The base then fills and marks modified.
+    virtual void RestoreDefaults() {}
+    /// Where F1 and the Help button lead; nothing for a form without help. Asked once the form is built.
+    virtual std::optional<HelpContext> HelpTopic() const { return std::nullopt; }
+
+    bool IsFilling() const { return m_filling > 0; }
+    /// Writes nothing while filling or detached.
+    void MarkModified();
+    /// Runs the enabling rules and the refreshers again.
+    void UpdateControls();
+
+    // The layout: the title on top, groups in rows, the buttons at the bottom.
+    QVBoxLayout& Body() const { return *m_body; }
+    QGroupBox& AddGroup(const QString& title, const QString& objectName = {});
+    /// A two-column grid in a group, for label and field pairs.
+    QGridLayout& AddGrid(QGroupBox& group);
+
+    QComboBox& AddList(QGridLayout& where, const QString& name, const QString& label, const QStringList& entries,
+                       Getter get, Setter set);
+    QCheckBox& AddCheck(QLayout& where, const QString& name, const QString& text, Getter get, Setter set);
+    /// One of several radio buttons, by the value that `get` gives and `set` takes. Each call adds one button to the
+    /// group of that name.
+    QAbstractButton& AddRadio(QLayout& where, const QString& groupName, const QString& name, const QString& text,
+                              int value, Getter get, Setter set);
+    /// A number that is checked when its field loses the focus. `refused` gives the message, the range message when
+    /// it is empty.
+    CNumberField& AddNumber(QGridLayout& where, const QString& name, const QString& label, int first, int last,
+                            Getter get, Setter set, std::function<QString()> refused = {});
+    QPushButton& AddButton(QLayout& where, const QString& name, const QString& text, std::function<void()> onClick);
+    QLabel& AddLabel(QLayout& where, const QString& name, const QString& text = {});
+
+    void EnableWhen(QWidget& control, std::function<bool()> enabled);
+    /// Runs after every fill and change; for labels and lists that follow the records.
+    void AddRefresher(std::function<void()> refresh) { m_refreshers.push_back(std::move(refresh)); }
+
+    /// The row of Default and Help at the bottom, with the Part's numbers as names: Default, then Help when the form
+    /// has a topic.
+    void AddDefaultAndHelp(const QString& defaultName, const QString& helpName = {});
+
+    /// Runs a dialog on a record; marks modified when it was accepted.
+    void RunSettingsDialog(QDialog& dialog);
+
+    /// A guard under which writes into the controls change nothing.
+    class CFilling
+    {
+    public:
+        explicit CFilling(CModuleForm& form) : m_form(form) { ++m_form.m_filling; }
+        ~CFilling() { --m_form.m_filling; }
+        CFilling(const CFilling&) = delete;
+        CFilling& operator=(const CFilling&) = delete;
+
+    private:
+        CModuleForm& m_form;
+    };
+
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct tagBinding
+    {
+        QWidget* control = nullptr;
+        std::function<void()> show;
+    };
+    struct tagNumber
+    {
+        CNumberField* field = nullptr;
+        Getter get;
+        Setter set;
+        std::function<QString()> refused;
+    };
+
+    bool CheckNumber(tagNumber& number, bool byFocusLoss = false);
+    /// Whether a change that the user made may go on to the record.
+    bool MayChange();
+    tagNumber* NumberOf(const QObject* field);
+    void Changed();
+    QButtonGroup& RadioGroup(const QString& name);
+
+    ModuleFormKind m_kind;
+    int m_nModuleIndex;
+    bool m_bInputValid = true;
+    bool m_detached = false;
+    bool m_built = false;
+    int m_filling = 0;
+    /// A message box or a disabled field raises another focus loss while a check runs.
+    bool m_checking = false;
+    bool m_refusedByFocusLoss = false;
+
+    QVBoxLayout* m_body;
+    QLabel* m_title;
+    std::vector<tagBinding> m_bindings;
+    std::vector<tagNumber> m_numbers;
+    std::vector<std::pair<QWidget*, std::function<bool()>>> m_enabling;
+    std::vector<std::function<void()>> m_refreshers;
+    std::map<QString, QButtonGroup*> m_radioGroups;
+};

@@ -1,0 +1,232 @@
+#include "app/visualpanel/model/Control.h"
+
+#include "app/framework/render/Cairo.h"
+#include "app/visualpanel/model/Container.h"
+#include "app/visualpanel/model/ElementTag.h"
+#include "app/visualpanel/model/PanelValues.h"
+#include "datamodel/core/xml/XmlLoader.h"
+#include "datamodel/core/xml/XmlStorer.h"
+#include "platform/Clock.h"
+
+#include <chrono>
+
+namespace {
+
+/// Moves the span back inside 0 .. extent - 1 without changing its length: the last pixel of the panel stays free, as
+/// it always has. A span longer than the panel starts at 0.
+void KeepInside(int& low, int& high, int extent)
+{
+    const int length = high - low;
+    if (high >= extent) {
+        high = extent - 1;
+        low = high - length;
+    }
+    if (low < 0) {
+        low = 0;
+        high = length;
+    }
+}
+
+} // namespace
+
+quint32 g_fGetTickCount()
+{
+    return static_cast<quint32>(std::chrono::duration_cast<std::chrono::milliseconds>(MonotonicNow()).count());
+}
+
+CControl::CControl(CContainer* container, ObjectType type, int objectId)
+    : m_container(container), m_objectType(type), m_objectId(objectId)
+{}
+
+CControl::CControl(const CControl& source, CContainer* container, int objectId)
+    : m_container(container), m_objectType(source.m_objectType), m_objectId(objectId),
+      m_description(source.m_description), m_boundingBox(source.m_boundingBox), m_enableMode(source.m_enableMode),
+      m_enable(source.m_enable), m_enableElementTag(source.m_enableElementTag), m_visibleMode(source.m_visibleMode),
+      m_visible(source.m_visible), m_visibleElementTag(source.m_visibleElementTag), m_runtimeRect(source.m_boundingBox)
+{}
+
+CControl::~CControl() = default;
+
+QString CControl::GetDefaultName() const
+{
+    return QString("CTL_%1").arg(m_objectId);
+}
+
+void CControl::CollectReferences(std::set<QString>*, std::set<QString>* elements) const
+{
+    if (!elements)
+        return;
+    if (m_enableMode)
+        elements->insert(m_enableElementTag);
+    if (m_visibleMode)
+        elements->insert(m_visibleElementTag);
+}
+
+bool CControl::SetGeometryFromPath(ObjectType, std::span<const tagPathItem> items)
+{
+    if (items.size() < 2)
+        return false;
+    SetBoundingBox(tagRect{items[0].x1, items[0].y1, items[1].x1, items[1].y1}.Normalized(), true);
+    return true;
+}
+
+bool CControl::ResetRuntimeState()
+{
+    m_runtimeRect = m_boundingBox;
+    m_runtimeEnabled = !m_enableMode && m_enable;
+    m_runtimeVisible = !m_visibleMode && m_visible;
+    m_justEnabled = false;
+    m_justDisabled = false;
+    m_animationStart = NotStarted;
+    if (m_focus) {
+        if (m_container)
+            m_container->ReleaseFocus();
+        m_focus = false;
+    }
+    return true;
+}
+
+void CControl::PrepareResources()
+{
+    m_resourcesPrepared = true;
+}
+
+void CControl::ReleaseResources()
+{
+    m_resourcesPrepared = false;
+}
+
+bool CControl::HandleMessage(ControlMessage)
+{
+    return false;
+}
+
+bool CControl::HandleMouseMessage(MouseMessage, int, int, Qt::KeyboardModifiers)
+{
+    return false;
+}
+
+QPoint CControl::GetPointAtProportion(double, double) const
+{
+    return {-1, -1};
+}
+
+bool CControl::RefersTo(int, ObjectUsages& usage) const
+{
+    usage = ObjectUsage::None;
+    return false;
+}
+
+void CControl::OnObjectRemoved(int) {}
+
+void CControl::OnTimerTick(quint32) {}
+
+void CControl::UpdateRuntimeState()
+{
+    m_justEnabled = false;
+    m_justDisabled = false;
+    QString value;
+    if (m_enableMode && ReadElementValue(m_enableElementTag, value)) {
+        const bool enabled = IsOnText(value);
+        if (enabled != m_runtimeEnabled) {
+            m_runtimeEnabled = enabled;
+            (enabled ? m_justEnabled : m_justDisabled) = true;
+            m_container->RepaintObject(nullptr);
+        }
+    }
+    if (m_visibleMode && ReadElementValue(m_visibleElementTag, value)) {
+        const bool visible = IsOnText(value);
+        if (visible != m_runtimeVisible) {
+            m_runtimeVisible = visible;
+            m_container->RepaintObject(nullptr);
+        }
+    }
+    if (m_justEnabled || m_justDisabled)
+        m_animationStart = NotStarted;
+}
+
+bool CControl::SaveXml(CXmlStorer& storer) const
+{
+    storer.SaveProperty("Description", m_description);
+    storer.SaveValue("BoundingBox", m_boundingBox);
+    storer.SaveValue("EnableMode", m_enableMode);
+    if (m_enableMode)
+        SaveElementTag(storer, "EnableElementTag", m_enableElementTag);
+    else
+        storer.SaveValue("Enable", m_enable);
+    storer.SaveValue("VisibleMode", m_visibleMode);
+    if (m_visibleMode)
+        SaveElementTag(storer, "VisibleElementTag", m_visibleElementTag);
+    else
+        storer.SaveValue("Visible", m_visible);
+    return true;
+}
+
+bool CControl::LoadXml(CXmlLoader& loader)
+{
+    loader.LoadProperty("Description", m_description);
+    if (loader.LoadValue("BoundingBox", m_boundingBox))
+        m_runtimeRect = m_boundingBox;
+    LoadFlag(loader, "EnableMode", m_enableMode);
+    LoadElementTag(loader, "EnableAddress", true, "EnableElementTag", m_enableElementTag);
+    LoadFlag(loader, "Enable", m_enable);
+    LoadFlag(loader, "VisibleMode", m_visibleMode);
+    LoadElementTag(loader, "VisibleAddress", true, "VisibleElementTag", m_visibleElementTag);
+    LoadFlag(loader, "Visible", m_visible);
+    return true;
+}
+
+void CControl::Draw()
+{
+    if (!m_resourcesPrepared)
+        PrepareResources();
+}
+
+void CControl::SetBoundingBox(tagRect rect, bool alsoRuntime)
+{
+    if (GetFlags().testFlag(ControlFlag::FixedSize)) {
+        rect.right = rect.left + FixedExtent;
+        rect.bottom = rect.top + FixedExtent;
+    }
+    if (m_container) {
+        const QSize panel = m_container->GetPanelSize();
+        KeepInside(rect.left, rect.right, panel.width());
+        KeepInside(rect.top, rect.bottom, panel.height());
+    }
+    m_boundingBox = rect;
+    if (alsoRuntime)
+        m_runtimeRect = rect;
+}
+
+bool CControl::IntersectsRect(const tagRect& rect) const
+{
+    return m_runtimeRect.left < rect.right && rect.left < m_runtimeRect.right && m_runtimeRect.top < rect.bottom &&
+           rect.top < m_runtimeRect.bottom;
+}
+
+void CControl::LoadElementTag(const CXmlLoader& loader, const QString& olderKey, bool olderWithoutType,
+                              const QString& key, QString& tag) const
+{
+    tag = g_fLoadElementTag(loader, olderKey, olderWithoutType);
+    loader.LoadProperty(key, tag);
+}
+
+void CControl::SaveElementTag(CXmlStorer& storer, const QString& key, const QString& tag, bool stripType) const
+{
+    g_fSaveElementTag(storer, key, tag, stripType, m_container);
+}
+
+bool CControl::ReadElementValue(const QString& tag, QString& value) const
+{
+    if (!m_container || tag.isEmpty() || !m_container->HasElementValue(tag))
+        return false;
+    value.clear();
+    m_container->GetElementValue(tag, value);
+    return true;
+}
+
+void CControl::Repaint() const
+{
+    if (m_container)
+        m_container->RepaintObject(this);
+}

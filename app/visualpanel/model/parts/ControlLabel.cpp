@@ -1,0 +1,130 @@
+#include "app/visualpanel/model/parts/ControlLabel.h"
+
+#include "app/framework/render/Cairo.h"
+#include "app/visualpanel/model/Container.h"
+#include "app/visualpanel/model/NameTables.h"
+#include "app/visualpanel/model/PanelValues.h"
+#include "datamodel/core/xml/XmlLoader.h"
+#include "datamodel/core/xml/XmlStorer.h"
+
+namespace {
+
+QString ScopeName(int index)
+{
+    return QString("Label%1").arg(index);
+}
+
+TextFormat FormatOf(const tagLabel& label)
+{
+    TextFormat format;
+    if (label.Align == Alignment::Center)
+        format |= TextFlag::Center;
+    else if (label.Align == Alignment::Right)
+        format |= TextFlag::Right;
+    if (label.Valign == Alignment::Center)
+        format |= TextFlag::VCenter;
+    else if (label.Valign == Alignment::Bottom)
+        format |= TextFlag::Bottom;
+    return format;
+}
+
+} // namespace
+
+CControlLabel::CControlLabel(CContainer* container, int count) : m_container(container), m_labels(count)
+{
+    if (container) {
+        for (tagLabel& label : m_labels)
+            label.LogFont = container->GetDefaultFont();
+    }
+}
+
+tagLabel* CControlLabel::GetItem(int index)
+{
+    return index >= 0 && index < GetCount() ? &m_labels[index] : nullptr;
+}
+
+const tagLabel* CControlLabel::GetItem(int index) const
+{
+    return index >= 0 && index < GetCount() ? &m_labels[index] : nullptr;
+}
+
+bool CControlLabel::Load(CXmlLoader& loader, int count)
+{
+    LoadFlag(loader, "UseLabel", UseLabel);
+    for (int i = 0; i < std::min(count, GetCount()); ++i) {
+        const auto scope = loader.LoadScope(ScopeName(i));
+        if (!scope)
+            continue;
+        tagLabel& label = m_labels[i];
+        LoadNamedValue(loader, "Align", AlignmentNames(), label.Align);
+        LoadNamedValue(loader, "Valign", AlignmentNames(), label.Valign);
+        loader.LoadValue("LogFont", label.LogFont);
+        loader.LoadValue("TextColor", label.TextColor);
+        loader.LoadProperty("Content", label.Content);
+    }
+    return true;
+}
+
+bool CControlLabel::Save(CXmlStorer& storer, int count) const
+{
+    storer.SaveValue("UseLabel", UseLabel);
+    for (int i = 0; i < std::min(count, GetCount()); ++i) {
+        const tagLabel& label = m_labels[i];
+        if (label.Content.isEmpty())
+            continue;
+        const auto scope = storer.SaveScope(ScopeName(i));
+        if (!scope)
+            continue;
+        SaveNamedValue(storer, "Align", AlignmentNames(), label.Align);
+        SaveNamedValue(storer, "Valign", AlignmentNames(), label.Valign);
+        storer.SaveValue("LogFont", label.LogFont);
+        storer.SaveValue("TextColor", label.TextColor);
+        storer.SaveProperty("Content", label.Content);
+    }
+    return true;
+}
+
+void CControlLabel::CreateFonts(bool evenEmpty)
+{
+    CCairo* cairo = m_container ? m_container->GetRenderer() : nullptr;
+    m_fonts->resize(m_labels.size(), CCairo::NoId);
+    if (!cairo)
+        return;
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        if ((*m_fonts)[i] == CCairo::NoId && (evenEmpty || !m_labels[i].Content.isEmpty()))
+            (*m_fonts)[i] = cairo->CreateFontIndirect(m_labels[i].LogFont);
+    }
+}
+
+void CControlLabel::ReleaseFonts()
+{
+    CCairo* cairo = m_container ? m_container->GetRenderer() : nullptr;
+    for (int& font : *m_fonts) {
+        if (font != CCairo::NoId && cairo)
+            cairo->DeleteFont(font);
+        font = CCairo::NoId;
+    }
+}
+
+void CControlLabel::DrawLabel(int index, const tagRect& rect, std::optional<tagColor> color) const
+{
+    if (const tagLabel* label = GetItem(index))
+        DrawLabelText(index, label->Content, rect, color);
+}
+
+void CControlLabel::DrawLabelText(int index, const QString& text, const tagRect& rect,
+                                  std::optional<tagColor> color) const
+{
+    const tagLabel* label = GetItem(index);
+    CCairo* cairo = m_container ? m_container->GetRenderer() : nullptr;
+    if (!label || text.isEmpty() || !cairo || index >= static_cast<int>(m_fonts->size()) ||
+        (*m_fonts)[index] == CCairo::NoId)
+        return;
+    const int previous = cairo->SelectFont((*m_fonts)[index]);
+    cairo->SetTextColor(color.value_or(label->TextColor));
+    tagRect area = rect;
+    cairo->PushClipRect(rect);
+    cairo->DrawText(text, area, FormatOf(*label));
+    cairo->PushClipRect(std::nullopt);
+    cairo->SelectFont(previous);
+}

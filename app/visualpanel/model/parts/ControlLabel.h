@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/visualpanel/model/parts/RunTimeOnly.h"
+#include "platform/Color.h"
+#include "platform/Font.h"
+#include "platform/Rect.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class CContainer;
+class CXmlLoader;
+class CXmlStorer;
+
+/// Where a label sits in its rectangle, by the numbers that panels store; a label has one of each axis.
+enum class Alignment { Center = 0, Left = 1, Right = 2, Top = 4, Bottom = 8 };
+
+struct tagLabel
+{
+    Alignment Align = Alignment::Center;
+    Alignment Valign = Alignment::Center;
+    tagFont LogFont;
+    tagColor TextColor{0};
+    /// May hold several lines; they are neither wrapped nor allowed out of the rectangle.
+    QString Content;
+};
+
+/// A fixed number of text labels, such as the texts of a lamp's off and on states. Fonts are made in the renderer
+/// between the owner's PrepareResources and ReleaseResources.
+class CControlLabel
+{
+public:
+    /// The labels start in the panel's label font.
+    CControlLabel(CContainer* container, int count);
+
+    void SetContainer(CContainer* container) { m_container = container; }
+    int GetCount() const { return static_cast<int>(m_labels.size()); }
+    tagLabel* GetItem(int index);
+    const tagLabel* GetItem(int index) const;
+
+    /// "UseLabel", and a scope "Label<i>" for each of the first `count` labels with content.
+    bool Load(CXmlLoader& loader, int count);
+    bool Save(CXmlStorer& storer, int count) const;
+
+    /// For the labels with content, or for all when `evenEmpty`, as an object does that draws texts of its own.
+    void CreateFonts(bool evenEmpty = false);
+    void ReleaseFonts();
+    /// Draws the label's content in its font and alignment, in its own colour unless one is given.
+    void DrawLabel(int index, const tagRect& rect, std::optional<tagColor> color = {}) const;
+    /// The same with another text, such as a value.
+    void DrawLabelText(int index, const QString& text, const tagRect& rect, std::optional<tagColor> color = {}) const;
+
+    bool UseLabel = false;
+
+private:
+    CContainer* m_container;
+    std::vector<tagLabel> m_labels;
+    TRunTimeOnly<std::vector<int>> m_fonts;
+};

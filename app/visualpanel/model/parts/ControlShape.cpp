@@ -1,0 +1,64 @@
+#include "app/visualpanel/model/parts/ControlShape.h"
+
+#include "app/framework/render/Cairo.h"
+#include "app/visualpanel/model/Container.h"
+#include "datamodel/core/panel/VisualPanelImageInfo.h"
+#include "datamodel/core/xml/XmlLoader.h"
+#include "datamodel/core/xml/XmlStorer.h"
+
+bool CControlShape::Load(const CXmlLoader& loader)
+{
+    loader.LoadProperty("ImageName", ImageName);
+    return true;
+}
+
+bool CControlShape::Save(CXmlStorer& storer) const
+{
+    storer.SaveProperty("ImageName", ImageName);
+    return true;
+}
+
+void CControlShape::CollectReferences(std::set<QString>* images) const
+{
+    if (images && !ImageName.isEmpty())
+        images->insert(ImageName);
+}
+
+void CControlShape::DrawState(const tagRect& rect, int state, bool strict) const
+{
+    CCairo* cairo = m_container ? m_container->GetRenderer() : nullptr;
+    const CVisualPanelImageInfo* image = m_container ? m_container->GetImage(ImageName) : nullptr;
+    if (!cairo || !image)
+        return;
+    const auto usable = [image](int id) {
+        const CVisualPanelImageState* picture = image->GetState(id);
+        return picture && picture->IsValid() ? picture : nullptr;
+    };
+    const CVisualPanelImageState* picture = usable(state);
+    for (int below = state - 1; !picture && !strict && below >= 0; --below) {
+        picture = usable(below);
+        state = below;
+    }
+    if (!picture)
+        return;
+
+    auto cached = m_images->find(state);
+    if (cached == m_images->end()) {
+        const std::optional<tagColor> key =
+            picture->Transparent ? std::optional(picture->TransparentColor) : std::nullopt;
+        const int id = cairo->LoadImageFromMemory(picture->MimeType, picture->StreamData, rect.Size(), key);
+        cached = m_images->emplace(state, id).first;
+    }
+    if (cached->second != CCairo::NoId)
+        cairo->DrawImageAt(cached->second, rect.left, rect.top);
+}
+
+void CControlShape::ReleaseImages()
+{
+    CCairo* cairo = m_container ? m_container->GetRenderer() : nullptr;
+    for (const auto& [state, id] : *m_images) {
+        if (id != CCairo::NoId && cairo)
+            cairo->DeleteImage(id);
+    }
+    m_images->clear();
+}

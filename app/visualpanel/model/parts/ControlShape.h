@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/visualpanel/model/parts/RunTimeOnly.h"
+#include "platform/Rect.h"
+
+#include <QString>
+
+#include <map>
+#include <set>
+
+class CContainer;
+class CXmlLoader;
+class CXmlStorer;
+
+/// An object's picture: one image of the image libraries, with a state for each thing it shows. Each state is made in
+/// the renderer at the size of its first drawing, so the owner releases them when its size changes.
+class CControlShape
+{
+public:
+    explicit CControlShape(CContainer* container) : m_container(container) {}
+
+    void SetContainer(CContainer* container) { m_container = container; }
+
+    /// "ImageName".
+    bool Load(const CXmlLoader& loader);
+    bool Save(CXmlStorer& storer) const;
+    void CollectReferences(std::set<QString>* images) const;
+
+    /// Draws the state at the rectangle's top left. Unless `strict`, a state without a picture gives way to the
+    /// nearest one below it that has one.
+    void DrawState(const tagRect& rect, int state, bool strict) const;
+    void ReleaseImages();
+
+    /// "System\<library>\<index>" or "User\<library>\<index>".
+    QString ImageName;
+
+private:
+    CContainer* m_container;
+    /// A state that could not be made stays here as none until the images are released.
+    mutable TRunTimeOnly<std::map<int, int>> m_images;
+};

@@ -1,0 +1,242 @@
+#include "app/hardware/forms/ModuleForm.h"
+#include "app/framework/controls/MultiBaseSpin.h"
+#include "app/hardware/forms/ModuleFormFactory.h"
+#include "app/hardware/forms/NumberField.h"
+#include "tests/app/support/FakeServices.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/Widgets.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+struct tagSample
+{
+    int speed = 0;
+    int filter = 0;
+    int mode = 0;
+    int enabled = 0;
+    int count = 50;
+};
+
+/// A form made the way every module form is: a table of fields over a record.
+class CSampleForm : public CModuleForm
+{
+public:
+    CSampleForm(CMDIDocument& hardware, tagSample& record)
+        : CModuleForm(hardware, ModuleFormKind::Special, 0), r(record)
+    {}
+
+    tagSample& r;
+    int defaults = 0;
+
+private:
+    void Build() override
+    {
+        QGridLayout& grid = AddGrid(AddGroup(tr("Sample")));
+        AddList(
+            grid, "5301", "Filter", {"0.8", "1.6", "3.2"}, [this] { return r.filter; },
+            [this](int index) { r.filter = index; });
+        AddCheck(
+            grid, "5168", "Enabled", [this] { return r.enabled; }, [this](int on) { r.enabled = on; });
+        for (const int mode : {0, 1, 2}) {
+            AddRadio(
+                grid, "modes", QString("mode%1").arg(mode), QString("Mode %1").arg(mode), mode,
+                [this] { return r.mode; }, [this](int value) { r.mode = value; });
+        }
+        CNumberField& count = AddNumber(
+            grid, "5466", "Count", 10, 200, [this] { return r.count; }, [this](int value) { r.count = value; });
+        EnableWhen(count, [this] { return r.enabled != 0; });
+        AddDefaultAndHelp("5036", "5042");
+    }
+
+    void RestoreDefaults() override
+    {
+        ++defaults;
+        r = {};
+    }
+
+    std::optional<HelpContext> HelpTopic() const override { return HelpContext::MainModuleForm; }
+};
+
+class FormBase : public ::testing::Test
+{
+protected:
+    FormBase() : document(fake.services), form(document, record)
+    {
+        form.OnInitialUpdate();
+        form.resize(400, 400);
+        ShowAndActivate(form);
+    }
+
+    CNumberField& Count() { return Child<CNumberField>(form, "5466"); }
+
+    CFakeServices fake;
+    CMDIDocument document;
+    tagSample record;
+    CSampleForm form;
+    CDialogScript dialogs;
+};
+
+} // namespace
+
+TEST_F(FormBase, ShowsTheRecordWithoutMarkingAnything)
+{
+    record = {0, 7, 5, 1, 120};
+    form.Refresh();
+    EXPECT_EQ(Child<QComboBox>(form, "5301").currentIndex(), -1) << "an unknown index selects nothing";
+    for (const char* mode : {"mode0", "mode1", "mode2"})
+        EXPECT_FALSE(Child<QRadioButton>(form, mode).isChecked()) << mode;
+    EXPECT_TRUE(Child<QCheckBox>(form, "5168").isChecked());
+    EXPECT_EQ(Count().text(), "120");
+    EXPECT_TRUE(Count().isEnabled());
+    EXPECT_FALSE(fake.projectModified);
+    EXPECT_EQ(record.filter, 7);
+}
+
+TEST_F(FormBase, WritesWhatTheUserChoosesAtOnce)
+{
+    QComboBox& filter = Child<QComboBox>(form, "5301");
+    filter.setCurrentIndex(2);
+    emit filter.activated(2);
+    EXPECT_EQ(record.filter, 2);
+    EXPECT_TRUE(fake.projectModified);
+
+    Click(Child<QRadioButton>(form, "mode2"));
+    EXPECT_EQ(record.mode, 2);
+    EXPECT_FALSE(Count().isEnabled());
+    Click(Child<QCheckBox>(form, "5168"));
+    EXPECT_EQ(record.enabled, 1);
+    EXPECT_TRUE(Count().isEnabled()) << "the rules follow the record";
+}
+
+TEST_F(FormBase, RefusesANumberOutsideItsRangeWhenTheFieldIsLeft)
+{
+    record.enabled = 1;
+    form.Refresh();
+    TypeOver(Count(), "300");
+    dialogs.ExpectMessage("from 10 to 200");
+    Child<QComboBox>(form, "5301").setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(dialogs.Messages().size(), 1) << "the message box's own focus change is no second check";
+    EXPECT_EQ(record.count, 50);
+    EXPECT_EQ(Count().text(), "50");
+    EXPECT_TRUE(Count().hasFocus());
+    EXPECT_FALSE(form.IsInputValid());
+    EXPECT_FALSE(fake.projectModified);
+
+    form.SetInputValid(true);
+    Count().setText("120abc");
+    EXPECT_TRUE(form.CheckPendingInput());
+    EXPECT_EQ(record.count, 120);
+    EXPECT_EQ(Count().text(), "120");
+    EXPECT_TRUE(fake.projectModified);
+}
+
+TEST_F(FormBase, StepsWithinTheRangeAndChecksBeforeAButtonActs)
+{
+    record.enabled = 1;
+    record.count = 199;
+    form.Refresh();
+    Count().Spin().OnDeltaPos(1);
+    Count().Spin().OnDeltaPos(1);
+    EXPECT_EQ(record.count, 200);
+
+    TypeOver(Count(), "5");
+    dialogs.ExpectMessage("from 10 to 200");
+    Click(Child<QPushButton>(form, "5036"));
+    EXPECT_EQ(form.defaults, 0) << "Default waits until the number is mended";
+}
+
+TEST_F(FormBase, DefaultRestoresAndMarksAndHelpOpensTheTopic)
+{
+    record = {3, 2, 1, 1, 150};
+    form.Refresh();
+    Click(Child<QPushButton>(form, "5036"));
+    EXPECT_EQ(form.defaults, 1);
+    EXPECT_EQ(record.count, 50);
+    EXPECT_EQ(Count().text(), "50");
+    EXPECT_TRUE(Child<QRadioButton>(form, "mode0").isChecked());
+    EXPECT_TRUE(fake.projectModified);
+
+    Click(Child<QPushButton>(form, "5042"));
+    EXPECT_EQ(fake.calls.last(), QString("WinHelp %1").arg(0x20065));
+}
+
+TEST_F(FormBase, ADetachedFormWritesNothing)
+{
+    record.enabled = 1;
+    form.Refresh();
+    TypeOver(Count(), "300");
+    form.Detach();
+    EXPECT_TRUE(document.GetViews().empty());
+    Child<QComboBox>(form, "5301").setFocus(Qt::TabFocusReason);
+    Click(Child<QCheckBox>(form, "5168"));
+    EXPECT_EQ(record.enabled, 1);
+    EXPECT_FALSE(fake.projectModified);
+}
+
+TEST(NumberField, NeverClampsTypingButStepsWithinItsRange)
+{
+    CNumberField field;
+    field.SetRange(0, 100);
+    field.setText("70000");
+    EXPECT_EQ(field.Value(), 70000);
+    EXPECT_FALSE(field.Accepts(field.Value()));
+    field.setText(" 12ab");
+    EXPECT_EQ(field.Value(), 12);
+    field.setText("");
+    EXPECT_EQ(field.Value(), 0);
+
+    field.SetValue(99);
+    field.Spin().OnDeltaPos(1);
+    field.Spin().OnDeltaPos(1);
+    EXPECT_EQ(field.Value(), 100);
+
+    field.SetRange(100, 0);
+    field.Spin().OnDeltaPos(1);
+    EXPECT_EQ(field.Value(), 99) << "a falling range counts down on the up button";
+    EXPECT_EQ(field.RangeMessage(), "Enter a number from 0 to 100.");
+}
+
+TEST(NumberField, StepsInOctal)
+{
+    CNumberField field;
+    field.SetBase(8);
+    field.SetRange(0, 0377);
+    field.SetValue(7);
+    field.Spin().OnDeltaPos(1);
+    EXPECT_EQ(field.text(), "10");
+    field.SetValue(017);
+    field.Spin().OnDeltaPos(1);
+    EXPECT_EQ(field.text(), "20");
+    EXPECT_EQ(field.Value(), 16);
+    EXPECT_EQ(field.RangeMessage(), "Enter an octal number from 0 to 377.");
+}
+
+TEST(ModuleFormKind, ComesFromTheNumberFirstThenTheId)
+{
+    const auto kind = [](quint16 typeNo, quint16 typeId) {
+        tagModule module;
+        module.TypeNo = typeNo;
+        module.TypeID = typeId;
+        return ModuleFormKindOf(module);
+    };
+    EXPECT_EQ(kind(ModuleNo::Motion, 350), ModuleFormKind::TypeNumber5);
+    EXPECT_EQ(kind(ModuleNo::Weighing, 2), ModuleFormKind::Weighing);
+    EXPECT_EQ(kind(0x1234, 0), ModuleFormKind::Special);
+    EXPECT_EQ(kind(0x1234, 2), ModuleFormKind::LoopControl);
+    EXPECT_EQ(kind(0x1234, 150), ModuleFormKind::MainModule);
+    EXPECT_EQ(kind(0x1234, 250), ModuleFormKind::InputOutput);
+    EXPECT_EQ(kind(0x1234, 450), ModuleFormKind::AnalogOutput);
+    EXPECT_EQ(kind(0x1234, 506), ModuleFormKind::Rs232Board);
+    for (const quint16 none : {3, 99, 500, 507})
+        EXPECT_EQ(kind(0x1234, none), std::nullopt) << none;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/framework/geometry/PanelDrawing.h"
+#include "app/framework/render/Cairo.h"
+#include "app/visualpanel/model/Container.h"
+#include "app/visualpanel/model/Control.h"
+#include "datamodel/core/panel/VisualPanelImageInfo.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+/// A panel for objects under test: its answers are fields to set, and what the objects ask of it is recorded.
+class CFakeContainer : public CContainer
+{
+public:
+    void RepaintObject(const CControl* object) override { repaints.push_back(object); }
+    QSize GetPanelSize() const override { return panelSize; }
+    CVisualPanelCtx* GetSettings() const override { return settings; }
+    bool SwitchToPanel(const QString& name) override { return switchedTo.push_back(name), false; }
+    void SetFocusObject(CControl* object) override { focus = object; }
+    void ReleaseFocus() override { focus = nullptr; }
+    bool IsEditMode() const override { return editMode; }
+    bool IsMonitoring() const override { return monitoring; }
+    CCairo* GetRenderer() const override { return renderer; }
+    tagFont GetDefaultFont() const override { return defaultFont; }
+    bool GetCapture() const override { return captured; }
+    bool SetCapture() override { return std::exchange(captured, true); }
+    void ReleaseCapture() override { captured = false; }
+    const CVisualPanelImageInfo* GetImage(const QString& fullName) const override;
+    CControl* FindObject(int objectId) const override;
+    bool HasElementValue(const QString& tag) const override { return values.contains(tag); }
+    bool GetElementValue(const QString& tag, QString& value) const override;
+    bool WriteElementValue(const QString& tag, const QString& value) override;
+    DataTypes GetAllowedTypes(const QString& element) const override { return allowedTypes(element); }
+
+    /// X, Y, M, S and word bits are bits; any other text is a word of every type.
+    static DataTypes BitsByName(const QString& element);
+
+    QSize panelSize{800, 600};
+    CVisualPanelCtx* settings = nullptr;
+    bool editMode = false;
+    bool monitoring = true;
+    CCairo* renderer = nullptr;
+    tagFont defaultFont = g_fGetDefaultLabelFont();
+    bool captured = false;
+    std::map<QString, CVisualPanelImageInfo> images;
+    std::map<int, CControl*> objects;
+    std::map<QString, QString> values;
+    std::function<DataTypes(const QString&)> allowedTypes = BitsByName;
+
+    std::vector<const CControl*> repaints;
+    std::vector<QString> switchedTo;
+    CControl* focus = nullptr;
+    std::vector<std::pair<QString, QString>> writes;
+};
+
+/// A window to draw objects on, through the raster renderer, and what it showed.
+class CPanelCanvas : public QWidget
+{
+public:
+    explicit CPanelCanvas(QSize size = {200, 200});
+
+    /// Clears to white, runs the drawing and keeps the picture.
+    QImage Draw(const std::function<void()>& drawing);
+
+    const std::unique_ptr<CCairo> renderer;
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+
+    std::function<void()> m_drawing;
+};
