@@ -70,6 +70,18 @@ void InstallTranslations(const QString& program, Language language)
     QLocale::setDefault(system.language() == spoken ? system : QLocale(spoken));
 }
 
+void PrepareSystemLocale(Language language)
+{
+    QByteArray effective;
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        if (effective = qgetenv(variable); !effective.isEmpty())
+            break;
+    }
+    const QByteArray spoken = language == Language::Chinese ? "zh" : "en";
+    if (!effective.startsWith(spoken))
+        qputenv("LC_ALL", language == Language::Chinese ? "zh_CN.UTF-8" : "en_US.UTF-8");
+}
+
 Language CurrentLanguage()
 {
     return currentLanguage;
