@@ -100,6 +100,8 @@ protected:
         OpenFromTree(UnitId::FirstMainProgram);
         Shoot("instruction-list");
 
+        ShootDialog<QMessageBox>("short-message");
+        Execute(Command::DownloadFile);
         ShootDialog<CAboutDlg>("about");
         Choose(Command::About);
         ShootDialog<CDlgProPortSetting>("communication");
