@@ -23,8 +23,8 @@
         <translation>QL 系列 PLC 编程软件</translation>
     </message>
     <message>
-        <source>What this computer offers, for support. The Windows graphics services read &quot;err&quot; here; the program does not need them.</source>
-        <translation>以下是本机的环境信息，供技术支持使用。Windows 图形服务在此显示为“err”，本软件不需要这些服务。</translation>
+        <source>What this computer offers, for support: the system, the Qt libraries, the locale, and the drawing and OpenGL drivers in use.</source>
+        <translation>本机提供的信息，供技术支持参考：系统、Qt 库、区域设置，以及正在使用的绘图和 OpenGL 驱动。</translation>
     </message>
 </context>
 <context>
@@ -2856,6 +2856,13 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CFrameMenus</name>
+    <message>
+        <source>The sample %1 cannot be copied into %2, where it would be opened. Check that this folder can be written.</source>
+        <translation>无法将示例 %1 复制到 %2（示例在那里打开）。请检查该文件夹是否可写。</translation>
+    </message>
+</context>
+<context>
     <name>CFreedomSet</name>
     <message>
         <source>Free Protocol Settings</source>
@@ -2930,6 +2937,30 @@ An empty new password removes the protection.</source>
     <message>
         <source>Comment</source>
         <translation>注释</translation>
+    </message>
+    <message>
+        <source>Another element has the name %1 too. Each name may stand for one element only.</source>
+        <translation>另一个元件也叫 %1。每个名称只能代表一个元件。</translation>
+    </message>
+    <message>
+        <source>%1 is an address, an instruction or a data type, so it cannot be a name.</source>
+        <translation>%1 是地址、指令或数据类型，不能用作名称。</translation>
+    </message>
+    <message>
+        <source>This name cannot be used.</source>
+        <translation>不能使用此名称。</translation>
+    </message>
+    <message>
+        <source>Another row has the address %1 too.</source>
+        <translation>另一行的地址也是 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is no address of an element of this PLC.</source>
+        <translation>%1 不是本 PLC 中元件的地址。</translation>
+    </message>
+    <message>
+        <source>How often the program uses the element, as of the last compile: named as an operand / taken up without a name, as the second word of a 32-bit value is.</source>
+        <translation>程序使用该元件的次数（以上次编译为准）：作为操作数直接使用的次数 / 未写明而被占用的次数（如 32 位数值的第二个字）。</translation>
     </message>
 </context>
 <context>
@@ -3745,6 +3776,10 @@ An empty new password removes the protection.</source>
         <source>not sent: %1</source>
         <translation>未发送：%1</translation>
     </message>
+    <message>
+        <source>%1 These elements stay forced in the PLC: %2. To free them, monitor the PLC and choose Debug &gt; Release All Forces.</source>
+        <translation>%1 以下元件在 PLC 中仍被强制：%2。要取消强制，请监控 PLC，然后选择“调试 “调试 &gt; 解除全部强制”gt; 取消全部强制”。</translation>
+    </message>
 </context>
 <context>
     <name>CMultiBaseSpin</name>
@@ -4146,6 +4181,10 @@ An empty new password removes the protection.</source>
         <source>The program in the PLC differs from this project, so it cannot be monitored. Download the project, or upload the PLC&apos;s program.</source>
         <translation>PLC 中的程序与此工程不一致，无法监控。请下载此工程，或上载 PLC 中的程序。</translation>
     </message>
+    <message>
+        <source>Comparing the programs: the PLC holds the program of this project.</source>
+        <translation>比较程序：PLC 中的程序与本工程的程序一致。</translation>
+    </message>
 </context>
 <context>
     <name>CPlcConnection</name>
@@ -4314,6 +4353,24 @@ An empty new password removes the protection.</source>
     <message>
         <source>The connection cannot be opened, so no registers can be read or written.</source>
         <translation>无法建立连接，不能读写寄存器。</translation>
+    </message>
+    <message>
+        <source>These elements stay forced in the PLC after the program has ended: %1.
+To free them, monitor the PLC and choose Debug &gt; Release All Forces.</source>
+        <translation>本程序退出后，以下元件在 PLC 中仍被强制：%1。
+要取消强制，请监控 PLC，然后选择“调试 “调试 &gt; 解除全部强制”gt; 取消全部强制”。</translation>
+    </message>
+    <message>
+        <source>The project is closed.</source>
+        <translation>工程已关闭。</translation>
+    </message>
+    <message>
+        <source>Monitoring has ended.</source>
+        <translation>监控已结束。</translation>
+    </message>
+    <message>
+        <source>The project cannot be compiled while it is monitored, because the PLC runs the last compiled program. End monitoring first (Debug &gt; Monitor, Ctrl+M).</source>
+        <translation>监控期间不能编译工程，因为 PLC 运行的是上次编译的程序。请先结束监控（调试 &gt; 监控，Ctrl+M）。</translation>
     </message>
 </context>
 <context>
@@ -4506,28 +4563,32 @@ An empty new password removes the protection.</source>
         <source>&amp;Binding code:</source>
         <translation>绑定码(&amp;B)：</translation>
     </message>
+    <message>
+        <source>The PLC gets the protection bits as they are, in its option word with each download; the manual of the PLC model says what they do.</source>
+        <translation>每次下载时，保护位按原样写入 PLC 的选项字；其作用请参阅该 PLC 型号的手册。</translation>
+    </message>
 </context>
 <context>
     <name>CProSeniorSet</name>
     <message>
-        <source>&amp;Battery option (bit 5; only for models with a battery)</source>
-        <translation>电池选项（位 5，仅限带电池的型号）(&amp;B)</translation>
+        <source>&amp;Battery (bit 5 of the option word; only for models with a battery)</source>
+        <translation>电池(&amp;B)（选项字第 5 位；仅适用于带电池的型号）</translation>
     </message>
     <message>
-        <source>These switches go to the PLC as bits of its option word. The manual of the PLC model says what each one does.</source>
-        <translation>这些选项作为选项字中的位写入 PLC。各位的作用请参见该型号 PLC 的手册。</translation>
+        <source>These switches go to the PLC as bits of its option word with each download. The manual of the PLC model says what each one does.</source>
+        <translation>每次下载时，这些开关作为选项字的各个位写入 PLC。各位的作用请参阅该 PLC 型号的手册。</translation>
     </message>
     <message>
-        <source>System option &amp;1 (bit 2)</source>
-        <translation>系统选项 &amp;1（位 2）</translation>
+        <source>Bit &amp;2 of the option word</source>
+        <translation>选项字第 2 位(&amp;2)</translation>
     </message>
     <message>
-        <source>System option &amp;2 (bit 3)</source>
-        <translation>系统选项 &amp;2（位 3）</translation>
+        <source>Bit &amp;3 of the option word</source>
+        <translation>选项字第 3 位(&amp;3)</translation>
     </message>
     <message>
-        <source>System option &amp;3 (bit 6)</source>
-        <translation>系统选项 &amp;3（位 6）</translation>
+        <source>Bit &amp;6 of the option word</source>
+        <translation>选项字第 6 位(&amp;6)</translation>
     </message>
 </context>
 <context>
@@ -5657,8 +5718,24 @@ Your changes are still here. Save again, or save the project in another folder.<
 <context>
     <name>CToolWindows</name>
     <message>
-        <source>This function is not available yet.</source>
-        <translation>此功能暂不可用。</translation>
+        <source>Find and Replace</source>
+        <translation>查找和替换</translation>
+    </message>
+    <message>
+        <source>Find in Project</source>
+        <translation>在工程中查找</translation>
+    </message>
+    <message>
+        <source>Writing and forcing</source>
+        <translation>写入和强制</translation>
+    </message>
+    <message>
+        <source>This wizard</source>
+        <translation>此向导</translation>
+    </message>
+    <message>
+        <source>%1 is not available yet.</source>
+        <translation>“%1”尚不可用。</translation>
     </message>
 </context>
 <context>
@@ -5706,8 +5783,28 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>PLC 未确认在线编辑已结束，因此没有上载任何内容。请断开连接后重新上载。</translation>
     </message>
     <message>
-        <source>The download did not complete, and the PLC, which was running, may now be stopped. Check it, and run it again when its program is right.</source>
-        <translation>下载未完成，原本在运行的 PLC 现在可能已停止。请检查它，待其程序正确后再运行。</translation>
+        <source>The PLC did not confirm the stop, so nothing was downloaded. It may now be stopped.</source>
+        <translation>PLC 未确认停止，因此没有下载任何内容。PLC 现在可能已停止。</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded, and the PLC, which was running, is now stopped.</source>
+        <translation>没有下载任何内容，而原先运行中的 PLC 现在已停止。</translation>
+    </message>
+    <message>
+        <source>The download did not complete, and the PLC, which was running, is now stopped.</source>
+        <translation>下载未完成，而原先运行中的 PLC 现在已停止。</translation>
+    </message>
+    <message>
+        <source>The download is complete. The PLC was running before it, and is now stopped.</source>
+        <translation>下载已完成。PLC 在下载前处于运行状态，现在已停止。</translation>
+    </message>
+    <message>
+        <source>The download does not change what is forced.</source>
+        <translation>下载不会改变强制状态。</translation>
+    </message>
+    <message>
+        <source>An upload opens the PLC&apos;s program as a new project, which cannot be done while monitoring. End monitoring first (Debug &gt; Monitor, Ctrl+M).</source>
+        <translation>上载会把 PLC 的程序作为新工程打开，监控期间不能进行。请先结束监控（调试 &gt; 监控，Ctrl+M）。</translation>
     </message>
 </context>
 <context>
@@ -6829,14 +6926,6 @@ The project keeps the panel as it was stored before.</source>
         <translation>绑定到指定的 PLC</translation>
     </message>
     <message>
-        <source>Security option 1</source>
-        <translation>安全选项 1</translation>
-    </message>
-    <message>
-        <source>Security option 2</source>
-        <translation>安全选项 2</translation>
-    </message>
-    <message>
         <source>Download password</source>
         <translation>下载密码</translation>
     </message>
@@ -6851,6 +6940,14 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>Project password</source>
         <translation>工程密码</translation>
+    </message>
+    <message>
+        <source>Protection bit 1 of the option word</source>
+        <translation>选项字保护位 1</translation>
+    </message>
+    <message>
+        <source>Protection bit 4 of the option word</source>
+        <translation>选项字保护位 4</translation>
     </message>
 </context>
 <context>
@@ -7176,8 +7273,12 @@ The project keeps the panel as it was stored before.</source>
         <translation>PLC 已停止</translation>
     </message>
     <message>
-        <source>PLC running (%1)</source>
-        <translation>PLC 运行中（%1）</translation>
+        <source>PLC running</source>
+        <translation>PLC 运行中</translation>
+    </message>
+    <message>
+        <source>%1 (%2 forced)</source>
+        <translation>%1（%2 个强制）</translation>
     </message>
 </context>
 <context>
