@@ -5043,6 +5043,77 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CQLHDSetView2HC</name>
+    <message>
+        <source>%1 settings</source>
+        <translation>%1 设置</translation>
+    </message>
+    <message>
+        <source>Counter %1</source>
+        <translation>计数器 %1</translation>
+    </message>
+    <message>
+        <source>Counting &amp;mode:</source>
+        <translation>计数模式(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Counter width:</source>
+        <translation>计数器位宽：</translation>
+    </message>
+    <message>
+        <source>&amp;16 bits</source>
+        <translation>16 位(&amp;1)</translation>
+    </message>
+    <message>
+        <source>&amp;32 bits</source>
+        <translation>32 位(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Last mode:</source>
+        <translation>最后一种模式：</translation>
+    </message>
+    <message>
+        <source>Variant &amp;A</source>
+        <translation>方式 A(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Variant &amp;B</source>
+        <translation>方式 B(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Presets of counter %1</source>
+        <translation>计数器 %1 的预置值</translation>
+    </message>
+    <message>
+        <source>Preset &amp;1:</source>
+        <translation>预置值 1(&amp;1)：</translation>
+    </message>
+    <message>
+        <source>Preset &amp;2:</source>
+        <translation>预置值 2(&amp;2)：</translation>
+    </message>
+    <message>
+        <source>Preset &amp;3:</source>
+        <translation>预置值 3(&amp;3)：</translation>
+    </message>
+    <message>
+        <source>Preset &amp;4:</source>
+        <translation>预置值 4(&amp;4)：</translation>
+    </message>
+    <message>
+        <source>Module %1, counter %2: preset %3 must lie from %4 to %5.</source>
+        <translation>模块 %1，计数器 %2：预置值 %3 必须在 %4 到 %5 之间。</translation>
+    </message>
+    <message>
+        <source>Options of counter %1</source>
+        <translation>计数器 %1 的选项</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>选项 %1</translation>
+    </message>
+</context>
+<context>
     <name>CQLHDSetViewGM</name>
     <message>
         <source>This module has no settings of its own. The program reaches it through its U words, which the list above shows.</source>

@@ -9,6 +9,7 @@
 #include "app/hardware/io/IOModuleForm.h"
 #include "app/hardware/list/ModuleProView.h"
 #include "app/hardware/main/MainModuleForm.h"
+#include "app/hardware/motion/HighSpeedCounterForm.h"
 
 namespace {
 
@@ -80,4 +81,5 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
     RegisterModuleForm<CQLHDSetViewGM>(registry, ModuleFormKind::TypeNumber5);
     RegisterModuleForm<CQLHDSetviewRS232>(registry, ModuleFormKind::Rs232Board);
     RegisterModuleForm<CQLHDSetViewRS485>(registry, ModuleFormKind::Rs485Board);
+    RegisterModuleForm<CQLHDSetView2HC>(registry, ModuleFormKind::HighSpeedCounter);
 }

@@ -6,6 +6,7 @@
 #include "app/hardware/list/ModuleProView.h"
 #include "app/hardware/main/MainModuleForm.h"
 #include "app/hardware/main/PulseOutputDialog.h"
+#include "app/hardware/motion/HighSpeedCounterForm.h"
 #include "app/services/Prompts.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/hardware/HDSetData.h"
@@ -120,6 +121,8 @@ TEST_P(Looks, EveryFormShowsWhole)
     Look(rs485, "rs485-board");
     CQLHDSetViewGM gm(document, Add("RI2D-GM"));
     Look(gm, "type-number-5");
+    CQLHDSetView2HC hc(document, Add("RI2D-2HC"));
+    Look(hc, "high-speed-counter");
 }
 
 TEST_P(Looks, EveryDialogShowsWhole)
