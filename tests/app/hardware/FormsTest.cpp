@@ -1,10 +1,12 @@
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/hardware/boards/SerialBoardForms.h"
 #include "app/hardware/document/HDSetDoc.h"
+#include "app/hardware/forms/NumberField.h"
 #include "app/hardware/forms/ports/PortDialogs.h"
 #include "app/hardware/io/IOModuleForm.h"
 #include "app/hardware/main/MainModuleForm.h"
 #include "app/hardware/main/PulseOutputDialog.h"
+#include "app/hardware/motion/HighSpeedCounterForm.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "tests/app/support/FakeServices.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -69,6 +72,25 @@ protected:
     CQLHDSetDoc document;
     std::unique_ptr<Form> form;
     CDialogScript dialogs;
+};
+
+/// A module added to the project and shown in its form, with the module's record at hand.
+template <typename Form>
+class ModuleForm : public FormTest<Form>
+{
+protected:
+    void OpenModel(const QString& model) { this->Open(index = this->AddModule(model)); }
+
+    /// Types into a field and leaves it, as a user does with the tab key.
+    void Enter(const QString& name, const QString& text)
+    {
+        TypeOver(this->Field(name), text);
+        QTest::keyClick(&this->Field(name), Qt::Key_Tab);
+    }
+
+    tagModule& Module() { return (*this->Hardware().GetHDsetProAddr())[static_cast<std::size_t>(index)]; }
+
+    int index = -1;
 };
 
 using MainModuleForm = FormTest<CQLHDSetView>;
@@ -336,4 +358,70 @@ TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
     dialogs.ExpectMessage("row 1 overlaps a range of row 0");
     Click(Field("5029"));
     EXPECT_EQ(Hardware().GetVODuruSet1()->Stations.size(), 1U);
+}
+
+using HighSpeedCounterForm = ModuleForm<CQLHDSetView2HC>;
+
+TEST_F(HighSpeedCounterForm, WritesTheWidthIntoTheModeCode)
+{
+    OpenModel("RI2D-2HC");
+    ASSERT_GE(Field<QComboBox>("5186").count(), 3);
+    Click(Field("5649"));
+    Choose("5186", 2);
+    EXPECT_EQ(Module().HC[0].ModeCode, 5);
+    Click(Field("5650"));
+    EXPECT_EQ(Module().HC[0].ModeCode, 4);
+    EXPECT_TRUE(Module().HC[0].Is32Bit);
+    EXPECT_EQ(Module().HC[1].ModeCode, 0) << "the other channel keeps its own";
+
+    const int last = Field<QComboBox>("5193").count() - 1;
+    EXPECT_FALSE(Field("5655").isEnabled());
+    Choose("5193", last);
+    EXPECT_TRUE(Field("5655").isEnabled()) << "the option belongs to the last mode";
+    Click(Field("5655"));
+    EXPECT_TRUE(Module().HC[1].LastModeOption);
+    Choose("5193", 0);
+    EXPECT_FALSE(Field("5655").isEnabled());
+    EXPECT_TRUE(Module().HC[1].LastModeOption) << "a disabled option keeps its value";
+}
+
+TEST_F(HighSpeedCounterForm, ChecksEachPresetAgainstItsOwnChannelsWidth)
+{
+    OpenModel("RI2D-2HC");
+    Click(Field("5654"));
+    dialogs.ExpectMessage("counter 1: preset 1 must lie from 0 to 65535");
+    Enter("5397", "65536");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_EQ(Module().HC[0].Presets[0], 0xFFFF);
+    EXPECT_EQ(Field<CNumberField>("5397").Value(), 0xFFFF);
+
+    Enter("5413", "70000");
+    EXPECT_EQ(Module().HC[1].Presets[0], 70000);
+    Enter("5423", "-5");
+    EXPECT_EQ(Module().HC[1].Presets[3], -5);
+
+    // Back to 16 bits, the presets take their defaults, which fit.
+    Click(Field("5653"));
+    EXPECT_EQ(Module().HC[1].Presets, tagHCMoudle{}.Presets);
+    EXPECT_EQ(Field<CNumberField>("5413").Value(), 65535);
+}
+
+TEST_F(HighSpeedCounterForm, TicksTheOptionsInTheirOwnOrderAndRestoresTheDefaults)
+{
+    OpenModel("RI2D-2HC");
+    Click(Field("5216"));
+    Click(Field("5230"));
+    EXPECT_TRUE(Module().HC[0].Options[3]);
+    EXPECT_TRUE(Module().HC[1].Options[7]);
+    Click(Field("5650"));
+    Enter("5406", "100000");
+    fake.projectModified = false;
+
+    Click(Field("5036"));
+    EXPECT_EQ(Module().HC[0], tagHCMoudle());
+    EXPECT_EQ(Module().HC[1], tagHCMoudle());
+    EXPECT_TRUE(Field<QRadioButton>("5649").isChecked());
+    EXPECT_EQ(Field<QComboBox>("5186").currentIndex(), 0);
+    EXPECT_TRUE(fake.projectModified);
 }
