@@ -5114,6 +5114,101 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CQLHDSetView2PG</name>
+    <message>
+        <source>&amp;Maximum speed (Hz):</source>
+        <translation>最高速度 (Hz)(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Base speed (Hz):</source>
+        <translation>基底速度 (Hz)(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Jog speed (Hz):</source>
+        <translation>点动速度 (Hz)(&amp;J)：</translation>
+    </message>
+    <message>
+        <source>&amp;Homing speed (Hz):</source>
+        <translation>回原点速度 (Hz)(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Creep speed (Hz):</source>
+        <translation>爬行速度 (Hz)(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Zero signals to home:</source>
+        <translation>回原点的零点信号数(&amp;Z)：</translation>
+    </message>
+    <message>
+        <source>Home &amp;position (pulses):</source>
+        <translation>原点位置 (脉冲)(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Acceleration time (ms):</source>
+        <translation>加速时间 (ms)(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Deceleration time (ms):</source>
+        <translation>减速时间 (ms)(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>%1 settings</source>
+        <translation>%1 设置</translation>
+    </message>
+    <message>
+        <source>Pulse output %1</source>
+        <translation>脉冲输出 %1</translation>
+    </message>
+    <message>
+        <source>Module %1, pulse output %2: %3 must lie from %4 to %5.</source>
+        <translation>模块 %1，脉冲输出 %2：%3 必须在 %4 到 %5 之间。</translation>
+    </message>
+    <message>
+        <source>Choices of pulse output %1</source>
+        <translation>脉冲输出 %1 的选择</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Operation bit %1</source>
+        <translation>操作位 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>操作(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Pulse &amp;form:</source>
+        <translation>脉冲形式(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Pulse and direction</source>
+        <translation>脉冲加方向</translation>
+    </message>
+    <message>
+        <source>Forward and reverse pulses</source>
+        <translation>正转与反转脉冲</translation>
+    </message>
+    <message>
+        <source>A and B phases</source>
+        <translation>A/B 相</translation>
+    </message>
+    <message>
+        <source>Option %1:</source>
+        <translation>选项 %1：</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+</context>
+<context>
     <name>CQLHDSetViewGM</name>
     <message>
         <source>This module has no settings of its own. The program reaches it through its U words, which the list above shows.</source>

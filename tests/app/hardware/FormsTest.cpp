@@ -7,6 +7,7 @@
 #include "app/hardware/main/MainModuleForm.h"
 #include "app/hardware/main/PulseOutputDialog.h"
 #include "app/hardware/motion/HighSpeedCounterForm.h"
+#include "app/hardware/motion/PulseOutputBoardForm.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "tests/app/support/FakeServices.h"
@@ -423,5 +424,59 @@ TEST_F(HighSpeedCounterForm, TicksTheOptionsInTheirOwnOrderAndRestoresTheDefault
     EXPECT_EQ(Module().HC[1], tagHCMoudle());
     EXPECT_TRUE(Field<QRadioButton>("5649").isChecked());
     EXPECT_EQ(Field<QComboBox>("5186").currentIndex(), 0);
+    EXPECT_TRUE(fake.projectModified);
+}
+
+using PulseOutputModuleForm = ModuleForm<CQLHDSetView2PG>;
+
+TEST_F(PulseOutputModuleForm, ChecksEachNumberAndKeepsTheRecordOnARefusal)
+{
+    OpenModel("RI2D-2PG");
+    dialogs.ExpectMessage("pulse output 2: Deceleration time (ms) must lie from 1 to 5000");
+    Enter("5421", "0");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_EQ(Module().PG[1].DecelTime, 200);
+    EXPECT_EQ(Field<CNumberField>("5421").text(), "200");
+
+    TypeOver(Field("5400"), "12345678");
+    EXPECT_EQ(Field<CNumberField>("5400").text(), "1234567") << "seven characters at most";
+    dialogs.ExpectMessage("from 1 to 200000");
+    QTest::keyClick(&Field("5400"), Qt::Key_Tab);
+    EXPECT_EQ(Module().PG[0].MaxSpeed, 200000U);
+
+    dialogs.ExpectMessage("Jog speed (Hz) must lie from 1 to 200000");
+    Enter("5396", "12345678");
+    EXPECT_TRUE(dialogs.Finished()) << "the jog speed is not cut, and its range refuses it";
+    EXPECT_EQ(Module().PG[0].JogSpeed, 10000U);
+
+    Enter("5409", "-123456");
+    EXPECT_EQ(Module().PG[0].HomePosition, -123456);
+    Enter("5425", "-1234567");
+    EXPECT_EQ(Module().PG[1].HomePosition, -123456) << "the eighth character is cut before the check";
+}
+
+TEST_F(PulseOutputModuleForm, StoresTheLastOperationAsTheNumberOfEntries)
+{
+    OpenModel("RI2D-2PG");
+    Choose("5191", 6);
+    EXPECT_EQ(Module().PG[0].Operation, 7);
+    Choose("5197", 2);
+    EXPECT_EQ(Module().PG[1].PulseForm, 2);
+    Choose("5199", 1);
+    EXPECT_TRUE(Module().PG[1].Options[3]);
+
+    Module().PG[1].Operation = 6;
+    form->Refresh();
+    form->OnInitialUpdate();
+    EXPECT_EQ(Field<QComboBox>("5198").currentIndex(), 6) << "6 shows the last entry, and stays stored";
+    EXPECT_EQ(Module().PG[1].Operation, 6);
+
+    fake.projectModified = false;
+    Click(Field("5036"));
+    EXPECT_EQ(Module().PG[0], tagPGModule());
+    EXPECT_EQ(Module().PG[1], tagPGModule());
+    EXPECT_EQ(Field<QComboBox>("5191").currentIndex(), 0);
+    EXPECT_EQ(Field<CNumberField>("5416").text(), "200000");
     EXPECT_TRUE(fake.projectModified);
 }

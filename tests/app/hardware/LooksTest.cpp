@@ -7,6 +7,7 @@
 #include "app/hardware/main/MainModuleForm.h"
 #include "app/hardware/main/PulseOutputDialog.h"
 #include "app/hardware/motion/HighSpeedCounterForm.h"
+#include "app/hardware/motion/PulseOutputBoardForm.h"
 #include "app/services/Prompts.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/hardware/HDSetData.h"
@@ -123,6 +124,8 @@ TEST_P(Looks, EveryFormShowsWhole)
     Look(gm, "type-number-5");
     CQLHDSetView2HC hc(document, Add("RI2D-2HC"));
     Look(hc, "high-speed-counter");
+    CQLHDSetView2PG pulses(document, Add("RI2D-2PG"));
+    Look(pulses, "pulse-output-module");
 }
 
 TEST_P(Looks, EveryDialogShowsWhole)
