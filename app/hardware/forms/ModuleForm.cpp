@@ -266,6 +266,14 @@ CNumberField& CModuleForm::AddNumber(QGridLayout& where, const QString& name, co
     return *field;
 }
 
+CNumberField& CModuleForm::AddCheckedNumber(QGridLayout& where, const QString& name, const QString& label, int first,
+                                            int last, Getter get, Setter set, std::function<bool(int)> check)
+{
+    CNumberField& field = AddNumber(where, name, label, first, last, std::move(get), std::move(set));
+    NumberOf(&field)->check = std::move(check);
+    return field;
+}
+
 QPushButton& CModuleForm::AddButton(QLayout& where, const QString& name, const QString& text,
                                     std::function<void()> onClick)
 {
@@ -327,11 +335,13 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
         return true;
     const QScopedValueRollback checking(m_checking, true);
     const int value = number.field->Value();
-    if (!number.field->Accepts(value)) {
+    if (number.check ? !number.check(value) : !number.field->Accepts(value)) {
         m_bInputValid = false;
         m_refusedByFocusLoss = byFocusLoss;
-        const QString message = number.refused ? number.refused() : QString();
-        Services().prompts.Warn(message.isEmpty() ? number.field->RangeMessage() : message);
+        if (!number.check) {
+            const QString message = number.refused ? number.refused() : QString();
+            Services().prompts.Warn(message.isEmpty() ? number.field->RangeMessage() : message);
+        }
         const CFilling filling(*this);
         number.field->SetValue(number.get());
         number.field->setFocus();

@@ -108,6 +108,10 @@ protected:
     /// it is empty.
     CNumberField& AddNumber(QGridLayout& where, const QString& name, const QString& label, int first, int last,
                             Getter get, Setter set, std::function<QString()> refused = {});
+    /// A number that `check` judges when its field loses the focus, in place of the range: it tells the user why it
+    /// refuses, and after a refusal the field shows the record's value again. The range only bounds the step buttons.
+    CNumberField& AddCheckedNumber(QGridLayout& where, const QString& name, const QString& label, int first, int last,
+                                   Getter get, Setter set, std::function<bool(int value)> check);
     QPushButton& AddButton(QLayout& where, const QString& name, const QString& text, std::function<void()> onClick);
     QLabel& AddLabel(QLayout& where, const QString& name, const QString& text = {});
 
@@ -155,6 +159,7 @@ private:
         Getter get;
         Setter set;
         std::function<QString()> refused;
+        std::function<bool(int)> check;
     };
 
     bool CheckNumber(tagNumber& number, bool byFocusLoss = false);
