@@ -5216,6 +5216,89 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CQLHDSetViewPG</name>
+    <message>
+        <source>&amp;Maximum speed (Hz):</source>
+        <translation>最高速度 (Hz)(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Base speed (Hz):</source>
+        <translation>基底速度 (Hz)(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Homing speed (Hz):</source>
+        <translation>回原点速度 (Hz)(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Creep speed (Hz):</source>
+        <translation>爬行速度 (Hz)(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Acceleration time (ms):</source>
+        <translation>加速时间 (ms)(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Deceleration time (ms):</source>
+        <translation>减速时间 (ms)(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Option &amp;1</source>
+        <translation>选项 1(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Option &amp;2</source>
+        <translation>选项 2(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Option &amp;3</source>
+        <translation>选项 3(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Option &amp;4</source>
+        <translation>选项 4(&amp;4)</translation>
+    </message>
+    <message>
+        <source>Pulse generator board</source>
+        <translation>脉冲发生板</translation>
+    </message>
+    <message>
+        <source>Input and output</source>
+        <translation>输入与输出</translation>
+    </message>
+    <message>
+        <source>&amp;Start input:</source>
+        <translation>启动输入(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Allow an output &amp;element</source>
+        <translation>允许输出元件(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Output element Y:</source>
+        <translation>输出元件 Y(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Speeds and times</source>
+        <translation>速度与时间</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Choice &amp;A</source>
+        <translation>选择 A(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Choice &amp;B</source>
+        <translation>选择 B(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Dri&amp;ve the output element</source>
+        <translation>驱动输出元件(&amp;V)</translation>
+    </message>
+</context>
+<context>
     <name>CQLHDSetViewRS485</name>
     <message>
         <source>Protocol of the RS485 port</source>

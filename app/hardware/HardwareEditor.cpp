@@ -10,6 +10,7 @@
 #include "app/hardware/list/ModuleProView.h"
 #include "app/hardware/main/MainModuleForm.h"
 #include "app/hardware/motion/HighSpeedCounterForm.h"
+#include "app/hardware/motion/PulseGeneratorForm.h"
 #include "app/hardware/motion/PulseOutputBoardForm.h"
 
 namespace {
@@ -84,4 +85,5 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
     RegisterModuleForm<CQLHDSetViewRS485>(registry, ModuleFormKind::Rs485Board);
     RegisterModuleForm<CQLHDSetView2HC>(registry, ModuleFormKind::HighSpeedCounter);
     RegisterModuleForm<CQLHDSetView2PG>(registry, ModuleFormKind::PulseOutputBoard);
+    RegisterModuleForm<CQLHDSetViewPG>(registry, ModuleFormKind::PulseGenerator);
 }

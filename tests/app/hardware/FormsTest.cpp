@@ -7,8 +7,10 @@
 #include "app/hardware/main/MainModuleForm.h"
 #include "app/hardware/main/PulseOutputDialog.h"
 #include "app/hardware/motion/HighSpeedCounterForm.h"
+#include "app/hardware/motion/PulseGeneratorForm.h"
 #include "app/hardware/motion/PulseOutputBoardForm.h"
 #include "catalogue/XMLHDSetQueryer.h"
+#include "datamodel/core/ErrorCenter.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "tests/app/support/FakeServices.h"
 #include "tests/support/DialogScript.h"
@@ -479,4 +481,86 @@ TEST_F(PulseOutputModuleForm, StoresTheLastOperationAsTheNumberOfEntries)
     EXPECT_EQ(Field<QComboBox>("5191").currentIndex(), 0);
     EXPECT_EQ(Field<CNumberField>("5416").text(), "200000");
     EXPECT_TRUE(fake.projectModified);
+}
+
+/// Catches what the error centre would put in a message box.
+class CMessageBoxes : public IMessageSink
+{
+public:
+    CMessageBoxes() { CErrorCenter::SetOutputWindow(this); }
+    ~CMessageBoxes() override { CErrorCenter::SetOutputWindow(nullptr); }
+
+    void OnMessageFiled(const tagErrMsg&) override {}
+    void OnPageCleared(MessagePage) override {}
+    void ShowMessageBox(const tagErrMsg& message) override { shown.push_back(message.Text); }
+
+    std::vector<QString> shown;
+};
+
+using PulseGeneratorForm = ModuleForm<CQLHDSetViewPG>;
+
+TEST_F(PulseGeneratorForm, TakesOnlyAnOutputThatTheVerifierAccepts)
+{
+    OpenModel("RI2D-1PG-BD");
+    tagPG& record = *Hardware().GetPGSet();
+    EXPECT_EQ(Field<CNumberField>("5394").text(), "12") << "the outputs count in octal";
+    EXPECT_FALSE(Field("5394").isEnabled());
+    EXPECT_FALSE(Field("5240").isEnabled());
+    Click(Field("5239"));
+    Click(Field("5240"));
+    ASSERT_TRUE(Field("5394").isEnabled());
+
+    Enter("5394", "12");
+    EXPECT_EQ(record.OutputNumber, 10);
+    Enter("5394", "7");
+    EXPECT_EQ(record.OutputNumber, 7);
+    CMessageBoxes boxes;
+    Enter("5394", "18");
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_TRUE(boxes.shown[0].contains("Y18")) << boxes.shown[0].toStdString();
+    EXPECT_EQ(record.OutputNumber, 7);
+    EXPECT_EQ(Field<CNumberField>("5394").text(), "7");
+    EXPECT_FALSE(form->IsInputValid()) << "the module list keeps the user here once";
+
+    // Without the gate the option shows unticked, and the record keeps it.
+    Click(Field("5239"));
+    EXPECT_FALSE(Field<QCheckBox>("5240").isChecked());
+    EXPECT_TRUE(record.OutputOption);
+    EXPECT_FALSE(Field("5394").isEnabled());
+}
+
+TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
+{
+    OpenModel("RI2D-1PG-BD");
+    tagPG& record = *Hardware().GetPGSet();
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        quint32 tagPG::*wide;
+        quint16 tagPG::*narrow;
+        quint32 stored;
+    } cases[] = {
+        {"5448", "0", nullptr, &tagPG::CreepSpeed, 1},
+        {"5488", "200000", &tagPG::MaxSpeed, nullptr, 100000},
+        {"5471", "40", nullptr, &tagPG::AccelTime, 50},
+    };
+    for (const auto& entry : cases) {
+        form->SetInputValid(true);
+        dialogs.ExpectMessage("from");
+        Enter(entry.field, entry.typed);
+        EXPECT_TRUE(dialogs.Finished()) << entry.field;
+        EXPECT_EQ(entry.wide ? record.*entry.wide : record.*entry.narrow, entry.stored) << entry.field;
+        EXPECT_EQ(Field<CNumberField>(entry.field).Value(), int(entry.stored)) << entry.field;
+        EXPECT_FALSE(form->IsInputValid()) << entry.field;
+    }
+    Enter("5471", "60");
+
+    Choose("5177", 8);
+    EXPECT_EQ(record.InputIndex, 8) << "SM309";
+    Click(Field("5623"));
+    EXPECT_TRUE(record.TwoWayChoice);
+    Click(Field("5036"));
+    EXPECT_EQ(record, tagPG());
+    EXPECT_EQ(Field<CNumberField>("5448").text(), "1000");
 }

@@ -7,6 +7,7 @@
 #include "app/hardware/main/MainModuleForm.h"
 #include "app/hardware/main/PulseOutputDialog.h"
 #include "app/hardware/motion/HighSpeedCounterForm.h"
+#include "app/hardware/motion/PulseGeneratorForm.h"
 #include "app/hardware/motion/PulseOutputBoardForm.h"
 #include "app/services/Prompts.h"
 #include "catalogue/XMLHDSetQueryer.h"
@@ -126,6 +127,8 @@ TEST_P(Looks, EveryFormShowsWhole)
     Look(hc, "high-speed-counter");
     CQLHDSetView2PG pulses(document, Add("RI2D-2PG"));
     Look(pulses, "pulse-output-module");
+    CQLHDSetViewPG generator(document, Add("RI2D-1PG-BD"));
+    Look(generator, "pulse-generator-board");
 }
 
 TEST_P(Looks, EveryDialogShowsWhole)
