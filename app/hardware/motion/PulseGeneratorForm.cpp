@@ -90,7 +90,11 @@ void CQLHDSetViewPG::Build()
     *output = &AddCheckedNumber(
         signalGrid, "5394", tr("&Output element Y:"), limit.First, limit.Last, [this] { return Record().OutputNumber; },
         [this](int value) { Record().OutputNumber = static_cast<quint16>(value); },
-        [this, output](int) { return CheckOutput("Y" + QString::number(LeadingInt((*output)->text().trimmed()))); });
+        [this, output](int typed) -> std::optional<int> {
+            if (!CheckOutput("Y" + QString::number(LeadingInt((*output)->text().trimmed()))))
+                return std::nullopt;
+            return typed;
+        });
     (*output)->SetBase(base);
     (*output)->Spin().setObjectName("5679");
     EnableWhen(**output, [this] { return Record().OutputOptionGate && Record().OutputOption; });
@@ -111,13 +115,13 @@ void CQLHDSetViewPG::Build()
         auto field = std::make_shared<CNumberField*>(nullptr);
         // A number outside its range says so, and then takes the nearer end of the range.
         *field = &AddCheckedNumber(speedGrid, parameter.name, tr(parameter.label), parameter.first, parameter.last, get,
-                                   set, [this, &parameter, set, field](int value) {
+                                   set, [this, &parameter, set, field](int value) -> std::optional<int> {
                                        if (value >= parameter.first && value <= parameter.last)
-                                           return true;
+                                           return value;
                                        Services().prompts.Warn((*field)->RangeMessage());
                                        set(std::clamp(value, parameter.first, parameter.last));
                                        MarkModified();
-                                       return false;
+                                       return std::nullopt;
                                    });
     }
 
