@@ -60,6 +60,97 @@
     </message>
 </context>
 <context>
+    <name>CCanBoardForm</name>
+    <message>
+        <source>CAN port</source>
+        <translation>CAN 端口</translation>
+    </message>
+    <message>
+        <source>&amp;Not used</source>
+        <translation>不使用(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Parameters</source>
+        <translation>参数方式(&amp;P)</translation>
+    </message>
+    <message>
+        <source>PLC &amp;link</source>
+        <translation>PLC 链接(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Register bytes:</source>
+        <translation>寄存器字节(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Low byte only</source>
+        <translation>仅低字节</translation>
+    </message>
+    <message>
+        <source>Low and high byte</source>
+        <translation>低字节与高字节</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>&amp;Bit rate (kbit/s):</source>
+        <translation>波特率 (kbit/s)(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Own timing</source>
+        <translation>自定义时序</translation>
+    </message>
+    <message>
+        <source>Time segment &amp;1:</source>
+        <translation>时间段 1(&amp;1)：</translation>
+    </message>
+    <message>
+        <source>Time segment &amp;2:</source>
+        <translation>时间段 2(&amp;2)：</translation>
+    </message>
+    <message>
+        <source>Bit rate: %1 kbit/s</source>
+        <translation>波特率：%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>First para&amp;meter:</source>
+        <translation>第一参数(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Second paramet&amp;er:</source>
+        <translation>第二参数(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>PLC Link &amp;Settings...</source>
+        <translation>PLC 链接设置(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Protocol of the RS232 port</source>
+        <translation>RS232 端口的协议</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>First &amp;option</source>
+        <translation>第一选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Second op&amp;tion</source>
+        <translation>第二选项(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Presc&amp;aler:</source>
+        <translation>预分频(&amp;A)：</translation>
+    </message>
+</context>
+<context>
     <name>CChooseBackupFileButton</name>
     <message>
         <source>Created: %1
@@ -3403,6 +3494,65 @@ An empty new password removes the protection.</source>
     <message>
         <source>Paste into the column from which the first cell was copied.</source>
         <translation>请粘贴到复制时第一个单元格所在的列。</translation>
+    </message>
+</context>
+<context>
+    <name>CLinkStationDialog</name>
+    <message>
+        <source>Ethernet Link Settings</source>
+        <translation>以太网链接设置</translation>
+    </message>
+    <message>
+        <source>CAN Link Settings</source>
+        <translation>CAN 链接设置</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>&amp;Own station:</source>
+        <translation>本站号(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Link value:</source>
+        <translation>链接值(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Station 0 leads the link and lists the other stations below.</source>
+        <translation>0 号站为链接主站，并在下表中列出其他站。</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>站号</translation>
+    </message>
+    <message>
+        <source>First range from</source>
+        <translation>第一区起始</translation>
+    </message>
+    <message>
+        <source>First range to</source>
+        <translation>第一区结束</translation>
+    </message>
+    <message>
+        <source>Second range from</source>
+        <translation>第二区起始</translation>
+    </message>
+    <message>
+        <source>Second range to</source>
+        <translation>第二区结束</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Takes the PLC out of the link; the table stays as it is</source>
+        <translation>使 PLC 退出链接；表格保持不变</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "app/hardware/motion/HighSpeedCounterForm.h"
 #include "app/hardware/motion/PulseGeneratorForm.h"
 #include "app/hardware/motion/PulseOutputBoardForm.h"
+#include "app/hardware/network/CanBoardForms.h"
 
 namespace {
 
@@ -86,4 +87,6 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
     RegisterModuleForm<CQLHDSetView2HC>(registry, ModuleFormKind::HighSpeedCounter);
     RegisterModuleForm<CQLHDSetView2PG>(registry, ModuleFormKind::PulseOutputBoard);
     RegisterModuleForm<CQLHDSetViewPG>(registry, ModuleFormKind::PulseGenerator);
+    RegisterModuleForm<CQLHDSetViewCard>(registry, ModuleFormKind::ExpansionCard);
+    RegisterModuleForm<CQLHDSetViewCANRS232>(registry, ModuleFormKind::CanRs232);
 }

@@ -9,6 +9,8 @@
 #include "app/hardware/motion/HighSpeedCounterForm.h"
 #include "app/hardware/motion/PulseGeneratorForm.h"
 #include "app/hardware/motion/PulseOutputBoardForm.h"
+#include "app/hardware/network/CanBoardForms.h"
+#include "app/hardware/network/LinkStationDialogs.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/core/ErrorCenter.h"
 #include "datamodel/hardware/HDSetData.h"
@@ -483,6 +485,12 @@ TEST_F(PulseOutputModuleForm, StoresTheLastOperationAsTheNumberOfEntries)
     EXPECT_TRUE(fake.projectModified);
 }
 
+void SetRowOf(CVSFlexGrid& grid, int row, const QStringList& cells)
+{
+    for (int column = 0; column < cells.size(); ++column)
+        grid.SetText(row, column, cells[column]);
+}
+
 /// Catches what the error centre would put in a message box.
 class CMessageBoxes : public IMessageSink
 {
@@ -563,4 +571,83 @@ TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
     Click(Field("5036"));
     EXPECT_EQ(record, tagPG());
     EXPECT_EQ(Field<CNumberField>("5448").text(), "1000");
+}
+
+using CanCardForm = ModuleForm<CQLHDSetViewCard>;
+
+TEST_F(CanCardForm, WorksOutTheRateOfItsOwnTimingAndCutsWhatThePortCannotTake)
+{
+    OpenModel("RI2D-CAN-BD");
+    tagCANbusSet& bus = *Hardware().GetCanbusSet();
+    auto& rates = Field<QComboBox>("5211");
+    EXPECT_EQ(rates.count(), 7) << "no 500K under this main module";
+    EXPECT_FALSE(rates.isEnabled());
+    Click(Field("5630"));
+    EXPECT_TRUE(bus.ParameterMode);
+    EXPECT_TRUE(Field("5538").isEnabled());
+    EXPECT_FALSE(Field("5046").isEnabled());
+    EXPECT_FALSE(Field("5389").isEnabled());
+
+    Choose("5211", 6);
+    EXPECT_EQ(Field<QLabel>("5450").text(), "Bit rate: 75.630 kbit/s");
+    Enter("5389", "8");
+    Enter("5532", "11");
+    Enter("5535", "2");
+    EXPECT_EQ(Field<QLabel>("5450").text(), "Bit rate: 125.000 kbit/s");
+    Enter("5389", "2000");
+    EXPECT_EQ(bus.Prescaler, 1023);
+    EXPECT_EQ(Field<CNumberField>("5389").text(), "1023");
+    EXPECT_TRUE(form->IsInputValid()) << "a cut value is no refusal";
+    dialogs.ExpectMessage("from 0 to 1023");
+    Enter("5389", "-1");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(bus.Prescaler, 1023) << "a pasted negative number is refused";
+    QTest::keyClick(&Field("5389"), Qt::Key_Tab);
+
+    Choose("5211", 5);
+    EXPECT_EQ(bus.BitRate, 5);
+    EXPECT_EQ(bus.Prescaler, 16);
+    EXPECT_EQ(bus.TimeSegment1, 7);
+    EXPECT_TRUE(Field<QLabel>("5450").text().isEmpty());
+
+    Click(Field("5638"));
+    EXPECT_TRUE(Field("5046").isEnabled());
+    Click(Field("5639"));
+    EXPECT_EQ(bus, tagCANbusSet()) << "not used resets the whole port";
+}
+
+TEST_F(CanCardForm, OpensTheLinkTableOfItsPort)
+{
+    OpenModel("RI2D-CAN-BD");
+    Click(Field("5638"));
+    dialogs.Expect<CDlgCanVODuruSet>([](CDlgCanVODuruSet& dialog) {
+        auto& own = Child<QComboBox>(dialog, "5298");
+        own.setCurrentIndex(1);
+        emit own.activated(1);
+        SetRowOf(dialog.Grid(), 1, {"1", "7500", "7509", "7510", "7519"});
+        dialog.accept();
+    });
+    fake.projectModified = false;
+    Click(Field("5046"));
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(Hardware().GetCanVODuruSet()->Stations.size(), 1U);
+    EXPECT_TRUE(fake.projectModified);
+}
+
+using CanRs232BoardForm = ModuleForm<CQLHDSetViewCANRS232>;
+
+TEST_F(CanRs232BoardForm, OffersEveryRateAndRestoresBothPorts)
+{
+    OpenModel("RI2D-CAN-RS232-BD");
+    EXPECT_EQ(Field<QComboBox>("5212").count(), 8);
+    Click(Field("5630"));
+    Choose("5212", 7);
+    EXPECT_EQ(Hardware().GetRSCanSet()->BitRate, 7);
+    EXPECT_TRUE(Field("5390").isEnabled());
+    Click(Field("5664"));
+    EXPECT_TRUE(Hardware().GetRS232()->Modbus);
+    Click(Field("5036"));
+    EXPECT_EQ(*Hardware().GetRSCanSet(), tagCANbusSet());
+    EXPECT_EQ(*Hardware().GetRS232(), tagRS232());
+    EXPECT_TRUE(Field<QRadioButton>("5639").isChecked());
 }

@@ -9,6 +9,8 @@
 #include "app/hardware/motion/HighSpeedCounterForm.h"
 #include "app/hardware/motion/PulseGeneratorForm.h"
 #include "app/hardware/motion/PulseOutputBoardForm.h"
+#include "app/hardware/network/CanBoardForms.h"
+#include "app/hardware/network/LinkStationDialogs.h"
 #include "app/services/Prompts.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/hardware/HDSetData.h"
@@ -129,6 +131,13 @@ TEST_P(Looks, EveryFormShowsWhole)
     Look(pulses, "pulse-output-module");
     CQLHDSetViewPG generator(document, Add("RI2D-1PG-BD"));
     Look(generator, "pulse-generator-board");
+    CQLHDSetViewCard card(document, Add("RI2D-CAN-BD"));
+    Look(card, "can-card");
+    document.GetHDSetData()->GetRSCanSet()->NotUsed = false;
+    document.GetHDSetData()->GetRSCanSet()->ParameterMode = true;
+    document.GetHDSetData()->GetRSCanSet()->BitRate = 7;
+    CQLHDSetViewCANRS232 canRs232(document, Add("RI2D-CAN-RS232-BD"));
+    Look(canRs232, "can-rs232-board");
 }
 
 TEST_P(Looks, EveryDialogShowsWhole)
@@ -144,6 +153,16 @@ TEST_P(Looks, EveryDialogShowsWhole)
     link.Stations = {{1, 0, 9, 10, 19}};
     CVODuruSet linkDialog(link, 3000);
     Look(linkDialog, "plc-link");
+    tagCanVODuru canLink;
+    canLink.OwnStation = 0;
+    canLink.Stations = {{1, 0, 9, 10, 19}};
+    CDlgCanVODuruSet canDialog(canLink, "VI1Z");
+    Look(canDialog, "can-link");
+    tagETHVODuruSet ethernetLink;
+    ethernetLink.OwnStation = 0;
+    ethernetLink.Stations = {{1, {192, 168, 1, 20}, 0, 9, 10, 19}};
+    CDlgETHVODuruSet ethernetDialog(ethernetLink);
+    Look(ethernetDialog, "ethernet-link");
     tagPulseOutput pulse;
     CNoRegisters plc;
     CMessagePrompts prompts;
