@@ -684,6 +684,37 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgETHModbusSet</name>
+    <message>
+        <source>Modbus over Ethernet</source>
+        <translation>以太网 Modbus</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>从站</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>主站</translation>
+    </message>
+    <message>
+        <source>Modbus &amp;role:</source>
+        <translation>Modbus 角色(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>&amp;Station number:</source>
+        <translation>站号(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>站号</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+</context>
+<context>
     <name>CDlgEthIPSetPort</name>
     <message>
         <source>The PLC does not reply. Check its power and the cable.</source>
@@ -5356,6 +5387,49 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>On</source>
         <translation>开</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetViewETH</name>
+    <message>
+        <source>Ethernet module</source>
+        <translation>以太网模块</translation>
+    </message>
+    <message>
+        <source>Protocol of the Ethernet port</source>
+        <translation>以太网端口的协议</translation>
+    </message>
+    <message>
+        <source>PLC&apos;s &amp;own protocol</source>
+        <translation>PLC 自身协议(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Modbus</source>
+        <translation>Modbus(&amp;M)</translation>
+    </message>
+    <message>
+        <source>PLC &amp;link</source>
+        <translation>PLC 链接(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Modbus &amp;role:</source>
+        <translation>Modbus 角色(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>从站</translation>
+    </message>
+    <message>
+        <source>&amp;Station number:</source>
+        <translation>站号(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Modbus &amp;Stations...</source>
+        <translation>Modbus 站(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>PLC Link &amp;Settings...</source>
+        <translation>PLC 链接设置(&amp;S)...</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "app/hardware/motion/PulseGeneratorForm.h"
 #include "app/hardware/motion/PulseOutputBoardForm.h"
 #include "app/hardware/network/CanBoardForms.h"
+#include "app/hardware/network/EthernetForm.h"
 
 namespace {
 
@@ -89,4 +90,5 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
     RegisterModuleForm<CQLHDSetViewPG>(registry, ModuleFormKind::PulseGenerator);
     RegisterModuleForm<CQLHDSetViewCard>(registry, ModuleFormKind::ExpansionCard);
     RegisterModuleForm<CQLHDSetViewCANRS232>(registry, ModuleFormKind::CanRs232);
+    RegisterModuleForm<CQLHDSetViewETH>(registry, ModuleFormKind::Ethernet);
 }

@@ -10,6 +10,7 @@
 #include "app/hardware/motion/PulseGeneratorForm.h"
 #include "app/hardware/motion/PulseOutputBoardForm.h"
 #include "app/hardware/network/CanBoardForms.h"
+#include "app/hardware/network/EthernetForm.h"
 #include "app/hardware/network/LinkStationDialogs.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/core/ErrorCenter.h"
@@ -650,4 +651,68 @@ TEST_F(CanRs232BoardForm, OffersEveryRateAndRestoresBothPorts)
     EXPECT_EQ(*Hardware().GetRSCanSet(), tagCANbusSet());
     EXPECT_EQ(*Hardware().GetRS232(), tagRS232());
     EXPECT_TRUE(Field<QRadioButton>("5639").isChecked());
+}
+
+using EthernetForm = ModuleForm<CQLHDSetViewETH>;
+
+TEST_F(EthernetForm, ChoosesModbusAndTheStationNumberAndHidesWhatIsNotOffered)
+{
+    OpenModel("RI2D-ETH-BD");
+    for (const char* hidden : {"5629", "5039", "5040"})
+        EXPECT_FALSE(Field(hidden).isVisible()) << hidden;
+    EXPECT_EQ(Field<QComboBox>("5298").currentIndex(), -1) << "station 0 is none of the list";
+    EXPECT_FALSE(Field("5298").isEnabled());
+
+    Click(Field("5628"));
+    Choose("5298", 4);
+    EXPECT_EQ(*Hardware().GetETHSet(), (tagETHSet{false, false, true}));
+    EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5);
+    Click(Field("5641"));
+    EXPECT_FALSE(Field("5298").isEnabled());
+    EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5) << "the station stays for when Modbus comes back";
+    Click(Field("5628"));
+    Click(Field("5036"));
+    EXPECT_EQ(*Hardware().GetETHSet(), tagETHSet());
+    EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5);
+    for (const char* hidden : {"5629", "5039", "5040"})
+        EXPECT_FALSE(Field(hidden).isVisible()) << hidden;
+}
+
+TEST(EthernetModbusDialog, ChecksTheStationsOfAMasterAndStoresTheNumberOfTheOwnStation)
+{
+    CDialogScript dialogs;
+    tagETHModbusSet record;
+    record.Mode = 1;
+    record.Station = 3;
+    CDlgETHModbusSet dialog(record);
+    EXPECT_EQ(Child<QComboBox>(dialog, "5298").currentText(), "3");
+    EXPECT_FALSE(dialog.Grid().ColumnStyle(0).choices.contains("3")) << "a master does not ask itself";
+    SetRowOf(dialog.Grid(), 1, {"5", ""});
+    dialogs.ExpectMessage("Row 0 has no IP address");
+    dialog.accept();
+    SetRowOf(dialog.Grid(), 1, {"5", "255.255.255.255"});
+    dialogs.ExpectMessage("row 0 is not valid");
+    dialog.accept();
+    SetRowOf(dialog.Grid(), 2, {"6", "192.168.1.2"});
+    SetRowOf(dialog.Grid(), 1, {"5", "192.168.1.2"});
+    dialogs.ExpectMessage("one row only");
+    dialog.accept();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_TRUE(record.Stations.empty());
+
+    SetRowOf(dialog.Grid(), 1, {"", "10.0.0.1"});
+    SetRowOf(dialog.Grid(), 2, {"6", "192.168.1.255"});
+    dialog.accept();
+    EXPECT_EQ(record.Stations, (std::vector<tagQLETHModbusSta>{{{192, 168, 1, 255}, 6}}))
+        << "a row without station is skipped";
+    EXPECT_EQ(record.Station, 3);
+
+    CDlgETHModbusSet slave(record);
+    auto& mode = Child<QComboBox>(slave, "5266");
+    mode.setCurrentIndex(0);
+    emit mode.activated(0);
+    EXPECT_FALSE(slave.Grid().IsEditable());
+    slave.accept();
+    EXPECT_EQ(record.Mode, 0);
+    EXPECT_TRUE(record.Stations.empty());
 }

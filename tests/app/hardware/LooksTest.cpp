@@ -10,6 +10,7 @@
 #include "app/hardware/motion/PulseGeneratorForm.h"
 #include "app/hardware/motion/PulseOutputBoardForm.h"
 #include "app/hardware/network/CanBoardForms.h"
+#include "app/hardware/network/EthernetForm.h"
 #include "app/hardware/network/LinkStationDialogs.h"
 #include "app/services/Prompts.h"
 #include "catalogue/XMLHDSetQueryer.h"
@@ -138,6 +139,8 @@ TEST_P(Looks, EveryFormShowsWhole)
     document.GetHDSetData()->GetRSCanSet()->BitRate = 7;
     CQLHDSetViewCANRS232 canRs232(document, Add("RI2D-CAN-RS232-BD"));
     Look(canRs232, "can-rs232-board");
+    CQLHDSetViewETH ethernet(document, Add("RI2D-ETH-BD"));
+    Look(ethernet, "ethernet-module");
 }
 
 TEST_P(Looks, EveryDialogShowsWhole)
@@ -163,6 +166,12 @@ TEST_P(Looks, EveryDialogShowsWhole)
     ethernetLink.Stations = {{1, {192, 168, 1, 20}, 0, 9, 10, 19}};
     CDlgETHVODuruSet ethernetDialog(ethernetLink);
     Look(ethernetDialog, "ethernet-link");
+    tagETHModbusSet ethernetModbus;
+    ethernetModbus.Mode = 1;
+    ethernetModbus.Station = 1;
+    ethernetModbus.Stations = {{{192, 168, 1, 30}, 2}};
+    CDlgETHModbusSet modbusStations(ethernetModbus);
+    Look(modbusStations, "ethernet-modbus");
     tagPulseOutput pulse;
     CNoRegisters plc;
     CMessagePrompts prompts;
