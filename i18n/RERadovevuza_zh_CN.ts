@@ -988,6 +988,68 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgMonitChartAxisPropertiesY</name>
+    <message>
+        <source>&amp;Visible</source>
+        <translation>可见(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Curve Properties</source>
+        <translation>曲线属性</translation>
+    </message>
+    <message>
+        <source>Curve Colour</source>
+        <translation>曲线颜色</translation>
+    </message>
+    <message>
+        <source>Choose the colour of the curve</source>
+        <translation>选择曲线的颜色</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>标题(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Element:</source>
+        <translation>元件(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Data &amp;type:</source>
+        <translation>数据类型(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>&amp;Decimals (REAL):</source>
+        <translation>小数位数 (REAL)(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Mean of the last (samples):</source>
+        <translation>平均值取最近(个采样)(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>颜色(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Choose the data type in which the element is read. An element that is not valid for this PLC has none.</source>
+        <translation>请选择读取该元件所用的数据类型。对此 PLC 无效的元件没有数据类型。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgMonitChartTimeDescription</name>
+    <message>
+        <source>Time Description</source>
+        <translation>时间描述</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>时间(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>描述(&amp;D):</translation>
+    </message>
+</context>
+<context>
     <name>CDlgOption</name>
     <message>
         <source>Background:</source>
@@ -3655,8 +3717,20 @@ An empty new password removes the protection.</source>
         <translation>角色(&amp;R)：</translation>
     </message>
     <message>
+        <source>Statio&amp;n number:</source>
+        <translation>站号(&amp;N)：</translation>
+    </message>
+    <message>
         <source>&amp;Frame:</source>
         <translation>帧格式(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Master&apos;s time-&amp;out (ms):</source>
+        <translation>主站超时(ms)(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Master&apos;s retr&amp;ies:</source>
+        <translation>主站重试次数(&amp;I)：</translation>
     </message>
     <message>
         <source>Modbus takes seven data bits only with parity, and eight data bits with parity only with one stop bit.</source>
@@ -3669,18 +3743,6 @@ An empty new password removes the protection.</source>
     <message>
         <source>The retries are from %1 to %2.</source>
         <translation>重试次数应在 %1 到 %2 之间。</translation>
-    </message>
-    <message>
-        <source>Statio&amp;n number:</source>
-        <translation>站号(&amp;N)：</translation>
-    </message>
-    <message>
-        <source>Master&apos;s time-&amp;out (ms):</source>
-        <translation>主站超时(ms)(&amp;O)：</translation>
-    </message>
-    <message>
-        <source>Master&apos;s retr&amp;ies:</source>
-        <translation>主站重试次数(&amp;I)：</translation>
     </message>
 </context>
 <context>
@@ -3761,7 +3823,7 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation>说明</translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>&amp;Append Module</source>
@@ -3969,6 +4031,41 @@ An empty new password removes the protection.</source>
     <message>
         <source>Value</source>
         <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>COscilloChart</name>
+    <message>
+        <source>Noto Sans CJK SC</source>
+        <translation>Noto Sans CJK SC</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Add a time description at %1?</source>
+        <translation>在 %1 添加时间描述吗?</translation>
+    </message>
+    <message>
+        <source>Discard every sample after %1?</source>
+        <translation>丢弃 %1 之后的所有采样吗?</translation>
+    </message>
+    <message>
+        <source>Discard every sample before %1?</source>
+        <translation>丢弃 %1 之前的所有采样吗?</translation>
+    </message>
+    <message>
+        <source>Sampling period</source>
+        <translation>采样周期</translation>
+    </message>
+    <message>
+        <source>Time grid</source>
+        <translation>时间刻度</translation>
+    </message>
+    <message>
+        <source>Value grid</source>
+        <translation>数值刻度</translation>
     </message>
 </context>
 <context>
@@ -4738,6 +4835,18 @@ An empty new password removes the protection.</source>
         <source>Its password was not entered.</source>
         <translation>未输入工程密码。</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be kept from other windows, because its lock file %2 cannot be written, and so it is not opened for writing. Make room on the disk, or copy the project to a folder that you may write to, and then try again.</source>
+        <translation>无法写入项目 %1 的锁文件 %2，因此无法阻止其他窗口同时修改它，项目未被打开以供写入。请腾出磁盘空间，或把项目复制到您有写权限的文件夹，然后重试。</translation>
+    </message>
+    <message>
+        <source>The auto-saved copy %1 of the project %2 could not be opened.</source>
+        <translation>无法打开项目 %2 的自动保存副本 %1。</translation>
+    </message>
+    <message>
+        <source>The auto-saved copy %1 of the project %2 cannot be read.</source>
+        <translation>无法读取项目 %2 的自动保存副本 %1。</translation>
+    </message>
 </context>
 <context>
     <name>CProjectProperty</name>
@@ -5113,7 +5222,7 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
     <message>
         <source>Inputs</source>
-        <translation>输入</translation>
+        <translation>输入点数</translation>
     </message>
     <message>
         <source>Input &amp;filter time (ms):</source>
@@ -5163,6 +5272,10 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>PLC 停止时的输出</translation>
     </message>
     <message>
+        <source>Outputs of the main module: Y0-Y%1</source>
+        <translation>主模块的输出：Y0-Y%1</translation>
+    </message>
+    <message>
         <source>Tick the outputs that keep their state when the PLC stops.</source>
         <translation>请勾选 PLC 停止时保持状态的输出。</translation>
     </message>
@@ -5199,6 +5312,14 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>正反向脉冲</translation>
     </message>
     <message>
+        <source>Settings...</source>
+        <translation>设置...</translation>
+    </message>
+    <message>
+        <source>Speeds, times and start input of Y1%1</source>
+        <translation>Y1%1 的速度、时间和启动输入</translation>
+    </message>
+    <message>
         <source>Y1%1 gives pulses on its own.</source>
         <translation>Y1%1 单独输出脉冲。</translation>
     </message>
@@ -5209,18 +5330,6 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Y1%1 gives the forward pulses of axis %2, Y1%3 the reverse ones.</source>
         <translation>Y1%1 输出轴 %2 的正向脉冲，Y1%3 输出反向脉冲。</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>设置...</translation>
-    </message>
-    <message>
-        <source>Speeds, times and start input of Y1%1</source>
-        <translation>Y1%1 的速度、时间和启动输入</translation>
-    </message>
-    <message>
-        <source>Outputs of the main module: Y0-Y%1</source>
-        <translation>主模块的输出：Y0-Y%1</translation>
     </message>
 </context>
 <context>
@@ -5874,6 +5983,33 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CStationGrid</name>
+    <message>
+        <source>Station</source>
+        <translation>站号</translation>
+    </message>
+    <message>
+        <source>First range from</source>
+        <translation>区间 1 起始</translation>
+    </message>
+    <message>
+        <source>First range to</source>
+        <translation>区间 1 结束</translation>
+    </message>
+    <message>
+        <source>Second range from</source>
+        <translation>区间 2 起始</translation>
+    </message>
+    <message>
+        <source>Second range to</source>
+        <translation>区间 2 结束</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+</context>
+<context>
     <name>CStationTable</name>
     <message>
         <source>Link registers: D%1 to D%2</source>
@@ -6141,30 +6277,6 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>PLC 链接设置</translation>
     </message>
     <message>
-        <source>&amp;Link value:</source>
-        <translation>链接值(&amp;L)：</translation>
-    </message>
-    <message>
-        <source>Station</source>
-        <translation>站号</translation>
-    </message>
-    <message>
-        <source>First range from</source>
-        <translation>区间 1 起始</translation>
-    </message>
-    <message>
-        <source>First range to</source>
-        <translation>区间 1 结束</translation>
-    </message>
-    <message>
-        <source>Second range from</source>
-        <translation>区间 2 起始</translation>
-    </message>
-    <message>
-        <source>Second range to</source>
-        <translation>区间 2 结束</translation>
-    </message>
-    <message>
         <source>Serial line</source>
         <translation>串行线路</translation>
     </message>
@@ -6175,6 +6287,10 @@ No downloads it as it was last compiled, without any later changes.</source>
     <message>
         <source>&amp;Own station:</source>
         <translation>本站站号(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Link value:</source>
+        <translation>链接值(&amp;L)：</translation>
     </message>
     <message>
         <source>Station 0 leads the link and lists the other stations below.</source>
@@ -6210,14 +6326,22 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>%1 不是有效的地址。</translation>
     </message>
     <message>
-        <source>OK skips this row. Cancel ends the import and leaves the variable table empty.</source>
-        <translation>选择“确定”跳过此行；选择“取消”结束导入，变量表将为空。</translation>
-    </message>
-    <message>
         <source>The variables cannot be exported to %1:
 %2</source>
         <translation>无法把变量导出到 %1：
 %2</translation>
+    </message>
+    <message>
+        <source>OK skips this row. Cancel ends the import and leaves the variable table as it was.</source>
+        <translation>“确定”跳过此行。“取消”结束导入，变量表保持原样。</translation>
+    </message>
+    <message>
+        <source>The name of %1 has %2 characters, and a cell of the sheet holds at most %3. Shorten it, and then export again.</source>
+        <translation>%1 的名称有 %2 个字符，而工作表的一个单元格最多容纳 %3 个字符。请缩短后再导出。</translation>
+    </message>
+    <message>
+        <source>The comment of %1 (%2) has %3 characters, and a cell of the sheet holds at most %4. Shorten it, and then export again.</source>
+        <translation>%1（%2）的注释有 %3 个字符，而工作表的一个单元格最多容纳 %4 个字符。请缩短后再导出。</translation>
     </message>
 </context>
 <context>
@@ -7086,6 +7210,90 @@ The project keeps the panel as it was stored before.</source>
         <source>&amp;About RERadovevuza</source>
         <translation>关于 RERadovevuza(&amp;A)</translation>
     </message>
+    <message>
+        <source>Show Time &amp;Descriptions</source>
+        <translation>显示时间描述(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Next &amp;Grid Style</source>
+        <translation>切换网格样式(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Bring Description to &amp;Front</source>
+        <translation>将描述置于最前(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Description</source>
+        <translation>删除描述(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Description Here...</source>
+        <translation>在此添加描述(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Description...</source>
+        <translation>编辑描述(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Discard Samples &amp;After This Time...</source>
+        <translation>丢弃此时间之后的采样(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Discard Samples &amp;Before This Time...</source>
+        <translation>丢弃此时间之前的采样(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Values of Selected &amp;Curve Only</source>
+        <translation>仅限选中曲线的数值(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Value Axis</source>
+        <translation>显示数值轴(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Each Curve</source>
+        <translation>逐条曲线适应(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Fit All Curves to One &amp;Range</source>
+        <translation>所有曲线适应同一范围(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Stack Curves in Bands</source>
+        <translation>曲线分带排列(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom In &amp;Time</source>
+        <translation>放大时间(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Zoom In &amp;Values</source>
+        <translation>放大数值(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Zoom In Values of &amp;Selected Curve</source>
+        <translation>放大选中曲线的数值(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom Out T&amp;ime</source>
+        <translation>缩小时间(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom Out V&amp;alues</source>
+        <translation>缩小数值(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Values of S&amp;elected Curve</source>
+        <translation>缩小选中曲线的数值(&amp;E)</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOption</name>
@@ -7116,6 +7324,17 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>Project password</source>
         <translation>工程密码</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 is not a file but a folder, a device or a pipe.</source>
+        <translation>%1 不是文件，而是文件夹、设备或管道。</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes, more than such a file can hold (%3 bytes).</source>
+        <translation>%1 有 %2 字节，超过此类文件所能容纳的大小（%3 字节）。</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +7513,10 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>Debug</source>
         <translation>调试</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>缩放(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;I/O Modules</source>

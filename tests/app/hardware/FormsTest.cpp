@@ -234,7 +234,10 @@ TEST_F(MainModuleWithPulseOutputs, TheFirstBlockSetsTheBlocksOfTheOthers)
     Pulse(3).Param1 = 1;
     Click(Field("5036"));
     EXPECT_EQ(Pulse(3).Param1, 200000);
-    EXPECT_EQ(Pulse(3).DRegister, "");
+    EXPECT_EQ(Pulse(3).DRegister, "D3500");
+    EXPECT_EQ(Pulse(0).DRegister, "D2000");
+    dialogs.Expect<CQL2VHSOConfigDlg>([](CQL2VHSOConfigDlg& dialog) { dialog.accept(); });
+    EXPECT_TRUE(form->OpenPulseOutputDialog(0)) << "the defaults can be confirmed";
     EXPECT_EQ(Pulse(3).Name, "Y13");
 }
 
@@ -247,7 +250,7 @@ TEST_F(IOModuleForm, ChoosesOutputsOnlyInTheThirdMode)
     EXPECT_EQ(Field<QLabel>("5913").text(), "Inputs: X20-X27");
     Click(Field("5627"));
     EXPECT_TRUE(Field("5572").isEnabled());
-    EXPECT_FALSE(Field("5573").isEnabled()) << "the module has eight outputs";
+    EXPECT_FALSE(Field("5573").isVisible()) << "the module has eight outputs";
     Click(Field("5566"));
     EXPECT_EQ(Hardware().GetHDsetProAddr()->at(index).IOOutMask, 2);
     Click(Field("5635"));

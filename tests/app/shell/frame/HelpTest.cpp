@@ -35,7 +35,7 @@ std::set<QString> ReferencesOf(const QString& path)
 {
     static const QRegularExpression reference(R"(\{[^}]+\}|[\w-]+\.md)");
     std::set<QString> references;
-    for (const auto& match : reference.globalMatch(QString::fromUtf8(ReadWholeFile(path).value())))
+    for (const auto& match : reference.globalMatch(QString::fromUtf8(ReadWholeFile(path, FileBound::Project).value())))
         references.insert(match.captured());
     return references;
 }

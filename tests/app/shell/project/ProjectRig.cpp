@@ -130,7 +130,7 @@ QStringList CProjectTest::Files() const
 
 QByteArray CProjectTest::BytesOf(const QString& file)
 {
-    return ReadWholeFile(file).value();
+    return ReadWholeFile(file, FileBound::Project).value();
 }
 
 void CProjectTest::CrashAndRestart()
