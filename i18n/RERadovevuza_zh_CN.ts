@@ -3616,30 +3616,6 @@ An empty new password removes the protection.</source>
         <translation>0 号站为链接主站，并在下表中列出其他站。</translation>
     </message>
     <message>
-        <source>Station</source>
-        <translation>站号</translation>
-    </message>
-    <message>
-        <source>First range from</source>
-        <translation>第一区起始</translation>
-    </message>
-    <message>
-        <source>First range to</source>
-        <translation>第一区结束</translation>
-    </message>
-    <message>
-        <source>Second range from</source>
-        <translation>第二区起始</translation>
-    </message>
-    <message>
-        <source>Second range to</source>
-        <translation>第二区结束</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>IP 地址</translation>
-    </message>
-    <message>
         <source>&amp;Default</source>
         <translation>默认值(&amp;D)</translation>
     </message>

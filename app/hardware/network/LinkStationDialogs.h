@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/hardware/forms/StationTable.h"
+#include "app/hardware/forms/StationGrid.h"
 #include "datamodel/hardware/BoardSettings.h"
 
 #include <QDialog>
 
 class CNumberField;
-class CVSFlexGrid;
 class QComboBox;
 
 /// The PLC link over CAN or Ethernet: the own station, the link value and, for station 0, the table of the other
@@ -16,7 +15,7 @@ class CLinkStationDialog : public QDialog
     Q_OBJECT
 
 public:
-    CVSFlexGrid& Grid() const { return *m_grid; }
+    CStationGrid& Grid() const { return *m_grid; }
 
 protected:
     CLinkStationDialog(LinkTableKind kind, int windowLow, int stationRows, QWidget* parent);
@@ -29,7 +28,6 @@ protected:
     quint16 LinkValue() const;
     /// Checks the table of a leading station and the link value, and says what is wrong. False keeps the dialog open.
     bool CheckInput();
-    std::vector<tagStationRow> TableRows() const;
     void RestoreDefaults(quint16 linkValue);
 
     const CStationTable m_table;
@@ -41,10 +39,9 @@ private:
     bool HasAddress() const { return m_kind == LinkTableKind::Ethernet; }
 
     LinkTableKind m_kind;
-    int m_rows;
     QComboBox* m_ownStation;
     CNumberField* m_linkValue;
-    CVSFlexGrid* m_grid;
+    CStationGrid* m_grid;
 };
 
 /// The PLC link over a CAN port.
