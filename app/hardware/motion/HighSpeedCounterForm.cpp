@@ -166,6 +166,8 @@ void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
             },
             refused);
         *field = &preset;
+        // Eleven characters hold the longest 32-bit number with its sign.
+        preset.setMaxLength(11);
         // Each channel's presets follow that channel's width, which may also have set them.
         AddRefresher([record, index, &preset] {
             if (tagHCMoudle* target = record()) {
