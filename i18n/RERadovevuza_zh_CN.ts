@@ -60,6 +60,97 @@
     </message>
 </context>
 <context>
+    <name>CCanBoardForm</name>
+    <message>
+        <source>CAN port</source>
+        <translation>CAN 端口</translation>
+    </message>
+    <message>
+        <source>&amp;Not used</source>
+        <translation>不使用(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Parameters</source>
+        <translation>参数方式(&amp;P)</translation>
+    </message>
+    <message>
+        <source>PLC &amp;link</source>
+        <translation>PLC 链接(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Register bytes:</source>
+        <translation>寄存器字节(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Low byte only</source>
+        <translation>仅低字节</translation>
+    </message>
+    <message>
+        <source>Low and high byte</source>
+        <translation>低字节与高字节</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>&amp;Bit rate (kbit/s):</source>
+        <translation>波特率 (kbit/s)(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Own timing</source>
+        <translation>自定义时序</translation>
+    </message>
+    <message>
+        <source>Time segment &amp;1:</source>
+        <translation>时间段 1(&amp;1)：</translation>
+    </message>
+    <message>
+        <source>Time segment &amp;2:</source>
+        <translation>时间段 2(&amp;2)：</translation>
+    </message>
+    <message>
+        <source>Bit rate: %1 kbit/s</source>
+        <translation>波特率：%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>First para&amp;meter:</source>
+        <translation>第一参数(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Second paramet&amp;er:</source>
+        <translation>第二参数(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>PLC Link &amp;Settings...</source>
+        <translation>PLC 链接设置(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Protocol of the RS232 port</source>
+        <translation>RS232 端口的协议</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>First &amp;option</source>
+        <translation>第一选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Second op&amp;tion</source>
+        <translation>第二选项(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Presc&amp;aler:</source>
+        <translation>预分频(&amp;A)：</translation>
+    </message>
+</context>
+<context>
     <name>CChooseBackupFileButton</name>
     <message>
         <source>Created: %1
@@ -590,6 +681,37 @@ Size: %3</source>
     <message>
         <source>The settings were not written to the PLC %1. Check the network.</source>
         <translation>设置未能写入 PLC %1。请检查网络。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgETHModbusSet</name>
+    <message>
+        <source>Modbus over Ethernet</source>
+        <translation>以太网 Modbus</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>从站</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>主站</translation>
+    </message>
+    <message>
+        <source>Modbus &amp;role:</source>
+        <translation>Modbus 角色(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>&amp;Station number:</source>
+        <translation>站号(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>站号</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
     </message>
 </context>
 <context>
@@ -3499,6 +3621,41 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CLinkStationDialog</name>
+    <message>
+        <source>Ethernet Link Settings</source>
+        <translation>以太网链接设置</translation>
+    </message>
+    <message>
+        <source>CAN Link Settings</source>
+        <translation>CAN 链接设置</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>&amp;Own station:</source>
+        <translation>本站号(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Link value:</source>
+        <translation>链接值(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Station 0 leads the link and lists the other stations below.</source>
+        <translation>0 号站为链接主站，并在下表中列出其他站。</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Takes the PLC out of the link; the table stays as it is</source>
+        <translation>使 PLC 退出链接；表格保持不变</translation>
+    </message>
+</context>
+<context>
     <name>CMDIDocument</name>
     <message>
         <source>This program is protected by a password. Enter it under Properties in the project tree.</source>
@@ -5213,10 +5370,302 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CQLHDSetView2HC</name>
+    <message>
+        <source>%1 settings</source>
+        <translation>%1 设置</translation>
+    </message>
+    <message>
+        <source>Counter %1</source>
+        <translation>计数器 %1</translation>
+    </message>
+    <message>
+        <source>Counting &amp;mode:</source>
+        <translation>计数模式(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Counter width:</source>
+        <translation>计数器位宽：</translation>
+    </message>
+    <message>
+        <source>&amp;16 bits</source>
+        <translation>16 位(&amp;1)</translation>
+    </message>
+    <message>
+        <source>&amp;32 bits</source>
+        <translation>32 位(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Last mode:</source>
+        <translation>最后一种模式：</translation>
+    </message>
+    <message>
+        <source>Variant &amp;A</source>
+        <translation>方式 A(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Variant &amp;B</source>
+        <translation>方式 B(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Presets of counter %1</source>
+        <translation>计数器 %1 的预置值</translation>
+    </message>
+    <message>
+        <source>Preset &amp;1:</source>
+        <translation>预置值 1(&amp;1)：</translation>
+    </message>
+    <message>
+        <source>Preset &amp;2:</source>
+        <translation>预置值 2(&amp;2)：</translation>
+    </message>
+    <message>
+        <source>Preset &amp;3:</source>
+        <translation>预置值 3(&amp;3)：</translation>
+    </message>
+    <message>
+        <source>Preset &amp;4:</source>
+        <translation>预置值 4(&amp;4)：</translation>
+    </message>
+    <message>
+        <source>Module %1, counter %2: preset %3 must lie from %4 to %5.</source>
+        <translation>模块 %1，计数器 %2：预置值 %3 必须在 %4 到 %5 之间。</translation>
+    </message>
+    <message>
+        <source>Options of counter %1</source>
+        <translation>计数器 %1 的选项</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>选项 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetView2PG</name>
+    <message>
+        <source>&amp;Maximum speed (Hz):</source>
+        <translation>最高速度 (Hz)(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Base speed (Hz):</source>
+        <translation>基底速度 (Hz)(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Jog speed (Hz):</source>
+        <translation>点动速度 (Hz)(&amp;J)：</translation>
+    </message>
+    <message>
+        <source>&amp;Homing speed (Hz):</source>
+        <translation>回原点速度 (Hz)(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Creep speed (Hz):</source>
+        <translation>爬行速度 (Hz)(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Zero signals to home:</source>
+        <translation>回原点的零点信号数(&amp;Z)：</translation>
+    </message>
+    <message>
+        <source>Home &amp;position (pulses):</source>
+        <translation>原点位置 (脉冲)(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Acceleration time (ms):</source>
+        <translation>加速时间 (ms)(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Deceleration time (ms):</source>
+        <translation>减速时间 (ms)(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>%1 settings</source>
+        <translation>%1 设置</translation>
+    </message>
+    <message>
+        <source>Pulse output %1</source>
+        <translation>脉冲输出 %1</translation>
+    </message>
+    <message>
+        <source>Module %1, pulse output %2: %3 must lie from %4 to %5.</source>
+        <translation>模块 %1，脉冲输出 %2：%3 必须在 %4 到 %5 之间。</translation>
+    </message>
+    <message>
+        <source>Choices of pulse output %1</source>
+        <translation>脉冲输出 %1 的选择</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Operation bit %1</source>
+        <translation>操作位 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>操作(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Pulse &amp;form:</source>
+        <translation>脉冲形式(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Pulse and direction</source>
+        <translation>脉冲加方向</translation>
+    </message>
+    <message>
+        <source>Forward and reverse pulses</source>
+        <translation>正转与反转脉冲</translation>
+    </message>
+    <message>
+        <source>A and B phases</source>
+        <translation>A/B 相</translation>
+    </message>
+    <message>
+        <source>Option %1:</source>
+        <translation>选项 %1：</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetViewETH</name>
+    <message>
+        <source>Ethernet module</source>
+        <translation>以太网模块</translation>
+    </message>
+    <message>
+        <source>Protocol of the Ethernet port</source>
+        <translation>以太网端口的协议</translation>
+    </message>
+    <message>
+        <source>PLC&apos;s &amp;own protocol</source>
+        <translation>PLC 自身协议(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Modbus</source>
+        <translation>Modbus(&amp;M)</translation>
+    </message>
+    <message>
+        <source>PLC &amp;link</source>
+        <translation>PLC 链接(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Modbus &amp;role:</source>
+        <translation>Modbus 角色(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>从站</translation>
+    </message>
+    <message>
+        <source>&amp;Station number:</source>
+        <translation>站号(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Modbus &amp;Stations...</source>
+        <translation>Modbus 站(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>PLC Link &amp;Settings...</source>
+        <translation>PLC 链接设置(&amp;S)...</translation>
+    </message>
+</context>
+<context>
     <name>CQLHDSetViewGM</name>
     <message>
         <source>This module has no settings of its own. The program reaches it through its U words, which the list above shows.</source>
         <translation>此模块没有自己的设置。程序通过其 U 字访问它，U 字范围见上方列表。</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetViewPG</name>
+    <message>
+        <source>&amp;Maximum speed (Hz):</source>
+        <translation>最高速度 (Hz)(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Base speed (Hz):</source>
+        <translation>基底速度 (Hz)(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Homing speed (Hz):</source>
+        <translation>回原点速度 (Hz)(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Creep speed (Hz):</source>
+        <translation>爬行速度 (Hz)(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Acceleration time (ms):</source>
+        <translation>加速时间 (ms)(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Deceleration time (ms):</source>
+        <translation>减速时间 (ms)(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Option &amp;1</source>
+        <translation>选项 1(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Option &amp;2</source>
+        <translation>选项 2(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Option &amp;3</source>
+        <translation>选项 3(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Option &amp;4</source>
+        <translation>选项 4(&amp;4)</translation>
+    </message>
+    <message>
+        <source>Pulse generator board</source>
+        <translation>脉冲发生板</translation>
+    </message>
+    <message>
+        <source>Input and output</source>
+        <translation>输入与输出</translation>
+    </message>
+    <message>
+        <source>&amp;Start input:</source>
+        <translation>启动输入(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Allow an output &amp;element</source>
+        <translation>允许输出元件(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Output element Y:</source>
+        <translation>输出元件 Y(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Speeds and times</source>
+        <translation>速度与时间</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Choice &amp;A</source>
+        <translation>选择 A(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Choice &amp;B</source>
+        <translation>选择 B(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Dri&amp;ve the output element</source>
+        <translation>驱动输出元件(&amp;V)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,11 @@
 #include "app/hardware/io/IOModuleForm.h"
 #include "app/hardware/list/ModuleProView.h"
 #include "app/hardware/main/MainModuleForm.h"
+#include "app/hardware/motion/HighSpeedCounterForm.h"
+#include "app/hardware/motion/PulseGeneratorForm.h"
+#include "app/hardware/motion/PulseOutputBoardForm.h"
+#include "app/hardware/network/CanBoardForms.h"
+#include "app/hardware/network/EthernetForm.h"
 
 #include <array>
 
@@ -77,4 +82,10 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
     RegisterModuleForm<CQLHDSetViewGM>(registry, ModuleFormKind::TypeNumber5);
     RegisterModuleForm<CQLHDSetviewRS232>(registry, ModuleFormKind::Rs232Board);
     RegisterModuleForm<CQLHDSetViewRS485>(registry, ModuleFormKind::Rs485Board);
+    RegisterModuleForm<CQLHDSetView2HC>(registry, ModuleFormKind::HighSpeedCounter);
+    RegisterModuleForm<CQLHDSetView2PG>(registry, ModuleFormKind::PulseOutputBoard);
+    RegisterModuleForm<CQLHDSetViewPG>(registry, ModuleFormKind::PulseGenerator);
+    RegisterModuleForm<CQLHDSetViewCard>(registry, ModuleFormKind::ExpansionCard);
+    RegisterModuleForm<CQLHDSetViewCANRS232>(registry, ModuleFormKind::CanRs232);
+    RegisterModuleForm<CQLHDSetViewETH>(registry, ModuleFormKind::Ethernet);
 }

@@ -37,6 +37,8 @@ const char* TopicOf(HelpContext context)
         {GlobalVariables, "variables.md"},
         {MainModuleForm, "hardware.md"},
         {IOModuleForm, "io-module.md"},
+        {CanCardForm, "can-board.md"},
+        {CanRs232BoardForm, "can-board.md"},
     };
     return topics.contains(context) ? topics.at(context) : "contents.md";
 }
