@@ -6519,14 +6519,6 @@ The project keeps the panel as it was stored before.</source>
         <translation>请输入子程序的名称。</translation>
     </message>
     <message>
-        <source>A name cannot contain any of these characters: &quot; * , . / : &lt; &gt; ? \ |</source>
-        <translation>名称不能包含以下字符：&quot; * , . / : &lt; &gt; ? \ |</translation>
-    </message>
-    <message>
-        <source>A subroutine&apos;s name must be one word, or it cannot be called. Use underscores in place of blanks.</source>
-        <translation>子程序名称必须是一个词，否则无法调用。请用下划线代替空格。</translation>
-    </message>
-    <message>
         <source>The project already has a unit named &quot;%1&quot;. Choose another name.</source>
         <translation>工程中已有名为“%1”的单元。请另选一个名称。</translation>
     </message>
