@@ -3,6 +3,7 @@
 #include "app/editors/ladder/LadderEditor.h"
 #include "app/editors/text/source/SourceEditors.h"
 #include "app/editors/text/tables/TableEditors.h"
+#include "app/hardware/HardwareEditor.h"
 #include "app/online/monitor/MonitorTools.h"
 #include "app/online/transfer/RegisterOnlineDialogs.h"
 
@@ -10,6 +11,7 @@
 // and their tool bars, stand in this order.
 void RegisterFeatures(CEditorRegistry& registry, const tagServices& services)
 {
+    RegisterHardwareEditor(registry, services);
     RegisterLadderEditor(registry, services);
     RegisterMonitorTools(registry, services);
     RegisterOnlineDialogs(registry, services);

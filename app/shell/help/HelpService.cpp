@@ -27,6 +27,8 @@ const char* TopicOf(HelpContext context)
         {DataBlock, "data-block.md"},
         {MonitorTable, "monitor-table.md"},
         {GlobalVariables, "variables.md"},
+        {MainModuleForm, "hardware.md"},
+        {IOModuleForm, "io-module.md"},
     };
     return topics.contains(context) ? topics.at(context) : "contents.md";
 }
