@@ -108,6 +108,13 @@ protected:
     /// it is empty.
     CNumberField& AddNumber(QGridLayout& where, const QString& name, const QString& label, int first, int last,
                             Getter get, Setter set, std::function<QString()> refused = {});
+    /// The same fields in a cell of a table, for forms whose rows are channels; the table's headers label them.
+    QComboBox& AddList(QGridLayout& where, int row, int column, const QString& name, const QStringList& entries,
+                       Getter get, Setter set);
+    CNumberField& AddNumber(QGridLayout& where, int row, int column, const QString& name, int first, int last,
+                            Getter get, Setter set, std::function<QString()> refused = {});
+    /// What a refused number goes back to, in the field and in the record; what the record holds when not given.
+    void RestoreRefusedTo(const CNumberField& field, Getter restore);
     QPushButton& AddButton(QLayout& where, const QString& name, const QString& text, std::function<void()> onClick);
     QLabel& AddLabel(QLayout& where, const QString& name, const QString& text = {});
 
@@ -155,7 +162,12 @@ private:
         Getter get;
         Setter set;
         std::function<QString()> refused;
+        Getter restore;
     };
+
+    QComboBox& MakeList(const QString& name, const QStringList& entries, Getter get, Setter set);
+    CNumberField& MakeNumber(const QString& name, int first, int last, Getter get, Setter set,
+                             std::function<QString()> refused);
 
     bool CheckNumber(tagNumber& number, bool byFocusLoss = false);
     /// Whether a change that the user made may go on to the record.
