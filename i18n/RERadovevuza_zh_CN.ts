@@ -706,6 +706,85 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgLCControl</name>
+    <message>
+        <source>Set value</source>
+        <translation>设定值</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移量</translation>
+    </message>
+    <message>
+        <source>Control period</source>
+        <translation>控制周期</translation>
+    </message>
+    <message>
+        <source>Proportional band</source>
+        <translation>比例带</translation>
+    </message>
+    <message>
+        <source>Integral time</source>
+        <translation>积分时间</translation>
+    </message>
+    <message>
+        <source>Derivative time</source>
+        <translation>微分时间</translation>
+    </message>
+    <message>
+        <source>Output upper limit</source>
+        <translation>输出上限</translation>
+    </message>
+    <message>
+        <source>Output lower limit</source>
+        <translation>输出下限</translation>
+    </message>
+    <message>
+        <source>Input upper limit</source>
+        <translation>输入上限</translation>
+    </message>
+    <message>
+        <source>Input lower limit</source>
+        <translation>输入下限</translation>
+    </message>
+    <message>
+        <source>Loop Control</source>
+        <translation>回路控制</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>开关 %1</translation>
+    </message>
+    <message>
+        <source>Flag bit %1</source>
+        <translation>标志位 %1</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>The input lower limit must be less than the input upper limit.</source>
+        <translation>输入下限须小于输入上限。</translation>
+    </message>
+    <message>
+        <source>The output lower limit must be less than the output upper limit.</source>
+        <translation>输出下限须小于输出上限。</translation>
+    </message>
+</context>
+<context>
     <name>CDlgLDAddElemComm</name>
     <message>
         <source>Element Comments</source>
@@ -3971,6 +4050,110 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CQLHDSetViewAD</name>
+    <message>
+        <source>Input channels</source>
+        <translation>输入通道</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Zero value</source>
+        <translation>零点值</translation>
+    </message>
+    <message>
+        <source>Analog zero</source>
+        <translation>零点模拟量</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Analog maximum</source>
+        <translation>最大模拟量</translation>
+    </message>
+    <message>
+        <source>Averaging
+(samples)</source>
+        <translation>平均次数
+（采样）</translation>
+    </message>
+    <message>
+        <source>CH%1</source>
+        <translation>CH%1</translation>
+    </message>
+    <message>
+        <source>Module %1, channel %2: the maximum value must lie from %3 to %4.</source>
+        <translation>模块 %1，通道 %2：最大值须在 %3 到 %4 之间。</translation>
+    </message>
+    <message>
+        <source>Module %1, channel %2: the zero value must lie from %3 to %4.</source>
+        <translation>模块 %1，通道 %2：零点值须在 %3 到 %4 之间。</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetViewDA</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Output channels</source>
+        <translation>输出通道</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Zero value</source>
+        <translation>零点值</translation>
+    </message>
+    <message>
+        <source>Analog zero</source>
+        <translation>零点模拟量</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Analog maximum</source>
+        <translation>最大模拟量</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Output value</source>
+        <translation>输出值</translation>
+    </message>
+    <message>
+        <source>CH%1</source>
+        <translation>CH%1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设定</translation>
+    </message>
+    <message>
+        <source>Channel %1: the output value must lie from %2 to %3.</source>
+        <translation>通道 %1：输出值须在 %2 到 %3 之间。</translation>
+    </message>
+</context>
+<context>
     <name>CQLHDSetViewGM</name>
     <message>
         <source>This module has no settings of its own. The program reaches it through its U words, which the list above shows.</source>
@@ -3978,10 +4161,124 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CQLHDSetViewLC</name>
+    <message>
+        <source>Input channels</source>
+        <translation>输入通道</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Filter
+(samples)</source>
+        <translation>滤波
+（采样）</translation>
+    </message>
+    <message>
+        <source>Zero value</source>
+        <translation>零点值</translation>
+    </message>
+    <message>
+        <source>Analog zero</source>
+        <translation>零点模拟量</translation>
+    </message>
+    <message>
+        <source>Full-scale value</source>
+        <translation>满量程值</translation>
+    </message>
+    <message>
+        <source>Analog full scale</source>
+        <translation>满量程模拟量</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>回路</translation>
+    </message>
+    <message>
+        <source>CH%1</source>
+        <translation>CH%1</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Loop Settings...</source>
+        <translation>回路设置...</translation>
+    </message>
+    <message>
+        <source>Module %1, channel %2: the full-scale value must lie from %3 to %4.</source>
+        <translation>模块 %1，通道 %2：满量程值须在 %3 到 %4 之间。</translation>
+    </message>
+    <message>
+        <source>Module %1, channel %2: the zero value must lie from %3 to %4.</source>
+        <translation>模块 %1，通道 %2：零点值须在 %3 到 %4 之间。</translation>
+    </message>
+</context>
+<context>
     <name>CQLHDSetViewRS485</name>
     <message>
         <source>Protocol of the RS485 port</source>
         <translation>RS485 端口的协议</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetViewWT</name>
+    <message>
+        <source>Weighing channels</source>
+        <translation>称重通道</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Full scale</source>
+        <translation>满量程</translation>
+    </message>
+    <message>
+        <source>Full-scale value</source>
+        <translation>满量程值</translation>
+    </message>
+    <message>
+        <source>Calibration weight</source>
+        <translation>校准重量</translation>
+    </message>
+    <message>
+        <source>Averaging
+(samples)</source>
+        <translation>平均次数
+（采样）</translation>
+    </message>
+    <message>
+        <source>CH%1</source>
+        <translation>CH%1</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>不使用</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设定</translation>
     </message>
 </context>
 <context>

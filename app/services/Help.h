@@ -20,6 +20,8 @@ enum class HelpContext {
     DataBlock = 126,
     MonitorTable = 127,
     GlobalVariables = 500,
+    AnalogInputForm = 100,
+    AnalogOutputForm = 101,
     IOModuleForm = 102,
     MainModuleForm = 0x20065,
 };

@@ -29,6 +29,8 @@ const char* TopicOf(HelpContext context)
         {GlobalVariables, "variables.md"},
         {MainModuleForm, "hardware.md"},
         {IOModuleForm, "io-module.md"},
+        {AnalogInputForm, "analog-input.md"},
+        {AnalogOutputForm, "analog-output.md"},
     };
     return topics.contains(context) ? topics.at(context) : "contents.md";
 }

@@ -1,0 +1,15 @@
+#include "app/hardware/analog/AnalogForms.h"
+
+#include "app/hardware/analog/AnalogInputForm.h"
+#include "app/hardware/analog/AnalogOutputForm.h"
+#include "app/hardware/analog/LoopControlForm.h"
+#include "app/hardware/analog/WeighingForm.h"
+#include "app/hardware/forms/ModuleFormFactory.h"
+
+void RegisterAnalogForms(CEditorRegistry& registry)
+{
+    RegisterModuleForm<CQLHDSetViewAD>(registry, ModuleFormKind::AnalogInput);
+    RegisterModuleForm<CQLHDSetViewDA>(registry, ModuleFormKind::AnalogOutput);
+    RegisterModuleForm<CQLHDSetViewLC>(registry, ModuleFormKind::LoopControl);
+    RegisterModuleForm<CQLHDSetViewWT>(registry, ModuleFormKind::Weighing);
+}
