@@ -363,7 +363,7 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
     const QScopedValueRollback checking(m_checking, true);
     const int value = number.field->Value();
     if (!number.field->Accepts(value)) {
-        m_bInputValid = false;
+        m_bInputValid = !m_refusalsKeepTheUser;
         m_refusedByFocusLoss = byFocusLoss;
         const QString message = number.refused ? number.refused() : QString();
         Services().prompts.Warn(message.isEmpty() ? number.field->RangeMessage() : message);

@@ -53,6 +53,9 @@ public:
     /// False after a number was refused, until the module list has kept the user here once.
     bool IsInputValid() const { return m_bInputValid; }
     void SetInputValid(bool valid) { m_bInputValid = valid; }
+    /// Whether a refused number keeps the user on this module once; a form whose refusals only restore the value
+    /// turns it off.
+    void SetRefusalsKeepTheUser(bool keep) { m_refusalsKeepTheUser = keep; }
     /// Checks the number that is being typed, before anything leaves the form. False when it was refused.
     bool CheckPendingInput();
 
@@ -179,6 +182,7 @@ private:
     ModuleFormKind m_kind;
     int m_nModuleIndex;
     bool m_bInputValid = true;
+    bool m_refusalsKeepTheUser = true;
     bool m_detached = false;
     bool m_built = false;
     int m_filling = 0;
