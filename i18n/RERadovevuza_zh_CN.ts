@@ -4050,6 +4050,87 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CQLHDSetView2AD2DA</name>
+    <message>
+        <source>Module %1, %2 channel %3, %4: enter a value from %5 to %6.</source>
+        <translation>模块 %1，%2 通道 %3，%4：请输入 %5 到 %6 之间的数值。</translation>
+    </message>
+    <message>
+        <source>Input channels</source>
+        <translation>输入通道</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Zero value</source>
+        <translation>零点值</translation>
+    </message>
+    <message>
+        <source>Analog zero</source>
+        <translation>零点模拟量</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Analog maximum</source>
+        <translation>最大模拟量</translation>
+    </message>
+    <message>
+        <source>Averaging
+(samples)</source>
+        <translation>平均次数
+（采样）</translation>
+    </message>
+    <message>
+        <source>Output channels</source>
+        <translation>输出通道</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Output value</source>
+        <translation>输出值</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Leaves every channel of the board unused</source>
+        <translation>使板上所有通道不使用</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Explains this module (F1)</source>
+        <translation>说明此模块 (F1)</translation>
+    </message>
+    <message>
+        <source>AD%1</source>
+        <translation>AD%1</translation>
+    </message>
+    <message>
+        <source>DA%1</source>
+        <translation>DA%1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设定</translation>
+    </message>
+</context>
+<context>
     <name>CQLHDSetViewAD</name>
     <message>
         <source>Input channels</source>

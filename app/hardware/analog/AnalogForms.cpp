@@ -1,5 +1,6 @@
 #include "app/hardware/analog/AnalogForms.h"
 
+#include "app/hardware/analog/AnalogBoardForm.h"
 #include "app/hardware/analog/AnalogInputForm.h"
 #include "app/hardware/analog/AnalogOutputForm.h"
 #include "app/hardware/analog/LoopControlForm.h"
@@ -10,6 +11,7 @@ void RegisterAnalogForms(CEditorRegistry& registry)
 {
     RegisterModuleForm<CQLHDSetViewAD>(registry, ModuleFormKind::AnalogInput);
     RegisterModuleForm<CQLHDSetViewDA>(registry, ModuleFormKind::AnalogOutput);
+    RegisterModuleForm<CQLHDSetView2AD2DA>(registry, ModuleFormKind::AnalogBoard2AD2DA);
     RegisterModuleForm<CQLHDSetViewLC>(registry, ModuleFormKind::LoopControl);
     RegisterModuleForm<CQLHDSetViewWT>(registry, ModuleFormKind::Weighing);
 }

@@ -1,3 +1,4 @@
+#include "app/hardware/analog/AnalogBoardForm.h"
 #include "app/hardware/analog/AnalogInputForm.h"
 #include "app/hardware/analog/AnalogOutputForm.h"
 #include "app/hardware/analog/LoopControlDialog.h"
@@ -86,6 +87,7 @@ using AnalogInputForm = AnalogFormTest<CQLHDSetViewAD>;
 using AnalogOutputForm = AnalogFormTest<CQLHDSetViewDA>;
 using LoopControlForm = AnalogFormTest<CQLHDSetViewLC>;
 using WeighingForm = AnalogFormTest<CQLHDSetViewWT>;
+using AnalogBoardForm = AnalogFormTest<CQLHDSetView2AD2DA>;
 
 class LoopControlModule : public LoopControlForm
 {
@@ -320,4 +322,59 @@ TEST_F(WeighingForm, AModeOrTheFullScaleBoxStartsFromTheDefaults)
 
     Choose("2059", 1);
     EXPECT_EQ(channel, tagWTModule{});
+}
+
+TEST_F(AnalogBoardForm, RefusesAScaleBeyondTheWideRangeWithoutHoldingTheUser)
+{
+    const int index = AddModule("RI2D-2AD2DA");
+    Open(index);
+    EXPECT_FALSE(fake.projectModified) << "opening changes nothing";
+    Choose("2149", 0);
+    tagMode& input = Module(index).ChannelList[1];
+    EXPECT_EQ(input.Name, Module(index).modes[0].Name) << "the channel takes the whole entry";
+    EXPECT_EQ(input.Selection, 0);
+
+    TypeOver(Field("2147"), "-10000");
+    Leave();
+    EXPECT_EQ(input.Max, -10000);
+    TypeOver(Field("2147"), "10001");
+    dialogs.ExpectMessage(QString("Module %1, AD channel 2, CH-D1: enter a value from -10000 to 10000").arg(index));
+    Leave();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(input.Max, -10000);
+    EXPECT_EQ(Field<QLineEdit>("2147").text(), "-10000");
+    EXPECT_TRUE(form->IsInputValid()) << "the board does not keep the user";
+}
+
+TEST_F(AnalogBoardForm, OutputRangeFollowsTheScaleAndTheModesSign)
+{
+    const int index = AddModule("RI2D-2AD2DA");
+    Open(index);
+    tagMode& output = Module(index).ChannelList[2];
+    output.Selection = 0;
+    output.Check = 1;
+    output.Name = "-10V~10V";
+    output.Zero = 0;
+    output.Max = 4000;
+    EXPECT_EQ(form->OutputRange(0), (tagRange{-4000, 4000}));
+    output.Zero = 2000;
+    output.Max = 8000;
+    EXPECT_EQ(form->OutputRange(0), (tagRange{-4000, 8000}));
+    output.Zero = -6000;
+    EXPECT_EQ(form->OutputRange(0), (tagRange{-10000, 8000}));
+    output.Name = "0~10V";
+    EXPECT_EQ(form->OutputRange(0), (tagRange{-6000, 8000}));
+    output.Check = 0;
+    EXPECT_EQ(form->OutputRange(0), (tagRange{0, 0}));
+
+    output.Check = 1;
+    output.Out = 7000;
+    form->Refresh();
+    TypeOver(Field("2158"), "5000");
+    Leave();
+    EXPECT_EQ(output.Out, 5000) << "a lowered maximum pulls the output down";
+    Click(Field("2101"));
+    EXPECT_EQ(output.Check, 0);
+    EXPECT_EQ(output.Out, 0);
+    EXPECT_FALSE(Field("2162").isEnabled());
 }

@@ -1,3 +1,4 @@
+#include "app/hardware/analog/AnalogBoardForm.h"
 #include "app/hardware/analog/AnalogInputForm.h"
 #include "app/hardware/analog/AnalogOutputForm.h"
 #include "app/hardware/analog/LoopControlDialog.h"
@@ -153,6 +154,8 @@ TEST_P(Looks, EveryAnalogFormShowsWhole)
     Look(input, "analog-input");
     CQLHDSetViewDA output(document, Add("RI2D-4DA"));
     Look(output, "analog-output");
+    CQLHDSetView2AD2DA board(document, Add("RI2D-2AD2DA"));
+    Look(board, "analog-board");
     CQLHDSetViewWT weighing(document, Add("RI2D-4WT"));
     Look(weighing, "weighing");
     tagLCControl loop;
