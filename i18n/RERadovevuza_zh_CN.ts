@@ -4310,6 +4310,83 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CQLHDSetViewSpec</name>
+    <message>
+        <source>The main module has no built-in analog channels.</source>
+        <translation>主模块没有内置模拟量通道。</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Zero value</source>
+        <translation>零点值</translation>
+    </message>
+    <message>
+        <source>Analog zero</source>
+        <translation>零点模拟量</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Analog maximum</source>
+        <translation>最大模拟量</translation>
+    </message>
+    <message>
+        <source>Analog inputs: %1</source>
+        <translation>模拟量输入：%1</translation>
+    </message>
+    <message>
+        <source>Averaging
+(samples)</source>
+        <translation>平均次数
+（采样）</translation>
+    </message>
+    <message>
+        <source>Analog outputs: %1</source>
+        <translation>模拟量输出：%1</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Output value</source>
+        <translation>输出值</translation>
+    </message>
+    <message>
+        <source>Temperature inputs: %1</source>
+        <translation>温度输入：%1</translation>
+    </message>
+    <message>
+        <source>Weighing inputs: %1</source>
+        <translation>称重输入：%1</translation>
+    </message>
+    <message>
+        <source>Calibration weight</source>
+        <translation>校准重量</translation>
+    </message>
+    <message>
+        <source>Module %1, %2 channel %3, %4: enter a value from %5 to %6.</source>
+        <translation>模块 %1，%2 通道 %3，%4：请输入 %5 到 %6 之间的数值。</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设定</translation>
+    </message>
+    <message>
+        <source>Output %1: the output value must lie from %2 to %3.</source>
+        <translation>输出 %1：输出值须在 %2 到 %3 之间。</translation>
+    </message>
+</context>
+<context>
     <name>CQLHDSetViewWT</name>
     <message>
         <source>Weighing channels</source>

@@ -3,6 +3,7 @@
 #include "app/hardware/analog/AnalogOutputForm.h"
 #include "app/hardware/analog/LoopControlDialog.h"
 #include "app/hardware/analog/LoopControlForm.h"
+#include "app/hardware/analog/SpecialModuleForm.h"
 #include "app/hardware/analog/WeighingForm.h"
 #include "app/hardware/document/HDSetDoc.h"
 #include "app/hardware/forms/NumberField.h"
@@ -88,6 +89,12 @@ using AnalogOutputForm = AnalogFormTest<CQLHDSetViewDA>;
 using LoopControlForm = AnalogFormTest<CQLHDSetViewLC>;
 using WeighingForm = AnalogFormTest<CQLHDSetViewWT>;
 using AnalogBoardForm = AnalogFormTest<CQLHDSetView2AD2DA>;
+
+class SpecialModuleForm : public AnalogFormTest<CQLHDSetViewSpec>
+{
+protected:
+    SpecialModuleForm() : AnalogFormTest(0xA204) {}
+};
 
 class LoopControlModule : public LoopControlForm
 {
@@ -377,4 +384,42 @@ TEST_F(AnalogBoardForm, OutputRangeFollowsTheScaleAndTheModesSign)
     EXPECT_EQ(output.Check, 0);
     EXPECT_EQ(output.Out, 0);
     EXPECT_FALSE(Field("2162").isEnabled());
+}
+
+TEST_F(SpecialModuleForm, ShowsTheMainModulesChannelsAndChecksATemperatureAroundItsMode)
+{
+    const int index = FindModule(0);
+    Open(index);
+    for (const char* shown : {"5202", "5245", "5281"})
+        EXPECT_NE(form->findChild<QComboBox*>(shown), nullptr) << shown;
+    for (const char* hidden : {"5203", "5246", "5282", "5307"})
+        EXPECT_EQ(form->findChild<QComboBox*>(hidden), nullptr) << hidden;
+    EXPECT_EQ(Field<QComboBox>("5202").count(), 4) << "three input modes and the last one";
+    EXPECT_EQ(Field<QComboBox>("5281").count(), 5);
+    EXPECT_EQ(Field<QLabel>("5819").text(), "PT3") << "after the analog input";
+
+    Choose("5202", 0);
+    TypeOver(Field("5373"), "-123456");
+    EXPECT_EQ(Field<QLineEdit>("5373").text(), "-12345") << "five digits, the sign not counted";
+    TypeOver(Field("5373"), "-10000");
+    Leave();
+    EXPECT_EQ(Module(index).ChannelList[0].Zero, -10000) << "the legal end of the range keeps its last digit";
+    Choose("5202", 3);
+    EXPECT_EQ(Module(index).ChannelList[0].Selection, tagMode::Unused);
+    EXPECT_FALSE(Field("5373").isEnabled());
+
+    Choose("5281", 2);
+    tagMode& temperature = Module(index).ChannelList[6];
+    EXPECT_EQ(temperature.Selection, 2);
+    const tagMode& mode = Module(index).modes[8];
+    EXPECT_EQ(temperature.Max, mode.Max);
+    TypeOver(Field("5516"), QString::number(mode.Max + 1001));
+    dialogs.ExpectMessage(QString("Module %1, PT channel 3, CH-D1: enter a value from %2 to %3")
+                              .arg(index)
+                              .arg(mode.Max - 1000)
+                              .arg(mode.Max + 1000));
+    Leave();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(temperature.Max, mode.Max) << "the mode changed since opening";
+    EXPECT_TRUE(form->IsInputValid());
 }

@@ -3,6 +3,7 @@
 #include "app/hardware/analog/AnalogOutputForm.h"
 #include "app/hardware/analog/LoopControlDialog.h"
 #include "app/hardware/analog/LoopControlForm.h"
+#include "app/hardware/analog/SpecialModuleForm.h"
 #include "app/hardware/analog/WeighingForm.h"
 #include "app/hardware/boards/SerialBoardForms.h"
 #include "app/hardware/boards/TypeNumber5Form.h"
@@ -173,6 +174,20 @@ TEST_P(Looks, TheLoopControlFormShowsWhole)
     ASSERT_NE(loopModule, modules.end());
     CQLHDSetViewLC form(hardware, static_cast<int>(loopModule - modules.begin()));
     Look(form, "loop-control");
+}
+
+TEST_P(Looks, TheBuiltInChannelsFormShowsWhole)
+{
+    for (const auto& [model, name] : {std::pair{0xA404, "special-4ad2da"}, std::pair{0xA204, "special-ad-pt-da"},
+                                      std::pair{0xA704, "special-wt"}}) {
+        CFakeServices main(static_cast<quint16>(model));
+        CQLHDSetDoc hardware(main.services);
+        const std::vector<tagModule>& modules = *hardware.GetHDSetData()->GetHDsetProAddr();
+        const auto builtIn = std::ranges::find(modules, quint16{0}, &tagModule::TypeID);
+        ASSERT_NE(builtIn, modules.end()) << name;
+        CQLHDSetViewSpec form(hardware, static_cast<int>(builtIn - modules.begin()));
+        Look(form, name);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Looks, ::testing::Values(Language::English, Language::Chinese));
