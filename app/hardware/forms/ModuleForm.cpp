@@ -407,7 +407,8 @@ bool CModuleForm::MayChange()
 bool CModuleForm::CheckPendingInput()
 {
     tagNumber* number = NumberOf(QApplication::focusWidget());
-    return !number || CheckNumber(*number);
+    // A refusal that only restores the value lets the user go on.
+    return !number || CheckNumber(*number) || !m_refusalsKeepTheUser;
 }
 
 bool CModuleForm::eventFilter(QObject* watched, QEvent* event)

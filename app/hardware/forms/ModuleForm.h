@@ -54,7 +54,7 @@ public:
     bool IsInputValid() const { return m_bInputValid; }
     void SetInputValid(bool valid) { m_bInputValid = valid; }
     /// Whether a refused number keeps the user on this module once; a form whose refusals only restore the value
-    /// turns it off.
+    /// turns it off, and then a refused number being typed holds back nothing.
     void SetRefusalsKeepTheUser(bool keep) { m_refusalsKeepTheUser = keep; }
     /// Checks the number that is being typed, before anything leaves the form. False when it was refused.
     bool CheckPendingInput();
