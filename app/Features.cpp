@@ -1,8 +1,10 @@
 #include "app/Features.h"
 
+#include "app/chart/Oscilloscope.h"
 #include "app/editors/ladder/LadderEditor.h"
 #include "app/editors/text/source/SourceEditors.h"
 #include "app/editors/text/tables/TableEditors.h"
+#include "app/editors/text/wizards/Wizards.h"
 #include "app/hardware/HardwareEditor.h"
 #include "app/online/monitor/MonitorTools.h"
 #include "app/online/transfer/RegisterOnlineDialogs.h"
@@ -15,6 +17,8 @@ void RegisterFeatures(CEditorRegistry& registry, const tagServices& services)
     RegisterLadderEditor(registry, services);
     RegisterMonitorTools(registry, services);
     RegisterOnlineDialogs(registry, services);
+    RegisterOscilloscope(registry, services);
     RegisterSourceEditors(registry, services);
     RegisterTableEditors(registry, services);
+    RegisterWizards(registry, services);
 }

@@ -8,5 +8,6 @@ int main(int argc, char* argv[])
     const QApplication process(argc, argv);
     CRERadovevuzaApp app;
     RegisterFeatures(app.Registry(), app.Services());
-    return app.InitInstance(QApplication::arguments().mid(1)) ? QApplication::exec() : EXIT_FAILURE;
+    app.InitInstance(QApplication::arguments().mid(1));
+    return QApplication::exec();
 }

@@ -115,7 +115,7 @@ void CBuild::SaveNetworks(const tagFileProp& file)
     *compiled.GetLVTData() = *ladder->GetLVTData();
     compiled.SetPassword(ladder->GetPassword());
     compiled.SetNetworks(NetworkRows(*ladder));
-    if (QString error; !compiled.SaveFile(CompiledLadderPath(m_dataCenter.GetProjectPath(), file.Caption), &error))
+    if (QString error; !compiled.SaveFile(CompiledLadderPath(file.Caption), &error))
         m_log.Report({MessageCode::CannotWrite, error});
 }
 

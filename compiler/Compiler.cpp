@@ -12,7 +12,7 @@ namespace {
 /// The shell reloads every compiled ladder that it finds, and an old one would take the place of newer work.
 void DeleteOldBuildFiles(const CDataCenter& dataCenter, CDiagnostics& log)
 {
-    if (const QString kept = g_fDeleteFiles(BuildFilesPattern(dataCenter.GetProjectPath())); !kept.isEmpty())
+    if (const QString kept = DeleteBuildFiles(dataCenter.GetUserCodePath()); !kept.isEmpty())
         log.Report({MessageCode::CannotDelete, kept});
 }
 

@@ -122,7 +122,7 @@ private:
         if (m_log.HasErrors())
             return;
         converted.SetPassword(m_unit.Data->GetPassword());
-        const QString path = UnitFilePath(m_dataCenter.GetProjectPath(), m_unit.Caption, language);
+        const QString path = UnitFilePath(m_unit.Caption, language);
         if (QString error; !converted.SaveFile(path, &error))
             m_log.Report({MessageCode::CannotWrite, error});
     }

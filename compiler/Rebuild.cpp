@@ -51,7 +51,8 @@ private:
     QByteArray ReadFrame(EnumHardFileType type)
     {
         const QString path = UploadedPartPath(m_folder, type);
-        const std::optional<QByteArray> bytes = g_fFileExists(path) ? ReadWholeFile(path) : QByteArray();
+        const std::optional<QByteArray> bytes =
+            g_fFileExists(path) ? ReadWholeFile(path, FileBound::ImagePart) : QByteArray();
         if (bytes && (bytes->isEmpty() || (CFileStruct::IsIntact(*bytes) && CFileStruct().ReadFileHead(*bytes, type))))
             return *bytes;
         ReportDamaged(type);
@@ -135,7 +136,7 @@ private:
         }
     }
 
-    QString PathOf(const tagDecodedUnit& unit) const { return UnitFilePath(m_folder, unit.Name, FileType::IL); }
+    QString PathOf(const tagDecodedUnit& unit) const { return UnitFilePath(unit.Name, FileType::IL); }
     void ReportDamaged(EnumHardFileType type) { m_log.Report({MessageCode::PartDamaged, PartName(type)}); }
 
     CDataCenter& m_dataCenter;

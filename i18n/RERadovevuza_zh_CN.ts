@@ -945,6 +945,68 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgMonitChartAxisPropertiesY</name>
+    <message>
+        <source>&amp;Visible</source>
+        <translation>可见(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Curve Properties</source>
+        <translation>曲线属性</translation>
+    </message>
+    <message>
+        <source>Curve Colour</source>
+        <translation>曲线颜色</translation>
+    </message>
+    <message>
+        <source>Choose the colour of the curve</source>
+        <translation>选择曲线的颜色</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>标题(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Element:</source>
+        <translation>元件(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Data &amp;type:</source>
+        <translation>数据类型(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>&amp;Decimals (REAL):</source>
+        <translation>小数位数 (REAL)(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Mean of the last (samples):</source>
+        <translation>平均值取最近(个采样)(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>颜色(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Choose the data type in which the element is read. An element that is not valid for this PLC has none.</source>
+        <translation>请选择读取该元件所用的数据类型。对此 PLC 无效的元件没有数据类型。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgMonitChartTimeDescription</name>
+    <message>
+        <source>Time Description</source>
+        <translation>时间描述</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>时间(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>描述(&amp;D):</translation>
+    </message>
+</context>
+<context>
     <name>CDlgOption</name>
     <message>
         <source>Background:</source>
@@ -1064,6 +1126,453 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgPIDGuide</name>
+    <message>
+        <source>PID Wizard</source>
+        <translation>PID 向导</translation>
+    </message>
+    <message>
+        <source>Operands</source>
+        <translation>操作数</translation>
+    </message>
+    <message>
+        <source>Action, gains and times</source>
+        <translation>动作、增益和时间</translation>
+    </message>
+    <message>
+        <source>Dead band and outputs</source>
+        <translation>死区和输出</translation>
+    </message>
+    <message>
+        <source>Alarms and limits</source>
+        <translation>报警和限值</translation>
+    </message>
+    <message>
+        <source>Leave the PID wizard? No subroutine will be written.</source>
+        <translation>退出 PID 向导吗？将不写入任何子程序。</translation>
+    </message>
+    <message>
+        <source>The parameters take D%1 to D%2 and the output D%3 to D%4. The set value, the process value and these two areas must each have registers of their own.</source>
+        <translation>参数占用 D%1 至 D%2，输出占用 D%3 至 D%4。设定值、测量值和这两个区域必须各自使用不同的寄存器。</translation>
+    </message>
+    <message>
+        <source>// PID loop, written by the PID wizard</source>
+        <translation>// PID 回路，由 PID 向导生成</translation>
+    </message>
+    <message>
+        <source>Set value</source>
+        <translation>设定值</translation>
+    </message>
+    <message>
+        <source>Sampling time (ms)</source>
+        <translation>采样时间(ms)</translation>
+    </message>
+    <message>
+        <source>Control word</source>
+        <translation>控制字</translation>
+    </message>
+    <message>
+        <source>PID: direct action</source>
+        <translation>PID：正动作</translation>
+    </message>
+    <message>
+        <source>PID: dead band on</source>
+        <translation>PID：使用死区</translation>
+    </message>
+    <message>
+        <source>PID: PV alarms on</source>
+        <translation>PID：测量值报警</translation>
+    </message>
+    <message>
+        <source>PID: output alarms on</source>
+        <translation>PID：输出报警</translation>
+    </message>
+    <message>
+        <source>PID: output limits on</source>
+        <translation>PID：输出限幅</translation>
+    </message>
+    <message>
+        <source>PID: integral limits on</source>
+        <translation>PID：积分限幅</translation>
+    </message>
+    <message>
+        <source>PID: time-proportioned</source>
+        <translation>PID：时间比例输出</translation>
+    </message>
+    <message>
+        <source>PID: drives output Y</source>
+        <translation>PID：驱动输出 Y</translation>
+    </message>
+    <message>
+        <source>Input filter (%)</source>
+        <translation>输入滤波(%)</translation>
+    </message>
+    <message>
+        <source>Proportional gain (%)</source>
+        <translation>比例增益(%)</translation>
+    </message>
+    <message>
+        <source>Integral time (x100 ms)</source>
+        <translation>积分时间(x100ms)</translation>
+    </message>
+    <message>
+        <source>Derivative gain (%)</source>
+        <translation>微分增益(%)</translation>
+    </message>
+    <message>
+        <source>Derivative time (x10 ms)</source>
+        <translation>微分时间(x10ms)</translation>
+    </message>
+    <message>
+        <source>Dead band</source>
+        <translation>死区</translation>
+    </message>
+    <message>
+        <source>PV alarm: high</source>
+        <translation>测量值报警上限</translation>
+    </message>
+    <message>
+        <source>PV alarm: low</source>
+        <translation>测量值报警下限</translation>
+    </message>
+    <message>
+        <source>Output alarm: high</source>
+        <translation>输出报警上限</translation>
+    </message>
+    <message>
+        <source>Output alarm: low</source>
+        <translation>输出报警下限</translation>
+    </message>
+    <message>
+        <source>Output: upper limit</source>
+        <translation>输出上限</translation>
+    </message>
+    <message>
+        <source>Output: lower limit</source>
+        <translation>输出下限</translation>
+    </message>
+    <message>
+        <source>Integral: upper limit</source>
+        <translation>积分上限</translation>
+    </message>
+    <message>
+        <source>Integral: lower limit</source>
+        <translation>积分下限</translation>
+    </message>
+    <message>
+        <source>Output period (ms)</source>
+        <translation>输出周期(ms)</translation>
+    </message>
+    <message>
+        <source>Output Y number</source>
+        <translation>输出 Y 编号</translation>
+    </message>
+    <message>
+        <source>Process value</source>
+        <translation>测量值</translation>
+    </message>
+    <message>
+        <source>Output value</source>
+        <translation>输出值</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>偏差</translation>
+    </message>
+    <message>
+        <source>Proportional part</source>
+        <translation>比例分量</translation>
+    </message>
+    <message>
+        <source>Integral part</source>
+        <translation>积分分量</translation>
+    </message>
+    <message>
+        <source>Derivative part</source>
+        <translation>微分分量</translation>
+    </message>
+    <message>
+        <source>Filtered PV</source>
+        <translation>滤波后测量值</translation>
+    </message>
+    <message>
+        <source>Alarm flags</source>
+        <translation>报警标志</translation>
+    </message>
+    <message>
+        <source>PID: PV high alarm</source>
+        <translation>PID：测量值上限报警</translation>
+    </message>
+    <message>
+        <source>PID: PV low alarm</source>
+        <translation>PID：测量值下限报警</translation>
+    </message>
+    <message>
+        <source>PID: output high alarm</source>
+        <translation>PID：输出上限报警</translation>
+    </message>
+    <message>
+        <source>PID: output low alarm</source>
+        <translation>PID：输出下限报警</translation>
+    </message>
+    <message>
+        <source>PID: output at upper</source>
+        <translation>PID：输出达上限</translation>
+    </message>
+    <message>
+        <source>PID: output at lower</source>
+        <translation>PID：输出达下限</translation>
+    </message>
+    <message>
+        <source>PID: integral at upper</source>
+        <translation>PID：积分达上限</translation>
+    </message>
+    <message>
+        <source>PID: integral at lower</source>
+        <translation>PID：积分达下限</translation>
+    </message>
+    <message>
+        <source>PID control</source>
+        <translation>PID 控制</translation>
+    </message>
+    <message>
+        <source>The 26 parameter registers must end within the model&apos;s D registers: the first can be at most D%1.</source>
+        <translation>26 个参数寄存器必须位于本型号的 D 寄存器范围内：第一个最大为 D%1。</translation>
+    </message>
+    <message>
+        <source>The set value and the process value need registers of their own.</source>
+        <translation>设定值和测量值必须使用不同的寄存器。</translation>
+    </message>
+    <message>
+        <source>The set value&apos;s register can be at most D%1.</source>
+        <translation>设定值的寄存器最大为 D%1。</translation>
+    </message>
+    <message>
+        <source>The process value&apos;s register can be at most D%1.</source>
+        <translation>测量值的寄存器最大为 D%1。</translation>
+    </message>
+    <message>
+        <source>The set value must lie between -32768 and 32767.</source>
+        <translation>设定值必须在 -32768 至 32767 之间。</translation>
+    </message>
+    <message>
+        <source>The sampling time must lie between 1 and 32767 ms.</source>
+        <translation>采样时间必须在 1 至 32767 ms 之间。</translation>
+    </message>
+    <message>
+        <source>The input filter must lie between 0 and 99 %.</source>
+        <translation>输入滤波必须在 0 至 99 % 之间。</translation>
+    </message>
+    <message>
+        <source>The proportional gain must lie between 1 and 32767 %.</source>
+        <translation>比例增益必须在 1 至 32767 % 之间。</translation>
+    </message>
+    <message>
+        <source>The integral time must lie between 0 and 32767.</source>
+        <translation>积分时间必须在 0 至 32767 之间。</translation>
+    </message>
+    <message>
+        <source>The derivative gain must lie between 0 and 100 %.</source>
+        <translation>微分增益必须在 0 至 100 % 之间。</translation>
+    </message>
+    <message>
+        <source>The derivative time must lie between 0 and 32767.</source>
+        <translation>微分时间必须在 0 至 32767 之间。</translation>
+    </message>
+    <message>
+        <source>The dead band can be at most 32767.</source>
+        <translation>死区最大为 32767。</translation>
+    </message>
+    <message>
+        <source>The output period can be at most 32767 ms.</source>
+        <translation>输出周期最大为 32767 ms。</translation>
+    </message>
+    <message>
+        <source>An alarm limit can be at most 32767.</source>
+        <translation>报警限值最大为 32767。</translation>
+    </message>
+    <message>
+        <source>A limit must lie between -32768 and 32767.</source>
+        <translation>限值必须在 -32768 至 32767 之间。</translation>
+    </message>
+    <message>
+        <source>The output&apos;s lower limit must lie below its upper limit.</source>
+        <translation>输出下限必须小于输出上限。</translation>
+    </message>
+    <message>
+        <source>The integral&apos;s lower limit must lie below its upper limit.</source>
+        <translation>积分下限必须小于积分上限。</translation>
+    </message>
+    <message>
+        <source>The process value&apos;s low alarm must lie below its high alarm.</source>
+        <translation>测量值报警下限必须小于报警上限。</translation>
+    </message>
+    <message>
+        <source>The output&apos;s low alarm must lie below its high alarm.</source>
+        <translation>输出报警下限必须小于报警上限。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgPIDPage1</name>
+    <message>
+        <source>Register of the set value: D</source>
+        <translation>设定值的寄存器：D</translation>
+    </message>
+    <message>
+        <source>Set value</source>
+        <translation>设定值</translation>
+    </message>
+    <message>
+        <source>in the units of the process value</source>
+        <translation>单位与测量值相同</translation>
+    </message>
+    <message>
+        <source>Register of the process value: D</source>
+        <translation>测量值的寄存器：D</translation>
+    </message>
+    <message>
+        <source>First parameter register: D</source>
+        <translation>第一个参数寄存器：D</translation>
+    </message>
+    <message>
+        <source>26 registers</source>
+        <translation>共 26 个寄存器</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>采样时间</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>First output register: D</source>
+        <translation>第一个输出寄存器：D</translation>
+    </message>
+    <message>
+        <source>7 registers</source>
+        <translation>共 7 个寄存器</translation>
+    </message>
+    <message>
+        <source>The subroutine runs the PID instruction on every call. Choose the registers that it works on and the values that it moves into them.</source>
+        <translation>子程序每次被调用时执行 PID 指令。请选择它使用的寄存器以及送入这些寄存器的值。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgPIDPage2</name>
+    <message>
+        <source>Reverse action: the output rises while the process value is below the set value (heating)</source>
+        <translation>反动作：测量值低于设定值时输出增大（加热）</translation>
+    </message>
+    <message>
+        <source>Direct action: the output rises while the process value is above the set value (cooling)</source>
+        <translation>正动作：测量值高于设定值时输出增大（冷却）</translation>
+    </message>
+    <message>
+        <source>Input filter</source>
+        <translation>输入滤波</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Proportional gain</source>
+        <translation>比例增益</translation>
+    </message>
+    <message>
+        <source>Integral time</source>
+        <translation>积分时间</translation>
+    </message>
+    <message>
+        <source>x 100 ms; 0 for none</source>
+        <translation>x 100 ms；0 表示不用</translation>
+    </message>
+    <message>
+        <source>Derivative gain</source>
+        <translation>微分增益</translation>
+    </message>
+    <message>
+        <source>Derivative time</source>
+        <translation>微分时间</translation>
+    </message>
+    <message>
+        <source>x 10 ms; 0 for none</source>
+        <translation>x 10 ms；0 表示不用</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgPIDPage3</name>
+    <message>
+        <source>Dead band</source>
+        <translation>死区</translation>
+    </message>
+    <message>
+        <source>in the units of the process value</source>
+        <translation>单位与测量值相同</translation>
+    </message>
+    <message>
+        <source>Time-proportioned output, period</source>
+        <translation>时间比例输出的周期</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Switch output Y</source>
+        <translation>开关输出 Y</translation>
+    </message>
+    <message>
+        <source>the number of the Y, as Y17 is 17</source>
+        <translation>Y 的编号，如 Y17 为 17</translation>
+    </message>
+    <message>
+        <source>Check what the loop should use. Unchecked values are left as the PLC has them.</source>
+        <translation>勾选回路要使用的项目。未勾选的值保持 PLC 中原有的值。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgPIDPage4</name>
+    <message>
+        <source>Check the alarms and limits that the loop should use. In each pair the second value must lie below the first.</source>
+        <translation>勾选回路要使用的报警和限值。每一对中第二个值必须小于第一个值。</translation>
+    </message>
+    <message>
+        <source>Alarm on the process value</source>
+        <translation>测量值报警</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>报警上限</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>报警下限</translation>
+    </message>
+    <message>
+        <source>Alarm on the output</source>
+        <translation>输出报警</translation>
+    </message>
+    <message>
+        <source>Limit the output</source>
+        <translation>限制输出</translation>
+    </message>
+    <message>
+        <source>Upper limit</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>Lower limit</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>Limit the integral part</source>
+        <translation>限制积分分量</translation>
+    </message>
+</context>
+<context>
     <name>CDlgPLCInfo</name>
     <message>
         <source>No.</source>
@@ -1100,6 +1609,218 @@ Size: %3</source>
     <message>
         <source>Module Type</source>
         <translation>模块类型</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgPTOGuide</name>
+    <message>
+        <source>Pulse Output Wizard</source>
+        <translation>脉冲输出向导</translation>
+    </message>
+    <message>
+        <source>Output and ramps</source>
+        <translation>输出和加减速</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>分段</translation>
+    </message>
+    <message>
+        <source>Register table and subroutine</source>
+        <translation>寄存器表和子程序</translation>
+    </message>
+    <message>
+        <source>Leave the pulse output wizard? No subroutine will be written.</source>
+        <translation>退出脉冲输出向导吗？将不写入任何子程序。</translation>
+    </message>
+    <message>
+        <source>This segment needs at least %1 pulses for the ramp that leads into it.</source>
+        <translation>此段至少需要 %1 个脉冲才能完成进入该段的加减速。</translation>
+    </message>
+    <message>
+        <source>Two neighbouring segments have the same frequency. Join them into one, or change a frequency.</source>
+        <translation>相邻两段的频率相同。请把它们合并为一段，或修改其中一个频率。</translation>
+    </message>
+    <message>
+        <source>The frequency must lie between the start frequency %1 Hz and the maximum frequency %2 Hz.</source>
+        <translation>频率必须在起始频率 %1 Hz 和最高频率 %2 Hz 之间。</translation>
+    </message>
+    <message>
+        <source>The pulse count must lie between 1 and %1.</source>
+        <translation>脉冲数必须在 1 至 %1 之间。</translation>
+    </message>
+    <message>
+        <source>The start frequency must lie below the maximum frequency.</source>
+        <translation>起始频率必须低于最高频率。</translation>
+    </message>
+    <message>
+        <source>The table takes %1 registers, which must end within the model&apos;s D registers: it can start at most at D%2.</source>
+        <translation>表格占用 %1 个寄存器，必须位于本型号的 D 寄存器范围内：起始地址最大为 D%2。</translation>
+    </message>
+    <message>
+        <source>// Pulse train, written by the pulse-output wizard</source>
+        <translation>// 脉冲串，由脉冲输出向导生成</translation>
+    </message>
+    <message>
+        <source>segment %1 frequency</source>
+        <translation>第 %1 段频率</translation>
+    </message>
+    <message>
+        <source>segment %1 pulses</source>
+        <translation>第 %1 段脉冲数</translation>
+    </message>
+    <message>
+        <source>maximum frequency</source>
+        <translation>最高频率</translation>
+    </message>
+    <message>
+        <source>start frequency</source>
+        <translation>起始频率</translation>
+    </message>
+    <message>
+        <source>first ramp time</source>
+        <translation>首次加减速时间</translation>
+    </message>
+    <message>
+        <source>ramp time</source>
+        <translation>加减速时间</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgPTOPage1</name>
+    <message>
+        <source>Maximum frequency</source>
+        <translation>最高频率</translation>
+    </message>
+    <message>
+        <source>Hz, %1 to %2</source>
+        <translation>Hz，%1 至 %2</translation>
+    </message>
+    <message>
+        <source>Start frequency</source>
+        <translation>起始频率</translation>
+    </message>
+    <message>
+        <source>Hz, 1 to 65535</source>
+        <translation>Hz，1 至 65535</translation>
+    </message>
+    <message>
+        <source>Time of the first ramp</source>
+        <translation>第一次加减速时间</translation>
+    </message>
+    <message>
+        <source>ms, 2 to 5000</source>
+        <translation>ms，2 至 5000</translation>
+    </message>
+    <message>
+        <source>Time of the later ramps</source>
+        <translation>以后各次加减速时间</translation>
+    </message>
+    <message>
+        <source>The output starts every ramp at the start frequency and never exceeds the maximum frequency. A ramp from the start to the maximum frequency takes the time given here.</source>
+        <translation>每次加减速都从起始频率开始，输出频率不超过最高频率。从起始频率到最高频率的加减速需要此处给出的时间。</translation>
+    </message>
+    <message>
+        <source>Pulse output:</source>
+        <translation>脉冲输出：</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgPTOPage3</name>
+    <message>
+        <source>First register of the table: D</source>
+        <translation>表格的第一个寄存器：D</translation>
+    </message>
+    <message>
+        <source>Write comments for the registers into the global variable table</source>
+        <translation>在全局变量表中为各寄存器写入注释</translation>
+    </message>
+    <message>
+        <source>The subroutine moves the segments into a table of registers and runs the PLS instruction on it. The wizard adds it to the project and opens it; call it from a program with CALL and its name.</source>
+        <translation>子程序把各段送入寄存器表格，并以该表格执行 PLS 指令。向导把子程序加入工程并打开它；在程序中用 CALL 加子程序名调用它。</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Last register of the table:</source>
+        <translation>表格的最后一个寄存器：</translation>
+    </message>
+    <message>
+        <source>Name of the subroutine:</source>
+        <translation>子程序名称：</translation>
+    </message>
+    <message>
+        <source>The table takes %1 registers.</source>
+        <translation>表格占用 %1 个寄存器。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgPTOPageTwo</name>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Pulses</source>
+        <translation>脉冲数</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>上一段(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>N&amp;ext</source>
+        <translation>下一段(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>修改(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Add the segments of the pulse train in their order. Each runs at its frequency for its pulses; the output ramps from one to the next.</source>
+        <translation>按顺序添加脉冲串的各段。每段以其频率输出其脉冲数；段与段之间自动加减速。</translation>
+    </message>
+    <message>
+        <source>Segment:</source>
+        <translation>段：</translation>
+    </message>
+    <message>
+        <source>Pulses in all:</source>
+        <translation>脉冲总数：</translation>
+    </message>
+    <message>
+        <source>Each frequency must lie between %1 Hz and %2 Hz.</source>
+        <translation>各段频率必须在 %1 Hz 至 %2 Hz 之间。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>第 %1 段，共 %2 段</translation>
+    </message>
+    <message>
+        <source>A pulse train has at most %1 segments.</source>
+        <translation>脉冲串最多有 %1 段。</translation>
+    </message>
+    <message>
+        <source>The pulse count must lie between 1 and %1.</source>
+        <translation>脉冲数必须在 1 至 %1 之间。</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +2384,408 @@ An empty new password removes the protection.</source>
     <message>
         <source>Co&amp;mment:</source>
         <translation>注释(&amp;M)：</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSubroutinePage</name>
+    <message>
+        <source>Write comments for the registers into the global variable table</source>
+        <translation>在全局变量表中为各寄存器写入注释</translation>
+    </message>
+    <message>
+        <source>The wizard adds the subroutine to the project and opens it. Call it from a program with CALL and its name.</source>
+        <translation>向导把子程序加入工程并打开它。在程序中用 CALL 加子程序名调用它。</translation>
+    </message>
+    <message>
+        <source>Name of the subroutine:</source>
+        <translation>子程序名称：</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgTPIDGuide</name>
+    <message>
+        <source>Temperature PID Wizard</source>
+        <translation>温度 PID 向导</translation>
+    </message>
+    <message>
+        <source>Operands</source>
+        <translation>操作数</translation>
+    </message>
+    <message>
+        <source>Action and tuning</source>
+        <translation>动作和整定</translation>
+    </message>
+    <message>
+        <source>Dead band, offset and heater output</source>
+        <translation>死区、偏移和加热输出</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>限值</translation>
+    </message>
+    <message>
+        <source>Leave the temperature PID wizard? No subroutine will be written.</source>
+        <translation>退出温度 PID 向导吗？将不写入任何子程序。</translation>
+    </message>
+    <message>
+        <source>The parameters take D%1 to D%2 and the output D%3 to D%4. The set value and these two areas must each have registers of their own.</source>
+        <translation>参数占用 D%1 至 D%2，输出占用 D%3 至 D%4。设定值和这两个区域必须各自使用不同的寄存器。</translation>
+    </message>
+    <message>
+        <source>The 44 parameter registers must end within the model&apos;s D registers: the first can be at most D%1.</source>
+        <translation>44 个参数寄存器必须位于本型号的 D 寄存器范围内：第一个最大为 D%1。</translation>
+    </message>
+    <message>
+        <source>The temperature word must lie between %1 and %2.</source>
+        <translation>温度字的编号必须在 %1 至 %2 之间。</translation>
+    </message>
+    <message>
+        <source>The module number must lie between %1 and %2.</source>
+        <translation>模块号必须在 %1 至 %2 之间。</translation>
+    </message>
+    <message>
+        <source>The set value&apos;s register can be at most D%1.</source>
+        <translation>设定值的寄存器最大为 D%1。</translation>
+    </message>
+    <message>
+        <source>The set value must lie between -32768 and 32767.</source>
+        <translation>设定值必须在 -32768 至 32767 之间。</translation>
+    </message>
+    <message>
+        <source>The sampling time must lie between 1 and 100 (x100 ms).</source>
+        <translation>采样时间必须在 1 至 100（x100 ms）之间。</translation>
+    </message>
+    <message>
+        <source>The proportional band must lie between 1 and 1000 (x0.1 °C).</source>
+        <translation>比例带必须在 1 至 1000（x0.1 °C）之间。</translation>
+    </message>
+    <message>
+        <source>The integral time must lie between 0 and 3600 s.</source>
+        <translation>积分时间必须在 0 至 3600 s 之间。</translation>
+    </message>
+    <message>
+        <source>The derivative time must lie between 0 and 3600 s.</source>
+        <translation>微分时间必须在 0 至 3600 s 之间。</translation>
+    </message>
+    <message>
+        <source>The dead band must lie between 0 and 32767 (x0.1 °C).</source>
+        <translation>死区必须在 0 至 32767（x0.1 °C）之间。</translation>
+    </message>
+    <message>
+        <source>The offset must lie between -32768 and 32767 (x0.1 °C).</source>
+        <translation>偏移必须在 -32768 至 32767（x0.1 °C）之间。</translation>
+    </message>
+    <message>
+        <source>A limit must lie between -32768 and 32767.</source>
+        <translation>限值必须在 -32768 至 32767 之间。</translation>
+    </message>
+    <message>
+        <source>The output&apos;s lower limit must lie below its upper limit.</source>
+        <translation>输出下限必须小于输出上限。</translation>
+    </message>
+    <message>
+        <source>The alarm band&apos;s lower edge must lie below its upper edge.</source>
+        <translation>报警带的下沿必须低于上沿。</translation>
+    </message>
+    <message>
+        <source>// Temperature PID loop, written by the temperature-PID wizard</source>
+        <translation>// 温度 PID 回路，由温度 PID 向导生成</translation>
+    </message>
+    <message>
+        <source>Set temperature (x0.1 °C)</source>
+        <translation>设定温度(x0.1°C)</translation>
+    </message>
+    <message>
+        <source>Sampling time (x100 ms)</source>
+        <translation>采样时间(x100ms)</translation>
+    </message>
+    <message>
+        <source>Control word</source>
+        <translation>控制字</translation>
+    </message>
+    <message>
+        <source>TPID: direct action</source>
+        <translation>TPID：正动作</translation>
+    </message>
+    <message>
+        <source>TPID: dead band on</source>
+        <translation>TPID：使用死区</translation>
+    </message>
+    <message>
+        <source>TPID: offset on</source>
+        <translation>TPID：使用偏移</translation>
+    </message>
+    <message>
+        <source>TPID: output limits on</source>
+        <translation>TPID：输出限幅</translation>
+    </message>
+    <message>
+        <source>TPID: alarm band on</source>
+        <translation>TPID：使用报警带</translation>
+    </message>
+    <message>
+        <source>TPID: drives output Y</source>
+        <translation>TPID：驱动输出 Y</translation>
+    </message>
+    <message>
+        <source>TPID: tune P band</source>
+        <translation>TPID：整定比例带</translation>
+    </message>
+    <message>
+        <source>TPID: tune I time</source>
+        <translation>TPID：整定积分时间</translation>
+    </message>
+    <message>
+        <source>TPID: tune D time</source>
+        <translation>TPID：整定微分时间</translation>
+    </message>
+    <message>
+        <source>Proportional band (x0.1 °C)</source>
+        <translation>比例带(x0.1°C)</translation>
+    </message>
+    <message>
+        <source>Integral time (s)</source>
+        <translation>积分时间(s)</translation>
+    </message>
+    <message>
+        <source>Derivative time (s)</source>
+        <translation>微分时间(s)</translation>
+    </message>
+    <message>
+        <source>Dead band (x0.1 °C)</source>
+        <translation>死区(x0.1°C)</translation>
+    </message>
+    <message>
+        <source>Output: upper limit</source>
+        <translation>输出上限</translation>
+    </message>
+    <message>
+        <source>Output: lower limit</source>
+        <translation>输出下限</translation>
+    </message>
+    <message>
+        <source>Alarm band: upper edge</source>
+        <translation>报警带上沿</translation>
+    </message>
+    <message>
+        <source>Alarm band: lower edge</source>
+        <translation>报警带下沿</translation>
+    </message>
+    <message>
+        <source>Offset (x0.1 °C)</source>
+        <translation>偏移(x0.1°C)</translation>
+    </message>
+    <message>
+        <source>Output Y number</source>
+        <translation>输出 Y 编号</translation>
+    </message>
+    <message>
+        <source>Output value (%)</source>
+        <translation>输出值(%)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>偏差</translation>
+    </message>
+    <message>
+        <source>Tuning state</source>
+        <translation>整定状态</translation>
+    </message>
+    <message>
+        <source>Tuned P band</source>
+        <translation>整定所得比例带</translation>
+    </message>
+    <message>
+        <source>Tuned I time</source>
+        <translation>整定所得积分时间</translation>
+    </message>
+    <message>
+        <source>Tuned D time</source>
+        <translation>整定所得微分时间</translation>
+    </message>
+    <message>
+        <source>Status flags</source>
+        <translation>状态标志</translation>
+    </message>
+    <message>
+        <source>TPID: tuning</source>
+        <translation>TPID：正在整定</translation>
+    </message>
+    <message>
+        <source>TPID: tuning done</source>
+        <translation>TPID：整定完成</translation>
+    </message>
+    <message>
+        <source>TPID: tuning failed</source>
+        <translation>TPID：整定失败</translation>
+    </message>
+    <message>
+        <source>TPID: sensor fault</source>
+        <translation>TPID：传感器故障</translation>
+    </message>
+    <message>
+        <source>TPID: output at limit</source>
+        <translation>TPID：输出达限值</translation>
+    </message>
+    <message>
+        <source>Temperature PID control</source>
+        <translation>温度 PID 控制</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgTPIDPage1</name>
+    <message>
+        <source>Register of the set temperature: D</source>
+        <translation>设定温度的寄存器：D</translation>
+    </message>
+    <message>
+        <source>Set temperature</source>
+        <translation>设定温度</translation>
+    </message>
+    <message>
+        <source>x 0.1 °C</source>
+        <translation>x 0.1 °C</translation>
+    </message>
+    <message>
+        <source>Module of the temperature word</source>
+        <translation>温度字的模块号</translation>
+    </message>
+    <message>
+        <source>0 to 7: the 0 of U0.10</source>
+        <translation>0 至 7：即 U0.10 中的 0</translation>
+    </message>
+    <message>
+        <source>Number of the temperature word</source>
+        <translation>温度字的字号</translation>
+    </message>
+    <message>
+        <source>the 10 of U0.10</source>
+        <translation>即 U0.10 中的 10</translation>
+    </message>
+    <message>
+        <source>First parameter register: D</source>
+        <translation>第一个参数寄存器：D</translation>
+    </message>
+    <message>
+        <source>44 registers</source>
+        <translation>共 44 个寄存器</translation>
+    </message>
+    <message>
+        <source>Sampling time</source>
+        <translation>采样时间</translation>
+    </message>
+    <message>
+        <source>x 100 ms</source>
+        <translation>x 100 ms</translation>
+    </message>
+    <message>
+        <source>First output register: D</source>
+        <translation>第一个输出寄存器：D</translation>
+    </message>
+    <message>
+        <source>7 registers</source>
+        <translation>共 7 个寄存器</translation>
+    </message>
+    <message>
+        <source>The subroutine runs the TPID instruction on every call, on the temperature that a module measures. Choose the registers that it works on and the values that it moves into them.</source>
+        <translation>子程序每次被调用时，对模块测得的温度执行 TPID 指令。请选择它使用的寄存器以及送入这些寄存器的值。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgTPIDPage2</name>
+    <message>
+        <source>Reverse action: the output rises while the temperature is below the set value (heating)</source>
+        <translation>反动作：温度低于设定值时输出增大（加热）</translation>
+    </message>
+    <message>
+        <source>Direct action: the output rises while the temperature is above the set value (cooling)</source>
+        <translation>正动作：温度高于设定值时输出增大（冷却）</translation>
+    </message>
+    <message>
+        <source>Clear a box to let the PLC find that value by self-tuning.</source>
+        <translation>取消勾选某项，则由 PLC 自整定求出该值。</translation>
+    </message>
+    <message>
+        <source>Proportional band</source>
+        <translation>比例带</translation>
+    </message>
+    <message>
+        <source>x 0.1 °C</source>
+        <translation>x 0.1 °C</translation>
+    </message>
+    <message>
+        <source>Integral time</source>
+        <translation>积分时间</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Derivative time</source>
+        <translation>微分时间</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgTPIDPage3</name>
+    <message>
+        <source>Dead band</source>
+        <translation>死区</translation>
+    </message>
+    <message>
+        <source>x 0.1 °C</source>
+        <translation>x 0.1 °C</translation>
+    </message>
+    <message>
+        <source>Offset of the measurement</source>
+        <translation>测量值偏移</translation>
+    </message>
+    <message>
+        <source>Heater output Y</source>
+        <translation>加热输出 Y</translation>
+    </message>
+    <message>
+        <source>the number of the Y, as Y17 is 17</source>
+        <translation>Y 的编号，如 Y17 为 17</translation>
+    </message>
+    <message>
+        <source>Check what the loop should use. Unchecked values are left as the PLC has them.</source>
+        <translation>勾选回路要使用的项目。未勾选的值保持 PLC 中原有的值。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgTPIDPage4</name>
+    <message>
+        <source>Check the limits that the loop should use. In each pair the second value must lie below the first.</source>
+        <translation>勾选回路要使用的限值。每一对中第二个值必须小于第一个值。</translation>
+    </message>
+    <message>
+        <source>Limit the output</source>
+        <translation>限制输出</translation>
+    </message>
+    <message>
+        <source>Upper limit</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>Lower limit</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>Alarm band around the set value</source>
+        <translation>设定值附近的报警带</translation>
+    </message>
+    <message>
+        <source>Upper edge</source>
+        <translation>上沿</translation>
+    </message>
+    <message>
+        <source>x 0.1 °C</source>
+        <translation>x 0.1 °C</translation>
+    </message>
+    <message>
+        <source>Lower edge</source>
+        <translation>下沿</translation>
     </message>
 </context>
 <context>
@@ -2492,8 +3615,20 @@ An empty new password removes the protection.</source>
         <translation>角色(&amp;R)：</translation>
     </message>
     <message>
+        <source>Statio&amp;n number:</source>
+        <translation>站号(&amp;N)：</translation>
+    </message>
+    <message>
         <source>&amp;Frame:</source>
         <translation>帧格式(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Master&apos;s time-&amp;out (ms):</source>
+        <translation>主站超时(ms)(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Master&apos;s retr&amp;ies:</source>
+        <translation>主站重试次数(&amp;I)：</translation>
     </message>
     <message>
         <source>Modbus takes seven data bits only with parity, and eight data bits with parity only with one stop bit.</source>
@@ -2506,18 +3641,6 @@ An empty new password removes the protection.</source>
     <message>
         <source>The retries are from %1 to %2.</source>
         <translation>重试次数应在 %1 到 %2 之间。</translation>
-    </message>
-    <message>
-        <source>Statio&amp;n number:</source>
-        <translation>站号(&amp;N)：</translation>
-    </message>
-    <message>
-        <source>Master&apos;s time-&amp;out (ms):</source>
-        <translation>主站超时(ms)(&amp;O)：</translation>
-    </message>
-    <message>
-        <source>Master&apos;s retr&amp;ies:</source>
-        <translation>主站重试次数(&amp;I)：</translation>
     </message>
 </context>
 <context>
@@ -2598,7 +3721,7 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation>说明</translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>&amp;Append Module</source>
@@ -2806,6 +3929,41 @@ An empty new password removes the protection.</source>
     <message>
         <source>Value</source>
         <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>COscilloChart</name>
+    <message>
+        <source>Noto Sans CJK SC</source>
+        <translation>Noto Sans CJK SC</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Add a time description at %1?</source>
+        <translation>在 %1 添加时间描述吗?</translation>
+    </message>
+    <message>
+        <source>Discard every sample after %1?</source>
+        <translation>丢弃 %1 之后的所有采样吗?</translation>
+    </message>
+    <message>
+        <source>Discard every sample before %1?</source>
+        <translation>丢弃 %1 之前的所有采样吗?</translation>
+    </message>
+    <message>
+        <source>Sampling period</source>
+        <translation>采样周期</translation>
+    </message>
+    <message>
+        <source>Time grid</source>
+        <translation>时间刻度</translation>
+    </message>
+    <message>
+        <source>Value grid</source>
+        <translation>数值刻度</translation>
     </message>
 </context>
 <context>
@@ -3575,6 +4733,18 @@ An empty new password removes the protection.</source>
         <source>Its password was not entered.</source>
         <translation>未输入工程密码。</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be kept from other windows, because its lock file %2 cannot be written, and so it is not opened for writing. Make room on the disk, or copy the project to a folder that you may write to, and then try again.</source>
+        <translation>无法写入项目 %1 的锁文件 %2，因此无法阻止其他窗口同时修改它，项目未被打开以供写入。请腾出磁盘空间，或把项目复制到您有写权限的文件夹，然后重试。</translation>
+    </message>
+    <message>
+        <source>The auto-saved copy %1 of the project %2 could not be opened.</source>
+        <translation>无法打开项目 %2 的自动保存副本 %1。</translation>
+    </message>
+    <message>
+        <source>The auto-saved copy %1 of the project %2 cannot be read.</source>
+        <translation>无法读取项目 %2 的自动保存副本 %1。</translation>
+    </message>
 </context>
 <context>
     <name>CProjectProperty</name>
@@ -3805,6 +4975,17 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CPulsePreview</name>
+    <message>
+        <source>Pulses</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+</context>
+<context>
     <name>CQL2VHSOConfigDlg</name>
     <message>
         <source>Pulse Output Y1%1</source>
@@ -3939,7 +5120,7 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
     <message>
         <source>Inputs</source>
-        <translation>输入</translation>
+        <translation>输入点数</translation>
     </message>
     <message>
         <source>Input &amp;filter time (ms):</source>
@@ -3989,6 +5170,10 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>PLC 停止时的输出</translation>
     </message>
     <message>
+        <source>Outputs of the main module: Y0-Y%1</source>
+        <translation>主模块的输出：Y0-Y%1</translation>
+    </message>
+    <message>
         <source>Tick the outputs that keep their state when the PLC stops.</source>
         <translation>请勾选 PLC 停止时保持状态的输出。</translation>
     </message>
@@ -4025,6 +5210,14 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>正反向脉冲</translation>
     </message>
     <message>
+        <source>Settings...</source>
+        <translation>设置...</translation>
+    </message>
+    <message>
+        <source>Speeds, times and start input of Y1%1</source>
+        <translation>Y1%1 的速度、时间和启动输入</translation>
+    </message>
+    <message>
         <source>Y1%1 gives pulses on its own.</source>
         <translation>Y1%1 单独输出脉冲。</translation>
     </message>
@@ -4035,18 +5228,6 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Y1%1 gives the forward pulses of axis %2, Y1%3 the reverse ones.</source>
         <translation>Y1%1 输出轴 %2 的正向脉冲，Y1%3 输出反向脉冲。</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>设置...</translation>
-    </message>
-    <message>
-        <source>Speeds, times and start input of Y1%1</source>
-        <translation>Y1%1 的速度、时间和启动输入</translation>
-    </message>
-    <message>
-        <source>Outputs of the main module: Y0-Y%1</source>
-        <translation>主模块的输出：Y0-Y%1</translation>
     </message>
 </context>
 <context>
@@ -4784,6 +5965,33 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CStationGrid</name>
+    <message>
+        <source>Station</source>
+        <translation>站号</translation>
+    </message>
+    <message>
+        <source>First range from</source>
+        <translation>区间 1 起始</translation>
+    </message>
+    <message>
+        <source>First range to</source>
+        <translation>区间 1 结束</translation>
+    </message>
+    <message>
+        <source>Second range from</source>
+        <translation>区间 2 起始</translation>
+    </message>
+    <message>
+        <source>Second range to</source>
+        <translation>区间 2 结束</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+</context>
+<context>
     <name>CStationTable</name>
     <message>
         <source>Link registers: D%1 to D%2</source>
@@ -5051,30 +6259,6 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>PLC 链接设置</translation>
     </message>
     <message>
-        <source>&amp;Link value:</source>
-        <translation>链接值(&amp;L)：</translation>
-    </message>
-    <message>
-        <source>Station</source>
-        <translation>站号</translation>
-    </message>
-    <message>
-        <source>First range from</source>
-        <translation>区间 1 起始</translation>
-    </message>
-    <message>
-        <source>First range to</source>
-        <translation>区间 1 结束</translation>
-    </message>
-    <message>
-        <source>Second range from</source>
-        <translation>区间 2 起始</translation>
-    </message>
-    <message>
-        <source>Second range to</source>
-        <translation>区间 2 结束</translation>
-    </message>
-    <message>
         <source>Serial line</source>
         <translation>串行线路</translation>
     </message>
@@ -5085,6 +6269,10 @@ No downloads it as it was last compiled, without any later changes.</source>
     <message>
         <source>&amp;Own station:</source>
         <translation>本站站号(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Link value:</source>
+        <translation>链接值(&amp;L)：</translation>
     </message>
     <message>
         <source>Station 0 leads the link and lists the other stations below.</source>
@@ -5120,14 +6308,22 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>%1 不是有效的地址。</translation>
     </message>
     <message>
-        <source>OK skips this row. Cancel ends the import and leaves the variable table empty.</source>
-        <translation>选择“确定”跳过此行；选择“取消”结束导入，变量表将为空。</translation>
-    </message>
-    <message>
         <source>The variables cannot be exported to %1:
 %2</source>
         <translation>无法把变量导出到 %1：
 %2</translation>
+    </message>
+    <message>
+        <source>OK skips this row. Cancel ends the import and leaves the variable table as it was.</source>
+        <translation>“确定”跳过此行。“取消”结束导入，变量表保持原样。</translation>
+    </message>
+    <message>
+        <source>The name of %1 has %2 characters, and a cell of the sheet holds at most %3. Shorten it, and then export again.</source>
+        <translation>%1 的名称有 %2 个字符，而工作表的一个单元格最多容纳 %3 个字符。请缩短后再导出。</translation>
+    </message>
+    <message>
+        <source>The comment of %1 (%2) has %3 characters, and a cell of the sheet holds at most %4. Shorten it, and then export again.</source>
+        <translation>%1（%2）的注释有 %3 个字符，而工作表的一个单元格最多容纳 %4 个字符。请缩短后再导出。</translation>
     </message>
 </context>
 <context>
@@ -5223,6 +6419,49 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>The program cannot be shown because it has no name.</source>
         <translation>该程序没有名称，无法显示。</translation>
+    </message>
+</context>
+<context>
+    <name>CWizardFrame</name>
+    <message>
+        <source>Enter a name for the subroutine.</source>
+        <translation>请输入子程序的名称。</translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of these characters: &quot; * , . / : &lt; &gt; ? \ |</source>
+        <translation>名称不能包含以下字符：&quot; * , . / : &lt; &gt; ? \ |</translation>
+    </message>
+    <message>
+        <source>A subroutine&apos;s name must be one word, or it cannot be called. Use underscores in place of blanks.</source>
+        <translation>子程序名称必须是一个词，否则无法调用。请用下划线代替空格。</translation>
+    </message>
+    <message>
+        <source>The project already has a unit named &quot;%1&quot;. Choose another name.</source>
+        <translation>工程中已有名为“%1”的单元。请另选一个名称。</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; 上一步(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>下一步(&amp;N) &gt;</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>第 %1 步，共 %2 步：%3</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>完成(&amp;F)</translation>
+    </message>
+    <message>
+        <source>This PLC model allows at most %1 subroutines, and the project has them all. Delete a subroutine first, or finish the wizard in another project.</source>
+        <translation>本 PLC 型号最多允许 %1 个子程序，工程中已全部用完。请先删除一个子程序，或在另一个工程中完成向导。</translation>
+    </message>
+    <message>
+        <source>Subroutine</source>
+        <translation>子程序</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +7192,90 @@ The project keeps the panel as it was stored before.</source>
         <source>&amp;About RERadovevuza</source>
         <translation>关于 RERadovevuza(&amp;A)</translation>
     </message>
+    <message>
+        <source>Show Time &amp;Descriptions</source>
+        <translation>显示时间描述(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Next &amp;Grid Style</source>
+        <translation>切换网格样式(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Bring Description to &amp;Front</source>
+        <translation>将描述置于最前(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Description</source>
+        <translation>删除描述(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Description Here...</source>
+        <translation>在此添加描述(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Description...</source>
+        <translation>编辑描述(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Discard Samples &amp;After This Time...</source>
+        <translation>丢弃此时间之后的采样(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Discard Samples &amp;Before This Time...</source>
+        <translation>丢弃此时间之前的采样(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Values of Selected &amp;Curve Only</source>
+        <translation>仅限选中曲线的数值(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Value Axis</source>
+        <translation>显示数值轴(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Each Curve</source>
+        <translation>逐条曲线适应(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Fit All Curves to One &amp;Range</source>
+        <translation>所有曲线适应同一范围(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Stack Curves in Bands</source>
+        <translation>曲线分带排列(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom In &amp;Time</source>
+        <translation>放大时间(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Zoom In &amp;Values</source>
+        <translation>放大数值(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Zoom In Values of &amp;Selected Curve</source>
+        <translation>放大选中曲线的数值(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom Out T&amp;ime</source>
+        <translation>缩小时间(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom Out V&amp;alues</source>
+        <translation>缩小数值(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Values of S&amp;elected Curve</source>
+        <translation>缩小选中曲线的数值(&amp;E)</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOption</name>
@@ -5983,6 +7306,17 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>Project password</source>
         <translation>工程密码</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 is not a file but a folder, a device or a pipe.</source>
+        <translation>%1 不是文件，而是文件夹、设备或管道。</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes, more than such a file can hold (%3 bytes).</source>
+        <translation>%1 有 %2 字节，超过此类文件所能容纳的大小（%3 字节）。</translation>
     </message>
 </context>
 <context>
@@ -6161,6 +7495,10 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>Debug</source>
         <translation>调试</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>缩放(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;I/O Modules</source>

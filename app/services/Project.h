@@ -39,6 +39,26 @@ public:
     virtual CDBParser* GetDBParser() = 0;
 };
 
+struct tagPOUCounts
+{
+    int subroutines = 0;
+    int interrupts = 0;
+    int subroutineLimit = 0;
+    int interruptLimit = 0;
+};
+
+/// Adds the units that a feature has made to the open project, and keeps the tree and the cross references in step.
+/// Without a project it counts nothing and adds nothing.
+class IUnits
+{
+public:
+    virtual ~IUnits() = default;
+
+    virtual tagPOUCounts GetPOUCounts() const = 0;
+    /// Gives the unit the id that its kind and POUID call for. Nothing when no id is free for it.
+    virtual std::optional<int> InsertUnit(const tagFileProp& unit) = 0;
+};
+
 /// The open project. Without one the queries give nothing and the changes do nothing.
 class IProject
 {

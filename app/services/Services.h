@@ -24,4 +24,5 @@ struct tagServices
     IHelp& help;
     IPrompts& prompts;
     CCommandRouter& commands;
+    IUnits& units;
 };

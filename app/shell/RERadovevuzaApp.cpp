@@ -5,6 +5,9 @@
 #include "app/shell/frame/SplashWnd.h"
 #include "app/shell/help/AboutDlg.h"
 #include "app/shell/units/DLGProFind.h"
+#include "platform/Termination.h"
+
+#include <QCoreApplication>
 
 CRERadovevuzaApp::CRERadovevuzaApp()
     : m_services{.state = m_state,
@@ -18,7 +21,8 @@ CRERadovevuzaApp::CRERadovevuzaApp()
                  .tools = m_frame.Tools(),
                  .help = m_help,
                  .prompts = m_prompts,
-                 .commands = m_commands}
+                 .commands = m_commands,
+                 .units = m_units}
 {
     RegisterCommands();
     QObject::connect(&m_state, &COperationState::changed, &m_commands, &CCommandRouter::RequestUpdate);
@@ -26,6 +30,11 @@ CRERadovevuzaApp::CRERadovevuzaApp()
     QObject::connect(&m_plc, &CPlcServices::statusChanged, &m_frame, [this] { ShowPlcStatus(); });
     ShowPlcStatus();
     m_session.RestartAutoSaveTimer();
+    // A session that ends waits a few seconds at most, and asks no questions.
+    OnTerminationRequest(m_frame, [this] {
+        m_session.SaveForTermination();
+        QCoreApplication::exit(TerminationExitCode);
+    });
 }
 
 CRERadovevuzaApp::~CRERadovevuzaApp()
@@ -61,12 +70,13 @@ void CRERadovevuzaApp::ShowPlcStatus()
     m_frame.Status().SetLinkText(status.link);
 }
 
-bool CRERadovevuzaApp::InitInstance(const QStringList& arguments)
+void CRERadovevuzaApp::InitInstance(const QStringList& arguments)
 {
     const tagCommandLine commandLine = tagCommandLine::Parse(arguments);
     m_frame.AddFeatureCommands(m_registry.commands);
     m_frame.ShowRestored();
     CSplashWnd::EnableSplash(commandLine.showSplash);
     CSplashWnd::ShowSplash(&m_frame);
-    return commandLine.project.isEmpty() || m_session.OpenProject(commandLine.project);
+    if (!commandLine.project.isEmpty())
+        m_session.OpenProject(commandLine.project);
 }

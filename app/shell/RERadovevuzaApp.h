@@ -20,17 +20,17 @@
 ///
 ///     CRERadovevuzaApp app;
 ///     RegisterFeatures(app.Registry(), app.Services());
-///     if (app.InitInstance(arguments))
-///         QApplication::exec();
+///     app.InitInstance(arguments);
+///     QApplication::exec();
 class CRERadovevuzaApp
 {
 public:
     CRERadovevuzaApp();
     ~CRERadovevuzaApp();
 
-    /// Shows the frame and opens the project that the arguments name, if any. False, after the reason has been shown,
-    /// when that project cannot be opened.
-    bool InitInstance(const QStringList& arguments = {});
+    /// Shows the frame and opens the project that the arguments name, if any. When that project cannot be opened, the
+    /// reason is shown and the program goes on without a project.
+    void InitInstance(const QStringList& arguments = {});
 
     CEditorRegistry& Registry() { return m_registry; }
     const tagServices& Services() const { return m_services; }

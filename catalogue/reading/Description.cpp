@@ -43,7 +43,7 @@ bool IsInclude(pugi::xml_node node)
 bool LoadXmlFile(const QString& path, pugi::xml_document& document)
 {
     QString error;
-    std::optional<QByteArray> bytes = ReadWholeFile(path, &error);
+    std::optional<QByteArray> bytes = ReadWholeFile(path, FileBound::Document, &error);
     if (bytes) {
         const bool convert = IsCodePage936(*bytes);
         if (convert)

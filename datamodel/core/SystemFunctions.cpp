@@ -67,7 +67,7 @@ bool g_fSafeDelFile(const QString& path)
 
 bool GetFileDataFromFile(const QString& path, QByteArray& data)
 {
-    const QByteArray bytes = ReadWholeFile(path).value_or(QByteArray());
+    const QByteArray bytes = ReadWholeFile(path, FileBound::Document).value_or(QByteArray());
     if (bytes.isEmpty())
         return false;
     data = bytes + '\0';

@@ -8,7 +8,7 @@
 
 std::vector<tagNetworkAdapter> ListNetworkAdapters()
 {
-    const QByteArray routes = ReadWholeFile("/proc/net/route").value_or(QByteArray());
+    const QByteArray routes = ReadWholeFile("/proc/net/route", FileBound::Document).value_or(QByteArray());
     std::vector<tagNetworkAdapter> adapters;
     for (const QNetworkInterface& adapter : QNetworkInterface::allInterfaces()) {
         if (adapter.type() != QNetworkInterface::Ethernet && adapter.type() != QNetworkInterface::Wifi)

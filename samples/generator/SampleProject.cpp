@@ -175,7 +175,7 @@ void CSampleProject::Convert(tagFileProp unit, FileType language)
 
     unit.FileType = language;
     unit.Data = CreateFileData(language, m_module.GetDataCenter());
-    Require(unit.Data->OpenFile(UnitFilePath(m_folder.path(), unit.Caption, language)),
+    Require(unit.Data->OpenFile(UnitFilePath(unit.Caption, language)),
             "The conversion of " + unit.Caption + " cannot be read.");
     if (auto* chart = dynamic_cast<CSFCFileData*>(unit.Data.get()))
         CommentSteps(*chart, Table<CGVTFileData>(FileType::GlobalVariables));

@@ -29,7 +29,7 @@ protected:
 
     tagModuleQueryers LoadWithChange(const QString& name, const char* from, const char* to)
     {
-        const QByteArray whole = ReadWholeFile(m_folder.filePath(name)).value();
+        const QByteArray whole = ReadWholeFile(m_folder.filePath(name), FileBound::Project).value();
         EXPECT_TRUE(whole.contains(from)) << from;
         Write(name, QByteArray(whole).replace(from, to));
         tagModuleQueryers queryers = g_CreateModuleQueryer(m_folder.filePath("RI2D.xml"));

@@ -8,6 +8,7 @@
 #include "datamodel/core/files/VerifyFile.h"
 #include "datamodel/core/units/POUFileData.h"
 #include "datamodel/hardware/HDSetData.h"
+#include "platform/Files.h"
 #include "tests/compiler/support/CompilerRig.h"
 
 #include <QDir>
@@ -60,6 +61,14 @@ QString SampleLine(const tagInstruction& instruction, CDataCenter& dataCenter)
 class Image : public testing::Test, protected CCompilerRig
 {
 protected:
+    /// The units of an earlier rebuild, which the tests read and leave.
+    void SetUp() override
+    {
+        QDir work(PrivateWorkFolder());
+        for (const QString& name : work.entryList(QDir::Files))
+            work.remove(name);
+    }
+
     Parts CompiledParts()
     {
         EXPECT_EQ(CompileProject(), QStringList());
@@ -102,7 +111,7 @@ protected:
     void ExpectNothingRebuilt()
     {
         EXPECT_TRUE(uploaded.dataCenter.GetPouData()->GetPOUList().empty());
-        EXPECT_EQ(QDir(uploaded.folder.path()).entryList({"*.IL"}), QStringList());
+        EXPECT_EQ(QDir(PrivateWorkFolder()).entryList({"*.IL"}), QStringList());
         EXPECT_FALSE(uploaded.globals->ExistsAddress("X17"));
         EXPECT_EQ(uploaded.dataBlock->GetText(), "");
         EXPECT_NE(uploaded.hardware->GetProjectSet()->WatchDog, 450);
@@ -138,7 +147,7 @@ TEST_F(Image, RebuildsToTheSameProject)
 
     for (const tagPOURecord& record : uploaded.dataCenter.GetPouData()->GetPOUList()) {
         const auto unit = std::make_shared<CILFileData>();
-        ASSERT_TRUE(unit->OpenFile(uploaded.PathOf(record.name + ".IL")));
+        ASSERT_TRUE(unit->OpenFile(UnitFilePath(record.name, FileType::IL)));
         uploaded.files.push_back(
             {.Data = unit, .ProgType = record.progType, .Caption = record.name, .POUID = record.number});
     }
@@ -184,7 +193,7 @@ TEST_F(Image, EveryInstructionSurvivesALadderAndAnUpload)
 
     ASSERT_EQ(Rebuild(CompiledParts()), QStringList());
     CILFileData rebuilt;
-    ASSERT_TRUE(rebuilt.OpenFile(uploaded.PathOf("Main.IL")));
+    ASSERT_TRUE(rebuilt.OpenFile(UnitFilePath("Main", FileType::IL)));
     EXPECT_EQ(OnOneLine(rebuilt.GetText()), list);
 }
 
@@ -253,7 +262,7 @@ TEST_F(Image, MatchesTheProjectUntilThatChanges)
     const tagFileProp ladder = AddLadder("Main", {"LD X0, OUT Y0"});
     const CVerifyFile verify(&dataCenter);
     CompiledParts();
-    ASSERT_TRUE(ladder.Data->OpenFile(CompiledLadderPath(folder.path(), "Main")));
+    ASSERT_TRUE(ladder.Data->OpenFile(CompiledLadderPath("Main")));
     EXPECT_FALSE(verify.IsProjectChange(files));
     FillLadder(Ladder(ladder), {"LD X1"});
     EXPECT_TRUE(verify.IsProjectChange(files));

@@ -100,12 +100,14 @@ TEST_F(Ladders, ACompileLeavesTheLadderWithItsNetworksAndNoOlderOne)
     ASSERT_EQ(CompileUnit(unit), QStringList());
 
     CLDFileData reloaded;
-    ASSERT_TRUE(reloaded.OpenFile(PathOf("Main.ql_")));
+    ASSERT_TRUE(reloaded.OpenFile(CompiledLadderPath("Main")));
     EXPECT_EQ(reloaded.GetNetworks(), (std::vector<quint16>{1, 4}));
     EXPECT_EQ(PictureOf(reloaded), rows);
     EXPECT_EQ(reloaded.GetPassword(), "secret");
-    EXPECT_FALSE(QFile::exists(PathOf("Other.ql_")));
+    EXPECT_FALSE(QFile::exists(CompiledLadderPath("Other")));
     EXPECT_FALSE(QFile::exists(dataCenter.GetUserCodePath()));
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.ql_"}, QDir::Files), QStringList())
+        << "the ladders are no file of the user's";
 }
 
 } // namespace

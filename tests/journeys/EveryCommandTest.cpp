@@ -73,6 +73,12 @@ std::vector<Command> MenuAndToolBarCommands()
 /// Escape, until the dialog is ready to hear it.
 void Cancel(QDialog& dialog)
 {
+    // Escape on a wizard asks whether to leave it, and Escape on that question stays. Nothing of a wizard reaches the
+    // project before Finish, so it is closed at once.
+    if (dialog.inherits("CWizardFrame")) {
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.done(QDialog::Rejected); });
+        return;
+    }
     auto* again = new QTimer(&dialog);
     again->callOnTimeout(&dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     QObject::connect(&dialog, &QDialog::finished, again, &QTimer::stop);

@@ -112,6 +112,12 @@ TEST_F(Programming, AnUploadConvertedToLadderIsTheSameLogic)
     ClickTool(Upload);
     ASSERT_EQ(app.Session().GetProjectFilePath(), folder.filePath("Fetched.qlpj"));
     ASSERT_EQ(app.Windows().GetActiveFileKind(), ViewKind::IL);
+    EXPECT_FALSE(app.Session().IsModified()) << "the upload has saved the project";
+    AnswerNewProject("Again");
+    Confirm();
+    WatchTransfer();
+    ClickTool(Upload);
+    ASSERT_EQ(app.Session().GetProjectFilePath(), folder.filePath("Again.qlpj")) << "with no question to save";
     Choose(ConvertToLD);
     EXPECT_EQ(Rungs(), rungs);
     Press("Ctrl+T");

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -35,9 +36,48 @@ TEST(Files, AFailedWriteLeavesTheOldFileWhole)
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(written);
-    EXPECT_NE(error, "");
-    EXPECT_EQ(ReadWholeFile(path), "old");
+    EXPECT_EQ(error, qt_error_string(EFBIG)) << "the reason of the short write";
+    EXPECT_EQ(ReadWholeFile(path, FileBound::Project), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project"});
+}
+
+TEST(Files, ReadersTakeOnlyRegularFilesWithinTheirBound)
+{
+    const QTemporaryDir folder;
+    const QString fifo = folder.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("zero.VUR")));
+    QFile huge(folder.filePath("huge.VUR"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(2) << 30));
+    huge.close();
+    ASSERT_TRUE(WriteFileSafely(folder.filePath("small"), "12345"));
+
+    const struct
+    {
+        QString path;
+        const char* reason;
+    } refused[] = {{fifo, "not a file"},
+                   {folder.filePath("zero.VUR"), "not a file"},
+                   {folder.path(), "not a file"},
+                   {huge.fileName(), "has 2147483648 bytes, more than such a file can hold (4 bytes)"},
+                   {folder.filePath("small"), "has 5 bytes, more than such a file can hold (4 bytes)"}};
+    for (const auto& [path, reason] : refused) {
+        QString error;
+        EXPECT_FALSE(ReadWholeFile(path, 4, &error)) << path;
+        EXPECT_THAT(error.toStdString(),
+                    testing::AllOf(testing::HasSubstr(path.toStdString()), testing::HasSubstr(reason)))
+            << error.toStdString();
+        EXPECT_FALSE(CheckReadableFile(path, 4)) << path;
+    }
+
+    EXPECT_FALSE(ReadWholeFile(folder.filePath("missing"), 4));
+    EXPECT_EQ(ReadWholeFile(folder.filePath("small"), 5), "12345");
+    EXPECT_TRUE(CheckReadableFile(folder.filePath("small"), 5));
+    EXPECT_TRUE(ReadWholeFile("/proc/self/status", FileBound::Document).value_or("").contains("Pid:"))
+        << "a file that tells no size";
+    QString error;
+    EXPECT_FALSE(ReadWholeFile("/proc/self/status", 10, &error));
+    EXPECT_THAT(error.toStdString(), testing::HasSubstr("more than such a file can hold (10 bytes)"));
 }
 
 TEST(Files, RenameReplacesItsTarget)
@@ -46,8 +86,8 @@ TEST(Files, RenameReplacesItsTarget)
     ASSERT_TRUE(WriteFileSafely(folder.filePath("a"), "new") && WriteFileSafely(folder.filePath("b"), "old"));
     EXPECT_TRUE(RenameReplacing(folder.filePath("a"), folder.filePath("b")));
     EXPECT_FALSE(RenameReplacing(folder.filePath("a"), folder.filePath("b")));
-    EXPECT_EQ(ReadWholeFile(folder.filePath("b")), "new");
-    EXPECT_FALSE(ReadWholeFile(folder.filePath("a")));
+    EXPECT_EQ(ReadWholeFile(folder.filePath("b"), FileBound::Project), "new");
+    EXPECT_FALSE(ReadWholeFile(folder.filePath("a"), FileBound::Project));
 }
 
 TEST(Files, PlainNamesCannotLeaveTheirFolder)

@@ -36,7 +36,8 @@ CPictureCtrl::CPictureCtrl(int margin, bool checkerboard, QWidget* parent)
 
 bool CPictureCtrl::LoadFromFile(const QString& path)
 {
-    return LoadFromMemory(path.isEmpty() ? QByteArray() : ReadWholeFile(path).value_or(QByteArray()));
+    return LoadFromMemory(path.isEmpty() ? QByteArray()
+                                         : ReadWholeFile(path, FileBound::Picture).value_or(QByteArray()));
 }
 
 bool CPictureCtrl::LoadFromData(const QString& mimeType, QByteArrayView bytes)

@@ -75,7 +75,7 @@ int CCairo::LoadImageFromMemory(const QString& mimeType, QByteArrayView data, QS
 
 int CCairo::LoadImageFromResource(const QString& resourcePath)
 {
-    const std::optional<QByteArray> bytes = ReadWholeFile(resourcePath);
+    const std::optional<QByteArray> bytes = ReadWholeFile(resourcePath, FileBound::Picture);
     return bytes ? LoadImageFromMemory({}, *bytes) : NoId;
 }
 

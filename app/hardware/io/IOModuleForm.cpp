@@ -85,6 +85,8 @@ void CQLHDSetIOView::Build()
         checks->removeWidget(&box);
         checks->addWidget(&box, output / 8, output % 8);
         EnableWhen(box, [module, output] { return module() && module()->IOOutMode2 && output < module()->Ynum; });
+        // The addresses after the module's last output belong to the next module.
+        AddRefresher([module, output, &box] { box.setVisible(module() && output < module()->Ynum); });
     }
     AddRefresher([this, &inputRange, &outputRange, boxes] {
         inputRange.setText(tr("Inputs: %1").arg(RangeOfRow(2)));

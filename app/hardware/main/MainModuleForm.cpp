@@ -355,7 +355,8 @@ void CQLHDSetView::RestoreDefaults()
         const std::array steps = entry.Steps;
         entry = tagPulseOutput();
         entry.Steps = steps;
-        entry.DRegister.clear();
+        // Its block, not an empty text: the dialog of Y10 could never be confirmed over its read-only field.
+        entry.DRegister = tagPulseOutput::DefaultRegister(output);
         SetPulseMode(output, 0);
     }
 }

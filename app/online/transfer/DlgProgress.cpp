@@ -123,7 +123,7 @@ void CDlgProgress::Start()
         return;
     }
     if (m_mode == TransferMode::Upload) {
-        g_fDeleteFiles(BuildFilesPattern(m_dataCenter.GetProjectPath()));
+        DeleteBuildFiles(m_dataCenter.GetUserCodePath());
         m_creepTimer.start();
     }
     const auto queue =

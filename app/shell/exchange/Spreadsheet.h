@@ -15,6 +15,9 @@ using SheetRows = std::vector<QStringList>;
 std::optional<SheetRows> ReadSpreadsheet(const QString& path, const QString& sheetName, const QStringList& columns,
                                          QString& error);
 
+/// The most characters that a cell of a written sheet holds: what one record can.
+inline constexpr qsizetype LongestCellText = 4096;
+
 /// A workbook of that one sheet. A file that has the name is replaced only on success.
 [[nodiscard]] bool WriteSpreadsheet(const QString& path, const QString& sheetName, const SheetRows& rows,
                                     QString& error);

@@ -1,5 +1,6 @@
 #include "app/shell/exchange/Spreadsheet.h"
 #include "platform/ChildProcess.h"
+#include "platform/Files.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -134,6 +135,9 @@ std::optional<SheetRows> Decode(const QByteArray& bytes, QString& error)
 std::optional<SheetRows> ReadSpreadsheet(const QString& path, const QString& sheetName, const QStringList& columns,
                                          QString& error)
 {
+    // A pipe would hold the reader until the deadline.
+    if (!CheckReadableFile(path, FileBound::Workbook, &error))
+        return std::nullopt;
     // The library can crash or loop on a damaged workbook, which must not take the open project with it.
     constexpr std::chrono::seconds deadline{30};
     const std::optional<QByteArray> answer = RunInChildProcess(

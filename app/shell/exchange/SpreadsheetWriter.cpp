@@ -29,8 +29,6 @@ constexpr quint16 SheetPart = 0x0010;
 /// The formats before it are styles, which every workbook must have.
 constexpr quint16 TextCellFormat = 15;
 constexpr std::size_t MostRows = 0xFFFF;
-/// What one record can hold.
-constexpr qsizetype LongestText = 4096;
 /// A shorter stream would lie in the container's small blocks, which not every reader takes.
 constexpr qsizetype LeastStreamSize = 4096;
 
@@ -115,7 +113,7 @@ QByteArray InContainer(const QByteArray& workbook)
 bool Fits(const SheetRows& rows)
 {
     return rows.size() <= MostRows && std::ranges::all_of(rows, [](const QStringList& row) {
-               return std::ranges::all_of(row, [](const QString& text) { return text.size() <= LongestText; });
+               return std::ranges::all_of(row, [](const QString& text) { return text.size() <= LongestCellText; });
            });
 }
 
@@ -132,6 +130,6 @@ bool WriteSpreadsheet(const QString& path, const QString& sheetName, const Sheet
         return WriteFileSafely(path, file, &error);
     error = QCoreApplication::translate("CSpreadsheet", "A sheet holds at most %1 rows, and a cell %2 characters.")
                 .arg(MostRows)
-                .arg(LongestText);
+                .arg(LongestCellText);
     return false;
 }

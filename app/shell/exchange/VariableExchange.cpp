@@ -73,19 +73,18 @@ void CVariableExchange::ImportGVT(const QString& path)
     const std::optional<std::vector<tagVariable>> variables = ReadVariables(path);
     if (!variables)
         return;
-    // All questions come first: the table's editor must never run while it holds rows that are gone.
+    // All questions come first: the table's editor must never run while it holds rows that are gone, and a cancelled
+    // import must find the table as it was.
     const std::optional<std::vector<tagVariable>> chosen = ChooseVariables(*variables);
+    if (!chosen)
+        return;
 
     const CWaitCursor waiting;
     ForEachList([&](ElemClass list) {
-        if (!IsSystemList(list)) {
+        if (!IsSystemList(list))
             Globals().RemoveAll(list);
-        } else if (!chosen) {
-            for (const auto& item : Globals().GetItems(list))
-                item->SetName({});
-        }
     });
-    for (const tagVariable& variable : chosen.value_or(std::vector<tagVariable>()))
+    for (const tagVariable& variable : *chosen)
         Take(variable);
     ForEachList([&](ElemClass list) {
         for (const auto& item : Globals().GetItems(list))
@@ -145,7 +144,7 @@ CVariableExchange::RowVerdict CVariableExchange::CheckImportAddress(const QStrin
 
     const QString fault =
         analysis.IsAddress() ? tr("The address %1 occurs more than once.") : tr("%1 is not a valid address.");
-    const QString choice = tr("OK skips this row. Cancel ends the import and leaves the variable table empty.");
+    const QString choice = tr("OK skips this row. Cancel ends the import and leaves the variable table as it was.");
     return m_services.prompts.AskOkCancel(fault.arg(address) + u'\n' + choice) ? RowVerdict::Skip : RowVerdict::Abandon;
 }
 
@@ -175,6 +174,27 @@ void CVariableExchange::Take(const tagVariable& variable)
     }
 }
 
+/// The table takes longer texts than a sheet's cell; the variable that has one is named.
+QString CVariableExchange::FindTooLongText(const SheetRows& rows)
+{
+    for (const QStringList& row : rows) {
+        const QString& address = row[1];
+        if (row[0].size() > LongestCellText)
+            return tr("The name of %1 has %2 characters, and a cell of the sheet holds at most %3. Shorten it, and "
+                      "then export again.")
+                .arg(address)
+                .arg(row[0].size())
+                .arg(LongestCellText);
+        if (row[2].size() > LongestCellText)
+            return tr("The comment of %1 (%2) has %3 characters, and a cell of the sheet holds at most %4. Shorten "
+                      "it, and then export again.")
+                .arg(address, row[0])
+                .arg(row[2].size())
+                .arg(LongestCellText);
+    }
+    return {};
+}
+
 bool CVariableExchange::ExportGVT(const QString& path)
 {
     SheetRows rows{QStringList(ColumnNames.begin(), ColumnNames.end())};
@@ -187,8 +207,8 @@ bool CVariableExchange::ExportGVT(const QString& path)
         for (const auto& [number, item] : byNumber)
             rows.push_back({item->GetName(), item->GetAddress(), item->GetComment()});
     });
-    QString error;
-    if (WriteSpreadsheet(path, SheetName, rows, error))
+    QString error = FindTooLongText(rows);
+    if (error.isEmpty() && WriteSpreadsheet(path, SheetName, rows, error))
         return true;
     m_services.prompts.ShowError(tr("The variables cannot be exported to %1:\n%2").arg(path, error));
     return false;

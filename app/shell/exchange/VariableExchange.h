@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shell/exchange/Spreadsheet.h"
+
 #include <QCoreApplication>
 
 #include <optional>
@@ -27,6 +29,7 @@ public:
     bool ExportGVT(const QString& path);
 
 private:
+    static QString FindTooLongText(const SheetRows& rows);
     struct tagVariable
     {
         QString name;

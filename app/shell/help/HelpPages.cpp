@@ -91,7 +91,8 @@ QStringList CHelpPages::Topics()
 QString CHelpPages::Topic(const QString& fileName, std::span<const tagCommandInfo> commands)
 {
     const QString folder = CurrentLanguage() == Language::Chinese ? ":/help/zh_CN/" : ":/help/en/";
-    return NameCommands(QString::fromUtf8(ReadWholeFile(folder + fileName).value_or(QByteArray())), commands);
+    return NameCommands(QString::fromUtf8(ReadWholeFile(folder + fileName, FileBound::Document).value_or(QByteArray())),
+                        commands);
 }
 
 QString CHelpPages::Instruction(const QString& name, const CXMLInsQueryer& instructions)

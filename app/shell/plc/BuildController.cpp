@@ -165,7 +165,7 @@ void CBuildController::StartCompiler(PendingOp operation, std::vector<tagFilePro
     BeginBuild(operation);
     CDataCenter& dataCenter = m_context.DataCenter();
     // A compiled ladder that a crash left behind would be taken for this compile's, and replace the user's.
-    RemoveBuildFiles(dataCenter.GetProjectPath());
+    RemoveBuildFiles(dataCenter.GetUserCodePath());
     if (const QString name = dataCenter.GetProjectName(); !name.isEmpty())
         CErrorCenter::AddMessage({.Text = tr("Compiling %1...").arg(name), .Page = MessagePage::Compile});
     (new CCompiler(std::move(files), this, type, dataCenter))->ExecuteCompile();
@@ -173,7 +173,7 @@ void CBuildController::StartCompiler(PendingOp operation, std::vector<tagFilePro
 
 void CBuildController::OnCompileFinished(CompileScope scope, bool succeeded)
 {
-    const CBuildFilesCleanUp cleanUp(m_context.DataCenter().GetProjectPath());
+    const CBuildFilesCleanUp cleanUp(m_context.DataCenter().GetUserCodePath());
     if (CProjectCenter* project = m_context.session.GetProjectCenter()) {
         project->ReloadCompiledLadders();
         ShowCompileResult(scope, succeeded);
@@ -210,7 +210,7 @@ void CBuildController::OnConvertFinished(bool succeeded)
 
 std::shared_ptr<CProFileData> CBuildController::LoadConverted(const tagFileProp& unit)
 {
-    const QString path = UnitFilePath(m_context.DataCenter().GetProjectPath(), unit.Caption, m_targetLanguage);
+    const QString path = UnitFilePath(unit.Caption, m_targetLanguage);
     const std::shared_ptr<CProFileData> converted = CreateFileData(m_targetLanguage, m_context.DataCenter());
     QString error;
     const bool loaded = converted->OpenFile(path, &error);

@@ -98,7 +98,7 @@ QString CPlcAccess::Remembered(const tagAccess& access) const
 std::optional<quint16> CPlcAccess::CompiledCheckValue() const
 {
     const CDataCenter& dataCenter = m_context.DataCenter();
-    const CBuildFilesCleanUp cleanUp(dataCenter.GetProjectPath());
+    const CBuildFilesCleanUp cleanUp(dataCenter.GetUserCodePath());
     const QString imagePath = dataCenter.GetProjectPath() + u'/' + dataCenter.GetProjectName() + ".ql_";
     QString name;
     quint16 value = 0;

@@ -203,7 +203,7 @@ void CTransferController::DownloadUserCodeFile(const tagPlcModel& plc)
     if (!ModelMatchesUserCode(plc, path))
         return;
 
-    const CBuildFilesCleanUp cleanUp(QFileInfo(path).path());
+    const CBuildFilesCleanUp cleanUp(path);
     if (!PrepareParts(path) || !m_control.StopPLCIfRunning(CPlcControl::Ask::No))
         return;
     m_context.DataCenter().SetProjectPath(path);
@@ -225,7 +225,7 @@ std::optional<quint16> CTransferController::PrepareParts(const QString& userCode
 
 bool CTransferController::ContinueDownload(bool allParts, bool onlineEdit)
 {
-    const CBuildFilesCleanUp cleanUp(m_context.DataCenter().GetProjectPath());
+    const CBuildFilesCleanUp cleanUp(m_context.DataCenter().GetUserCodePath());
     const std::optional<quint16> options = PrepareParts(m_context.DataCenter().GetUserCodePath());
     if (!options)
         return false;
@@ -257,12 +257,12 @@ bool CTransferController::SendParts(tagPartChoice parts, bool noFinalStep) const
 }
 
 // The project file is new and holds nothing of the user's. Other files of its name are not ours to delete.
-void CTransferController::DiscardUploadProject()
+void CTransferController::DiscardUploadProject(bool keepMessages)
 {
     const QString projectFile = m_context.session.GetProjectFilePath();
-    RemoveBuildFiles(m_context.DataCenter().GetProjectPath());
+    RemoveBuildFiles(m_context.DataCenter().GetUserCodePath());
     m_context.state.SetPendingOp(PendingOp::None);
-    m_context.session.CloseProject();
+    m_context.session.CloseProject(false, !keepMessages);
     g_fSafeDelFile(projectFile);
 }
 
@@ -271,7 +271,7 @@ void CTransferController::OnUploadRebuilt(bool succeeded)
     if (succeeded)
         TakeUploadedUnits();
     else
-        m_context.session.CloseProject(false, false);
+        DiscardUploadProject(true);
 }
 
 void CTransferController::TakeUploadedUnits()
@@ -312,7 +312,7 @@ bool CTransferController::TakeUploadedUnit(const tagPOURecord& record)
 {
     if (!IsPlainFileName(record.name))
         return false;
-    const QString path = UnitFilePath(m_context.DataCenter().GetProjectPath(), record.name, FileType::IL);
+    const QString path = UnitFilePath(record.name, FileType::IL);
     const tagFileProp unit{.Data = CreateFileData(FileType::IL, m_context.DataCenter()),
                            .FileType = FileType::IL,
                            .ProgType = record.progType,

@@ -51,7 +51,7 @@ private:
     bool ContinueDownload(bool allParts, bool onlineEdit);
     bool SendParts(tagPartChoice parts, bool noFinalStep = false) const;
 
-    void DiscardUploadProject();
+    void DiscardUploadProject(bool keepMessages = false);
     void OnUploadRebuilt(bool succeeded);
     void TakeUploadedUnits();
     bool TakeUploadedUnit(const tagPOURecord& record);

@@ -60,7 +60,7 @@ std::optional<quint16> ReadUserCodeModel(const QString& userCodePath)
 std::optional<tagImageSettings> SplitUserCode(const QString& userCodePath, bool projectHasPassword)
 {
     const QString folder = QFileInfo(userCodePath).path();
-    RemoveBuildFiles(folder);
+    RemoveBuildFiles(userCodePath);
     const std::optional<ImageParts> parts = ReadParts(userCodePath);
     if (!parts)
         return std::nullopt;
@@ -87,8 +87,7 @@ QString DescribeUnreadableUserCode(const QString& userCodePath)
         .arg(userCodePath);
 }
 
-void RemoveBuildFiles(const QString& folder)
+void RemoveBuildFiles(const QString& userCodePath)
 {
-    if (!folder.isEmpty())
-        g_fDeleteFiles(BuildFilesPattern(folder));
+    DeleteBuildFiles(userCodePath);
 }

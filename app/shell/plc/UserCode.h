@@ -23,17 +23,17 @@ std::optional<tagImageSettings> SplitUserCode(const QString& userCodePath, bool 
 
 QString DescribeUnreadableUserCode(const QString& userCodePath);
 
-/// Deletes every part file and compiled ladder in the folder.
-void RemoveBuildFiles(const QString& folder);
+/// Deletes the part files beside the user-code file and the compiled ladders, and no other file.
+void RemoveBuildFiles(const QString& userCodePath);
 
 /// The parts hold the PLC's passwords in the clear, so they go however an operation ends.
 class CBuildFilesCleanUp
 {
 public:
-    explicit CBuildFilesCleanUp(QString folder) : m_folder(std::move(folder)) {}
-    ~CBuildFilesCleanUp() { RemoveBuildFiles(m_folder); }
+    explicit CBuildFilesCleanUp(QString userCodePath) : m_userCodePath(std::move(userCodePath)) {}
+    ~CBuildFilesCleanUp() { RemoveBuildFiles(m_userCodePath); }
     Q_DISABLE_COPY_MOVE(CBuildFilesCleanUp)
 
 private:
-    QString m_folder;
+    QString m_userCodePath;
 };

@@ -418,7 +418,7 @@ void CProjectCenter::ReloadCompiledLadders()
     };
     for (const tagFileProp& unit : m_content.units) {
         auto* ladder = dynamic_cast<CLDFileData*>(unit.Data.get());
-        const QString path = CompiledLadderPath(dataCenter.GetProjectPath(), unit.Caption);
+        const QString path = CompiledLadderPath(unit.Caption);
         if (!ladder || !IsPlainFileName(unit.Caption) || isShared(unit.Caption) || !QFileInfo::exists(path))
             continue;
         const QString password = ladder->GetPassword();

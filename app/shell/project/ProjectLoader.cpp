@@ -6,8 +6,12 @@
 #include "app/shell/project/file/ProjectPaths.h"
 #include "datamodel/core/variables/GVTFileData.h"
 #include "datamodel/hardware/HDSetData.h"
+#include "platform/Files.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,7 +38,10 @@ CProjectLoader::Project CProjectLoader::Load(const QString& projectFile)
 {
     // The lock comes first: the backup may be that of another instance, which is still at work on it.
     Project project = Begin(projectFile);
-    if (!project || !CheckReadable(projectFile) || !Recover(projectFile))
+    if (!project || !CheckReadable(projectFile))
+        return nullptr;
+    AdoptLeftovers(projectFile);
+    if (!Recover(projectFile))
         return nullptr;
     if (!Read(*project) ||
         !LoadSeries(project->GetMainModuleName(), project->GetModuleConfigFile(), tr("The project was not opened."))) {
@@ -71,9 +78,17 @@ CProjectLoader::Project CProjectLoader::ImportOldProject(const QString& descript
 
 std::optional<CProjectLock> CProjectLoader::Lock(const QString& projectFile, IPrompts& prompts)
 {
-    std::optional<CProjectLock> lock = CProjectLock::Take(projectFile);
-    if (!lock)
+    CProjectLock::Refusal refusal = CProjectLock::Refusal::InUse;
+    std::optional<CProjectLock> lock = CProjectLock::Take(projectFile, &refusal);
+    if (lock)
+        return lock;
+    if (refusal == CProjectLock::Refusal::InUse)
         prompts.ShowError(tr("The project %1 is open in another window. Close it there first.").arg(projectFile));
+    else
+        prompts.ShowError(tr("The project %1 cannot be kept from other windows, because its lock file %2 cannot be "
+                             "written, and so it is not opened for writing. Make room on the disk, or copy the "
+                             "project to a folder that you may write to, and then try again.")
+                              .arg(projectFile, CProjectLock::LockFilePath(projectFile)));
     return lock;
 }
 
@@ -123,6 +138,27 @@ CProjectLoader::Project CProjectLoader::WriteFirstTime(Project project)
     return nullptr;
 }
 
+// A save that was stopped before its last rename leaves its whole new content under a temporary name. The lock keeps
+// every other writer away by now, so no such file is still being written.
+void CProjectLoader::AdoptLeftovers(const QString& projectFile)
+{
+    const QString backup = BackupPathOf(projectFile);
+    QStringList leftovers = LeftoversOf(projectFile) + LeftoversOf(backup);
+    if (leftovers.isEmpty())
+        return;
+    const auto modified = [](const QString& path) { return QFileInfo(path).lastModified(); };
+    std::ranges::sort(leftovers, std::greater(), modified);
+    // The newest becomes the backup, which the next step offers, unless what is there already is newer.
+    const QDateTime newestKept = std::max(modified(projectFile), modified(backup));
+    // One that cannot be renamed stays for the next open.
+    if (!newestKept.isValid() || modified(leftovers.front()) > newestKept) {
+        (void)RenameReplacing(leftovers.front(), backup);
+        leftovers.removeFirst();
+    }
+    for (const QString& leftover : leftovers)
+        QFile::remove(leftover);
+}
+
 bool CProjectLoader::Recover(const QString& projectFile)
 {
     const QString backup = BackupPathOf(projectFile);
@@ -160,13 +196,21 @@ void CProjectLoader::UndoRecovery(const QString& projectFile)
 bool CProjectLoader::Read(CProjectCenter& project)
 {
     const QString path = project.GetProjectPath();
+    // A chosen backup stands in the project's place by now, but it is the backup that the user must look at.
+    const bool isBackup = m_recovered == RecoveryChoice::Backup;
     const auto notOpened = [&](const QString& reason) {
-        return Fail(tr("The project %1 could not be opened.").arg(path) + "\n\n" + reason);
+        const QString what =
+            isBackup ? tr("The auto-saved copy %1 of the project %2 could not be opened.").arg(BackupPathOf(path), path)
+                     : tr("The project %1 could not be opened.").arg(path);
+        return Fail(what + "\n\n" + reason);
     };
     QString reason;
     switch (project.Open(&reason)) {
     case CProjectCenter::OpenResult::Unreadable:
-        return Fail(tr("The project file %1 cannot be read.").arg(path) + "\n\n" + reason);
+        return Fail((isBackup
+                         ? tr("The auto-saved copy %1 of the project %2 cannot be read.").arg(BackupPathOf(path), path)
+                         : tr("The project file %1 cannot be read.").arg(path)) +
+                    "\n\n" + reason);
     case CProjectCenter::OpenResult::TooNew:
         return notOpened(tr("It was saved by a newer version of this program. Update the program to open it."));
     case CProjectCenter::OpenResult::Damaged:

@@ -38,6 +38,7 @@ private:
     bool LoadSeries(const QString& name, const QString& configFile, const QString& consequence);
     void Furnish(CProjectCenter& project, const tagProjectProperties& properties, bool withPrograms);
     Project WriteFirstTime(Project project);
+    void AdoptLeftovers(const QString& projectFile);
     bool Recover(const QString& projectFile);
     void UndoRecovery(const QString& projectFile);
     bool Read(CProjectCenter& project);

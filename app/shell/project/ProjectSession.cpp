@@ -274,21 +274,37 @@ bool CProjectSession::AutoSave()
 {
     if (!m_project)
         return false;
+    const std::optional<QString> failure = WriteBackup();
+    return !failure || ReportSaveFailure(BackupPathOf(m_project->GetProjectPath()), *failure);
+}
+
+void CProjectSession::SaveForTermination()
+{
+    // A save under way is no time to store the documents. A pending operation saved them all before it began, and
+    // works on them as they were stored.
+    if (!m_project || m_busy || m_state.IsActionPending())
+        return;
+    m_host.CommitGridEdit();
+    WriteBackup();
+}
+
+std::optional<QString> CProjectSession::WriteBackup()
+{
     const QScopedValueRollback busy(m_busy, true);
     const QString backup = BackupPathOf(m_project->GetProjectPath());
     // Storing cleans the documents, so the project's own flag has to remember their changes.
     if (IsModified())
         m_project->SetModifiedFlag();
-    if (!StoreDocumentsFor(backup))
-        return false;
+    if (!SaveAllDocuments())
+        return tr("An editor could not store its content.");
     if (!m_project->IsModified())
-        return true;
+        return std::nullopt;
 
     QString reason;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool saved = m_project->SaveTo(backup, &reason);
     QGuiApplication::restoreOverrideCursor();
-    return saved || ReportSaveFailure(backup, reason);
+    return saved ? std::nullopt : std::optional(reason);
 }
 
 bool CProjectSession::SaveProjectAs()

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <optional>
+
 class CCommandRouter;
 class CModuleContext;
 class COperationState;
@@ -52,6 +54,9 @@ public:
     bool SaveAll();
     /// Stores the documents and writes the backup alone; the project stays modified.
     bool AutoSave();
+    /// Writes what AutoSave would, for an end of the program that the system asks for: with the cell that is being
+    /// edited, and without a question or a message, since nobody may be there to answer.
+    void SaveForTermination();
     bool SaveProjectAs();
     /// Writes the project file as the units stand, without the text that is still only in an editor.
     bool SaveProjectFile();
@@ -101,6 +106,8 @@ private:
     bool Adopt(std::unique_ptr<CProjectCenter> project);
     void ShowProject();
     void OnAutoSaveTimer();
+    /// Empty on success; otherwise why the backup was not written.
+    std::optional<QString> WriteBackup();
     bool StoreDocumentsFor(const QString& path);
     bool ReportSaveFailure(const QString& path, const QString& reason);
 

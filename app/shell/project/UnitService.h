@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/records/FileProp.h"
+#include "app/services/Project.h"
 
 #include <QCoreApplication>
 
@@ -13,14 +13,6 @@ class IModuleContext;
 class IProjectHost;
 class IProjectQuestions;
 class IPrompts;
-
-struct tagPOUCounts
-{
-    int subroutines = 0;
-    int interrupts = 0;
-    int subroutineLimit = 0;
-    int interruptLimit = 0;
-};
 
 struct tagFreeMainProgram
 {
@@ -44,7 +36,7 @@ struct tagUnitProperties
 
 /// Finds, adds, removes, moves, renames and protects the units of the open project, and keeps their windows, their
 /// callers, the cross references and the project tree in step. Without a project it finds and changes nothing.
-class CUnitService
+class CUnitService : public IUnits
 {
     Q_DECLARE_TR_FUNCTIONS(CUnitService)
 
@@ -63,7 +55,7 @@ public:
     int CountElementMonitorTables() const { return Count(FileType::ElementMonitor); }
     int CountMonitorCharts() const { return Count(FileType::MonitorChart); }
     int CountVisualPanels() const { return Count(FileType::VisualPanel); }
-    tagPOUCounts GetPOUCounts() const;
+    tagPOUCounts GetPOUCounts() const override;
     tagFreeMainProgram GetFreeMainProgramNo() const;
     /// Whether the model can hold the project's programs; if not, the user has been told.
     bool CheckPOULimits() const;
@@ -75,7 +67,7 @@ public:
     /// Adds and opens one ladder for each number from the properties' on. Checks the room first.
     bool AddInterruptRoutines(const tagUnitProperties& properties, int count);
     /// Adds a program that has its data, name and number already. Nothing when no id is free for it.
-    std::optional<int> InsertUnit(const tagFileProp& unit);
+    std::optional<int> InsertUnit(const tagFileProp& unit) override;
     /// Gives a unit other data, as an import or a conversion does, and rebinds its window if that is open.
     void ReplaceUnit(const tagFileProp& unit);
 

@@ -31,7 +31,8 @@ public:
     {
         WriteProject();
         RegisterFeatures(m_app.Registry(), m_app.Services());
-        if (!m_app.InitInstance({"-automation", Path()}) || !QTest::qWaitForWindowExposed(&m_app.Frame()))
+        m_app.InitInstance({"-automation", Path()});
+        if (!m_app.Session().HasOpenProject() || !QTest::qWaitForWindowExposed(&m_app.Frame()))
             qFatal("The project did not open.");
         // Saving adds the cross references.
         Modify();

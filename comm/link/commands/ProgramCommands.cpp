@@ -47,7 +47,7 @@ void CPLC_VerifyProgram::WriteRequest(CArchive& request) const
 
 void CPLC_DownloadProgram::WriteRequest(CArchive& request) const
 {
-    const QByteArray bytes = ReadWholeFile(m_input.filePath).value_or(QByteArray());
+    const QByteArray bytes = ReadWholeFile(m_input.filePath, FileBound::ImagePart).value_or(QByteArray());
     Require(request, !bytes.isEmpty());
     request.WriteBytes(bytes);
 }

@@ -65,7 +65,7 @@ bool CCrypter::EncryptProg(const QByteArray& content, const QString& path, const
 bool CCrypter::DecryptProg(const QString& path, QByteArray& content, qsizetype headLength, bool library,
                            QString* password, QString* error)
 {
-    const std::optional<QByteArray> file = ReadWholeFile(path, error);
+    const std::optional<QByteArray> file = ReadWholeFile(path, FileBound::Unit, error);
     if (!file)
         return false;
     if (headLength <= 0 || file->size() < headLength)
@@ -98,7 +98,7 @@ bool CCrypter::EncryptProjectCenter(const QByteArray& content, const QString& pa
 
 bool CCrypter::DecryptProjectCenter(const QString& path, QByteArray& content, qsizetype headLength, QString* error)
 {
-    const std::optional<QByteArray> file = ReadWholeFile(path, error);
+    const std::optional<QByteArray> file = ReadWholeFile(path, FileBound::Project, error);
     if (!file)
         return false;
     if (const std::optional<QByteArray> plain = UnsealWithKnownKeys(*file, headLength)) {
@@ -137,7 +137,7 @@ bool CUCodeCrypt::UCodeEncrypt(const tagUserCode& code, const QString& path, QSt
 
 bool CUCodeCrypt::UCodeDecrypt(const QString& path, tagUserCode& code, QString* error)
 {
-    const std::optional<QByteArray> file = ReadWholeFile(path, error);
+    const std::optional<QByteArray> file = ReadWholeFile(path, FileBound::UserCode, error);
     if (!file)
         return false;
     CArchive archive = CArchive::ForLoading(UnsealWithKnownKeys(*file, UserCodeHead.size()).value_or(QByteArray()));

@@ -86,7 +86,7 @@ bool CFileStruct::IsIntact(QByteArrayView bytes)
 
 bool CFileStruct::CalculateFileCRCValue(const QString& path, QString& name, quint16& value)
 {
-    const QByteArray image = ReadWholeFile(path).value_or(QByteArray());
+    const QByteArray image = ReadWholeFile(path, FileBound::ImagePart).value_or(QByteArray());
     CFileStruct frame;
     if (!frame.ReadFileHead(image))
         return false;

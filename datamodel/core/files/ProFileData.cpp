@@ -110,6 +110,6 @@ bool CProFileData::LoadHardwareImage(const QByteArray& part)
 
 bool CProFileData::LoadHardwareFile(const QString& path)
 {
-    const std::optional<QByteArray> part = ReadWholeFile(path);
+    const std::optional<QByteArray> part = ReadWholeFile(path, FileBound::ImagePart);
     return part && LoadHardwareImage(*part);
 }

@@ -127,7 +127,7 @@ bool CVisualPanelImageLib::SaveToFLB(const QString& path, QString* error)
 
 bool CVisualPanelImageLib::ReadImages(const QString& path, QString* error)
 {
-    const std::optional<QByteArray> file = ReadWholeFile(path, error);
+    const std::optional<QByteArray> file = ReadWholeFile(path, FileBound::Picture, error);
     if (!file)
         return false;
     CArchive archive = CArchive::ForLoading(*file);

@@ -55,7 +55,7 @@ bool CXmlLoader::LoadFromBytes(QByteArrayView bytes)
 
 bool CXmlLoader::LoadFromFile(const QString& path)
 {
-    return LoadFromBytes(ReadWholeFile(path).value_or(QByteArray()));
+    return LoadFromBytes(ReadWholeFile(path, FileBound::Document).value_or(QByteArray()));
 }
 
 bool CXmlLoader::Parse(QByteArrayView bytes, bool isUtf8)

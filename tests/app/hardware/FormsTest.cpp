@@ -206,7 +206,10 @@ TEST_F(MainModuleWithPulseOutputs, TheFirstBlockSetsTheBlocksOfTheOthers)
     Pulse(3).Param1 = 1;
     Click(Field("5036"));
     EXPECT_EQ(Pulse(3).Param1, 200000);
-    EXPECT_EQ(Pulse(3).DRegister, "");
+    EXPECT_EQ(Pulse(3).DRegister, "D3500");
+    EXPECT_EQ(Pulse(0).DRegister, "D2000");
+    dialogs.Expect<CQL2VHSOConfigDlg>([](CQL2VHSOConfigDlg& dialog) { dialog.accept(); });
+    EXPECT_TRUE(form->OpenPulseOutputDialog(0)) << "the defaults can be confirmed";
     EXPECT_EQ(Pulse(3).Name, "Y13");
 }
 
@@ -219,7 +222,7 @@ TEST_F(IOModuleForm, ChoosesOutputsOnlyInTheThirdMode)
     EXPECT_EQ(Field<QLabel>("5913").text(), "Inputs: X20-X27");
     Click(Field("5627"));
     EXPECT_TRUE(Field("5572").isEnabled());
-    EXPECT_FALSE(Field("5573").isEnabled()) << "the module has eight outputs";
+    EXPECT_FALSE(Field("5573").isVisible()) << "the module has eight outputs";
     Click(Field("5566"));
     EXPECT_EQ(Hardware().GetHDsetProAddr()->at(index).IOOutMask, 2);
     Click(Field("5635"));
@@ -303,4 +306,37 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
     EXPECT_EQ(Hardware().GetProtocolTypePort2(), 0);
     EXPECT_EQ(Hardware().GetFreedomSet2()->Baud, 1);
     EXPECT_FALSE(Field("5046").isEnabled());
+}
+
+TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
+{
+    Open();
+    Click(Field("5638"));
+    dialogs.Expect<CVODuruSet>([](CVODuruSet& dialog) {
+        auto& own = Child<QComboBox>(dialog, "5298");
+        own.setCurrentIndex(1);
+        emit own.activated(1);
+        const QStringList row = {"1", "3000", "3009", "3010", "3019"};
+        for (int column = 0; column < row.size(); ++column)
+            dialog.Grid().SetText(1, column, row[column]);
+        dialog.accept();
+    });
+    Click(Field("5029"));
+    QByteArray image;
+    ASSERT_TRUE(Hardware().SaveHardwareFile(image)) << Hardware().GetImageError().toStdString();
+    // Section 7: the link on port 2 as station 0, link value 10, one station sharing D3000-D3009 and D3010-D3019.
+    EXPECT_TRUE(image.contains(QByteArray::fromHex("070024c000010a000100"
+                                                   "0a000a0a")))
+        << image.toHex(' ').toStdString();
+
+    dialogs.Expect<CVODuruSet>([](CVODuruSet& dialog) {
+        const QStringList row = {"2", "3005", "3012", "3030", "3039"};
+        for (int column = 0; column < row.size(); ++column)
+            dialog.Grid().SetText(2, column, row[column]);
+        dialog.accept();
+        dialog.reject();
+    });
+    dialogs.ExpectMessage("row 1 overlaps a range of row 0");
+    Click(Field("5029"));
+    EXPECT_EQ(Hardware().GetVODuruSet1()->Stations.size(), 1U);
 }

@@ -2,6 +2,7 @@
 #include "app/hardware/document/HDSetDoc.h"
 #include "app/hardware/forms/ModuleForm.h"
 #include "app/hardware/list/ModuleProView.h"
+#include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "tests/app/support/FakeServices.h"
@@ -164,4 +165,11 @@ TEST_F(ModuleList, KeepsTheFormThatHoldsARefusedNumber)
     EXPECT_TRUE(form.IsInputValid()) << "the next attempt passes";
     Grid().Select(analogIn + 2, 1);
     EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 249 %1").arg(analogIn + 1));
+
+    form.SetInputValid(false);
+    list.SelectRow(analogIn + 1);
+    dialogs.ExpectMessage("RI2D-4AD", QMessageBox::Ok);
+    list.Delete();
+    EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 249 %1").arg(analogIn)) << "a change of the list always "
+                                                                                    "builds the form anew";
 }

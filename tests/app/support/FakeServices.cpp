@@ -25,7 +25,8 @@ QString Describe(const char* call, const std::vector<__PLC_Element_struct>& elem
 
 CFakeServices::CFakeServices(quint16 mainModuleNo, IPrompts* user)
     : CTestProject(mainModuleNo),
-      services{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, user ? *user : prompts, commands},
+      services{*this,    *this, *this, *this, *this, *this, *this, *this, *this, *this, user ? *user : prompts,
+               commands, *this},
       m_series(g_FindModuleLib(mainModuleNo).value().Name), m_ilParser(std::make_unique<CILParser>(dataCenter)),
       m_dbParser(std::make_unique<CDBParser>(dataCenter))
 {
@@ -122,6 +123,28 @@ bool CFakeServices::Save()
     if (std::exchange(projectModified, false))
         calls << "Save";
     return true;
+}
+
+tagPOUCounts CFakeServices::GetPOUCounts() const
+{
+    const auto count = [this](ProgType type) {
+        return static_cast<int>(std::ranges::count(files, type, &tagFileProp::ProgType));
+    };
+    return {count(ProgType::Subroutine), count(ProgType::Interrupt), subroutineLimit, 16};
+}
+
+std::optional<int> CFakeServices::InsertUnit(const tagFileProp& unit)
+{
+    // As the project numbers them: a wizard's mark lies on top of the subroutine's number.
+    constexpr int firstSubroutine = 32;
+    constexpr int wizardMark = 256;
+    tagFileProp inserted = unit;
+    inserted.id = firstSubroutine + unit.POUID % wizardMark;
+    if (unit.ProgType != ProgType::Subroutine || GetFileProp(inserted.id))
+        return std::nullopt;
+    files.insert(std::ranges::upper_bound(files, inserted.id, {}, &tagFileProp::id), inserted);
+    calls << QString("InsertUnit %1 %2").arg(inserted.id).arg(inserted.Caption);
+    return inserted.id;
 }
 
 CMDIDocument* CFakeServices::OpenFileById(int id)

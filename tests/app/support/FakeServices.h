@@ -14,6 +14,7 @@ class CFakeServices : public CTestProject,
                       public IShellState,
                       public IModuleContext,
                       public IProject,
+                      public IUnits,
                       public IWindows,
                       public IWorkspace,
                       public IMonitor,
@@ -43,6 +44,7 @@ public:
     bool onlineEdit = false;
     bool actionPending = false;
     bool connects = true;
+    int subroutineLimit = 64;
     bool overwrite = true;
     std::map<std::pair<QString, DataType>, QString> values;
     CForceTable forceTable;
@@ -76,6 +78,9 @@ public:
     void SetProjectPassword(const QString& password) override { projectPassword = password; }
     void SetModifiedFlag(bool modified) override { projectModified = modified; }
     bool Save() override;
+
+    tagPOUCounts GetPOUCounts() const override;
+    std::optional<int> InsertUnit(const tagFileProp& unit) override;
 
     CMDIDocument* OpenFileById(int id) override;
     bool GotoPosition(const QString& caption, const tagUnitPosition& position) override;

@@ -88,7 +88,8 @@ protected:
     std::optional<QByteArray> Upload(PlcCommand command)
     {
         const QString file = m_folder.filePath("上载.ql_");
-        return Send(Link::PLC_UploadProgram, {command, file}) == Result::Done ? ReadWholeFile(file) : std::nullopt;
+        return Send(Link::PLC_UploadProgram, {command, file}) == Result::Done ? ReadWholeFile(file, FileBound::Project)
+                                                                              : std::nullopt;
     }
 
     QByteArray LastRequest() const { return m_plc.Commands().back().request; }

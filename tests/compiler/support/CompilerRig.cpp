@@ -119,7 +119,7 @@ tagFileProp CCompilerRig::Convert(const tagFileProp& unit, FileType language, bo
     tagFileProp converted = unit;
     converted.FileType = language;
     converted.Data = NewUnit(language, dataCenter);
-    const QString path = UnitFilePath(folder.path(), unit.Caption, language);
+    const QString path = UnitFilePath(unit.Caption, language);
     EXPECT_TRUE(converted.Data->OpenFile(path));
     QFile::remove(path);
     return converted;

@@ -62,11 +62,11 @@ TEST_F(Files, ADamagedFrameIsRefused)
 TEST_F(Files, AProjectKeepsItsHeadPlainAndNeverRepeatsItsCipherText)
 {
     ASSERT_TRUE(CCrypter::EncryptProjectCenter(project, path));
-    const QByteArray first = *ReadWholeFile(path);
+    const QByteArray first = *ReadWholeFile(path, FileBound::Project);
     EXPECT_EQ(first.first(125), project.first(125));
     EXPECT_FALSE(first.contains("secrets"));
     ASSERT_TRUE(CCrypter::EncryptProjectCenter(project, path));
-    EXPECT_NE(*ReadWholeFile(path), first);
+    EXPECT_NE(*ReadWholeFile(path, FileBound::Project), first);
     ASSERT_TRUE(CCrypter::DecryptProjectCenter(path, content));
     EXPECT_EQ(content, project);
 }
@@ -134,7 +134,7 @@ TEST_F(Files, TheUserCodeKnowsWhetherItsProjectHasChanged)
 
     ASSERT_TRUE(CUCodeCrypt::UCodeEncrypt({Frame, CVerifyFile::Fingerprint(plant.files)}, plant.PathOf("Plant.ucd")));
     ASSERT_TRUE(CUCodeCrypt::UCodeDecrypt(plant.PathOf("Plant.ucd"), path));
-    EXPECT_EQ(ReadWholeFile(path), Frame);
+    EXPECT_EQ(ReadWholeFile(path, FileBound::Project), Frame);
 
     unit->AddMarker(0, MarkerKind::Bookmark);
     unit->GetLVTData()->SetProgType(ProgType::Main);

@@ -118,7 +118,7 @@ TEST_F(ImageLibraries, RenumberWithoutMovingOrLosingAnything)
 
 TEST_F(ImageLibraries, AreUntouchedByADamagedFile)
 {
-    const QByteArray bytes = *ReadWholeFile(path);
+    const QByteArray bytes = *ReadWholeFile(path, FileBound::Project);
     EXPECT_FALSE(bytes.contains("image/png"));
     CVisualPanelImageLib library;
     library.AddImage(9);

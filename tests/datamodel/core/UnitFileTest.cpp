@@ -108,7 +108,7 @@ TYPED_TEST_SUITE(EveryUnit, Units);
 TYPED_TEST(EveryUnit, ComesBackFromItsFileEqualAndLocked)
 {
     ASSERT_TRUE(this->saved.SaveFile(this->path));
-    EXPECT_FALSE(ReadWholeFile(this->path)->contains("secret"));
+    EXPECT_FALSE(ReadWholeFile(this->path, FileBound::Project)->contains("secret"));
     EXPECT_FALSE(this->saved.IsDataCrypted());
 
     ASSERT_TRUE(this->other.OpenFile(this->path));
@@ -120,7 +120,7 @@ TYPED_TEST(EveryUnit, ComesBackFromItsFileEqualAndLocked)
 TYPED_TEST(EveryUnit, IsUntouchedByACutOrChangedFile)
 {
     ASSERT_TRUE(this->saved.SaveFile(this->path));
-    const QByteArray enciphered = *ReadWholeFile(this->path);
+    const QByteArray enciphered = *ReadWholeFile(this->path, FileBound::Project);
     const QByteArray plain = StoredBytes(this->saved);
     const QByteArray before = StoredBytes(this->other);
     const auto opens = [this](const QByteArray& bytes) {

@@ -23,7 +23,7 @@ TEST_P(Replay, SeedsAreAcceptedAndFindingsDoNoHarm)
     const QDir findings(SourcePath("tests/fuzz/findings/" + QString::fromStdString(name)));
     for (const QFileInfo& finding : findings.entryInfoList(QDir::Files)) {
         SCOPED_TRACE(finding.fileName().toStdString());
-        target->Feed(ReadWholeFile(finding.filePath()).value());
+        target->Feed(ReadWholeFile(finding.filePath(), FileBound::Project).value());
     }
 }
 

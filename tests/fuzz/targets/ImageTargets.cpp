@@ -147,9 +147,11 @@ class CUploadTarget : public IFuzzTarget
     bool Feed(const QByteArray& input) override
     {
         m_project.Reset();
-        QDir folder(m_project.folder.path());
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-            folder.remove(name);
+        for (QDir folder : {QDir(m_project.folder.path()), QDir(PrivateWorkFolder())}) {
+            for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+                folder.remove(name);
+        }
+        const QDir folder(PrivateWorkFolder());
 
         WriteParts(CFuzzInput(input));
         if (!m_project.Compile(EnumCompilerType::Rebuild, {}).isEmpty())

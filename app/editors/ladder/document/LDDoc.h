@@ -108,8 +108,15 @@ public:
     LDReplaceResult ReplaceInElement(tagElemPosition position, const tagLDQuery& query, const QString& replacement);
     /// Silently skips what cannot be replaced, and gives the number of elements that were.
     int ReplaceAll(const tagLDQuery& query, const QString& replacement);
+    /// Who wants the ladder laid out again.
+    enum class FormatKind {
+        /// The program, on showing the ladder: nothing is written.
+        Automatic,
+        /// The user, who then finds the project saved with it.
+        Requested,
+    };
     /// Cannot be undone, and empties the history.
-    void Format(int columns);
+    void Format(int columns, FormatKind kind = FormatKind::Automatic);
     void SetAddressingWay(bool symbols) override;
 
     // Drawing. Areas are in document coordinates.

@@ -286,7 +286,7 @@ LDReplaceResult CLDDoc::ReplaceIn(CLDEdit& edit, const LDElementPtr& element, co
     return LDReplaceResult::Replaced;
 }
 
-void CLDDoc::Format(int columns)
+void CLDDoc::Format(int columns, FormatKind kind)
 {
     CLDFileData* ladder = GetEditData();
     if (!ladder || ladder->IsEmpty() || IsCrypted())
@@ -298,7 +298,9 @@ void CLDDoc::Format(int columns)
         ladder->FormatDisplay(columns);
         ActiveHistory().Clear();
     }
-    Services().project.Save();
+    // Saving here would write every other unsaved edit of the project too, which the user may still mean to discard.
+    if (kind == FormatKind::Requested)
+        Services().project.Save();
     RequestWatchRebuild();
     if (ILadderView* view = GetLDView())
         view->RefreshCursor(true, false, false);

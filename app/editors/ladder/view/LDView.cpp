@@ -227,11 +227,16 @@ int CLDView::GetAlignColumns() const
 
 void CLDView::AutoFormat()
 {
+    AutoFormat(CLDDoc::FormatKind::Automatic);
+}
+
+void CLDView::AutoFormat(CLDDoc::FormatKind kind)
+{
     m_formatPending = !m_laidOut;
     if (!m_laidOut || !CConfigPersist::ReadFlag(Setting::LDAutoFormat) || Services().state.IsActionPending())
         return;
     m_entry.CloseInputLine();
-    m_document.Format(GetAlignColumns());
+    m_document.Format(GetAlignColumns(), kind);
 }
 
 void CLDView::OnFirstLayout()

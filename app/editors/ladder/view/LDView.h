@@ -59,6 +59,7 @@ public:
     void OnGridMetricsChanged(bool locked) override;
     int GetAlignColumns() const override;
     void AutoFormat() override;
+    void AutoFormat(CLDDoc::FormatKind kind);
     void SetMonitorMode(bool monitoring) override;
     void PostWatchListRebuild() override { m_online.PostWatchListRebuild(); }
     void OpenEntryDialogAtCursor(const QString& instruction) override { m_entry.OpenEntryDialogForText(instruction); }

@@ -166,7 +166,7 @@ void AddDisplayCommands(CLDView& view)
     const auto formats = [] { return CConfigPersist::ReadFlag(Setting::LDAutoFormat); };
     const auto toggleFormat = [&view, formats] {
         CConfigPersist::WriteValue(Setting::LDAutoFormat, !formats());
-        view.AutoFormat();
+        view.AutoFormat(CLDDoc::FormatKind::Requested);
     };
     view.AddCommand(LadderAutoFormat, toggleFormat, WhenUnlocked(view), formats);
 

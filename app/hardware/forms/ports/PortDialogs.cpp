@@ -20,7 +20,6 @@
 namespace {
 
 constexpr quint8 NoParity = 0;
-constexpr int GreyLevel = 211;
 
 QComboBox* NewList(const QString& name, const QStringList& entries)
 {
@@ -307,8 +306,7 @@ void CModbusSet::accept()
 }
 
 CVODuruSet::CVODuruSet(tagVODuruSet& record, int windowLow, QWidget* parent)
-    : QDialog(parent), m_record(record), m_table(LinkTableKind::Serial, windowLow),
-      m_grid(new CVSFlexGrid(CVSFlexGrid::HeaderColumn::None))
+    : QDialog(parent), m_record(record), m_table(LinkTableKind::Serial, windowLow)
 {
     setWindowTitle(tr("PLC Link Settings"));
     auto* layout = new QVBoxLayout(this);
@@ -323,6 +321,7 @@ CVODuruSet::CVODuruSet(tagVODuruSet& record, int windowLow, QWidget* parent)
     for (int station = 0; station < StationRows; ++station)
         stations << QString::number(station);
     m_ownStation = NewList("5298", stations);
+    m_grid = new CStationGrid(StationRows, stations, false);
     form->addRow(tr("&Own station:"), m_ownStation);
     m_linkValue = new CNumberField;
     m_linkValue->setObjectName("5466");
@@ -338,39 +337,9 @@ CVODuruSet::CVODuruSet(tagVODuruSet& record, int windowLow, QWidget* parent)
     window->setObjectName("5754");
     layout->addWidget(window);
     m_grid->setObjectName("5597");
-    m_grid->SetRows(StationRows + 1);
-    m_grid->SetHeaders(
-        {tr("Station"), tr("First range from"), tr("First range to"), tr("Second range from"), tr("Second range to")});
-    constexpr int TwipsPerPixel = 15;
-    m_grid->SetColWidth(0, 900 / TwipsPerPixel);
-    for (int column = 1; column <= 4; ++column)
-        m_grid->SetColWidth(column, 1500 / TwipsPerPixel);
-    m_grid->ColumnStyle(0).choices = stations;
-    int width = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column <= 4; ++column)
-        width += m_grid->columnWidth(column);
-    m_grid->setMinimumWidth(width);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    constexpr int ShownStations = 6;
-    m_grid->setMinimumHeight(m_grid->horizontalHeader()->sizeHint().height() +
-                             ShownStations * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth());
     layout->addWidget(m_grid, 1);
-    connect(m_grid, &CVSFlexGrid::gridAfterEdit, this, [this](int row, int column) {
-        if (column >= 1 && !CStationTable::IsRegisterText(m_grid->GetText(row, column))) {
-            Warn(*this, tagStationRefusal{tagStationRefusal::Fault::NonDigit}.Text(m_table.Low()));
-            m_grid->SetText(row, column, {});
-        }
-    });
-    connect(m_grid, &CVSFlexGrid::gridKeyDown, this, [this](int key, Qt::KeyboardModifiers, bool& handled) {
-        if (key != Qt::Key_Delete || !m_grid->IsEditable() || m_grid->GetEditor())
-            return;
-        const CVSFlexGrid::tagRange range = m_grid->GetSelection();
-        for (int row = std::max(range.firstRow, 1); row <= range.lastRow; ++row) {
-            for (int column = range.firstColumn; column <= range.lastColumn; ++column)
-                m_grid->SetText(row, column, {});
-        }
-        handled = true;
-    });
+    connect(m_grid, &CStationGrid::registerRefused, this,
+            [this] { Warn(*this, tagStationRefusal{tagStationRefusal::Fault::NonDigit}.Text(m_table.Low())); });
     connect(m_ownStation, &QComboBox::activated, this, &CVODuruSet::FollowOwnStation);
     connect(&AddButtons(*this, *layout, "5048", "5036"), &QPushButton::clicked, this, &CVODuruSet::RestoreDefaults);
 
@@ -378,41 +347,15 @@ CVODuruSet::CVODuruSet(tagVODuruSet& record, int windowLow, QWidget* parent)
     Select(*m_ownStation, record.OwnStation >= StationRows ? 0 : record.OwnStation + 1);
     m_linkValue->SetValue(record.LinkValue);
     if (record.OwnStation == 0)
-        ShowStations(record.Stations);
+        m_grid->ShowRows(m_table.Rows(record.Stations));
     FollowOwnStation();
-}
-
-void CVODuruSet::ShowStations(const std::vector<tagVODuruStation>& stations)
-{
-    const std::vector<tagStationRow> rows = m_table.Rows(stations);
-    for (int row = 0; row < std::min<int>(rows.size(), StationRows); ++row) {
-        m_grid->SetText(row + 1, 0, rows[row].station);
-        for (int column = 0; column < 4; ++column)
-            m_grid->SetText(row + 1, column + 1, rows[row].registers[column]);
-    }
 }
 
 void CVODuruSet::FollowOwnStation()
 {
     const bool leads = m_ownStation->currentText() == "0";
-    m_grid->SetEditable(leads);
+    m_grid->SetLeading(leads);
     m_linkValue->setEnabled(leads);
-    const QColor grey = leads ? QColor() : QColor(GreyLevel, GreyLevel, GreyLevel);
-    for (int row = 1; row <= StationRows; ++row) {
-        for (int column = 0; column <= 4; ++column)
-            m_grid->SetCellBackColor(row, column, grey);
-    }
-}
-
-std::vector<tagStationRow> CVODuruSet::TableRows() const
-{
-    std::vector<tagStationRow> rows(StationRows);
-    for (int row = 0; row < StationRows; ++row) {
-        rows[row].station = m_grid->GetText(row + 1, 0);
-        for (int column = 0; column < 4; ++column)
-            rows[row].registers[column] = m_grid->GetText(row + 1, column + 1);
-    }
-    return rows;
 }
 
 void CVODuruSet::RestoreDefaults()
@@ -430,7 +373,7 @@ void CVODuruSet::accept()
     const bool leads = m_ownStation->currentText() == "0";
     std::vector<tagVODuruStation> stations;
     if (leads) {
-        const std::vector<tagStationRow> rows = TableRows();
+        const std::vector<tagStationRow> rows = m_grid->TableRows();
         if (const std::optional<tagStationRefusal> refusal = m_table.Check(rows)) {
             Warn(*this, refusal->Text(m_table.Low()));
             return;

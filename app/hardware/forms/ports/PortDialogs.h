@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/hardware/forms/StationTable.h"
+#include "app/hardware/forms/StationGrid.h"
 #include "datamodel/hardware/BoardSettings.h"
 
 #include <QDialog>
 
 class CNumberField;
-class CVSFlexGrid;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -99,12 +98,10 @@ public:
     CVODuruSet(tagVODuruSet& record, int windowLow, QWidget* parent = nullptr);
 
     void accept() override;
-    CVSFlexGrid& Grid() const { return *m_grid; }
+    CStationGrid& Grid() const { return *m_grid; }
 
 private:
-    void ShowStations(const std::vector<tagVODuruStation>& stations);
     void FollowOwnStation();
-    std::vector<tagStationRow> TableRows() const;
     void RestoreDefaults();
 
     tagVODuruSet& m_record;
@@ -112,5 +109,5 @@ private:
     CSerialFields m_serial;
     QComboBox* m_ownStation;
     CNumberField* m_linkValue;
-    CVSFlexGrid* m_grid;
+    CStationGrid* m_grid;
 };

@@ -264,7 +264,7 @@ void CReadWriteDElementsDlg::OnLoad()
     if (path.isEmpty())
         return;
     QString reason = tr("It is damaged, or it is no file of D registers.");
-    const std::optional<QByteArray> bytes = ReadWholeFile(path, &reason);
+    const std::optional<QByteArray> bytes = ReadWholeFile(path, FileBound::Document, &reason);
     const std::optional<RegisterRows> rows = bytes ? LoadRegisterFile(*bytes) : std::nullopt;
     if (!rows)
         return m_prompts.ShowError(tr("%1 cannot be loaded.\n%2").arg(path, reason));

@@ -3,22 +3,35 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-std::optional<CProjectLock> CProjectLock::Take(const QString& projectFile)
+QString CProjectLock::LockFilePath(const QString& projectFile)
 {
     const QFileInfo given(projectFile);
     const QFileInfo project(given.exists() ? given.canonicalFilePath() : projectFile);
-    auto file = std::make_unique<QLockFile>(project.absolutePath() + "/." + project.fileName() + ".lock");
+    return project.absolutePath() + "/." + project.fileName() + ".lock";
+}
+
+std::optional<CProjectLock> CProjectLock::Take(const QString& projectFile, Refusal* refusal)
+{
+    const QString lockFile = LockFilePath(projectFile);
+    auto file = std::make_unique<QLockFile>(lockFile);
     file->setStaleLockTime(0);
     if (file->tryLock())
         return CProjectLock(std::move(file));
-    if (file->error() != QLockFile::LockFailedError || !QFileInfo(project.absolutePath()).isWritable())
+    const auto refuse = [refusal](Refusal why) {
+        if (refusal)
+            *refusal = why;
+        return std::nullopt;
+    };
+    if (!QFileInfo(QFileInfo(lockFile).absolutePath()).isWritable())
         return CProjectLock(nullptr);
+    if (file->error() != QLockFile::LockFailedError)
+        return refuse(Refusal::Unwritable);
 
     // The process that the file names may be another by now, or the folder may be a copy. The system refuses to remove
     // the file while its true owner lives, and that is the better test.
     if (file->removeStaleLockFile() && file->tryLock())
         return CProjectLock(std::move(file));
-    return std::nullopt;
+    return refuse(file->error() == QLockFile::LockFailedError ? Refusal::InUse : Refusal::Unwritable);
 }
 
 CProjectLock::CProjectLock(std::unique_ptr<QLockFile> file) : m_file(std::move(file)) {}

@@ -12,9 +12,20 @@ class QLockFile;
 class CProjectLock
 {
 public:
-    /// Nothing while another instance has the project. In a folder that cannot be written there is nothing to protect,
-    /// and the lock is always given.
-    static std::optional<CProjectLock> Take(const QString& projectFile);
+    enum class Refusal {
+        /// Another instance has the project.
+        InUse,
+        /// The folder can be written, but the lock file cannot (a full disk, for one), so nothing would keep another
+        /// instance from writing the project too.
+        Unwritable,
+    };
+
+    /// Nothing, and why in `refusal`, when the project cannot be kept for this instance alone. In a folder that cannot
+    /// be written there is nothing to protect, and the lock is always given.
+    static std::optional<CProjectLock> Take(const QString& projectFile, Refusal* refusal = nullptr);
+
+    /// The file whose existence keeps other instances away.
+    static QString LockFilePath(const QString& projectFile);
 
     CProjectLock(CProjectLock&&) noexcept;
     CProjectLock& operator=(CProjectLock&&) noexcept;

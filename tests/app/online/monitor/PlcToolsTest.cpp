@@ -112,7 +112,7 @@ TEST_F(RegisterDialog, SavesItsRows)
     Read("5", "5");
     dialogs.ExpectFileDialog(path);
     Click(Child<QPushButton>(dialog, "save"));
-    EXPECT_EQ(ReadWholeFile(path).value().sliced(8),
+    EXPECT_EQ(ReadWholeFile(path, FileBound::Project).value().sliced(8),
               Hex("07 00 00 00 00 00 00 00 5A 55 5A 01 00 00 00 02 44 35 03 33 30 30 10") + "Unsigned decimal" + '\0');
 }
 
@@ -125,7 +125,7 @@ TEST_F(RegisterDialog, AsksTwiceBeforeOverwritingAndReportsAFailedSave)
         dialogs.ExpectMessage("recipe.zuz", QMessageBox::Yes);
         dialogs.ExpectMessage("will be lost", answer);
         Click(Child<QPushButton>(dialog, "save"));
-        EXPECT_EQ(ReadWholeFile(path) == "old", answer == QMessageBox::No);
+        EXPECT_EQ(ReadWholeFile(path, FileBound::Project) == "old", answer == QMessageBox::No);
     }
     dialogs.ExpectFileDialog(shell.PathOf("missing/recipe.zuz"));
     Press(dialog, "save", "cannot be saved");

@@ -70,7 +70,8 @@ TEST_F(Transfer, FullDownloadSendsEveryPartAndThenTheClosingCommand)
     EXPECT_EQ(Run(TransferMode::Download), QDialog::Accepted);
     EXPECT_THAT(plc.CommandCodes(), ElementsAre(10, 14, 13, 11, 12, 18));
     EXPECT_THAT(percentages, ElementsAre(16, 32, 48, 64, 80, 100));
-    EXPECT_EQ(plc.State()->parts[sim::Part::DataBlock], ReadWholeFile(DownloadPartPath(shell.dataCenter, DataBlock)));
+    EXPECT_EQ(plc.State()->parts[sim::Part::DataBlock],
+              ReadWholeFile(DownloadPartPath(shell.dataCenter, DataBlock), FileBound::Project));
 }
 
 TEST_F(Transfer, FailedPartLetsTheOthersRunButIsNeverClosed)
@@ -129,7 +130,8 @@ TEST_F(Transfer, UploadReplacesOldPartsAndIsAcceptedEvenWhenItFails)
     EXPECT_EQ(Run(TransferMode::Upload), QDialog::Accepted);
     EXPECT_TRUE(allSucceeded);
     EXPECT_THAT(plc.CommandCodes(), ElementsAre(26, 30, 29, 27, 28));
-    EXPECT_EQ(ReadWholeFile(UploadedPartPath(shell.dataCenter.GetProjectPath(), Program)), "user code");
+    EXPECT_EQ(ReadWholeFile(UploadedPartPath(shell.dataCenter.GetProjectPath(), Program), FileBound::Project),
+              "user code");
     EXPECT_FALSE(ExistingParts(shell.dataCenter).program);
 
     plc.RefuseCommand(27);

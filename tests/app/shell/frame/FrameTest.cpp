@@ -28,7 +28,7 @@ QMenu& FilledMenu(QWidget& frame, const char* barMenu, const char* name)
 
 TEST_F(Shell, StartsWithASplashThatSwallowsTheFirstKeyAndNoProject)
 {
-    ASSERT_TRUE(app->InitInstance());
+    app->InitInstance();
     const QPointer splash = &Child<CSplashWnd>(Frame(), "splash");
     int runs = 0;
     app->Services().commands.FrameCommands().AddCommand(Command::CompileProject, [&] { ++runs; });
@@ -55,7 +55,10 @@ TEST_F(Shell, OnlyAFileToOpenCountsOnTheCommandLine)
     EXPECT_EQ(tagCommandLine::Parse({"/p", "a.qlpj"}).project, "");
     EXPECT_FALSE(tagCommandLine::Parse({"-Embedding"}).showSplash);
     dialogs.ExpectMessage("missing.qlpj");
-    EXPECT_FALSE(app->InitInstance({folder.filePath("missing.qlpj")}));
+    app->InitInstance({folder.filePath("missing.qlpj")});
+    EXPECT_TRUE(Frame().isVisible()) << "the program goes on without a project";
+    EXPECT_FALSE(app->Session().HasOpenProject());
+    EXPECT_TRUE(State(Command::OpenProject).enabled);
 }
 
 TEST_F(Shell, EveryCommandHasAPlaceAndEveryButtonAnIcon)
@@ -108,7 +111,8 @@ TEST_F(Shell, ClosingIsRefusedWhileBusyMonitoringOrCancelled)
 {
     StartWithProject();
     int closings = 0;
-    QObject::connect(&Frame(), &CMainFrame::closing, [&] { closings += app->Session().HasOpenProject(); });
+    const QObject listener;
+    QObject::connect(&Frame(), &CMainFrame::closing, &listener, [&] { closings += app->Session().HasOpenProject(); });
 
     app->State().SetPendingOp(PendingOp::Compile);
     EXPECT_FALSE(Frame().close());

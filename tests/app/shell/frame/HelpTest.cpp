@@ -35,7 +35,7 @@ std::set<QString> ReferencesOf(const QString& path)
 {
     static const QRegularExpression reference(R"(\{[^}]+\}|[\w-]+\.md)");
     std::set<QString> references;
-    for (const auto& match : reference.globalMatch(QString::fromUtf8(ReadWholeFile(path).value())))
+    for (const auto& match : reference.globalMatch(QString::fromUtf8(ReadWholeFile(path, FileBound::Project).value())))
         references.insert(match.captured());
     return references;
 }
@@ -72,7 +72,8 @@ TEST_F(Shell, EveryContextHasItsOwnPage)
 {
     StartWithProject();
     std::set<QString> pages;
-    const auto contexts = {0, 105, 106, 107, 108, 109, 118, 119, 120, 122, 123, 124, 125, 126, 127, 500, 121};
+    const auto contexts = {0,   105, 106, 107, 108, 109, 118, 119, 120, 122,
+                           123, 124, 125, 126, 127, 128, 129, 130, 500, 121};
     for (const int context : contexts) {
         app->Services().help.WinHelp(static_cast<HelpContext>(context));
         pages.insert(ShownPage());

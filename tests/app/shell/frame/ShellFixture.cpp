@@ -82,7 +82,7 @@ QString Shell::CreateProject(const QString& name)
 void Shell::Start(const QStringList& arguments)
 {
     RegisterTestEditors();
-    ASSERT_TRUE(app->InitInstance(arguments));
+    app->InitInstance(arguments);
     CSplashWnd::HideSplash();
     ShowAndActivate(Frame());
 }

@@ -1,6 +1,7 @@
 #include "compiler/BuildFiles.h"
 #include "datamodel/core/variables/LVTData.h"
 #include "datamodel/program/ladder/LDFileData.h"
+#include "platform/Files.h"
 #include "tests/app/shell/plc/PlcTest.h"
 
 namespace {
@@ -36,6 +37,29 @@ TEST_F(Build, AllSixConversionsKeepTheUnit)
     EXPECT_FALSE(Unit().Data->IsDataCrypted());
     EXPECT_TRUE(Unit().Data->GetLVTData()->FindItemByName("Count"));
     EXPECT_THAT(Files(), ElementsAre("Plant.qlpj"));
+}
+
+TEST_F(Build, AConversionAndACompileLeaveTheUsersFilesAlone)
+{
+    const QStringList theirs = {"MAIN0.IL", "MAIN0.LD", "Other.ql_", "Other~0.ql_", "Plant.QL_", "Unrelated.ql_"};
+    for (const QString& name : theirs)
+        ASSERT_TRUE(WriteFileSafely(folder.filePath(name), "the user's"));
+    ASSERT_EQ(Unit().Caption, "MAIN0");
+    // What an earlier build left of this project's own.
+    for (const char* name : {"Plant.ql_", "Plant~0.ql_", "Plant~4.ql_", "MAIN0.ql_"})
+        ASSERT_TRUE(WriteFileSafely(folder.filePath(name), "stale"));
+
+    Do(Command::ConvertToLD);
+    EXPECT_EQ(Unit().FileType, FileType::LD);
+    Do(Command::ConvertToIL);
+    EXPECT_EQ(TextOf(Main), "LD X0, OUT Y0");
+    Do(Command::CompileProject);
+    EXPECT_THAT(Files(), testing::UnorderedElementsAreArray(QStringList(theirs) << "MAIN0.ql_"
+                                                                                << "Plant.qlpj"
+                                                                                << "Plant.ucd"));
+    for (const QString& name : theirs)
+        EXPECT_EQ(ReadWholeFile(folder.filePath(name), FileBound::Unit), "the user's") << name;
+    EXPECT_THAT(QDir(PrivateWorkFolder()).entryList(QDir::Files), testing::IsEmpty());
 }
 
 TEST_F(Build, FailedOrCancelledConversionChangesNothing)
@@ -87,7 +111,7 @@ TEST_F(Build, CompileTellsTheLaddersAndRefreshesTheTables)
 TEST_F(Build, LadderThatACrashLeftBehindDoesNotReplaceTheUsers)
 {
     Do(Command::ConvertToLD);
-    ASSERT_TRUE(CLDFileData().SaveFile(CompiledLadderPath(folder.path(), Unit().Caption)));
+    ASSERT_TRUE(CLDFileData().SaveFile(CompiledLadderPath(Unit().Caption)));
     app.Windows().OpenFileById(UnitIds::Subroutines.first);
     Do(Command::CompileUnit);
     EXPECT_TRUE(Ladder().GetElemByCoor({0, 0}));

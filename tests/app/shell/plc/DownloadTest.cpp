@@ -359,11 +359,13 @@ protected:
 TEST_F(Upload, GivesTheSameProgramInANewSavedProject)
 {
     const QStringList texts{TextOf(Main), TextOf(Subroutine)};
+    ASSERT_TRUE(WriteFileSafely(folder.filePath("MAIN0.IL"), "the user's notes"));
     ExpectUpload();
     Do(Command::Upload);
     EXPECT_THAT(TakeCommands(), ElementsAre(34, 26, 30, 29, 27, 28));
     EXPECT_EQ(app.Windows().GetActiveUnitId(), Main);
-    EXPECT_THAT(Files(), ElementsAre("Copy.qlpj", "Plant.qlpj", "Plant.ucd"));
+    EXPECT_THAT(Files(), ElementsAre("Copy.qlpj", "MAIN0.IL", "Plant.qlpj", "Plant.ucd"));
+    EXPECT_EQ(ReadWholeFile(folder.filePath("MAIN0.IL"), FileBound::Unit), "the user's notes");
 
     app.Session().CloseProject();
     ASSERT_TRUE(app.Session().OpenProject(folder.filePath("Copy.qlpj")));
@@ -372,6 +374,18 @@ TEST_F(Upload, GivesTheSameProgramInANewSavedProject)
 
     Do(Command::Monitor);
     EXPECT_TRUE(app.State().IsMonitoring());
+}
+
+TEST_F(Upload, ThatSucceededLeavesNothingToSave)
+{
+    ExpectUpload();
+    Do(Command::Upload);
+    EXPECT_FALSE(app.Session().IsModified());
+    ASSERT_TRUE(QFile::remove(folder.filePath("Copy.qlpj")));
+    // A question to save would find no answer in the script.
+    ExpectUpload();
+    Do(Command::Upload);
+    EXPECT_EQ(app.Session().GetProjectFilePath(), folder.filePath("Copy.qlpj"));
 }
 
 TEST_F(Upload, ThatFailsRemovesOnlyItsOwnFiles)
@@ -404,6 +418,7 @@ TEST_F(Upload, OfADamagedProgramClosesTheProjectAndKeepsTheMessages)
     Do(Command::Upload);
     EXPECT_FALSE(app.Session().HasOpenProject());
     EXPECT_THAT(CErrorCenter::GetMessages(MessagePage::Compile), testing::Not(IsEmpty()));
+    EXPECT_THAT(Files(), ElementsAre("Plant.qlpj", "Plant.ucd")) << "no empty project is left behind";
 }
 
 } // namespace

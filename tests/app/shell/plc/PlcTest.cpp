@@ -53,7 +53,7 @@ void CPlcTest::SetUp()
             return tagEditor{std::move(document), std::move(view)};
         };
     }
-    ASSERT_TRUE(app.InitInstance());
+    app.InitInstance();
     CSplashWnd::HideSplash();
     app.Services().link.SetCommConfig(UdpConfigFor(plc));
 

@@ -31,8 +31,8 @@ bool CTypingDocument::DoFileSave()
 }
 
 CProjectRig::CProjectRig()
-    : m_services{state,    module,   session,  m_others, m_others, m_others,
-                 m_others, m_others, m_others, m_others, prompts,  commands}
+    : m_services{state,    module,   session,  m_others, m_others, m_others, m_others,
+                 m_others, m_others, m_others, prompts,  commands, m_others}
 {
     session.RegisterCommands(commands);
 }
@@ -130,7 +130,7 @@ QStringList CProjectTest::Files() const
 
 QByteArray CProjectTest::BytesOf(const QString& file)
 {
-    return ReadWholeFile(file).value();
+    return ReadWholeFile(file, FileBound::Project).value();
 }
 
 void CProjectTest::CrashAndRestart()

@@ -6,6 +6,11 @@
 
 #include <QDir>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
 namespace {
 
 class Session : public CProjectTest
@@ -123,6 +128,35 @@ TEST_F(Session, ChoosingTheBackupAfterACrashRestoresTheEdit)
     EXPECT_EQ(BytesOf(PathOf("old_P.qlpj")), saved);
 }
 
+TEST_F(Session, ASaveStoppedBeforeItsRenameIsOfferedWhenNewerAndRemovedWhenOlder)
+{
+    CrashWithBackup();
+    const QString newer = PathOf("P.qlpj.a1B2c3");
+    ASSERT_TRUE(RenameReplacing(backup, newer));
+    ASSERT_TRUE(WriteFileSafely(PathOf("^P.qlpj.Zz9Zz9"), "an older auto-save"));
+    ASSERT_TRUE(WriteFileSafely(PathOf("P.qlpj.notes"), "the user's"));
+    const auto age = [&](const QString& name, int seconds) {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                                                                        QFileDevice::FileModificationTime));
+    };
+    age("P.qlpj", 60);
+    age("^P.qlpj.Zz9Zz9", 120);
+
+    app->recovery = RecoveryChoice::Backup;
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->recoveryQuestions, 1);
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "P.qlpj.notes", "old_P.qlpj"}));
+
+    app->session.CloseProject();
+    ASSERT_TRUE(WriteFileSafely(PathOf("P.qlpj.OLDer1"), "older than the project"));
+    age("P.qlpj.OLDer1", 3600);
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->recoveryQuestions, 1);
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "P.qlpj.notes", "old_P.qlpj"}));
+}
+
 TEST_F(Session, ABackupThatIsNotChosenIsKeptAndOneAloneIsTaken)
 {
     CrashWithBackup();
@@ -160,7 +194,7 @@ TEST_F(Session, AChosenFileThatCannotBeOpenedLeavesBothWhereTheyWere)
     ASSERT_TRUE(WriteFileSafely(backup, edited.chopped(1)));
 
     app->recovery = RecoveryChoice::Backup;
-    dialogs.ExpectMessage("cannot be read");
+    dialogs.ExpectMessage("The auto-saved copy " + backup + " of the project " + path + " cannot be read");
     EXPECT_FALSE(app->session.OpenProject(path));
     EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
     EXPECT_EQ(BytesOf(path), saved);
@@ -168,7 +202,7 @@ TEST_F(Session, AChosenFileThatCannotBeOpenedLeavesBothWhereTheyWere)
 
     ASSERT_TRUE(WriteFileSafely(backup, edited) && WriteFileSafely(path, saved.chopped(1)));
     app->recovery = RecoveryChoice::ProjectFile;
-    dialogs.ExpectMessage("cannot be read");
+    dialogs.ExpectMessage("The project file " + path + " cannot be read");
     EXPECT_FALSE(app->session.OpenProject(path));
     EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
 
@@ -244,6 +278,34 @@ TEST_F(Session, ASecondInstanceCannotOpenOrOverwriteTheProjectButCanOpenACopy)
     EXPECT_FALSE(second.session.SaveProjectAs());
     EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
     EXPECT_EQ(BytesOf(path), saved);
+}
+
+TEST_F(Session, AProjectWhoseLockCannotBeWrittenIsNotOpened)
+{
+    app->session.CloseProject();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{1, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    dialogs.ExpectMessage("its lock file " + PathOf(".P.qlpj.lock") + " cannot be written");
+    const bool opened = app->session.OpenProject(path);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(app->session.HasOpenProject());
+
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_FALSE(CProjectLock::Take(path));
+}
+
+TEST_F(Session, APipeOrADeviceInThePlaceOfAProjectIsRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("Pipe.qlpj")), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", PathOf("Zero.qlpj")));
+    for (const char* name : {"Pipe.qlpj", "Zero.qlpj"}) {
+        dialogs.ExpectMessage(PathOf(name) + " is not a file but a folder, a device or a pipe");
+        EXPECT_FALSE(app->session.OpenProject(PathOf(name))) << name;
+    }
 }
 
 TEST_F(Session, SaveAsMovesTheProjectOnlyOnceTheNewFileIsWritten)

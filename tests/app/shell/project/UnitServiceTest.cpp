@@ -130,7 +130,7 @@ TEST_F(Units, ACompiledLadderComesBackWithItsProtectionAsItWas)
     ladder.SetPassword("pw");
     CLDFileData compiled;
     FillLadder(compiled, {"LD X0, OUT Y0"});
-    ASSERT_TRUE(compiled.SaveFile(CompiledLadderPath(folder.path(), "MAIN0")));
+    ASSERT_TRUE(compiled.SaveFile(CompiledLadderPath("MAIN0")));
 
     app->Project().ReloadCompiledLadders();
     EXPECT_EQ(PictureOf(ladder), PictureOf(compiled));

@@ -11,14 +11,18 @@
 #include "datamodel/core/variables/GVTFileData.h"
 #include "datamodel/program/ladder/LDFileData.h"
 #include "platform/Files.h"
+#include "platform/Termination.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <unistd.h>
+
+#include <csignal>
 
 namespace {
 
@@ -156,7 +160,7 @@ protected:
     {
         app.emplace();
         RegisterFeatures(app->Registry(), app->Services());
-        ASSERT_TRUE(app->InitInstance({projectFile}));
+        app->InitInstance({projectFile});
         CSplashWnd::HideSplash();
         ShowAndActivate(app->Frame());
     }
@@ -237,6 +241,21 @@ TEST_P(KeepingWork, TheBackupBringsItBackAfterACrash)
     EXPECT_FALSE(IsTheWorkIn(folder.filePath("old_Press.qlpj")));
 }
 
+TEST_P(KeepingWork, TheEndOfTheSessionWritesTheBackupFirst)
+{
+    const QByteArray saved = ReadWholeFile(path, FileBound::Project).value();
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QTimer giveUp;
+    giveUp.callOnTimeout([] { QCoreApplication::exit(-1); });
+    giveUp.start(std::chrono::seconds(10));
+    EXPECT_EQ(QCoreApplication::exec(), TerminationExitCode);
+    giveUp.stop();
+    ASSERT_TRUE(QFile::exists(backup));
+    EXPECT_TRUE(ReadWholeFile(path, FileBound::Project) == saved) << "the project file stays as the user saved it";
+    dialogs.Expect<CDlgChooseBackupFile>([](QDialog& dialog) { Click(Child<QWidget>(dialog, "backupFile")); });
+    EXPECT_TRUE(IsTheWorkIn(path));
+}
+
 TEST_P(KeepingWork, AReadOnlyFolderKeepsTheProgramOpenUntilItIsSavedElsewhere)
 {
     {
@@ -262,7 +281,7 @@ TEST_P(KeepingWork, AReadOnlyFolderKeepsTheProgramOpenUntilItIsSavedElsewhere)
 TEST_F(Program, AnUndoAfterAWriteOfTheBareProjectIsAChange)
 {
     StartAndType(Ladder);
-    ASSERT_TRUE(app->Services().project.Save()); // As opening any ladder does.
+    ASSERT_TRUE(app->Services().project.Save()); // As the user's format of a ladder does.
     ASSERT_TRUE(Run(Command::Undo));
     QuitAnswering(QMessageBox::Yes);
     EXPECT_FALSE(IsTheWorkIn(path));

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 using testing::ElementsAre;
 
 namespace {
@@ -44,7 +46,7 @@ TEST(Spreadsheet, WritesTheRecordsThatReadersExpect)
     const QString path = folder.filePath("bytes.xls");
     QString error;
     ASSERT_TRUE(WriteSpreadsheet(path, "GLOBAL_VARIENT", {{"Name"}, {"温", {}, "D0"}}, error)) << qPrintable(error);
-    const QByteArray file = ReadWholeFile(path).value();
+    const QByteArray file = ReadWholeFile(path, FileBound::Project).value();
 
     // The spaces of the hexadecimal texts part the fields.
     EXPECT_TRUE(file.startsWith(QByteArray::fromHex("d0cf11e0 a1b11ae1")));
@@ -125,6 +127,20 @@ TEST_F(Exchange, AUnitAndTheVariablesReachAnotherProject)
     EXPECT_EQ(AddressOf("速度"), "D10");
     EXPECT_EQ(Globals().GetAllGVTItemByName("Level").size(), 1U);
     EXPECT_EQ(AddressOf("Level"), "U0.1");
+}
+
+TEST_F(Exchange, APipeOrADeviceIsNeitherListedNorRead)
+{
+    Type(Subroutine, "LD X3\n");
+    Transfer(Export, {{"SBR0", "Motor"}}, "Exported: 1");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("Pipe.VUR")), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("Zero.VUR")));
+    Transfer(Import, {{"Motor", "Pump"}}, "Imported: 1. Failed: 0");
+    EXPECT_THAT(Children(NodeKind::Subroutines), ElementsAre("SBR0", "Pump"));
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(sheet), 0600), 0);
+    dialogs.ExpectMessage(sheet + " is not a file but a folder, a device or a pipe");
+    variables.ImportGVT(sheet);
 }
 
 TEST_F(Exchange, AnImportReplacesOnlyWhatItMay)
@@ -228,21 +244,26 @@ TEST_F(Exchange, AForeignSheetIsCheckedRowByRow)
                   QString("很长的注释").repeated(9) + QString::number(number));
 
     Globals().Define("SM0", "Running");
-    dialogs.ExpectMessage("D01", QMessageBox::Cancel);
+    Globals().Define("D9", "Mine", "typed by hand");
+    app.Session().SetModifiedFlag(false);
+    dialogs.ExpectMessage("Cancel ends the import and leaves the variable table as it was", QMessageBox::Cancel);
     variables.ImportGVT(sheet);
-    EXPECT_EQ(Globals().GetSize(ElemClass::D), 0);
-    EXPECT_EQ(AddressOf("Running"), "");
+    EXPECT_EQ(AddressOf("Running"), "SM0");
+    EXPECT_EQ(AddressOf("温度"), "D1");
+    EXPECT_EQ(Globals().FindGVTItemByAddress("D9")->GetComment(), "typed by hand");
+    EXPECT_EQ(Globals().GetSize(ElemClass::M), 2000);
+    EXPECT_FALSE(app.Session().IsModified());
 }
 
 TEST_F(Exchange, AFailedImportOrExportLosesNothing)
 {
     Globals().Define("D0", "Kept");
     ASSERT_TRUE(variables.ExportGVT(sheet));
-    const QByteArray whole = ReadWholeFile(sheet).value();
+    const QByteArray whole = ReadWholeFile(sheet, FileBound::Project).value();
     Globals().Define("D1", "Long", QString(5000, u'x'));
-    dialogs.ExpectMessage("cannot be exported");
+    dialogs.ExpectMessage("The comment of D1 (Long) has 5000 characters, and a cell of the sheet holds at most 4096");
     EXPECT_FALSE(variables.ExportGVT(sheet));
-    EXPECT_EQ(ReadWholeFile(sheet), whole);
+    EXPECT_EQ(ReadWholeFile(sheet, FileBound::Project), whole);
 
     for (const QByteArray& damaged : {QByteArray(), QByteArray("Name,Address"), whole.left(1500)}) {
         ASSERT_TRUE(WriteFileSafely(sheet, damaged));
@@ -261,7 +282,7 @@ TEST_F(Exchange, AFailedImportOrExportLosesNothing)
     for (int number = 0; number < 50; ++number)
         rows.push_back({QString("名%1").arg(number), QString("D%1").arg(number), "注释"});
     ASSERT_TRUE(WriteSpreadsheet(sheet, "GLOBAL_VARIENT", rows, error));
-    QByteArray overrun = ReadWholeFile(sheet).value();
+    QByteArray overrun = ReadWholeFile(sheet, FileBound::Project).value();
     const qsizetype cell = overrun.indexOf(QByteArray::fromHex("0402 0d00 0100 0100 0f00 0200 01 4400 3000"));
     ASSERT_GT(cell, 0);
     overrun[cell] = 0x00;

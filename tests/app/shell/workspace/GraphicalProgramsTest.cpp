@@ -7,6 +7,7 @@
 #include "app/shell/units/DlgProgProperty.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/DataCenter.h"
+#include "platform/Files.h"
 #include "tests/app/shell/workspace/WorkspaceFixture.h"
 #include "tests/simulator/link/SimulatedLink.h"
 #include "tests/support/ladder/ChartPicture.h"
@@ -61,6 +62,27 @@ TEST_F(GraphicalPrograms, EveryEntryOfTheChartListInsertsItsElement)
         QCoreApplication::processEvents();
     }
     EXPECT_THAT(PictureOf(ChartData()), testing::UnorderedElementsAre("S0", "S20", "LAD", "T", ">S0", "!S0"));
+}
+
+TEST_F(GraphicalPrograms, ShowingALadderLaysItOutButOnlyTheUsersFormatSavesTheProject)
+{
+    FillLadder(LadderData(), {"LD X0, OUT Y0"});
+    ASSERT_TRUE(app.Session().SaveAll());
+    const QString path = app.Session().GetProjectFilePath();
+    const QByteArray saved = ReadWholeFile(path, FileBound::Project).value();
+    Type(Subroutine, "LD X3\n");
+    app.Windows().OpenFileById(Ladder);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(app.Windows().GetActiveUnitId(), Ladder);
+    const auto isUnchanged = [&] { return ReadWholeFile(path, FileBound::Project) == saved; };
+    EXPECT_TRUE(isUnchanged());
+    EXPECT_TRUE(app.Session().IsModified());
+
+    // Switched off and on again, the layout is the user's.
+    app.Services().commands.Execute(Command::LadderAutoFormat);
+    EXPECT_TRUE(isUnchanged());
+    app.Services().commands.Execute(Command::LadderAutoFormat);
+    EXPECT_FALSE(isUnchanged());
 }
 
 TEST_F(GraphicalPrograms, ARenamedSubroutineIsStillCalledFromOpenLaddersAndCharts)

@@ -40,7 +40,7 @@ void Workspace::SetUp()
         editor.view = std::make_unique<CBlankLadder>(*editor.document);
         return editor;
     };
-    ASSERT_TRUE(app.InitInstance());
+    app.InitInstance();
     CSplashWnd::HideSplash();
     ShowAndActivate(app.Frame());
     NewProject("Press");

@@ -78,8 +78,8 @@ protected:
 
     CFakeServices shell;
     CRecordedPrompts prompts;
-    const tagServices services{shell, shell, shell, shell, shell,   shell,
-                               shell, shell, shell, shell, prompts, shell.commands};
+    const tagServices services{shell, shell, shell, shell,   shell,          shell, shell,
+                               shell, shell, shell, prompts, shell.commands, shell};
     const std::shared_ptr<CLDFileData> ladder = std::make_shared<CLDFileData>();
     CLDDoc document{services};
     CFakeLadderView view{document};

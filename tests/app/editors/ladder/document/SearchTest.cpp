@@ -49,7 +49,7 @@ TEST_F(LadderSearch, ReplacesAllThatItCanSilentlyInOneStep)
     ExpectUndoesTo(before);
 }
 
-TEST_F(LadderSearch, FormattingEmptiesTheHistoryAndSavesTheProject)
+TEST_F(LadderSearch, FormattingEmptiesTheHistoryAndOnlyTheUsersSavesTheProject)
 {
     ASSERT_TRUE(Enter({2, 0}, "LD X0") && Enter({2, 1}, "OUT Y0") && Enter({3, 0}, "LD X1"));
     document.Undo();
@@ -58,5 +58,10 @@ TEST_F(LadderSearch, FormattingEmptiesTheHistoryAndSavesTheProject)
     EXPECT_EQ(Picture(), QStringList{"LD X0, -, OUT Y0"});
     EXPECT_FALSE(document.CanUndo() || document.CanRedo());
     EXPECT_TRUE(document.IsModified());
+    EXPECT_THAT(shell.calls, testing::IsEmpty()) << "a layout of the program's own writes nothing";
+
+    ASSERT_TRUE(Enter({1, 0}, "LD X2"));
+    document.Format(3, CLDDoc::FormatKind::Requested);
+    EXPECT_FALSE(document.CanUndo());
     EXPECT_EQ(shell.calls, QStringList{"Save"});
 }

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/editors/text/wizards/PIDPages.h"
+#include "app/editors/text/wizards/TPIDSettings.h"
+#include "app/editors/text/wizards/WizardFrame.h"
+#include "app/services/Services.h"
+#include "catalogue/XMLHDSetQueryer.h"
+#include "compiler/ILParser.h"
+
+inline WizardCheck ValidatePage1(const tagPIDSettings& settings, const tagLoopLimits& limits)
+{
+    return ValidatePage1(settings, limits.registers.Last);
+}
+
+inline WizardCheck ValidatePage1(const tagTPIDSettings& settings, const tagLoopLimits& limits)
+{
+    return ValidatePage1(settings, limits.registers.Last, limits.words);
+}
+
+/// The frame of the PID wizards: four pages of the loop, each checked on leaving it, then the subroutine's name.
+template <typename Settings>
+class CLoopGuide : public CWizardFrame
+{
+public:
+    /// What the pages hold now.
+    Settings GetSettings() const
+    {
+        Settings settings = m_settings;
+        for (int index = 0; index < std::ssize(m_pages); ++index) {
+            if (WasShown(index))
+                m_pages.at(index)->Read(settings);
+        }
+        if (WasShown(LastPage)) {
+            settings.name = m_last->Name();
+            settings.writeComments = m_last->WritesComments();
+        }
+        return settings;
+    }
+
+protected:
+    static constexpr int LastPage = 4;
+
+    using CWizardFrame::CWizardFrame;
+
+    /// Call it for the four pages of the loop in their order; the subroutine's page follows by itself.
+    void AddLoopPage(CLoopPage<Settings>* page, const QString& heading)
+    {
+        m_pages.at(m_added++) = page;
+        AddPage(page, heading);
+        if (m_added == std::ssize(m_pages))
+            AddPage(m_last, QCoreApplication::translate("CWizardFrame", "Subroutine"));
+    }
+
+    void InitializePage(int index, bool first) override
+    {
+        m_settings = GetSettings();
+        if (index == LastPage)
+            m_last->Initialize(m_settings.name, first);
+        else
+            m_pages.at(index)->Initialize(m_settings, first, Limits());
+    }
+
+    bool LeavePage(int index) override
+    {
+        m_settings = GetSettings();
+        switch (index) {
+        case 0:
+            return Accepts(ValidatePage1(m_settings, Limits()));
+        case 1:
+            return Accepts(ValidatePage2(m_settings));
+        case 2:
+            return Accepts(ValidatePage3(m_settings, m_services.module.GetILParser()));
+        default:
+            return Accepts(ValidatePage4(m_settings));
+        }
+    }
+
+    std::optional<CGeneratedUnit> Finish() override
+    {
+        m_settings = GetSettings();
+        if (const std::optional<QString> fault = SubroutineNameFault(m_settings.name, m_services.project)) {
+            ShowFault({*fault, "name"});
+            return std::nullopt;
+        }
+        return BuildILText(m_settings);
+    }
+
+    QString SubroutineName() const override { return m_last->Name(); }
+
+private:
+    tagLoopLimits Limits() const
+    {
+        const CXMLHDSetQueryer* hardware = m_services.module.GetHDSetQueryer();
+        if (!hardware)
+            return {};
+        return {hardware->GetAddressLimitByName(u"D"), hardware->GetAddressLimitByName(u"U"),
+                hardware->GetAddressLimitByName(u"Y", 8)};
+    }
+
+    Settings m_settings;
+    std::array<CLoopPage<Settings>*, 4> m_pages{};
+    int m_added = 0;
+    CDlgSubroutinePage* m_last = new CDlgSubroutinePage;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/editors/text/wizards/LoopPage.h"
+#include "app/editors/text/wizards/PIDSettings.h"
+
+struct tagAddressLimit;
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
+/// The operands: set value, process value, parameter block and output area.
+class CDlgPIDPage1 : public CLoopPage<tagPIDSettings>
+{
+    Q_OBJECT
+
+public:
+    CDlgPIDPage1();
+    void Initialize(const tagPIDSettings& settings, bool first, const tagLoopLimits& limits) override;
+    void Read(tagPIDSettings& settings) const override;
+
+private:
+    CNumberRow& m_setValueRegister;
+    CNumberRow& m_setValue;
+    CNumberRow& m_processValueRegister;
+    CNumberRow& m_block;
+    CNumberRow& m_samplingTime;
+    CNumberRow& m_output;
+};
+
+/// The action of the loop and its gains and times.
+class CDlgPIDPage2 : public CLoopPage<tagPIDSettings>
+{
+    Q_OBJECT
+
+public:
+    CDlgPIDPage2();
+    void Initialize(const tagPIDSettings& settings, bool first, const tagLoopLimits& limits) override;
+    void Read(tagPIDSettings& settings) const override;
+
+private:
+    QRadioButton* m_reverse;
+    QRadioButton* m_direct;
+    std::array<CNumberRow*, 5> m_rows;
+};
+
+/// The dead band and the outputs that the loop drives itself.
+class CDlgPIDPage3 : public CLoopPage<tagPIDSettings>
+{
+    Q_OBJECT
+
+public:
+    CDlgPIDPage3();
+    void Initialize(const tagPIDSettings& settings, bool first, const tagLoopLimits& limits) override;
+    void Read(tagPIDSettings& settings) const override;
+
+private:
+    CNumberRow& m_deadBand;
+    CNumberRow& m_outputPeriod;
+    CNumberRow& m_outputY;
+};
+
+/// The alarms and the limits, each a pair whose second lies below its first.
+class CDlgPIDPage4 : public CLoopPage<tagPIDSettings>
+{
+    Q_OBJECT
+
+public:
+    CDlgPIDPage4();
+    void Initialize(const tagPIDSettings& settings, bool first, const tagLoopLimits& limits) override;
+    void Read(tagPIDSettings& settings) const override;
+
+private:
+    std::array<std::pair<CNumberRow*, CNumberRow*>, 4> m_pairs;
+};
+
+/// The name of the subroutine, and whether its registers get comments.
+class CDlgSubroutinePage : public CWizardPage
+{
+    Q_OBJECT
+
+public:
+    CDlgSubroutinePage();
+    void Initialize(const QString& name, bool first);
+    QString Name() const;
+    bool WritesComments() const;
+
+private:
+    QLineEdit* m_name;
+    QCheckBox* m_comments;
+};
+
+using CDlgPIDPage5 = CDlgSubroutinePage;

@@ -1,0 +1,164 @@
+#include "app/editors/text/wizards/TPIDPages.h"
+
+#include "app/framework/controls/MultiBaseSpin.h"
+#include "catalogue/XMLHDSetQueryer.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int LowestWord = -32768;
+constexpr int HighestWord = 32767;
+
+} // namespace
+
+CDlgTPIDPage1::CDlgTPIDPage1()
+    : m_setValueRegister(AddNumber({"setValueRegister", tr("Register of the set temperature: D"), {}})),
+      m_setValue(AddNumber({"setValue", tr("Set temperature"), tr("x 0.1 °C"), LowestWord})),
+      m_module(AddNumber({"module", tr("Module of the temperature word"), tr("0 to 7: the 0 of U0.10"), 0, 7})),
+      m_word(AddNumber({"word", tr("Number of the temperature word"), tr("the 10 of U0.10")})),
+      m_block(AddNumber({"block", tr("First parameter register: D"), tr("44 registers")})),
+      m_samplingTime(AddNumber({"samplingTime", tr("Sampling time"), tr("x 100 ms"), 1, 100})),
+      m_output(AddNumber({"output", tr("First output register: D"), tr("7 registers")}))
+{
+    setObjectName("tpidPage1");
+    SetIntroduction(tr("The subroutine runs the TPID instruction on every call, on the temperature that a module "
+                       "measures. Choose the registers that it works on and the values that it moves into them."));
+}
+
+void CDlgTPIDPage1::Initialize(const tagTPIDSettings& s, bool /*first*/, const tagLoopLimits& limits)
+{
+    for (CNumberRow* row : {&m_setValueRegister, &m_block, &m_output})
+        row->SetRange(limits.registers.First, limits.registers.Last);
+    m_setValue.SetRange(LowestWord, HighestWord);
+    m_word.SetRange(limits.words.First, limits.words.Last);
+    m_module.SetRange(0, 7);
+    m_samplingTime.SetRange(1, 100);
+    m_output.SetValue(s.output);
+    m_setValueRegister.SetValue(s.setValueRegister);
+    m_setValue.SetValue(s.setValue);
+    m_module.SetValue(s.module);
+    m_word.SetValue(s.word);
+    m_block.SetValue(s.block);
+    m_samplingTime.SetValue(s.samplingTime);
+}
+
+void CDlgTPIDPage1::Read(tagTPIDSettings& s) const
+{
+    s.output = m_output.Value();
+    s.setValueRegister = m_setValueRegister.Value();
+    s.setValue = m_setValue.Value();
+    s.module = m_module.Value();
+    s.word = m_word.Value();
+    s.block = m_block.Value();
+    s.samplingTime = m_samplingTime.Value();
+}
+
+CDlgTPIDPage2::CDlgTPIDPage2()
+    : m_reverse(new QRadioButton(tr("Reverse action: the output rises while the temperature is below the set value "
+                                    "(heating)"))),
+      m_direct(new QRadioButton(tr("Direct action: the output rises while the temperature is above the set value "
+                                   "(cooling)")))
+{
+    setObjectName("tpidPage2");
+    SetIntroduction(tr("Clear a box to let the PLC find that value by self-tuning."));
+    m_reverse->setObjectName("reverseAction");
+    m_direct->setObjectName("directAction");
+    auto* group = new QButtonGroup(this);
+    group->addButton(m_reverse);
+    group->addButton(m_direct);
+    AddWidget(m_reverse);
+    AddWidget(m_direct);
+    m_rows = {&AddNumber({"proportionalBand", tr("Proportional band"), tr("x 0.1 °C"), 1, 1000, true}, true),
+              &AddNumber({"integralTime", tr("Integral time"), tr("s"), 0, 3600, true}, true),
+              &AddNumber({"derivativeTime", tr("Derivative time"), tr("s"), 0, 3600, true}, true)};
+}
+
+void CDlgTPIDPage2::Initialize(const tagTPIDSettings& s, bool first, const tagLoopLimits& /*limits*/)
+{
+    if (first) {
+        (s.reverseAction ? m_reverse : m_direct)->setChecked(true);
+        const std::array values = {s.proportionalBand, s.integralTime, s.derivativeTime};
+        for (int index = 0; index < std::ssize(m_rows); ++index) {
+            m_rows.at(index)->SetValue(values.at(index).value);
+            m_rows.at(index)->SetUsed(values.at(index).used);
+        }
+    }
+    for (int index = 0; index < std::ssize(m_rows); ++index)
+        m_rows.at(index)->target->setText(Register(s.block + 2 + index));
+}
+
+void CDlgTPIDPage2::Read(tagTPIDSettings& s) const
+{
+    s.reverseAction = m_reverse->isChecked();
+    s.proportionalBand = {m_rows[0]->Used(), m_rows[0]->Value()};
+    s.integralTime = {m_rows[1]->Used(), m_rows[1]->Value()};
+    s.derivativeTime = {m_rows[2]->Used(), m_rows[2]->Value()};
+}
+
+CDlgTPIDPage3::CDlgTPIDPage3()
+    : m_deadBand(AddNumber({"deadBand", tr("Dead band"), tr("x 0.1 °C"), 0, HighestWord, true}, true)),
+      m_offset(
+          AddNumber({"offset", tr("Offset of the measurement"), tr("x 0.1 °C"), LowestWord, HighestWord, true}, true)),
+      m_outputY(AddNumber(
+          {"outputY", tr("Heater output Y"), tr("the number of the Y, as Y17 is 17"), 0, HighestWord, true}, true))
+{
+    setObjectName("tpidPage3");
+    SetIntroduction(tr("Check what the loop should use. Unchecked values are left as the PLC has them."));
+}
+
+void CDlgTPIDPage3::Initialize(const tagTPIDSettings& s, bool first, const tagLoopLimits& limits)
+{
+    if (first) {
+        m_deadBand.SetValue(s.deadBand.value);
+        m_offset.SetValue(s.offset.value);
+        m_outputY.SetValue(s.outputY.value);
+        m_outputY.spin->SetBase(limits.outputs.NumberSystem == 8 ? 8 : 10);
+        m_outputY.SetRange(limits.outputs.First, limits.outputs.Last);
+    }
+    m_deadBand.target->setText(Register(s.block + 5));
+    m_offset.target->setText(Register(s.block + 10));
+    m_outputY.target->setText(Register(s.block + 11));
+}
+
+void CDlgTPIDPage3::Read(tagTPIDSettings& s) const
+{
+    s.deadBand = {m_deadBand.Used(), m_deadBand.Value()};
+    s.offset = {m_offset.Used(), m_offset.Value()};
+    s.outputY = {m_outputY.Used(), m_outputY.Value()};
+}
+
+CDlgTPIDPage4::CDlgTPIDPage4()
+{
+    setObjectName("tpidPage4");
+    SetIntroduction(tr("Check the limits that the loop should use. In each pair the second value must lie below the "
+                       "first."));
+    m_pairs = {AddPair("limit0", tr("Limit the output"), {"limit0First", tr("Upper limit"), {}, LowestWord},
+                       {"limit0Second", tr("Lower limit"), {}, LowestWord}),
+               AddPair("limit1", tr("Alarm band around the set value"),
+                       {"limit1First", tr("Upper edge"), tr("x 0.1 °C")},
+                       {"limit1Second", tr("Lower edge"), tr("x 0.1 °C")})};
+}
+
+void CDlgTPIDPage4::Initialize(const tagTPIDSettings& s, bool first, const tagLoopLimits& /*limits*/)
+{
+    for (int index = 0; index < std::ssize(m_pairs); ++index) {
+        auto [upper, lower] = m_pairs.at(index);
+        if (first) {
+            upper->SetValue(s.limits.at(index).first);
+            lower->SetValue(s.limits.at(index).second);
+        }
+        upper->target->setText(PairTargets(s.block + 6 + 2 * index, s.block + 7 + 2 * index));
+    }
+}
+
+void CDlgTPIDPage4::Read(tagTPIDSettings& s) const
+{
+    for (int index = 0; index < std::ssize(m_pairs); ++index) {
+        auto [upper, lower] = m_pairs.at(index);
+        s.limits.at(index) = {upper->Used(), upper->Value(), lower->Value()};
+    }
+}

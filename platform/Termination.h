@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+/// The exit code of a program that the system asked to end (SIGTERM).
+inline constexpr int TerminationExitCode = 128 + 15;
+
+/// From now on, the system's request to end the program (SIGTERM: the session ends, or a kill) calls `onRequest` on the
+/// thread of `context`, which must run an event loop, in place of ending the program at once. The call replaces an
+/// earlier one; once `context` is gone, such a request ends the program at once again.
+void OnTerminationRequest(QObject& context, std::function<void()> onRequest);

@@ -1,0 +1,386 @@
+#include "app/editors/text/wizards/PIDSettings.h"
+#include "app/editors/text/wizards/PulseProfile.h"
+#include "app/editors/text/wizards/TPIDSettings.h"
+#include "catalogue/XMLHDSetQueryer.h"
+#include "compiler/ILParser.h"
+#include "platform/CodePage936.h"
+
+#include "tests/datamodel/support/TestProject.h"
+#include "tests/support/TestSupport.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+/// The lines of a text, each with its line break.
+QStringList Lines(const QString& text)
+{
+    QStringList lines;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        lines << text.mid(start, end < 0 ? -1 : end + 1 - start);
+        start = end < 0 ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+std::optional<QString> CommentOf(const CGeneratedUnit& unit, const QString& address)
+{
+    std::optional<QString> found;
+    for (const tagRegisterComment& comment : unit.Comments()) {
+        if (comment.address == address)
+            found = comment.comment;
+    }
+    return found;
+}
+
+QString MessageOf(const WizardCheck& check)
+{
+    return check ? check->message : QString();
+}
+
+} // namespace
+
+TEST(PIDWizardText, DefaultsMoveTheParametersAndCallPIDOnTheDefaultOperands)
+{
+    const QString pad(22, u' ');
+    EXPECT_EQ(BuildILText(tagPIDSettings()).Text(), "// PID loop, written by the PID wizard\r\n"
+                                                    "LD\t\t SM0 \r\n"
+                                                    "MOV\t\t 0 D26" +
+                                                        pad +
+                                                        "// D26 Set value\r\n"
+                                                        "MOV\t\t 1 D0" +
+                                                        pad +
+                                                        " // D0 Sampling time (ms)\r\n"
+                                                        "MOV\t\t 0 D1" +
+                                                        pad +
+                                                        " // D1 Control word\r\n"
+                                                        "MOV\t\t 0 D2" +
+                                                        pad +
+                                                        " // D2 Input filter (%)\r\n"
+                                                        "MOV\t\t 1 D3" +
+                                                        pad +
+                                                        " // D3 Proportional gain (%)\r\n"
+                                                        "MOV\t\t 0 D4" +
+                                                        pad +
+                                                        " // D4 Integral time (x100 ms)\r\n"
+                                                        "MOV\t\t 0 D5" +
+                                                        pad +
+                                                        " // D5 Derivative gain (%)\r\n"
+                                                        "MOV\t\t 0 D6" +
+                                                        pad +
+                                                        " // D6 Derivative time (x10 ms)\r\n"
+                                                        "\r\nLD\t\t SM0\r\n"
+                                                        "PID\t\t D26 D27 D0 D28" +
+                                                        QString(13, u' ') + "// PID control\r\n");
+    EXPECT_TRUE(BuildILText(tagPIDSettings()).Comments().empty()) << "comments only when asked";
+}
+
+TEST(PIDWizardText, EachOptionSetsItsBitAndMovesItsRegisters)
+{
+    struct tagCase
+    {
+        const char* option;
+        std::function<void(tagPIDSettings&)> choose;
+        quint16 word;
+        QStringList registers;
+    } cases[] = {
+        {"direct action", [](tagPIDSettings& s) { s.reverseAction = false; }, 0x0001, {}},
+        {"dead band",
+         [](tagPIDSettings& s) {
+             s.deadBand = {true, 5};
+         },
+         0x0002,
+         {"D7"}},
+        {"PV alarms",
+         [](tagPIDSettings& s) {
+             s.limits[0] = {true, 9, 8};
+         },
+         0x0010,
+         {"D8", "D9"}},
+        {"output alarms",
+         [](tagPIDSettings& s) {
+             s.limits[1] = {true, 9, 8};
+         },
+         0x0020,
+         {"D10", "D11"}},
+        {"output limits",
+         [](tagPIDSettings& s) {
+             s.limits[2] = {true, 9, -8};
+         },
+         0x0040,
+         {"D12", "D13"}},
+        {"integral limits",
+         [](tagPIDSettings& s) {
+             s.limits[3] = {true, 9, 8};
+         },
+         0x0080,
+         {"D14", "D15"}},
+        {"output period",
+         [](tagPIDSettings& s) {
+             s.outputPeriod = {true, 100};
+         },
+         0x0100,
+         {"D16"}},
+        {"output Y",
+         [](tagPIDSettings& s) {
+             s.outputY = {true, 17};
+         },
+         0x0200,
+         {"D17"}},
+    };
+    const QStringList optional = {"D7", "D8", "D9", "D10", "D11", "D12", "D13", "D14", "D15", "D16", "D17"};
+    for (const tagCase& c : cases) {
+        tagPIDSettings settings;
+        c.choose(settings);
+        EXPECT_EQ(BuildControlWord(settings), c.word) << c.option;
+        const QString text = BuildILText(settings).Text();
+        EXPECT_THAT(text.toStdString(), HasSubstr(QString("MOV\t\t %1 D1 ").arg(c.word).toStdString())) << c.option;
+        for (const QString& reg : optional)
+            EXPECT_EQ(text.contains(" " + reg + " "), c.registers.contains(reg)) << c.option << " " << reg;
+    }
+    tagPIDSettings all;
+    all.reverseAction = false;
+    all.deadBand.used = all.outputPeriod.used = all.outputY.used = true;
+    for (tagLimitPair& pair : all.limits)
+        pair.used = true;
+    EXPECT_EQ(BuildControlWord(all), 0x03F3) << "bits 2, 3 and 10 to 15 are never set";
+    EXPECT_THAT(BuildILText(all).Text().toStdString(), HasSubstr("MOV\t\t 1011 D1 "));
+}
+
+TEST(PIDWizardText, CommentsNameEveryRegisterAfterTheSubroutine)
+{
+    tagPIDSettings settings;
+    settings.writeComments = true;
+    const CGeneratedUnit unit = BuildILText(settings);
+    EXPECT_EQ(CommentOf(unit, "D26"), "PID_SUB Set value");
+    EXPECT_EQ(CommentOf(unit, "D27"), "PID_SUB Process value");
+    EXPECT_EQ(CommentOf(unit, "D1"), "PID_SUB Control word");
+    EXPECT_EQ(CommentOf(unit, "D1.0"), "PID: direct action") << "a bit's comment has no prefix";
+    EXPECT_EQ(CommentOf(unit, "D28"), "PID_SUB Output value");
+    EXPECT_EQ(CommentOf(unit, "D34"), "PID_SUB Alarm flags");
+    EXPECT_EQ(CommentOf(unit, "D34.7"), "PID: integral at lower");
+    EXPECT_FALSE(CommentOf(unit, "D7")) << "no comment for a register that the subroutine leaves alone";
+    EXPECT_EQ(unit.Comments().size(), 8u + 8u + 1u + 7u + 8u);
+
+    settings.name = "ABCDEFGHIJKLMNOPQRST";
+    EXPECT_EQ(CommentOf(BuildILText(settings), "D26"), "ABCDEFGHIJKLMNOPQRS Set value");
+    settings.name = "温度控制回路第一号子程序";
+    const QString prefix = CommentOf(BuildILText(settings), "D26")->section(' ', 0, 0);
+    EXPECT_EQ(prefix, "温度控制回路第一号") << "19 bytes, no character split";
+    EXPECT_EQ(Cp936Length(prefix), 18);
+}
+
+TEST(PIDWizardChecks, RefuseRegistersThatDoNotFitOrOverlap)
+{
+    const int last = 7999;
+    const auto check = [last](auto change) {
+        tagPIDSettings settings;
+        change(settings);
+        return MessageOf(ValidatePage1(settings, last));
+    };
+    EXPECT_EQ(check([](tagPIDSettings& s) { s.block = 200; }), "");
+    EXPECT_EQ(check([](tagPIDSettings& s) { s.block = 7974, s.setValueRegister = 100, s.processValueRegister = 101; }),
+              "");
+    EXPECT_THAT(check([](tagPIDSettings& s) { s.block = 7975; }).toStdString(), HasSubstr("at most D7974"));
+    EXPECT_THAT(check([](tagPIDSettings& s) { s.block = -1; }).toStdString(), HasSubstr("at most D7974"));
+    EXPECT_THAT(check([](tagPIDSettings& s) { s.block = 10; }).toStdString(),
+                HasSubstr("D10 to D35 and the output D28 to D34"));
+    EXPECT_THAT(check([](tagPIDSettings& s) { s.output = 20; }).toStdString(), HasSubstr("D20 to D26"));
+    EXPECT_THAT(check([](tagPIDSettings& s) { s.processValueRegister = 26; }).toStdString(),
+                HasSubstr("registers of their own"));
+    EXPECT_THAT(check([](tagPIDSettings& s) { s.setValueRegister = 8000; }).toStdString(), HasSubstr("D7999"));
+    EXPECT_THAT(check([](tagPIDSettings& s) { s.setValue = 32768; }).toStdString(), HasSubstr("-32768"));
+    EXPECT_THAT(check([](tagPIDSettings& s) { s.samplingTime = 0; }).toStdString(), HasSubstr("sampling"));
+
+    tagPIDSettings settings;
+    settings.block = 7975;
+    EXPECT_EQ(ValidatePage1(settings, last)->field, "block");
+}
+
+TEST(PIDWizardChecks, ASecondLimitMustLieBelowTheFirstWhereThePairIsUsed)
+{
+    tagPIDSettings settings;
+    settings.limits[2] = {true, 100, 100};
+    EXPECT_EQ(ValidatePage4(settings)->field, "limit2Second");
+    settings.limits[2].second = 99;
+    EXPECT_FALSE(ValidatePage4(settings));
+    settings.limits[0] = {false, 40000, 0};
+    EXPECT_EQ(ValidatePage4(settings)->field, "limit0First") << "ranges hold for unused pairs too";
+    settings.limits[0] = {false, 5, 5};
+    EXPECT_FALSE(ValidatePage4(settings)) << "the order only for used pairs";
+
+    settings.proportionalGain = 0;
+    EXPECT_EQ(ValidatePage2(settings)->field, "proportionalGain");
+}
+
+TEST(TPIDWizardText, DefaultsMoveThreeTuningValuesAndCallTPIDOnTheDefaultOperands)
+{
+    const tagTPIDSettings defaults;
+    EXPECT_EQ(BuildControlWord(defaults), 0);
+    const QStringList lines = Lines(BuildILText(defaults).Text());
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_TRUE(lines[2].startsWith("MOV\t\t 0 D44 "));
+    EXPECT_TRUE(lines[3].startsWith("MOV\t\t 1 D0 "));
+    EXPECT_TRUE(lines[4].startsWith("MOV\t\t 0 D1 "));
+    EXPECT_TRUE(lines[5].startsWith("MOV\t\t 30 D2 "));
+    EXPECT_TRUE(lines[6].startsWith("MOV\t\t 240 D3 "));
+    EXPECT_TRUE(lines[7].startsWith("MOV\t\t 60 D4 "));
+    EXPECT_EQ(lines[8], "\r\n");
+    EXPECT_TRUE(lines[10].startsWith("TPID\t\t D44 U0.10 D0 D46 "));
+
+    tagTPIDSettings untuned;
+    untuned.integralTime.used = false;
+    EXPECT_EQ(BuildControlWord(untuned), 1 << 13);
+    EXPECT_FALSE(BuildILText(untuned).Text().contains(" D3 "));
+    untuned.offset = {true, -5};
+    untuned.outputY = {true, 3};
+    untuned.writeComments = true;
+    const CGeneratedUnit unit = BuildILText(untuned);
+    EXPECT_TRUE(unit.Text().contains("MOV\t\t -5 D10 "));
+    EXPECT_TRUE(unit.Text().contains("MOV\t\t 3 D11 "));
+    EXPECT_EQ(CommentOf(unit, "D1.13"), "TPID: tune I time");
+    EXPECT_EQ(CommentOf(unit, "D52.8"), "TPID: output at limit");
+    EXPECT_EQ(CommentOf(unit, "D46"), "TPID_SUB Output value (%)");
+}
+
+TEST(TPIDWizardChecks, RefuseModulesWordsBlocksAndSamplingOutsideTheirRanges)
+{
+    const tagAddressLimit words{.First = 0, .Last = 199, .NumberSystem = 10};
+    const auto check = [&](auto change) {
+        tagTPIDSettings settings;
+        change(settings);
+        return ValidatePage1(settings, 7999, words);
+    };
+    EXPECT_FALSE(check([](tagTPIDSettings&) {}));
+    EXPECT_FALSE(check([](tagTPIDSettings& s) { s.block = 7956; }));
+    EXPECT_THAT(MessageOf(check([](tagTPIDSettings& s) { s.block = 7957; })).toStdString(), HasSubstr("D7956"));
+    EXPECT_EQ(check([](tagTPIDSettings& s) { s.module = 8; })->field, "module");
+    EXPECT_EQ(check([](tagTPIDSettings& s) { s.word = 200; })->field, "word");
+    EXPECT_EQ(check([](tagTPIDSettings& s) { s.word = -1; })->field, "word");
+    EXPECT_EQ(check([](tagTPIDSettings& s) { s.samplingTime = 101; })->field, "samplingTime");
+    EXPECT_THAT(MessageOf(check([](tagTPIDSettings& s) { s.output = 40; })).toStdString(), HasSubstr("D40 to D46"));
+
+    tagTPIDSettings settings;
+    settings.limits[1] = {true, 10, 10};
+    EXPECT_EQ(ValidatePage4(settings)->field, "limit1Second");
+    settings.proportionalBand = {false, 0};
+    EXPECT_EQ(ValidatePage2(settings)->field, "proportionalBand") << "values are checked whatever the boxes";
+}
+
+TEST(PulseWizard, TheModelsFamilyGivesTheHighestFrequency)
+{
+    EXPECT_EQ(HighestPulseFrequency(0x7123), 200000);
+    EXPECT_EQ(HighestPulseFrequency(0xC000), 200000);
+    EXPECT_EQ(HighestPulseFrequency(0x8C44), 100000);
+    EXPECT_EQ(CheckPulseProfile({.maxFrequency = 5000, .startFrequency = 5000})->field, "maxFrequency");
+    EXPECT_FALSE(CheckPulseProfile({.maxFrequency = 5001, .startFrequency = 5000}));
+}
+
+TEST(PulseWizard, ASegmentNeedsThePulsesOfTheRampIntoIt)
+{
+    const tagPulseProfile p{.maxFrequency = 100000, .startFrequency = 5000, .firstRampTime = 1000, .rampTime = 500};
+    // (2o + 1) / 2000 / (m - o) * l
+    EXPECT_EQ(MinimumSegmentPulses(p, {}, 5001, 0), quint32(std::ceil(10001.0 / 2000 / 95000 * 1000)));
+    EXPECT_EQ(MinimumSegmentPulses(p, {}, 100000, 0), 52500u);
+    const std::vector<tagPulse> one = {{20000, 5000}};
+    EXPECT_EQ(MinimumSegmentPulses(p, one, 10000, 0), quint32(std::ceil(30000.0 / 2000 * 10000 / 95000 * 500)));
+
+    EXPECT_EQ(CheckSegment(p, one, 20000, 100, 0)->field, "frequency") << "the same frequency as the one before";
+    EXPECT_EQ(CheckSegment(p, one, 4999, 100, 0)->field, "frequency");
+    EXPECT_EQ(CheckSegment(p, one, 100001, 100, 0)->field, "frequency");
+    EXPECT_THAT(MessageOf(CheckSegment(p, one, 10000, 10, 0)).toStdString(), HasSubstr("790"));
+    EXPECT_FALSE(CheckSegment(p, one, 10000, 790, 0));
+    EXPECT_EQ(CheckSegment(p, one, 10000, 1000000, 0)->field, "pulses");
+
+    const std::optional<tagSegmentFault> same = CheckSegments(p, {{6000, 900}, {7000, 900}, {7000, 900}});
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->segmentToShow, 2);
+    const std::optional<tagSegmentFault> short1 = CheckSegments(p, {{100000, 10}});
+    ASSERT_TRUE(short1);
+    EXPECT_THAT(short1->fault.message.toStdString(), HasSubstr("78750"));
+    EXPECT_FALSE(CheckSegments(p, {})) << "no segments may go on";
+}
+
+TEST(PulseWizard, TheTableOfThreeSegmentsEndsAtD3016)
+{
+    const std::vector<tagPulse> segments = {{6000, 1000}, {9000, 2000}, {7000, 3000}};
+    tagPulseTable table{.output = "Y1", .writeComments = true};
+    const CGeneratedUnit unit = BuildILText({}, segments, table);
+    const QStringList lines = Lines(unit.Text());
+    ASSERT_EQ(lines.size(), 16);
+    EXPECT_EQ(lines[0], "// Pulse train, written by the pulse-output wizard\r\n");
+    EXPECT_EQ(lines[1], "\r\n");
+    EXPECT_EQ(lines[2], "LD\t\t SM0\n");
+    EXPECT_EQ(lines[3], "DMOV\t\t 6000 D3000 \n") << "the frequency's line keeps its blank";
+    EXPECT_EQ(lines[4], "DMOV\t\t 1000 D3002\n");
+    EXPECT_EQ(lines[9], "DMOV\t\t 100000 D3012\n");
+    EXPECT_EQ(lines[10], "MOV\t\t 5000 D3014\n");
+    EXPECT_EQ(lines[12], "MOV\t\t 1000 D3016\n");
+    EXPECT_EQ(lines[13], "\n");
+    EXPECT_EQ(lines[15], "PLS\t\t 3000 3 Y1\n");
+    EXPECT_EQ(CommentOf(unit, "D3000"), u"PLS_SUB\uFF0Csegment 1 frequency");
+    EXPECT_EQ(ToCp936(*CommentOf(unit, "D3000")).mid(7, 2), Hex("A3 AC"));
+    EXPECT_EQ(CommentOf(unit, "D3016"), u"PLS_SUB\uFF0Cramp time");
+
+    EXPECT_FALSE(CheckPulseTable(7999 - 16, 3, 7999));
+    EXPECT_THAT(MessageOf(CheckPulseTable(7999 - 15, 3, 7999)).toStdString(), HasSubstr("D7983"));
+    EXPECT_TRUE(CheckPulseTable(-1, 3, 7999));
+    EXPECT_EQ(Lines(BuildILText({}, {}, {.output = "Y0"}).Text()).last(), "PLS\t\t 3000 0 Y0\n");
+}
+
+TEST(WizardComments, AWordGoesToItsRowAndABitToItsRowOrTheFirstEmptyOne)
+{
+    CTestProject project;
+    CGVTFileData& table = *project.globals;
+    table.Add(std::make_unique<CGVTItem>("D26", "SETPOINT", "old"), ElemClass::D);
+    const int words = table.GetSize(ElemClass::D);
+    SetGVTComment(table, "D26", "PID_SUB Set value");
+    EXPECT_EQ(table.GetSize(ElemClass::D), words);
+    EXPECT_EQ(table.FindGVTItemByAddress("D26")->GetComment(), "PID_SUB Set value");
+    EXPECT_EQ(table.FindGVTItemByAddress("D26")->GetName(), "SETPOINT");
+
+    SetGVTComment(table, "D27", "PID_SUB Process value");
+    EXPECT_EQ(table.GetSize(ElemClass::D), words + 1);
+
+    table.InitializeOtherElem();
+    const int others = table.GetSize(ElemClass::Other);
+    table.GetAt(ElemClass::Other, 2)->SetAddress("D1.4");
+    SetGVTComment(table, "D1.4", "PID: output alarms on");
+    EXPECT_EQ(table.GetAt(ElemClass::Other, 2)->GetComment(), "PID: output alarms on") << "the exact address first";
+    EXPECT_EQ(table.GetAt(ElemClass::Other, 0)->GetComment(), "");
+    SetGVTComment(table, "D1.5", "PID: output limits on");
+    EXPECT_EQ(table.GetAt(ElemClass::Other, 0)->GetAddress(), "D1.5") << "then the first empty row";
+    EXPECT_EQ(table.GetSize(ElemClass::Other), others);
+}
+
+TEST(WizardOutput, EveryGeneratedLineVerifiesAndAWrongOutputDoesNot)
+{
+    CTestProject project;
+    CILParser verifier(project.dataCenter);
+    tagPIDSettings pid;
+    pid.reverseAction = false;
+    pid.deadBand.used = pid.outputPeriod.used = pid.outputY.used = true;
+    for (tagLimitPair& pair : pid.limits)
+        pair = {true, 100, -100};
+    pid.limits[0] = pid.limits[1] = {true, 100, 10};
+    tagTPIDSettings tpid;
+    tpid.deadBand.used = tpid.offset.used = tpid.outputY.used = true;
+    tpid.limits = {{{true, 1000, -1000}, {true, 50, 20}}};
+    const std::vector<tagPulse> segments = {{6000, 1000}, {100000, 200000}, {7000, 3000}};
+    for (const QString& text :
+         {BuildILText(pid).Text(), BuildILText(tpid).Text(), BuildILText({}, segments, {.output = "Y0"}).Text()}) {
+        for (const QString& line : Lines(text)) {
+            tagCompileResult result;
+            EXPECT_TRUE(verifier.ExecuteVerify(line, result))
+                << line << (result.Errors.empty() ? QString() : result.Errors.front().Code);
+        }
+    }
+    for (const char* line : {"MOV 65535 D1", "MOV -32768 D26", "DMOV 200000 D3000", "PLS 3000 256 Y1"}) {
+        tagCompileResult result;
+        EXPECT_TRUE(verifier.ExecuteVerify(line, result)) << line;
+    }
+    EXPECT_FALSE(CheckOutputY(7, &verifier));
+    EXPECT_TRUE(CheckOutputY(8, &verifier)) << "Y is octal";
+    EXPECT_FALSE(CheckOutputY(8, &verifier)->isEmpty());
+}
