@@ -828,6 +828,85 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgLCControl</name>
+    <message>
+        <source>Set value</source>
+        <translation>设定值</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移量</translation>
+    </message>
+    <message>
+        <source>Control period</source>
+        <translation>控制周期</translation>
+    </message>
+    <message>
+        <source>Proportional band</source>
+        <translation>比例带</translation>
+    </message>
+    <message>
+        <source>Integral time</source>
+        <translation>积分时间</translation>
+    </message>
+    <message>
+        <source>Derivative time</source>
+        <translation>微分时间</translation>
+    </message>
+    <message>
+        <source>Output upper limit</source>
+        <translation>输出上限</translation>
+    </message>
+    <message>
+        <source>Output lower limit</source>
+        <translation>输出下限</translation>
+    </message>
+    <message>
+        <source>Input upper limit</source>
+        <translation>输入上限</translation>
+    </message>
+    <message>
+        <source>Input lower limit</source>
+        <translation>输入下限</translation>
+    </message>
+    <message>
+        <source>Loop Control</source>
+        <translation>回路控制</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>开关 %1</translation>
+    </message>
+    <message>
+        <source>Flag bit %1</source>
+        <translation>标志位 %1</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>The input lower limit must be less than the input upper limit.</source>
+        <translation>输入下限须小于输入上限。</translation>
+    </message>
+    <message>
+        <source>The output lower limit must be less than the output upper limit.</source>
+        <translation>输出下限须小于输出上限。</translation>
+    </message>
+</context>
+<context>
     <name>CDlgLDAddElemComm</name>
     <message>
         <source>Element Comments</source>
@@ -5370,6 +5449,87 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CQLHDSetView2AD2DA</name>
+    <message>
+        <source>Module %1, %2 channel %3, %4: enter a value from %5 to %6.</source>
+        <translation>模块 %1，%2 通道 %3，%4：请输入 %5 到 %6 之间的数值。</translation>
+    </message>
+    <message>
+        <source>Input channels</source>
+        <translation>输入通道</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Zero value</source>
+        <translation>零点值</translation>
+    </message>
+    <message>
+        <source>Analog zero</source>
+        <translation>零点模拟量</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Analog maximum</source>
+        <translation>最大模拟量</translation>
+    </message>
+    <message>
+        <source>Averaging
+(samples)</source>
+        <translation>平均次数
+（采样）</translation>
+    </message>
+    <message>
+        <source>Output channels</source>
+        <translation>输出通道</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Output value</source>
+        <translation>输出值</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Leaves every channel of the board unused</source>
+        <translation>使板上所有通道不使用</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Explains this module (F1)</source>
+        <translation>说明此模块 (F1)</translation>
+    </message>
+    <message>
+        <source>AD%1</source>
+        <translation>AD%1</translation>
+    </message>
+    <message>
+        <source>DA%1</source>
+        <translation>DA%1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设定</translation>
+    </message>
+</context>
+<context>
     <name>CQLHDSetView2HC</name>
     <message>
         <source>%1 settings</source>
@@ -5536,6 +5696,110 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CQLHDSetViewAD</name>
+    <message>
+        <source>Input channels</source>
+        <translation>输入通道</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Zero value</source>
+        <translation>零点值</translation>
+    </message>
+    <message>
+        <source>Analog zero</source>
+        <translation>零点模拟量</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Analog maximum</source>
+        <translation>最大模拟量</translation>
+    </message>
+    <message>
+        <source>Averaging
+(samples)</source>
+        <translation>平均次数
+（采样）</translation>
+    </message>
+    <message>
+        <source>CH%1</source>
+        <translation>CH%1</translation>
+    </message>
+    <message>
+        <source>Module %1, channel %2: the maximum value must lie from %3 to %4.</source>
+        <translation>模块 %1，通道 %2：最大值须在 %3 到 %4 之间。</translation>
+    </message>
+    <message>
+        <source>Module %1, channel %2: the zero value must lie from %3 to %4.</source>
+        <translation>模块 %1，通道 %2：零点值须在 %3 到 %4 之间。</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetViewDA</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Output channels</source>
+        <translation>输出通道</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Zero value</source>
+        <translation>零点值</translation>
+    </message>
+    <message>
+        <source>Analog zero</source>
+        <translation>零点模拟量</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Analog maximum</source>
+        <translation>最大模拟量</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Output value</source>
+        <translation>输出值</translation>
+    </message>
+    <message>
+        <source>CH%1</source>
+        <translation>CH%1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设定</translation>
+    </message>
+    <message>
+        <source>Channel %1: the output value must lie from %2 to %3.</source>
+        <translation>通道 %1：输出值须在 %2 到 %3 之间。</translation>
+    </message>
+</context>
+<context>
     <name>CQLHDSetViewETH</name>
     <message>
         <source>Ethernet module</source>
@@ -5583,6 +5847,67 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>This module has no settings of its own. The program reaches it through its U words, which the list above shows.</source>
         <translation>此模块没有自己的设置。程序通过其 U 字访问它，U 字范围见上方列表。</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetViewLC</name>
+    <message>
+        <source>Input channels</source>
+        <translation>输入通道</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Filter
+(samples)</source>
+        <translation>滤波
+（采样）</translation>
+    </message>
+    <message>
+        <source>Zero value</source>
+        <translation>零点值</translation>
+    </message>
+    <message>
+        <source>Analog zero</source>
+        <translation>零点模拟量</translation>
+    </message>
+    <message>
+        <source>Full-scale value</source>
+        <translation>满量程值</translation>
+    </message>
+    <message>
+        <source>Analog full scale</source>
+        <translation>满量程模拟量</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>回路</translation>
+    </message>
+    <message>
+        <source>CH%1</source>
+        <translation>CH%1</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Loop Settings...</source>
+        <translation>回路设置...</translation>
+    </message>
+    <message>
+        <source>Module %1, channel %2: the full-scale value must lie from %3 to %4.</source>
+        <translation>模块 %1，通道 %2：满量程值须在 %3 到 %4 之间。</translation>
+    </message>
+    <message>
+        <source>Module %1, channel %2: the zero value must lie from %3 to %4.</source>
+        <translation>模块 %1，通道 %2：零点值须在 %3 到 %4 之间。</translation>
     </message>
 </context>
 <context>
@@ -5673,6 +5998,136 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Protocol of the RS485 port</source>
         <translation>RS485 端口的协议</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetViewSpec</name>
+    <message>
+        <source>The main module has no built-in analog channels.</source>
+        <translation>主模块没有内置模拟量通道。</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Zero value</source>
+        <translation>零点值</translation>
+    </message>
+    <message>
+        <source>Analog zero</source>
+        <translation>零点模拟量</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Analog maximum</source>
+        <translation>最大模拟量</translation>
+    </message>
+    <message>
+        <source>Analog inputs: %1</source>
+        <translation>模拟量输入：%1</translation>
+    </message>
+    <message>
+        <source>Averaging
+(samples)</source>
+        <translation>平均次数
+（采样）</translation>
+    </message>
+    <message>
+        <source>Analog outputs: %1</source>
+        <translation>模拟量输出：%1</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Output value</source>
+        <translation>输出值</translation>
+    </message>
+    <message>
+        <source>Temperature inputs: %1</source>
+        <translation>温度输入：%1</translation>
+    </message>
+    <message>
+        <source>Weighing inputs: %1</source>
+        <translation>称重输入：%1</translation>
+    </message>
+    <message>
+        <source>Calibration weight</source>
+        <translation>校准重量</translation>
+    </message>
+    <message>
+        <source>Module %1, %2 channel %3, %4: enter a value from %5 to %6.</source>
+        <translation>模块 %1，%2 通道 %3，%4：请输入 %5 到 %6 之间的数值。</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设定</translation>
+    </message>
+    <message>
+        <source>Output %1: the output value must lie from %2 to %3.</source>
+        <translation>输出 %1：输出值须在 %2 到 %3 之间。</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetViewWT</name>
+    <message>
+        <source>Weighing channels</source>
+        <translation>称重通道</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Full scale</source>
+        <translation>满量程</translation>
+    </message>
+    <message>
+        <source>Full-scale value</source>
+        <translation>满量程值</translation>
+    </message>
+    <message>
+        <source>Calibration weight</source>
+        <translation>校准重量</translation>
+    </message>
+    <message>
+        <source>Averaging
+(samples)</source>
+        <translation>平均次数
+（采样）</translation>
+    </message>
+    <message>
+        <source>CH%1</source>
+        <translation>CH%1</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>不使用</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设定</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/hardware/HardwareEditor.h"
 
 #include "app/framework/documents/EditorRegistry.h"
+#include "app/hardware/analog/AnalogForms.h"
 #include "app/hardware/boards/SerialBoardForms.h"
 #include "app/hardware/boards/TypeNumber5Form.h"
 #include "app/hardware/boards/UnavailableForm.h"
@@ -80,6 +81,7 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
     RegisterModuleForm<CQLHDSetView>(registry, ModuleFormKind::MainModule);
     RegisterModuleForm<CQLHDSetIOView>(registry, ModuleFormKind::InputOutput);
     RegisterModuleForm<CQLHDSetViewGM>(registry, ModuleFormKind::TypeNumber5);
+    RegisterAnalogForms(registry);
     RegisterModuleForm<CQLHDSetviewRS232>(registry, ModuleFormKind::Rs232Board);
     RegisterModuleForm<CQLHDSetViewRS485>(registry, ModuleFormKind::Rs485Board);
     RegisterModuleForm<CQLHDSetView2HC>(registry, ModuleFormKind::HighSpeedCounter);

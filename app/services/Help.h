@@ -23,6 +23,8 @@ enum class HelpContext {
     PulseWizard = 129,
     TemperaturePIDWizard = 130,
     GlobalVariables = 500,
+    AnalogInputForm = 100,
+    AnalogOutputForm = 101,
     IOModuleForm = 102,
     CanCardForm = 103,
     CanRs232BoardForm = 104,

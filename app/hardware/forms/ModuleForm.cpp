@@ -179,10 +179,24 @@ void AddToLayout(QLayout& where, QWidget& control)
 QComboBox& CModuleForm::AddList(QGridLayout& where, const QString& name, const QString& label,
                                 const QStringList& entries, Getter get, Setter set)
 {
+    QComboBox& list = MakeList(name, entries, std::move(get), std::move(set));
+    AddRow(where, label, list);
+    return list;
+}
+
+QComboBox& CModuleForm::AddList(QGridLayout& where, int row, int column, const QString& name,
+                                const QStringList& entries, Getter get, Setter set)
+{
+    QComboBox& list = MakeList(name, entries, std::move(get), std::move(set));
+    where.addWidget(&list, row, column);
+    return list;
+}
+
+QComboBox& CModuleForm::MakeList(const QString& name, const QStringList& entries, Getter get, Setter set)
+{
     auto* list = new QComboBox;
     list->setObjectName(name);
     list->addItems(entries);
-    AddRow(where, label, *list);
     m_bindings.push_back({list, [list, get] {
                               // An index that the list does not have selects nothing.
                               const int index = get();
@@ -248,10 +262,31 @@ QAbstractButton& CModuleForm::AddRadio(QLayout& where, const QString& groupName,
 CNumberField& CModuleForm::AddNumber(QGridLayout& where, const QString& name, const QString& label, int first, int last,
                                      Getter get, Setter set, std::function<QString()> refused)
 {
+    CNumberField& field = MakeNumber(name, first, last, std::move(get), std::move(set), std::move(refused));
+    AddRow(where, label, field);
+    return field;
+}
+
+CNumberField& CModuleForm::AddNumber(QGridLayout& where, int row, int column, const QString& name, int first, int last,
+                                     Getter get, Setter set, std::function<QString()> refused)
+{
+    CNumberField& field = MakeNumber(name, first, last, std::move(get), std::move(set), std::move(refused));
+    where.addWidget(&field, row, column);
+    return field;
+}
+
+void CModuleForm::RestoreRefusedTo(const CNumberField& field, Getter restore)
+{
+    if (tagNumber* number = NumberOf(&field))
+        number->restore = std::move(restore);
+}
+
+CNumberField& CModuleForm::MakeNumber(const QString& name, int first, int last, Getter get, Setter set,
+                                      std::function<QString()> refused)
+{
     auto* field = new CNumberField;
     field->setObjectName(name);
     field->SetRange(first, last);
-    AddRow(where, label, *field);
     m_bindings.push_back({field, [field, get] { field->SetValue(get()); }});
     m_numbers.push_back({field, std::move(get), std::move(set), std::move(refused)});
     field->installEventFilter(this);
@@ -341,11 +376,18 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
     else if (!number.field->Accepts(typed))
         taken.reset();
     if (!taken) {
-        m_bInputValid = false;
+        m_bInputValid = !m_refusalsKeepTheUser;
         m_refusedByFocusLoss = byFocusLoss;
         if (!number.check) {
             const QString message = number.refused ? number.refused() : QString();
             Services().prompts.Warn(message.isEmpty() ? number.field->RangeMessage() : message);
+        }
+        if (number.restore) {
+            const int restored = number.restore();
+            if (restored != number.get()) {
+                number.set(restored);
+                Changed();
+            }
         }
         const CFilling filling(*this);
         number.field->SetValue(number.get());
@@ -380,7 +422,8 @@ bool CModuleForm::MayChange()
 bool CModuleForm::CheckPendingInput()
 {
     tagNumber* number = NumberOf(QApplication::focusWidget());
-    return !number || CheckNumber(*number);
+    // A refusal that only restores the value lets the user go on.
+    return !number || CheckNumber(*number) || !m_refusalsKeepTheUser;
 }
 
 bool CModuleForm::eventFilter(QObject* watched, QEvent* event)

@@ -53,6 +53,9 @@ public:
     /// False after a number was refused, until the module list has kept the user here once.
     bool IsInputValid() const { return m_bInputValid; }
     void SetInputValid(bool valid) { m_bInputValid = valid; }
+    /// Whether a refused number keeps the user on this module once; a form whose refusals only restore the value
+    /// turns it off, and then a refused number being typed holds back nothing.
+    void SetRefusalsKeepTheUser(bool keep) { m_refusalsKeepTheUser = keep; }
     /// Checks the number that is being typed, before anything leaves the form. False when it was refused.
     bool CheckPendingInput();
 
@@ -115,6 +118,13 @@ protected:
     /// the step buttons.
     CNumberField& AddCheckedNumber(QGridLayout& where, const QString& name, const QString& label, int first, int last,
                                    Getter get, Setter set, Check check);
+    /// The same fields in a cell of a table, for forms whose rows are channels; the table's headers label them.
+    QComboBox& AddList(QGridLayout& where, int row, int column, const QString& name, const QStringList& entries,
+                       Getter get, Setter set);
+    CNumberField& AddNumber(QGridLayout& where, int row, int column, const QString& name, int first, int last,
+                            Getter get, Setter set, std::function<QString()> refused = {});
+    /// What a refused number goes back to, in the field and in the record; what the record holds when not given.
+    void RestoreRefusedTo(const CNumberField& field, Getter restore);
     QPushButton& AddButton(QLayout& where, const QString& name, const QString& text, std::function<void()> onClick);
     QLabel& AddLabel(QLayout& where, const QString& name, const QString& text = {});
 
@@ -163,7 +173,12 @@ private:
         Setter set;
         std::function<QString()> refused;
         Check check;
+        Getter restore;
     };
+
+    QComboBox& MakeList(const QString& name, const QStringList& entries, Getter get, Setter set);
+    CNumberField& MakeNumber(const QString& name, int first, int last, Getter get, Setter set,
+                             std::function<QString()> refused);
 
     bool CheckNumber(tagNumber& number, bool byFocusLoss = false);
     /// Whether a change that the user made may go on to the record.
@@ -175,6 +190,7 @@ private:
     ModuleFormKind m_kind;
     int m_nModuleIndex;
     bool m_bInputValid = true;
+    bool m_refusalsKeepTheUser = true;
     bool m_detached = false;
     bool m_built = false;
     int m_filling = 0;

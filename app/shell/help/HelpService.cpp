@@ -39,6 +39,8 @@ const char* TopicOf(HelpContext context)
         {IOModuleForm, "io-module.md"},
         {CanCardForm, "can-board.md"},
         {CanRs232BoardForm, "can-board.md"},
+        {AnalogInputForm, "analog-input.md"},
+        {AnalogOutputForm, "analog-output.md"},
     };
     return topics.contains(context) ? topics.at(context) : "contents.md";
 }

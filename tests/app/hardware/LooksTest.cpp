@@ -1,3 +1,10 @@
+#include "app/hardware/analog/AnalogBoardForm.h"
+#include "app/hardware/analog/AnalogInputForm.h"
+#include "app/hardware/analog/AnalogOutputForm.h"
+#include "app/hardware/analog/LoopControlDialog.h"
+#include "app/hardware/analog/LoopControlForm.h"
+#include "app/hardware/analog/SpecialModuleForm.h"
+#include "app/hardware/analog/WeighingForm.h"
 #include "app/hardware/boards/SerialBoardForms.h"
 #include "app/hardware/boards/TypeNumber5Form.h"
 #include "app/hardware/document/HDSetDoc.h"
@@ -177,6 +184,47 @@ TEST_P(Looks, EveryDialogShowsWhole)
     CMessagePrompts prompts;
     CQL2VHSOConfigDlg pulseDialog(0, pulse, 7999, plc, prompts);
     Look(pulseDialog, "pulse-output");
+}
+
+TEST_P(Looks, EveryAnalogFormShowsWhole)
+{
+    CQLHDSetViewAD input(document, Add("RI2D-8TC"));
+    Look(input, "analog-input");
+    CQLHDSetViewDA output(document, Add("RI2D-4DA"));
+    Look(output, "analog-output");
+    CQLHDSetView2AD2DA board(document, Add("RI2D-2AD2DA"));
+    Look(board, "analog-board");
+    CQLHDSetViewWT weighing(document, Add("RI2D-4WT"));
+    Look(weighing, "weighing");
+    tagLCControl loop;
+    CMessagePrompts prompts;
+    CDlgLCControl loopDialog(loop, prompts);
+    Look(loopDialog, "loop-control-dialog");
+}
+
+TEST_P(Looks, TheLoopControlFormShowsWhole)
+{
+    CFakeServices sixLoops(0xA604);
+    CQLHDSetDoc hardware(sixLoops.services);
+    const std::vector<tagModule>& modules = *hardware.GetHDSetData()->GetHDsetProAddr();
+    const auto loopModule = std::ranges::find(modules, quint16{2}, &tagModule::TypeID);
+    ASSERT_NE(loopModule, modules.end());
+    CQLHDSetViewLC form(hardware, static_cast<int>(loopModule - modules.begin()));
+    Look(form, "loop-control");
+}
+
+TEST_P(Looks, TheBuiltInChannelsFormShowsWhole)
+{
+    for (const auto& [model, name] : {std::pair{0xA404, "special-4ad2da"}, std::pair{0xA204, "special-ad-pt-da"},
+                                      std::pair{0xA704, "special-wt"}}) {
+        CFakeServices main(static_cast<quint16>(model));
+        CQLHDSetDoc hardware(main.services);
+        const std::vector<tagModule>& modules = *hardware.GetHDSetData()->GetHDsetProAddr();
+        const auto builtIn = std::ranges::find(modules, quint16{0}, &tagModule::TypeID);
+        ASSERT_NE(builtIn, modules.end()) << name;
+        CQLHDSetViewSpec form(hardware, static_cast<int>(builtIn - modules.begin()));
+        Look(form, name);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Looks, ::testing::Values(Language::English, Language::Chinese));

@@ -1,0 +1,232 @@
+#include "app/hardware/analog/AnalogBoardForm.h"
+
+#include "app/hardware/forms/NumberField.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace AnalogChannel;
+
+namespace {
+
+struct tagBoardRow
+{
+    const char* mode;
+    const char* zero;
+    const char* maximum;
+    const char* lowerText;
+    const char* upperText;
+    /// The averaging list of an input, the check box of an output.
+    const char* extra;
+    const char* output;
+};
+
+constexpr tagBoardRow InputRows[CQLHDSetView2AD2DA::Inputs] = {
+    {"2148", "2150", "2146", "2144", "2140", "2142", nullptr},
+    {"2149", "2151", "2147", "2145", "2141", "2143", nullptr},
+};
+constexpr tagBoardRow OutputRows[CQLHDSetView2AD2DA::Outputs] = {
+    {"2160", "2164", "2158", "2156", "2154", "2101", "2162"},
+    {"2161", "2165", "2159", "2157", "2155", "2102", "2163"},
+};
+
+enum Column { LabelColumn, ModeColumn, ZeroColumn, LowerColumn, MaxColumn, UpperColumn, ExtraColumn, OutputColumn };
+
+/// The labels by which the messages name a channel's numbers.
+const QString ZeroLabel = QStringLiteral("CH-D0");
+const QString MaxLabel = QStringLiteral("CH-D1");
+const QString OutputLabel = QStringLiteral("CH-OUT");
+
+} // namespace
+
+CQLHDSetView2AD2DA::CQLHDSetView2AD2DA(CMDIDocument& hardware, int moduleIndex)
+    : CAnalogForm(hardware, ModuleFormKind::AnalogBoard2AD2DA, moduleIndex)
+{
+    SetRefusalsKeepTheUser(false);
+}
+
+const std::vector<tagMode>& CQLHDSetView2AD2DA::OutputModes() const
+{
+    static const std::vector<tagMode> none;
+    const tagModule* module = Module();
+    return module ? module->modes2 : none;
+}
+
+tagRange CQLHDSetView2AD2DA::OutputRange(int output) const
+{
+    const tagMode* setting = Channel(Inputs + output);
+    if (!setting || setting->Check == 0)
+        return {0, 0};
+    tagRange range = PlainOutputRange(setting->Zero, setting->Max);
+    // A mode on both sides of zero reaches as far below the zero value as the maximum lies above it.
+    if (setting->Name.contains(u'-'))
+        range.lowest = 2 * range.lowest - range.highest;
+    return {std::max(range.lowest, Wide.lowest), std::min(range.highest, Wide.highest)};
+}
+
+QString CQLHDSetView2AD2DA::Refused(int channel, const QString& label, const tagRange& range) const
+{
+    const bool input = channel < Inputs;
+    return tr("Module %1, %2 channel %3, %4: enter a value from %5 to %6.")
+        .arg(GetModuleIndex())
+        .arg(input ? "AD" : "DA")
+        .arg(input ? channel + 1 : channel - Inputs + 1)
+        .arg(label)
+        .arg(range.lowest)
+        .arg(range.highest);
+}
+
+void CQLHDSetView2AD2DA::Build()
+{
+    QGridLayout& inputs = AddTable(AddGroup(tr("Input channels"), "inputs"),
+                                   {tr("Channel"), tr("Mode"), tr("Zero value"), tr("Analog zero"), tr("Maximum value"),
+                                    tr("Analog maximum"), tr("Averaging\n(samples)")});
+    for (int input = 0; input < ChannelsShown(Inputs, Inputs); ++input)
+        AddInput(inputs, input);
+    QGridLayout& outputs = AddTable(AddGroup(tr("Output channels"), "outputs"),
+                                    {tr("Channel"), tr("Mode"), tr("Zero value"), tr("Analog zero"),
+                                     tr("Maximum value"), tr("Analog maximum"), tr("Output"), tr("Output value")});
+    for (int output = 0; output < ChannelsShown(Inputs + Outputs, Inputs + Outputs) - Inputs; ++output)
+        AddOutput(outputs, output);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    Body().addLayout(buttons);
+    AddButton(*buttons, "5314", tr("&Default"), [this] {
+        RestoreDefaults();
+        Fill();
+        MarkModified();
+    }).setToolTip(tr("Leaves every channel of the board unused"));
+    // The board's help is the page of its model.
+    const auto help = [this] {
+        if (const tagModule* module = Module())
+            Services().help.ShowHelpKeyword(module->TypeName);
+    };
+    AddButton(*buttons, "2008", tr("&Help"), help).setToolTip(tr("Explains this module (F1)"));
+    AddCommand(Command::ContextHelp, help);
+}
+
+void CQLHDSetView2AD2DA::SelectMode(int channel, const std::vector<tagMode>& modes, int position)
+{
+    tagMode* setting = Channel(channel);
+    const int count = static_cast<int>(modes.size());
+    if (!setting || position < 0 || position >= count)
+        return;
+    *setting = modes[position];
+    setting->Selection = SelectionAt(position, count);
+    if (channel >= Inputs)
+        FitOutput(channel - Inputs);
+    Fill();
+}
+
+void CQLHDSetView2AD2DA::FitOutput(int output)
+{
+    if (tagMode* setting = Channel(Inputs + output)) {
+        const tagRange range = OutputRange(output);
+        if (!range.Contains(setting->Out))
+            setting->Out = static_cast<qint16>(range.Nearest(setting->Out));
+    }
+}
+
+void CQLHDSetView2AD2DA::AddScale(QGridLayout& table, int row, int column, const QString& name, int channel,
+                                  bool maximum)
+{
+    const auto setting = [this, channel] { return Channel(channel); };
+    CNumberField& scale = AddNumber(
+        table, row, column, name, Wide.lowest, Wide.highest,
+        [setting, maximum] { return setting() ? (maximum ? setting()->Max : setting()->Zero) : 0; },
+        [this, setting, channel, maximum](int value) {
+            if (tagMode* stored = setting()) {
+                (maximum ? stored->Max : stored->Zero) = static_cast<qint16>(value);
+                if (channel >= Inputs)
+                    FitOutput(channel - Inputs);
+            }
+        },
+        [this, channel, maximum] { return Refused(channel, maximum ? MaxLabel : ZeroLabel, Wide); });
+    EnableWhen(scale, [setting] { return setting() && setting()->Selection != tagMode::Unused; });
+}
+
+void CQLHDSetView2AD2DA::AddInput(QGridLayout& table, int input)
+{
+    const tagBoardRow& ids = InputRows[input];
+    const int row = input + 1;
+    AddChannelLabel(table, row, QString("input%1").arg(input + 1), tr("AD%1").arg(input + 1));
+    const auto setting = [this, input] { return Channel(input); };
+    AddList(
+        table, row, ModeColumn, ids.mode, ModeNames(Modes()),
+        [this, setting] { return setting() ? ListPosition(*setting(), static_cast<int>(Modes().size())) : -1; },
+        [this, input](int position) { SelectMode(input, Modes(), position); });
+    AddScale(table, row, ZeroColumn, ids.zero, input, false);
+    AddText(table, row, LowerColumn, ids.lowerText, [setting] { return setting() ? setting()->AZero : QString(); });
+    AddScale(table, row, MaxColumn, ids.maximum, input, true);
+    AddText(table, row, UpperColumn, ids.upperText, [setting] { return setting() ? setting()->AMax : QString(); });
+    QComboBox& averaging = AddList(
+        table, row, ExtraColumn, ids.extra, AveragingEntries(),
+        [setting] { return setting() ? setting()->Sample : -1; },
+        [setting](int position) {
+            if (tagMode* stored = setting())
+                stored->Sample = static_cast<qint16>(position);
+        });
+    EnableWhen(averaging, [setting] { return setting() && setting()->Selection != tagMode::Unused; });
+}
+
+void CQLHDSetView2AD2DA::AddOutput(QGridLayout& table, int output)
+{
+    const tagBoardRow& ids = OutputRows[output];
+    const int channel = Inputs + output;
+    const int row = output + 1;
+    AddChannelLabel(table, row, QString("output%1").arg(output + 1), tr("DA%1").arg(output + 1));
+    const auto setting = [this, channel] { return Channel(channel); };
+    const auto used = [setting] { return setting() && setting()->Selection != tagMode::Unused; };
+    AddList(
+        table, row, ModeColumn, ids.mode, ModeNames(OutputModes()),
+        [this, setting] { return setting() ? ListPosition(*setting(), static_cast<int>(OutputModes().size())) : -1; },
+        [this, channel](int position) { SelectMode(channel, OutputModes(), position); });
+    AddScale(table, row, ZeroColumn, ids.zero, channel, false);
+    AddText(table, row, LowerColumn, ids.lowerText, [setting] { return setting() ? setting()->AZero : QString(); });
+    AddScale(table, row, MaxColumn, ids.maximum, channel, true);
+    AddText(table, row, UpperColumn, ids.upperText, [setting] { return setting() ? setting()->AMax : QString(); });
+
+    QCheckBox& check = AddCheck(
+        table, row, ExtraColumn, ids.extra, tr("Set"),
+        // An unused channel shows its box clear.
+        [used, setting] { return used() ? setting()->Check : 0; },
+        [this, setting, output](int on) {
+            if (tagMode* stored = setting()) {
+                stored->Check = static_cast<qint16>(on);
+                if (!on)
+                    stored->Out = 0;
+                FitOutput(output);
+            }
+            Fill();
+        });
+    EnableWhen(check, used);
+
+    CNumberField& value = AddNumber(
+        table, row, OutputColumn, ids.output, 0, 0, [setting] { return setting() ? setting()->Out : 0; },
+        [setting](int out) {
+            if (tagMode* stored = setting())
+                stored->Out = static_cast<qint16>(out);
+        },
+        [this, channel, output] { return Refused(channel, OutputLabel, OutputRange(output)); });
+    AddRefresher([this, &value, output] {
+        const tagRange range = OutputRange(output);
+        value.SetRange(range.lowest, range.highest);
+    });
+    EnableWhen(value, [used, setting] { return used() && setting()->Check != 0; });
+}
+
+void CQLHDSetView2AD2DA::RestoreDefaults()
+{
+    for (int channel = 0; channel < Inputs + Outputs; ++channel) {
+        const std::vector<tagMode>& modes = channel < Inputs ? Modes() : OutputModes();
+        tagMode* setting = Channel(channel);
+        if (setting && !modes.empty())
+            *setting = modes.back();
+    }
+}

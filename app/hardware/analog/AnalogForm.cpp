@@ -1,0 +1,228 @@
+#include "app/hardware/analog/AnalogForm.h"
+
+#include "app/hardware/forms/NumberField.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+CAnalogForm::CAnalogForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex)
+    : CModuleForm(hardware, kind, moduleIndex)
+{}
+
+void CAnalogForm::OnInitialUpdate()
+{
+    if (const tagModule* module = Module())
+        m_opened = module->ChannelList;
+    CModuleForm::OnInitialUpdate();
+}
+
+tagMode* CAnalogForm::Channel(int index) const
+{
+    tagModule* module = Module();
+    if (!module || index < 0 || index >= static_cast<int>(module->ChannelList.size()))
+        return nullptr;
+    return &module->ChannelList[index];
+}
+
+const tagMode* CAnalogForm::OpenedChannel(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_opened.size()) ? &m_opened[index] : nullptr;
+}
+
+const std::vector<tagMode>& CAnalogForm::Modes() const
+{
+    static const std::vector<tagMode> none;
+    const tagModule* module = Module();
+    return module ? module->modes : none;
+}
+
+int CAnalogForm::ChannelsShown(int count, int limit) const
+{
+    const tagModule* module = Module();
+    const int records = module ? static_cast<int>(module->ChannelList.size()) : 0;
+    return std::min({count, limit, records});
+}
+
+QGridLayout& CAnalogForm::AddTable(QGroupBox& group, const QStringList& headers)
+{
+    auto* table = new QGridLayout(&group);
+    for (int column = 0; column < headers.size(); ++column) {
+        auto* header = new QLabel(headers[column]);
+        header->setObjectName(QString("header%1").arg(column));
+        header->setWordWrap(true);
+        table->addWidget(header, 0, column);
+    }
+    table->setColumnStretch(headers.size(), 1);
+    return *table;
+}
+
+QLabel& CAnalogForm::AddChannelLabel(QGridLayout& table, int row, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    table.addWidget(label, row, 0);
+    return *label;
+}
+
+QLineEdit& CAnalogForm::AddText(QGridLayout& table, int row, int column, const QString& name,
+                                std::function<QString()> text)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    // Looks like the text it is, not like a field to type in.
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit->setPalette(palette);
+    table.addWidget(edit, row, column);
+    AddRefresher([edit, text = std::move(text)] { edit->setText(text()); });
+    return *edit;
+}
+
+QCheckBox& CAnalogForm::AddCheck(QGridLayout& table, int row, int column, const QString& name, const QString& text,
+                                 Getter get, Setter set)
+{
+    auto* cell = new QWidget;
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QCheckBox& check = CModuleForm::AddCheck(*layout, name, text, std::move(get), std::move(set));
+    table.addWidget(cell, row, column);
+    return check;
+}
+
+void CAnalogForm::StoreWhileTyping(CNumberField& field, int length, bool signCounts, std::function<void(int)> store)
+{
+    // Reads the field rather than the signal's text, so that an earlier handler may have corrected it.
+    connect(&field, &QLineEdit::textEdited, this, [this, &field, length, signCounts, store = std::move(store)] {
+        if (IsFilling() || !Module())
+            return;
+        QString text = field.text();
+        const int misplacedMinus = text.indexOf(u'-', 1);
+        if (misplacedMinus > 0)
+            text.remove(misplacedMinus, 1);
+        const int kept = length + (!signCounts && text.startsWith(u'-') ? 1 : 0);
+        if (text.size() > kept)
+            text.truncate(kept);
+        if (text != field.text()) {
+            const CFilling filling(*this);
+            field.setText(text);
+        }
+        field.setCursorPosition(text.size());
+        const int value = field.Value();
+        if (field.Accepts(value)) {
+            store(value);
+            UpdateControls();
+            MarkModified();
+        }
+    });
+}
+
+CNumberField& CAnalogForm::AddCalibration(QGridLayout& table, int row, int column, const QString& name,
+                                          tagCalibration calibration)
+{
+    const int channel = calibration.channel;
+    const bool maximum = calibration.maximum;
+    const auto field = [this, channel, maximum]() -> qint16* {
+        tagMode* setting = Channel(channel);
+        return !setting ? nullptr : maximum ? &setting->Max : &setting->Zero;
+    };
+    const auto store = [field](int value) {
+        if (qint16* stored = field())
+            *stored = static_cast<qint16>(value);
+    };
+    CNumberField& number = AddNumber(
+        table, row, column, name, AnalogChannel::Word.lowest, AnalogChannel::Word.highest,
+        [field] {
+            const qint16* stored = field();
+            return stored ? *stored : 0;
+        },
+        store, [range = calibration.range, refused = calibration.refused] { return refused(range()); });
+    RestoreRefusedTo(number, [this, channel, maximum, described = calibration.described] {
+        const tagMode* setting = Channel(channel);
+        const tagMode* opened = OpenedChannel(channel);
+        if (!setting)
+            return 0;
+        if (opened && opened->Selection == setting->Selection)
+            return static_cast<int>(maximum ? opened->Max : opened->Zero);
+        const tagMode* mode = AnalogChannel::ModeOf(*setting, Modes());
+        return mode ? described(*mode) : 0;
+    });
+    StoreWhileTyping(number, calibration.length, calibration.signCounts, store);
+    AddRefresher([&number, range = calibration.range] {
+        const AnalogChannel::tagRange accepted = range();
+        number.SetRange(accepted.lowest, accepted.highest);
+    });
+    EnableWhen(number, [this, channel] {
+        const tagMode* setting = Channel(channel);
+        return setting && setting->Selection != tagMode::Unused;
+    });
+    return number;
+}
+
+namespace AnalogChannel {
+
+QStringList AveragingEntries()
+{
+    return {"2", "4", "8", "16", "32", "64", "128", "256"};
+}
+
+QStringList ModeNames(const std::vector<tagMode>& modes)
+{
+    QStringList names;
+    for (const tagMode& mode : modes)
+        names << mode.Name;
+    return names;
+}
+
+int ListPosition(const tagMode& channel, int count)
+{
+    if (channel.Selection == tagMode::Unused)
+        return count - 1;
+    return channel.Selection >= 0 && channel.Selection < count ? channel.Selection : -1;
+}
+
+qint16 SelectionAt(int position, int count)
+{
+    return position == count - 1 ? tagMode::Unused : static_cast<qint16>(position);
+}
+
+const tagMode* ModeOf(const tagMode& channel, const std::vector<tagMode>& modes)
+{
+    const int position = ListPosition(channel, static_cast<int>(modes.size()));
+    return position < 0 ? nullptr : &modes[position];
+}
+
+void SelectInputMode(tagMode& channel, const std::vector<tagMode>& modes, int position)
+{
+    const int count = static_cast<int>(modes.size());
+    if (position < 0 || position >= count)
+        return;
+    const tagMode& mode = modes[position];
+    const bool keepsItsNumbers = position != count - 1 && position == ListPosition(channel, count);
+    if (!keepsItsNumbers) {
+        channel.Zero = mode.Zero;
+        channel.Max = mode.Max;
+        channel.Sample = mode.Sample;
+    }
+    channel.AZero = mode.AZero;
+    channel.AMax = mode.AMax;
+    channel.Selection = SelectionAt(position, count);
+}
+
+tagRange SymmetricOutputRange(int zero, int max)
+{
+    const int half = std::abs(max - zero);
+    return {std::max(zero - half, Wide.lowest), std::min(zero + half, Wide.highest)};
+}
+
+tagRange PlainOutputRange(int zero, int max)
+{
+    return {std::min(zero, max), std::max(zero, max)};
+}
+
+} // namespace AnalogChannel

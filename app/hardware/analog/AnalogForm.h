@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/hardware/forms/ModuleForm.h"
+#include "catalogue/records/Module.h"
+
+class QLineEdit;
+
+namespace AnalogChannel {
+
+/// The averaging lists: "2" to "256" samples, stored as positions 0 to 7.
+QStringList AveragingEntries();
+/// The names of a mode list.
+QStringList ModeNames(const std::vector<tagMode>& modes);
+/// Where the channel's mode stands in a list of `count`, or -1 when the list has no such entry.
+int ListPosition(const tagMode& channel, int count);
+/// The Selection for position `position` of a list of `count`.
+qint16 SelectionAt(int position, int count);
+/// The mode description that the channel's Selection names, or null.
+const tagMode* ModeOf(const tagMode& channel, const std::vector<tagMode>& modes);
+
+/// Chooses position `position` of `modes` for an input channel: the description's numbers, unless the channel already
+/// has that mode and uses it, and the description's range texts either way.
+void SelectInputMode(tagMode& channel, const std::vector<tagMode>& modes, int position);
+
+/// An accepted range, both ends included.
+struct tagRange
+{
+    int lowest = 0;
+    int highest = 0;
+    bool Contains(int value) const { return value >= lowest && value <= highest; }
+    int Nearest(int value) const { return std::clamp(value, lowest, highest); }
+    bool operator==(const tagRange&) const = default;
+};
+
+/// The range of a number that a 16-bit record holds.
+inline constexpr tagRange Word{-32768, 32767};
+/// Any scaled value of the wide-range modules.
+inline constexpr tagRange Wide{-10000, 10000};
+
+/// The output of an analog output channel around its zero value: as far below Zero as Max lies from it.
+tagRange SymmetricOutputRange(int zero, int max);
+/// From Zero to Max, whichever way round they are.
+tagRange PlainOutputRange(int zero, int max);
+
+} // namespace AnalogChannel
+
+/// What the forms of analog channels share: the channel records of their module, the mode lists and the rules by
+/// which a typed number goes to the record.
+///
+/// A channel's Selection is the position of its mode in the list, except that the list's last entry (the channel not
+/// used) is stored as tagMode::Unused. A Selection that a file brings and the list does not have selects nothing and
+/// is range-checked against nothing but the record's width.
+class CAnalogForm : public CModuleForm
+{
+    Q_OBJECT
+
+public:
+    CAnalogForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex);
+
+    /// Remembers the channels as they are, for the values that a refused number goes back to.
+    void OnInitialUpdate() override;
+
+protected:
+    /// Channel `index` of the module, or null when the module has fewer or is gone.
+    tagMode* Channel(int index) const;
+    /// The channel as the form found it when it opened.
+    const tagMode* OpenedChannel(int index) const;
+    /// The module's modes, the last of which leaves a channel unused.
+    const std::vector<tagMode>& Modes() const;
+    /// The module's channel count as it reaches `limit` rows, and no further than its records.
+    int ChannelsShown(int count, int limit) const;
+
+    /// A table of channels: `headers` in the first row, a channel in each row below.
+    QGridLayout& AddTable(QGroupBox& group, const QStringList& headers);
+    /// The label in front of a channel's row.
+    QLabel& AddChannelLabel(QGridLayout& table, int row, const QString& name, const QString& text);
+    /// A read-only text that follows the record.
+    QLineEdit& AddText(QGridLayout& table, int row, int column, const QString& name, std::function<QString()> text);
+    /// A check box in a cell of a table.
+    QCheckBox& AddCheck(QGridLayout& table, int row, int column, const QString& name, const QString& text, Getter get,
+                        Setter set);
+    using CModuleForm::AddCheck;
+
+    /// Typing keeps a minus sign only in front and at most `length` characters, the sign counted or not; a number
+    /// that the field accepts is stored at once, one that it refuses waits for the check when the field is left.
+    void StoreWhileTyping(CNumberField& field, int length, bool signCounts, std::function<void(int)> store);
+
+    /// A channel's zero or maximum value, checked against `range` when its field is left.
+    struct tagCalibration
+    {
+        int channel = 0;
+        bool maximum = false;
+        std::function<AnalogChannel::tagRange()> range;
+        /// The message for a refused number.
+        std::function<QString(const AnalogChannel::tagRange&)> refused;
+        /// What a refused number goes back to when the channel's mode has changed since the form opened.
+        std::function<int(const tagMode& mode)> described;
+        /// The typing rule of StoreWhileTyping.
+        int length = 6;
+        bool signCounts = true;
+    };
+    /// Enabled while the channel is used; a refused number goes back to what the channel had when the form opened,
+    /// or to its mode's value once its mode has changed.
+    CNumberField& AddCalibration(QGridLayout& table, int row, int column, const QString& name,
+                                 tagCalibration calibration);
+
+private:
+    std::vector<tagMode> m_opened;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+class CEditorRegistry;
+
+/// Files the forms of the analog modules, the weighing and loop-control modules and the main module's built-in
+/// channels under their kinds.
+void RegisterAnalogForms(CEditorRegistry& registry);

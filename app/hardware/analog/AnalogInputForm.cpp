@@ -1,0 +1,160 @@
+#include "app/hardware/analog/AnalogInputForm.h"
+
+#include "app/hardware/forms/NumberField.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+using namespace AnalogChannel;
+
+namespace {
+
+constexpr int Channels = 8;
+/// A typed number keeps at most this many characters, its sign among them.
+constexpr int TypedLength = 6;
+
+struct tagInputRow
+{
+    const char* mode;
+    const char* zero;
+    const char* maximum;
+    const char* lowerText;
+    const char* upperText;
+    const char* averaging;
+    const char* label;
+};
+
+constexpr tagInputRow Rows[Channels] = {
+    {"5214", "5408", "5399", "5077", "5078", "5287", "5736"}, {"5223", "5424", "5415", "5089", "5090", "5288", "5737"},
+    {"5232", "5429", "5427", "5101", "5102", "5289", "5738"}, {"5233", "5432", "5430", "5113", "5114", "5290", "5739"},
+    {"5234", "5434", "5433", "5125", "5126", "5291", "5740"}, {"5235", "5436", "5435", "5132", "5133", "5292", "5741"},
+    {"5236", "5438", "5437", "5134", "5135", "5293", "5742"}, {"5237", "5440", "5439", "5136", "5137", "5294", "5743"},
+};
+
+/// The modules whose every mode spans the wide range, whatever its description says.
+bool HasWideRange(quint16 typeNo)
+{
+    return typeNo == 0x1010 || typeNo == 0x1020 || typeNo == 0x7020;
+}
+
+} // namespace
+
+void CQLHDSetViewAD::OnInitialUpdate()
+{
+    CAnalogForm::OnInitialUpdate();
+    const int count = static_cast<int>(Modes().size());
+    for (int channel = 0; channel < Channels; ++channel) {
+        if (tagMode* setting = Channel(channel))
+            SelectInputMode(*setting, Modes(), ListPosition(*setting, count));
+    }
+    Fill();
+    MarkModified();
+}
+
+void CQLHDSetViewAD::Build()
+{
+    const tagModule* module = Module();
+    // A count of 0, or more than the rows, shows them all.
+    const int count = module && module->AD >= 1 && module->AD < Channels ? module->AD : Channels;
+    QGridLayout& table = AddTable(AddGroup(tr("Input channels"), "channels"),
+                                  {tr("Channel"), tr("Mode"), tr("Zero value"), tr("Analog zero"), tr("Maximum value"),
+                                   tr("Analog maximum"), tr("Averaging\n(samples)")});
+    for (int channel = 0; channel < ChannelsShown(count, Channels); ++channel)
+        AddChannel(table, channel);
+    AddDefaultAndHelp("5036", "5048");
+}
+
+void CQLHDSetViewAD::AddChannel(QGridLayout& table, int channel)
+{
+    const tagInputRow& ids = Rows[channel];
+    const int row = channel + 1;
+    AddChannelLabel(table, row, ids.label, tr("CH%1").arg(channel + 1));
+    const auto used = [this, channel] {
+        const tagMode* setting = Channel(channel);
+        return setting && setting->Selection != tagMode::Unused;
+    };
+    AddList(
+        table, row, 1, ids.mode, ModeNames(Modes()),
+        [this, channel] {
+            const tagMode* setting = Channel(channel);
+            return setting ? ListPosition(*setting, static_cast<int>(Modes().size())) : -1;
+        },
+        [this, channel](int position) {
+            if (tagMode* setting = Channel(channel))
+                SelectInputMode(*setting, Modes(), position);
+            Fill();
+        });
+    AddCalibration(table, channel, false);
+    AddText(table, row, 3, ids.lowerText, [this, channel] {
+        const tagMode* setting = Channel(channel);
+        return setting ? setting->AZero : QString();
+    });
+    AddCalibration(table, channel, true);
+    AddText(table, row, 5, ids.upperText, [this, channel] {
+        const tagMode* setting = Channel(channel);
+        return setting ? setting->AMax : QString();
+    });
+    QComboBox& averaging = AddList(
+        table, row, 6, ids.averaging, AveragingEntries(),
+        [this, channel] {
+            const tagMode* setting = Channel(channel);
+            return setting ? setting->Sample : -1;
+        },
+        [this, channel](int position) {
+            if (tagMode* setting = Channel(channel))
+                setting->Sample = static_cast<qint16>(position);
+        });
+    EnableWhen(averaging, used);
+}
+
+void CQLHDSetViewAD::AddCalibration(QGridLayout& table, int channel, bool maximum)
+{
+    const tagInputRow& ids = Rows[channel];
+    tagCalibration calibration;
+    calibration.channel = channel;
+    calibration.maximum = maximum;
+    calibration.range = [this, channel, maximum] { return AcceptedRange(channel, maximum); };
+    calibration.refused = [this, channel, maximum](const tagRange& range) {
+        const QString text = maximum ? tr("Module %1, channel %2: the maximum value must lie from %3 to %4.")
+                                     : tr("Module %1, channel %2: the zero value must lie from %3 to %4.");
+        return text.arg(GetModuleIndex()).arg(channel + 1).arg(range.lowest).arg(range.highest);
+    };
+    // The wide modules take every mode around 0.
+    calibration.described = [this, maximum](const tagMode& mode) {
+        return HasWideRange(Module()->TypeNo) ? 0 : static_cast<int>(maximum ? mode.Max : mode.Zero);
+    };
+    calibration.length = TypedLength;
+    AddCalibration(table, channel + 1, maximum ? 4 : 2, maximum ? ids.maximum : ids.zero, std::move(calibration));
+}
+
+tagRange CQLHDSetViewAD::AcceptedRange(int channel, bool maximum) const
+{
+    const tagModule* module = Module();
+    const tagMode* setting = Channel(channel);
+    if (!module || !setting)
+        return Word;
+    if (HasWideRange(module->TypeNo))
+        return Wide;
+    const tagMode* mode = ModeOf(*setting, module->modes);
+    if (!mode)
+        return Word;
+    const int described = maximum ? mode->Max : mode->Zero;
+    return {described - 1000, described + 1000};
+}
+
+void CQLHDSetViewAD::RestoreDefaults()
+{
+    if (Modes().empty())
+        return;
+    const tagMode& unused = Modes().back();
+    for (int channel = 0; channel < Channels; ++channel) {
+        if (tagMode* setting = Channel(channel)) {
+            setting->Selection = tagMode::Unused;
+            setting->Zero = unused.Zero;
+            setting->Max = unused.Max;
+            setting->Sample = unused.Sample;
+        }
+    }
+}

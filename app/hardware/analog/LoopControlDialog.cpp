@@ -1,0 +1,155 @@
+#include "app/hardware/analog/LoopControlDialog.h"
+
+#include "app/hardware/forms/NumberField.h"
+#include "app/services/Prompts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+struct tagSwitchRow
+{
+    const char* on;
+    const char* off;
+};
+
+constexpr tagSwitchRow SwitchRows[CDlgLCControl::Switches] = {
+    {"5670", "5671"}, {"5662", "5657"}, {"5659", "5648"}, {"5646", "5661"}, {"5660", "5647"},
+};
+
+constexpr const char* FlagNames[CDlgLCControl::FlagBits] = {"5277", "5259", "5244"};
+
+struct tagValueRow
+{
+    const char* name;
+    const char* label;
+    int lowest;
+    int highest;
+    qint16 tagLCControl::*field;
+    /// Read as unsigned: the record keeps these in 16 bits without a sign.
+    bool isUnsigned;
+};
+
+const tagValueRow ValueRows[CDlgLCControl::Values] = {
+    {"5507", QT_TRANSLATE_NOOP("CDlgLCControl", "Set value"), -32768, 32767, &tagLCControl::SetPoint, false},
+    {"5544", QT_TRANSLATE_NOOP("CDlgLCControl", "Offset"), -32768, 32767, &tagLCControl::Offset, false},
+    {"5447", QT_TRANSLATE_NOOP("CDlgLCControl", "Control period"), 1, 100, &tagLCControl::ControlPeriod, true},
+    {"5511", QT_TRANSLATE_NOOP("CDlgLCControl", "Proportional band"), 1, 10000, &tagLCControl::ProportionalBand, true},
+    {"5484", QT_TRANSLATE_NOOP("CDlgLCControl", "Integral time"), 1, 3600, &tagLCControl::IntegralTime, true},
+    {"5465", QT_TRANSLATE_NOOP("CDlgLCControl", "Derivative time"), 0, 3600, &tagLCControl::DerivativeTime, true},
+    {"5501", QT_TRANSLATE_NOOP("CDlgLCControl", "Output upper limit"), -32768, 32767, &tagLCControl::OutputHigh, false},
+    {"5502", QT_TRANSLATE_NOOP("CDlgLCControl", "Output lower limit"), -32768, 32767, &tagLCControl::OutputLow, false},
+    {"5482", QT_TRANSLATE_NOOP("CDlgLCControl", "Input upper limit"), -32768, 32767, &tagLCControl::InputHigh, false},
+    {"5483", QT_TRANSLATE_NOOP("CDlgLCControl", "Input lower limit"), -32768, 32767, &tagLCControl::InputLow, false},
+};
+
+enum ValueIndex { OutputHigh = 6, OutputLow = 7, InputHigh = 8, InputLow = 9 };
+
+} // namespace
+
+CDlgLCControl::CDlgLCControl(tagLCControl& record, IPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_record(record), m_prompts(prompts)
+{
+    setObjectName("dialog236");
+    setWindowTitle(tr("Loop Control"));
+    auto* layout = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    layout->addLayout(columns);
+
+    auto* options = new QGroupBox(tr("Options"));
+    auto* optionGrid = new QGridLayout(options);
+    for (int index = 0; index < Switches; ++index) {
+        auto* group = new QButtonGroup(this);
+        m_on[index] = new QRadioButton(tr("On"));
+        m_on[index]->setObjectName(SwitchRows[index].on);
+        auto* off = new QRadioButton(tr("Off"));
+        off->setObjectName(SwitchRows[index].off);
+        group->addButton(m_on[index]);
+        group->addButton(off);
+        (m_record.Switches[index] ? m_on[index] : off)->setChecked(true);
+        optionGrid->addWidget(new QLabel(tr("Switch %1").arg(index + 1)), index, 0);
+        optionGrid->addWidget(m_on[index], index, 1);
+        optionGrid->addWidget(off, index, 2);
+    }
+    for (int bit = 0; bit < FlagBits; ++bit) {
+        m_flags[bit] = new QCheckBox(tr("Flag bit %1").arg(bit));
+        m_flags[bit]->setObjectName(FlagNames[bit]);
+        m_flags[bit]->setChecked((m_record.Flags >> bit) & 1);
+        optionGrid->addWidget(m_flags[bit], Switches + bit, 0, 1, 3);
+    }
+    optionGrid->setRowStretch(Switches + FlagBits, 1);
+    columns->addWidget(options);
+
+    auto* values = new QGroupBox(tr("Values"));
+    auto* valueGrid = new QGridLayout(values);
+    for (int index = 0; index < Values; ++index) {
+        const tagValueRow& row = ValueRows[index];
+        auto* field = new CNumberField;
+        field->setObjectName(row.name);
+        field->SetRange(row.lowest, row.highest);
+        const qint16 stored = m_record.*row.field;
+        field->SetValue(row.isUnsigned ? static_cast<quint16>(stored) : stored);
+        auto* label = new QLabel(tr(row.label));
+        label->setBuddy(field);
+        valueGrid->addWidget(label, index, 0);
+        valueGrid->addWidget(field, index, 1);
+        m_values[index] = field;
+    }
+    columns->addWidget(values);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+int CDlgLCControl::RefusedValue() const
+{
+    // The limits come first, as pairs: each lower limit must stay below its upper one.
+    if (m_values[InputLow]->Value() >= m_values[InputHigh]->Value()) {
+        m_prompts.Warn(tr("The input lower limit must be less than the input upper limit."));
+        return InputLow;
+    }
+    if (m_values[OutputLow]->Value() >= m_values[OutputHigh]->Value()) {
+        m_prompts.Warn(tr("The output lower limit must be less than the output upper limit."));
+        return OutputLow;
+    }
+    for (int index = 0; index < Values; ++index) {
+        const CNumberField& field = *m_values[index];
+        if (!field.Accepts(field.Value())) {
+            m_prompts.Warn(field.RangeMessage());
+            return index;
+        }
+    }
+    return -1;
+}
+
+void CDlgLCControl::FocusValue(int value)
+{
+    m_values[value]->setFocus();
+    m_values[value]->selectAll();
+}
+
+void CDlgLCControl::accept()
+{
+    if (const int refused = RefusedValue(); refused >= 0) {
+        FocusValue(refused);
+        return;
+    }
+    for (int index = 0; index < Switches; ++index)
+        m_record.Switches[index] = m_on[index]->isChecked();
+    for (int bit = 0; bit < FlagBits; ++bit) {
+        const quint16 mask = 1u << bit;
+        m_record.Flags = m_flags[bit]->isChecked() ? (m_record.Flags | mask) : (m_record.Flags & ~mask);
+    }
+    for (int index = 0; index < Values; ++index)
+        m_record.*ValueRows[index].field = static_cast<qint16>(m_values[index]->Value());
+    QDialog::accept();
+}

@@ -1,0 +1,390 @@
+#include "app/hardware/analog/SpecialModuleForm.h"
+
+#include "app/hardware/forms/NumberField.h"
+#include "datamodel/hardware/HDSetData.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace AnalogChannel;
+using Group = CQLHDSetViewSpec::Group;
+
+namespace {
+
+struct tagPositionRow
+{
+    Group group;
+    /// The position's part of the modes: from `first`, `count` entries.
+    int first;
+    int count;
+    const char* mode;
+    const char* sample;
+    const char* zero;
+    const char* maximum;
+    const char* lowerText;
+    const char* upperText;
+    const char* label;
+    /// The output of a DA position, the calibration weight of the WT one.
+    const char* extra;
+    const char* check;
+};
+
+constexpr tagPositionRow Rows[CQLHDSetViewSpec::Positions] = {
+    {Group::AD, 0, 3, "5202", "5206", "5373", "5372", "5370", "5371", "5746", nullptr, nullptr},
+    {Group::AD, 0, 3, "5203", "5207", "5377", "5376", "5374", "5375", "5747", nullptr, nullptr},
+    {Group::AD, 0, 1, "5204", "5208", "5381", "5380", "5378", "5379", "5748", nullptr, nullptr},
+    {Group::AD, 0, 1, "5205", "5209", "5385", "5384", "5382", "5383", "5749", nullptr, nullptr},
+    {Group::DA, 3, 3, "5245", nullptr, "5457", "5455", "5453", "5454", "5764", "5456", "5310"},
+    {Group::DA, 3, 3, "5246", nullptr, "5462", "5460", "5458", "5459", "5765", "5461", "5311"},
+    {Group::PT, 6, 4, "5281", "5283", "5517", "5516", "5514", "5515", "5819", nullptr, nullptr},
+    {Group::PT, 6, 4, "5282", "5284", "5521", "5520", "5518", "5519", "5820", nullptr, nullptr},
+    {Group::WT, 10, 1, "5307", "5308", "5557", "5555", "5553", "5554", "5842", "5556", nullptr},
+};
+
+struct tagGroupRow
+{
+    Group group;
+    const char* name;
+    const char* text;
+    int firstPosition;
+    int positions;
+};
+
+constexpr tagGroupRow Groups[] = {
+    {Group::AD, "5745", "AD", 0, 4},
+    {Group::DA, "5763", "DA", 4, 2},
+    {Group::PT, "5818", "PT", 6, 2},
+    {Group::WT, "5841", "WT", 8, 1},
+};
+
+enum Column { LabelColumn, ModeColumn, ZeroColumn, LowerColumn, MaxColumn, UpperColumn, ExtraColumn, LastColumn };
+
+constexpr int TypedDigits = 5;
+constexpr quint16 WidePT = 0x1020;
+
+bool IsBipolar(const QString& modeName)
+{
+    return modeName.contains(u'-');
+}
+
+} // namespace
+
+CQLHDSetViewSpec::CQLHDSetViewSpec(CMDIDocument& hardware, int moduleIndex)
+    : CAnalogForm(hardware, ModuleFormKind::Special, moduleIndex)
+{
+    SetRefusalsKeepTheUser(false);
+}
+
+const tagModule& CQLHDSetViewSpec::Main() const
+{
+    static const tagModule none;
+    const tagModule* main = Hardware().GetMainModule();
+    return main ? *main : none;
+}
+
+std::vector<int> CQLHDSetViewSpec::Offered(int position) const
+{
+    const tagPositionRow& row = Rows[position];
+    const int count = static_cast<int>(Modes().size());
+    std::vector<int> offered;
+    // A catalogue with fewer modes offers what it has, and never an entry that it lacks.
+    for (int index = row.first; index < row.first + row.count && index < count - 1; ++index)
+        offered.push_back(index);
+    if (count > 0)
+        offered.push_back(count - 1);
+    return offered;
+}
+
+const tagMode* CQLHDSetViewSpec::ModeAt(int position, int entry) const
+{
+    const std::vector<int> offered = Offered(position);
+    if (entry < 0 || entry >= static_cast<int>(offered.size()))
+        return nullptr;
+    const int index = entry == static_cast<int>(offered.size()) - 1 ? Rows[position].first : offered[entry];
+    return index < static_cast<int>(Modes().size()) ? &Modes()[index] : nullptr;
+}
+
+void CQLHDSetViewSpec::OnInitialUpdate()
+{
+    for (int output = 0; output < Outputs; ++output) {
+        if (const tagMode* setting = Channel(FirstOutput + output)) {
+            m_outputRange[output] = setting->Selection == 0 ? SymmetricOutputRange(setting->Zero, setting->Max)
+                                                            : PlainOutputRange(setting->Zero, setting->Max);
+        }
+    }
+    CAnalogForm::OnInitialUpdate();
+}
+
+void CQLHDSetViewSpec::Build()
+{
+    const tagModule& main = Main();
+    const int counts[] = {std::min<int>(main.SPECAD, 4), std::min<int>(main.SPECDA, 2), std::min<int>(main.SPECPT, 2),
+                          std::min<int>(main.SPECWT, 1)};
+    for (const tagGroupRow& group : Groups) {
+        const int count = counts[static_cast<int>(group.group)];
+        if (count > 0)
+            AddGroupOf(group.group, count);
+    }
+    if (std::ranges::all_of(counts, [](int count) { return count == 0; }))
+        AddLabel(Body(), "noChannels", tr("The main module has no built-in analog channels."));
+    AddDefaultAndHelp("5036");
+}
+
+void CQLHDSetViewSpec::AddGroupOf(Group group, int count)
+{
+    const tagGroupRow& row = Groups[static_cast<int>(group)];
+    const tagModule& main = Main();
+    QString title;
+    QStringList headers = {tr("Channel"),     tr("Mode"),          tr("Zero value"),
+                           tr("Analog zero"), tr("Maximum value"), tr("Analog maximum")};
+    switch (group) {
+    case Group::AD:
+        title = tr("Analog inputs: %1").arg(main.SPECAD);
+        headers << tr("Averaging\n(samples)");
+        break;
+    case Group::DA:
+        title = tr("Analog outputs: %1").arg(main.SPECDA);
+        headers << tr("Output") << tr("Output value");
+        break;
+    case Group::PT:
+        title = tr("Temperature inputs: %1").arg(main.SPECPT);
+        headers << tr("Averaging\n(samples)");
+        break;
+    case Group::WT:
+        title = tr("Weighing inputs: %1").arg(main.SPECWT);
+        headers << tr("Averaging\n(samples)") << tr("Calibration weight");
+        break;
+    }
+    QGridLayout& table = AddTable(AddGroup(title, row.name), headers);
+    for (int index = 0; index < count; ++index) {
+        const int position = row.firstPosition + index;
+        if (!Channel(position))
+            continue;
+        if (group == Group::DA)
+            AddOutput(table, index + 1, position);
+        else
+            AddInput(table, index + 1, position);
+    }
+}
+
+void CQLHDSetViewSpec::AddModeList(QGridLayout& table, int row, int position)
+{
+    QStringList names;
+    for (const int index : Offered(position))
+        names << Modes()[index].Name;
+    AddList(
+        table, row, ModeColumn, Rows[position].mode, names,
+        [this, position] {
+            const tagMode* setting = Channel(position);
+            return setting ? ListPosition(*setting, static_cast<int>(Offered(position).size())) : -1;
+        },
+        [this, position](int entry) { SelectMode(position, entry); });
+}
+
+void CQLHDSetViewSpec::SelectMode(int position, int entry)
+{
+    tagMode* setting = Channel(position);
+    const tagMode* mode = ModeAt(position, entry);
+    if (!setting || !mode)
+        return;
+    const int count = static_cast<int>(Offered(position).size());
+    const bool isDefault = entry == count - 1;
+    const bool output = Rows[position].group == Group::DA;
+    if (isDefault || entry != ListPosition(*setting, count)) {
+        setting->Zero = mode->Zero;
+        setting->Max = mode->Max;
+        if (output)
+            setting->Out = mode->Out;
+        else
+            setting->Sample = mode->Sample;
+        if (output && isDefault)
+            setting->Check = mode->Check;
+    }
+    setting->AZero = mode->AZero;
+    setting->AMax = mode->AMax;
+    setting->Selection = SelectionAt(entry, count);
+    if (output)
+        ScaleChanged(position - FirstOutput);
+    Fill();
+}
+
+tagRange CQLHDSetViewSpec::AcceptedRange(int position, bool maximum) const
+{
+    const tagMode* setting = Channel(position);
+    const tagModule* module = Module();
+    if (!setting || !module || Rows[position].group != Group::PT)
+        return Wide;
+    if (module->TypeNo == WidePT)
+        return Wide;
+    const int index = Rows[position].first + setting->Selection;
+    if (setting->Selection < 0 || index >= static_cast<int>(Modes().size()))
+        return Word;
+    const int reference = maximum ? Modes()[index].Max : Modes()[index].Zero;
+    return {reference - 1000, reference + 1000};
+}
+
+void CQLHDSetViewSpec::AddInput(QGridLayout& table, int row, int position)
+{
+    const tagPositionRow& ids = Rows[position];
+    const tagGroupRow& group = Groups[static_cast<int>(ids.group)];
+    // The temperature inputs count on from the analog inputs when the module has those.
+    const int number =
+        position - group.firstPosition + 1 + (ids.group == Group::PT && Module() && Module()->SPECAD != 0 ? 2 : 0);
+    AddChannelLabel(table, row, ids.label, QString("%1%2").arg(group.text).arg(number));
+    const auto setting = [this, position] { return Channel(position); };
+    const auto used = [setting] { return setting() && setting()->Selection != tagMode::Unused; };
+    AddModeList(table, row, position);
+
+    for (const bool maximum : {false, true}) {
+        tagCalibration calibration;
+        calibration.channel = position;
+        calibration.maximum = maximum;
+        calibration.range = [this, position, maximum] { return AcceptedRange(position, maximum); };
+        calibration.refused = [this, text = QString(group.text), number, maximum](const tagRange& range) {
+            return tr("Module %1, %2 channel %3, %4: enter a value from %5 to %6.")
+                .arg(GetModuleIndex())
+                .arg(text)
+                .arg(number)
+                .arg(maximum ? "CH-D1" : "CH-D0")
+                .arg(range.lowest)
+                .arg(range.highest);
+        };
+        // After a change of mode, a temperature input goes back to its mode's value and the others to 0.
+        calibration.described = [this, position, maximum](const tagMode&) {
+            const tagRange range = AcceptedRange(position, maximum);
+            return Rows[position].group == Group::PT && range != Wide && range != Word
+                       ? (range.lowest + range.highest) / 2
+                       : 0;
+        };
+        calibration.length = TypedDigits;
+        calibration.signCounts = false;
+        AddCalibration(table, row, maximum ? MaxColumn : ZeroColumn, maximum ? ids.maximum : ids.zero,
+                       std::move(calibration));
+    }
+    AddText(table, row, LowerColumn, ids.lowerText, [setting] { return setting() ? setting()->AZero : QString(); });
+    AddText(table, row, UpperColumn, ids.upperText, [setting] { return setting() ? setting()->AMax : QString(); });
+    QComboBox& sample = AddList(
+        table, row, ExtraColumn, ids.sample, AveragingEntries(),
+        [setting] { return setting() ? setting()->Sample : -1; },
+        [setting](int entry) {
+            if (tagMode* stored = setting())
+                stored->Sample = static_cast<qint16>(entry);
+        });
+    EnableWhen(sample, used);
+
+    if (ids.extra) {
+        const auto store = [setting](int value) {
+            if (tagMode* stored = setting())
+                stored->ExtraValue = static_cast<qint16>(value);
+        };
+        CNumberField& extra = AddNumber(
+            table, row, LastColumn, ids.extra, Word.lowest, Word.highest,
+            [setting] { return setting() ? setting()->ExtraValue : 0; }, store);
+        StoreWhileTyping(extra, TypedDigits, false, store);
+        EnableWhen(extra, used);
+    }
+}
+
+void CQLHDSetViewSpec::AddOutput(QGridLayout& table, int row, int position)
+{
+    const tagPositionRow& ids = Rows[position];
+    const int output = position - FirstOutput;
+    AddChannelLabel(table, row, ids.label, QString("DA%1").arg(output + 1));
+    const auto setting = [this, position] { return Channel(position); };
+    const auto used = [setting] { return setting() && setting()->Selection != tagMode::Unused; };
+    AddModeList(table, row, position);
+
+    for (const bool maximum : {false, true}) {
+        CNumberField& scale = AddNumber(
+            table, row, maximum ? MaxColumn : ZeroColumn, maximum ? ids.maximum : ids.zero, Wide.lowest, Wide.highest,
+            [setting, maximum] { return setting() ? (maximum ? setting()->Max : setting()->Zero) : 0; },
+            [this, setting, output, maximum](int value) {
+                if (tagMode* stored = setting()) {
+                    (maximum ? stored->Max : stored->Zero) = static_cast<qint16>(value);
+                    ScaleChanged(output);
+                }
+            });
+        // Pulled back to the wide range as it is typed; stored when the field is left.
+        connect(&scale, &QLineEdit::textEdited, this, [this, &scale] {
+            const int value = scale.Value();
+            if (!IsFilling() && !Wide.Contains(value)) {
+                const CFilling filling(*this);
+                scale.SetValue(Wide.Nearest(value));
+            }
+        });
+        EnableWhen(scale, used);
+    }
+    AddText(table, row, LowerColumn, ids.lowerText, [setting] { return setting() ? setting()->AZero : QString(); });
+    AddText(table, row, UpperColumn, ids.upperText, [setting] { return setting() ? setting()->AMax : QString(); });
+
+    QCheckBox& check = AddCheck(
+        table, row, ExtraColumn, ids.check, tr("Set"), [setting] { return setting() ? setting()->Check : 0; },
+        [this, setting](int on) {
+            if (tagMode* stored = setting()) {
+                stored->Check = static_cast<qint16>(on);
+                if (!on)
+                    stored->Out = 0;
+            }
+            Fill();
+        });
+    EnableWhen(check, used);
+
+    const auto store = [setting](int value) {
+        if (tagMode* stored = setting())
+            stored->Out = static_cast<qint16>(value);
+    };
+    CNumberField& value = AddNumber(
+        table, row, LastColumn, ids.extra, Wide.lowest, Wide.highest,
+        [setting] { return setting() ? setting()->Out : 0; }, store,
+        [this, output] {
+            return tr("Output %1: the output value must lie from %2 to %3.")
+                .arg(output + 1)
+                .arg(m_outputRange[output].lowest)
+                .arg(m_outputRange[output].highest);
+        });
+    RestoreRefusedTo(value, [this, &value, output] { return m_outputRange[output].Nearest(value.Value()); });
+    StoreWhileTyping(value, 6, true, store);
+    AddRefresher(
+        [this, &value, output] { value.SetRange(m_outputRange[output].lowest, m_outputRange[output].highest); });
+    EnableWhen(value, [used, setting] { return used() && setting()->Check != 0; });
+}
+
+void CQLHDSetViewSpec::ScaleChanged(int output)
+{
+    tagMode* setting = Channel(FirstOutput + output);
+    if (!setting)
+        return;
+    const tagMode* mode =
+        setting->Selection == tagMode::Unused ? nullptr : ModeAt(FirstOutput + output, setting->Selection);
+    const bool bipolar = mode && IsBipolar(mode->Name);
+    const tagRange range =
+        bipolar ? SymmetricOutputRange(setting->Zero, setting->Max) : PlainOutputRange(setting->Zero, setting->Max);
+    m_outputRange[output] = range;
+    if (!range.Contains(setting->Out))
+        setting->Out = static_cast<qint16>(range.Nearest(setting->Out));
+}
+
+void CQLHDSetViewSpec::RestoreDefaults()
+{
+    for (int position = 0; position < Positions; ++position) {
+        tagMode* setting = Channel(position);
+        const tagPositionRow& row = Rows[position];
+        if (!setting || row.group == Group::WT || row.first >= static_cast<int>(Modes().size()))
+            continue;
+        const tagMode& first = Modes()[row.first];
+        setting->Selection = tagMode::Unused;
+        setting->Zero = first.Zero;
+        setting->Max = first.Max;
+        if (row.group == Group::DA) {
+            setting->Check = first.Check;
+            setting->Out = first.Out;
+            ScaleChanged(position - FirstOutput);
+        } else {
+            setting->Sample = first.Sample;
+        }
+    }
+}

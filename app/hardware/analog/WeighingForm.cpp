@@ -1,0 +1,150 @@
+#include "app/hardware/analog/WeighingForm.h"
+
+#include "app/hardware/forms/NumberField.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+struct tagWeighingRow
+{
+    const char* mode;
+    const char* sensitivity;
+    const char* check;
+    const char* fullScale;
+    const char* weight;
+    const char* averaging;
+    const char* label;
+};
+
+constexpr tagWeighingRow Rows[CQLHDSetViewWT::Channels] = {
+    {"2058", "2184", "2108", "2193", "2176", "2051", "channel1"},
+    {"2059", "2185", "2109", "2194", "2177", "2052", "channel2"},
+    {"2060", "2186", "2110", "2195", "2178", "2053", "channel3"},
+    {"2061", "2187", "2111", "2196", "2179", "2054", "channel4"},
+};
+
+enum Column { LabelColumn, ModeColumn, SensitivityColumn, CheckColumn, FullScaleColumn, WeightColumn, AverageColumn };
+
+/// The two entries of a mode list and the modes they store.
+constexpr quint16 ModeValues[] = {0, tagMode::Unused};
+/// The averaging list stores the count itself.
+constexpr quint16 AverageCounts[] = {2, 4, 8, 16, 32, 64, 128, 256};
+/// The values are 16 bits without a sign.
+constexpr int Highest = 65535;
+
+template <std::size_t Size>
+int PositionOf(const quint16 (&values)[Size], quint16 value)
+{
+    const auto found = std::ranges::find(values, value);
+    return found == std::end(values) ? -1 : static_cast<int>(found - std::begin(values));
+}
+
+} // namespace
+
+tagWTModule* CQLHDSetViewWT::Record(int channel) const
+{
+    tagModule* module = Module();
+    return module ? &module->WT[channel] : nullptr;
+}
+
+void CQLHDSetViewWT::OnInitialUpdate()
+{
+    CAnalogForm::OnInitialUpdate();
+    MarkModified();
+}
+
+void CQLHDSetViewWT::Build()
+{
+    const tagModule* module = Module();
+    const int inUse = module ? std::min<int>(module->AD, Channels) : 0;
+    QGridLayout& table = AddTable(AddGroup(tr("Weighing channels"), "channels"),
+                                  {tr("Channel"), tr("Mode"), tr("Sensitivity"), tr("Full scale"),
+                                   tr("Full-scale value"), tr("Calibration weight"), tr("Averaging\n(samples)")});
+    for (int channel = 0; channel < Channels; ++channel) {
+        if (channel < inUse) {
+            AddChannel(table, channel);
+            continue;
+        }
+        // A channel that the module lacks keeps only its empty mode list.
+        auto* label = new QLabel(tr("CH%1").arg(channel + 1));
+        label->setObjectName(Rows[channel].label);
+        label->setEnabled(false);
+        table.addWidget(label, channel + 1, LabelColumn);
+        auto* empty = new QComboBox;
+        empty->setObjectName(Rows[channel].mode);
+        empty->setEnabled(false);
+        table.addWidget(empty, channel + 1, ModeColumn);
+    }
+    AddDefaultAndHelp("2001");
+}
+
+void CQLHDSetViewWT::AddChannel(QGridLayout& table, int channel)
+{
+    const tagWeighingRow& ids = Rows[channel];
+    const int row = channel + 1;
+    AddChannelLabel(table, row, ids.label, tr("CH%1").arg(channel + 1));
+    const auto record = [this, channel] { return Record(channel); };
+    const auto used = [record] { return record() && record()->Mode != tagMode::Unused; };
+
+    AddList(
+        table, row, ModeColumn, ids.mode, {tr("In use"), tr("Not used")},
+        [record] { return record() ? PositionOf(ModeValues, record()->Mode) : -1; },
+        [this, record](int position) {
+            tagWTModule* stored = record();
+            if (!stored || stored->Mode == ModeValues[position])
+                return;
+            // Another mode starts from the defaults.
+            stored->LoadDefault();
+            stored->Mode = ModeValues[position];
+            Fill();
+        });
+
+    const auto addValue = [&](const char* name, int column, quint16 tagWTModule::*field) -> CNumberField& {
+        const auto store = [record, field](int value) {
+            if (tagWTModule* stored = record())
+                stored->*field = static_cast<quint16>(value);
+        };
+        CNumberField& number = AddNumber(
+            table, row, column, name, 0, Highest, [record, field] { return record() ? record()->*field : 0; }, store);
+        StoreWhileTyping(number, 5, true, store);
+        return number;
+    };
+    EnableWhen(addValue(ids.sensitivity, SensitivityColumn, &tagWTModule::Sensitivity), used);
+    QCheckBox& check = AddCheck(
+        table, row, CheckColumn, ids.check, tr("Set"), [record] { return record() ? record()->Check : false; },
+        [this, record](int on) {
+            if (tagWTModule* stored = record()) {
+                stored->Check = on != 0;
+                stored->FullScale = tagWTModule{}.FullScale;
+            }
+            Fill();
+        });
+    EnableWhen(check, used);
+    EnableWhen(addValue(ids.fullScale, FullScaleColumn, &tagWTModule::FullScale),
+               [used, record] { return used() && record()->Check; });
+    EnableWhen(addValue(ids.weight, WeightColumn, &tagWTModule::CalibrationWeight), used);
+
+    QStringList counts;
+    for (const quint16 count : AverageCounts)
+        counts << QString::number(count);
+    QComboBox& averaging = AddList(
+        table, row, AverageColumn, ids.averaging, counts,
+        [record] { return record() ? PositionOf(AverageCounts, record()->AverageCount) : -1; },
+        [record](int position) {
+            if (tagWTModule* stored = record())
+                stored->AverageCount = AverageCounts[position];
+        });
+    EnableWhen(averaging, used);
+}
+
+void CQLHDSetViewWT::RestoreDefaults()
+{
+    const tagModule* module = Module();
+    for (int channel = 0; module && channel < std::min<int>(module->AD, Channels); ++channel)
+        Record(channel)->LoadDefault();
+}

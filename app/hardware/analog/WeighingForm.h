@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/hardware/analog/AnalogForm.h"
+
+/// The weighing module: up to four load-cell channels, each in use or not, with its sensitivity, its full scale when
+/// that is set, its calibration weight and its averaging.
+class CQLHDSetViewWT : public CAnalogForm
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Channels = 4;
+
+    CQLHDSetViewWT(CMDIDocument& hardware, int moduleIndex)
+        : CAnalogForm(hardware, ModuleFormKind::Weighing, moduleIndex)
+    {}
+
+    /// Showing the form writes every value back, so it marks the project modified.
+    void OnInitialUpdate() override;
+
+private:
+    void Build() override;
+    void RestoreDefaults() override;
+
+    void AddChannel(QGridLayout& table, int channel);
+    tagWTModule* Record(int channel) const;
+};

@@ -1,0 +1,425 @@
+#include "app/hardware/analog/AnalogBoardForm.h"
+#include "app/hardware/analog/AnalogInputForm.h"
+#include "app/hardware/analog/AnalogOutputForm.h"
+#include "app/hardware/analog/LoopControlDialog.h"
+#include "app/hardware/analog/LoopControlForm.h"
+#include "app/hardware/analog/SpecialModuleForm.h"
+#include "app/hardware/analog/WeighingForm.h"
+#include "app/hardware/document/HDSetDoc.h"
+#include "app/hardware/forms/NumberField.h"
+#include "catalogue/XMLHDSetQueryer.h"
+#include "datamodel/hardware/HDSetData.h"
+#include "tests/app/support/FakeServices.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/Widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace AnalogChannel;
+
+namespace {
+
+/// A form of one analog module of an open project, shown as the editor shows it.
+template <typename Form>
+class AnalogFormTest : public ::testing::Test
+{
+protected:
+    explicit AnalogFormTest(quint16 model = 0xC044) : fake(model), document(fake.services) {}
+
+    Form& Open(int moduleIndex)
+    {
+        form = std::make_unique<Form>(document, moduleIndex);
+        form->OnInitialUpdate();
+        form->resize(1100, 600);
+        ShowAndActivate(*form);
+        return *form;
+    }
+
+    int AddModule(const QString& model)
+    {
+        for (const tagModule& module : fake.GetHDSetQueryer()->GetSpecialModule()) {
+            if (module.TypeName == model) {
+                Hardware().AddModule(module);
+                return Hardware().GetModuleCount() - 1;
+            }
+        }
+        throw std::runtime_error("no model " + model.toStdString());
+    }
+
+    int FindModule(quint16 typeId)
+    {
+        const std::vector<tagModule>& modules = *Hardware().GetHDsetProAddr();
+        for (int index = 0; index < static_cast<int>(modules.size()); ++index) {
+            if (modules[index].TypeID == typeId)
+                return index;
+        }
+        throw std::runtime_error("no built-in module");
+    }
+
+    template <typename Widget = QWidget>
+    Widget& Field(const QString& name)
+    {
+        return Child<Widget>(*form, name);
+    }
+
+    void Choose(const QString& list, int index)
+    {
+        auto& combo = Field<QComboBox>(list);
+        combo.setCurrentIndex(index);
+        emit combo.activated(index);
+    }
+
+    /// Takes the focus from the field being edited, as a click elsewhere on the form does.
+    void Leave() { form->setFocus(Qt::MouseFocusReason); }
+
+    CHDSetData& Hardware() { return *document.GetHDSetData(); }
+    tagModule& Module(int index) { return (*Hardware().GetHDsetProAddr())[index]; }
+
+    CFakeServices fake;
+    CQLHDSetDoc document;
+    std::unique_ptr<Form> form;
+    CDialogScript dialogs;
+};
+
+using AnalogInputForm = AnalogFormTest<CQLHDSetViewAD>;
+using AnalogOutputForm = AnalogFormTest<CQLHDSetViewDA>;
+using LoopControlForm = AnalogFormTest<CQLHDSetViewLC>;
+using WeighingForm = AnalogFormTest<CQLHDSetViewWT>;
+using AnalogBoardForm = AnalogFormTest<CQLHDSetView2AD2DA>;
+
+class SpecialModuleForm : public AnalogFormTest<CQLHDSetViewSpec>
+{
+protected:
+    SpecialModuleForm() : AnalogFormTest(0xA204) {}
+};
+
+class LoopControlModule : public LoopControlForm
+{
+protected:
+    LoopControlModule() : LoopControlForm(0xA604) {}
+};
+
+} // namespace
+
+TEST_F(AnalogInputForm, ShowsTheModulesChannelsAndMarksTheProjectOnOpening)
+{
+    const int index = AddModule("RI2D-4AD");
+    Open(index);
+    EXPECT_TRUE(fake.projectModified);
+    EXPECT_NE(form->findChild<QComboBox*>("5233"), nullptr);
+    EXPECT_EQ(form->findChild<QComboBox*>("5234"), nullptr) << "the fifth channel of a four-channel module";
+    const tagMode& channel = Module(index).ChannelList[0];
+    EXPECT_EQ(Field<QLineEdit>("5408").text(), QString::number(channel.Zero));
+    EXPECT_EQ(Field<QComboBox>("5214").currentIndex(), static_cast<int>(Module(index).modes.size()) - 1);
+    EXPECT_FALSE(Field("5408").isEnabled()) << "a channel not used";
+}
+
+TEST_F(AnalogInputForm, RefusesAWideRangeMaximumOnLeavingAndKeepsTheUserOnce)
+{
+    const int index = AddModule("RI2D-4AD");
+    Open(index);
+    Choose("5223", 0);
+    tagMode& channel = Module(index).ChannelList[1];
+    EXPECT_EQ(channel.Selection, 0);
+    EXPECT_EQ(channel.Max, Module(index).modes[0].Max);
+
+    TypeOver(Field("5415"), "10000");
+    EXPECT_EQ(channel.Max, 10000) << "an accepted number is stored as it is typed";
+    TypeOver(Field("5415"), "10001");
+    EXPECT_EQ(channel.Max, 1000) << "a refused one never reaches the record: it keeps the last accepted digits";
+    dialogs.ExpectMessage(QString("Module %1, channel 2: the maximum value must lie from -10000 to 10000").arg(index));
+    Leave();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_EQ(channel.Max, 0) << "the mode changed since opening, and the wide modules' value is 0";
+    EXPECT_EQ(Field<QLineEdit>("5415").text(), "0");
+    EXPECT_FALSE(form->IsInputValid());
+}
+
+TEST_F(AnalogInputForm, ChecksNarrowModulesAroundTheirModesValue)
+{
+    const int index = AddModule("RI2D-4TC");
+    Open(index);
+    Choose("5232", 0);
+    const tagRange range = form->AcceptedRange(2, true);
+    const int described = Module(index).modes[0].Max;
+    EXPECT_EQ(range, (tagRange{described - 1000, described + 1000}));
+
+    TypeOver(Field("5427"), "12-3");
+    EXPECT_EQ(Field<QLineEdit>("5427").text(), "123") << "a minus sign stays only in front";
+    TypeOver(Field("5427"), "1234567");
+    EXPECT_EQ(Field<QLineEdit>("5427").text(), "123456");
+}
+
+TEST_F(AnalogInputForm, DefaultSetsEveryChannelToItsLastModeAndKeepsTheRangeTexts)
+{
+    const int index = AddModule("RI2D-4AD");
+    Open(index);
+    Choose("5214", 0);
+    const QString texts = Module(index).ChannelList[0].AZero;
+    Click(Field("5036"));
+    for (int channel = 0; channel < 8; ++channel)
+        EXPECT_EQ(Module(index).ChannelList[channel].Selection, tagMode::Unused) << channel;
+    EXPECT_EQ(Module(index).ChannelList[0].AZero, texts);
+}
+
+TEST(AnalogChannel, OutputRanges)
+{
+    EXPECT_EQ(SymmetricOutputRange(0, 4000), (tagRange{-4000, 4000}));
+    EXPECT_EQ(SymmetricOutputRange(2000, 8000), (tagRange{-4000, 8000}));
+    EXPECT_EQ(SymmetricOutputRange(-6000, 8000), (tagRange{-10000, 8000}));
+    EXPECT_EQ(PlainOutputRange(8000, 2000), (tagRange{2000, 8000})) << "falling scale values";
+}
+
+TEST_F(AnalogOutputForm, ClampsScaleValuesAsTheyAreTypedAndRefusesAnOutputOutsideItsRange)
+{
+    const int index = AddModule("RI2D-4DA");
+    Open(index);
+    Choose("5214", 0);
+    tagMode& channel = Module(index).ChannelList[0];
+    TypeOver(Field("5408"), "12000");
+    EXPECT_EQ(Field<QLineEdit>("5408").text(), "10000");
+    Leave();
+    EXPECT_EQ(channel.Zero, 10000);
+    TypeOver(Field("5408"), "0");
+    TypeOver(Field("5399"), "4000");
+    Leave();
+
+    if (!Field<QCheckBox>("5140").isChecked())
+        Click(Field("5140"));
+    const tagRange range = form->OutputRange(0);
+    TypeOver(Field("5402"), "12000");
+    dialogs.ExpectMessage(
+        QString("Channel 1: the output value must lie from %1 to %2").arg(range.lowest).arg(range.highest));
+    Leave();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(channel.Out, range.highest) << "moved to the nearer end";
+    EXPECT_FALSE(form->IsInputValid());
+
+    Click(Field("5140"));
+    EXPECT_EQ(channel.Out, 0);
+    EXPECT_FALSE(Field("5402").isEnabled());
+    Click(Field("5140"));
+    EXPECT_EQ(Field<QLineEdit>("5402").text(), "0") << "the field shows what the record holds";
+}
+
+TEST_F(AnalogOutputForm, PullsTheOutputIntoALoweredMaximum)
+{
+    const int index = AddModule("RI2D-2DA");
+    Open(index);
+    EXPECT_EQ(form->findChild<QComboBox*>("5232"), nullptr);
+    Choose("5223", 0);
+    tagMode& channel = Module(index).ChannelList[1];
+    if (!Field<QCheckBox>("5141").isChecked())
+        Click(Field("5141"));
+    TypeOver(Field("5424"), "0");
+    TypeOver(Field("5415"), "8000");
+    TypeOver(Field("5418"), "6000");
+    Leave();
+    EXPECT_EQ(channel.Out, 6000);
+    TypeOver(Field("5415"), "5000");
+    EXPECT_EQ(channel.Out, 6000) << "the output waits for the whole number";
+    Leave();
+    EXPECT_EQ(channel.Max, 5000);
+    EXPECT_EQ(channel.Out, 5000);
+}
+
+TEST_F(LoopControlModule, ModeSevenOfTheSixChannelModuleRunsNoLoop)
+{
+    const int index = FindModule(2);
+    Open(index);
+    ASSERT_EQ(Module(index).AD, 6);
+    EXPECT_NE(form->findChild<QComboBox*>("5235"), nullptr);
+    EXPECT_EQ(form->findChild<QComboBox*>("5236"), nullptr) << "the seventh channel";
+    ASSERT_GT(Module(index).modes.size(), 8u);
+    Choose("5214", 0);
+    Click(Field("5140"));
+    EXPECT_EQ(Module(index).ChannelList[0].Check, 1);
+    EXPECT_TRUE(Field("5012").isEnabled());
+    Choose("5214", 7);
+    EXPECT_EQ(Module(index).ChannelList[0].Check, 0);
+    EXPECT_FALSE(Field<QCheckBox>("5140").isChecked());
+    EXPECT_FALSE(Field("5140").isEnabled());
+    EXPECT_FALSE(Field("5012").isEnabled());
+}
+
+TEST_F(LoopControlModule, RefusesACalibrationFarFromItsModeAndNamesTheChannel)
+{
+    const int index = FindModule(2);
+    Open(index);
+    Choose("5223", 0);
+    const int reference = Module(index).modes[0].Zero;
+    TypeOver(Field("5424"), QString::number(reference + 1200));
+    dialogs.ExpectMessage(
+        QString("channel 2: the zero value must lie from %1 to %2").arg(reference - 1000).arg(reference + 1000));
+    Leave();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(Module(index).ChannelList[1].Zero, reference);
+}
+
+TEST(LoopControlDialog, OpensWithTheRecordAndWritesOnlyASoundOne)
+{
+    CMessagePrompts prompts;
+    CDialogScript dialogs;
+    tagLCControl record;
+    record.Flags = 0x0F;
+    CDlgLCControl dialog(record, prompts);
+    ShowAndActivate(dialog);
+    EXPECT_TRUE(Child<QAbstractButton>(dialog, "5662").isChecked());
+    EXPECT_TRUE(Child<QAbstractButton>(dialog, "5671").isChecked());
+    EXPECT_EQ(Child<QLineEdit>(dialog, "5507").text(), "-300");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "5483").text(), "-1000");
+
+    Child<QLineEdit>(dialog, "5482").setText("500");
+    Child<QLineEdit>(dialog, "5483").setText("500");
+    dialogs.ExpectMessage("input lower limit must be less");
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "5483").hasFocus());
+    EXPECT_EQ(record, [] {
+        tagLCControl expected;
+        expected.Flags = 0x0F;
+        return expected;
+    }());
+
+    Child<QLineEdit>(dialog, "5483").setText("-5");
+    Child<QLineEdit>(dialog, "5447").setText("101");
+    dialogs.ExpectMessage("from 1 to 100");
+    dialog.accept();
+    EXPECT_EQ(record.InputLow, -1000);
+    Child<QLineEdit>(dialog, "5447").setText("100");
+    Click(Child<QCheckBox>(dialog, "5277"));
+    dialog.accept();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(record.InputLow, -5);
+    EXPECT_EQ(record.ControlPeriod, 100);
+    EXPECT_EQ(record.Flags, 0x0E) << "bits above the third kept";
+}
+
+TEST_F(WeighingForm, AModeOrTheFullScaleBoxStartsFromTheDefaults)
+{
+    const int index = AddModule("RI2D-4WT");
+    Open(index);
+    EXPECT_TRUE(fake.projectModified);
+    tagWTModule& channel = Module(index).WT[1];
+    EXPECT_FALSE(Field("2185").isEnabled());
+    Choose("2059", 0);
+    EXPECT_EQ(channel, [] {
+        tagWTModule expected;
+        expected.Mode = 0;
+        return expected;
+    }());
+    EXPECT_TRUE(Field("2185").isEnabled());
+    EXPECT_FALSE(Field("2194").isEnabled()) << "full scale waits for its box";
+
+    Click(Field("2109"));
+    EXPECT_TRUE(channel.Check);
+    TypeOver(Field("2194"), "20000");
+    EXPECT_EQ(channel.FullScale, 20000);
+    TypeOver(Field("2194"), "70000");
+    dialogs.ExpectMessage("from 0 to 65535");
+    Leave();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(channel.FullScale, 7000) << "the last accepted digits";
+    Click(Field("2109"));
+    EXPECT_EQ(channel.FullScale, 10000);
+
+    Choose("2059", 1);
+    EXPECT_EQ(channel, tagWTModule{});
+}
+
+TEST_F(AnalogBoardForm, RefusesAScaleBeyondTheWideRangeWithoutHoldingTheUser)
+{
+    const int index = AddModule("RI2D-2AD2DA");
+    Open(index);
+    EXPECT_FALSE(fake.projectModified) << "opening changes nothing";
+    Choose("2149", 0);
+    tagMode& input = Module(index).ChannelList[1];
+    EXPECT_EQ(input.Name, Module(index).modes[0].Name) << "the channel takes the whole entry";
+    EXPECT_EQ(input.Selection, 0);
+
+    TypeOver(Field("2147"), "-10000");
+    Leave();
+    EXPECT_EQ(input.Max, -10000);
+    TypeOver(Field("2147"), "10001");
+    dialogs.ExpectMessage(QString("Module %1, AD channel 2, CH-D1: enter a value from -10000 to 10000").arg(index));
+    Leave();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(input.Max, -10000);
+    EXPECT_EQ(Field<QLineEdit>("2147").text(), "-10000");
+    EXPECT_TRUE(form->IsInputValid()) << "the board does not keep the user";
+}
+
+TEST_F(AnalogBoardForm, OutputRangeFollowsTheScaleAndTheModesSign)
+{
+    const int index = AddModule("RI2D-2AD2DA");
+    Open(index);
+    tagMode& output = Module(index).ChannelList[2];
+    output.Selection = 0;
+    output.Check = 1;
+    output.Name = "-10V~10V";
+    output.Zero = 0;
+    output.Max = 4000;
+    EXPECT_EQ(form->OutputRange(0), (tagRange{-4000, 4000}));
+    output.Zero = 2000;
+    output.Max = 8000;
+    EXPECT_EQ(form->OutputRange(0), (tagRange{-4000, 8000}));
+    output.Zero = -6000;
+    EXPECT_EQ(form->OutputRange(0), (tagRange{-10000, 8000}));
+    output.Name = "0~10V";
+    EXPECT_EQ(form->OutputRange(0), (tagRange{-6000, 8000}));
+    output.Check = 0;
+    EXPECT_EQ(form->OutputRange(0), (tagRange{0, 0}));
+
+    output.Check = 1;
+    output.Out = 7000;
+    form->Refresh();
+    TypeOver(Field("2158"), "5000");
+    Leave();
+    EXPECT_EQ(output.Out, 5000) << "a lowered maximum pulls the output down";
+    Click(Field("2101"));
+    EXPECT_EQ(output.Check, 0);
+    EXPECT_EQ(output.Out, 0);
+    EXPECT_FALSE(Field("2162").isEnabled());
+}
+
+TEST_F(SpecialModuleForm, ShowsTheMainModulesChannelsAndChecksATemperatureAroundItsMode)
+{
+    const int index = FindModule(0);
+    Open(index);
+    for (const char* shown : {"5202", "5245", "5281"})
+        EXPECT_NE(form->findChild<QComboBox*>(shown), nullptr) << shown;
+    for (const char* hidden : {"5203", "5246", "5282", "5307"})
+        EXPECT_EQ(form->findChild<QComboBox*>(hidden), nullptr) << hidden;
+    EXPECT_EQ(Field<QComboBox>("5202").count(), 4) << "three input modes and the last one";
+    EXPECT_EQ(Field<QComboBox>("5281").count(), 5);
+    EXPECT_EQ(Field<QLabel>("5819").text(), "PT3") << "after the analog input";
+
+    Choose("5202", 0);
+    TypeOver(Field("5373"), "-123456");
+    EXPECT_EQ(Field<QLineEdit>("5373").text(), "-12345") << "five digits, the sign not counted";
+    TypeOver(Field("5373"), "-10000");
+    Leave();
+    EXPECT_EQ(Module(index).ChannelList[0].Zero, -10000) << "the legal end of the range keeps its last digit";
+    Choose("5202", 3);
+    EXPECT_EQ(Module(index).ChannelList[0].Selection, tagMode::Unused);
+    EXPECT_FALSE(Field("5373").isEnabled());
+
+    Choose("5281", 2);
+    tagMode& temperature = Module(index).ChannelList[6];
+    EXPECT_EQ(temperature.Selection, 2);
+    const tagMode& mode = Module(index).modes[8];
+    EXPECT_EQ(temperature.Max, mode.Max);
+    TypeOver(Field("5516"), QString::number(mode.Max + 1001));
+    dialogs.ExpectMessage(QString("Module %1, PT channel 3, CH-D1: enter a value from %2 to %3")
+                              .arg(index)
+                              .arg(mode.Max - 1000)
+                              .arg(mode.Max + 1000));
+    Leave();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(temperature.Max, mode.Max) << "the mode changed since opening";
+    EXPECT_TRUE(form->IsInputValid());
+}
