@@ -40,8 +40,8 @@ DataType g_fDataTypeOfFormat(int format)
 }
 
 CDlgVisualPanelWriteElementValue::CDlgVisualPanelWriteElementValue(const CNumeric& numeric, IMonitor& monitor,
-                                                                   QWidget* parent)
-    : QDialog(parent), m_monitor(monitor)
+                                                                   const IShellState& state, QWidget* parent)
+    : QDialog(parent), m_monitor(monitor), m_state(state)
 {
     setObjectName("visualPanelWriteDialog");
     _PLCElementTag element = CVisualPanel::CanonicalElement(numeric.WriteElementTag);
@@ -102,6 +102,8 @@ void CDlgVisualPanelWriteElementValue::Fill()
 
 void CDlgVisualPanelWriteElementValue::accept()
 {
+    if (!m_state.IsMonitoring())
+        return QDialog::reject();
     const QString text = m_value->text().trimmed();
     if (text.isEmpty() && !(m_forced && !m_force->isChecked())) {
         QMessageBox::critical(this, windowTitle(), tr("Enter the value to write."));

@@ -16,7 +16,9 @@ class CDlgVisualPanelWriteElementValue : public QDialog
     Q_OBJECT
 
 public:
-    CDlgVisualPanelWriteElementValue(const CNumeric& numeric, IMonitor& monitor, QWidget* parent = nullptr);
+    /// Monitoring may stop while the dialog is open: then it sends nothing.
+    CDlgVisualPanelWriteElementValue(const CNumeric& numeric, IMonitor& monitor, const IShellState& state,
+                                     QWidget* parent = nullptr);
 
     /// The element by the name that the PLC link uses, in the type of the numeric's format.
     const _PLCElementTag& Element() const { return m_element; }
@@ -31,6 +33,7 @@ private:
     bool Send(const QString& value);
 
     IMonitor& m_monitor;
+    const IShellState& m_state;
     _PLCElementTag m_element;
     bool m_forced = false;
     QLabel* m_prompt = nullptr;

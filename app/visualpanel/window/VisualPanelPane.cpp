@@ -173,7 +173,7 @@ void CVisualPanelPane::OpenWriteDialog(CNumeric& numeric, QWidget* parent)
 {
     if (!m_services.state.IsMonitoring())
         return;
-    CDlgVisualPanelWriteElementValue dialog(numeric, m_services.monitor, parent);
+    CDlgVisualPanelWriteElementValue dialog(numeric, m_services.monitor, m_services.state, parent);
     dialog.exec();
     if (!m_services.state.IsMonitoring())
         SetMonitorMode(false);

@@ -220,6 +220,15 @@ TEST_F(PanelWindow, TheWriteDialogRefusesWhatIsNoNumberOfTheType)
     });
     Panel().OpenElementWriteDialog(numeric);
     EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements D100=-1"));
+
+    dialogs.Expect<CDlgVisualPanelWriteElementValue>([this](CDlgVisualPanelWriteElementValue& dialog) {
+        TypeOver(*dialog.findChild<QLineEdit*>("value"), "5");
+        m_shell.monitoring = false;
+        dialog.accept();
+    });
+    Panel().OpenElementWriteDialog(numeric);
+    EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements D100=-1")) << "monitoring stopped under the dialog";
+    EXPECT_TRUE(Panel().IsEditMode());
 }
 
 TEST(PanelWriteValue, TakesOnlyNumbersThatFitTheType)
