@@ -10,6 +10,7 @@
 #include "app/visualpanel/window/PanelActions.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QTimer>
 #include <QWidget>
 
@@ -179,6 +180,8 @@ private:
         int handle = -1;
         Qt::KeyboardModifiers modifiers;
         std::vector<tagPathItem> path;
+        /// Of a move, once the pointer has moved: by how far the selection goes.
+        QPoint delta;
     };
 
     // VisualPanel.cpp: the view and the edits.
@@ -220,6 +223,8 @@ private:
     /// Where each selected object goes by the gesture so far.
     tagRect DraggedRect(const CControl& object) const;
     void ClearGesture();
+    /// Snapped, and stopped at the panel's edges for the selection as a whole.
+    QPoint MoveDelta() const;
 
     IPanelLink& m_link;
     CVisualPanelCtx m_panel;
@@ -246,4 +251,6 @@ private:
     std::array<tagRect, HandleCount> m_handles{};
     std::set<int> m_reservedIds;
     QPoint m_pasteAnchor;
+    /// The sizes of the captions in the caption font, measured once.
+    mutable QHash<QString, QSize> m_captionSizes;
 };

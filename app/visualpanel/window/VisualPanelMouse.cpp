@@ -228,6 +228,8 @@ void CVisualPanel::EditMove(QPoint point)
     }
     g.current = point;
     g.moved = g.moved || (point - g.press).manhattanLength() >= ClickSlack;
+    if (g.drag == Drag::Move)
+        g.delta = MoveDelta();
     if (g.drag == Drag::Create && m_tool == ObjectType::FreeLine && g.moved)
         g.path.push_back(ItemAt(tagPathItem::Type::LineTo, point));
     RequestRepaint();
@@ -291,28 +293,31 @@ void CVisualPanel::FinishCreation()
     RequestRepaint();
 }
 
+QPoint CVisualPanel::MoveDelta() const
+{
+    const tagGesture& g = m_gesture;
+    QPoint delta = g.current - g.press;
+    if (m_selection.empty())
+        return delta;
+    if (m_panel.SnapToGrid) {
+        const QPoint reference = m_selection.back()->GetRect(false).TopLeft();
+        delta = Snapped(reference + delta) - reference;
+    }
+    tagRect bounds;
+    for (const CControl* selected : m_selection)
+        bounds = bounds.United(selected->GetRect(false));
+    const QSize panel = m_panel.sizeDocView;
+    delta.rx() = std::clamp(delta.x(), -bounds.left, std::max(-bounds.left, panel.width() - bounds.right));
+    delta.ry() = std::clamp(delta.y(), -bounds.top, std::max(-bounds.top, panel.height() - bounds.bottom));
+    return delta;
+}
+
 tagRect CVisualPanel::DraggedRect(const CControl& object) const
 {
     const tagGesture& g = m_gesture;
     const tagRect box = object.GetRect(false);
-    const QSize panel = m_panel.sizeDocView;
-    if (g.drag == Drag::Move) {
-        QPoint delta = g.current - g.press;
-        if (m_panel.SnapToGrid && !m_selection.empty()) {
-            const QPoint reference = m_selection.back()->GetRect(false).TopLeft();
-            delta = Snapped(reference + delta) - reference;
-        }
-        // The selection moves as one: its edges stop at the panel's.
-        const tagRect bounds = [this] {
-            tagRect united;
-            for (const CControl* selected : m_selection)
-                united = united.United(selected->GetRect(false));
-            return united;
-        }();
-        delta.rx() = std::clamp(delta.x(), -bounds.left, std::max(-bounds.left, panel.width() - bounds.right));
-        delta.ry() = std::clamp(delta.y(), -bounds.top, std::max(-bounds.top, panel.height() - bounds.bottom));
-        return box.Translated(delta.x(), delta.y());
-    }
+    if (g.drag == Drag::Move)
+        return box.Translated(g.delta.x(), g.delta.y());
     const QPoint reference = Snapped(g.current);
     const tagRect anchor = m_selection.empty() ? box : m_selection.back()->GetRect(false);
     const int dl = reference.x() - anchor.left;
@@ -356,6 +361,8 @@ tagRect CVisualPanel::DraggedRect(const CControl& object) const
 
 void CVisualPanel::FinishMoveOrResize()
 {
+    if (m_gesture.drag == Drag::Move)
+        m_gesture.delta = MoveDelta();
     std::vector<std::pair<CControl*, tagRect>> moves;
     if (m_gesture.moved) {
         for (CControl* object : m_selection) {

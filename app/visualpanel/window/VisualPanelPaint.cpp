@@ -21,8 +21,10 @@ void CVisualPanel::paintEvent(QPaintEvent* event)
         m_renderer->EndPaint();
         return;
     }
-    if (m_captionFont == CCairo::NoId)
+    if (m_captionFont == CCairo::NoId) {
         m_captionFont = m_renderer->CreateFontIndirect(m_panel.ExtendedTextFont);
+        m_captionSizes.clear();
+    }
     const tagRect view = m_panel.viewRect;
     m_renderer->Clear(m_editMode ? m_panel.WorkSpaceColor : m_panel.BackColor);
     m_renderer->SetViewport(0, 0, view.Width() * m_zoom / 1000, view.Height() * m_zoom / 1000);
@@ -115,7 +117,10 @@ void CVisualPanel::PaintCaption(const CControl& object, int layer)
         return;
     const int previous = m_renderer->SelectFont(m_captionFont);
     m_renderer->SetTextColor(m_panel.ExtendedTextColor);
-    const QSize text = m_renderer->MeasureText(caption);
+    auto measured = m_captionSizes.find(caption);
+    if (measured == m_captionSizes.end())
+        measured = m_captionSizes.insert(caption, m_renderer->MeasureText(caption));
+    const QSize text = *measured;
     const tagRect box = object.GetRect(true);
     m_renderer->FillRectARGB({box.left + CaptionInset, box.top + CaptionInset, box.left + CaptionInset + text.width(),
                               box.top + CaptionInset + text.height()},
