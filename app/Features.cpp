@@ -1,9 +1,11 @@
 #include "app/Features.h"
 
+#include "app/chart/Oscilloscope.h"
 #include "app/editors/ladder/LadderEditor.h"
 #include "app/editors/text/source/SourceEditors.h"
 #include "app/editors/text/tables/TableEditors.h"
 #include "app/editors/text/wizards/Wizards.h"
+#include "app/hardware/HardwareEditor.h"
 #include "app/online/monitor/MonitorTools.h"
 #include "app/online/transfer/RegisterOnlineDialogs.h"
 #include "app/visualpanel/window/VisualPanelFeature.h"
@@ -12,9 +14,11 @@
 // and their tool bars, stand in this order.
 void RegisterFeatures(CEditorRegistry& registry, const tagServices& services)
 {
+    RegisterHardwareEditor(registry, services);
     RegisterLadderEditor(registry, services);
     RegisterMonitorTools(registry, services);
     RegisterOnlineDialogs(registry, services);
+    RegisterOscilloscope(registry, services);
     RegisterSourceEditors(registry, services);
     RegisterTableEditors(registry, services);
     RegisterVisualPanels(registry, services);

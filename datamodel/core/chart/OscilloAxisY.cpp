@@ -3,6 +3,7 @@
 #include "datamodel/core/files/FileData.h"
 
 #include <cmath>
+#include <numeric>
 
 double COscilloAxisY::GetPrecision() const
 {
@@ -21,19 +22,93 @@ bool COscilloAxisY::AddPoint(const tagChartPoint& point)
         return false;
     m_points.push_back(point);
     Account(m_points.back().value);
+    SummarizeLastBlock();
     return true;
+}
+
+void COscilloAxisY::SummarizeLastBlock()
+{
+    if (m_points.size() % BlockSize == 0)
+        SummarizeBlockEndingAt(m_points.size());
+}
+
+void COscilloAxisY::SummarizeBlockEndingAt(size_t count)
+{
+    tagExtremes block{m_points[count - BlockSize].value, m_points[count - BlockSize].value};
+    for (size_t index = count - BlockSize; index < count; ++index) {
+        block.minimum = std::min(block.minimum, m_points[index].value);
+        block.maximum = std::max(block.maximum, m_points[index].value);
+    }
+    for (size_t level = 0;; ++level) {
+        if (m_levels.size() == level)
+            m_levels.emplace_back();
+        std::vector<tagExtremes>& blocks = m_levels[level];
+        blocks.push_back(block);
+        count = blocks.size();
+        if (count % BlockSize != 0)
+            return;
+        block = blocks[count - BlockSize];
+        for (size_t index = count - BlockSize; index < count; ++index) {
+            block.minimum = std::min(block.minimum, blocks[index].minimum);
+            block.maximum = std::max(block.maximum, blocks[index].maximum);
+        }
+    }
+}
+
+std::pair<double, double> COscilloAxisY::GetValueRange(int first, int last) const
+{
+    size_t low = m_dropped + static_cast<size_t>(first);
+    size_t high = m_dropped + static_cast<size_t>(last) + 1;
+    double minimum = m_points[low].value;
+    double maximum = minimum;
+    const auto take = [&](double least, double greatest) {
+        minimum = std::min(minimum, least);
+        maximum = std::max(maximum, greatest);
+    };
+    // The ragged ends of each level, then the aligned middle one level up.
+    for (; low < high && low % BlockSize != 0; ++low)
+        take(m_points[low].value, m_points[low].value);
+    for (; high > low && high % BlockSize != 0; --high)
+        take(m_points[high - 1].value, m_points[high - 1].value);
+    for (size_t level = 0; low < high && level < m_levels.size(); ++level) {
+        const std::vector<tagExtremes>& blocks = m_levels[level];
+        low /= BlockSize;
+        high /= BlockSize;
+        const bool top = level + 1 == m_levels.size();
+        for (; low < high && (top || low % BlockSize != 0); ++low)
+            take(blocks[low].minimum, blocks[low].maximum);
+        for (; high > low && high % BlockSize != 0; --high)
+            take(blocks[high - 1].minimum, blocks[high - 1].maximum);
+    }
+    return {minimum, maximum};
 }
 
 bool COscilloAxisY::ClipPoints(int start, int count)
 {
-    if (start < 0 || count < 0 || count > GetDataLength() - start)
+    const int before = GetDataLength();
+    if (start < 0 || count < 0 || count > before - start)
         return false;
     m_dropped += start;
     m_points.resize(m_dropped + count);
-    if (m_dropped >= static_cast<size_t>(count))
+    for (size_t level = 0, blockPoints = BlockSize; level < m_levels.size(); ++level, blockPoints *= BlockSize)
+        m_levels[level].resize(m_points.size() / blockPoints);
+    if (m_dropped >= static_cast<size_t>(count)) {
         m_points.erase(m_points.begin(), m_points.begin() + std::exchange(m_dropped, 0));
-    screenPointCount = 0;
+        // The blocks start at the front of m_points, which has moved.
+        m_levels.clear();
+        for (size_t end = BlockSize; end <= m_points.size(); end += BlockSize)
+            SummarizeBlockEndingAt(end);
+    }
+    if (count < before)
+        ForgetScreenPoints();
     return true;
+}
+
+void COscilloAxisY::ForgetScreenPoints()
+{
+    firstScreenSample = 0;
+    screenPointCount = 0;
+    screenBreaks.clear();
 }
 
 void COscilloAxisY::EmptyLine()
@@ -61,9 +136,14 @@ void COscilloAxisY::Serialize(CArchive& archive)
 void COscilloAxisY::Account(double value)
 {
     if (!statistics.valid)
-        statistics = {true, value, value, value, 0};
+        statistics = {true, value, value, value, 0, {}};
     statistics.minimum = std::min(statistics.minimum, value);
     statistics.maximum = std::max(statistics.maximum, value);
-    const qint64 window = std::min<qint64>(++statistics.sampleCount, std::max(averagePoints, 1));
-    statistics.mean += (value - statistics.mean) / static_cast<double>(window);
+    ++statistics.sampleCount;
+    std::deque<double>& recent = statistics.recent;
+    recent.push_back(value);
+    while (std::ssize(recent) > std::max(averagePoints, 1))
+        recent.pop_front();
+    // Summed afresh, so that no rounding piles up over a long recording.
+    statistics.mean = std::accumulate(recent.begin(), recent.end(), 0.0) / static_cast<double>(recent.size());
 }

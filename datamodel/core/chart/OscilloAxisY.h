@@ -43,9 +43,11 @@ struct tagCurveStatistics
     bool valid = false;
     double minimum = 0;
     double maximum = 0;
-    /// The plain mean until the window is full; from then on each sample weighs one window's share.
+    /// Of the last `averagePoints` samples, or of all while there are fewer.
     double mean = 0;
     qint64 sampleCount = 0;
+    /// The samples of the mean, the newest last.
+    std::deque<double> recent;
 };
 
 /// One curve of a chart, with its value axis.
@@ -54,6 +56,8 @@ class COscilloAxisY : public tagCurveSettings
 public:
     static constexpr double GetMinWorld() { return -2147483648.0; }
     static constexpr double GetMaxWorld() { return 4294967295.0; }
+    static constexpr int NoSample = -1;
+
     double GetPrecision() const;
     bool IsNeedRender() const;
 
@@ -67,6 +71,10 @@ public:
     void ClearStatisticValue() { statistics = {}; }
     void ClearZoomRanges() { zoomRanges.clear(); }
     void CopyWithoutData(const tagCurveSettings& other) { static_cast<tagCurveSettings&>(*this) = other; }
+
+    /// The least and the greatest value of the points from `first` to `last`, both included, in time proportional to
+    /// the logarithm of their number rather than to it. Both must be valid indexes.
+    std::pair<double, double> GetValueRange(int first, int last) const;
 
     /// In ascending time; valid until the points change.
     std::span<const tagChartPoint> GetPoints() const { return std::span(m_points).subspan(m_dropped); }
@@ -84,15 +92,34 @@ public:
     double savedMinBound = 0;
     double savedMaxBound = 0;
     std::deque<double> zoomRanges;
+    /// The chart fills these as it draws and reads them for the value under the pointer. Removing points empties
+    /// them, since their indexes would then name other samples.
     std::vector<QPoint> screenPoints;
+    /// For each screen point, the index of its sample; NoSample where the point only shapes the line.
+    std::vector<int> screenSamples;
+    /// Where a new line begins in screenPoints, after a stretch far outside the plot.
+    std::vector<int> screenBreaks;
     int firstScreenSample = 0;
     int screenPointCount = 0;
     tagRect cardRect;
 
 private:
+    struct tagExtremes
+    {
+        double minimum;
+        double maximum;
+    };
+    /// One block for each so many points of m_points, from its start; the last, incomplete block has none.
+    static constexpr size_t BlockSize = 16;
+
     void Account(double value);
+    void SummarizeLastBlock();
+    void SummarizeBlockEndingAt(size_t count);
+    void ForgetScreenPoints();
 
     std::vector<tagChartPoint> m_points;
     /// So many points at the front have been clipped, but not yet erased.
     size_t m_dropped = 0;
+    /// Blocks of blocks, each level BlockSize times coarser than the one before.
+    std::vector<std::vector<tagExtremes>> m_levels;
 };

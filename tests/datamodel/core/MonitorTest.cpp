@@ -5,6 +5,9 @@
 #include "platform/Clock.h"
 #include "tests/support/TestSupport.h"
 
+#include <random>
+#include <ranges>
+
 namespace {
 
 using enum DataType;
@@ -80,7 +83,7 @@ TEST(Curve, SlidesOverItsSamples)
     EXPECT_FALSE(curve.AddPoint({9, 100}));
     EXPECT_EQ(curve.statistics.minimum, -2);
     EXPECT_EQ(curve.statistics.maximum, 8);
-    EXPECT_EQ(curve.statistics.mean, 2);
+    EXPECT_EQ(curve.statistics.mean, 3); // of the last two
 
     for (qint64 time = 11; time <= 20; ++time)
         ASSERT_TRUE(curve.AddPoint({time, 1}) && curve.ClipPoints(1, 3));
@@ -92,6 +95,35 @@ TEST(Curve, SlidesOverItsSamples)
     curve.EmptyLine();
     EXPECT_EQ(curve.GetDataPtr(), nullptr);
     EXPECT_FALSE(curve.statistics.valid);
+}
+
+TEST(Curve, KnowsTheExtremesOfAnyStretchAsAScanWould)
+{
+    COscilloAxisY curve;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> values(-1000, 1000);
+    const auto check = [&curve](int first, int last) {
+        const auto points =
+            curve.GetPoints().subspan(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
+        const auto [least, greatest] = std::ranges::minmax(points | std::views::transform(&tagChartPoint::value));
+        EXPECT_EQ(curve.GetValueRange(first, last), std::pair(least, greatest)) << first << ".." << last;
+    };
+    qint64 time = 0;
+    // Growing, clipped at the front as the history slides and at the back as samples are discarded.
+    for (const auto& [added, front, back] : {std::tuple{5000, 0, 0}, {3000, 1234, 0}, {700, 4000, 333}, {90, 0, 17}}) {
+        for (int index = 0; index < added; ++index)
+            ASSERT_TRUE(curve.AddPoint({time++, values(random)}));
+        ASSERT_TRUE(curve.ClipPoints(front, curve.GetDataLength() - front - back));
+        const int length = curve.GetDataLength();
+        for (const auto& [first, last] : {std::pair{0, length - 1},
+                                          {0, 0},
+                                          {length - 1, length - 1},
+                                          {3, 17},
+                                          {15, 16},
+                                          {255, 4097},
+                                          {length / 3, length / 2}})
+            check(first, std::min(last, length - 1));
+    }
 }
 
 TEST(Chart, StartsWithSomethingToDrawOnAnEvenClock)

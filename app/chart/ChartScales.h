@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/// Where the labels of an axis go: at `first` and every `step` from there.
+template <typename Value>
+struct tagTicks
+{
+    Value first;
+    Value step;
+};
+
+/// The finest round step that leaves `spacing` pixels between labels on an axis `length` pixels long, from 5e10 down
+/// to 1e-5 and no finer than the resolution. Nothing when not one label fits, or the span is above 2e10.
+std::optional<tagTicks<double>> ChooseValueTicks(int length, int spacing, double lower, double upper,
+                                                 double resolution);
+
+/// The same for times in milliseconds, from a week down to 1 ms, with the first tick nearest to the lower end. Nothing
+/// for a span of more than a day.
+std::optional<tagTicks<qint64>> ChooseTimeTicks(int length, int spacing, qint64 lower, qint64 upper);
+
+/// "13:05:09", with ".005" behind it unless the time lies on a whole second.
+QString FormatTimeOfDay(qint64 time);
+
+/// "2024-03-01 13:05:09.005".
+QString FormatChartDateTime(qint64 time);
+
+/// "2s", "5min", "1h", or "250ms".
+QString FormatTimeStep(qint64 step);

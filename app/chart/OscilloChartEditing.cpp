@@ -1,0 +1,594 @@
+#include "app/chart/ChartScales.h"
+#include "app/chart/OscilloChart.h"
+#include "app/services/Prompts.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double Epsilon = std::numeric_limits<double>::epsilon();
+constexpr double ZoomInFactor = 0.85;
+constexpr double ZoomOutFactor = 1.17;
+/// No zoom makes the time window narrower.
+constexpr qint64 NarrowestWindowMs = 200;
+/// Automatic scaling leaves this share of the data's span free above and below it.
+constexpr double Headroom = 0.0955;
+/// A BOOL curve of height 1 with its headroom; eight of them fill the range.
+constexpr double BoolBand = 1.0955 + 0.0955;
+constexpr int BoolBands = 8;
+constexpr int MostStackedBands = 4;
+
+struct tagValueRange
+{
+    double lo;
+    double hi;
+};
+
+/// Of every sample, with headroom; a flat curve gets a band of 100 around its value.
+tagValueRange Widened(double lo, double hi)
+{
+    if (hi - lo < Epsilon) {
+        lo = std::floor(hi) - 50;
+        return {lo, lo + 100};
+    }
+    const double room = Headroom * (hi - lo);
+    return {lo - room, hi + room};
+}
+
+bool IsScaled(const COscilloAxisY& curve)
+{
+    return curve.visible && curve.GetDataLength() >= 2;
+}
+
+std::pair<double, double> DataRange(const COscilloAxisY& curve)
+{
+    return curve.GetValueRange(0, curve.GetDataLength() - 1);
+}
+
+/// Brings the range back into the world with its span, whichever way round it runs.
+template <typename Value>
+void ClampRange(Value span, Value worldMin, Value worldMax, Value& lo, Value& hi)
+{
+    if (lo < hi) {
+        if (lo < worldMin) {
+            lo = worldMin;
+            hi = std::min(worldMin + span, worldMax);
+        } else if (hi > worldMax) {
+            hi = worldMax;
+            lo = std::max(worldMax - span, worldMin);
+        }
+    } else if (lo > worldMax) {
+        lo = worldMax;
+        hi = std::max(worldMax - span, worldMin);
+    } else if (hi < worldMin) {
+        hi = worldMin;
+        lo = std::min(worldMin + span, worldMax);
+    }
+}
+
+} // namespace
+
+void COscilloChart::ClampValueRange(double span, double worldMin, double worldMax, double& lo, double& hi)
+{
+    ClampRange(span, worldMin, worldMax, lo, hi);
+}
+
+void COscilloChart::ClampTimeRange(qint64 span, qint64 worldMin, qint64 worldMax, qint64& lo, qint64& hi)
+{
+    // Spans above the world's are cut to it, which also keeps the sums from overflowing.
+    ClampRange(std::clamp<qint64>(span, 0, worldMax - worldMin), worldMin, worldMax, lo, hi);
+}
+
+void COscilloChart::ShiftValueRange(int pixels, int axisPixels, double worldMin, double worldMax, double& lo,
+                                    double& hi)
+{
+    if (pixels == 0 || axisPixels == 0)
+        return;
+    const double span = std::abs(hi - lo);
+    const double shift = (hi - lo) * pixels / axisPixels;
+    lo -= shift;
+    hi -= shift;
+    ClampValueRange(span, worldMin, worldMax, lo, hi);
+}
+
+void COscilloChart::ShiftTimeRange(int pixels, int axisPixels, qint64 worldMin, qint64 worldMax, qint64& lo, qint64& hi)
+{
+    if (pixels == 0 || axisPixels == 0)
+        return;
+    const qint64 span = hi > lo ? hi - lo : lo - hi;
+    const auto shift = static_cast<qint64>(static_cast<double>(hi - lo) * pixels / axisPixels);
+    lo -= shift;
+    hi -= shift;
+    ClampTimeRange(span, worldMin, worldMax, lo, hi);
+}
+
+void COscilloChart::SaveRanges()
+{
+    COscilloAxisX& axis = Axis();
+    axis.savedMinBound = axis.minBound;
+    axis.savedMaxBound = axis.maxBound;
+    for (const auto& curve : Curves()) {
+        curve->savedMinBound = curve->minBound;
+        curve->savedMaxBound = curve->maxBound;
+    }
+}
+
+bool COscilloChart::PanBy(int dx, int dy, Qt::KeyboardModifiers modifiers)
+{
+    COscilloAxisX& axis = Axis();
+    const tagRect& plot = m_scene.Plot();
+    if (!m_scene.followNow && dx != 0 && axis.IsNeedRender()) {
+        qint64 lo = axis.savedMinBound;
+        qint64 hi = axis.savedMaxBound;
+        ShiftTimeRange(dx, plot.Width(), COscilloAxisX::GetMinWorld(), COscilloAxisX::GetMaxWorld(), lo, hi);
+        axis.minBound = lo;
+        axis.maxBound = hi;
+    }
+    if (dy != 0) {
+        const bool allCurves = !m_activeCurvesOnly && !(modifiers & Qt::ControlModifier);
+        for (const auto& curve : Curves()) {
+            if (!allCurves && !curve->active)
+                continue;
+            double lo = curve->savedMinBound;
+            double hi = curve->savedMaxBound;
+            ShiftValueRange(dy, plot.Height(), COscilloAxisY::GetMinWorld(), COscilloAxisY::GetMaxWorld(), lo, hi);
+            curve->minBound = lo;
+            curve->maxBound = hi;
+        }
+    }
+    NotifyDataChanged(true);
+    return true;
+}
+
+bool COscilloChart::ZoomIn(int x, int y, bool time, bool values, bool activeOnly)
+{
+    return Zoom(x, y, time, values, activeOnly, true);
+}
+
+bool COscilloChart::ZoomOut(int x, int y, bool time, bool values, bool activeOnly)
+{
+    return Zoom(x, y, time, values, activeOnly, false);
+}
+
+bool COscilloChart::Zoom(int x, int y, bool time, bool values, bool activeOnly, bool in)
+{
+    const tagRect& plot = m_scene.Plot();
+    if (plot.IsEmpty() || !GetChartData())
+        return false;
+    COscilloAxisX& axis = Axis();
+    bool changed = true;
+    qint64 newMin = axis.minBound;
+    qint64 newMax = axis.maxBound;
+    const qint64 span = axis.maxBound - axis.minBound;
+    if (time) {
+        qint64 width = 0;
+        if (in) {
+            width = static_cast<qint64>(static_cast<double>(span) * ZoomInFactor);
+        } else if (!axis.zoomRanges.empty()) {
+            width = axis.zoomRanges.back();
+            axis.zoomRanges.pop_back();
+            if (axis.maxBound < axis.minBound)
+                width = -width;
+        } else {
+            width = static_cast<qint64>(static_cast<double>(span) * ZoomOutFactor);
+        }
+        if (in && std::abs(width) < NarrowestWindowMs) {
+            changed = false;
+        } else {
+            const qint64 at = XToTime(x);
+            newMin = at - static_cast<qint64>(x - plot.left) * width / plot.Width();
+            newMax = newMin + width;
+            ClampTimeRange(std::abs(width), COscilloAxisX::GetMinWorld(), COscilloAxisX::GetMaxWorld(), newMin, newMax);
+            changed = newMin != axis.minBound || newMax != axis.maxBound;
+        }
+    }
+
+    struct tagCurveZoom
+    {
+        COscilloAxisY* curve;
+        double span;
+        double lo;
+        double hi;
+    };
+    std::vector<tagCurveZoom> curves;
+    if (values && changed) {
+        for (const auto& curve : Curves()) {
+            if (activeOnly && !curve->active)
+                continue;
+            const double range = curve->maxBound - curve->minBound;
+            double height = 0;
+            if (in) {
+                height = range * ZoomInFactor;
+                if (std::abs(height) < Epsilon) {
+                    changed = false;
+                    break;
+                }
+            } else if (!curve->zoomRanges.empty()) {
+                height = curve->zoomRanges.back();
+                curve->zoomRanges.pop_back();
+                if (curve->minBound > curve->maxBound)
+                    height = -height;
+            } else {
+                height = range * ZoomOutFactor;
+            }
+            const double at = YToValue(*curve, y);
+            double lo = at - (plot.bottom - y) * height / plot.Height();
+            double hi = lo + height;
+            ClampValueRange(std::abs(height), COscilloAxisY::GetMinWorld(), COscilloAxisY::GetMaxWorld(), lo, hi);
+            if (lo == curve->minBound && hi == curve->maxBound) {
+                changed = false;
+                break;
+            }
+            curves.push_back({curve.get(), std::abs(range), lo, hi});
+        }
+    }
+    if (!changed)
+        return false;
+
+    // All requested axes change together, or none does.
+    if (time) {
+        axis.minBound = newMin;
+        axis.maxBound = newMax;
+        if (in)
+            axis.zoomRanges.push_back(std::abs(span));
+    }
+    for (const tagCurveZoom& zoom : curves) {
+        zoom.curve->minBound = zoom.lo;
+        zoom.curve->maxBound = zoom.hi;
+        if (in)
+            zoom.curve->zoomRanges.push_back(zoom.span);
+    }
+    return true;
+}
+
+bool COscilloChart::ZoomAtCentre(bool in, bool time, bool values, bool activeOnly)
+{
+    const tagRect& plot = m_scene.Plot();
+    const QSize client = m_scene.Client();
+    const int x = plot.left + (client.width() - plot.left) / 2;
+    const int y = plot.top + (client.height() - plot.top) / 2;
+    if (in ? ZoomIn(x, y, time, values, activeOnly) : ZoomOut(x, y, time, values, activeOnly))
+        NotifyDataChanged(true);
+    return true;
+}
+
+void COscilloChart::FitTimeAxis()
+{
+    COscilloAxisX& axis = Axis();
+    qint64 lo = COscilloAxisX::GetMaxWorld();
+    qint64 hi = COscilloAxisX::GetMinWorld();
+    bool found = false;
+    const auto widen = [&](qint64 time) {
+        lo = std::min(lo, time);
+        hi = std::max(hi, time);
+        found = true;
+    };
+    for (const tagTimeDescription& note : axis.timeDescriptions)
+        widen(note.time);
+    for (const auto& curve : Curves()) {
+        if (curve->GetDataLength() >= 2) {
+            widen(curve->GetDataPtr()->time);
+            widen(curve->GetReverseDataPtr()->time);
+        }
+    }
+    if (found) {
+        axis.minBound = lo;
+        axis.maxBound = hi;
+    }
+    axis.ClearZoomRanges();
+}
+
+void COscilloChart::AutoScale(Scaling scaling)
+{
+    FitTimeAxis();
+    if (Curves().empty())
+        return;
+    int boolCurves = 0;
+    const auto nextBoolBand = [&](COscilloAxisY& curve) {
+        curve.maxBound = boolCurves++ * BoolBand + 1.0955;
+        curve.minBound = curve.maxBound - BoolBands * BoolBand;
+    };
+    std::optional<std::pair<double, double>> common;
+    const int bands = std::min(static_cast<int>(Curves().size()), MostStackedBands);
+    int stacked = 0;
+    for (const auto& curve : Curves()) {
+        curve->ClearZoomRanges();
+        if (!IsScaled(*curve))
+            continue;
+        const bool isBool = curve->dataType == DataType::Bool;
+        switch (scaling) {
+        case Scaling::EachCurve:
+            if (isBool) {
+                nextBoolBand(*curve);
+            } else {
+                const auto [lo, hi] = DataRange(*curve);
+                const tagValueRange range = Widened(lo, hi);
+                curve->minBound = range.lo;
+                curve->maxBound = range.hi;
+            }
+            break;
+        case Scaling::CommonRange:
+            if (isBool) {
+                nextBoolBand(*curve);
+            } else {
+                const auto [lo, hi] = DataRange(*curve);
+                common =
+                    common ? std::pair(std::min(common->first, lo), std::max(common->second, hi)) : std::pair(lo, hi);
+            }
+            break;
+        case Scaling::Bands: {
+            tagValueRange range{-Headroom, 1 + Headroom};
+            if (!isBool) {
+                const auto [lo, hi] = DataRange(*curve);
+                range = Widened(lo, hi);
+            }
+            const double height = range.hi - range.lo;
+            curve->maxBound = range.hi + stacked++ * height;
+            curve->minBound = curve->maxBound - bands * height;
+            break;
+        }
+        }
+    }
+    if (common) {
+        const tagValueRange range = Widened(common->first, common->second);
+        for (const auto& curve : Curves()) {
+            if (curve->dataType != DataType::Bool) {
+                curve->minBound = range.lo;
+                curve->maxBound = range.hi;
+            }
+        }
+    }
+    NotifyDataChanged(true);
+}
+
+bool COscilloChart::HasDescription(int index) const
+{
+    return GetChartData() && index >= 0 && index < static_cast<int>(Axis().timeDescriptions.size());
+}
+
+void COscilloChart::BringToFront(int index)
+{
+    auto& notes = Axis().timeDescriptions;
+    if (HasDescription(index) && index + 1 < static_cast<int>(notes.size()))
+        std::rotate(notes.begin() + index, notes.begin() + index + 1, notes.end());
+    RequestRepaint(true);
+}
+
+void COscilloChart::DeleteDescription(int index)
+{
+    if (!HasDescription(index))
+        return;
+    auto& notes = Axis().timeDescriptions;
+    notes.erase(notes.begin() + index);
+    m_selectedDescription = -1;
+    m_scene.hoveredMarker = -1;
+    RequestRepaint(true);
+    NotifyDataChanged(true);
+}
+
+void COscilloChart::AddDescriptionAtContextTime()
+{
+    AddTimeDescription(m_contextTime);
+    EditDescription(Axis().timeDescriptions.back());
+    NotifyDataChanged(true);
+}
+
+void COscilloChart::AddDescriptionOnTimeStrip(int x)
+{
+    const qint64 time = XToTime(x);
+    AddTimeDescription(time);
+    auto& notes = Axis().timeDescriptions;
+    if (!m_prompts.AskOkCancel(tr("Add a time description at %1?").arg(FormatChartDateTime(time)))) {
+        notes.pop_back();
+        RequestRepaint(false);
+        return;
+    }
+    EditDescription(notes.back());
+    NotifyDataChanged(true);
+}
+
+bool COscilloChart::CanDiscardSamples(bool after) const
+{
+    if (!GetChartData() || Curves().empty())
+        return false;
+    const COscilloAxisX& axis = Axis();
+    const qint64 at = m_contextTime;
+    if (at < axis.minBound || at > axis.maxBound)
+        return false;
+    return std::ranges::any_of(Curves(), [&](const auto& curve) {
+        return curve->GetDataLength() > 0 &&
+               (after ? curve->GetReverseDataPtr()->time >= at : curve->GetDataPtr()->time <= at);
+    });
+}
+
+void COscilloChart::DiscardSamples(bool after)
+{
+    const qint64 at = m_contextTime;
+    const QString when = FormatChartDateTime(at);
+    const QString question =
+        after ? tr("Discard every sample after %1?").arg(when) : tr("Discard every sample before %1?").arg(when);
+    if (!m_prompts.AskOkCancel(question))
+        return;
+    for (const auto& curve : Curves()) {
+        const std::span<const tagChartPoint> samples = curve->GetPoints();
+        if (samples.empty())
+            continue;
+        if (after) {
+            const auto later = std::ranges::upper_bound(samples, at, {}, &tagChartPoint::time);
+            curve->ClipPoints(0, static_cast<int>(later - samples.begin()));
+        } else {
+            const auto first = std::ranges::lower_bound(samples, at, {}, &tagChartPoint::time);
+            const int index = static_cast<int>(first - samples.begin());
+            curve->ClipPoints(index, static_cast<int>(samples.size()) - index);
+        }
+    }
+    NotifyDataChanged(true);
+}
+
+void COscilloChart::OnAnimationStep(int group)
+{
+    if (!GetChartData())
+        return;
+    switch (group) {
+    case ZoomAnimation:
+        if (ZoomIn(m_zoomCentre.x(), m_zoomCentre.y(), true, true, false))
+            NotifyDataChanged(true);
+        break;
+    case HorizontalPan:
+        PanBy(m_horizontalPan.GetCurrent(), 0, {});
+        break;
+    case VerticalPan:
+        PanBy(0, m_verticalPan.GetCurrent(), {});
+        break;
+    default:
+        break;
+    }
+}
+
+void COscilloChart::StartPan(AnimationGroup group, int offset)
+{
+    (group == HorizontalPan ? m_horizontalPan : m_verticalPan).Reset(180, 0, offset);
+    m_animator.StartGroup(group);
+}
+
+bool COscilloChart::HandleKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!GetChartData())
+        return false;
+    const bool chord = modifiers & (Qt::ControlModifier | Qt::ShiftModifier);
+    const tagRect& plot = m_scene.Plot();
+    if (key >= Qt::Key_Left && key <= Qt::Key_Down) {
+        SaveRanges();
+        m_animator.StopGroup(HorizontalPan);
+        m_animator.StopGroup(VerticalPan);
+        const int divisor = chord ? 12 : 32;
+        if (key == Qt::Key_Left || key == Qt::Key_Right)
+            StartPan(HorizontalPan, key == Qt::Key_Left ? plot.Width() / divisor : -(plot.Width() / divisor));
+        else
+            StartPan(VerticalPan, key == Qt::Key_Up ? -(plot.Height() / divisor) : plot.Height() / divisor);
+        return true;
+    }
+    if (!chord)
+        return false;
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return ZoomAtCentre(true, true, true, false);
+    case Qt::Key_Minus:
+        return ZoomAtCentre(false, true, true, false);
+    case Qt::Key_D:
+        m_scene.showDescriptions = !m_scene.showDescriptions;
+        RequestRepaint(true);
+        return true;
+    case Qt::Key_F2:
+        if (m_monitorMode) {
+            AddTimeDescription(CMonitChartData::GetCurrentTickTime());
+            RequestRepaint(true);
+            NotifyDataChanged(true);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void COscilloChart::AddChartCommands()
+{
+    AddDescriptionCommands();
+    AddScaleCommands();
+    AddZoomCommands();
+}
+
+void COscilloChart::AddDescriptionCommands()
+{
+    using namespace ChartCommand;
+    const auto selected = [this] { return HasDescription(m_selectedDescription); };
+    AddCommand(
+        BringDescriptionToFront, [this] { BringToFront(m_selectedDescription); }, selected);
+    AddCommand(
+        ChartCommand::DeleteDescription, [this] { DeleteDescription(m_selectedDescription); }, selected);
+    AddCommand(
+        AddDescription, [this] { AddDescriptionAtContextTime(); },
+        [this] { return GetChartData() && !HasDescription(m_selectedDescription); });
+    AddCommand(
+        ChartCommand::EditDescription,
+        [this] {
+            if (HasDescription(m_selectedDescription) &&
+                EditDescription(Axis().timeDescriptions[static_cast<size_t>(m_selectedDescription)]))
+                NotifyDataChanged(true);
+        },
+        selected);
+    AddCommand(
+        DiscardSamplesAfter, [this] { DiscardSamples(true); }, [this] { return CanDiscardSamples(true); });
+    AddCommand(
+        DiscardSamplesBefore, [this] { DiscardSamples(false); }, [this] { return CanDiscardSamples(false); });
+}
+
+void COscilloChart::AddScaleCommands()
+{
+    using namespace ChartCommand;
+    const auto hasData = [this] { return GetChartData() != nullptr; };
+    const std::pair<Command, Scaling> scalings[] = {{ScaleEachCurve, Scaling::EachCurve},
+                                                    {ScaleToCommonRange, Scaling::CommonRange},
+                                                    {StackCurves, Scaling::Bands}};
+    for (const auto& [command, scaling] : scalings)
+        AddCommand(
+            command, [this, scaling] { AutoScale(scaling); }, hasData);
+    AddCommand(
+        CycleGrid,
+        [this] {
+            m_scene.gridMode = m_scene.gridMode >= 0 && m_scene.gridMode < 3 ? m_scene.gridMode + 1 : 0;
+            RequestRepaint(true);
+        },
+        hasData);
+    AddCommand(
+        ChartCommand::ShowTimeDescriptions, [this] { ShowTimeDescriptions(!AreTimeDescriptionsShown()); }, hasData,
+        [this] { return AreTimeDescriptionsShown(); });
+    AddCommand(
+        ChartCommand::ShowValueAxis, [this] { ShowValueAxis(!IsValueAxisShown()); }, hasData,
+        [this] { return IsValueAxisShown(); });
+    AddCommand(
+        ActiveCurvesOnly,
+        [this] {
+            m_activeCurvesOnly = !m_activeCurvesOnly;
+            RequestRepaint(false);
+        },
+        hasData, [this] { return m_activeCurvesOnly; });
+}
+
+void COscilloChart::AddZoomCommands()
+{
+    using namespace ChartCommand;
+    struct tagZoomCommand
+    {
+        Command in;
+        Command out;
+        bool time;
+        bool values;
+    };
+    const tagZoomCommand zooms[] = {{ChartCommand::ZoomIn, ChartCommand::ZoomOut, true, true},
+                                    {ZoomInTime, ZoomOutTime, true, false},
+                                    {ZoomInValues, ZoomOutValues, false, true}};
+    const auto hasData = [this] { return GetChartData() != nullptr; };
+    for (const tagZoomCommand& zoom : zooms) {
+        for (const bool in : {true, false}) {
+            AddCommand(
+                in ? zoom.in : zoom.out,
+                [this, zoom, in] {
+                    const bool activeOnly = !zoom.time && m_activeCurvesOnly;
+                    ZoomAtCentre(in, zoom.time, zoom.values, activeOnly);
+                },
+                hasData);
+        }
+    }
+    for (const bool in : {true, false}) {
+        AddCommand(
+            in ? ZoomInActiveCurves : ZoomOutActiveCurves,
+            [this, in] {
+                if (m_activeCurvesOnly)
+                    ZoomAtCentre(in, false, true, true);
+            },
+            hasData);
+    }
+}

@@ -1,0 +1,109 @@
+#include "app/chart/OscilloChart.h"
+#include "app/framework/SettingDefaults.h"
+#include "app/services/Prompts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+constexpr int Curves = 8;
+constexpr int PlotWidth = 1600;
+/// Ten thousand seconds: as many samples as there are, all in view.
+constexpr qint64 Span = 10'000'000;
+constexpr qint64 Start = 13'000'000'000'000;
+
+/// A chart of eight noisy curves, each with its own range, drawn on the raster back end.
+class CChartBench
+{
+public:
+    explicit CChartBench(int samples)
+    {
+        RegisterSettingDefaults();
+        m_data.Clear();
+        std::mt19937 random(1);
+        std::normal_distribution<double> noise(0, 2);
+        const qint64 spacing = Span / samples;
+        for (int index = 0; index < Curves; ++index) {
+            COscilloAxisY& curve = m_data.AddCurve();
+            curve.CopyWithoutData({.dataType = DataType::Real, .minBound = -120, .maxBound = 120});
+            curve.active = index == 0;
+            for (int sample = 0; sample < samples; ++sample) {
+                const double wave = 100 * std::sin(sample * 40.0 / samples + index);
+                curve.AddPoint({Start + sample * spacing, wave + noise(random)});
+            }
+        }
+        m_data.GetAxisX().minBound = Start;
+        m_data.GetAxisX().maxBound = Start + Span;
+        m_chart.SetChartData(&m_data);
+        m_chart.resize(PlotWidth + 100, 900);
+        m_chart.show();
+        Draw();
+        // The value strip takes its width from the labels; the plot gets the rest.
+        m_chart.resize(PlotWidth + m_chart.Scene().Plot().left, 900);
+        Draw();
+        m_image = QImage(m_chart.size(), QImage::Format_RGB32);
+    }
+
+    COscilloChart& Chart() { return m_chart; }
+
+    void Draw()
+    {
+        m_chart.RequestRepaint(true);
+        m_chart.render(&m_image);
+    }
+
+private:
+    CMonitChartData m_data;
+    CMessagePrompts m_prompts;
+    COscilloChart m_chart{m_prompts, nullptr, [](QWidget& window, RendererKind) {
+                              return g_fCreateCairo(window, true, true, RendererKind::Raster);
+                          }};
+    QImage m_image{1, 1, QImage::Format_RGB32};
+};
+
+void DrawFrame(benchmark::State& state)
+{
+    CChartBench bench(static_cast<int>(state.range()));
+    if (bench.Chart().Scene().Plot().Width() != PlotWidth)
+        state.SkipWithError("The plot is not 1600 pixels wide");
+    for (auto _ : state)
+        bench.Draw();
+}
+BENCHMARK(DrawFrame)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// A step of a drag, and the frame that shows it.
+void PanStep(benchmark::State& state)
+{
+    CChartBench bench(1'000'000);
+    bench.Chart().SaveRanges();
+    bool away = false;
+    for (auto _ : state) {
+        away = !away;
+        bench.Chart().PanBy(away ? 50 : -50, away ? 20 : -20, {});
+        bench.Draw();
+    }
+}
+BENCHMARK(PanStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// A notch of the wheel, and the frame that shows it.
+void ZoomStep(benchmark::State& state)
+{
+    CChartBench bench(1'000'000);
+    bool in = false;
+    for (auto _ : state) {
+        in = !in;
+        if (in)
+            bench.Chart().ZoomIn(900, 400, true, true, false);
+        else
+            bench.Chart().ZoomOut(900, 400, true, true, false);
+        bench.Draw();
+    }
+}
+BENCHMARK(ZoomStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+} // namespace

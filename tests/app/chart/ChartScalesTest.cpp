@@ -1,0 +1,74 @@
+#include "app/chart/ChartScales.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QDate>
+
+namespace {
+
+/// 1 March 2024, 13:05:09 on the chart's clock, which counts from 1601.
+constexpr qint64 Day = 86'400'000;
+const qint64 March2024 = (QDate(2024, 3, 1).toJulianDay() - QDate(1601, 1, 1).toJulianDay()) * Day;
+const qint64 At130509 = March2024 + (13 * 3600 + 5 * 60 + 9) * 1000;
+
+TEST(ChartTime, ShowsItsFractionsInThreeDigitsAndNoneOnTheSecond)
+{
+    EXPECT_EQ(FormatTimeOfDay(At130509), "13:05:09");
+    EXPECT_EQ(FormatTimeOfDay(At130509 + 5), "13:05:09.005");
+    EXPECT_EQ(FormatTimeOfDay(At130509 + 50), "13:05:09.050");
+    EXPECT_EQ(FormatTimeOfDay(At130509 + 123), "13:05:09.123");
+    EXPECT_EQ(FormatChartDateTime(At130509 + 5), "2024-03-01 13:05:09.005");
+    EXPECT_EQ(FormatChartDateTime(0), "1601-01-01 00:00:00.000");
+}
+
+TEST(ChartTime, NamesItsGridStepInTheLargestWholeUnit)
+{
+    for (const auto& [step, text] : {std::pair<qint64, const char*>{7200000, "2h"},
+                                     {3600000, "1h"},
+                                     {300000, "5min"},
+                                     {90000, "1min"},
+                                     {2000, "2s"},
+                                     {250, "250ms"}})
+        EXPECT_EQ(FormatTimeStep(step), text);
+}
+
+TEST(ChartTicks, TakeTheFinestStepThatLeavesRoomForEachLabel)
+{
+    struct tagCase
+    {
+        int length;
+        qint64 lower;
+        qint64 upper;
+        qint64 first;
+        qint64 step;
+    };
+    // 1000 pixels with labels 100 apart: at most ten labels.
+    for (const tagCase& ticks : {tagCase{1000, 0, 10000, 0, 1000},
+                                 {1000, 10000, 0, 0, 1000},
+                                 {1000, 1240, 11240, 1000, 1000},
+                                 {1000, 1600, 11600, 2000, 1000},
+                                 {1000, 0, 3'600'000, 0, 600000},
+                                 {1000, 0, 7, 0, 1},
+                                 {300, 0, 1000, 0, 500}}) {
+        const auto chosen = ChooseTimeTicks(ticks.length, 100, ticks.lower, ticks.upper);
+        ASSERT_TRUE(chosen) << ticks.upper;
+        EXPECT_EQ(chosen->first, ticks.first) << ticks.lower << ".." << ticks.upper;
+        EXPECT_EQ(chosen->step, ticks.step) << ticks.lower << ".." << ticks.upper;
+    }
+    EXPECT_FALSE(ChooseTimeTicks(99, 100, 0, 1000)) << "not one label fits";
+    EXPECT_FALSE(ChooseTimeTicks(1000, 100, 0, Day + 1)) << "more than a day";
+
+    const auto values = ChooseValueTicks(400, 40, -5, 5, 1);
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->step, 1);
+    EXPECT_EQ(values->first, -5);
+    const auto fine = ChooseValueTicks(400, 40, 0.03, 0.97, 0.01);
+    ASSERT_TRUE(fine);
+    EXPECT_DOUBLE_EQ(fine->step, 0.1);
+    EXPECT_DOUBLE_EQ(fine->first, 0.1);
+    // No step finer than the curve's decimals.
+    EXPECT_FALSE(ChooseValueTicks(400, 40, 0, 0.5, 1));
+    EXPECT_FALSE(ChooseValueTicks(400, 40, 0, 3e10, 1));
+}
+
+} // namespace

@@ -1,0 +1,536 @@
+#include "app/chart/OscilloChart.h"
+#include "app/chart/ChartCommands.h"
+#include "app/framework/SettingDefaults.h"
+#include "app/services/Prompts.h"
+#include "app/services/commands/CommandRouter.h"
+#include "platform/Clock.h"
+#include "platform/Language.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/Widgets.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <ranges>
+#include <set>
+
+namespace {
+
+constexpr qint64 Day = 86'400'000;
+const qint64 Noon = (QDate(2024, 3, 1).toJulianDay() - QDate(1601, 1, 1).toJulianDay()) * Day + Day / 2;
+
+/// A chart of ten seconds on a plot exactly 1000 pixels wide, with the value axis hidden.
+class COscilloChartTest : public testing::Test
+{
+protected:
+    COscilloChartTest()
+    {
+        RegisterSettingDefaults();
+        data.Clear();
+        Axis().minBound = Noon;
+        Axis().maxBound = Noon + 10'000;
+        chart.SetChartData(&data);
+        chart.ShowValueAxis(false);
+        QObject::connect(&chart, &COscilloChart::dataChanged, [this](bool modified) { changes.push_back(modified); });
+        chart.resize(1000, 500);
+        chart.show();
+        Frame();
+    }
+
+    COscilloAxisX& Axis() { return data.GetAxisX(); }
+    qint64 Width() { return Axis().maxBound - Axis().minBound; }
+
+    COscilloAxisY& AddCurve(double minBound, double maxBound, DataType type = DataType::Int)
+    {
+        COscilloAxisY& curve = data.AddCurve();
+        curve.dataType = type;
+        curve.minBound = minBound;
+        curve.maxBound = maxBound;
+        return curve;
+    }
+
+    /// Draws a frame, which lays the chart out as the user sees it.
+    QImage Frame()
+    {
+        QImage image(chart.size(), QImage::Format_RGB32);
+        chart.RequestRepaint(true);
+        chart.render(&image);
+        return image;
+    }
+
+    /// The notifications posted so far.
+    std::vector<bool> Changes()
+    {
+        QCoreApplication::processEvents();
+        return std::exchange(changes, {});
+    }
+
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers keys = {})
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, chart.mapToGlobal(at), button, buttons, keys);
+        QCoreApplication::sendEvent(&chart, &event);
+    }
+
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys = {})
+    {
+        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, keys);
+        Mouse(QEvent::MouseMove, to, Qt::LeftButton, keys);
+        Mouse(QEvent::MouseButtonRelease, to, Qt::NoButton, keys);
+    }
+
+    void Wheel(QPoint at, int delta, Qt::KeyboardModifiers keys = {})
+    {
+        QWheelEvent event(at, chart.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, keys, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&chart, &event);
+    }
+
+    void Hover(QPoint at) { Mouse(QEvent::MouseMove, at, Qt::NoButton); }
+
+    QPoint InPlot(int x, int y = 300) const { return {chart.Scene().Plot().left + x, y}; }
+
+    CMonitChartData data;
+    CMessagePrompts prompts;
+    COscilloChart chart{prompts};
+    std::vector<bool> changes;
+};
+
+TEST_F(COscilloChartTest, RefusesToZoomBelow200MsAndZoomsBackToTheSameWidths)
+{
+    Axis().maxBound = Axis().minBound + 235;
+    EXPECT_FALSE(chart.ZoomIn(500, 300, true, false, false));
+    EXPECT_EQ(Width(), 235);
+    Axis().maxBound = Axis().minBound + 236;
+    EXPECT_TRUE(chart.ZoomIn(500, 300, true, false, false));
+    EXPECT_EQ(Width(), 200);
+
+    Axis().maxBound = Axis().minBound + 10'000;
+    Axis().ClearZoomRanges();
+    std::vector<qint64> widths{Width()};
+    for (int zoom = 0; zoom < 3; ++zoom) {
+        ASSERT_TRUE(chart.ZoomIn(321, 300, true, false, false));
+        widths.push_back(Width());
+    }
+    EXPECT_EQ(widths, (std::vector<qint64>{10'000, 8'500, 7'225, 6'141}));
+    for (int zoom = 3; zoom > 0; --zoom) {
+        ASSERT_TRUE(chart.ZoomOut(321, 300, true, false, false));
+        EXPECT_EQ(Width(), widths[zoom - 1]);
+    }
+    EXPECT_TRUE(chart.ZoomOut(321, 300, true, false, false));
+    EXPECT_EQ(Width(), 11'700);
+}
+
+TEST_F(COscilloChartTest, ZoomsAroundThePointerAndOnAllAxesOrNone)
+{
+    COscilloAxisY& curve = AddCurve(0, 100);
+    Frame();
+    const QPoint at = InPlot(250, 200);
+    const qint64 time = chart.XToTime(at.x());
+    const double value = chart.YToValue(curve, at.y());
+    ASSERT_TRUE(chart.ZoomIn(at.x(), at.y(), true, true, false));
+    EXPECT_NEAR(chart.XToTime(at.x()), time, 1);
+    EXPECT_NEAR(chart.YToValue(curve, at.y()), value, 1e-9);
+    EXPECT_NEAR(curve.maxBound - curve.minBound, 85, 1e-9);
+
+    // A time window that may not narrow further stops the values from zooming too.
+    Axis().maxBound = Axis().minBound + 220;
+    const auto before = std::pair(curve.minBound, curve.maxBound);
+    EXPECT_FALSE(chart.ZoomIn(at.x(), at.y(), true, true, false));
+    EXPECT_EQ(std::pair(curve.minBound, curve.maxBound), before);
+}
+
+TEST_F(COscilloChartTest, DraggingMovesTheTimeUnlessItFollowsNow)
+{
+    COscilloAxisY& curve = AddCurve(0, 100);
+    Frame();
+    const qint64 start = Axis().minBound;
+    Drag(InPlot(400), InPlot(500));
+    EXPECT_EQ(Axis().minBound, start - 1'000);
+    EXPECT_EQ(Width(), 10'000);
+    EXPECT_EQ(Changes(), std::vector{true});
+
+    chart.SetFollowNow(true);
+    const double plotHeight = chart.Scene().Plot().Height();
+    Drag(InPlot(400, 300), InPlot(500, 300 - static_cast<int>(plotHeight / 10)));
+    EXPECT_EQ(Axis().minBound, start - 1'000);
+    EXPECT_NEAR(curve.minBound, -10, 0.3);
+}
+
+TEST_F(COscilloChartTest, TheWheelZoomsTheAxesUnderThePointer)
+{
+    COscilloAxisY& active = AddCurve(0, 100);
+    COscilloAxisY& other = AddCurve(0, 100);
+    active.active = true;
+    Frame();
+    Wheel(InPlot(500), 120, Qt::ShiftModifier);
+    EXPECT_EQ(Width(), 8'500);
+    EXPECT_EQ(active.maxBound - active.minBound, 100);
+    Wheel(InPlot(500), 120, Qt::ControlModifier);
+    EXPECT_EQ(Width(), 8'500);
+    EXPECT_NEAR(active.maxBound - active.minBound, 85, 1e-9);
+    EXPECT_EQ(other.maxBound - other.minBound, 100);
+    Wheel({500, chart.Scene().TimeStrip().top + 2}, -120);
+    EXPECT_EQ(Width(), 10'000);
+    EXPECT_EQ(Changes(), (std::vector{true, true, true}));
+}
+
+TEST_F(COscilloChartTest, ArrowKeysGlideByAShareOfThePlot)
+{
+    CManualClock clock;
+    const qint64 start = Axis().minBound;
+    QTest::keyClick(&chart, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_TRUE(chart.Animator().IsTimerRunning());
+    clock.Advance(std::chrono::milliseconds(200));
+    chart.Animator().OnTimer();
+    EXPECT_FALSE(chart.Animator().IsTimerRunning());
+    // 1000 / 12 pixels of 10 ms each: earlier times come into view.
+    EXPECT_EQ(Axis().minBound, start - 830);
+
+    QTest::keyClick(&chart, Qt::Key_Right);
+    clock.Advance(std::chrono::milliseconds(200));
+    chart.Animator().OnTimer();
+    EXPECT_EQ(Axis().minBound, start - 830 + 310);
+}
+
+TEST_F(COscilloChartTest, ChordsZoomAroundTheMiddleAndShowTheNotes)
+{
+    QTest::keyClick(&chart, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Width(), 8'500);
+    EXPECT_EQ(Axis().minBound, Noon + 750);
+    QTest::keyClick(&chart, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(Width(), 10'000);
+    QTest::keyClick(&chart, Qt::Key_Minus); // not the chart's without Ctrl or Shift
+    EXPECT_EQ(Width(), 10'000);
+    QTest::keyClick(&chart, Qt::Key_D, Qt::ShiftModifier);
+    EXPECT_TRUE(chart.AreTimeDescriptionsShown());
+    EXPECT_EQ(Changes(), (std::vector{true, true}));
+}
+
+TEST_F(COscilloChartTest, ADoubleClickInThePlotZoomsInSevenSteps)
+{
+    CManualClock clock;
+    AddCurve(0, 100);
+    Frame();
+    Mouse(QEvent::MouseButtonDblClick, InPlot(500), Qt::LeftButton);
+    for (int tick = 0; tick < 16; ++tick) {
+        clock.Advance(std::chrono::milliseconds(16));
+        chart.Animator().OnTimer();
+    }
+    EXPECT_FALSE(chart.Animator().IsTimerRunning());
+    EXPECT_EQ(Width(), 3'204); // 0.85 seven times, each truncated
+    EXPECT_EQ(Changes().size(), 7U);
+}
+
+TEST_F(COscilloChartTest, RestingOnASampleReadsItOut)
+{
+    COscilloAxisY& curve = AddCurve(0, 100);
+    curve.name = "Level";
+    curve.elementName = "D100";
+    for (const auto& [offset, value] : {std::pair{1000, 20.0}, {5005, 40.0}, {9000, 60.0}})
+        curve.AddPoint({Noon + offset, value});
+    Frame();
+    const QPoint sample = curve.screenPoints.at(1);
+    Hover(sample + QPoint(1, 2));
+    chart.ReadOutNow();
+    EXPECT_EQ(chart.Scene().readOut, "D100: Level\r\nCUR: 40, 12:00:05.005\r\nMIN: 20, MAX: 60, AVG: 40");
+
+    // Another curve's sample nearer to the pointer wins, whichever is searched first.
+    COscilloAxisY& near = AddCurve(0, 100);
+    near.elementName = "D200";
+    near.AddPoint({Noon + 5005, 40.5});
+    Frame();
+    Hover(near.screenPoints.at(0) + QPoint(0, 1));
+    chart.ReadOutNow();
+    EXPECT_TRUE(chart.Scene().readOut.startsWith("D200")) << chart.Scene().readOut;
+    Hover(curve.screenPoints.at(1) + QPoint(0, 1));
+    chart.ReadOutNow();
+    EXPECT_TRUE(chart.Scene().readOut.startsWith("D100")) << chart.Scene().readOut;
+}
+
+TEST_F(COscilloChartTest, ADoubleClickOnTheTimeStripAsksBeforeAddingANote)
+{
+    CDialogScript dialogs;
+    const QPoint onStrip(500, chart.Scene().TimeStrip().top + 3);
+    dialogs.ExpectMessage("Add a time description at 2024-03-01 12:00:05.000", QMessageBox::Cancel);
+    Mouse(QEvent::MouseButtonDblClick, onStrip, Qt::LeftButton);
+    EXPECT_TRUE(Axis().timeDescriptions.empty());
+    EXPECT_TRUE(Changes().empty());
+
+    dialogs.ExpectMessage("Add a time description");
+    dialogs.Expect([](QDialog& dialog) {
+        TypeOver(Child<QLineEdit>(dialog, "descriptionField"), "Pump on");
+        dialog.accept();
+    });
+    Mouse(QEvent::MouseButtonDblClick, onStrip, Qt::LeftButton);
+    ASSERT_EQ(Axis().timeDescriptions.size(), 1U);
+    EXPECT_EQ(Axis().timeDescriptions[0].time, Noon + 5'000);
+    EXPECT_EQ(Axis().timeDescriptions[0].description, "Pump on");
+    EXPECT_EQ(Changes(), std::vector{true});
+    EXPECT_TRUE(dialogs.Finished());
+
+    // Its marker can be hit, and deleting it is a change to save.
+    Frame();
+    const int marker = chart.HitTestMarker({500, 2});
+    EXPECT_EQ(marker, 0);
+    chart.SelectDescription(marker);
+    EXPECT_TRUE(chart.ExecuteCommand(ChartCommand::DeleteDescription));
+    EXPECT_TRUE(Axis().timeDescriptions.empty());
+    EXPECT_EQ(Changes(), std::vector{true});
+    EXPECT_FALSE(chart.QueryCommand(ChartCommand::EditDescription).enabled);
+}
+
+TEST_F(COscilloChartTest, AddingANoteFromTheMenuKeepsItWhenTheEditIsCancelled)
+{
+    CDialogScript dialogs;
+    chart.SetContextTime(Noon + 1234);
+    dialogs.Expect([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(chart.ExecuteCommand(ChartCommand::AddDescription));
+    ASSERT_EQ(Axis().timeDescriptions.size(), 1U);
+    EXPECT_EQ(Axis().timeDescriptions[0].description, "Description");
+    EXPECT_EQ(Changes(), std::vector{true});
+}
+
+TEST_F(COscilloChartTest, F2AddsANoteAtNowOnlyWhileMonitoring)
+{
+    QTest::keyClick(&chart, Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_TRUE(Axis().timeDescriptions.empty());
+    chart.SetMonitorMode(true);
+    QTest::keyClick(&chart, Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(Axis().timeDescriptions.size(), 1U);
+    EXPECT_EQ(Changes(), std::vector{true});
+}
+
+TEST_F(COscilloChartTest, ScalingFitsTheTimeToTheDataAndTheCurvesToTheirValues)
+{
+    for (int index = 0; index < 6; ++index) {
+        COscilloAxisY& curve = AddCurve(0, 1, index < 2 ? DataType::Bool : DataType::Int);
+        for (int sample = 0; sample < 10; ++sample)
+            curve.AddPoint({Noon + 20'000 + sample * 100, index < 2 ? sample % 2 : 10.0 * index + sample});
+    }
+    Axis().zoomRanges = {5};
+    EXPECT_TRUE(chart.ExecuteCommand(ChartCommand::StackCurves));
+    EXPECT_EQ(Axis().minBound, Noon + 20'000);
+    EXPECT_EQ(Axis().maxBound, Noon + 20'900);
+    EXPECT_TRUE(Axis().zoomRanges.empty());
+    const auto& curves = data.GetCurves();
+    EXPECT_DOUBLE_EQ(curves[0]->maxBound, 1.0955);
+    EXPECT_DOUBLE_EQ(curves[0]->minBound, 1.0955 - 4 * 1.191);
+    // The fifth and sixth curves lie below the four bands.
+    for (const size_t index : {4U, 5U})
+        EXPECT_GT(curves[index]->minBound + (curves[index]->maxBound - curves[index]->minBound) / 4,
+                  curves[index]->GetReverseDataPtr()->value);
+
+    EXPECT_TRUE(chart.ExecuteCommand(ChartCommand::ScaleEachCurve));
+    EXPECT_DOUBLE_EQ(curves[1]->maxBound, 1.191 + 1.0955);
+    EXPECT_DOUBLE_EQ(curves[1]->minBound, 1.191 + 1.0955 - 8 * 1.191);
+    EXPECT_DOUBLE_EQ(curves[2]->minBound, 20 - 0.0955 * 9);
+    EXPECT_DOUBLE_EQ(curves[2]->maxBound, 29 + 0.0955 * 9);
+
+    EXPECT_TRUE(chart.ExecuteCommand(ChartCommand::ScaleToCommonRange));
+    for (const size_t index : {2U, 3U, 4U, 5U}) {
+        EXPECT_DOUBLE_EQ(curves[index]->minBound, 20 - 0.0955 * 39);
+        EXPECT_DOUBLE_EQ(curves[index]->maxBound, 59 + 0.0955 * 39);
+    }
+    EXPECT_EQ(Changes(), (std::vector{true, true, true}));
+}
+
+TEST_F(COscilloChartTest, FittingWithoutDataKeepsTheWindowAndForgetsTheZoomSteps)
+{
+    AddCurve(0, 100);
+    Axis().zoomRanges = {10'000, 8'500};
+    chart.FitTimeAxis();
+    EXPECT_EQ(Width(), 10'000);
+    EXPECT_TRUE(Axis().zoomRanges.empty());
+}
+
+TEST_F(COscilloChartTest, DiscardsTheSamplesOnOneSideOfAMomentWhenTheUserAgrees)
+{
+    COscilloAxisY& curve = AddCurve(0, 100);
+    for (int sample = 0; sample < 10; ++sample)
+        curve.AddPoint({Noon + sample * 1000, 1.0 * sample});
+    Frame();
+    chart.SetContextTime(Noon + 4000);
+    ASSERT_TRUE(chart.QueryCommand(ChartCommand::DiscardSamplesAfter).enabled);
+    CDialogScript dialogs;
+    dialogs.ExpectMessage("after 2024-03-01 12:00:04.000", QMessageBox::Cancel);
+    chart.ExecuteCommand(ChartCommand::DiscardSamplesAfter);
+    EXPECT_EQ(curve.GetDataLength(), 10);
+
+    dialogs.ExpectMessage("after");
+    chart.ExecuteCommand(ChartCommand::DiscardSamplesAfter);
+    EXPECT_EQ(curve.GetReverseDataPtr()->time, Noon + 4000);
+    // The points that the last frame drew name samples that may be gone.
+    EXPECT_EQ(curve.screenPointCount, 0);
+    chart.SetContextTime(Noon + 2500);
+    dialogs.ExpectMessage("before");
+    chart.ExecuteCommand(ChartCommand::DiscardSamplesBefore);
+    EXPECT_EQ(curve.GetDataPtr()->time, Noon + 3000);
+    EXPECT_EQ(Changes(), (std::vector{true, true}));
+
+    chart.SetContextTime(Noon + 20'000);
+    EXPECT_FALSE(chart.QueryCommand(ChartCommand::DiscardSamplesBefore).enabled);
+}
+
+TEST_F(COscilloChartTest, LaysOutItsStripsAroundThePlot)
+{
+    EXPECT_EQ(chart.Scene().Plot().left, 0);
+    EXPECT_EQ(chart.Scene().TimeStrip().left, -1);
+    EXPECT_GE(chart.Scene().Plot().top, 18);
+
+    COscilloAxisY& curve = AddCurve(-5, 5);
+    curve.active = true;
+    chart.ShowValueAxis(true);
+    Frame();
+    const tagRect plot = chart.Scene().Plot();
+    EXPECT_EQ(plot.left % 8, 0);
+    EXPECT_GE(plot.left, 40);
+    EXPECT_EQ(chart.Scene().TimeStrip().left, plot.left - 1);
+    EXPECT_EQ(chart.Scene().ValueStrip().right, plot.left);
+    EXPECT_EQ(chart.Scene().BuildInfoText(), "Sampling period: 100ms\nTime grid: 1s\nValue grid: 1");
+
+    Axis().maxBound = Axis().minBound + 1;
+    Frame();
+    EXPECT_EQ(chart.Scene().TimeStrip().Height(), 0);
+    EXPECT_EQ(chart.Scene().Plot().top, 0);
+}
+
+TEST_F(COscilloChartTest, KeepsFarAwaySamplesAndHugeValuesInsideThePixelRange)
+{
+    COscilloAxisY& curve = AddCurve(0, 1, DataType::Real);
+    curve.AddPoint({Noon - 300 * Day, 0.5});
+    curve.AddPoint({Noon + 5'000, 3e38});
+    curve.AddPoint({Noon + 5'001, -3e38});
+    curve.AddPoint({Noon + 400 * Day, 0.5});
+    Frame();
+    // Only the steep line between the two huge values crosses the plot, from above it to below.
+    const tagRect plot = chart.Scene().Plot();
+    ASSERT_EQ(curve.screenPointCount, 2);
+    EXPECT_EQ(curve.screenPoints[0], QPoint(500, plot.top - 4096));
+    EXPECT_EQ(curve.screenPoints[1], QPoint(500, plot.bottom + 4096));
+}
+
+TEST_F(COscilloChartTest, DrawsOneSampleWithoutALineAndManyAsTheirColumnsExtremes)
+{
+    COscilloAxisY& single = AddCurve(0, 100);
+    single.AddPoint({Noon + 5'000, 50});
+    COscilloAxisY& dense = AddCurve(-1, 1);
+    for (int sample = 0; sample < 100'000; ++sample)
+        dense.AddPoint({Noon + sample / 10, sample % 2 ? 0.5 : -0.5});
+    COscilloAxisY& wave = AddCurve(-2, 2);
+    wave.color = tagColor{0xC04000};
+    for (int sample = 0; sample < 200'000; ++sample)
+        wave.AddPoint({Noon + sample / 20, std::sin(sample / 4000.0) + (sample % 7) * 0.05});
+    SaveScreenshot(Frame(), "oscilloscope-crowded");
+    EXPECT_EQ(single.screenPointCount, 1);
+    EXPECT_EQ(single.screenSamples.front(), 0);
+    // Four points for each column that holds samples.
+    EXPECT_LE(dense.screenPointCount, 4 * 1001);
+    const int top = chart.Scene().Plot().bottom - chart.Scene().Plot().Height() * 3 / 4;
+    EXPECT_EQ(std::ranges::min(dense.screenPoints | std::views::transform(&QPoint::y)), top);
+}
+
+TEST_F(COscilloChartTest, ComputesManySamplesOfAWidePlotInParallelAsInOrder)
+{
+    COscilloAxisY& curve = AddCurve(-1, 1);
+    for (int sample = 0; sample < 12'000; ++sample)
+        curve.AddPoint({Noon + sample * 10'000 / 12'000, std::sin(sample / 300.0)});
+    chart.resize(3200, 500);
+    Frame();
+    ASSERT_EQ(curve.screenPointCount, 12'000);
+    const tagRect plot = chart.Scene().Plot();
+    for (const int sample : {0, 1, 5'999, 11'999}) {
+        const tagChartPoint& point = curve.GetPoints()[static_cast<size_t>(sample)];
+        EXPECT_EQ(
+            curve.screenPoints[static_cast<size_t>(sample)],
+            QPoint(chart.TimeToX(point.time), plot.bottom - static_cast<int>((point.value + 1) * plot.Height() / 2)));
+        EXPECT_EQ(curve.screenSamples[static_cast<size_t>(sample)], sample);
+    }
+}
+
+TEST_F(COscilloChartTest, ItsMenusOfferEveryChartCommand)
+{
+    std::set<Command> offered;
+    const std::function<void(const tagMenuEntry&)> collect = [&](const tagMenuEntry& entry) {
+        offered.insert(entry.command);
+        std::ranges::for_each(entry.entries, collect);
+    };
+    collect(PlotMenu());
+    collect(TimeStripMenu());
+    for (const tagCommandInfo& row : ChartCommandRows()) {
+        EXPECT_TRUE(offered.contains(row.command)) << static_cast<int>(row.command);
+        EXPECT_TRUE(chart.Handles(row.command)) << static_cast<int>(row.command);
+    }
+    chart.ExecuteCommand(ChartCommand::CycleGrid);
+    EXPECT_EQ(chart.GetGridMode(), 2);
+}
+
+TEST_F(COscilloChartTest, ItsMenusRunTheFramesActionsOnTheChart)
+{
+    CCommandRouter router;
+    CFeatureCommands feature;
+    AddOscilloscopeCommands(feature);
+    router.AddCommands(feature.Rows());
+    chart.SetActionProvider([&router](Command command) { return router.Action(command); });
+    chart.AddTimeDescription(Noon + 5'000);
+    Frame();
+    ShowAndActivate(chart);
+    chart.ShowContextMenu({500, 2}, chart.mapToGlobal(QPoint(500, 2)));
+    auto* menu = chart.findChild<QMenu*>("chartTimeMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->actions().contains(router.Action(ChartCommand::DeleteDescription)));
+    router.UpdateActions();
+    ASSERT_TRUE(router.Action(ChartCommand::DeleteDescription)->isEnabled());
+    EXPECT_FALSE(router.Action(ChartCommand::AddDescription)->isEnabled());
+    router.Action(ChartCommand::DeleteDescription)->trigger();
+    EXPECT_TRUE(Axis().timeDescriptions.empty());
+    menu->close();
+}
+
+TEST_F(COscilloChartTest, ShowsLiveCurvesWithNotesForAPerson)
+{
+    COscilloAxisY& level = AddCurve(-20, 120, DataType::Real);
+    level.name = "Tank level";
+    level.elementName = "D100";
+    level.decimals = 1;
+    level.active = true;
+    level.color = tagColor{0xC04000};
+    COscilloAxisY& pump = AddCurve(0, 1, DataType::Bool);
+    pump.color = tagColor{0x0000FF};
+    for (int sample = 0; sample <= 100; ++sample) {
+        level.AddPoint({Noon + sample * 100, 50 + 40 * std::sin(sample / 12.0)});
+        pump.AddPoint({Noon + sample * 100, (sample / 20) % 2 ? 1.0 : 0.0});
+    }
+    chart.ShowValueAxis(true);
+    chart.ExecuteCommand(ChartCommand::ScaleEachCurve);
+    chart.AddTimeDescription(Noon + 2'000);
+    chart.AddTimeDescription(Noon + 6'500);
+    Axis().timeDescriptions.back().description = "Pump started";
+    chart.ShowTimeDescriptions(true);
+    chart.resize(900, 420);
+    ShowAndActivate(chart);
+    const QScopeGuard english([] { InstallTranslations("RERadovevuza", Language::English); });
+    for (const Language language : {Language::English, Language::Chinese}) {
+        InstallTranslations("RERadovevuza", language);
+        const QString suffix = language == Language::Chinese ? "-zh_CN" : "-en";
+        Frame();
+        Hover(level.screenPoints.at(40));
+        chart.ReadOutNow();
+        EXPECT_FALSE(chart.Scene().readOut.isEmpty());
+        SaveScreenshot(Frame(), "oscilloscope" + suffix);
+
+        chart.ShowContextMenu(InPlot(300), chart.mapToGlobal(InPlot(300)));
+        auto* menu = chart.findChild<QMenu*>("chartPlotMenu");
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(WaitUntil([menu] { return menu->isVisible(); }));
+        QMenu* zoom = menu->findChild<QMenu*>("chartZoomMenu");
+        SaveScreenshot(*menu, "oscilloscope-menu" + suffix);
+        ASSERT_TRUE(zoom);
+        menu->close();
+        EXPECT_TRUE(WaitUntil([&] { return !chart.findChild<QMenu*>("chartPlotMenu"); }));
+    }
+}
+
+} // namespace
