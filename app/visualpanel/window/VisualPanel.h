@@ -79,6 +79,8 @@ public:
     void SetEditMode(bool edit);
     void ReleaseObjectResources();
     QScrollBar& HorizontalBar() const { return *m_hBar; }
+    /// The whole panel where the screen has room for it.
+    QSize sizeHint() const override { return m_panel.sizeDocView.boundedTo({960, 640}); }
     QScrollBar& VerticalBar() const { return *m_vBar; }
 
     // The selection.
