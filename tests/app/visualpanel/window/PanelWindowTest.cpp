@@ -143,6 +143,30 @@ TEST_F(PanelWindow, ObjectsMoveResizeAlignAndPasteAsOneStepEach)
     EXPECT_FALSE(Panel().History().CanRedo() && Panel().Panel().GetObjects().size() != 2u);
 }
 
+TEST_F(PanelWindow, APolygonIsDrawnByClicksAndAVertexDragIsKept)
+{
+    Open();
+    Pane().Action(10417)->trigger();
+    for (const QPoint point : {QPoint(100, 100), QPoint(200, 100), QPoint(150, 180)})
+        QTest::mouseClick(&Panel(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(&Panel(), Qt::LeftButton, {}, {150, 180});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Panel().Panel().GetObjects().size(), 1u);
+    const CControl& polygon = *Panel().Panel().GetObjects().front();
+    EXPECT_EQ(polygon.GetRect(false), (tagRect{100, 100, 200, 180}));
+    Close();
+    const QString drawn = m_data->GetXml();
+
+    m_shell.projectModified = false;
+    Open();
+    QTest::mouseDClick(&Panel(), Qt::LeftButton, Qt::ControlModifier, {150, 140});
+    Drag({100, 100}, {60, 60});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_shell.projectModified) << "a vertex drag is a change";
+    Close();
+    EXPECT_NE(m_data->GetXml(), drawn);
+}
+
 TEST_F(PanelWindow, AnEditIsKeptWhenThePaneClosesAndOpeningMarksNothing)
 {
     Open();
