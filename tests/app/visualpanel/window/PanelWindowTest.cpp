@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -165,6 +166,23 @@ TEST_F(PanelWindow, APolygonIsDrawnByClicksAndAVertexDragIsKept)
     EXPECT_TRUE(m_shell.projectModified) << "a vertex drag is a change";
     Close();
     EXPECT_NE(m_data->GetXml(), drawn);
+}
+
+TEST_F(PanelWindow, ZoomAndScrollingMapTheWindowOntoThePanel)
+{
+    Open();
+    CVisualPanel& panel = Panel();
+    ASSERT_TRUE(panel.VerticalBar().isVisible()) << "600 pixels do not fit";
+    panel.SetZoom(500);
+    EXPECT_FALSE(panel.VerticalBar().isVisible());
+    EXPECT_FALSE(panel.HorizontalBar().isVisible());
+    EXPECT_EQ(panel.Panel().viewRect, (tagRect{0, 0, 800, 600}));
+    panel.SetZoom(2000);
+    ASSERT_TRUE(panel.HorizontalBar().isVisible());
+    panel.HorizontalBar().setValue(30);
+    EXPECT_EQ(panel.ClientToPanel({100, 40}), QPoint(80, 20));
+    panel.SetPanelSize(200, 100);
+    EXPECT_EQ(panel.Panel().viewRect.right, 200) << "the view ends at the panel's edge";
 }
 
 TEST_F(PanelWindow, AnEditIsKeptWhenThePaneClosesAndOpeningMarksNothing)
