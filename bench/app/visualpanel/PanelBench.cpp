@@ -1,0 +1,99 @@
+#include "app/visualpanel/model/kinds/BitLamp.h"
+#include "app/visualpanel/window/VisualPanelFeature.h"
+#include "app/visualpanel/window/VisualPanelPane.h"
+#include "datamodel/core/panel/VisualPanelData.h"
+#include "tests/app/support/FakeServices.h"
+
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+// Each measure runs to the end of the paint that shows its result.
+
+namespace {
+
+class CBenchPanel
+{
+public:
+    /// Lamps in a grid of 20-pixel cells, each on an M of its own, blinking while on.
+    explicit CBenchPanel(int lamps)
+    {
+        RegisterVisualPanels(m_shell.registry, m_shell.services);
+        tagFileProp item;
+        item.FileType = FileType::VisualPanel;
+        item.id = 801;
+        item.Data = std::make_shared<CVisualPanelData>();
+        m_pane = m_shell.registry.panes.at(FileType::VisualPanel)(item);
+        m_pane->resize(900, 700);
+        m_pane->show();
+        QCoreApplication::processEvents();
+        CVisualPanelCtx& panel = Panel().Panel();
+        for (int i = 0; i < lamps; ++i) {
+            std::unique_ptr<CControl> object = panel.CreateObject(ObjectType::BitLamp, i + 1);
+            auto& lamp = static_cast<CBitLamp&>(*object);
+            lamp.ReadElementTag = QString("M%1").arg(i);
+            const int x = i % 40 * 20;
+            const int y = i / 40 * 20;
+            lamp.SetBoundingBox({x, y, x + 18, y + 18}, true);
+            lamp.Blinking = BlinkingMode::Alternate1;
+            m_shell.values[{QString("M%1").arg(i), DataType::Bool}] = "ON";
+            panel.AddObject(object);
+        }
+    }
+
+    CVisualPanel& Panel() { return static_cast<CVisualPanelPane&>(*m_pane).Panel(); }
+    CVisualPanelPane& Pane() { return static_cast<CVisualPanelPane&>(*m_pane); }
+    CFakeServices& Shell() { return m_shell; }
+
+private:
+    CFakeServices m_shell;
+    std::unique_ptr<CQLDockablePane> m_pane;
+};
+
+void RunRepaintAfterValueChange(benchmark::State& state)
+{
+    CBenchPanel bench(static_cast<int>(state.range()));
+    bench.Shell().monitoring = true;
+    bench.Pane().SetMonitorMode(true);
+    QCoreApplication::processEvents();
+    bool on = false;
+    for (auto _ : state) {
+        bench.Shell().values[{"M0", DataType::Bool}] = (on = !on) ? "ON" : "OFF";
+        bench.Panel().RefreshObjects();
+        bench.Panel().repaint();
+    }
+}
+
+/// Of one object, then of all of them.
+void DragStepInEditMode(benchmark::State& state)
+{
+    CBenchPanel bench(static_cast<int>(state.range(0)));
+    CVisualPanel& panel = bench.Panel();
+    if (state.range(1) == 1)
+        panel.SelectAll();
+    QTest::mousePress(&panel, Qt::LeftButton, {}, {9, 9});
+    int step = 0;
+    for (auto _ : state) {
+        QTest::mouseMove(&panel, {9 + 10 + step % 20, 9 + 10});
+        panel.repaint();
+        ++step;
+    }
+    QTest::mouseRelease(&panel, Qt::LeftButton, {}, {9, 9});
+}
+
+void TickOfBlinkingLamps(benchmark::State& state)
+{
+    CBenchPanel bench(static_cast<int>(state.range()));
+    bench.Shell().monitoring = true;
+    bench.Pane().SetMonitorMode(true);
+    bench.Panel().RefreshObjects();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        bench.Panel().OnTick();
+}
+
+} // namespace
+
+BENCHMARK(RunRepaintAfterValueChange)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DragStepInEditMode)->Args({1000, 0})->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TickOfBlinkingLamps)->Arg(200)->UseRealTime()->Unit(benchmark::kMillisecond);

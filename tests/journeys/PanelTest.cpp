@@ -1,0 +1,77 @@
+#include "app/visualpanel/model/kinds/ToggleSwitch.h"
+#include "app/visualpanel/window/VisualPanelPane.h"
+#include "tests/journeys/Journey.h"
+
+#include <QTest>
+
+namespace {
+
+class Panels : public CJourney
+{
+protected:
+    int PanelUnit()
+    {
+        for (int id = 512; id < 1024; ++id) {
+            const std::optional<tagFileProp> unit = app.Session().GetFileProp(id);
+            if (unit && unit->FileType == FileType::VisualPanel)
+                return id;
+        }
+        throw std::runtime_error("The project has no visual panel");
+    }
+
+    CVisualPanelPane& OpenPanel()
+    {
+        OpenFromTree(PanelUnit());
+        auto* pane = dynamic_cast<CVisualPanelPane*>(app.Windows().Panes().FindPaneItem(PanelUnit()));
+        if (!pane)
+            throw std::runtime_error("The visual panel did not open");
+        return *pane;
+    }
+
+    void Draw(CVisualPanelPane& pane, int tool, QPoint from, QPoint to)
+    {
+        pane.Action(tool)->trigger();
+        QWidget& panel = pane.Panel();
+        QTest::mousePress(&panel, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&panel, to);
+        QTest::mouseRelease(&panel, Qt::LeftButton, {}, to);
+        Settle();
+    }
+};
+
+TEST_F(Panels, APanelIsDrawnSavedReopenedAndRunAgainstThePlc)
+{
+    CreateProject("Machine", "Ladder");
+    Type("LD M0\nOUT Y0\n");
+    Choose(AddVisualPanel);
+    CVisualPanelPane* pane = &OpenPanel();
+    Draw(*pane, 10418, {20, 20}, {300, 160});
+    Draw(*pane, 10420, {60, 60}, {100, 100});
+    auto& toggle = dynamic_cast<CToggleSwitch&>(*pane->Panel().Panel().GetObjects().back());
+    toggle.ReadElementTag = toggle.WriteElementTag = "Y10";
+    Draw(*pane, 10410, {140, 50}, {260, 130});
+    SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), "journey-visual-panel-edit");
+    Press("Ctrl+S");
+    EXPECT_FALSE(app.Session().IsModified());
+
+    Choose(CloseProject);
+    Choose("recentMenu", "Machine.qlpj");
+    pane = &OpenPanel();
+    ASSERT_EQ(pane->Panel().Panel().GetObjects().size(), 3u);
+    EXPECT_FALSE(app.Session().IsModified()) << "opening a panel changes nothing";
+
+    DownloadRunAndMonitor();
+    Await("the panel to run", [pane] { return !pane->Panel().IsEditMode(); });
+    QTest::mouseClick(&pane->Panel(), Qt::LeftButton, {}, {80, 80});
+    Await("the switch's write", [this] { return plc.State()->memory.Bit("Y8"); });
+    Await("the switch's value", [this] {
+        return app.Services().monitor.GetMonitorValue({"Y8", DataType::Bool}) == "ON";
+    });
+    pane->Panel().repaint();
+    SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), "journey-visual-panel-run");
+
+    ClickTool(Monitor);
+    Await("the panel to be designed again", [pane] { return pane->Panel().IsEditMode(); });
+}
+
+} // namespace
