@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "app/chart/MonitChartPane.h"
 #include "app/chart/Oscilloscope.h"
 #include "app/editors/ladder/LadderEditor.h"
 #include "app/editors/text/source/SourceEditors.h"
@@ -13,6 +14,7 @@
 void RegisterFeatures(CEditorRegistry& registry, const tagServices& services)
 {
     RegisterLadderEditor(registry, services);
+    RegisterMonitorChart(registry, services);
     RegisterMonitorTools(registry, services);
     RegisterOnlineDialogs(registry, services);
     RegisterOscilloscope(registry, services);
