@@ -24,7 +24,7 @@ QIcon Swatch(tagColor color, bool visible)
 CCurveListBar::CCurveListBar(QWidget* parent) : QListWidget(parent)
 {
     setObjectName("curveList");
-    setUniformItemSizes(true);
+    setSpacing(2);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             emit curveSelected(row);

@@ -210,7 +210,10 @@ void CMonitChartPane::AddCurve()
         return std::ranges::count_if(curves, [color](const auto& other) { return other->color.value == color; });
     };
     curve->color = tagColor{*std::ranges::min_element(Palette, {}, uses)};
-    if (CDlgMonitChartAxisPropertiesY(*curve, m_services.module.GetDataCenter(), this).exec() != QDialog::Accepted)
+    const bool accepted =
+        CDlgMonitChartAxisPropertiesY(*curve, m_services.module.GetDataCenter(), this).exec() == QDialog::Accepted;
+    ShowPane();
+    if (!accepted)
         return;
     m_data->GetCurves().push_back(std::move(curve));
     Select(int(m_data->GetCurves().size()) - 1);
@@ -225,7 +228,10 @@ void CMonitChartPane::EditCurve()
         return;
     COscilloAxisY edited;
     edited.CopyWithoutData(*curve);
-    if (CDlgMonitChartAxisPropertiesY(edited, m_services.module.GetDataCenter(), this).exec() != QDialog::Accepted)
+    const bool accepted =
+        CDlgMonitChartAxisPropertiesY(edited, m_services.module.GetDataCenter(), this).exec() == QDialog::Accepted;
+    ShowPane();
+    if (!accepted || !m_data)
         return;
     // Samples of another element would be mistaken for this one's.
     if (edited.elementName != curve->elementName || edited.dataType != curve->dataType)
@@ -241,8 +247,9 @@ void CMonitChartPane::EditTimeAxis()
     COscilloAxisX& axis = m_data->GetAxisX();
     COscilloAxisX edited;
     edited.CopyWithoutData(axis);
-    if (CDlgMonitChartAxisPropertiesX(edited, this).exec() != QDialog::Accepted ||
-        (edited.tick == axis.tick && edited.pointCount == axis.pointCount))
+    const bool accepted = CDlgMonitChartAxisPropertiesX(edited, this).exec() == QDialog::Accepted;
+    ShowPane();
+    if (!accepted || (edited.tick == axis.tick && edited.pointCount == axis.pointCount))
         return;
     axis.CopyWithoutData(edited);
     if (IsSampling())
@@ -329,6 +336,7 @@ void CMonitChartPane::ExportChart()
     for (int number = 1; QFileInfo::exists(start); ++number)
         start = QDir(folder).filePath(QString("%1 (%2).qmc").arg(name).arg(number));
     QString path = m_services.prompts.ChooseFileToSave(tr("Export Chart"), start, tr(ChartFilter), "qmc");
+    ShowPane();
     if (path.isEmpty())
         return;
     if (!path.endsWith(".qmc"))
@@ -347,6 +355,7 @@ void CMonitChartPane::ExportChart()
     else
         m_services.prompts.ShowError(
             tr("The chart could not be written to %1: %2").arg(QDir::toNativeSeparators(path), error));
+    ShowPane();
 }
 
 void CMonitChartPane::ImportChart()
