@@ -189,6 +189,17 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CCurveListBar</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1：%2，%3</translation>
+    </message>
+</context>
+<context>
     <name>CDLGProFind</name>
     <message>
         <source>Match &amp;case</source>
@@ -863,6 +874,29 @@ Size: %3</source>
     <message>
         <source>Type an instruction, such as LD X0, or press Esc to cancel.</source>
         <translation>请键入指令（例如 LD X0），或按 Esc 取消。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgMonitChartAxisPropertiesX</name>
+    <message>
+        <source>Time Axis</source>
+        <translation>时间轴</translation>
+    </message>
+    <message>
+        <source>&amp;History kept (s):</source>
+        <translation>保留历史(秒)(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Sampling period (ms):</source>
+        <translation>采样周期(毫秒)(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>The sampling period must lie between %1 and %2 ms.</source>
+        <translation>采样周期必须在 %1 到 %2 毫秒之间。</translation>
+    </message>
+    <message>
+        <source>Keep a history of at least %1 s.</source>
+        <translation>保留的历史至少为 %1 秒。</translation>
     </message>
 </context>
 <context>
@@ -3506,6 +3540,76 @@ An empty new password removes the protection.</source>
     <message>
         <source>Explains this form (F1)</source>
         <translation>说明本页 (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitChartFile</name>
+    <message>
+        <source>Bad Time data at %1 !</source>
+        <translation>时间数据错误：%1！</translation>
+    </message>
+    <message>
+        <source>The file is no well-formed XML.</source>
+        <translation>该文件不是格式正确的 XML。</translation>
+    </message>
+    <message>
+        <source>The file holds no monitor chart.</source>
+        <translation>该文件中没有监控图表。</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitChartPane</name>
+    <message>
+        <source>Monitor Chart (*.qmc)</source>
+        <translation>监控图表 (*.qmc)</translation>
+    </message>
+    <message>
+        <source>New Line</source>
+        <translation>新曲线</translation>
+    </message>
+    <message>
+        <source>New Line%1</source>
+        <translation>新曲线%1</translation>
+    </message>
+    <message>
+        <source>Delete the curve of %1, &quot;%2&quot;, with its samples?</source>
+        <translation>删除 %1 的曲线“%2”及其采样？</translation>
+    </message>
+    <message>
+        <source>Choose the curve whose element is to be released.</source>
+        <translation>请选择要取消强制其元件的曲线。</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>导出图表</translation>
+    </message>
+    <message>
+        <source>The chart is exported to %1.</source>
+        <translation>图表已导出到 %1。</translation>
+    </message>
+    <message>
+        <source>The chart could not be written to %1: %2</source>
+        <translation>无法将图表写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Import Chart</source>
+        <translation>导入图表</translation>
+    </message>
+    <message>
+        <source>%1 is no monitor chart that can be read: %2</source>
+        <translation>%1 不是可读取的监控图表：%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no curves.</source>
+        <translation>%1 中没有曲线。</translation>
+    </message>
+    <message>
+        <source>The chart of %1 is imported.</source>
+        <translation>已导入 %1 的图表。</translation>
+    </message>
+    <message>
+        <source>Monitor Chart</source>
+        <translation>监控图表</translation>
     </message>
 </context>
 <context>
@@ -6270,6 +6374,54 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>Zoom Out Values of S&amp;elected Curve</source>
         <translation>缩小选中曲线的数值(&amp;E)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Samples</source>
+        <translation>清除采样(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Curve</source>
+        <translation>删除曲线(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Curve &amp;Properties...</source>
+        <translation>曲线属性(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Axis...</source>
+        <translation>时间轴(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Statistics</source>
+        <translation>重置统计(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Follow Now</source>
+        <translation>跟随当前时间(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart...</source>
+        <translation>导出图表(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Chart...</source>
+        <translation>导入图表(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Move Curve Do&amp;wn</source>
+        <translation>曲线下移(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Move Curve &amp;Up</source>
+        <translation>曲线上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Curve...</source>
+        <translation>添加曲线(&amp;A)...</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,6 @@ constexpr tagCommandInfo Rows[] = {
     {EditCurve, QT_TRANSLATE_NOOP("Command", "Curve &Properties..."), "document-properties"},
     {TimeAxis, QT_TRANSLATE_NOOP("Command", "&Time Axis..."), "chronometer"},
     {ResetStatistics, QT_TRANSLATE_NOOP("Command", "&Reset Statistics"), "view-refresh"},
-    {AddTraceCurve, QT_TRANSLATE_NOOP("Command", "Add Curve from PLC &Trace..."), "document-import"},
     {FollowNow, QT_TRANSLATE_NOOP("Command", "&Follow Now"), "go-last", "", Checkable},
     {Pause, QT_TRANSLATE_NOOP("Command", "&Pause"), "media-playback-pause", "", Checkable},
     {SaveChart, QT_TRANSLATE_NOOP("Command", "&Export Chart..."), "document-export"},
@@ -42,7 +41,6 @@ constexpr tagCommandInfo Rows[] = {
     {MoveCurveDown, QT_TRANSLATE_NOOP("Command", "Move Curve Do&wn"), "go-down"},
     {MoveCurveUp, QT_TRANSLATE_NOOP("Command", "Move Curve &Up"), "go-up"},
     {AddCurve, QT_TRANSLATE_NOOP("Command", "&Add Curve..."), "list-add"},
-    {WriteElement, QT_TRANSLATE_NOOP("Command", "&Write Element..."), "document-edit"},
 };
 
 // The palette of new curves, as 0x00BBGGRR.

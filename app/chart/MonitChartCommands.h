@@ -10,7 +10,6 @@ inline constexpr Command DeleteCurve{10044};
 inline constexpr Command EditCurve{10062};
 inline constexpr Command TimeAxis{10063};
 inline constexpr Command ResetStatistics{10068};
-inline constexpr Command AddTraceCurve{10071};
 inline constexpr Command FollowNow{10073};
 inline constexpr Command Pause{10108};
 inline constexpr Command SaveChart{10136};
@@ -18,7 +17,6 @@ inline constexpr Command OpenChart{10353};
 inline constexpr Command MoveCurveDown{10398};
 inline constexpr Command MoveCurveUp{10399};
 inline constexpr Command AddCurve{10401};
-inline constexpr Command WriteElement{10619};
 } // namespace ChartPaneCommand
 
 void AddMonitorChartCommands(CFeatureCommands& commands);

@@ -106,10 +106,8 @@ void CMonitChartPane::LayOut(QSize size)
         m_curveList->setGeometry(chart + 1, bar + 1, list.width(), below);
     }
     // Buttons show their texts as the pane grows wide enough for them.
-    const std::pair<Command, int> texts[] = {{ChartPaneCommand::TimeAxis, 700},
-                                             {ChartPaneCommand::AddCurve, 780},
-                                             {ChartPaneCommand::AddTraceCurve, 860},
-                                             {ChartPaneCommand::DeleteCurve, 940}};
+    const std::pair<Command, int> texts[] = {
+        {ChartPaneCommand::TimeAxis, 700}, {ChartPaneCommand::AddCurve, 780}, {ChartPaneCommand::DeleteCurve, 940}};
     for (const auto& [command, least] : texts) {
         if (auto* button = m_toolBar->widgetForAction(m_services.commands.Action(command)))
             static_cast<QToolButton*>(button)->setToolButtonStyle(width > least ? Qt::ToolButtonTextBesideIcon
