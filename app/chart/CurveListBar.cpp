@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int SwatchRole = Qt::UserRole + 1;
+
 QIcon Swatch(tagColor color, bool visible)
 {
     QPixmap pixmap(14, 14);
@@ -68,13 +70,23 @@ void CCurveListBar::Refresh()
     for (int row = 0; row < count; ++row) {
         const COscilloAxisY& curve = *m_data->GetCurves()[row];
         QListWidgetItem& line = *item(row);
-        line.setText(RowText(curve));
-        line.setIcon(Swatch(curve.color, curve.visible));
-        line.setToolTip(tr("%1: %2, %3").arg(curve.name, curve.elementName, DataTypeName(curve.dataType)));
+        // This runs on every sample: only what changed is set, since each change lays the list out again.
+        const QString text = RowText(curve);
+        if (line.text() != text)
+            line.setText(text);
+        const QVariant look = QVariant::fromValue(qMakePair(curve.color.value, curve.visible));
+        if (line.data(SwatchRole) != look) {
+            line.setData(SwatchRole, look);
+            line.setIcon(Swatch(curve.color, curve.visible));
+        }
+        const QString tip = tr("%1: %2, %3").arg(curve.name, curve.elementName, DataTypeName(curve.dataType));
+        if (line.toolTip() != tip)
+            line.setToolTip(tip);
         if (curve.active)
             current = row;
     }
-    setCurrentRow(current);
+    if (currentRow() != current)
+        setCurrentRow(current);
 }
 
 void CCurveListBar::SelectCurve(int index)

@@ -7,10 +7,14 @@
 #include "datamodel/core/chart/MonitChartData.h"
 #include "datamodel/core/chart/MonitChartFile.h"
 #include "platform/Files.h"
+#include "platform/Language.h"
 #include "tests/app/support/FakeServices.h"
 #include "tests/support/Widgets.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -203,6 +207,49 @@ TEST_F(MonitorChart, AFileThatIsNoChartChangesNothing)
     user.file = folder.filePath("gone/plant.qmc");
     ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::SaveChart));
     EXPECT_TRUE(user.said.back().startsWith("Error ")) << user.said.back();
+}
+
+} // namespace
+
+namespace {
+
+TEST(MonitorChartLooks, ShowsLiveCurvesInBothLanguages)
+{
+    const QScopeGuard english([] { InstallTranslations("RERadovevuza", Language::English); });
+    for (const Language language : {Language::English, Language::Chinese}) {
+        InstallTranslations("RERadovevuza", language);
+        CScriptedPrompts user;
+        CFakeServices shell{CFakeServices::DefaultModel, &user};
+        RegisterOscilloscope(shell.registry, shell.services);
+        RegisterMonitorChart(shell.registry, shell.services);
+        shell.commands.AddCommands(shell.registry.commands.Rows());
+        auto chart = std::make_shared<CMonitChartData>();
+        chart->GetCurves()[0]->dataType = DataType::Bool;
+        chart->AddCurve().CopyWithoutData({.name = "Level",
+                                           .elementName = "D100",
+                                           .dataType = DataType::Int,
+                                           .color = tagColor{0xFF0000},
+                                           .minBound = -100,
+                                           .maxBound = 100,
+                                           .active = true});
+        // A second of samples fills the window.
+        chart->GetAxisX().minBound = chart->GetAxisX().maxBound - 1000;
+        shell.monitoring = true;
+        CMonitChartPane pane(7, chart, shell.services);
+        pane.resize(1000, 440);
+        ShowAndActivate(pane);
+        for (int tick = 0; tick < 300; ++tick) {
+            shell.values[{"SM12", DataType::Bool}] = tick / 30 % 2 ? "ON" : "OFF";
+            shell.values[{"D100", DataType::Int}] = QString::number(80 * std::sin(tick / 25.0));
+            pane.TakeSample();
+            QTest::qWait(3);
+        }
+        pane.Chart().RequestRepaint(true);
+        pane.CurveList().Refresh();
+        QTest::qWait(100);
+        SaveScreenshot(pane, QString("monitor-chart") + (language == Language::Chinese ? "-zh_CN" : "-en"));
+        EXPECT_EQ(pane.CurveList().count(), 2);
+    }
 }
 
 } // namespace
