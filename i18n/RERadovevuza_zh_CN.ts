@@ -2890,6 +2890,53 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CFreedomSet</name>
+    <message>
+        <source>Free Protocol Settings</source>
+        <translation>自由协议设置</translation>
+    </message>
+    <message>
+        <source>Serial line</source>
+        <translation>串行线路</translation>
+    </message>
+    <message>
+        <source>Low byte of each register</source>
+        <translation>每个寄存器的低字节</translation>
+    </message>
+    <message>
+        <source>Both bytes of each register</source>
+        <translation>每个寄存器的两个字节</translation>
+    </message>
+    <message>
+        <source>&amp;Registers send:</source>
+        <translation>寄存器发送(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>帧</translation>
+    </message>
+    <message>
+        <source>Start &amp;character:</source>
+        <translation>起始字符(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;End character:</source>
+        <translation>结束字符(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>Fixed &amp;length (bytes):</source>
+        <translation>固定长度(字节)(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>&amp;Time-out between characters (ms):</source>
+        <translation>字符间超时(ms)(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Seven data bits need a parity bit. Choose even or odd parity, or eight data bits.</source>
+        <translation>7 位数据位需要校验位。请选择偶校验或奇校验，或选择 8 位数据位。</translation>
+    </message>
+</context>
+<context>
     <name>CGVTViewX</name>
     <message>
         <source>&quot;%1&quot; is no element of this PLC. This table is searched by address, such as X10 or D100.</source>
@@ -3497,6 +3544,61 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CModbusSet</name>
+    <message>
+        <source>Modbus Settings</source>
+        <translation>Modbus 设置</translation>
+    </message>
+    <message>
+        <source>Serial line</source>
+        <translation>串行线路</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>从站</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>主站</translation>
+    </message>
+    <message>
+        <source>RTU</source>
+        <translation>RTU</translation>
+    </message>
+    <message>
+        <source>&amp;Role:</source>
+        <translation>角色(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Statio&amp;n number:</source>
+        <translation>站号(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Frame:</source>
+        <translation>帧格式(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Master&apos;s time-&amp;out (ms):</source>
+        <translation>主站超时(ms)(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Master&apos;s retr&amp;ies:</source>
+        <translation>主站重试次数(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>Modbus takes seven data bits only with parity, and eight data bits with parity only with one stop bit.</source>
+        <translation>Modbus 使用 7 位数据位时必须有校验位；使用 8 位数据位并带校验时只能有 1 位停止位。</translation>
+    </message>
+    <message>
+        <source>The time-out is from %1 to %2 ms.</source>
+        <translation>超时时间应在 %1 到 %2 ms 之间。</translation>
+    </message>
+    <message>
+        <source>The retries are from %1 to %2.</source>
+        <translation>重试次数应在 %1 到 %2 之间。</translation>
+    </message>
+</context>
+<context>
     <name>CModuleEditor</name>
     <message>
         <source>This PLC model takes at most %1 I/O modules.</source>
@@ -3540,6 +3642,61 @@ An empty new password removes the protection.</source>
     <message>
         <source>Explains this form (F1)</source>
         <translation>说明本页 (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>CModuleProView</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Inputs (X)</source>
+        <translation>输入 (X)</translation>
+    </message>
+    <message>
+        <source>Outputs (Y)</source>
+        <translation>输出 (Y)</translation>
+    </message>
+    <message>
+        <source>Analog words (U)</source>
+        <translation>模拟量字 (U)</translation>
+    </message>
+    <message>
+        <source>Analog in</source>
+        <translation>模拟输入</translation>
+    </message>
+    <message>
+        <source>Analog out</source>
+        <translation>模拟输出</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>&amp;Append Module</source>
+        <translation>追加模块(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Module</source>
+        <translation>插入模块(&amp;I)</translation>
+    </message>
+    <message>
+        <source>I/O Modules</source>
+        <translation>I/O 模块</translation>
+    </message>
+    <message>
+        <source>Special Modules</source>
+        <translation>特殊模块</translation>
+    </message>
+    <message>
+        <source>Communication Boards</source>
+        <translation>通信板</translation>
     </message>
 </context>
 <context>
@@ -4264,6 +4421,37 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CPortTexts</name>
+    <message>
+        <source>The PLC&apos;s &amp;own protocol</source>
+        <translation>PLC 自身协议(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Free protocol</source>
+        <translation>自由协议(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Modbus</source>
+        <translation>Modbus(&amp;M)</translation>
+    </message>
+    <message>
+        <source>PLC &amp;link</source>
+        <translation>PLC 链接(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Free Protocol Settings...</source>
+        <translation>自由协议设置...</translation>
+    </message>
+    <message>
+        <source>Modbus Settings...</source>
+        <translation>Modbus 设置...</translation>
+    </message>
+    <message>
+        <source>PLC Link Settings...</source>
+        <translation>PLC 链接设置...</translation>
+    </message>
+</context>
+<context>
     <name>CProBaseSet</name>
     <message>
         <source>Ladder diagram (LD)</source>
@@ -4823,6 +5011,272 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CQL2VHSOConfigDlg</name>
+    <message>
+        <source>Pulse Output Y1%1</source>
+        <translation>脉冲输出 Y1%1</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>运动</translation>
+    </message>
+    <message>
+        <source>&amp;Maximum speed (Hz):</source>
+        <translation>最高速度(Hz)(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Base speed (Hz):</source>
+        <translation>基底速度(Hz)(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Acceleration time (ms):</source>
+        <translation>加速时间(ms)(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Deceleration time (ms):</source>
+        <translation>减速时间(ms)(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Homing speed (Hz):</source>
+        <translation>回原点速度(Hz)(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Creep speed (Hz):</source>
+        <translation>爬行速度(Hz)(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Started by:</source>
+        <translation>启动信号(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Profile in the PLC</source>
+        <translation>PLC 中的运动曲线</translation>
+    </message>
+    <message>
+        <source>&amp;First register of its block:</source>
+        <translation>寄存器块的首寄存器(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Do not read or write the profile in the PLC</source>
+        <translation>不在 PLC 中读写运动曲线</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>First value</source>
+        <translation>第一个值</translation>
+    </message>
+    <message>
+        <source>Second value</source>
+        <translation>第二个值</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Run at a speed for pulses</source>
+        <translation>以指定速度输出脉冲</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>Run until an input</source>
+        <translation>运行至输入信号</translation>
+    </message>
+    <message>
+        <source>Change the speed</source>
+        <translation>改变速度</translation>
+    </message>
+    <message>
+        <source>&amp;Read from PLC</source>
+        <translation>从 PLC 读取(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Write to PLC</source>
+        <translation>写入 PLC(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Enter the first register of the block, such as D2000.</source>
+        <translation>请输入寄存器块的首寄存器，例如 D2000。</translation>
+    </message>
+    <message>
+        <source>%1 is no D register. Write D and its number, such as D2000.</source>
+        <translation>%1 不是 D 寄存器。请写 D 加编号，例如 D2000。</translation>
+    </message>
+    <message>
+        <source>The block of %1 would reach beyond the PLC&apos;s registers. Choose D%2 or a lower one.</source>
+        <translation>%1 的寄存器块会超出 PLC 的寄存器范围。请选择 D%2 或更小的寄存器。</translation>
+    </message>
+    <message>
+        <source>The profile could not be read from the PLC. Check the connection; the steps read so far are kept.</source>
+        <translation>无法从 PLC 读取运动曲线。请检查连接；已读取的步保留。</translation>
+    </message>
+    <message>
+        <source>The profile has been read from the PLC.</source>
+        <translation>已从 PLC 读取运动曲线。</translation>
+    </message>
+    <message>
+        <source>The profile could not be written to the PLC. Check the connection; the registers before D%1 have been written.</source>
+        <translation>无法把运动曲线写入 PLC。请检查连接；D%1 之前的寄存器已写入。</translation>
+    </message>
+    <message>
+        <source>The profile has been written to the PLC.</source>
+        <translation>运动曲线已写入 PLC。</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetIOView</name>
+    <message>
+        <source>%1 I/O module</source>
+        <translation>%1 I/O 模块</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>输入点数</translation>
+    </message>
+    <message>
+        <source>Input &amp;filter time (ms):</source>
+        <translation>输入滤波时间(ms)(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Outputs when the PLC stops</source>
+        <translation>PLC 停止时的输出</translation>
+    </message>
+    <message>
+        <source>Inputs: %1</source>
+        <translation>输入：%1</translation>
+    </message>
+    <message>
+        <source>Outputs: %1</source>
+        <translation>输出：%1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetView</name>
+    <message>
+        <source>Input filter times (ms)</source>
+        <translation>输入滤波时间 (ms)</translation>
+    </message>
+    <message>
+        <source>X%1 to X%2:</source>
+        <translation>X%1 到 X%2：</translation>
+    </message>
+    <message>
+        <source>Run input</source>
+        <translation>运行输入</translation>
+    </message>
+    <message>
+        <source>&amp;No input switches the PLC to run</source>
+        <translation>不使用输入切换 PLC 运行(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Run input:</source>
+        <translation>运行输入(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Outputs when the PLC stops</source>
+        <translation>PLC 停止时的输出</translation>
+    </message>
+    <message>
+        <source>Outputs of the main module: Y0-Y%1</source>
+        <translation>主模块的输出：Y0-Y%1</translation>
+    </message>
+    <message>
+        <source>Tick the outputs that keep their state when the PLC stops.</source>
+        <translation>请勾选 PLC 停止时保持状态的输出。</translation>
+    </message>
+    <message>
+        <source>Every output keeps its state when the PLC stops.</source>
+        <translation>PLC 停止时所有输出保持状态。</translation>
+    </message>
+    <message>
+        <source>Every output goes off when the PLC stops.</source>
+        <translation>PLC 停止时所有输出断开。</translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation>端口 1</translation>
+    </message>
+    <message>
+        <source>Port 2</source>
+        <translation>端口 2</translation>
+    </message>
+    <message>
+        <source>Pulse outputs</source>
+        <translation>脉冲输出</translation>
+    </message>
+    <message>
+        <source>Single output</source>
+        <translation>单路输出</translation>
+    </message>
+    <message>
+        <source>Pulse and direction</source>
+        <translation>脉冲加方向</translation>
+    </message>
+    <message>
+        <source>Forward and reverse pulses</source>
+        <translation>正反向脉冲</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>设置...</translation>
+    </message>
+    <message>
+        <source>Speeds, times and start input of Y1%1</source>
+        <translation>Y1%1 的速度、时间和启动输入</translation>
+    </message>
+    <message>
+        <source>Y1%1 gives pulses on its own.</source>
+        <translation>Y1%1 单独输出脉冲。</translation>
+    </message>
+    <message>
+        <source>Y1%1 gives the pulses of axis %2, Y1%3 its direction.</source>
+        <translation>Y1%1 输出轴 %2 的脉冲，Y1%3 输出其方向。</translation>
+    </message>
+    <message>
+        <source>Y1%1 gives the forward pulses of axis %2, Y1%3 the reverse ones.</source>
+        <translation>Y1%1 输出轴 %2 的正向脉冲，Y1%3 输出反向脉冲。</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetViewGM</name>
+    <message>
+        <source>This module has no settings of its own. The program reaches it through its U words, which the list above shows.</source>
+        <translation>此模块没有自己的设置。程序通过其 U 字访问它，U 字范围见上方列表。</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetViewRS485</name>
+    <message>
+        <source>Protocol of the RS485 port</source>
+        <translation>RS485 端口的协议</translation>
+    </message>
+</context>
+<context>
+    <name>CQLHDSetviewRS232</name>
+    <message>
+        <source>Protocol of the RS232 port</source>
+        <translation>RS232 端口的协议</translation>
+    </message>
+</context>
+<context>
     <name>CRangeField</name>
     <message>
         <source>Enter a whole number from %1 to %2.</source>
@@ -5087,6 +5541,41 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CSerialFields</name>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>奇校验</translation>
+    </message>
+    <message>
+        <source>&amp;Baud rate:</source>
+        <translation>波特率(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Data bits:</source>
+        <translation>数据位(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Parity:</source>
+        <translation>校验(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Stop bits:</source>
+        <translation>停止位(&amp;S)：</translation>
+    </message>
+</context>
+<context>
     <name>CSplashWnd</name>
     <message>
         <source>Programming for QL series PLCs</source>
@@ -5122,6 +5611,33 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>The file is damaged, or is no .xls workbook.</source>
         <translation>文件已损坏，或不是 .xls 工作簿。</translation>
+    </message>
+</context>
+<context>
+    <name>CStationGrid</name>
+    <message>
+        <source>Station</source>
+        <translation>站号</translation>
+    </message>
+    <message>
+        <source>First range from</source>
+        <translation>区间 1 起始</translation>
+    </message>
+    <message>
+        <source>First range to</source>
+        <translation>区间 1 结束</translation>
+    </message>
+    <message>
+        <source>Second range from</source>
+        <translation>区间 2 起始</translation>
+    </message>
+    <message>
+        <source>Second range to</source>
+        <translation>区间 2 结束</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
     </message>
 </context>
 <context>
@@ -5299,6 +5815,13 @@ No downloads it as it was last compiled, without any later changes.</source>
     </message>
 </context>
 <context>
+    <name>CUnavailableModuleForm</name>
+    <message>
+        <source>The settings of this module cannot be edited here yet. The module keeps the settings that it has.</source>
+        <translation>此模块的设置暂时无法在此编辑。模块保留其现有设置。</translation>
+    </message>
+</context>
+<context>
     <name>CUnitExchange</name>
     <message>
         <source>%1 holds no main program, subroutine or interrupt routine.</source>
@@ -5376,6 +5899,33 @@ No downloads it as it was last compiled, without any later changes.</source>
     <message>
         <source>A project holds at most %1 visual panels.</source>
         <translation>一个工程最多可有 %1 个可视化面板。</translation>
+    </message>
+</context>
+<context>
+    <name>CVODuruSet</name>
+    <message>
+        <source>PLC Link Settings</source>
+        <translation>PLC 链接设置</translation>
+    </message>
+    <message>
+        <source>Serial line</source>
+        <translation>串行线路</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>&amp;Own station:</source>
+        <translation>本站站号(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Link value:</source>
+        <translation>链接值(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Station 0 leads the link and lists the other stations below.</source>
+        <translation>0 号站是链接的主站，其他站列在下表中。</translation>
     </message>
 </context>
 <context>
@@ -6647,6 +7197,30 @@ The project keeps the panel as it was stored before.</source>
         <source>&amp;Zoom</source>
         <translation>缩放(&amp;Z)</translation>
     </message>
+    <message>
+        <source>&amp;I/O Modules</source>
+        <translation>I/O 模块(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Special Modules</source>
+        <translation>特殊模块(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Communication Boards</source>
+        <translation>通信板(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Hardware</source>
+        <translation>硬件(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Append Module</source>
+        <translation>追加模块(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Module</source>
+        <translation>插入模块(&amp;I)</translation>
+    </message>
 </context>
 <context>
     <name>NetworkEntry</name>
@@ -6673,6 +7247,21 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>%1: &quot;%2&quot; is not valid. Enter four numbers from 0 to 255 with points between them.</source>
         <translation>%1：“%2”无效。请输入四个 0 至 255 之间的数，以点分隔。</translation>
+    </message>
+</context>
+<context>
+    <name>OutputModes</name>
+    <message>
+        <source>All outputs &amp;off</source>
+        <translation>所有输出断开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>All outputs &amp;keep their state</source>
+        <translation>所有输出保持状态(&amp;K)</translation>
+    </message>
+    <message>
+        <source>The &amp;ticked outputs keep their state, the others go off</source>
+        <translation>勾选的输出保持状态，其余断开(&amp;T)</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,11 @@ void g_fFlattenPath(std::span<const tagPathItem> items, PointList& points)
     }
 }
 
+bool g_fHitTestSegment(QPoint a, QPoint b, QPoint point)
+{
+    return IsNearSegment(a, b, point);
+}
+
 bool g_fHitTestBezier(QPoint p0, QPoint p1, QPoint p2, QPoint p3, QPoint point)
 {
     QPoint from = p0;

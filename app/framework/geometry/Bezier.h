@@ -17,5 +17,8 @@ PointList g_fFlattenBezier(std::span<const QPoint> points);
 /// before it. Items of other types add nothing.
 void g_fFlattenPath(std::span<const tagPathItem> items, PointList& points);
 
+/// Whether `point` lies within 3 pixels of the segment, beside it and not on either end.
+bool g_fHitTestSegment(QPoint a, QPoint b, QPoint point);
+
 /// Whether `point` lies within 3 pixels of one of the curve's chords, beside it and not on either end of one.
 bool g_fHitTestBezier(QPoint p0, QPoint p1, QPoint p2, QPoint p3, QPoint point);

@@ -1,7 +1,9 @@
 #include "app/hardware/forms/ModuleForm.h"
 
 #include "app/hardware/forms/NumberField.h"
+#include "app/hardware/forms/ports/PortDialogs.h"
 #include "datamodel/core/DataCenter.h"
+#include "datamodel/hardware/FlagChoice.h"
 #include "datamodel/hardware/HDSetData.h"
 
 #include <QApplication>
@@ -57,6 +59,8 @@ void CModuleForm::OnInitialUpdate()
 {
     if (!std::exchange(m_built, true)) {
         Build();
+        for (QVBoxLayout* column : m_columns)
+            column->addStretch(1);
         m_body->addStretch(1);
         if (const std::optional<HelpContext> topic = HelpTopic())
             AddCommand(Command::ContextHelp, [this, topic] { Services().help.WinHelp(*topic); });
@@ -116,12 +120,26 @@ void CModuleForm::Changed()
     MarkModified();
 }
 
-QGroupBox& CModuleForm::AddGroup(const QString& title, const QString& objectName)
+QGroupBox& CModuleForm::AddGroup(const QString& title, const QString& objectName, QBoxLayout* into)
 {
     auto* group = new QGroupBox(title);
     group->setObjectName(objectName);
-    m_body->addWidget(group);
+    (into ? into : m_body)->addWidget(group);
     return *group;
+}
+
+std::vector<QVBoxLayout*> CModuleForm::AddColumns(int count)
+{
+    auto* row = new QHBoxLayout;
+    m_body->addLayout(row);
+    std::vector<QVBoxLayout*> columns;
+    for (int index = 0; index < count; ++index) {
+        auto* column = new QVBoxLayout;
+        row->addLayout(column, 1);
+        columns.push_back(column);
+    }
+    m_columns.insert(m_columns.end(), columns.begin(), columns.end());
+    return columns;
 }
 
 QGridLayout& CModuleForm::AddGrid(QGroupBox& group)
@@ -366,4 +384,40 @@ void CModuleForm::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
     QWidget::mousePressEvent(event);
+}
+
+void CModuleForm::AddRS232Protocol(QLayout& where, std::function<tagRS232&()> protocol,
+                                   std::function<tagFreedomSet&()> freedom, std::function<tagModbusSet&()> modbus)
+{
+    const auto choice = [protocol] {
+        tagRS232& flags = protocol();
+        return CFlagChoice(flags.OwnProtocol, flags.Freedom, flags.Modbus);
+    };
+    const QString texts[] = {CPortTexts::Protocol(PortProtocol::Own), CPortTexts::Protocol(PortProtocol::Freedom),
+                             CPortTexts::Protocol(PortProtocol::Modbus)};
+    const char* names[] = {"5667", "5642", "5664"};
+    for (int index = 0; index < 3; ++index) {
+        AddRadio(
+            where, "rs232Protocol", names[index], texts[index], index, [choice] { return choice().Chosen(-1); },
+            [choice](int chosen) { choice().Choose(chosen); });
+    }
+    auto* buttons = new QHBoxLayout;
+    if (auto* grid = qobject_cast<QGridLayout*>(&where))
+        grid->addLayout(buttons, grid->rowCount(), 0, 1, 2);
+    else if (auto* box = qobject_cast<QBoxLayout*>(&where))
+        box->addLayout(buttons);
+    QPushButton& freeButton =
+        AddButton(*buttons, "5041", CPortTexts::SettingsButton(PortProtocol::Freedom), [this, freedom] {
+            CFreedomSet dialog(freedom(), this);
+            RunSettingsDialog(dialog);
+        });
+    QPushButton& modbusButton =
+        AddButton(*buttons, "5044", CPortTexts::SettingsButton(PortProtocol::Modbus), [this, modbus] {
+            CModbusSet dialog(modbus(), this);
+            RunSettingsDialog(dialog);
+        });
+    buttons->addStretch(1);
+    EnableWhen(freeButton, [protocol] { return protocol().Freedom && !protocol().OwnProtocol; });
+    EnableWhen(modbusButton,
+               [protocol] { return protocol().Modbus && !protocol().OwnProtocol && !protocol().Freedom; });
 }

@@ -19,7 +19,10 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+struct tagFreedomSet;
+struct tagModbusSet;
 struct tagModule;
+struct tagRS232;
 
 /// The base of every form below the hardware editor's module list. A form edits the records of the project's
 /// hardware configuration in place: what the user changes is written at once and marks the project modified, and a
@@ -55,6 +58,8 @@ public:
 
     void OnInitialUpdate() override;
     void Refresh() override;
+    /// Before a save or a compile: the number being typed is checked, and kept when it passes.
+    void CommitCellEdit() override { CheckPendingInput(); }
     void OnActivated() override;
     void OnDeactivated() override;
     /// From now on the form writes nothing: its module may be gone or elsewhere.
@@ -85,7 +90,10 @@ protected:
 
     // The layout: the title on top, groups in rows, the buttons at the bottom.
     QVBoxLayout& Body() const { return *m_body; }
-    QGroupBox& AddGroup(const QString& title, const QString& objectName = {});
+    /// A group in the body, or in one of the columns of AddColumns.
+    QGroupBox& AddGroup(const QString& title, const QString& objectName = {}, QBoxLayout* into = nullptr);
+    /// Side by side below what the body has so far; each column keeps its groups at the top.
+    std::vector<QVBoxLayout*> AddColumns(int count);
     /// A two-column grid in a group, for label and field pairs.
     QGridLayout& AddGrid(QGroupBox& group);
 
@@ -113,6 +121,11 @@ protected:
 
     /// Runs a dialog on a record; marks modified when it was accepted.
     void RunSettingsDialog(QDialog& dialog);
+
+    /// The protocol of a board's RS232 port: its own protocol, free protocol or Modbus, each of the last two with its
+    /// settings button (5041, 5044). The Modbus role stays fixed.
+    void AddRS232Protocol(QLayout& where, std::function<tagRS232&()> protocol, std::function<tagFreedomSet&()> freedom,
+                          std::function<tagModbusSet&()> modbus);
 
     /// A guard under which writes into the controls change nothing.
     class CFilling
@@ -168,4 +181,5 @@ private:
     std::vector<std::pair<QWidget*, std::function<bool()>>> m_enabling;
     std::vector<std::function<void()>> m_refreshers;
     std::map<QString, QButtonGroup*> m_radioGroups;
+    std::vector<QVBoxLayout*> m_columns;
 };

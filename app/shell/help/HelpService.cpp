@@ -30,6 +30,8 @@ const char* TopicOf(HelpContext context)
         {PulseWizard, "pulse-wizard.md"},
         {TemperaturePIDWizard, "temperature-pid-wizard.md"},
         {GlobalVariables, "variables.md"},
+        {MainModuleForm, "hardware.md"},
+        {IOModuleForm, "io-module.md"},
     };
     return topics.contains(context) ? topics.at(context) : "contents.md";
 }

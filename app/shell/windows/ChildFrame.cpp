@@ -46,12 +46,14 @@ void CChildFrame::AddPane(QWidget& pane)
     m_splitter->setCollapsible(1, false);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    // The module list shows as many modules as it asks for, the table of local variables its few rows.
     QWidget& upperView = *m_splitter->widget(0);
-    const int upper =
-        m_type == FileType::Hardware ? std::max(UpperViewHeight, upperView.sizeHint().height()) : UpperViewHeight;
     upperView.setMinimumHeight(UpperViewHeight);
-    m_splitter->setSizes({upper, std::max(m_splitter->height() - upper, 1)});
+    // The module list asks for a few modules' rows and gives the form the rest, down to its minimum on a small
+    // screen; the table of local variables keeps its few rows.
+    if (m_type == FileType::Hardware)
+        upperView.setSizePolicy(upperView.sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
+    else
+        m_splitter->setSizes({UpperViewHeight, std::max(m_splitter->height() - UpperViewHeight, 1)});
 }
 
 void CChildFrame::Bind(const tagFileProp& item)
@@ -132,7 +134,6 @@ bool CChildFrame::ShowModuleView(ModuleFormKind kind, int moduleIndex)
 {
     if (!ReplaceLowerView(kind, moduleIndex))
         return false;
-    m_moduleForm->OnInitialUpdate();
     if (m_editor.view)
         m_editor.view->Widget().setFocus();
     return true;
@@ -152,6 +153,8 @@ bool CChildFrame::ReplaceLowerView(ModuleFormKind kind, int moduleIndex)
         replaced->deleteLater();
     }
     m_moduleForm = factory->second(*GetDocument(), moduleIndex);
+    // Built before it is shown, so that the scroll area sees its whole size at once.
+    m_moduleForm->OnInitialUpdate();
     if (!m_formArea) {
         m_formArea = new QScrollArea;
         m_formArea->setObjectName("moduleFormArea");

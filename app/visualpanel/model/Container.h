@@ -8,6 +8,7 @@
 
 class CCairo;
 class CControl;
+class CNumeric;
 class CVisualPanelCtx;
 class CVisualPanelImageInfo;
 
@@ -56,6 +57,8 @@ public:
     virtual bool GetElementValue(const QString& tag, QString& value) const = 0;
     /// Sends the value to the PLC, once the element and the value have passed the checks of writing.
     virtual bool WriteElementValue(const QString& tag, const QString& value) = 0;
+    /// Lets the user write, force or release the numeric object's element, in a modal dialog.
+    virtual void OpenElementWriteDialog(CNumeric& numeric) = 0;
 
     /// The types in which the project's PLC can read the element; none for a text that names no element.
     virtual DataTypes GetAllowedTypes(const QString& element) const = 0;

@@ -163,6 +163,19 @@ void CControlBrush::Fill(CCairo& cairo, const std::function<void()>& figure, tag
 void CControlBrush::Draw(CCairo& cairo, const tagRect& rect, const std::function<void()>& figure,
                          std::span<const QPoint> vertices) const
 {
+    DrawInterior(cairo, rect, figure);
+    if (!UseOutline)
+        return;
+    DrawOutline(cairo, figure);
+    if (UseVertices) {
+        cairo.SetPenColor(PointColor);
+        cairo.SetPointSize(PointSize);
+        cairo.DrawPoints(vertices);
+    }
+}
+
+void CControlBrush::DrawInterior(CCairo& cairo, const tagRect& rect, const std::function<void()>& figure) const
+{
     const bool pattern = PatternStyle != 0;
     if (UseInterior && UsePartialFilling) {
         Fill(cairo, figure, BackColor, false);
@@ -177,18 +190,15 @@ void CControlBrush::Draw(CCairo& cairo, const tagRect& rect, const std::function
         // A plain fill shows BackColor; ForeColor only draws the pattern's lines.
         Fill(cairo, figure, pattern ? ForeColor : BackColor, pattern);
     }
-    if (UseOutline) {
-        cairo.SetPenColor(BorderColor);
-        cairo.SetPenWidth(BorderWidth);
-        // Dashes show only on thin pens, and must not stay on for the outlines drawn after this one.
-        cairo.SetPenStyle(BorderWidth == 1 ? static_cast<PenStyle>(Dash) : PenStyle::Solid);
-        cairo.SetOutlineAndFill(true, false);
-        figure();
-        cairo.SetPenStyle(PenStyle::Solid);
-        if (UseVertices) {
-            cairo.SetPenColor(PointColor);
-            cairo.SetPointSize(PointSize);
-            cairo.DrawPoints(vertices);
-        }
-    }
+}
+
+void CControlBrush::DrawOutline(CCairo& cairo, const std::function<void()>& figure) const
+{
+    cairo.SetPenColor(BorderColor);
+    cairo.SetPenWidth(BorderWidth);
+    // Dashes show only on thin pens, and must not stay on for the outlines drawn after this one.
+    cairo.SetPenStyle(BorderWidth == 1 ? static_cast<PenStyle>(Dash) : PenStyle::Solid);
+    cairo.SetOutlineAndFill(true, false);
+    figure();
+    cairo.SetPenStyle(PenStyle::Solid);
 }

@@ -52,6 +52,10 @@ public:
     /// `vertices` are the marks that the outline gets.
     void Draw(CCairo& cairo, const tagRect& rect, const std::function<void()>& figure,
               std::span<const QPoint> vertices) const;
+    /// The fill alone; a partial one is measured in `rect`.
+    void DrawInterior(CCairo& cairo, const tagRect& rect, const std::function<void()>& figure) const;
+    /// The outline alone, whether or not UseOutline is on, in BorderColor and BorderWidth. Leaves the pen solid.
+    void DrawOutline(CCairo& cairo, const std::function<void()>& figure) const;
 
     /// The vertex marks of a rectangle or an ellipse: the middles of the top, bottom, left and right sides.
     static std::array<QPoint, 4> SideMidpoints(const tagRect& rect);

@@ -134,7 +134,7 @@ TEST_F(FormBase, RefusesANumberOutsideItsRangeWhenTheFieldIsLeft)
 
     form.SetInputValid(true);
     Count().setText("120abc");
-    EXPECT_TRUE(form.CheckPendingInput());
+    form.CommitCellEdit();
     EXPECT_EQ(record.count, 120);
     EXPECT_EQ(Count().text(), "120");
     EXPECT_TRUE(fake.projectModified);
@@ -239,4 +239,17 @@ TEST(ModuleFormKind, ComesFromTheNumberFirstThenTheId)
     EXPECT_EQ(kind(0x1234, 506), ModuleFormKind::Rs232Board);
     for (const quint16 none : {3, 99, 500, 507})
         EXPECT_EQ(kind(0x1234, none), std::nullopt) << none;
+}
+
+TEST(FormBuiltWhileShown, ShowsItsFields)
+{
+    CFakeServices fake;
+    CMDIDocument document(fake.services);
+    tagSample record;
+    CSampleForm form(document, record);
+    form.resize(400, 400);
+    ShowAndActivate(form);
+    form.OnInitialUpdate();
+    QApplication::processEvents();
+    EXPECT_TRUE(Child<QWidget>(form, "mode1").isVisible());
 }

@@ -1,5 +1,8 @@
 #include "app/hardware/forms/StationTable.h"
+#include "app/hardware/forms/StationGrid.h"
 #include "tests/support/TestSupport.h"
+
+#include <QTest>
 
 using Fault = tagStationRefusal::Fault;
 
@@ -177,4 +180,29 @@ TEST(StationTable, RangesAreDisjointWhenEitherIsEmpty)
     static_assert(!g_fRangesDisjoint(0, 10, 9, 5));
     static_assert(!g_fRangesDisjoint(9, 5, 0, 10));
     SUCCEED();
+}
+
+TEST(StationGrid, IsEditableOnlyForStation0AndEmptiesCellsThatAreNoRegisters)
+{
+    CStationGrid grid(8, {"", "0", "1", "2"}, true);
+    grid.ShowRows({{"1", {"7500", "7509", "7510", "7519"}, "10.0.0.2"}});
+    EXPECT_EQ(grid.TableRows().front().address, "10.0.0.2");
+    EXPECT_EQ(grid.TableRows().size(), 8U);
+    grid.SetLeading(false);
+    EXPECT_FALSE(grid.IsEditable());
+    grid.SetLeading(true);
+    EXPECT_TRUE(grid.IsEditable());
+
+    int refused = 0;
+    QObject::connect(&grid, &CStationGrid::registerRefused, [&refused] { ++refused; });
+    grid.SetText(1, 2, "75x9");
+    emit grid.gridAfterEdit(1, 2);
+    EXPECT_EQ(grid.GetText(1, 2), "");
+    EXPECT_EQ(refused, 1);
+
+    grid.show();
+    grid.Select(1, 0, 1, 4);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(grid.TableRows().front().station, "");
+    EXPECT_EQ(grid.TableRows().front().registers[3], "");
 }

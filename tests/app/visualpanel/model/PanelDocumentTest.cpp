@@ -273,6 +273,7 @@ TEST(VisualPanelContainerTest, AnswersFromThePanelsSettings)
         bool HasElementValue(const QString&) const override { return false; }
         bool GetElementValue(const QString&, QString&) const override { return false; }
         bool WriteElementValue(const QString&, const QString&) override { return false; }
+        void OpenElementWriteDialog(CNumeric&) override {}
         DataTypes GetAllowedTypes(const QString&) const override { return {}; }
     };
     CPanelContainer container(nullptr, nullptr);

@@ -4,8 +4,6 @@
 #include "tests/app/visualpanel/support/FakeContainer.h"
 #include "tests/app/visualpanel/support/XmlFixture.h"
 
-#include <QBuffer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +16,7 @@ constexpr tagColor Yellow{0x00FFFF};
 
 tagColor At(const QImage& picture, int x, int y)
 {
-    return tagColor::FromQColor(picture.pixelColor(x, y));
+    return g_fColorAt(picture, x, y);
 }
 
 /// The panel and its renderer for drawing parts.
@@ -315,27 +313,12 @@ TEST_F(LabelTest, DrawsItsLinesInsideItsRectangleOnly)
     EXPECT_EQ(inked(picture, {0, 0, 200, 200}), 0);
 }
 
-QByteArray Png(tagColor color)
-{
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(color.ToQColor());
-    QBuffer buffer;
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
-
 struct ShapeTest : PartsTest
 {
     ShapeTest()
     {
         shape.ImageName = "System\\Lamps\\1";
-        CVisualPanelImageInfo& image = container.images["System\\Lamps\\1"];
-        for (const auto& [id, color] : {std::pair(0, Red), std::pair(2, Green)}) {
-            CVisualPanelImageState* state = image.AddState(id);
-            state->SizeImage = {8, 8};
-            state->MimeType = "image/png";
-            state->StreamData = Png(color);
-        }
+        container.AddSolidImage(shape.ImageName, {{0, Red}, {2, Green}});
     }
 
     tagColor Drawn(int state, bool strict)
@@ -375,7 +358,7 @@ TEST_F(ShapeTest, KeepsStatesThatCannotBeMadeAsNoneUntilReleased)
 {
     container.images["System\\Lamps\\1"].GetState(2)->StreamData = "not a picture";
     EXPECT_EQ(Drawn(2, true), White);
-    container.images["System\\Lamps\\1"].GetState(2)->StreamData = Png(Blue);
+    container.images["System\\Lamps\\1"].GetState(2)->StreamData = g_fSolidPng(Blue);
     EXPECT_EQ(Drawn(2, true), White) << "cached";
     shape.ReleaseImages();
     EXPECT_EQ(Drawn(2, true), Blue);

@@ -1,6 +1,34 @@
 #include "tests/app/visualpanel/support/FakeContainer.h"
 
+#include <QBuffer>
 #include <QPaintEvent>
+
+QByteArray g_fSolidPng(tagColor color)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(color.ToQColor());
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+tagColor g_fColorAt(const QImage& picture, int x, int y)
+{
+    return tagColor::FromQColor(picture.pixelColor(x, y));
+}
+
+CVisualPanelImageInfo& CFakeContainer::AddSolidImage(const QString& fullName,
+                                                     std::initializer_list<std::pair<int, tagColor>> states)
+{
+    CVisualPanelImageInfo& image = images[fullName];
+    for (const auto& [id, color] : states) {
+        CVisualPanelImageState* state = image.AddState(id);
+        state->SizeImage = {8, 8};
+        state->MimeType = "image/png";
+        state->StreamData = g_fSolidPng(color);
+    }
+    return image;
+}
 
 const CVisualPanelImageInfo* CFakeContainer::GetImage(const QString& fullName) const
 {
@@ -12,6 +40,15 @@ CControl* CFakeContainer::FindObject(int objectId) const
 {
     const auto object = objects.find(objectId);
     return object == objects.end() ? nullptr : object->second;
+}
+
+void CFakeContainer::SetFocusObject(CControl* object)
+{
+    if (focus && focus != object)
+        focus->LoseFocus();
+    focus = object;
+    if (object)
+        object->GainFocus();
 }
 
 bool CFakeContainer::GetElementValue(const QString& tag, QString& value) const

@@ -19,8 +19,9 @@ public:
     QSize GetPanelSize() const override { return panelSize; }
     CVisualPanelCtx* GetSettings() const override { return settings; }
     bool SwitchToPanel(const QString& name) override { return switchedTo.push_back(name), false; }
-    void SetFocusObject(CControl* object) override { focus = object; }
-    void ReleaseFocus() override { focus = nullptr; }
+    /// As the panel does, the object that loses the focus and the one that gains it are told.
+    void SetFocusObject(CControl* object) override;
+    void ReleaseFocus() override { SetFocusObject(nullptr); }
     bool IsEditMode() const override { return editMode; }
     bool IsMonitoring() const override { return monitoring; }
     CCairo* GetRenderer() const override { return renderer; }
@@ -33,10 +34,15 @@ public:
     bool HasElementValue(const QString& tag) const override { return values.contains(tag); }
     bool GetElementValue(const QString& tag, QString& value) const override;
     bool WriteElementValue(const QString& tag, const QString& value) override;
+    void OpenElementWriteDialog(CNumeric& numeric) override { writeDialogs.push_back(&numeric); }
     DataTypes GetAllowedTypes(const QString& element) const override { return allowedTypes(element); }
 
     /// X, Y, M, S and word bits are bits; any other text is a word of every type.
     static DataTypes BitsByName(const QString& element);
+
+    /// An image of the libraries whose states are 8 × 8 pictures of one colour each.
+    CVisualPanelImageInfo& AddSolidImage(const QString& fullName,
+                                         std::initializer_list<std::pair<int, tagColor>> states);
 
     QSize panelSize{800, 600};
     CVisualPanelCtx* settings = nullptr;
@@ -54,7 +60,14 @@ public:
     std::vector<QString> switchedTo;
     CControl* focus = nullptr;
     std::vector<std::pair<QString, QString>> writes;
+    std::vector<const CNumeric*> writeDialogs;
 };
+
+/// A PNG file of 8 × 8 pixels of the colour.
+QByteArray g_fSolidPng(tagColor color);
+
+/// The colour of a pixel.
+tagColor g_fColorAt(const QImage& picture, int x, int y);
 
 /// A window to draw objects on, through the raster renderer, and what it showed.
 class CPanelCanvas : public QWidget

@@ -1,0 +1,8 @@
+#pragma once
+
+struct CEditorRegistry;
+struct tagServices;
+
+/// The hardware configuration: the module list, the forms of the main module, the I/O modules, the serial boards and
+/// the modules of type number 5, with their commands and menu.
+void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& services);

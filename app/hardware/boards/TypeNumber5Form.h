@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/hardware/forms/ModuleForm.h"
+
+/// The form of the modules with type number 5, which have no settings: it names the module and says so.
+class CQLHDSetViewGM : public CModuleForm
+{
+    Q_OBJECT
+
+public:
+    CQLHDSetViewGM(CMDIDocument& hardware, int moduleIndex)
+        : CModuleForm(hardware, ModuleFormKind::TypeNumber5, moduleIndex)
+    {}
+
+private:
+    void Build() override;
+};

@@ -1,0 +1,386 @@
+#include "app/hardware/list/ModuleProView.h"
+
+#include "app/hardware/document/HDSetDoc.h"
+#include "app/hardware/forms/ModuleForm.h"
+#include "app/hardware/forms/ModuleFormFactory.h"
+#include "app/services/commands/CommandRouter.h"
+#include "catalogue/XMLHDSetQueryer.h"
+#include "datamodel/hardware/HDSetData.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScopedValueRollback>
+
+#include "platform/Numbers.h"
+
+namespace {
+
+constexpr int FirstModuleRow = 1;
+constexpr int InitialRows = 50;
+/// In twips, as the layout of the list was first drawn.
+constexpr int ColumnTwips[] = {400, 1800, 1000, 1000, 1300, 900, 900};
+constexpr int TwipsPerPixel = 15;
+constexpr int ShownModuleRows = 5;
+
+enum Column { IndexColumn, NameColumn, XColumn, YColumn, UColumn, ADColumn, DAColumn, RemarkColumn };
+
+QString Range(QChar letter, int first, int count)
+{
+    return QString("%1%2-%1%3").arg(letter).arg(first, 0, 8).arg(first + count - 1, 0, 8);
+}
+
+QString UBlocks(int first, int last)
+{
+    return QString("U%1.0-U%2.199").arg(first).arg(last);
+}
+
+QString CountText(int count)
+{
+    return count ? QString::number(count) : QString();
+}
+
+} // namespace
+
+CModuleProView::CModuleProView(CQLHDSetDoc& document)
+    : CGridFormView(document), CEditorView(document), m_editor(document.Services())
+{
+    setObjectName("moduleList");
+    CVSFlexGrid& grid = Grid();
+    grid.SetSelecting(CVSFlexGrid::Selecting::ByRow);
+    connect(&grid, &CVSFlexGrid::gridRowColChanged, this, &CModuleProView::OnRowChanged);
+    AddCommands();
+}
+
+void CModuleProView::AddCommands()
+{
+    for (const ModuleFamily family : {ModuleFamily::IO, ModuleFamily::Special, ModuleFamily::Board}) {
+        for (const tagModuleMenuRow& row : ModuleMenuRows(family)) {
+            // A model that the series' catalogue lacks stays disabled.
+            const auto known = [this](Command command) {
+                ModuleFamily family{};
+                return CatalogueId(command, family).has_value();
+            };
+            AddCommand(
+                row.append, [this, command = row.append] { Append(command); },
+                [this, known, command = row.append] { return IsOffline() && known(command); });
+            AddCommand(
+                row.insert, [this, command = row.insert] { Insert(command); },
+                [this, known, command = row.insert] {
+                    return IsOffline() && SelectedRow() > FirstModuleRow && known(command);
+                });
+        }
+    }
+    for (const Command remove : {Command::RemoveModule, Command::DeleteRows})
+        AddCommand(
+            remove, [this] { Delete(); }, [this] { return CanDelete(); });
+    AddCommand(
+        Command::MoveItemDown, [this] { Move(1); },
+        [this] { return IsOffline() && m_editor.CanMoveModule(SelectedRow() - 1, 1); });
+    AddCommand(
+        Command::MoveItemUp, [this] { Move(-1); },
+        [this] { return IsOffline() && m_editor.CanMoveModule(SelectedRow() - 1, -1); });
+}
+
+void CModuleProView::OnInitialUpdate()
+{
+    const CXMLHDSetQueryer* catalogue = GetDocument().Services().module.GetHDSetQueryer();
+    if (catalogue) {
+        m_ioModules = catalogue->GetIOModule();
+        m_specialModules = catalogue->GetSpecialModule();
+        m_boards = catalogue->GetCardModule();
+    }
+    CVSFlexGrid& grid = Grid();
+    grid.SetRows(InitialRows);
+    grid.SetHeaders({tr("No."), tr("Model"), tr("Inputs (X)"), tr("Outputs (Y)"), tr("Analog words (U)"),
+                     tr("Analog in"), tr("Analog out"), tr("Description")});
+    for (int column = 0; column < static_cast<int>(std::size(ColumnTwips)); ++column)
+        grid.SetColWidth(column, ColumnTwips[column] / TwipsPerPixel);
+    grid.horizontalHeader()->setStretchLastSection(true);
+    FillGrid();
+    SelectRow(m_current + FirstModuleRow);
+}
+
+QSize CModuleProView::sizeHint() const
+{
+    const int rowHeight = Grid().verticalHeader()->defaultSectionSize();
+    return {CGridFormView::sizeHint().width(), (ShownModuleRows + 1) * rowHeight + 2 * Grid().frameWidth() + 4};
+}
+
+std::vector<tagModule>& CModuleProView::Modules() const
+{
+    return *static_cast<CQLHDSetDoc&>(GetDocument()).GetHDSetData()->GetHDsetProAddr();
+}
+
+bool CModuleProView::IsOffline() const
+{
+    return !GetDocument().Services().state.IsMonitoring();
+}
+
+void CModuleProView::Refresh()
+{
+    FillGrid();
+    SelectRow(m_current + FirstModuleRow);
+}
+
+void CModuleProView::GotoPosition(const tagUnitPosition& position)
+{
+    // The project tree comes here after it has changed the modules: the form is made anew.
+    SelectRow(position.cell.Row);
+    ShowModuleOfRow(Grid().GetRow());
+    SelectRow(m_current + FirstModuleRow);
+}
+
+void CModuleProView::FillGrid()
+{
+    CVSFlexGrid& grid = Grid();
+    const int count = static_cast<int>(Modules().size());
+    grid.WriteManyCells([&] {
+        grid.ClearCells();
+        if (grid.GetRows() < count + 2)
+            grid.SetRows(count + 2);
+        m_counters = {};
+        for (int index = 0; index < count; ++index)
+            WriteRow(index, true);
+    });
+    m_current = std::clamp(m_current, 0, std::max(count - 1, 0));
+}
+
+void CModuleProView::AddModuleRow()
+{
+    const int index = static_cast<int>(Modules().size()) - 1;
+    if (index < 0)
+        return;
+    if (Grid().GetRows() < index + 3)
+        Grid().SetRows(index + 3);
+    WriteRow(index, false);
+    SelectRow(index + FirstModuleRow);
+    Grid().setFocus();
+}
+
+void CModuleProView::WriteRow(int index, bool fullRefill)
+{
+    const tagModule& module = Modules()[index];
+    CVSFlexGrid& grid = Grid();
+    const int row = index + FirstModuleRow;
+    grid.SetText(row, IndexColumn, QString::number(index));
+    grid.SetText(row, NameColumn, module.TypeName);
+    if (module.Xnum > 0) {
+        grid.SetText(row, XColumn, Range(u'X', m_counters.x, module.Xnum));
+        m_counters.x += module.Xnum;
+    }
+    m_counters.x = (m_counters.x + 7) / 8 * 8;
+    if (module.Ynum > 0) {
+        grid.SetText(row, YColumn, Range(u'Y', m_counters.y, module.Ynum));
+        m_counters.y += module.Ynum;
+    }
+    m_counters.y = (m_counters.y + 7) / 8 * 8;
+
+    const bool hasAnalog = module.AD != 0 || module.DA != 0 || module.TypeNo == ModuleNo::Motion;
+    if (!fullRefill || module.TypeID > 200) {
+        if (hasAnalog) {
+            grid.SetText(row, UColumn, UBlocks(m_counters.u, m_counters.u));
+            m_counters.u += 1;
+        }
+    } else if (module.TypeID == ModuleId::BuiltInAnalog) {
+        grid.SetText(row, UColumn, UBlocks(0, 1));
+        m_counters.u += 2;
+    } else if (module.TypeID == 1 || module.TypeID == 2 || module.TypeNo == ModuleNo::Weighing) {
+        grid.SetText(row, UColumn, UBlocks(0, 0));
+        m_counters.u += 1;
+    }
+    grid.SetText(row, ADColumn, CountText(module.AD));
+    grid.SetText(row, DAColumn, CountText(module.DA));
+    grid.SetText(row, RemarkColumn, module.Remark);
+}
+
+void CModuleProView::SelectRow(int row)
+{
+    const QScopedValueRollback selecting(m_selecting, true);
+    Grid().Select(row, NameColumn);
+}
+
+int CModuleProView::SelectedRow() const
+{
+    return Grid().GetSelection().lastRow;
+}
+
+void CModuleProView::OnRowChanged()
+{
+    if (m_selecting)
+        return;
+    // The current row: when a click moves it, the selection follows only afterwards.
+    const int row = Grid().GetRow();
+    if (row >= 0 && Grid().GetText(row, NameColumn).isEmpty()) {
+        SelectRow(m_current + FirstModuleRow);
+        Grid().setFocus();
+        return;
+    }
+    if (row != m_current + FirstModuleRow) {
+        ShowSelectedModuleView();
+        Grid().setFocus();
+        SelectRow(m_followClickedRow ? row : m_current + FirstModuleRow);
+    }
+}
+
+void CModuleProView::ShowSelectedModuleView()
+{
+    for (CEditorView* view : std::vector(GetDocument().GetViews())) {
+        auto* form = dynamic_cast<CModuleForm*>(view);
+        if (!form || (form->CheckPendingInput() && form->IsInputValid()))
+            continue;
+        SelectRow(form->GetModuleIndex() + FirstModuleRow);
+        form->SetInputValid(true);
+        m_followClickedRow = false;
+        return;
+    }
+    const int row = Grid().GetRow();
+    if (Grid().GetText(row, NameColumn).isEmpty())
+        return;
+    ShowModuleOfRow(row);
+}
+
+void CModuleProView::ShowModuleOfRow(int row)
+{
+    const int index = LeadingInt(Grid().GetText(row, IndexColumn));
+    if (index < 0 || index >= static_cast<int>(Modules().size()))
+        return;
+    m_current = index;
+    if (const std::optional<ModuleFormKind> kind = ModuleFormKindOf(Modules()[index]))
+        GetDocument().Services().windows.ShowModuleView(*kind, index);
+}
+
+std::optional<quint16> CModuleProView::CatalogueId(Command command, ModuleFamily& family) const
+{
+    const tagModuleMenuRow* row = FindModuleMenuRow(command, &family);
+    if (!row)
+        return std::nullopt;
+    const std::vector<tagModule>& catalogue = family == ModuleFamily::IO        ? m_ioModules
+                                              : family == ModuleFamily::Special ? m_specialModules
+                                                                                : m_boards;
+    const auto found = std::ranges::find(catalogue, QString(row->model), &tagModule::TypeName);
+    if (found == catalogue.end())
+        return std::nullopt;
+    return found->TypeID;
+}
+
+void CModuleProView::Append(Command command)
+{
+    ModuleFamily family{};
+    const std::optional<quint16> id = CatalogueId(command, family);
+    if (!id || !m_editor.AddModule(*id))
+        return;
+    AddModuleRow();
+    ShowModuleOfRow(SelectedRow());
+}
+
+void CModuleProView::Insert(Command command)
+{
+    ModuleFamily family{};
+    const std::optional<quint16> id = CatalogueId(command, family);
+    const int row = SelectedRow();
+    if (!id || row <= FirstModuleRow || !m_editor.InsertModule(*id, row - 1))
+        return;
+    FillGrid();
+    SelectRow(row);
+    ShowModuleOfRow(row);
+}
+
+bool CModuleProView::CanDelete() const
+{
+    const int row = SelectedRow();
+    if (!IsOffline() || row <= FirstModuleRow || row > static_cast<int>(Modules().size()))
+        return false;
+    const QString series = GetDocument().Services().project.GetMainModuleName();
+    if (row == FirstModuleRow + 1 && (series == "VA1R" || series == "VA1R-CAN")) {
+        const quint16 mainNo = Modules().front().TypeNo;
+        const tagProgLimit limits = GetDocument().Services().module.GetHDSetQueryer()->GetProgLimit(mainNo);
+        if ((mainNo & 0x0F00) != 0 || static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) <= 1)
+            return false;
+    }
+    return true;
+}
+
+void CModuleProView::Delete()
+{
+    const int row = SelectedRow();
+    if (!CanDelete() || !m_editor.RemoveModule(row - 1))
+        return;
+    FillGrid();
+    const int last = static_cast<int>(Modules().size());
+    SelectRow(std::min(row, last));
+    ShowModuleOfRow(std::min(row, last));
+}
+
+void CModuleProView::Move(int step)
+{
+    const int row = SelectedRow();
+    if (!IsOffline() || !m_editor.CanMoveModule(row - 1, step))
+        return;
+    m_editor.MoveModule(row - 1, step);
+    FillGrid();
+    SelectRow(row + step);
+    ShowModuleOfRow(row + step);
+}
+
+void CModuleProView::OnGridMouseDown(Qt::MouseButton, int, int)
+{
+    const CVSFlexGrid::tagRange range = Grid().GetSelection();
+    if (range.firstRow != range.lastRow)
+        SelectRow(range.lastRow);
+    Grid().setFocus();
+}
+
+void CModuleProView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!IsOffline())
+        return;
+    const tagServices& services = GetDocument().Services();
+    const quint16 mainNo = Modules().front().TypeNo;
+    const CXMLHDSetQueryer& catalogue = *services.module.GetHDSetQueryer();
+    const tagProgLimit limits = catalogue.GetProgLimit(mainNo);
+    const int ioLimit = catalogue.GetModulePro(mainNo).value_or(tagModulePro()).IOModSupport;
+
+    QMenu menu(this);
+    QMenu& append = *menu.addMenu(tr("&Append Module"));
+    QMenu& insert = *menu.addMenu(tr("&Insert Module"));
+    append.setObjectName("appendMenu");
+    insert.setObjectName("insertMenu");
+    const auto addFamily = [&](ModuleFamily family, const QString& title, const std::vector<tagModule>& models,
+                               const std::function<bool(const tagModule&)>& offered) {
+        QMenu& appendFamily = *append.addMenu(title);
+        QMenu& insertFamily = *insert.addMenu(title);
+        for (const tagModule& model : models) {
+            const auto row = std::ranges::find(ModuleMenuRows(family), model.TypeName,
+                                               [](const tagModuleMenuRow& r) { return QString(r.model); });
+            if (row == ModuleMenuRows(family).end() || !offered(model))
+                continue;
+            appendFamily.addAction(services.commands.Action(row->append));
+            insertFamily.addAction(services.commands.Action(row->insert));
+        }
+        for (QMenu* submenu : {&appendFamily, &insertFamily}) {
+            if (submenu->isEmpty())
+                delete submenu;
+        }
+    };
+    if (ioLimit > 0)
+        addFamily(ModuleFamily::IO, tr("I/O Modules"), m_ioModules, [](const tagModule&) { return true; });
+    if (SeriesCodeOf(mainNo) != 0xF000) {
+        if (static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) > 1)
+            addFamily(ModuleFamily::Special, tr("Special Modules"), m_specialModules,
+                      [](const tagModule& model) { return model.TypeID >= 300; });
+        const int variant = (mainNo >> 8) & 0xF;
+        const bool noRs232 = SeriesCodeOf(mainNo) == 0x9000 && (variant == 0 || variant == 0xB);
+        addFamily(ModuleFamily::Board, tr("Communication Boards"), m_boards,
+                  [noRs232](const tagModule& model) { return !(noRs232 && model.TypeName == "RI2D-RS232-BD"); });
+    }
+    if (append.isEmpty())
+        delete &append;
+    if (insert.isEmpty() || SelectedRow() <= FirstModuleRow)
+        delete &insert;
+    menu.addSeparator();
+    for (const Command command : {Command::RemoveModule, Command::MoveItemUp, Command::MoveItemDown})
+        menu.addAction(services.commands.Action(command));
+    services.commands.UpdateActions();
+    menu.exec(event->globalPos());
+}

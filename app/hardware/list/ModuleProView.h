@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/editors/text/tables/form/GridFormView.h"
+#include "app/framework/hardware/ModuleEditor.h"
+#include "app/hardware/list/ModuleMenus.h"
+
+class CQLHDSetDoc;
+
+/// The list of the configured modules above the hardware editor's form: the main module first, then the expansion
+/// modules and boards, each with the inputs, outputs and U words it takes. The row that the user selects gets its
+/// form below. Module i is row i + 1.
+///
+/// It adds, inserts, moves and removes modules through CModuleEditor, the same operations as the project tree's.
+class CModuleProView : public CGridFormView, public CEditorView
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ColumnCount = 8;
+
+    explicit CModuleProView(CQLHDSetDoc& document);
+
+    ViewKind GetViewKind() const override { return ViewKind::Hardware; }
+    void OnInitialUpdate() override;
+    /// The modules changed elsewhere.
+    void Refresh() override;
+    /// Row `cell.Row` is selected and its module's form built anew.
+    void GotoPosition(const tagUnitPosition& position) override;
+
+    void FillGrid();
+    /// The row of the last module, continuing the counters; selects it.
+    void AddModuleRow();
+    void SelectRow(int row);
+    int CountUBlocks(int count) const { return m_editor.CountUBlocks(count); }
+    /// Switches the form to the module of the selected row, unless a form keeps the user on a refused value.
+    void ShowSelectedModuleView();
+    int GetCurrentModuleIndex() const { return m_current; }
+
+    QSize sizeHint() const override;
+
+    // The commands of the list.
+    void Append(Command command);
+    /// Before the module of the selected row.
+    void Insert(Command command);
+    void Delete();
+    void Move(int step);
+
+private:
+    struct tagCounters
+    {
+        int x = 0;
+        int y = 0;
+        int u = 0;
+    };
+
+    void AddCommands();
+    void WriteRow(int index, bool fullRefill);
+    int SelectedRow() const;
+    std::vector<tagModule>& Modules() const;
+    bool IsOffline() const;
+
+    std::optional<quint16> CatalogueId(Command command, ModuleFamily& family) const;
+    /// After a change of the list itself: the form is made anew, whatever it held.
+    void ShowModuleOfRow(int row);
+    bool CanDelete() const;
+
+    void OnRowChanged();
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void OnGridMouseDown(Qt::MouseButton button, int row, int column) override;
+    bool CanEdit() const override { return false; }
+    bool IsReport() const override { return true; }
+
+    CModuleEditor m_editor;
+    tagCounters m_counters;
+    int m_current = 0;
+    bool m_followClickedRow = true;
+    bool m_selecting = false;
+    std::vector<tagModule> m_ioModules;
+    std::vector<tagModule> m_specialModules;
+    std::vector<tagModule> m_boards;
+};

@@ -1,0 +1,362 @@
+#include "app/hardware/main/MainModuleForm.h"
+
+#include "app/hardware/forms/ports/PortDialogs.h"
+#include "app/hardware/main/OutputModes.h"
+#include "app/hardware/main/PulseOutputDialog.h"
+#include "catalogue/XMLHDSetQueryer.h"
+#include "datamodel/hardware/FlagChoice.h"
+#include "datamodel/hardware/HDSetData.h"
+#include "platform/Numbers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr quint16 FamilyWithoutPort2Protocols = 0xE000;
+
+QString Octal(int value)
+{
+    return QString::number(value, 8);
+}
+
+} // namespace
+
+tagProjectPro& CQLHDSetView::Pro() const
+{
+    return *Hardware().GetProjectPro();
+}
+
+tagPulseOutput& CQLHDSetView::Pulse(int output) const
+{
+    return Hardware().GetProjectSet()->PulseOutputs.at(output);
+}
+
+const tagModule& CQLHDSetView::Main() const
+{
+    static const tagModule none;
+    const tagModule* main = Hardware().GetMainModule();
+    return main ? *main : none;
+}
+
+bool CQLHDSetView::HasPulseOutputs() const
+{
+    const quint16 family = SeriesCodeOf(Main().TypeNo);
+    return family == 0xC000 || family == 0x6000;
+}
+
+int CQLHDSetView::PulseOutputCount() const
+{
+    if (!HasPulseOutputs())
+        return 0;
+    return Services().module.GetHDSetQueryer()->GetProgLimit(Main().TypeNo).MaxHOutCh > 4 ? 8 : 4;
+}
+
+void CQLHDSetView::Build()
+{
+    const std::vector<QVBoxLayout*> columns = AddColumns(2);
+    m_left = columns[0];
+    m_right = columns[1];
+    BuildFilters();
+    BuildRunInput();
+    BuildPorts();
+    BuildOutputs();
+    BuildPulseOutputs();
+    AddDefaultAndHelp("5036", "5042");
+}
+
+void CQLHDSetView::BuildFilters()
+{
+    QGridLayout& grid = AddGrid(AddGroup(tr("Input filter times (ms)"), "filterGroup", m_left));
+    struct tagFilter
+    {
+        const char* list;
+        const char* label;
+        quint16 tagProjectPro::*field;
+        int first;
+        int end;
+    };
+    // The groups of inputs that share a filter, in octal.
+    static constexpr tagFilter Filters[] = {
+        {"5301", "5913", &tagProjectPro::FilterX0, 0, 8},
+        {"5304", "5916", &tagProjectPro::FilterX10, 8, 16},
+        {"5302", "5914", &tagProjectPro::FilterX20, 16, 32},
+        {"5303", "5915", &tagProjectPro::FilterX40, 32, 0},
+    };
+    for (const tagFilter& filter : Filters) {
+        QComboBox& list = AddList(
+            grid, filter.list, " ", FilterTimeTexts(), [this, field = filter.field] { return Pro().*field; },
+            [this, field = filter.field](int index) { Pro().*field = static_cast<quint16>(index); });
+        auto* label = qobject_cast<QLabel*>(grid.itemAtPosition(grid.rowCount() - 1, 0)->widget());
+        label->setObjectName(filter.label);
+        AddRefresher([this, &list, label, filter] {
+            const int inputs = Main().Xnum;
+            const int last = (filter.end ? std::min(inputs, filter.end) : inputs) - 1;
+            const bool shown = filter.first == 0 || inputs > filter.first;
+            list.setVisible(shown);
+            label->setVisible(shown);
+            label->setText(tr("X%1 to X%2:").arg(Octal(filter.first), 2, u'0').arg(Octal(std::max(last, 7))));
+            if (filter.first == 0)
+                list.setEnabled(inputs > 0);
+        });
+    }
+}
+
+void CQLHDSetView::BuildRunInput()
+{
+    QGridLayout& grid = AddGrid(AddGroup(tr("Run input"), "runGroup", m_left));
+    QCheckBox& off = AddCheck(
+        grid, "5168", tr("&No input switches the PLC to run"), [this] { return Pro().RunInputOff; },
+        [this](int on) { Pro().RunInputOff = on != 0; });
+    EnableWhen(off, [this] { return Main().Xnum > 0; });
+    QComboBox& input = AddList(
+        grid, "5254", tr("&Run input:"), {},
+        [this] {
+            const int run = Pro().RunInput;
+            return run == tagProjectPro::RunInputSM17 ? Main().Xnum : (run < Main().Xnum ? run : -1);
+        },
+        [this](int index) {
+            Pro().RunInput = static_cast<quint16>(index >= Main().Xnum ? tagProjectPro::RunInputSM17 : index);
+        });
+    EnableWhen(input, [this] { return !Pro().RunInputOff; });
+    AddRefresher([this, &input] {
+        if (input.count() == Main().Xnum + 1)
+            return;
+        input.clear();
+        for (int number = 0; number < Main().Xnum; ++number)
+            input.addItem("X" + Octal(number), number);
+        input.addItem("SM17", tagProjectPro::RunInputSM17);
+        const int run = Pro().RunInput;
+        input.setCurrentIndex(run == tagProjectPro::RunInputSM17 ? Main().Xnum : (run < Main().Xnum ? run : -1));
+    });
+}
+
+void CQLHDSetView::BuildOutputs()
+{
+    QGroupBox& group = AddGroup(tr("Outputs when the PLC stops"), "outputGroup", m_right);
+    QGridLayout& grid = AddGrid(group);
+    const auto mode = [this] {
+        tagProjectPro& pro = Pro();
+        return CFlagChoice(pro.OutputMode0, pro.OutputMode1, pro.OutputMode2);
+    };
+    QLabel& range = AddLabel(grid, "5917");
+    AddRefresher([this, &range] {
+        range.setText(Main().Ynum ? tr("Outputs of the main module: Y0-Y%1").arg(Octal(Main().Ynum - 1)) : QString());
+    });
+    auto boxes = std::make_shared<std::vector<QCheckBox*>>();
+    const char* names[] = {"5624", "5635", "5627"};
+    for (int choice = 0; choice < 3; ++choice) {
+        AddRadio(
+            grid, "outputMode", names[choice], OutputModeTexts()[choice], choice, [mode] { return mode().Chosen(-1); },
+            [this, mode, boxes](int chosen) {
+                mode().Choose(chosen);
+                Pro().OutputMask = {};
+                for (std::size_t output = 0; chosen == OutputModes::Chosen && output < boxes->size(); ++output) {
+                    if ((*boxes)[output]->isChecked())
+                        Pro().OutputMask[output / 16] |= static_cast<quint16>(1U << (output % 16));
+                }
+            });
+    }
+    QLabel& note = AddLabel(grid, "5760");
+    note.setWordWrap(true);
+    AddRefresher([this, &note] {
+        const tagProjectPro& pro = Pro();
+        note.setText(pro.OutputMode2   ? tr("Tick the outputs that keep their state when the PLC stops.")
+                     : pro.OutputMode1 ? tr("Every output keeps its state when the PLC stops.")
+                                       : tr("Every output goes off when the PLC stops."));
+    });
+    auto* checks = new QGridLayout;
+    grid.addLayout(checks, grid.rowCount(), 0, 1, 3);
+    // The numbers of the 64 output boxes, in output order.
+    static constexpr std::pair<int, int> Numbers[] = {{5058, 5076}, {5079, 5088}, {5091, 5100},
+                                                      {5103, 5112}, {5115, 5124}, {5127, 5131}};
+    int output = 0;
+    for (const auto& [first, last] : Numbers) {
+        for (int number = first; number <= last; ++number, ++output) {
+            QCheckBox& box = AddCheck(
+                *checks, QString::number(number), "Y" + Octal(output),
+                [this, output] { return Pro().OutputMask[output / 16] >> (output % 16) & 1; },
+                [this, output](int on) {
+                    quint16& word = Pro().OutputMask[output / 16];
+                    const quint16 bit = static_cast<quint16>(1U << (output % 16));
+                    word = on ? word | bit : word & ~bit;
+                });
+            boxes->push_back(&box);
+            checks->removeWidget(&box);
+            checks->addWidget(&box, output / 8, output % 8);
+            EnableWhen(box, [this, output] { return Pro().OutputMode2 && output < Main().Ynum; });
+            AddRefresher([this, &box, output] { box.setVisible(output < std::max<int>(Main().Ynum, 8)); });
+        }
+    }
+}
+
+void CQLHDSetView::BuildPorts()
+{
+    const auto hasNoPort2 = [this] { return Main().TypeName.contains(u'S'); };
+    QGroupBox& port1 = AddGroup(tr("Port 1"), "port1Group", m_left);
+    QGridLayout& grid1 = AddGrid(port1);
+    const auto protocol1 = [this] {
+        tagProjectPro& pro = Pro();
+        return CFlagChoice(pro.Port1Proto0, pro.Port1Proto1, pro.Port1Proto2);
+    };
+    const QStringList protocols = {CPortTexts::Protocol(PortProtocol::Own), CPortTexts::Protocol(PortProtocol::Freedom),
+                                   CPortTexts::Protocol(PortProtocol::Modbus),
+                                   CPortTexts::Protocol(PortProtocol::Link)};
+    const char* port1Names[] = {"5641", "5631", "5636"};
+    for (int choice = 0; choice < 3; ++choice) {
+        AddRadio(
+            grid1, "port1", port1Names[choice], protocols[choice], choice,
+            [protocol1] { return protocol1().Chosen(-1); }, [protocol1](int chosen) { protocol1().Choose(chosen); });
+    }
+    auto* buttons1 = new QHBoxLayout;
+    grid1.addLayout(buttons1, grid1.rowCount(), 0, 1, 2);
+    QPushButton& free1 = AddButton(*buttons1, "5025", CPortTexts::SettingsButton(PortProtocol::Freedom), [this] {
+        CFreedomSet dialog(*Hardware().GetFreedomSet0(), this);
+        RunSettingsDialog(dialog);
+    });
+    QPushButton& modbus1 = AddButton(*buttons1, "5027", CPortTexts::SettingsButton(PortProtocol::Modbus), [this] {
+        CModbusSet dialog(*Hardware().GetModbusSet0(), this);
+        RunSettingsDialog(dialog);
+    });
+    buttons1->addStretch(1);
+    EnableWhen(free1, [this] { return Pro().Port1Proto1; });
+    EnableWhen(modbus1, [this] { return Pro().Port1Proto2; });
+
+    QGroupBox& port2 = AddGroup(tr("Port 2"), "port2Group", m_left);
+    QGridLayout& grid2 = AddGrid(port2);
+    const auto protocol2 = [this] {
+        tagProjectPro& pro = Pro();
+        return CFlagChoice(pro.Port2Proto0, pro.Port2Proto1, pro.Port2Proto2, pro.Port2Proto3);
+    };
+    const char* port2Names[] = {"5639", "5632", "5637", "5638"};
+    for (int choice = 0; choice < 4; ++choice) {
+        QAbstractButton& radio = AddRadio(
+            grid2, "port2", port2Names[choice], protocols[choice], choice,
+            [protocol2] { return protocol2().Chosen(-1); }, [protocol2](int chosen) { protocol2().Choose(chosen); });
+        EnableWhen(radio, [this, hasNoPort2] {
+            return !hasNoPort2() && SeriesCodeOf(Main().TypeNo) != FamilyWithoutPort2Protocols;
+        });
+    }
+    auto* buttons2 = new QHBoxLayout;
+    grid2.addLayout(buttons2, grid2.rowCount(), 0, 1, 2);
+    QPushButton& free2 = AddButton(*buttons2, "5026", CPortTexts::SettingsButton(PortProtocol::Freedom), [this] {
+        CFreedomSet dialog(*Hardware().GetFreedomSet1(), this);
+        RunSettingsDialog(dialog);
+    });
+    QPushButton& modbus2 = AddButton(*buttons2, "5028", CPortTexts::SettingsButton(PortProtocol::Modbus), [this] {
+        CModbusSet dialog(*Hardware().GetModbusSet1(), this);
+        dialog.SetRoleOpen(true);
+        RunSettingsDialog(dialog);
+    });
+    QPushButton& link2 = AddButton(*buttons2, "5029", CPortTexts::SettingsButton(PortProtocol::Link), [this] {
+        CVODuruSet dialog(*Hardware().GetVODuruSet1(), LinkWindow::SerialLow(1, Services().project.GetMainModuleName()),
+                          this);
+        RunSettingsDialog(dialog);
+    });
+    buttons2->addStretch(1);
+    EnableWhen(free2, [this, hasNoPort2] { return !hasNoPort2() && Pro().Port2Proto1; });
+    EnableWhen(modbus2, [this, hasNoPort2] { return !hasNoPort2() && Pro().Port2Proto2; });
+    EnableWhen(link2, [this, hasNoPort2] { return !hasNoPort2() && Pro().Port2Proto3; });
+}
+
+void CQLHDSetView::BuildPulseOutputs()
+{
+    QGroupBox& group = AddGroup(tr("Pulse outputs"), "2325", m_right);
+    QGridLayout& grid = AddGrid(group);
+    AddRefresher([this, &group] { group.setVisible(HasPulseOutputs()); });
+    const QStringList pairModes = {tr("Single output"), tr("Pulse and direction"), tr("Forward and reverse pulses")};
+    for (int output = 0; output < PulseOutputs; ++output) {
+        const bool even = output % 2 == 0;
+        QComboBox& mode = AddList(
+            grid, QString::number(2062 + output), QString("Y1%1:").arg(output), even ? pairModes : pairModes.mid(0, 1),
+            [this, output] { return Pulse(output).Mode; }, [this, output](int index) { SetPulseMode(output, index); });
+        auto* label = qobject_cast<QLabel*>(grid.itemAtPosition(grid.rowCount() - 1, 0)->widget());
+        label->setObjectName(QString::number(2327 + output));
+        auto* description = new QLabel;
+        description->setObjectName(QString::number(2315 + output));
+        const int row = grid.rowCount() - 1;
+        grid.addWidget(description, row, 2);
+        auto* buttonRow = new QHBoxLayout;
+        QPushButton& configure = AddButton(*buttonRow, QString::number(2014 + output), tr("Settings..."),
+                                           [this, output] { OpenPulseOutputDialog(output); });
+        configure.setToolTip(tr("Speeds, times and start input of Y1%1").arg(output));
+        grid.addLayout(buttonRow, row, 3);
+        AddRefresher([this, output, &mode, label, description, &configure] {
+            const bool shown = output < PulseOutputCount();
+            for (QWidget* widget : std::initializer_list<QWidget*>{&mode, label, description, &configure})
+                widget->setVisible(shown);
+            const int pairMode = Pulse(output).Mode;
+            description->setText(pairMode == 0 ? tr("Y1%1 gives pulses on its own.").arg(output)
+                                 : pairMode == 1
+                                     ? tr("Y1%1 gives the pulses of axis %2, Y1%3 its direction.")
+                                           .arg(output)
+                                           .arg(output / 2 + 1)
+                                           .arg(output + 1)
+                                     : tr("Y1%1 gives the forward pulses of axis %2, Y1%3 the reverse ones.")
+                                           .arg(output)
+                                           .arg(output / 2 + 1)
+                                           .arg(output + 1));
+            // The second output of a pair belongs to the first.
+            const bool paired = output % 2 == 1 && Pulse(output - 1).Mode != 0;
+            for (QWidget* widget : std::initializer_list<QWidget*>{&mode, label, description, &configure})
+                widget->setEnabled(!paired);
+        });
+    }
+}
+
+void CQLHDSetView::Fill()
+{
+    // The names follow the modes, as the PLC expects them; that is no change of the user's.
+    for (int output = 0; output < PulseOutputCount(); ++output)
+        SetPulseMode(output, Pulse(output).Mode);
+    CModuleForm::Fill();
+}
+
+bool CQLHDSetView::OpenPulseOutputDialog(int output)
+{
+    const tagAddressLimit registers = Services().module.GetHDSetQueryer()->GetAddressLimitByName(u"D");
+    CPlcRegisterLink link(Services().link);
+    CQL2VHSOConfigDlg dialog(output, Pulse(output), registers.Last - 4000, link, Services().prompts, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (output == 0) {
+        // The other entries' blocks follow the first one's.
+        const int first = LeadingInt(Pulse(0).DRegister.trimmed().mid(1));
+        for (int entry = 1; entry < PulseOutputs; ++entry)
+            Pulse(entry).DRegister = QString("D%1").arg(first + tagPulseOutput::StepCount * 5 * entry);
+    }
+    MarkModified();
+    return true;
+}
+
+void CQLHDSetView::SetPulseMode(int output, int mode)
+{
+    tagPulseOutput& entry = Pulse(output);
+    entry.Mode = output % 2 == 0 ? mode : 0;
+    entry.Name = tagPulseOutput::DefaultName(output, entry.Mode);
+    if (output % 2 == 0)
+        Pulse(output + 1).Name = tagPulseOutput::DefaultName(output + 1, entry.Mode == 0 ? 0 : 1);
+}
+
+void CQLHDSetView::RestoreDefaults()
+{
+    tagProjectPro& pro = Pro();
+    const quint16 boardProtocol = pro.BoardProtocol;
+    pro = tagProjectPro();
+    pro.BoardProtocol = boardProtocol;
+    if (!HasPulseOutputs())
+        return;
+    for (int output = 0; output < PulseOutputs; ++output) {
+        tagPulseOutput& entry = Pulse(output);
+        const std::array steps = entry.Steps;
+        entry = tagPulseOutput();
+        entry.Steps = steps;
+        // Its block, not an empty text: the dialog of Y10 could never be confirmed over its read-only field.
+        entry.DRegister = tagPulseOutput::DefaultRegister(output);
+        SetPulseMode(output, 0);
+    }
+}

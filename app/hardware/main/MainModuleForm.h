@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/hardware/forms/ModuleForm.h"
+
+struct tagProjectPro;
+struct tagPulseOutput;
+
+/// The form of the main module: the filter times of its inputs, its run input, what its outputs do when it stops,
+/// the protocols of its two serial ports with their settings, and the mode of each pulse output.
+class CQLHDSetView : public CModuleForm
+{
+    Q_OBJECT
+
+public:
+    static constexpr int OutputCount = 64;
+    static constexpr int PulseOutputs = 8;
+
+    CQLHDSetView(CMDIDocument& hardware, int moduleIndex)
+        : CModuleForm(hardware, ModuleFormKind::MainModule, moduleIndex)
+    {}
+
+    /// The settings of pulse output i. True when they were accepted.
+    bool OpenPulseOutputDialog(int output);
+
+private:
+    void Build() override;
+    void Fill() override;
+    void RestoreDefaults() override;
+    std::optional<HelpContext> HelpTopic() const override { return HelpContext::MainModuleForm; }
+
+    void BuildFilters();
+    void BuildRunInput();
+    void BuildOutputs();
+    void BuildPorts();
+    void BuildPulseOutputs();
+    /// The mode of output i, and the names that it gives the entries.
+    void SetPulseMode(int output, int mode);
+
+    tagProjectPro& Pro() const;
+    tagPulseOutput& Pulse(int output) const;
+    const tagModule& Main() const;
+    bool HasPulseOutputs() const;
+    int PulseOutputCount() const;
+
+    QVBoxLayout* m_left = nullptr;
+    QVBoxLayout* m_right = nullptr;
+};

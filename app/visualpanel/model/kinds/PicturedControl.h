@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/visualpanel/model/Control.h"
+#include "app/visualpanel/model/parts/ControlLabel.h"
+#include "app/visualpanel/model/parts/ControlShape.h"
+
+/// A kind that shows states of an image with a label for each: the lamps and the switch. Its label fonts live from the
+/// first drawing until the resources are released, its pictures from the first drawing of each state.
+template <typename Kind>
+class TPicturedControl : public TControl<Kind>
+{
+public:
+    using Base = TControl<Kind>;
+
+    TPicturedControl(CContainer* container, ObjectType type, int objectId, int labelCount)
+        : Base(container, type, objectId), m_image(container), m_labels(container, labelCount)
+    {}
+    TPicturedControl(const TPicturedControl& source, CContainer* container, int objectId)
+        : Base(source, container, objectId), m_image(source.m_image), m_labels(source.m_labels)
+    {
+        m_image.SetContainer(container);
+        m_labels.SetContainer(container);
+    }
+
+    void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const override
+    {
+        CControl::CollectReferences(images, elements);
+        if (images)
+            images->insert(m_image.ImageName);
+    }
+
+    void PrepareResources() override
+    {
+        if (this->m_resourcesPrepared)
+            return;
+        CControl::PrepareResources();
+        m_labels.CreateFonts();
+    }
+
+    void ReleaseResources() override
+    {
+        CControl::ReleaseResources();
+        m_image.ReleaseImages();
+        m_labels.ReleaseFonts();
+    }
+
+    CControlShape& GetImage() { return m_image; }
+    const CControlShape& GetImage() const { return m_image; }
+    CControlLabel& GetLabels() { return m_labels; }
+    const CControlLabel& GetLabels() const { return m_labels; }
+
+protected:
+    TPicturedControl(const TPicturedControl&) = default;
+    TPicturedControl& operator=(const TPicturedControl&) = default;
+
+    CControlShape m_image;
+    CControlLabel m_labels;
+};

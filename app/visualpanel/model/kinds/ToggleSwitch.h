@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/visualpanel/model/kinds/PicturedControl.h"
+
+/// What a switch writes, by the numbers that panels store.
+enum class SwitchStyle {
+    SetON = 0,
+    SetOFF = 1,
+    /// The opposite of the bit it reads.
+    Toggle = 2,
+    /// ON while held, OFF when let go.
+    Momentary = 3,
+};
+
+/// The panel's push button. It shows a bit as the off or on picture of an image with a label for each, and while the
+/// panel runs and monitors the PLC it writes "ON" or "OFF" to a bit when pressed or released.
+///
+/// A press that began on the switch always ends: when the button is let go anywhere, when the switch is disabled, and
+/// when the panel stops running. The mouse is then freed, and a momentary switch writes "OFF" while monitoring.
+///
+/// The label follows the bit as read and the picture the bit after InvertSignal. A first label of the form
+/// "$SwitchToPanel <name>$" makes it a button that asks for another panel instead.
+class CToggleSwitch : public TPicturedControl<CToggleSwitch>
+{
+public:
+    CToggleSwitch(CContainer* container, int objectId);
+    CToggleSwitch(const CToggleSwitch& source, CContainer* container, int objectId);
+
+    QString GetDefaultName() const override;
+    void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const override;
+    bool ResetRuntimeState() override;
+    ControlFlags GetFlags() const override;
+    bool HandleMouseMessage(MouseMessage message, int x, int y, Qt::KeyboardModifiers modifiers) override;
+    void UpdateRuntimeState() override;
+    bool SaveXml(CXmlStorer& storer) const override;
+    bool LoadXml(CXmlLoader& loader) override;
+    void Draw() override;
+
+    /// The panel named by a navigation label, or nothing.
+    static std::optional<QString> NavigationTarget(const QString& label);
+
+    int GetShownState() const { return m_shownState; }
+    bool IsCaptured() const { return m_captured; }
+
+    QString ReadElementTag;
+    bool InvertSignal = false;
+    QString WriteElementTag;
+    /// Write when the button is let go rather than when it is pressed; a momentary switch does both.
+    bool WriteWhenReleaseButton = false;
+    SwitchStyle Style = SwitchStyle::Toggle;
+
+private:
+    bool Press(int x, int y);
+    bool Release(int x, int y);
+    /// Frees the mouse and forgets the press; a momentary switch lets its bit go.
+    void EndPress();
+    /// The value of the press or of the release, when that one writes.
+    std::optional<QString> ValueToWrite(bool onPress) const;
+    void Write(const std::optional<QString>& value);
+
+    bool m_captured = false;
+    int m_shownState = 0;
+    bool m_signalOn = false;
+    bool m_lit = false;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/visualpanel/model/Control.h"
+
+/// How a translate places its target, by the numbers that panels store. Documents may hold the last two, which are
+/// read as Proportion of 100 and of 1000.
+enum class PositionMode { Auto = 0, Proportion = 1, Percentage = 2, Permillage = 3 };
+
+/// What an automatic run does at the end of the path.
+enum class RepeatMode {
+    /// Starts again at the beginning.
+    Restart = 0,
+    /// Comes back; there and back is one pass.
+    Reverse = 1,
+};
+
+/// An invisible controller that moves another object, its target, along a path object. It runs the target along the
+/// path over Duration, RepeatCount times, or places it where a PLC value says. It moves only the rectangle that the
+/// target is drawn at while the panel runs; the design and the document stay as they are.
+class CTranslate : public TControl<CTranslate>
+{
+public:
+    static constexpr double DefaultProportionMax = 1000.0;
+    static constexpr quint32 DefaultDuration = 3000;
+    /// Progress along the path counts in millionths; a pass is one more than that long.
+    static constexpr qint64 ProgressEnd = 1000000;
+
+    CTranslate(CContainer* container, int objectId);
+    CTranslate(const CTranslate& source, CContainer* container, int objectId);
+
+    QString GetDefaultName() const override;
+    void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const override;
+    bool ResetRuntimeState() override;
+    ControlFlags GetFlags() const override;
+    int GetTimerInterval() const override { return 20; }
+    bool RefersTo(int objectId, ObjectUsages& usage) const override;
+    void OnObjectRemoved(int objectId) override;
+    void OnTimerTick(quint32 tickCount) override;
+    void UpdateRuntimeState() override;
+    bool SaveXml(CXmlStorer& storer) const override;
+    bool LoadXml(CXmlLoader& loader) override;
+    void Draw() override;
+
+    /// The place along the path, in millionths, at `elapsed` milliseconds of an automatic run; passes that end the
+    /// run set the remaining count to 0.
+    qint64 ProgressAt(quint64 elapsed);
+    int GetRemainingPasses() const { return m_remainingPasses; }
+
+    PositionMode Mode = PositionMode::Auto;
+    /// The value that stands for the end of the path; larger values wrap around.
+    double ProportionMax = DefaultProportionMax;
+    int TargetObjectID = -1;
+    int PathObjectID = -1;
+    /// Kept for the document.
+    quint32 AnchorAlignment = 5;
+    QString ReadElementTag;
+    /// Of one pass, in milliseconds.
+    quint32 Duration = DefaultDuration;
+    RepeatMode Repeat = RepeatMode::Restart;
+    /// -1 runs without end.
+    int RepeatCount = -1;
+
+private:
+    /// Centres the target on the point at `position` of `total` along the path.
+    void MoveTarget(CControl& target, const CControl& path, double total, double position);
+
+    QString m_lastValue;
+    double m_lastPosition = -1.0;
+    int m_remainingPasses = -1;
+};

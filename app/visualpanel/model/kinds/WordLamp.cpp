@@ -1,0 +1,139 @@
+#include "app/visualpanel/model/kinds/WordLamp.h"
+
+#include "app/visualpanel/model/NameTables.h"
+#include "app/visualpanel/model/PanelValues.h"
+#include "datamodel/core/xml/XmlLoader.h"
+#include "datamodel/core/xml/XmlStorer.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <climits>
+
+CWordLamp::CWordLamp(CContainer* container, int objectId)
+    : TPicturedControl(container, ObjectType::WordLamp, objectId, MaxStates)
+{
+    m_boundingBox = m_runtimeRect = {0, 0, 36, 36};
+}
+
+CWordLamp::CWordLamp(const CWordLamp& source, CContainer* container, int objectId)
+    : TPicturedControl(source, container, objectId), ControlMode(source.ControlMode), ValueOffset(source.ValueOffset),
+      ReadElementTag(source.ReadElementTag), FrameInterval(source.FrameInterval), StateCount(source.StateCount),
+      HideOnLostState(source.HideOnLostState)
+{}
+
+QString CWordLamp::GetDefaultName() const
+{
+    return QString("WL_%1").arg(m_objectId);
+}
+
+void CWordLamp::CollectReferences(std::set<QString>* images, std::set<QString>* elements) const
+{
+    TPicturedControl::CollectReferences(images, elements);
+    if (elements && ControlMode != WordLampMode::Animation)
+        elements->insert(ReadElementTag);
+}
+
+bool CWordLamp::ResetRuntimeState()
+{
+    m_lastValue.clear();
+    m_shownState = 0;
+    return CControl::ResetRuntimeState();
+}
+
+ControlFlags CWordLamp::GetFlags() const
+{
+    ControlFlags flags = ControlFlag::TranslateTarget | ControlFlag::HasEnableState | ControlFlag::OccupiesRect;
+    if (ControlMode == WordLampMode::Animation)
+        flags |= ControlFlag::NeedsTicks;
+    return flags;
+}
+
+int CWordLamp::GetTimerInterval() const
+{
+    return static_cast<int>(std::clamp<quint32>(FrameInterval, 1, INT_MAX));
+}
+
+qint64 CWordLamp::StateOfValue(qint64 value) const
+{
+    if (ControlMode == WordLampMode::Value)
+        return value - ValueOffset;
+    const auto bits = static_cast<quint32>(value);
+    for (int bit = 0; bit < 32; ++bit) {
+        if (bits & (quint32(1) << bit))
+            return bit + 1;
+    }
+    return 0;
+}
+
+void CWordLamp::Show(qint64 state)
+{
+    // Far states show nothing as -1 does; the word itself may be as wide as 64 bits.
+    const int shown = state >= 0 && state < StateCount ? static_cast<int>(state) : -1;
+    if (shown == m_shownState)
+        return;
+    m_shownState = shown;
+    Repaint();
+}
+
+void CWordLamp::UpdateRuntimeState()
+{
+    CControl::UpdateRuntimeState();
+    QString value;
+    if (ControlMode == WordLampMode::Animation || !m_runtimeEnabled || !ReadElementValue(ReadElementTag, value) ||
+        value == m_lastValue)
+        return;
+    m_lastValue = value;
+    Show(StateOfValue(LeadingInt64(value)));
+}
+
+void CWordLamp::OnTimerTick(quint32 tickCount)
+{
+    if (ControlMode != WordLampMode::Animation || !m_runtimeEnabled)
+        return;
+    if (m_animationStart > tickCount) {
+        m_animationStart = tickCount;
+        Show(0);
+        return;
+    }
+    const quint32 frame = (tickCount - m_animationStart) / std::max<quint32>(FrameInterval, 1);
+    Show(frame % static_cast<quint32>(std::max(StateCount, 1)));
+}
+
+bool CWordLamp::SaveXml(CXmlStorer& storer) const
+{
+    if (!CControl::SaveXml(storer))
+        return false;
+    SaveNamedValue(storer, "ControlMode", WordLampModeNames(), ControlMode);
+    SaveElementTag(storer, "ReadElementTag", ReadElementTag);
+    storer.SaveValue("ValueOffset", ValueOffset);
+    storer.SaveValue("FrameInterval", FrameInterval);
+    storer.SaveValue("StateCount", StateCount);
+    storer.SaveValue("HideOnLostState", HideOnLostState);
+    return m_image.Save(storer) && m_labels.Save(storer, StateCount);
+}
+
+bool CWordLamp::LoadXml(CXmlLoader& loader)
+{
+    if (!CControl::LoadXml(loader))
+        return false;
+    LoadNamedValue(loader, "ControlMode", WordLampModeNames(), ControlMode);
+    LoadElementTag(loader, "ReadAddress", false, "ReadElementTag", ReadElementTag);
+    loader.LoadValue("ValueOffset", ValueOffset);
+    loader.LoadValue("FrameInterval", FrameInterval);
+    if (FrameInterval == 0)
+        FrameInterval = DefaultFrameInterval;
+    loader.LoadValue("StateCount", StateCount);
+    StateCount = std::clamp(StateCount, 1, MaxStates);
+    LoadFlag(loader, "HideOnLostState", HideOnLostState);
+    return m_image.Load(loader) && m_labels.Load(loader, StateCount);
+}
+
+void CWordLamp::Draw()
+{
+    CControl::Draw();
+    if (m_shownState < 0 || m_shownState >= StateCount)
+        return;
+    m_image.DrawState(m_runtimeRect, m_shownState, HideOnLostState);
+    if (m_labels.UseLabel)
+        m_labels.DrawLabel(m_shownState, m_runtimeRect);
+}

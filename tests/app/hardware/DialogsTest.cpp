@@ -1,0 +1,264 @@
+#include "app/framework/grid/VSFlexGrid.h"
+#include "app/hardware/forms/NumberField.h"
+#include "app/hardware/forms/ports/PortDialogs.h"
+#include "app/hardware/main/PulseOutputDialog.h"
+#include "app/services/Prompts.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/Widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+template <typename Widget = QWidget>
+Widget& Field(QWidget& dialog, const QString& name)
+{
+    return Child<Widget>(dialog, name);
+}
+
+void SetRow(CVSFlexGrid& grid, int row, const QStringList& cells)
+{
+    for (int column = 0; column < cells.size(); ++column)
+        grid.SetText(row, column, cells[column]);
+}
+
+} // namespace
+
+TEST(FreedomDialog, WritesOnlyWhatItAcceptsAndIgnoresUntickedValues)
+{
+    CDialogScript dialogs;
+    tagFreedomSet record;
+    record.Parity = 3;
+    record.Flag2 = true;
+    record.Value2 = 77;
+    CFreedomSet dialog(record);
+    EXPECT_EQ(Field<QComboBox>(dialog, "5278").currentIndex(), 2) << "parity code 3 is the third entry";
+    Field<QComboBox>(dialog, "5278").setCurrentIndex(1);
+    Field<QCheckBox>(dialog, "5172").setChecked(false);
+    Field<QComboBox>(dialog, "5247").setCurrentIndex(1);
+    Field<QComboBox>(dialog, "5278").setCurrentIndex(0);
+    dialogs.ExpectMessage("Seven data bits need a parity bit");
+    dialog.accept();
+    EXPECT_EQ(record.Parity, 3) << "a refusal writes nothing";
+
+    Field<QComboBox>(dialog, "5278").setCurrentIndex(1);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(record.Parity, 2);
+    EXPECT_EQ(record.DataBits, 1);
+    EXPECT_FALSE(record.Flag2);
+    EXPECT_EQ(record.Value2, 0);
+}
+
+TEST(FreedomDialog, KeepsABaudThatItsListLacks)
+{
+    tagFreedomSet record;
+    record.Baud = 254;
+    CFreedomSet dialog(record);
+    EXPECT_EQ(Field<QComboBox>(dialog, "5211").currentIndex(), -1);
+    dialog.accept();
+    EXPECT_EQ(record.Baud, 254);
+}
+
+TEST(ModbusDialog, RefusesImpossibleFramesAndLimits)
+{
+    CDialogScript dialogs;
+    tagModbusSet record;
+    CModbusSet dialog(record);
+    dialog.SetRoleOpen(true);
+    Field<QComboBox>(dialog, "5300").setCurrentIndex(1);
+    dialogs.ExpectMessage("only with one stop bit");
+    dialog.accept();
+    EXPECT_EQ(record.StopBits, 0);
+
+    Field<QComboBox>(dialog, "5300").setCurrentIndex(0);
+    auto& role = Field<QComboBox>(dialog, "5268");
+    role.setCurrentIndex(1);
+    emit role.activated(1);
+    ASSERT_TRUE(Field(dialog, "5387").isEnabled());
+    Field<QLineEdit>(dialog, "5387").setText("4");
+    dialogs.ExpectMessage("from 5 to 65535 ms");
+    dialog.accept();
+    Field<QLineEdit>(dialog, "5387").setText("500");
+    Field<QLineEdit>(dialog, "5527").setText("101");
+    dialogs.ExpectMessage("from 0 to 100");
+    dialog.accept();
+    EXPECT_EQ(record, tagModbusSet()) << "nothing until every entry passes";
+
+    Field<QLineEdit>(dialog, "5527").setText("3");
+    dialog.accept();
+    EXPECT_EQ(record.Mode, 1);
+    EXPECT_EQ(record.Limit1, 500);
+    EXPECT_EQ(record.Limit2, 3);
+}
+
+TEST(LinkDialog, KeepsATableOnlyWhenItPassesTheCheck)
+{
+    CDialogScript dialogs;
+    tagVODuruSet record;
+    record.OwnStation = 0;
+    CVODuruSet dialog(record, LinkWindow::SerialLow(1, "VA1R"));
+    EXPECT_EQ(Field<QLabel>(dialog, "5754").text(), "Link registers: D3000 to D3255");
+    SetRow(dialog.Grid(), 1, {"1", "3000", "3009", "3010", "3019"});
+    SetRow(dialog.Grid(), 2, {"2", "3005", "3012", "3030", "3039"});
+    dialogs.ExpectMessage("row 1 overlaps a range of row 0");
+    dialog.accept();
+    EXPECT_TRUE(record.Stations.empty());
+
+    SetRow(dialog.Grid(), 2, {"", "", "", "", ""});
+    dialog.accept();
+    EXPECT_EQ(record.Stations, (std::vector<tagVODuruStation>{{1, 0, 9, 10, 19}}));
+    EXPECT_EQ(record.OwnStation, 0);
+}
+
+TEST(LinkDialog, AnotherOwnStationEmptiesTheTableAndDefaultChangesNothingYet)
+{
+    tagVODuruSet record;
+    record.OwnStation = 0;
+    record.Stations = {{1, 0, 9, 10, 19}};
+    {
+        CVODuruSet dialog(record, 3000);
+        Click(Field(dialog, "5036"));
+        EXPECT_FALSE(dialog.Grid().IsEditable());
+        EXPECT_FALSE(Field(dialog, "5466").isEnabled());
+        dialog.reject();
+    }
+    EXPECT_EQ(record.Stations.size(), 1U);
+
+    CVODuruSet dialog(record, 3000);
+    auto& own = Field<QComboBox>(dialog, "5298");
+    own.setCurrentIndex(4);
+    emit own.activated(4);
+    dialog.accept();
+    EXPECT_EQ(record.OwnStation, 3);
+    EXPECT_TRUE(record.Stations.empty());
+}
+
+namespace {
+
+/// A PLC's D registers, as far as the dialog reaches them.
+class CScriptedRegisters : public IRegisterLink
+{
+public:
+    bool Connect() override { return connects; }
+    std::optional<std::vector<quint16>> Read(int first, int count) override
+    {
+        if (failReadAt == reads++)
+            return std::nullopt;
+        std::vector<quint16> words;
+        for (int number = first; number < first + count; ++number)
+            words.push_back(memory[number]);
+        return words;
+    }
+    bool Write(const std::vector<std::pair<int, quint16>>& words) override
+    {
+        requests.push_back(static_cast<int>(words.size()));
+        for (const auto& [number, value] : words)
+            memory[number] = value;
+        return true;
+    }
+
+    bool connects = true;
+    int reads = 0;
+    int failReadAt = -1;
+    std::map<int, quint16> memory;
+    std::vector<int> requests;
+};
+
+class PulseOutputDialog : public ::testing::Test
+{
+protected:
+    CScriptedRegisters plc;
+    CMessagePrompts prompts;
+    CDialogScript dialogs;
+};
+
+} // namespace
+
+TEST_F(PulseOutputDialog, ChecksTheFirstRegisterOfEntry0Only)
+{
+    tagPulseOutput entry;
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"", "Enter the first register"}, {"D25A0", "is no D register"}, {"D9000", "beyond the PLC's registers"}};
+    for (const auto& [text, message] : cases) {
+        CQL2VHSOConfigDlg dialog(0, entry, 7999, plc, prompts);
+        Field<QLineEdit>(dialog, "2189").setText(text);
+        dialogs.ExpectMessage(message);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << text.toStdString();
+    }
+    CQL2VHSOConfigDlg lower(0, entry, 7999, plc, prompts);
+    Field<QLineEdit>(lower, "2189").setText("d2500");
+    lower.accept();
+    EXPECT_EQ(entry.DRegister, "d2500");
+
+    tagPulseOutput third;
+    third.DRegister.clear();
+    CQL2VHSOConfigDlg other(3, third, 7999, plc, prompts);
+    EXPECT_TRUE(Field<QLineEdit>(other, "2189").isReadOnly());
+    EXPECT_FALSE(Field(other, "2104").isEnabled()) << "the short form edits neither block nor transfer";
+    other.accept();
+    EXPECT_EQ(other.result(), QDialog::Accepted) << "only entry 0 is checked";
+}
+
+TEST_F(PulseOutputDialog, DefaultThenCancelChangesNothing)
+{
+    tagPulseOutput entry;
+    entry.Param1 = 1000;
+    entry.StartInput = 8;
+    const tagPulseOutput before = entry;
+    CQL2VHSOConfigDlg dialog(5, entry, 7999, plc, prompts);
+    auto& start = Field<QComboBox>(dialog, "2057");
+    EXPECT_EQ(start.itemText(start.count() - 1), "SM349");
+    EXPECT_EQ(start.currentIndex(), 8);
+    Click(Field(dialog, "2001"));
+    EXPECT_EQ(Field<QLineEdit>(dialog, "5400").text(), "200000");
+    dialog.reject();
+    EXPECT_EQ(entry, before);
+
+    Field<QLineEdit>(dialog, "5405").setText("0");
+    dialogs.ExpectMessage("from 1 to 5000");
+    dialog.accept();
+    EXPECT_EQ(entry, before);
+}
+
+TEST_F(PulseOutputDialog, ReadsAndWritesTheProfileInItsRegisterLayout)
+{
+    tagPulseOutput entry;
+    entry.DRegister = "D2000";
+    const std::array<quint16, 5> first = {3, 16, 1, 0, 2};
+    for (int word = 0; word < 5; ++word)
+        plc.memory[2000 + word] = first[word];
+    plc.memory[2495] = 1;
+    plc.memory[2499] = 0xFFFF;
+    CQL2VHSOConfigDlg dialog(0, entry, 7999, plc, prompts);
+    EXPECT_FALSE(Field(dialog, "5559").isVisible()) << "the profile stays hidden";
+    dialogs.ExpectMessage("has been read");
+    dialog.ReadFromPlc();
+    EXPECT_EQ(plc.reads, 5);
+    EXPECT_EQ(dialog.Steps()[0], (tagPulseStep{3, 65552, 131072}));
+    EXPECT_EQ(dialog.Steps()[99].ValueB, static_cast<qint32>(0xFFFF0000));
+    EXPECT_EQ(dialog.StepGrid().GetText(1, 2), "65552");
+
+    plc.memory.clear();
+    dialogs.ExpectMessage("has been written");
+    dialog.WriteToPlc();
+    EXPECT_EQ(plc.requests, std::vector<int>(25, 20));
+    EXPECT_EQ(plc.memory[2000], 3);
+    EXPECT_EQ(plc.memory[2001], 16);
+    EXPECT_EQ(plc.memory[2002], 1);
+    EXPECT_EQ(plc.memory[2004], 2);
+    EXPECT_EQ(plc.memory[2499], 0xFFFF);
+
+    plc.reads = 0;
+    plc.failReadAt = 2;
+    dialogs.ExpectMessage("could not be read");
+    dialog.ReadFromPlc();
+    EXPECT_EQ(dialog.Steps()[0].Kind, 3) << "what was read before stays";
+    EXPECT_EQ(dialog.Steps()[99], tagPulseStep());
+    EXPECT_TRUE(Field(dialog, "2001").isEnabled());
+}

@@ -1,0 +1,145 @@
+#include "app/hardware/boards/SerialBoardForms.h"
+#include "app/hardware/boards/TypeNumber5Form.h"
+#include "app/hardware/document/HDSetDoc.h"
+#include "app/hardware/forms/ports/PortDialogs.h"
+#include "app/hardware/io/IOModuleForm.h"
+#include "app/hardware/list/ModuleProView.h"
+#include "app/hardware/main/MainModuleForm.h"
+#include "app/hardware/main/PulseOutputDialog.h"
+#include "app/services/Prompts.h"
+#include "catalogue/XMLHDSetQueryer.h"
+#include "datamodel/hardware/HDSetData.h"
+#include "platform/Language.h"
+#include "tests/app/support/FakeServices.h"
+#include "tests/support/Widgets.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace {
+
+/// Every text that shows is whole: no label, button or list is narrower than it asks to be.
+void ExpectNothingClipped(QWidget& window, const QString& name)
+{
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(&window) ||
+            !(qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child)))
+            continue;
+        // The step buttons sit inside their field, as small as it is.
+        if (auto* tool = qobject_cast<QToolButton*>(child); tool && tool->arrowType() != Qt::NoArrow)
+            continue;
+        const QSize wanted = child->minimumSizeHint();
+        EXPECT_GE(child->width(), wanted.width()) << name.toStdString() << ": " << child->objectName().toStdString();
+        EXPECT_GE(child->height(), wanted.height()) << name.toStdString() << ": " << child->objectName().toStdString();
+    }
+}
+
+QString Suffix(Language language)
+{
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+    return QString(language == Language::Chinese ? "-zh" : "-en") + (scale == "1" ? "" : "-x" + scale);
+}
+
+class Looks : public ::testing::TestWithParam<Language>
+{
+protected:
+    Looks() : fake(0xC044), document(fake.services) { InstallTranslations("RERadovevuza", GetParam()); }
+    ~Looks() override { InstallTranslations("RERadovevuza", Language::English); }
+
+    int Add(const QString& model)
+    {
+        const CXMLHDSetQueryer& catalogue = *fake.GetHDSetQueryer();
+        for (const auto& family : {catalogue.GetIOModule(), catalogue.GetSpecialModule(), catalogue.GetCardModule()}) {
+            for (const tagModule& module : family) {
+                if (module.TypeName == model) {
+                    document.GetHDSetData()->AddModule(module);
+                    return document.GetHDSetData()->GetModuleCount() - 1;
+                }
+            }
+        }
+        return 0;
+    }
+
+    /// The form as the editor holds it, in the place that the window leaves it at 1366 by 768.
+    void Look(CModuleForm& form, const QString& name)
+    {
+        form.OnInitialUpdate();
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        area.setWidget(&form);
+        area.resize(1120, 446);
+        ShowAndActivate(area);
+        ExpectNothingClipped(form, name);
+        SaveScreenshot(form, "hardware-" + name + Suffix(GetParam()));
+        area.takeWidget();
+    }
+
+    void Look(QDialog& dialog, const QString& name)
+    {
+        dialog.adjustSize();
+        ShowAndActivate(dialog);
+        ExpectNothingClipped(dialog, name);
+        SaveScreenshot(dialog, "hardware-" + name + Suffix(GetParam()));
+        dialog.reject();
+    }
+
+    CFakeServices fake;
+    CQLHDSetDoc document;
+};
+
+class CNoRegisters : public IRegisterLink
+{
+    bool Connect() override { return false; }
+    std::optional<std::vector<quint16>> Read(int, int) override { return std::nullopt; }
+    bool Write(const std::vector<std::pair<int, quint16>>&) override { return false; }
+};
+
+} // namespace
+
+TEST_P(Looks, EveryFormShowsWhole)
+{
+    CModuleProView list(document);
+    Add("RI2D-0808ERN");
+    Add("RI2D-4AD");
+    list.OnInitialUpdate();
+    list.resize(1120, list.sizeHint().height());
+    ShowAndActivate(list);
+    SaveScreenshot(list, "hardware-list" + Suffix(GetParam()));
+    list.hide();
+
+    CQLHDSetView main(document, 0);
+    Look(main, "main-module");
+    CQLHDSetIOView io(document, Add("RI2D-1616ETN"));
+    Look(io, "io-module");
+    CQLHDSetviewRS232 rs232(document, Add("RI2D-RS232-BD"));
+    Look(rs232, "rs232-board");
+    CQLHDSetViewRS485 rs485(document, Add("RI2D-RS485-BD"));
+    Look(rs485, "rs485-board");
+    CQLHDSetViewGM gm(document, Add("RI2D-GM"));
+    Look(gm, "type-number-5");
+}
+
+TEST_P(Looks, EveryDialogShowsWhole)
+{
+    tagFreedomSet freedom;
+    CFreedomSet freedomDialog(freedom);
+    Look(freedomDialog, "free-protocol");
+    tagModbusSet modbus;
+    CModbusSet modbusDialog(modbus);
+    Look(modbusDialog, "modbus");
+    tagVODuruSet link;
+    link.OwnStation = 0;
+    link.Stations = {{1, 0, 9, 10, 19}};
+    CVODuruSet linkDialog(link, 3000);
+    Look(linkDialog, "plc-link");
+    tagPulseOutput pulse;
+    CNoRegisters plc;
+    CMessagePrompts prompts;
+    CQL2VHSOConfigDlg pulseDialog(0, pulse, 7999, plc, prompts);
+    Look(pulseDialog, "pulse-output");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, Looks, ::testing::Values(Language::English, Language::Chinese));

@@ -1,0 +1,175 @@
+#include "app/framework/grid/VSFlexGrid.h"
+#include "app/hardware/document/HDSetDoc.h"
+#include "app/hardware/forms/ModuleForm.h"
+#include "app/hardware/list/ModuleProView.h"
+#include "catalogue/XMLHDSetQueryer.h"
+#include "datamodel/core/DataCenter.h"
+#include "datamodel/hardware/HDSetData.h"
+#include "tests/app/support/FakeServices.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/Widgets.h"
+
+namespace {
+
+constexpr Command Append0808ERN{10368};
+constexpr Command Append4AD{10383};
+constexpr Command Append4DA{10385};
+constexpr Command AppendCanBoard{10390};
+constexpr Command AppendRs485Board{10395};
+constexpr Command AppendEthernetBoard{10392};
+constexpr Command Insert4DA{10318};
+
+class ModuleList : public ::testing::Test
+{
+protected:
+    explicit ModuleList(quint16 model = 0xA004) : fake(model), document(fake.services), list(document)
+    {
+        list.OnInitialUpdate();
+        list.resize(900, 300);
+        ShowAndActivate(list);
+    }
+
+    CHDSetData& Hardware() { return *document.GetHDSetData(); }
+    CVSFlexGrid& Grid() { return list.Grid(); }
+    QStringList Row(int row)
+    {
+        QStringList cells;
+        for (int column = 0; column < CModuleProView::ColumnCount; ++column)
+            cells << Grid().GetText(row, column);
+        return cells.mid(0, 5);
+    }
+
+    CFakeServices fake;
+    CQLHDSetDoc document;
+    CModuleProView list;
+    CDialogScript dialogs;
+};
+
+} // namespace
+
+TEST_F(ModuleList, ShowsTheRangesOfEachModuleInOctalBlocks)
+{
+    list.Append(Append0808ERN);
+    list.Append(Append4AD);
+    const int io = Hardware().GetModuleCount() - 2;
+    EXPECT_EQ(Row(1).mid(1, 3), (QStringList{Hardware().GetMainModule()->TypeName, "X0-X15", "Y0-Y11"}));
+    EXPECT_EQ(Row(io + 1).mid(1, 3), (QStringList{"RI2D-0808ERN", "X20-X27", "Y20-Y27"}));
+    EXPECT_EQ(Row(io + 2).mid(1, 4), (QStringList{"RI2D-4AD", "", "", "U0.0-U0.199"}));
+    EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 246 %1").arg(io + 1)) << "the new module's form";
+    EXPECT_EQ(list.GetCurrentModuleIndex(), io + 1);
+    EXPECT_TRUE(fake.projectModified);
+}
+
+TEST_F(ModuleList, RefusesModulesBeyondTheMainModulesLimits)
+{
+    for (int added = 0; added < 4; ++added)
+        list.Append(Append0808ERN);
+    const int count = Hardware().GetModuleCount();
+    dialogs.ExpectMessage("at most 4 I/O modules");
+    list.Append(Append0808ERN);
+    EXPECT_EQ(Hardware().GetModuleCount(), count);
+
+    list.Append(AppendCanBoard);
+    dialogs.ExpectMessage("no free place");
+    list.Append(AppendRs485Board);
+    EXPECT_EQ(Hardware().GetModuleCount(), count + 1);
+}
+
+TEST_F(ModuleList, RemovingABoardKeepsTheSettingsOfTheOtherOne)
+{
+    list.Append(AppendCanBoard);
+    list.Append(AppendEthernetBoard);
+    ASSERT_EQ(Hardware().GetCardNum(), 2);
+    Hardware().GetCanbusSet()->BitRate = 2;
+    list.SelectRow(Hardware().GetModuleCount());
+    dialogs.ExpectMessage("RI2D-ETH-BD", QMessageBox::Ok);
+    list.Delete();
+    EXPECT_EQ(Hardware().GetCardNum(), 1);
+    EXPECT_EQ(Hardware().GetCanbusSet()->BitRate, 2);
+}
+
+TEST_F(ModuleList, MovesAndRemovesModulesAndShowsTheFormInTheirPlace)
+{
+    list.Append(Append4AD);
+    list.Append(Append4DA);
+    const int first = Hardware().GetModuleCount() - 2;
+    const auto blockOf = [&](const QString& model) {
+        const int index =
+            static_cast<int>(std::ranges::find(*Hardware().GetHDsetProAddr(), model, &tagModule::TypeName) -
+                             Hardware().GetHDsetProAddr()->begin());
+        return list.CountUBlocks(index);
+    };
+    const int adBlock = blockOf("RI2D-4AD");
+
+    list.SelectRow(first + 2);
+    list.Move(-1);
+    EXPECT_EQ(Grid().GetText(first + 1, 1), "RI2D-4DA");
+    EXPECT_EQ(Grid().GetText(first + 1, 4), QString("U%1.0-U%1.199").arg(adBlock));
+    EXPECT_EQ(blockOf("RI2D-4AD"), adBlock + 1);
+    EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 249 %1").arg(first)) << "the moved module keeps its form";
+
+    list.SelectRow(first + 1);
+    dialogs.ExpectMessage("RI2D-4DA", QMessageBox::Ok);
+    list.Delete();
+    EXPECT_EQ(Grid().GetText(first + 1, 1), "RI2D-4AD");
+    EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 246 %1").arg(first)) << "its successor's form";
+
+    list.SelectRow(first + 1);
+    list.Insert(Insert4DA);
+    EXPECT_EQ(Grid().GetText(first + 1, 1), "RI2D-4DA");
+    EXPECT_EQ(Grid().GetText(first + 2, 1), "RI2D-4AD");
+    for (int index = 0; index < Hardware().GetModuleCount(); ++index)
+        EXPECT_EQ((*Hardware().GetHDsetProAddr())[index].number, index);
+}
+
+TEST_F(ModuleList, AClickBelowTheModulesReturnsToTheModuleShown)
+{
+    const int shown = list.GetCurrentModuleIndex();
+    fake.calls.clear();
+    Grid().Select(Hardware().GetModuleCount() + 3, 1);
+    EXPECT_EQ(Grid().GetSelection().lastRow, shown + 1);
+    EXPECT_TRUE(fake.calls.isEmpty());
+}
+
+namespace {
+
+/// A form whose one number the test refuses.
+class CRefusingForm : public CModuleForm
+{
+public:
+    CRefusingForm(CMDIDocument& hardware, int moduleIndex)
+        : CModuleForm(hardware, ModuleFormKind::AnalogInput, moduleIndex)
+    {}
+
+private:
+    void Build() override {}
+};
+
+} // namespace
+
+TEST_F(ModuleList, KeepsTheFormThatHoldsARefusedNumber)
+{
+    list.Append(Append4AD);
+    list.Append(Append4DA);
+    const int analogIn = Hardware().GetModuleCount() - 2;
+    list.SelectRow(analogIn + 1);
+    list.ShowSelectedModuleView();
+    CRefusingForm form(document, analogIn);
+    form.OnInitialUpdate();
+    form.SetInputValid(false);
+    fake.calls.clear();
+
+    Grid().Select(analogIn + 2, 1);
+    EXPECT_EQ(Grid().GetSelection().lastRow, analogIn + 1);
+    EXPECT_TRUE(fake.calls.isEmpty());
+    EXPECT_TRUE(form.IsInputValid()) << "the next attempt passes";
+    Grid().Select(analogIn + 2, 1);
+    EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 249 %1").arg(analogIn + 1));
+
+    form.SetInputValid(false);
+    list.SelectRow(analogIn + 1);
+    dialogs.ExpectMessage("RI2D-4AD", QMessageBox::Ok);
+    list.Delete();
+    EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 249 %1").arg(analogIn)) << "a change of the list always "
+                                                                                    "builds the form anew";
+}

@@ -1,0 +1,123 @@
+#include "app/visualpanel/model/VisualPanelCtx.h"
+#include "app/visualpanel/model/VisualPanelDocument.h"
+#include "app/visualpanel/model/kinds/BitLamp.h"
+#include "app/visualpanel/model/kinds/BoxShape.h"
+#include "app/visualpanel/model/kinds/Numeric.h"
+#include "app/visualpanel/model/kinds/Polygon.h"
+#include "app/visualpanel/model/kinds/StaticImage.h"
+#include "app/visualpanel/model/kinds/StaticText.h"
+#include "app/visualpanel/model/kinds/ToggleSwitch.h"
+#include "app/visualpanel/model/kinds/Translate.h"
+#include "app/visualpanel/model/kinds/WordLamp.h"
+#include "tests/app/visualpanel/model/KindFixture.h"
+
+namespace {
+
+const QString Chinese = "电机\r\n  启动 \n停止";
+
+/// A panel as its window holds it, with the kinds that panels are made of.
+struct EveryKindTest : testing::Test
+{
+    template <typename Kind>
+    Kind& Add(ObjectType type)
+    {
+        std::unique_ptr<CControl> object = panel.CreateObject(type, panel.FindFreeObjectID());
+        auto* kind = dynamic_cast<Kind*>(object.get());
+        EXPECT_NE(kind, nullptr) << int(type);
+        EXPECT_TRUE(panel.AddObject(object));
+        return *kind;
+    }
+
+    CFakeContainer container;
+    CVisualPanelCtx panel{&container};
+    CVisualPanelDocument document{panel};
+};
+
+TEST_F(EveryKindTest, APanelOfEveryKindGivesTheSameTextAfterSaveLoadAndSave)
+{
+    Add<CStaticText>(ObjectType::StaticText).GetLabel().GetItem(0)->Content = Chinese;
+    Add<CStaticImage>(ObjectType::StaticImage).GetImage().ImageName = "User\\图库\\3";
+    CBitLamp& lamp = Add<CBitLamp>(ObjectType::BitLamp);
+    lamp.ReadElementTag = "M0";
+    lamp.GetLabels().UseLabel = true;
+    lamp.GetLabels().GetItem(1)->Content = Chinese;
+    CWordLamp& word = Add<CWordLamp>(ObjectType::WordLamp);
+    word.ReadElementTag = "D10:INT";
+    word.GetLabels().GetItem(9)->Content = "九\n9";
+    CToggleSwitch& button = Add<CToggleSwitch>(ObjectType::ToggleSwitch);
+    button.WriteElementTag = "Y0";
+    button.GetLabels().GetItem(0)->Content = "  开\n关  ";
+    CNumeric& numeric = Add<CNumeric>(ObjectType::Numeric);
+    numeric.ReadElementTag = "D100";
+    numeric.Format = DataFormat::FLOAT32;
+    numeric.LimitPLCHigh = 0.1;
+    numeric.GetLabel().GetItem(0)->Content = "温度\n℃";
+    Add<CRectangle>(ObjectType::BarGraph).GetBrush().EllipseWidth = 20;
+    CEllipse& ellipse = Add<CEllipse>(ObjectType::Ellipse);
+    ellipse.GetBrush().UseInterior = ellipse.GetBrush().UsePartialFilling = true;
+    ellipse.GetBrush().ReadElementTag = "D7";
+    CPolygon& path = Add<CPolygon>(ObjectType::FreeLine);
+    const tagPathItem corners[] = {{tagPathItem::Type::MoveTo, 10, 10},
+                                   {tagPathItem::Type::LineTo, 300, 10},
+                                   {tagPathItem::Type::BezierTo, 320, 40, 320, 80, 300, 100}};
+    path.SetGeometryFromPath(ObjectType::Line, corners);
+    CTranslate& mover = Add<CTranslate>(ObjectType::Translate);
+    mover.TargetObjectID = lamp.GetObjectID();
+    mover.PathObjectID = path.GetObjectID();
+    mover.Mode = PositionMode::Proportion;
+    mover.ProportionMax = 12.5;
+    mover.SetEnableMode(true);
+    mover.SetEnableElementTag("M3");
+
+    // Copies carry every setting: the property sheets work on them.
+    for (const auto& object : panel.GetObjects()) {
+        const auto keys = [](const CControl& control) {
+            return SavedItem([&](CXmlStorer& storer) { control.SaveXml(storer); }).toStdString();
+        };
+        const std::unique_ptr<CControl> copy = object->Clone(&container, 99);
+        EXPECT_EQ(keys(*copy), keys(*object)) << object->GetDefaultName().toStdString();
+        std::unique_ptr<CControl> fresh = panel.CreateObject(object->GetObjectType(), 98);
+        const CControl* address = fresh.get();
+        fresh->Assign(*copy);
+        EXPECT_EQ(fresh.get(), address);
+        EXPECT_EQ(fresh->GetObjectID(), 99);
+        EXPECT_EQ(keys(*fresh), keys(*object)) << object->GetDefaultName().toStdString();
+    }
+
+    const QString saved = document.SaveToXml().value();
+    for (const char* stored : {"<ReadElementTag>M0:BOOL</ReadElementTag>", "<ReadElementTag>D100</ReadElementTag>",
+                               "<ObjectType>Rectangle</ObjectType>", "<ObjectType>Polygon</ObjectType>",
+                               "<ObjectType>Translation</ObjectType>", "<Content>电机\r\n  启动 \n停止</Content>",
+                               "<EnableElementTag>M3:BOOL</EnableElementTag>", "<ProportionMax>12.5</ProportionMax>"})
+        EXPECT_TRUE(saved.contains(stored)) << stored;
+
+    CFakeContainer again;
+    CVisualPanelCtx reread(&again);
+    CVisualPanelDocument rereadDocument(reread);
+    ASSERT_TRUE(rereadDocument.LoadFromXml(saved));
+    ASSERT_EQ(reread.GetObjects().size(), 10u);
+    EXPECT_EQ(rereadDocument.SaveToXml().value().toStdString(), saved.toStdString());
+    const auto* text = dynamic_cast<const CStaticText*>(reread.GetObjects()[0].get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetLabel().GetItem(0)->Content, Chinese);
+}
+
+TEST_F(EveryKindTest, OlderDocumentsAreSavedInTheCurrentKeys)
+{
+    const QString old = "<document><head><version>100</version><type>VisualPanel</type></head><content>"
+                        "<item><ObjectType>WordLamp</ObjectType><ObjectID>1</ObjectID>"
+                        "<ReadAddress>D10</ReadAddress><PLCDataType>INT</PLCDataType></item>"
+                        "<item><ObjectType>Translate</ObjectType><ObjectID>2</ObjectID>"
+                        "<PositionMode>Permillage</PositionMode></item>"
+                        "<item><ObjectType>Arc</ObjectType><ObjectID>3</ObjectID></item>"
+                        "</content></document>";
+    EXPECT_FALSE(document.LoadFromXml(old)) << "an arc makes nothing";
+    ASSERT_EQ(panel.GetObjects().size(), 2u);
+    document.SetModified();
+    const QString saved = document.SaveToXml().value();
+    EXPECT_TRUE(saved.contains("<ReadElementTag>D10:INT</ReadElementTag>"));
+    EXPECT_FALSE(saved.contains("ReadAddress"));
+    EXPECT_TRUE(saved.contains("<PositionMode>Proportion</PositionMode>\n\t\t\t<ProportionMax>1000</ProportionMax>"));
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "app/framework/grid/VSFlexGrid.h"
+#include "app/hardware/forms/ModuleFormFactory.h"
+#include "app/hardware/forms/ports/PortDialogs.h"
+#include "datamodel/core/DataCenter.h"
+#include "datamodel/hardware/HDSetData.h"
+#include "tests/journeys/Journey.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class Hardware : public CJourney
+{
+protected:
+    CHDSetData& Data() { return *app.Services().module.GetDataCenter().GetHDSetDataPtr(); }
+
+    QStringList ModelNames()
+    {
+        QStringList names;
+        for (const tagModule& module : *Data().GetHDsetProAddr())
+            names << module.TypeName;
+        return names;
+    }
+
+    void ClickInForm(const QString& name) { Click(Child<QWidget>(*ActiveView().window(), name)); }
+};
+
+constexpr Command AppendRI2D0808ERN{10368};
+constexpr Command AppendRI2D4AD{10383};
+constexpr Command AppendRS485Board{10395};
+
+} // namespace
+
+TEST_F(Hardware, AddsModulesSetsAPortAndTheDownloadImageKeepsIt)
+{
+    CreateProject("Plant", "Ladder");
+    OpenFromTree(UnitId::Hardware);
+    const int before = static_cast<int>(ModelNames().size());
+    for (const Command append : {AppendRI2D0808ERN, AppendRI2D4AD, AppendRS485Board})
+        Choose(append);
+    ASSERT_EQ(ModelNames().size(), before + 3) << ModelNames().join(", ").toStdString();
+    EXPECT_EQ(ModelNames().last(), "RI2D-RS485-BD");
+    EXPECT_NE(ActiveView().window()->findChild<QWidget*>("moduleForm256"), nullptr) << "the new board's form";
+
+    QWidget& list = *ActiveView().window()->findChild<QWidget*>("moduleList");
+    Child<CVSFlexGrid>(list, "grid").Select(1, 1);
+    Settle();
+    ClickInForm("5636");
+    Answer<CModbusSet>([](CModbusSet& dialog) {
+        auto& baud = Child<QComboBox>(dialog, "5211");
+        baud.setCurrentIndex(7);
+        Click(Child<QPushButton>(dialog, "5601"));
+    });
+    ClickInForm("5027");
+    EXPECT_TRUE(Data().GetProjectPro()->Port1Proto2);
+    EXPECT_EQ(Data().GetModbusSet0()->Baud, 7);
+    SaveScreenshot(app.Frame(), "hardware-main-module");
+    Press("Ctrl+S");
+    EXPECT_FALSE(app.Session().IsModified());
+
+    const QString path = app.Services().project.GetProjectFilePath();
+    Choose(CloseProject);
+    OpenProjectFile(path);
+    EXPECT_EQ(ModelNames().size(), before + 3);
+    EXPECT_TRUE(Data().GetProjectPro()->Port1Proto2);
+    Press("F4");
+    QByteArray image;
+    ASSERT_TRUE(Data().SaveHardwareFile(image)) << Data().GetImageError().toStdString();
+    // Port 1 on Modbus at 115200 baud, with the rest of its defaults.
+    EXPECT_TRUE(image.contains(QByteArray::fromHex("2780"))) << image.toHex().toStdString();
+}
+
+TEST_F(Hardware, EveryModuleOpensItsFormFromTheList)
+{
+    constexpr Command AppendGM{10393};
+    CreateProject("Line", "Ladder");
+    OpenFromTree(UnitId::Hardware);
+    for (const Command append : {AppendRI2D0808ERN, AppendGM, AppendRS485Board})
+        Choose(append);
+    auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1") == "1" ? "" : "-x2";
+    const std::pair<ModuleFormKind, const char*> forms[] = {{ModuleFormKind::InputOutput, "io-module"},
+                                                            {ModuleFormKind::TypeNumber5, "type-number-5"},
+                                                            {ModuleFormKind::Rs485Board, "rs485-board"},
+                                                            {ModuleFormKind::MainModule, "main-module"}};
+    const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
+    for (const auto& [kind, name] : forms) {
+        const auto module =
+            std::ranges::find_if(modules, [kind](const tagModule& entry) { return ModuleFormKindOf(entry) == kind; });
+        ASSERT_NE(module, modules.end()) << name;
+        const int row = static_cast<int>(module - modules.begin()) + 1;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(row - 1, 0)).center());
+        Settle();
+        const QString formName = QString("moduleForm%1").arg(static_cast<int>(kind));
+        EXPECT_NE(ActiveView().window()->findChild<QWidget*>(formName), nullptr) << name;
+        SaveScreenshot(app.Frame(), QString("journey-hardware-%1%2").arg(name, scale));
+    }
+}
