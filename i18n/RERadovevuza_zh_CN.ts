@@ -962,6 +962,45 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgMonitChartWriteElementValue</name>
+    <message>
+        <source>Force Element</source>
+        <translation>强制元件</translation>
+    </message>
+    <message>
+        <source>Write Element</source>
+        <translation>写入元件</translation>
+    </message>
+    <message>
+        <source>Curve:</source>
+        <translation>曲线：</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>元件：</translation>
+    </message>
+    <message>
+        <source>Data type:</source>
+        <translation>数据类型：</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>值(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>Decimals:</source>
+        <translation>小数位数：</translation>
+    </message>
+    <message>
+        <source>Enter the value to send.</source>
+        <translation>请输入要发送的值。</translation>
+    </message>
+    <message>
+        <source>%1 cannot take &quot;%2&quot; as %3. Nothing was sent.</source>
+        <translation>%1 不能以 %3 接收“%2”。未发送任何数据。</translation>
+    </message>
+</context>
+<context>
     <name>CDlgOption</name>
     <message>
         <source>Background:</source>
@@ -6972,6 +7011,10 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>&amp;Add Curve...</source>
         <translation>添加曲线(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Write Value...</source>
+        <translation>写入值(&amp;W)...</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "app/chart/CurveListBar.h"
 #include "app/chart/DlgMonitChartAxisPropertiesX.h"
 #include "app/chart/DlgMonitChartAxisPropertiesY.h"
+#include "app/chart/DlgMonitChartWriteElementValue.h"
 #include "app/chart/MonitChartPane.h"
 #include "app/chart/OscilloChart.h"
 #include "app/framework/controls/WaitCursor.h"
@@ -41,6 +42,7 @@ constexpr tagCommandInfo Rows[] = {
     {MoveCurveDown, QT_TRANSLATE_NOOP("Command", "Move Curve Do&wn"), "go-down"},
     {MoveCurveUp, QT_TRANSLATE_NOOP("Command", "Move Curve &Up"), "go-up"},
     {AddCurve, QT_TRANSLATE_NOOP("Command", "&Add Curve..."), "list-add"},
+    {WriteElement, QT_TRANSLATE_NOOP("Command", "&Write Value..."), "document-edit"},
 };
 
 // The palette of new curves, as 0x00BBGGRR.
@@ -137,12 +139,17 @@ void CMonitChartPane::AddPaneCommands()
         Command::WriteOn, [this] { WriteSelected("ON"); }, [=] { return writable() && isBool(); });
     AddCommand(
         Command::WriteOff, [this] { WriteSelected("OFF"); }, [=] { return writable() && isBool(); });
+    AddCommand(
+        Cmd::WriteElement, [this] { OpenWriteDialog(false); }, writable);
+    AddCommand(
+        Command::Force, [this] { OpenWriteDialog(true); }, [=, this] { return online() && CanWriteSelected(true); });
 
-    for (const Command command :
-         {Cmd::AddCurve, Cmd::EditCurve, Cmd::TimeAxis, Cmd::DeleteCurve, Cmd::MoveCurveUp, Cmd::MoveCurveDown,
-          Command::Separator, Cmd::Pause, Cmd::FollowNow, Cmd::ClearSamples, Cmd::ResetStatistics, Command::Separator,
-          Command::WriteOn, Command::WriteOff, Command::FreeForce, Command::FreeAllForces, Command::Separator,
-          Cmd::SaveChart, Cmd::OpenChart}) {
+    for (const Command command : {Cmd::AddCurve,      Cmd::EditCurve,         Cmd::TimeAxis,        Cmd::DeleteCurve,
+                                  Cmd::MoveCurveUp,   Cmd::MoveCurveDown,     Command::Separator,   Cmd::Pause,
+                                  Cmd::FollowNow,     Cmd::ClearSamples,      Cmd::ResetStatistics, Command::Separator,
+                                  Cmd::WriteElement,  Command::Force,         Command::WriteOn,     Command::WriteOff,
+                                  Command::FreeForce, Command::FreeAllForces, Command::Separator,   Cmd::SaveChart,
+                                  Cmd::OpenChart}) {
         if (command == Command::Separator)
             m_toolBar->addSeparator();
         else if (QAction* action = m_services.commands.Action(command))
@@ -169,12 +176,11 @@ bool CMonitChartPane::IsReadOnly(const QString& element) const
 {
     if (element.isEmpty())
         return false;
-    const CDataCenter& center = m_services.module.GetDataCenter();
-    QString address = element;
-    if (const CGVTFileData* globals = center.GetGVTData()) {
-        globals->FindAddressByName(element, address);
-        if (address.startsWith(u'U', Qt::CaseInsensitive))
-            return globals->IsUElementReadOnly(address);
+    // Every U register is judged by the global variables, whatever follows the letter.
+    const QString address = AddressOf(element);
+    if (address.startsWith(u'U')) {
+        const CGVTFileData* globals = m_services.module.GetDataCenter().GetGVTData();
+        return !globals || globals->IsUElementReadOnly(address);
     }
     const CXMLHDSetQueryer* hardware = m_services.module.GetHDSetQueryer();
     return hardware && hardware->IsElemReadOnly(address);
@@ -183,7 +189,7 @@ bool CMonitChartPane::IsReadOnly(const QString& element) const
 bool CMonitChartPane::CanWriteSelected(bool force) const
 {
     const COscilloAxisY* curve = SelectedCurve();
-    return curve && !IsReadOnly(curve->elementName) && g_fCanForceOrWrite(curve->elementName, force, 0);
+    return curve && !IsReadOnly(curve->elementName) && g_fCanForceOrWrite(AddressOf(curve->elementName), force, 0);
 }
 
 void CMonitChartPane::Select(int index)
@@ -305,6 +311,17 @@ void CMonitChartPane::WriteSelected(const QString& value)
     __PLC_WriteElements_In_struct request;
     g_fSoftAddrMapToWriteVectors(accepted, request.elements, request.values);
     m_services.monitor.WriteElements(request);
+}
+
+void CMonitChartPane::OpenWriteDialog(bool force)
+{
+    const COscilloAxisY* curve = SelectedCurve();
+    if (!curve)
+        return;
+    // The dialog may outlive the pane's data only as long as it is open, and it is modal.
+    const auto data = m_data;
+    CDlgMonitChartWriteElementValue(*curve, PlcAddressOf(curve->elementName), force, m_services.monitor, this).exec();
+    ShowPane();
 }
 
 void CMonitChartPane::FreeSelectedForce()

@@ -17,6 +17,7 @@ inline constexpr Command OpenChart{10353};
 inline constexpr Command MoveCurveDown{10398};
 inline constexpr Command MoveCurveUp{10399};
 inline constexpr Command AddCurve{10401};
+inline constexpr Command WriteElement{10619};
 } // namespace ChartPaneCommand
 
 void AddMonitorChartCommands(CFeatureCommands& commands);

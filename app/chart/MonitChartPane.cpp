@@ -162,12 +162,17 @@ void CMonitChartPane::StopSampling()
     m_followTimer.stop();
 }
 
-QString CMonitChartPane::PlcAddressOf(const QString& element) const
+QString CMonitChartPane::AddressOf(const QString& element) const
 {
     QString address = element;
     if (const CGVTFileData* globals = m_services.module.GetDataCenter().GetGVTData())
         globals->FindAddressByName(element, address);
-    return g_fDecimalAddress(address);
+    return address.toUpper();
+}
+
+QString CMonitChartPane::PlcAddressOf(const QString& element) const
+{
+    return g_fDecimalAddress(AddressOf(element));
 }
 
 std::optional<double> CMonitChartPane::SampleOf(const COscilloAxisY& curve) const
@@ -240,9 +245,7 @@ void CMonitChartPane::RebuildWatchList()
     CSoftAddrMap watched;
     if (m_data && m_services.windows.IsPaneShowing(*this)) {
         for (const auto& curve : m_data->GetCurves()) {
-            QString address = curve->elementName;
-            if (const CGVTFileData* globals = m_services.module.GetDataCenter().GetGVTData())
-                globals->FindAddressByName(curve->elementName, address);
+            const QString address = AddressOf(curve->elementName);
             if (!address.isEmpty())
                 watched.Add({address, {}, curve->dataType});
         }

@@ -42,7 +42,9 @@ public:
 
     /// One tick of sampling, as the timer takes it.
     void TakeSample();
-    /// The address that a curve's element stands for in the PLC, with X and Y in decimal.
+    /// The address that a curve's element stands for, a symbol resolved, with X and Y in octal.
+    QString AddressOf(const QString& element) const;
+    /// The same as the PLC names it, with X and Y in decimal.
     QString PlcAddressOf(const QString& element) const;
 
 protected:
@@ -77,6 +79,7 @@ private:
     void Select(int index);
     void ClearSamples();
     void WriteSelected(const QString& value);
+    void OpenWriteDialog(bool force);
     void FreeSelectedForce();
     void ExportChart();
     void ImportChart();

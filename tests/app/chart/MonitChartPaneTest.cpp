@@ -1,5 +1,6 @@
 #include "app/chart/MonitChartPane.h"
 #include "app/chart/CurveListBar.h"
+#include "app/chart/DlgMonitChartWriteElementValue.h"
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/OscilloChart.h"
 #include "app/chart/Oscilloscope.h"
@@ -9,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Language.h"
 #include "tests/app/support/FakeServices.h"
+#include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
 #include <QScopeGuard>
@@ -166,6 +168,38 @@ TEST_F(MonitorChart, WritesOnlyToAnElementThatCanBeWritten)
     EXPECT_THAT(shell.calls, ElementsAre("WriteElements X8=ON"));
     pane->CurveList().SelectCurve(0);
     EXPECT_FALSE(pane->QueryCommand(Command::WriteOn).enabled);
+}
+
+TEST(ChartWrite, SendsOnlyNumbersThatTheTypeCanHold)
+{
+    using enum DataType;
+    const std::tuple<QString, DataType, std::optional<QString>> cases[] = {
+        {"16#FF", Word, "255"},    {"2#101", Int, "5"},  {"65535", Word, "65535"},
+        {"-32768", Int, "-32768"}, {"70000", Int, {}},   {"-32769", Word, {}},
+        {"abc", Word, {}},         {"12abc", DInt, {}},  {"4294967295", DWord, "4294967295"},
+        {"4294967296", DInt, {}},  {"1.5", Real, "1.5"}, {"x", Real, {}},
+        {"ON", Bool, "ON"},        {"1", Bool, {}},
+    };
+    for (const auto& [text, type, sent] : cases)
+        EXPECT_EQ(CDlgMonitChartWriteElementValue::ValueToSend(text, type), sent) << text.toStdString();
+}
+
+TEST_F(MonitorChart, TheWriteDialogSendsAValueThatFitsAndKeepsTheUserOnOneThatDoesNot)
+{
+    chart->GetCurves()[0]->dataType = DataType::Word;
+    pane->CurveList().SelectCurve(0);
+    CDialogScript dialogs;
+    dialogs.Expect<CDlgMonitChartWriteElementValue>([](CDlgMonitChartWriteElementValue& dialog) {
+        auto& value = Child<QLineEdit>(dialog, "valueField");
+        SaveScreenshot(dialog, "chart-write-dialog");
+        value.setText("abc");
+        dialog.accept();
+        value.setText(" 16#FF ");
+        dialog.accept();
+    });
+    dialogs.ExpectMessage("abc");
+    ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::WriteElement));
+    EXPECT_THAT(shell.calls, ElementsAre("WriteElements D100=255"));
 }
 
 TEST_F(MonitorChart, ExportsAndImportsTheSameCurves)
