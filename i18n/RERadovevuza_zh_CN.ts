@@ -189,6 +189,13 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CCurveChoiceGrid</name>
+    <message>
+        <source>Take	Title	Element	Data Type	Visible	Points</source>
+        <translation>选择	标题	元件	数据类型	可见	点数</translation>
+    </message>
+</context>
+<context>
     <name>CCurveListBar</name>
     <message>
         <source>%1 (%2)</source>
@@ -944,6 +951,60 @@ Size: %3</source>
     <message>
         <source>Choose the data type in which the element is read. An element that is not valid for this PLC has none.</source>
         <translation>请选择读取该元件所用的数据类型。对此 PLC 无效的元件没有数据类型。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgMonitChartExport</name>
+    <message>
+        <source>Export Chart</source>
+        <translation>导出图表</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>文件：</translation>
+    </message>
+    <message>
+        <source>Tick the curves to export:</source>
+        <translation>请勾选要导出的曲线：</translation>
+    </message>
+    <message>
+        <source>Monitor Chart (*.qmc)</source>
+        <translation>监控图表 (*.qmc)</translation>
+    </message>
+    <message>
+        <source>Choose the file to export to.</source>
+        <translation>请选择要导出到的文件。</translation>
+    </message>
+    <message>
+        <source>Tick at least one curve to export.</source>
+        <translation>请至少勾选一条要导出的曲线。</translation>
+    </message>
+    <message>
+        <source>The chart could not be written to %1: %2</source>
+        <translation>无法将图表写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The chart is exported to %1.</source>
+        <translation>图表已导出到 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgMonitChartImport</name>
+    <message>
+        <source>Import Chart</source>
+        <translation>导入图表</translation>
+    </message>
+    <message>
+        <source>Tick the curves to import. They replace the chart&apos;s curves.</source>
+        <translation>请勾选要导入的曲线。它们将替换图表中的曲线。</translation>
+    </message>
+    <message>
+        <source>Tick at least one curve to import.</source>
+        <translation>请至少勾选一条要导入的曲线。</translation>
     </message>
 </context>
 <context>
@@ -3776,28 +3837,12 @@ An empty new password removes the protection.</source>
         <translation>请选择要取消强制其元件的曲线。</translation>
     </message>
     <message>
-        <source>Export Chart</source>
-        <translation>导出图表</translation>
-    </message>
-    <message>
-        <source>The chart is exported to %1.</source>
-        <translation>图表已导出到 %1。</translation>
-    </message>
-    <message>
-        <source>The chart could not be written to %1: %2</source>
-        <translation>无法将图表写入 %1：%2</translation>
-    </message>
-    <message>
         <source>Import Chart</source>
         <translation>导入图表</translation>
     </message>
     <message>
         <source>%1 is no monitor chart that can be read: %2</source>
         <translation>%1 不是可读取的监控图表：%2</translation>
-    </message>
-    <message>
-        <source>%1 holds no curves.</source>
-        <translation>%1 中没有曲线。</translation>
     </message>
     <message>
         <source>The chart of %1 is imported.</source>

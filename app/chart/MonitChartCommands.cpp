@@ -3,6 +3,7 @@
 #include "app/chart/CurveListBar.h"
 #include "app/chart/DlgMonitChartAxisPropertiesX.h"
 #include "app/chart/DlgMonitChartAxisPropertiesY.h"
+#include "app/chart/DlgMonitChartExchange.h"
 #include "app/chart/DlgMonitChartWriteElementValue.h"
 #include "app/chart/MonitChartPane.h"
 #include "app/chart/OscilloChart.h"
@@ -342,34 +343,9 @@ void CMonitChartPane::ExportChart()
     if (!item)
         return;
     const CDataCenter& center = m_services.module.GetDataCenter();
-    QString folder;
-    CConfigPersist::ReadValue("RecentExportMonitChartPath", folder);
-    if (folder.isEmpty())
-        folder = center.GetProjectPath();
-    const QString name = center.GetProjectName() + "_" + item->Caption;
-    QString start = QDir(folder).filePath(name + ".qmc");
-    for (int number = 1; QFileInfo::exists(start); ++number)
-        start = QDir(folder).filePath(QString("%1 (%2).qmc").arg(name).arg(number));
-    QString path = m_services.prompts.ChooseFileToSave(tr("Export Chart"), start, tr(ChartFilter), "qmc");
-    ShowPane();
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(".qmc"))
-        path += ".qmc";
-    CConfigPersist::WriteValue("RecentExportMonitChartPath", QFileInfo(path).absolutePath());
-    std::vector<int> curves(m_data->GetCurves().size());
-    std::iota(curves.begin(), curves.end(), 0);
-    QString error;
-    bool saved = false;
-    {
-        const CWaitCursor wait;
-        saved = CMonitChartFile::Save(path, *m_data, curves, &error);
-    }
-    if (saved)
-        m_services.prompts.Inform(tr("The chart is exported to %1.").arg(QDir::toNativeSeparators(path)));
-    else
-        m_services.prompts.ShowError(
-            tr("The chart could not be written to %1: %2").arg(QDir::toNativeSeparators(path), error));
+    CDlgMonitChartExport(*m_data, center.GetProjectName() + "_" + item->Caption, center.GetProjectPath(),
+                         m_services.prompts, this)
+        .exec();
     ShowPane();
 }
 
@@ -377,6 +353,7 @@ void CMonitChartPane::ImportChart()
 {
     const QString path = m_services.prompts.ChooseFileToOpen(
         tr("Import Chart"), m_services.module.GetDataCenter().GetProjectPath(), tr(ChartFilter));
+    ShowPane();
     if (path.isEmpty())
         return;
     CMonitChartData read;
@@ -390,8 +367,10 @@ void CMonitChartPane::ImportChart()
     if (!loaded)
         return m_services.prompts.ShowError(
             tr("%1 is no monitor chart that can be read: %2").arg(QDir::toNativeSeparators(path), error));
-    if (read.GetCurves().empty())
-        return m_services.prompts.Warn(tr("%1 holds no curves.").arg(QDir::toNativeSeparators(path)));
+    const bool accepted = CDlgMonitChartImport(path, read, m_services.prompts, this).exec() == QDialog::Accepted;
+    ShowPane();
+    if (!accepted || !m_data)
+        return;
     std::swap(m_data->GetAxisX(), read.GetAxisX());
     std::swap(m_data->GetCurves(), read.GetCurves());
     m_chart->SetChartData(m_data.get());

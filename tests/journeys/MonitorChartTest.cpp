@@ -1,13 +1,16 @@
 #include "app/chart/CurveListBar.h"
 #include "app/chart/DlgMonitChartAxisPropertiesY.h"
+#include "app/chart/DlgMonitChartExchange.h"
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/MonitChartPane.h"
 #include "datamodel/core/chart/MonitChartData.h"
 #include "platform/Language.h"
 #include "tests/journeys/Journey.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -84,6 +87,11 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
     const auto sampled = Curves();
 
     const QString file = folder.filePath("Plant.qmc");
+    Answer<CDlgMonitChartExport>([](CDlgMonitChartExport& dialog) {
+        SaveScreenshot(dialog, "chart-export-dialog");
+        Click(Child<QPushButton>(dialog, "browseButton"));
+        dialog.accept();
+    });
     ChooseFile(file);
     AnswerMessage("exported");
     ClickTool(ChartPaneCommand::SaveChart);
@@ -93,6 +101,7 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
     pane.ShowPane();
     Settle();
     ChooseFile(file);
+    Answer<CDlgMonitChartImport>([](CDlgMonitChartImport& dialog) { dialog.accept(); });
     AnswerMessage("imported");
     ClickTool(ChartPaneCommand::OpenChart);
     EXPECT_EQ(Curves(), sampled);

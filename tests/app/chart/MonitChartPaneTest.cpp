@@ -1,5 +1,6 @@
 #include "app/chart/MonitChartPane.h"
 #include "app/chart/CurveListBar.h"
+#include "app/chart/DlgMonitChartExchange.h"
 #include "app/chart/DlgMonitChartWriteElementValue.h"
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/OscilloChart.h"
@@ -13,7 +14,9 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -202,7 +205,17 @@ TEST_F(MonitorChart, TheWriteDialogSendsAValueThatFitsAndKeepsTheUserOnOneThatDo
     EXPECT_THAT(shell.calls, ElementsAre("WriteElements D100=255"));
 }
 
-TEST_F(MonitorChart, ExportsAndImportsTheSameCurves)
+void ExportThroughBrowse(CDialogScript& dialogs, bool closes = true)
+{
+    dialogs.Expect<CDlgMonitChartExport>([closes](CDlgMonitChartExport& dialog) {
+        Child<QPushButton>(dialog, "browseButton").click();
+        dialog.accept();
+        if (!closes && dialog.isVisible())
+            dialog.reject();
+    });
+}
+
+TEST_F(MonitorChart, ExportsAndImportsTheChosenCurves)
 {
     pane->TakeSample();
     pane->TakeSample();
@@ -210,23 +223,32 @@ TEST_F(MonitorChart, ExportsAndImportsTheSameCurves)
     pane->SetMonitorMode(false);
     const QTemporaryDir folder;
     user.file = folder.filePath("plant");
+    CDialogScript dialogs;
+    ExportThroughBrowse(dialogs);
     ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::SaveChart));
     ASSERT_TRUE(QFile::exists(user.file + ".qmc"));
-    const std::vector<double> level = Values(0);
+    const std::vector<double> idle = Values(1);
 
     chart->Clear();
     shell.projectModified = false;
     user.file += ".qmc";
+    dialogs.Expect<CDlgMonitChartImport>([](CDlgMonitChartImport& dialog) {
+        auto& grid = Child<QTableWidget>(dialog, "curveGrid");
+        ASSERT_EQ(grid.rowCount(), 2);
+        grid.item(0, 0)->setCheckState(Qt::Unchecked);
+        dialog.accept();
+    });
     ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::OpenChart));
-    ASSERT_EQ(chart->GetCurves().size(), 2U);
-    EXPECT_EQ(chart->GetCurves()[0]->elementName, "d100");
-    EXPECT_EQ(Values(0), level);
+    ASSERT_EQ(chart->GetCurves().size(), 1U);
+    EXPECT_EQ(chart->GetCurves()[0]->elementName, "X10");
+    EXPECT_EQ(Values(0), idle);
     EXPECT_TRUE(shell.projectModified);
-    EXPECT_EQ(pane->CurveList().count(), 2);
+    EXPECT_EQ(pane->CurveList().count(), 1);
 }
 
-TEST_F(MonitorChart, AFileThatIsNoChartChangesNothing)
+TEST_F(MonitorChart, AFileThatIsNoChartChangesNothingAndAFailedExportKeepsTheDialog)
 {
+    pane->TakeSample();
     shell.monitoring = false;
     pane->SetMonitorMode(false);
     const QTemporaryDir folder;
@@ -239,8 +261,19 @@ TEST_F(MonitorChart, AFileThatIsNoChartChangesNothing)
     EXPECT_TRUE(user.said.back().startsWith("Error "));
 
     user.file = folder.filePath("gone/plant.qmc");
+    CDialogScript dialogs;
+    ExportThroughBrowse(dialogs, false);
     ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::SaveChart));
     EXPECT_TRUE(user.said.back().startsWith("Error ")) << user.said.back();
+}
+
+TEST_F(MonitorChart, TheExportOffersANameNotYetTaken)
+{
+    const QTemporaryDir folder;
+    for (const char* name : {"Plant_Chart1.qmc", "Plant_Chart1 (1).qmc", "Plant_Chart1 (2).qmc"})
+        ASSERT_TRUE(WriteFileSafely(folder.filePath(name), "x"));
+    const CDlgMonitChartExport dialog(*chart, "Plant_Chart1", folder.path(), user);
+    EXPECT_EQ(dialog.Path(), folder.filePath("Plant_Chart1 (3).qmc"));
 }
 
 } // namespace
