@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "app/chart/MonitChartPane.h"
 #include "app/chart/Oscilloscope.h"
 #include "app/editors/ladder/LadderEditor.h"
 #include "app/editors/text/source/SourceEditors.h"
@@ -16,6 +17,7 @@ void RegisterFeatures(CEditorRegistry& registry, const tagServices& services)
 {
     RegisterHardwareEditor(registry, services);
     RegisterLadderEditor(registry, services);
+    RegisterMonitorChart(registry, services);
     RegisterMonitorTools(registry, services);
     RegisterOnlineDialogs(registry, services);
     RegisterOscilloscope(registry, services);

@@ -280,6 +280,24 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CCurveChoiceGrid</name>
+    <message>
+        <source>Take	Title	Element	Data Type	Visible	Points</source>
+        <translation>选择	标题	元件	数据类型	可见	点数</translation>
+    </message>
+</context>
+<context>
+    <name>CCurveListBar</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1：%2，%3</translation>
+    </message>
+</context>
+<context>
     <name>CDLGProFind</name>
     <message>
         <source>Match &amp;case</source>
@@ -1067,6 +1085,29 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgMonitChartAxisPropertiesX</name>
+    <message>
+        <source>Time Axis</source>
+        <translation>时间轴</translation>
+    </message>
+    <message>
+        <source>&amp;History kept (s):</source>
+        <translation>保留历史(秒)(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Sampling period (ms):</source>
+        <translation>采样周期(毫秒)(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>The sampling period must lie between %1 and %2 ms.</source>
+        <translation>采样周期必须在 %1 到 %2 毫秒之间。</translation>
+    </message>
+    <message>
+        <source>Keep a history of at least %1 s.</source>
+        <translation>保留的历史至少为 %1 秒。</translation>
+    </message>
+</context>
+<context>
     <name>CDlgMonitChartAxisPropertiesY</name>
     <message>
         <source>&amp;Visible</source>
@@ -1114,6 +1155,60 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgMonitChartExport</name>
+    <message>
+        <source>Export Chart</source>
+        <translation>导出图表</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>文件：</translation>
+    </message>
+    <message>
+        <source>Tick the curves to export:</source>
+        <translation>请勾选要导出的曲线：</translation>
+    </message>
+    <message>
+        <source>Monitor Chart (*.qmc)</source>
+        <translation>监控图表 (*.qmc)</translation>
+    </message>
+    <message>
+        <source>Choose the file to export to.</source>
+        <translation>请选择要导出到的文件。</translation>
+    </message>
+    <message>
+        <source>Tick at least one curve to export.</source>
+        <translation>请至少勾选一条要导出的曲线。</translation>
+    </message>
+    <message>
+        <source>The chart could not be written to %1: %2</source>
+        <translation>无法将图表写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The chart is exported to %1.</source>
+        <translation>图表已导出到 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgMonitChartImport</name>
+    <message>
+        <source>Import Chart</source>
+        <translation>导入图表</translation>
+    </message>
+    <message>
+        <source>Tick the curves to import. They replace the chart&apos;s curves.</source>
+        <translation>请勾选要导入的曲线。它们将替换图表中的曲线。</translation>
+    </message>
+    <message>
+        <source>Tick at least one curve to import.</source>
+        <translation>请至少勾选一条要导入的曲线。</translation>
+    </message>
+</context>
+<context>
     <name>CDlgMonitChartTimeDescription</name>
     <message>
         <source>Time Description</source>
@@ -1126,6 +1221,45 @@ Size: %3</source>
     <message>
         <source>&amp;Description:</source>
         <translation>描述(&amp;D):</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgMonitChartWriteElementValue</name>
+    <message>
+        <source>Force Element</source>
+        <translation>强制元件</translation>
+    </message>
+    <message>
+        <source>Write Element</source>
+        <translation>写入元件</translation>
+    </message>
+    <message>
+        <source>Curve:</source>
+        <translation>曲线：</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>元件：</translation>
+    </message>
+    <message>
+        <source>Data type:</source>
+        <translation>数据类型：</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>值(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>Decimals:</source>
+        <translation>小数位数：</translation>
+    </message>
+    <message>
+        <source>Enter the value to send.</source>
+        <translation>请输入要发送的值。</translation>
+    </message>
+    <message>
+        <source>%1 cannot take &quot;%2&quot; as %3. Nothing was sent.</source>
+        <translation>%1 不能以 %3 接收“%2”。未发送任何数据。</translation>
     </message>
 </context>
 <context>
@@ -3957,6 +4091,60 @@ An empty new password removes the protection.</source>
     <message>
         <source>Communication Boards</source>
         <translation>通信板</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitChartFile</name>
+    <message>
+        <source>Bad Time data at %1 !</source>
+        <translation>时间数据错误：%1！</translation>
+    </message>
+    <message>
+        <source>The file is no well-formed XML.</source>
+        <translation>该文件不是格式正确的 XML。</translation>
+    </message>
+    <message>
+        <source>The file holds no monitor chart.</source>
+        <translation>该文件中没有监控图表。</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitChartPane</name>
+    <message>
+        <source>Monitor Chart (*.qmc)</source>
+        <translation>监控图表 (*.qmc)</translation>
+    </message>
+    <message>
+        <source>New Line</source>
+        <translation>新曲线</translation>
+    </message>
+    <message>
+        <source>New Line%1</source>
+        <translation>新曲线%1</translation>
+    </message>
+    <message>
+        <source>Delete the curve of %1, &quot;%2&quot;, with its samples?</source>
+        <translation>删除 %1 的曲线“%2”及其采样？</translation>
+    </message>
+    <message>
+        <source>Choose the curve whose element is to be released.</source>
+        <translation>请选择要取消强制其元件的曲线。</translation>
+    </message>
+    <message>
+        <source>Import Chart</source>
+        <translation>导入图表</translation>
+    </message>
+    <message>
+        <source>%1 is no monitor chart that can be read: %2</source>
+        <translation>%1 不是可读取的监控图表：%2</translation>
+    </message>
+    <message>
+        <source>The chart of %1 is imported.</source>
+        <translation>已导入 %1 的图表。</translation>
+    </message>
+    <message>
+        <source>Monitor Chart</source>
+        <translation>监控图表</translation>
     </message>
 </context>
 <context>
@@ -8083,6 +8271,58 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>Zoom Out Values of S&amp;elected Curve</source>
         <translation>缩小选中曲线的数值(&amp;E)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Samples</source>
+        <translation>清除采样(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Curve</source>
+        <translation>删除曲线(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Curve &amp;Properties...</source>
+        <translation>曲线属性(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Axis...</source>
+        <translation>时间轴(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Statistics</source>
+        <translation>重置统计(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Follow Now</source>
+        <translation>跟随当前时间(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart...</source>
+        <translation>导出图表(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Chart...</source>
+        <translation>导入图表(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Move Curve Do&amp;wn</source>
+        <translation>曲线下移(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Move Curve &amp;Up</source>
+        <translation>曲线上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Curve...</source>
+        <translation>添加曲线(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Write Value...</source>
+        <translation>写入值(&amp;W)...</translation>
     </message>
 </context>
 <context>

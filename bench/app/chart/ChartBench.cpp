@@ -1,6 +1,11 @@
+#include "app/chart/CurveListBar.h"
+#include "app/chart/MonitChartPane.h"
 #include "app/chart/OscilloChart.h"
+#include "app/chart/Oscilloscope.h"
 #include "app/framework/SettingDefaults.h"
 #include "app/services/Prompts.h"
+
+#include "tests/app/support/FakeServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,5 +110,37 @@ void ZoomStep(benchmark::State& state)
     }
 }
 BENCHMARK(ZoomStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+} // namespace
+
+namespace {
+
+/// One tick of a showing pane with sixteen curves at the fastest period: the samples, the clipping to an hour of
+/// history, and the refresh of the list. The plot's repaint is merged into its own frames and measured above.
+void SampleTick(benchmark::State& state)
+{
+    RegisterSettingDefaults();
+    CFakeServices shell;
+    RegisterOscilloscope(shell.registry, shell.services);
+    RegisterMonitorChart(shell.registry, shell.services);
+    shell.commands.AddCommands(shell.registry.commands.Rows());
+    auto chart = std::make_shared<CMonitChartData>();
+    chart->Clear();
+    chart->GetAxisX().tick = 15;
+    chart->GetAxisX().pointCount = 3'600'000;
+    for (int index = 0; index < 16; ++index) {
+        const QString element = QString("D%1").arg(index * 2);
+        chart->AddCurve().CopyWithoutData({.elementName = element, .dataType = DataType::DInt});
+        shell.values[{element, DataType::DInt}] = QString::number(index * 1000 + 7);
+    }
+    shell.monitoring = true;
+    CMonitChartPane pane(1, chart, shell.services);
+    pane.resize(1000, 500);
+    pane.show();
+    for (auto _ : state)
+        pane.TakeSample();
+    state.counters["curves"] = 16;
+}
+BENCHMARK(SampleTick)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace

@@ -1,0 +1,279 @@
+#include "app/chart/MonitChartPane.h"
+
+#include "app/chart/CurveListBar.h"
+#include "app/chart/MonitChartCommands.h"
+#include "app/chart/OscilloChart.h"
+#include "app/services/Services.h"
+#include "app/services/commands/CommandRouter.h"
+#include "datamodel/core/DataCenter.h"
+#include "datamodel/core/TextFunctions.h"
+#include "datamodel/core/chart/MonitChartData.h"
+#include "datamodel/core/elements/ElemFunctions.h"
+#include "datamodel/core/monitor/SoftAddrMap.h"
+#include "datamodel/core/variables/GVTFileData.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QResizeEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The plot goes above the list when the pane is at least this much taller than wide.
+constexpr double TallRatio = 0.382;
+// A follow-now repaint is merged by the chart into its frame rate.
+constexpr int FollowPeriod = 15;
+
+} // namespace
+
+CMonitChartPane::CMonitChartPane(int fileId, const std::shared_ptr<CProFileData>& data, const tagServices& services)
+    : CQLDockablePane(tr("Monitor Chart")), m_services(services),
+      m_data(std::dynamic_pointer_cast<CMonitChartData>(data))
+{
+    SetFileID(fileId);
+    BuildContent();
+    AddPaneCommands();
+    m_sampleTimer.callOnTimeout(this, &CMonitChartPane::TakeSample);
+    m_followTimer.callOnTimeout(this, [this] {
+        if (!m_paused && m_followNow)
+            FollowNow();
+    });
+    connect(this, &CQLDockablePane::showingChanged, this,
+            [this](bool showing) { SetMonitorMode(showing && m_data && m_services.state.IsMonitoring()); });
+    m_eventSlot.Connect();
+    CMonitChartPane::SetMonitorMode(m_data && services.state.IsMonitoring());
+}
+
+CMonitChartPane::~CMonitChartPane()
+{
+    m_eventSlot.DisConnect();
+    m_services.monitor.RemoveMonitorElements(this);
+}
+
+void CMonitChartPane::BuildContent()
+{
+    m_content = new QWidget;
+    m_content->setObjectName("monitorChart");
+    m_chart = new COscilloChart(m_services.prompts, m_content);
+    m_chart->setObjectName("chartPlot");
+    m_chart->SetActionProvider([this](Command command) { return m_services.commands.Action(command); });
+    m_toolBar = new QToolBar(m_content);
+    m_toolBar->setObjectName("chartToolBar");
+    m_toolBar->setIconSize({16, 16});
+    m_curveList = new CCurveListBar(m_content);
+    m_chart->SetChartData(m_data.get());
+    m_curveList->SetChartData(m_data.get());
+    m_chart->SetFollowNow(false);
+
+    connect(m_curveList, &CCurveListBar::curveSelected, this, &CMonitChartPane::OnSelectionChanged);
+    connect(m_curveList, &CCurveListBar::curveActivated, this, [this](int) { EditCurve(); });
+    connect(m_chart, &COscilloChart::dataChanged, this, &CMonitChartPane::OnChartChanged);
+    m_content->installEventFilter(this);
+    setWidget(m_content);
+    setFocusProxy(m_chart);
+}
+
+bool CMonitChartPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_content && event->type() == QEvent::Resize)
+        LayOut(static_cast<QResizeEvent*>(event)->size());
+    return CQLDockablePane::eventFilter(watched, event);
+}
+
+void CMonitChartPane::LayOut(QSize size)
+{
+    const int width = size.width();
+    const int height = size.height();
+    if (width <= 0 || height <= 0)
+        return;
+    const int bar = m_toolBar->sizeHint().height();
+    const bool tall = double(height - bar - 1) / width > TallRatio;
+    m_curveList->SetHorizontal(tall);
+    QSize list = m_curveList->sizeHint();
+    if (width < 440 && height < 280)
+        list = {0, 0};
+    m_curveList->setVisible(!list.isEmpty());
+    m_toolBar->setGeometry(0, 0, width, bar);
+    if (tall) {
+        const int chart = std::max(height - list.height() - bar - 2, 0);
+        m_chart->setGeometry(0, bar + 1, width, chart);
+        m_curveList->setGeometry(0, bar + chart + 2, width, list.height());
+    } else {
+        const int below = std::max(height - bar - 1, 0);
+        const int chart = std::max(width - list.width() - 1, 0);
+        m_chart->setGeometry(0, bar + 1, chart, below);
+        m_curveList->setGeometry(chart + 1, bar + 1, list.width(), below);
+    }
+    // Buttons show their texts as the pane grows wide enough for them.
+    const std::pair<Command, int> texts[] = {
+        {ChartPaneCommand::TimeAxis, 700}, {ChartPaneCommand::AddCurve, 780}, {ChartPaneCommand::DeleteCurve, 940}};
+    for (const auto& [command, least] : texts) {
+        if (auto* button = m_toolBar->widgetForAction(m_services.commands.Action(command)))
+            static_cast<QToolButton*>(button)->setToolButtonStyle(width > least ? Qt::ToolButtonTextBesideIcon
+                                                                                : Qt::ToolButtonIconOnly);
+    }
+}
+
+void CMonitChartPane::SetMonitorMode(bool monitoring)
+{
+    if (std::exchange(m_monitoring, monitoring) == monitoring)
+        return;
+    m_chart->SetMonitorMode(monitoring);
+    RequestWatchListRebuild();
+    if (monitoring)
+        StartSampling();
+    else
+        StopSampling();
+}
+
+bool CMonitChartPane::OnRHVEvent(const CRHVEvent& event)
+{
+    // New values are sampled on the pane's own tick; anything else may have changed what a symbol stands for.
+    const auto* update = event.As<CRHVEventUpdateMonitBuffer>();
+    if (update && !update->HasNewValues())
+        RequestWatchListRebuild();
+    return true;
+}
+
+void CMonitChartPane::StartSampling()
+{
+    if (IsSampling() || !m_data)
+        return;
+    COscilloAxisX& axis = m_data->GetAxisX();
+    m_sampleTimer.start(int(axis.tick));
+    const qint64 threshold = std::max<qint64>(CMonitChartData::GetCurrentTickTime() - axis.pointCount, 0);
+    std::erase_if(axis.timeDescriptions, [threshold](const auto& note) { return note.time < threshold; });
+    // A curve that slept longer than its history starts afresh, rather than with a line across the gap.
+    for (const auto& curve : m_data->GetCurves()) {
+        if (curve->GetDataLength() > 1 && curve->GetReverseDataPtr()->time < threshold)
+            curve->EmptyLine();
+    }
+    m_chart->SetFollowNow(m_followNow);
+    m_followTimer.start(FollowPeriod);
+}
+
+void CMonitChartPane::StopSampling()
+{
+    if (!IsSampling())
+        return;
+    m_sampleTimer.stop();
+    m_chart->SetFollowNow(false);
+    m_followTimer.stop();
+}
+
+QString CMonitChartPane::AddressOf(const QString& element) const
+{
+    QString address = element;
+    if (const CGVTFileData* globals = m_services.module.GetDataCenter().GetGVTData())
+        globals->FindAddressByName(element, address);
+    return address.toUpper();
+}
+
+QString CMonitChartPane::PlcAddressOf(const QString& element) const
+{
+    return g_fDecimalAddress(AddressOf(element));
+}
+
+std::optional<double> CMonitChartPane::SampleOf(const COscilloAxisY& curve) const
+{
+    const std::optional<QString> text =
+        m_services.monitor.GetMonitorValue({PlcAddressOf(curve.elementName), curve.dataType});
+    if (!text)
+        return std::nullopt;
+    if (curve.dataType == DataType::Bool)
+        return *text == u"ON" ? 1.0 : 0.0;
+    // The sample keeps only the decimals that the curve shows, as the file does.
+    return FormatLooksBestNumber(curve.decimals, text->toDouble()).toDouble();
+}
+
+void CMonitChartPane::TakeSample()
+{
+    if (!IsSampling() || !m_monitoring || m_paused || !m_data)
+        return;
+    const qint64 now = CMonitChartData::GetCurrentTickTime();
+    for (const auto& curve : m_data->GetCurves()) {
+        if (const std::optional<double> sample = SampleOf(*curve))
+            curve->AddPoint({now, *sample});
+    }
+    ClipToHistory(std::max<qint64>(now - m_data->GetAxisX().pointCount, 0));
+    const COscilloAxisX& axis = m_data->GetAxisX();
+    if (m_followNow) {
+        FollowNow();
+        Refresh(false, true);
+    } else {
+        Refresh(axis.minBound <= now && now <= axis.maxBound, true);
+    }
+}
+
+void CMonitChartPane::ClipToHistory(qint64 threshold)
+{
+    // One point older than the history stays, so that the line reaches the left edge.
+    for (const auto& curve : m_data->GetCurves()) {
+        const auto points = curve->GetPoints();
+        const auto later =
+            std::ranges::find_if(points, [threshold](const auto& point) { return point.time > threshold; });
+        if (later == points.end())
+            continue;
+        const int start = std::max(int(later - points.begin()) - 1, 0);
+        if (start > 0)
+            curve->ClipPoints(start, curve->GetDataLength() - start);
+    }
+}
+
+void CMonitChartPane::FollowNow()
+{
+    COscilloAxisX& axis = m_data->GetAxisX();
+    const qint64 now = CMonitChartData::GetCurrentTickTime();
+    axis.minBound = now - (axis.maxBound - axis.minBound);
+    axis.maxBound = now;
+    Refresh(true, false);
+}
+
+void CMonitChartPane::Refresh(bool chart, bool list)
+{
+    if (!m_services.windows.IsPaneShowing(*this))
+        return;
+    if (chart)
+        m_chart->RequestRepaint(true);
+    if (list)
+        m_curveList->Refresh();
+}
+
+void CMonitChartPane::RebuildWatchList()
+{
+    CSoftAddrMap watched;
+    if (m_data && m_services.windows.IsPaneShowing(*this)) {
+        for (const auto& curve : m_data->GetCurves()) {
+            const QString address = AddressOf(curve->elementName);
+            if (!address.isEmpty())
+                watched.Add({address, {}, curve->dataType});
+        }
+    }
+    watched.OctToDec();
+    std::vector<_PLCElementTag> elements;
+    for (const auto& [key, element] : watched)
+        elements.push_back({element.Name, element.Type});
+    m_services.monitor.SetMonitorElements(this, elements);
+}
+
+void CMonitChartPane::OnSelectionChanged(int index)
+{
+    if (!m_data)
+        return;
+    for (int i = 0; const auto& curve : m_data->GetCurves())
+        curve->active = i++ == index;
+    Refresh(true, false);
+}
+
+void CMonitChartPane::OnChartChanged(bool modified)
+{
+    Refresh(true, false);
+    if (modified)
+        MarkModified();
+}
+
+void CMonitChartPane::MarkModified()
+{
+    m_services.project.SetModifiedFlag(true);
+}

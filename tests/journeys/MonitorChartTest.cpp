@@ -1,0 +1,111 @@
+#include "app/chart/CurveListBar.h"
+#include "app/chart/DlgMonitChartAxisPropertiesY.h"
+#include "app/chart/DlgMonitChartExchange.h"
+#include "app/chart/MonitChartCommands.h"
+#include "app/chart/MonitChartPane.h"
+#include "datamodel/core/chart/MonitChartData.h"
+#include "platform/Language.h"
+#include "tests/journeys/Journey.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class MonitorChartJourney : public CJourney
+{
+protected:
+    CMonitChartPane& Pane()
+    {
+        auto* pane = app.Frame().findChild<CMonitChartPane*>();
+        if (!pane)
+            throw std::runtime_error("No monitor chart is open");
+        return *pane;
+    }
+
+    void ChooseFile(const QString& path)
+    {
+        Answer<QFileDialog>([path](QFileDialog& dialog) {
+            auto& name = Child<QLineEdit>(dialog, "fileNameEdit");
+            name.setText(path);
+            QTest::keyClick(&name, Qt::Key_Return);
+        });
+    }
+
+    void AddCurve(const QString& element)
+    {
+        Answer<CDlgMonitChartAxisPropertiesY>([element](CDlgMonitChartAxisPropertiesY& dialog) {
+            auto& field = Child<QLineEdit>(dialog, "elementField");
+            field.selectAll();
+            QTest::keyClicks(&field, element);
+            QTest::keyClick(&field, Qt::Key_Return);
+        });
+        ClickTool(ChartPaneCommand::AddCurve);
+    }
+
+    std::vector<std::pair<QString, int>> Curves()
+    {
+        std::vector<std::pair<QString, int>> curves;
+        for (const auto& curve : Pane().ChartData()->GetCurves())
+            curves.emplace_back(curve->elementName, curve->GetDataLength() > 0);
+        return curves;
+    }
+};
+
+TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
+{
+    OpenProjectFile(CopyOfSample("MotorStarter"));
+    Choose(AddMonitorChart);
+    Settle();
+    CMonitChartPane& pane = Pane();
+    pane.ShowPane();
+    Settle();
+    // A new chart shows the PLC's one-second clock.
+    AddCurve("d100");
+    AddCurve("X10");
+    ASSERT_EQ(pane.ChartData()->GetCurves().size(), 3U);
+
+    DownloadRunAndMonitor();
+    Await("samples of both curves", [&pane] {
+        const auto& curves = pane.ChartData()->GetCurves();
+        return std::ranges::all_of(curves, [](const auto& curve) { return curve->GetDataLength() > 40; });
+    });
+    pane.resize(900, 420);
+    Settle();
+    SaveScreenshot(pane, "monitor-chart-floating");
+    pane.setFloating(false);
+    app.Frame().resizeDocks({&pane}, {440}, Qt::Vertical);
+    app.Frame().resizeDocks({&pane}, {1000}, Qt::Horizontal);
+    Settle();
+    SaveScreenshot(app.Frame(), "monitor-chart-docked");
+    ClickTool(Monitor);
+    Await("the end of sampling", [&pane] { return !pane.IsSampling(); });
+    pane.ShowPane();
+    Settle();
+    const auto sampled = Curves();
+
+    const QString file = folder.filePath("Plant.qmc");
+    Answer<CDlgMonitChartExport>([](CDlgMonitChartExport& dialog) {
+        SaveScreenshot(dialog, "chart-export-dialog");
+        Click(Child<QPushButton>(dialog, "browseButton"));
+        dialog.accept();
+    });
+    ChooseFile(file);
+    AnswerMessage("exported");
+    ClickTool(ChartPaneCommand::SaveChart);
+    ASSERT_TRUE(QFile::exists(file));
+
+    pane.ChartData()->Clear();
+    pane.ShowPane();
+    Settle();
+    ChooseFile(file);
+    Answer<CDlgMonitChartImport>([](CDlgMonitChartImport& dialog) { dialog.accept(); });
+    AnswerMessage("imported");
+    ClickTool(ChartPaneCommand::OpenChart);
+    EXPECT_EQ(Curves(), sampled);
+    EXPECT_EQ(pane.CurveList().count(), 3);
+}
+
+} // namespace
