@@ -2710,6 +2710,13 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CDlgTabSheet</name>
+    <message>
+        <source>%1 (%2) Properties</source>
+        <translation>%1（%2）属性</translation>
+    </message>
+</context>
+<context>
     <name>CDlgUpload</name>
     <message>
         <source>Checking the upload password</source>
