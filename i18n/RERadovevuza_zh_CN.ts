@@ -593,6 +593,25 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgElementAddressCtrl</name>
+    <message>
+        <source>The PLC element, such as M0 or D100</source>
+        <translation>PLC 元件，例如 M0 或 D100</translation>
+    </message>
+    <message>
+        <source>The type in which the element is read</source>
+        <translation>读取该元件所用的数据类型</translation>
+    </message>
+    <message>
+        <source>The element is accepted</source>
+        <translation>元件有效</translation>
+    </message>
+    <message>
+        <source>No element of an accepted type</source>
+        <translation>没有可接受类型的元件</translation>
+    </message>
+</context>
+<context>
     <name>CDlgEthIPSetPort</name>
     <message>
         <source>The PLC does not reply. Check its power and the cable.</source>
