@@ -6082,6 +6082,17 @@ The project keeps the panel as it was stored before.</source>
     </message>
 </context>
 <context>
+    <name>CXColorButton</name>
+    <message>
+        <source>Other...</source>
+        <translation>其他...</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>颜色</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>&amp;New Project...</source>
