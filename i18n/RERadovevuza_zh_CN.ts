@@ -28,6 +28,33 @@
     </message>
 </context>
 <context>
+    <name>CAlignmentToolBar</name>
+    <message>
+        <source>Bottom</source>
+        <translation>底端对齐</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>水平居中</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>垂直居中</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>顶端对齐</translation>
+    </message>
+</context>
+<context>
     <name>CAutoSaveFields</name>
     <message>
         <source>Save a &amp;backup copy every</source>
@@ -2871,6 +2898,17 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CFontStyleButton</name>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>字体(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+</context>
+<context>
     <name>CForceBudget</name>
     <message>
         <source>At most %1 bit elements can be forced at a time, and there is room for %2 more. Nothing was sent.</source>
@@ -5495,6 +5533,13 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>&amp;Stop bits:</source>
         <translation>停止位(&amp;S)：</translation>
+    </message>
+</context>
+<context>
+    <name>CShapeButton</name>
+    <message>
+        <source>&amp;Image...</source>
+        <translation>图片(&amp;I)...</translation>
     </message>
 </context>
 <context>
