@@ -3,16 +3,14 @@
 #include "app/visualpanel/model/parts/ControlBrush.h"
 #include "platform/Color.h"
 
-#include <QComboBox>
+#include "app/visualpanel/sheets/SampleComboBox.h"
 
 /// The list of the five dash styles, each item drawn as a sample line in the outline's colour.
-class CDashStyleComboBox : public QComboBox
+class CDashStyleComboBox : public CSampleComboBox
 {
     Q_OBJECT
 
 public:
-    static constexpr int ItemHeight = 22;
-
     explicit CDashStyleComboBox(QWidget* parent = nullptr);
 
     /// Refills the list, only with the solid line when `solidOnly`, and selects the style of the last GetStyle, or
@@ -29,7 +27,7 @@ public:
     static Qt::PenStyle PenStyleOf(DashStyle style);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void DrawSample(QPainter& painter, QRect inside, int value) const override;
 
 private:
     DashStyle m_current = DashStyle::Solid;

@@ -2,54 +2,11 @@
 
 #include "app/framework/geometry/PanelDrawing.h"
 
-#include <QAbstractItemView>
 #include <QPainter>
-#include <QStylePainter>
-#include <QStyledItemDelegate>
 
-namespace {
-
-void DrawPattern(QPainter& painter, QRect rect, int pattern, tagColor fore, tagColor back, const QFont& font)
-{
-    const QString number = QString(" %1 : ").arg(pattern, 2, 10, QChar('0'));
-    painter.setFont(font);
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, number);
-    const QRect sample = rect.adjusted(painter.fontMetrics().horizontalAdvance(number), 1, -2, -1);
-    painter.setPen(Qt::black);
-    painter.setBrush(g_fCreatePatternBrush(pattern, fore, back));
-    painter.drawRect(sample.adjusted(0, 0, -1, -1));
-}
-
-class CPatternDelegate : public QStyledItemDelegate
-{
-public:
-    CPatternDelegate(CPatternStyleComboBox& combo) : QStyledItemDelegate(&combo), m_combo(combo) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const bool selected = option.state & QStyle::State_Selected;
-        painter->fillRect(option.rect, option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
-        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        DrawPattern(*painter, option.rect, index.data(Qt::UserRole).toInt(), m_combo.GetForeColor(),
-                    m_combo.GetBackColor(), option.font);
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), CPatternStyleComboBox::ItemHeight};
-    }
-
-private:
-    CPatternStyleComboBox& m_combo;
-};
-
-} // namespace
-
-CPatternStyleComboBox::CPatternStyleComboBox(QWidget* parent) : QComboBox(parent)
+CPatternStyleComboBox::CPatternStyleComboBox(QWidget* parent) : CSampleComboBox(parent)
 {
     setObjectName("pattern");
-    setItemDelegate(new CPatternDelegate(*this));
-    setMinimumContentsLength(12);
 }
 
 void CPatternStyleComboBox::FillPatterns()
@@ -76,31 +33,16 @@ int CPatternStyleComboBox::GetPattern()
 void CPatternStyleComboBox::SetForeColor(tagColor color)
 {
     if (std::exchange(m_foreColor, color) != color)
-        Repaint();
+        RepaintSamples();
 }
 
 void CPatternStyleComboBox::SetBackColor(tagColor color)
 {
     if (std::exchange(m_backColor, color) != color)
-        Repaint();
+        RepaintSamples();
 }
 
-void CPatternStyleComboBox::Repaint()
+void CPatternStyleComboBox::DrawSample(QPainter& painter, QRect inside, int value) const
 {
-    update();
-    view()->viewport()->update();
-}
-
-void CPatternStyleComboBox::paintEvent(QPaintEvent* /*event*/)
-{
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.currentText.clear();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    if (currentIndex() < 0)
-        return;
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    painter.setPen(palette().color(QPalette::Text));
-    DrawPattern(painter, field, currentData().toInt(), m_foreColor, m_backColor, font());
+    painter.fillRect(inside, g_fCreatePatternBrush(value, m_foreColor, m_backColor));
 }

@@ -2,16 +2,15 @@
 
 #include "platform/Color.h"
 
-#include <QComboBox>
+#include "app/visualpanel/sheets/SampleComboBox.h"
 
 /// The list of fill patterns, 0 (solid) to 26, each drawn in the fill's two colours.
-class CPatternStyleComboBox : public QComboBox
+class CPatternStyleComboBox : public CSampleComboBox
 {
     Q_OBJECT
 
 public:
     static constexpr int PatternCount = 27;
-    static constexpr int ItemHeight = 22;
 
     explicit CPatternStyleComboBox(QWidget* parent = nullptr);
 
@@ -28,11 +27,9 @@ public:
     tagColor GetBackColor() const { return m_backColor; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void DrawSample(QPainter& painter, QRect inside, int value) const override;
 
 private:
-    void Repaint();
-
     int m_pattern = 0;
     tagColor m_foreColor{0};
     tagColor m_backColor{0xFFFFFF};
