@@ -385,6 +385,35 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgChangeLibraryName</name>
+    <message>
+        <source>Library Name</source>
+        <translation>图库名称</translation>
+    </message>
+    <message>
+        <source>&amp;Renumber Images</source>
+        <translation>重新编号图片(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Gives the images of the library the numbers 0, 1, 2 and on, in their order</source>
+        <translation>按现有顺序把图库中的图片依次编号为 0、1、2……</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Please enter a name that no other library of the project has.</source>
+        <translation>请输入一个与工程中其他图库均不相同的名称。</translation>
+    </message>
+    <message>
+        <source>Number the images of this library 0, 1, 2 and on?
+Panel objects that show an image of it keep the old number and may then show another image or none.</source>
+        <translation>要把此图库的图片依次编号为 0、1、2……吗？
+显示其中图片的画面对象仍使用原编号，之后可能显示别的图片或不显示图片。</translation>
+    </message>
+</context>
+<context>
     <name>CDlgChooseBackupFile</name>
     <message>
         <source>Recover Project</source>
@@ -702,6 +731,29 @@ Size: %3</source>
     <message>
         <source>empty</source>
         <translation>空</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgImageStateID</name>
+    <message>
+        <source>New State</source>
+        <translation>新建状态</translation>
+    </message>
+    <message>
+        <source>State ID</source>
+        <translation>状态编号</translation>
+    </message>
+    <message>
+        <source>State &amp;ID (0 to %1):</source>
+        <translation>状态编号(&amp;I)（0 至 %1）:</translation>
+    </message>
+    <message>
+        <source>Please enter a state ID from 0 to %1.</source>
+        <translation>请输入 0 至 %1 之间的状态编号。</translation>
+    </message>
+    <message>
+        <source>The image already has a state %1. Please enter another ID.</source>
+        <translation>该图片已有状态 %1，请输入其他编号。</translation>
     </message>
 </context>
 <context>
