@@ -8,6 +8,7 @@
 #include "app/hardware/HardwareEditor.h"
 #include "app/online/monitor/MonitorTools.h"
 #include "app/online/transfer/RegisterOnlineDialogs.h"
+#include "app/visualpanel/window/VisualPanelFeature.h"
 
 // One line for each feature; its library goes into CMakeLists.txt. Entries that features put at one place of a menu,
 // and their tool bars, stand in this order.
@@ -20,5 +21,6 @@ void RegisterFeatures(CEditorRegistry& registry, const tagServices& services)
     RegisterOscilloscope(registry, services);
     RegisterSourceEditors(registry, services);
     RegisterTableEditors(registry, services);
+    RegisterVisualPanels(registry, services);
     RegisterWizards(registry, services);
 }

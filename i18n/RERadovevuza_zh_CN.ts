@@ -2873,6 +2873,33 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CDlgVisualPanelWriteElementValue</name>
+    <message>
+        <source>New value of %1 (%2), in PLC units:</source>
+        <translation>%1 (%2) 的新值，以 PLC 单位表示：</translation>
+    </message>
+    <message>
+        <source>&amp;Force the element to this value</source>
+        <translation>强制元件为此值(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Enter the value to write.</source>
+        <translation>请输入要写入的值。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no value of the type %2. Enter a number that fits %2.</source>
+        <translation>“%1”不是 %2 类型的值。请输入适合 %2 的数字。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be forced.</source>
+        <translation>%1 不能被强制。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 不能被写入。</translation>
+    </message>
+</context>
+<context>
     <name>CElemClassTabs</name>
     <message>
         <source>Other</source>
@@ -6057,6 +6084,249 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>The file is damaged or does not hold an image library.</source>
         <translation>文件已损坏，或不是图库文件。</translation>
+    </message>
+</context>
+<context>
+    <name>CVisualPanelPane</name>
+    <message>
+        <source>Object Style</source>
+        <translation>对象样式</translation>
+    </message>
+    <message>
+        <source>Visual Panel</source>
+        <translation>可视化面板</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Static Text</source>
+        <translation>静态文本</translation>
+    </message>
+    <message>
+        <source>Static Image</source>
+        <translation>静态图片</translation>
+    </message>
+    <message>
+        <source>Bit Lamp</source>
+        <translation>位指示灯</translation>
+    </message>
+    <message>
+        <source>Word Lamp</source>
+        <translation>字指示灯</translation>
+    </message>
+    <message>
+        <source>Toggle Switch</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>棒图</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Freehand Line</source>
+        <translation>手绘线</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>折线</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>圆弧</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Pie</source>
+        <translation>扇形</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多边形</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>平移</translation>
+    </message>
+    <message>
+        <source>Align Left Edges</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Horizontal Centres</source>
+        <translation>水平居中对齐</translation>
+    </message>
+    <message>
+        <source>Align Right Edges</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align Top Edges</source>
+        <translation>顶端对齐</translation>
+    </message>
+    <message>
+        <source>Align Vertical Centres</source>
+        <translation>垂直居中对齐</translation>
+    </message>
+    <message>
+        <source>Align Bottom Edges</source>
+        <translation>底端对齐</translation>
+    </message>
+    <message>
+        <source>Same Width</source>
+        <translation>相同宽度</translation>
+    </message>
+    <message>
+        <source>Same Height</source>
+        <translation>相同高度</translation>
+    </message>
+    <message>
+        <source>Same Size</source>
+        <translation>相同大小</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>水平均匀分布</translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>垂直均匀分布</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>置于顶层</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>置于底层</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>上移一层</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>下移一层</translation>
+    </message>
+    <message>
+        <source>Nudge Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Nudge Left</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <source>Nudge Right</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <source>Nudge Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Bottom Edge Down</source>
+        <translation>下边向下</translation>
+    </message>
+    <message>
+        <source>Right Edge Left</source>
+        <translation>右边向左</translation>
+    </message>
+    <message>
+        <source>Right Edge Right</source>
+        <translation>右边向右</translation>
+    </message>
+    <message>
+        <source>Bottom Edge Up</source>
+        <translation>下边向上</translation>
+    </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>显示网格(&amp;G)</translation>
+    </message>
+    <message>
+        <source>S&amp;nap to Grid</source>
+        <translation>对齐网格(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Show Object &amp;Frames</source>
+        <translation>显示对象边框(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Run Panel</source>
+        <translation>运行面板(&amp;R)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Cancel Drawing</source>
+        <translation>取消绘制</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no objects of a visual panel that could be pasted. Copy objects of a panel first.</source>
+        <translation>剪贴板中没有可以粘贴的可视化面板对象。请先复制面板中的对象。</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Align</source>
+        <translation>对齐(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Order</source>
+        <translation>层次(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Nudge and Size</source>
+        <translation>微调位置和大小(&amp;N)</translation>
     </message>
 </context>
 <context>

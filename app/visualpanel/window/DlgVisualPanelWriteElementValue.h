@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/services/Online.h"
+
+#include <QDialog>
+
+class CNumeric;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+/// Writes, forces or releases the element of a numeric object, in raw PLC units. A value that is no number of the
+/// element's type, or does not fit it, keeps the user in the dialog; nothing refused reaches the PLC.
+class CDlgVisualPanelWriteElementValue : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CDlgVisualPanelWriteElementValue(const CNumeric& numeric, IMonitor& monitor, QWidget* parent = nullptr);
+
+    /// The element by the name that the PLC link uses, in the type of the numeric's format.
+    const _PLCElementTag& Element() const { return m_element; }
+    bool IsForcedAtOpening() const { return m_forced; }
+
+    void accept() override;
+
+private:
+    void Build(const CNumeric& numeric);
+    void Fill();
+    /// False, having told the user, when the element may not be written or forced.
+    bool Send(const QString& value);
+
+    IMonitor& m_monitor;
+    _PLCElementTag m_element;
+    bool m_forced = false;
+    QLabel* m_prompt = nullptr;
+    QLineEdit* m_value = nullptr;
+    QCheckBox* m_force = nullptr;
+};
+
+/// The type in which a numeric object of that format reads and writes its element.
+DataType g_fDataTypeOfFormat(int format);

@@ -1,0 +1,389 @@
+#include "app/visualpanel/window/VisualPanel.h"
+
+#include "app/framework/geometry/ShapePoints.h"
+#include "datamodel/core/monitor/SoftAddrMap.h"
+
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace {
+
+constexpr int RepaintInterval = 10;
+constexpr int MaxTileSize = 256;
+
+} // namespace
+
+CVisualPanel::CVisualPanel(IPanelLink& link, const CVisualPanelResourceManager* images, QWidget* parent)
+    : QWidget(parent), CVisualPanelContainer(nullptr, images), m_link(link), m_panel(this), m_document(m_panel),
+      m_hBar(new QScrollBar(Qt::Horizontal, this)), m_vBar(new QScrollBar(Qt::Vertical, this))
+{
+    setObjectName("visualPanel");
+    SetSettings(&m_panel);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    m_hBar->setObjectName("panelHorizontalBar");
+    m_vBar->setObjectName("panelVerticalBar");
+    m_hBar->hide();
+    m_vBar->hide();
+    connect(m_hBar, &QScrollBar::valueChanged, this, &CVisualPanel::OnScrolled);
+    connect(m_vBar, &QScrollBar::valueChanged, this, &CVisualPanel::OnScrolled);
+    m_renderer = g_fCreateCairo(*this, false, true, RendererKind::Raster);
+    m_renderer->SetMaxTileSize(MaxTileSize);
+    m_repaintTimer.setInterval(RepaintInterval);
+    connect(&m_repaintTimer, &QTimer::timeout, this, &CVisualPanel::OnRepaintTimer);
+    m_tickTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_tickTimer, &QTimer::timeout, this, &CVisualPanel::OnTick);
+    UpdateView(true);
+    SetEditMode(true);
+}
+
+CVisualPanel::~CVisualPanel()
+{
+    if (!m_editMode)
+        SetEditMode(true);
+    ReleaseObjectResources();
+    m_history.Clear();
+    m_panel.DeleteAllObjects();
+}
+
+bool CVisualPanel::LoadFromXml(const QString& text, QString* error)
+{
+    const bool read = m_document.LoadFromXml(text, error);
+    UpdateView(true);
+    return read;
+}
+
+void CVisualPanel::RequestRepaint(const CControl* object)
+{
+    if (m_repaintPending || (object && !QualifiesForRepaint(object)))
+        return;
+    m_repaintPending = true;
+    if (m_repaintTimer.isActive()) {
+        m_repaintAgain = true;
+        return;
+    }
+    update();
+    m_repaintAgain = false;
+    m_repaintTimer.start();
+}
+
+// In edit mode every object repaints: what is designed shows whatever its run-time visibility says.
+bool CVisualPanel::QualifiesForRepaint(const CControl* object) const
+{
+    if (m_editMode)
+        return true;
+    return object->GetFlags().testFlag(ControlFlag::OccupiesRect) && object->IsRuntimeVisible() && InView(*object);
+}
+
+void CVisualPanel::OnRepaintTimer()
+{
+    if (std::exchange(m_repaintAgain, false))
+        update();
+    else
+        m_repaintTimer.stop();
+}
+
+void CVisualPanel::NotifyDataChanged(bool modified)
+{
+    if (!m_document.IsLoaded())
+        return;
+    if (modified)
+        m_document.SetModified();
+    m_modifiedPosted = m_modifiedPosted || modified;
+    if (std::exchange(m_changePosted, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_changePosted = false;
+            emit dataChanged(std::exchange(m_modifiedPosted, false));
+        },
+        Qt::QueuedConnection);
+}
+
+void CVisualPanel::SetPanelSize(int width, int height)
+{
+    if (m_panel.sizeDocView == QSize(width, height))
+        return;
+    m_panel.sizeDocView = {width, height};
+    UpdateView(true);
+}
+
+void CVisualPanel::SetZoom(int perMille)
+{
+    if (perMille <= 0 || perMille == m_zoom)
+        return;
+    m_zoom = perMille;
+    UpdateView(false);
+}
+
+// Both bars are decided at once: each takes room that the other may then need.
+void CVisualPanel::UpdateView(bool resetOrigin)
+{
+    const QSize panel = m_panel.sizeDocView;
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const auto inPanel = [this](int pixels) { return static_cast<int>(pixels / (m_zoom / 1000.0)); };
+    bool horizontal = false;
+    bool vertical = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        horizontal = inPanel(width() - (vertical ? extent : 0)) < panel.width();
+        vertical = inPanel(height() - (horizontal ? extent : 0)) < panel.height();
+    }
+    const int w = inPanel(width() - (vertical ? extent : 0));
+    const int h = inPanel(height() - (horizontal ? extent : 0));
+    tagRect& view = m_panel.viewRect;
+    if (resetOrigin)
+        view.left = view.top = 0;
+    view.right = view.left + w;
+    view.bottom = view.top + h;
+    if (view.right >= panel.width()) {
+        view.right = panel.width();
+        view.left = std::max(0, panel.width() - w);
+    }
+    if (view.bottom >= panel.height()) {
+        view.bottom = panel.height();
+        view.top = std::max(0, panel.height() - h);
+    }
+    m_hBar->setVisible(horizontal);
+    m_vBar->setVisible(vertical);
+    m_hBar->setGeometry(0, height() - extent, width() - (vertical ? extent : 0), extent);
+    m_vBar->setGeometry(width() - extent, 0, extent, height() - (horizontal ? extent : 0));
+    UpdateScrollBars();
+    RequestRepaint();
+}
+
+void CVisualPanel::UpdateScrollBars()
+{
+    const QSignalBlocker blockH(m_hBar);
+    const QSignalBlocker blockV(m_vBar);
+    const tagRect view = m_panel.viewRect;
+    const QSize panel = m_panel.sizeDocView;
+    const auto set = [](QScrollBar& bar, int total, int page, int position) {
+        if (!bar.isVisibleTo(bar.parentWidget())) {
+            bar.setRange(0, 0);
+            return;
+        }
+        bar.setRange(0, std::max(0, total - page));
+        bar.setPageStep(page);
+        bar.setSingleStep(30);
+        bar.setValue(position);
+    };
+    set(*m_hBar, panel.width(), view.Width(), view.left);
+    set(*m_vBar, panel.height(), view.Height(), view.top);
+}
+
+void CVisualPanel::OnScrolled()
+{
+    ScrollTo(m_hBar->isVisibleTo(this) ? m_hBar->value() : 0, m_vBar->isVisibleTo(this) ? m_vBar->value() : 0);
+}
+
+void CVisualPanel::ScrollTo(int x, int y)
+{
+    tagRect& view = m_panel.viewRect;
+    if (view.left == x && view.top == y)
+        return;
+    view = view.Translated(x - view.left, y - view.top);
+    NotifyDataChanged(false);
+    for (const auto& object : m_panel.GetObjects()) {
+        if (!InView(*object))
+            object->ReleaseResources();
+    }
+    RequestRepaint();
+}
+
+QPoint CVisualPanel::ClientToPanel(QPoint point) const
+{
+    return {MulDiv(point.x(), 1000, m_zoom) + m_panel.viewRect.left,
+            MulDiv(point.y(), 1000, m_zoom) + m_panel.viewRect.top};
+}
+
+bool CVisualPanel::IsInsidePanel(int x, int y) const
+{
+    return x >= 0 && x < m_panel.sizeDocView.width() && y >= 0 && y < m_panel.sizeDocView.height();
+}
+
+bool CVisualPanel::InView(const CControl& object) const
+{
+    return object.IntersectsRect(m_panel.viewRect);
+}
+
+void CVisualPanel::SetEditMode(bool edit)
+{
+    m_tool = ObjectType::None;
+    if (m_panel.focusObject)
+        std::exchange(m_panel.focusObject, nullptr)->LoseFocus();
+    if (m_panel.hoverObject)
+        std::exchange(m_panel.hoverObject, nullptr)->LeaveHover();
+    m_captured = false;
+    ClearGesture();
+    m_selection.clear();
+    m_handles = {};
+    for (const auto& object : m_panel.GetObjects())
+        object->ResetRuntimeState();
+    m_editMode = edit;
+    if (edit) {
+        m_tickTimer.stop();
+    } else {
+        const auto& objects = m_panel.GetObjects();
+        const auto input = std::ranges::find_if(
+            objects, [](const auto& object) { return object->GetFlags().testFlag(ControlFlag::TakesMouse); });
+        if (input != objects.end())
+            SetFocusObject(input->get());
+    }
+    RequestRepaint();
+}
+
+void CVisualPanel::ReleaseObjectResources()
+{
+    if (m_captionFont != CCairo::NoId)
+        m_renderer->DeleteFont(std::exchange(m_captionFont, CCairo::NoId));
+    for (const auto& object : m_panel.GetObjects())
+        object->ReleaseResources();
+}
+
+void CVisualPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_renderer->Resize(width(), height());
+    UpdateView(false);
+    NotifyDataChanged(false);
+}
+
+bool CVisualPanel::IsSelected(const CControl* object) const
+{
+    return std::ranges::find(m_selection, object) != m_selection.end();
+}
+
+void CVisualPanel::Select(std::vector<CControl*> objects)
+{
+    m_selection = std::move(objects);
+    RequestRepaint();
+    emit stateChanged();
+}
+
+tagRect CVisualPanel::GetSelectionBounds() const
+{
+    tagRect bounds;
+    for (const CControl* object : m_selection)
+        bounds = bounds.United(object->GetRect(true));
+    return bounds;
+}
+
+CControl* CVisualPanel::ObjectAt(int x, int y) const
+{
+    constexpr int Grab = 6;
+    if (m_editMode) {
+        for (CControl* object : m_selection) {
+            if (object->GetRect(true).Inflated(Grab, Grab).Contains({x, y}))
+                return object;
+        }
+    }
+    const auto& objects = m_panel.GetObjects();
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        const CControl& candidate = **object;
+        if (!m_editMode && !(candidate.GetFlags().testFlag(ControlFlag::OccupiesRect) && candidate.IsRuntimeVisible()))
+            continue;
+        if (candidate.HitTest(x, y))
+            return object->get();
+    }
+    return nullptr;
+}
+
+void CVisualPanel::SetTool(ObjectType tool)
+{
+    if (tool == m_tool)
+        return;
+    ClearGesture();
+    m_tool = tool;
+    RequestRepaint();
+    emit stateChanged();
+}
+
+bool CVisualPanel::MaybeRecord(std::unique_ptr<CActionBase> action)
+{
+    if (!m_history.IsGroupOpen())
+        return false;
+    m_history.AddAction(std::move(action));
+    return true;
+}
+
+int CVisualPanel::ReserveObjectID()
+{
+    for (int id = 1; id <= CVisualPanelCtx::LargestObjectID; ++id) {
+        if (!m_panel.HasObjectID(id) && !m_reservedIds.contains(id)) {
+            if (m_history.IsGroupOpen())
+                m_reservedIds.insert(id);
+            return id;
+        }
+    }
+    return -1;
+}
+
+bool CVisualPanel::AddObject(std::unique_ptr<CControl>& object)
+{
+    if (m_history.IsGroupOpen()) {
+        m_reservedIds.insert(object->GetObjectID());
+        m_history.AddAction(std::make_unique<CActionCreate>(*this, std::move(object)));
+        return true;
+    }
+    m_reservedIds.erase(object->GetObjectID());
+    if (!m_panel.AddObject(object))
+        return false;
+    NotifyDataChanged(true);
+    RequestRepaint();
+    return true;
+}
+
+std::unique_ptr<CControl> CVisualPanel::RemoveObject(CControl* object)
+{
+    if (MaybeRecord(std::make_unique<CActionDestroy>(*this, object)))
+        return nullptr;
+    const ControlFlags flags = object->GetFlags();
+    object->ReleaseResources();
+    if (m_panel.focusObject == object) {
+        object->LoseFocus();
+        m_panel.focusObject = nullptr;
+    }
+    if (m_panel.hoverObject == object) {
+        object->LeaveHover();
+        m_panel.hoverObject = nullptr;
+    }
+    std::unique_ptr<CControl> removed = m_panel.RemoveObject(object);
+    if (!removed)
+        return nullptr;
+    std::erase(m_selection, object);
+    if (m_selection.empty() && !m_panel.GetObjects().empty())
+        m_selection.push_back(m_panel.GetObjects().back().get());
+    if (flags & (ControlFlag::TranslateTarget | ControlFlag::TranslatePath)) {
+        for (const auto& other : m_panel.GetObjects())
+            other->OnObjectRemoved(object->GetObjectID());
+    }
+    NotifyDataChanged(true);
+    RequestRepaint();
+    return removed;
+}
+
+bool CVisualPanel::ChangeObject(CControl* object, const CControl& state)
+{
+    if (MaybeRecord(
+            std::make_unique<CActionChange>(*this, object, state.Clone(object->GetContainer(), object->GetObjectID()))))
+        return true;
+    object->Assign(state);
+    object->SetBoundingBox(object->GetRect(false), true);
+    NotifyDataChanged(true);
+    RequestRepaint();
+    return true;
+}
+
+bool CVisualPanel::MoveObject(CControl* object, const tagRect& rect)
+{
+    if (MaybeRecord(std::make_unique<CActionMove>(*this, object, rect)))
+        return true;
+    object->SetBoundingBox(rect, true);
+    object->ReleaseResources();
+    NotifyDataChanged(true);
+    RequestRepaint();
+    return true;
+}

@@ -1,0 +1,249 @@
+#pragma once
+
+#include "app/framework/render/Cairo.h"
+#include "app/framework/undo/ActionHistory.h"
+#include "app/services/Online.h"
+#include "app/visualpanel/model/Control.h"
+#include "app/visualpanel/model/VisualPanelContainer.h"
+#include "app/visualpanel/model/VisualPanelCtx.h"
+#include "app/visualpanel/model/VisualPanelDocument.h"
+#include "app/visualpanel/window/PanelActions.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <set>
+
+class CSoftAddrMap;
+class CXmlLoader;
+class QScrollBar;
+struct tagServices;
+
+/// Where the panel's objects meet the PLC: values of the last reading, and writes.
+class IPanelLink
+{
+public:
+    virtual ~IPanelLink() = default;
+
+    /// The name has X and Y in decimal numbering.
+    virtual std::optional<QString> GetValue(const _PLCElementTag& element) const = 0;
+    virtual bool HasValue(const _PLCElementTag& element) const = 0;
+    /// Sends a value that has passed the checks of writing; the result reaches the frame.
+    virtual void Write(const _PLCElementTag& element, const QString& value) = 0;
+    /// The address of a global variable, or the name itself.
+    virtual QString AddressOf(const QString& name) const = 0;
+    virtual DataTypes GetAllowedTypes(const QString& element) const = 0;
+    /// The numeric object's write dialog.
+    virtual void OpenWriteDialog(CNumeric& numeric, QWidget* parent) = 0;
+};
+
+/// One visual panel in a window: the editor while it is designed, the operator screen while it runs.
+///
+/// Every change of the objects is one of four edits (IPanelEdits). Inside a transaction they are only recorded, and
+/// the commit carries them out as one undo step. The panel tells of changes with dataChanged, after the current
+/// event, once the document is loaded.
+class CVisualPanel : public QWidget, public CVisualPanelContainer, public IPanelEdits
+{
+    Q_OBJECT
+
+public:
+    /// The kinds of drag of the mouse in edit mode.
+    enum class Drag { None, Move, Resize, RubberBand, Create };
+    static constexpr int GridStep = 20;
+    static constexpr int SnapStep = 10;
+    static constexpr int HandleCount = 8;
+
+    CVisualPanel(IPanelLink& link, const CVisualPanelResourceManager* images, QWidget* parent = nullptr);
+    ~CVisualPanel() override;
+
+    CVisualPanelCtx& Panel() { return m_panel; }
+    const CVisualPanelCtx& Panel() const { return m_panel; }
+    CVisualPanelDocument& Document() { return m_document; }
+    CActionHistory& History() { return m_history; }
+
+    /// Fills the panel from its stored text; false, with the reason, when the text was not whole.
+    bool LoadFromXml(const QString& text, QString* error = nullptr);
+
+    // The view.
+    void RequestRepaint(const CControl* object = nullptr);
+    void NotifyDataChanged(bool modified);
+    void SetPanelSize(int width, int height);
+    int GetZoom() const { return m_zoom; }
+    void SetZoom(int perMille);
+    void UpdateView(bool resetOrigin);
+    void ScrollTo(int x, int y);
+    QPoint ClientToPanel(QPoint point) const;
+    bool IsInsidePanel(int x, int y) const;
+    void SetEditMode(bool edit);
+    void ReleaseObjectResources();
+    QScrollBar& HorizontalBar() const { return *m_hBar; }
+    QScrollBar& VerticalBar() const { return *m_vBar; }
+
+    // The selection.
+    const std::vector<CControl*>& Selection() const { return m_selection; }
+    bool IsSelected(const CControl* object) const;
+    void Select(std::vector<CControl*> objects);
+    tagRect GetSelectionBounds() const;
+    CControl* ObjectAt(int x, int y) const;
+    ObjectType GetTool() const { return m_tool; }
+    void SetTool(ObjectType tool);
+
+    // The edits.
+    [[nodiscard]] CActionTransaction BeginTransaction() { return CActionTransaction(m_history); }
+    bool AddObject(std::unique_ptr<CControl>& object) override;
+    std::unique_ptr<CControl> RemoveObject(CControl* object) override;
+    bool ChangeObject(CControl* object, const CControl& state) override;
+    bool MoveObject(CControl* object, const tagRect& rect) override;
+    /// A free ObjectID that no edit of the open transaction has taken yet.
+    int ReserveObjectID();
+
+    // The commands; each arranging one is one undo step.
+    enum class Align { Bottom, HorizontalCentre, Left, VerticalCentre, Right, Top, SameSize, SameHeight, SameWidth };
+    void AlignSelection(Align align);
+    void DistributeSelection(bool horizontally);
+    /// By (dx, dy) pixels, no further than the panel's edges.
+    void NudgeSelection(int dx, int dy);
+    /// Moves the right or bottom edge by `delta`.
+    void ResizeSelection(bool rightEdge, int delta);
+    void SendToBack();
+    void BringToFront();
+    void StepInOrder(bool forward);
+    void DeleteSelection();
+    void SelectAll();
+    bool Undo();
+    bool Redo();
+    bool CopySelection();
+    /// False, with the panel unchanged, when the text holds no panel objects that all load.
+    bool PasteText(const QString& text);
+    /// The clipboard's document of the selection; empty when nothing is selected.
+    QString SelectionText() const;
+
+    // The run time.
+    /// The elements that the objects in sight watch; restarts the tick timer.
+    void CollectWatchSet(CSoftAddrMap& map);
+    /// The objects in sight take the values of the last reading.
+    void RefreshObjects();
+    /// For each tick of the animations.
+    void OnTick();
+    int GetTickInterval() const { return m_tickTimer.isActive() ? m_tickTimer.interval() : 0; }
+
+    // CContainer
+    void RepaintObject(const CControl* object) override { RequestRepaint(object); }
+    void SetFocusObject(CControl* object) override;
+    void ReleaseFocus() override;
+    bool IsEditMode() const override { return m_editMode; }
+    bool IsMonitoring() const override { return !m_editMode; }
+    CCairo* GetRenderer() const override { return m_renderer.get(); }
+    bool GetCapture() const override { return m_captured; }
+    bool SetCapture() override { return std::exchange(m_captured, true); }
+    void ReleaseCapture() override { m_captured = false; }
+    bool HasElementValue(const QString& tag) const override;
+    bool GetElementValue(const QString& tag, QString& value) const override;
+    bool WriteElementValue(const QString& tag, const QString& value) override;
+    void OpenElementWriteDialog(CNumeric& numeric) override;
+    DataTypes GetAllowedTypes(const QString& element) const override { return m_link.GetAllowedTypes(element); }
+
+    /// The element by the name that the PLC link reads it as.
+    static _PLCElementTag CanonicalElement(const QString& tag);
+
+signals:
+    /// After the current event; `modified` for a change of the content, else of what is in sight.
+    void dataChanged(bool modified);
+    void contextMenuWanted(QPoint globalPosition);
+    /// Ctrl and the wheel.
+    void zoomStepWanted(bool larger);
+    /// After each repaint: the selection, the tool or the mode may have changed.
+    void stateChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct tagGesture
+    {
+        Drag drag = Drag::None;
+        QPoint press;
+        QPoint current;
+        /// Beyond the few pixels that a click may wander.
+        bool moved = false;
+        int handle = -1;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<tagPathItem> path;
+    };
+
+    // VisualPanel.cpp: the view and the edits.
+    tagRect ViewRect() const { return m_panel.viewRect; }
+    void UpdateScrollBars();
+    void OnScrolled();
+    void OnRepaintTimer();
+    bool InView(const CControl& object) const;
+    /// Only objects that fill their rectangle, are shown and are in sight repaint alone.
+    bool QualifiesForRepaint(const CControl* object) const;
+    bool MaybeRecord(std::unique_ptr<CActionBase> action);
+
+    // VisualPanelCommands.cpp
+    void Reorder(const std::vector<CControl*>& order);
+    /// All or nothing: false at the first item that makes no object.
+    bool LoadItems(CXmlLoader& loader, std::vector<std::unique_ptr<CControl>>& objects);
+
+    // VisualPanelPaint.cpp
+    void PaintRunMode();
+    void PaintEditMode();
+    void PaintGrid();
+    void PaintCaption(const CControl& object, int layer);
+    void PaintHandles();
+    void PaintGesture();
+    static std::array<tagRect, HandleCount> HandlesOf(const tagRect& rect);
+
+    // VisualPanelMouse.cpp
+    bool RouteMouse(MouseMessage message, QPoint point, Qt::KeyboardModifiers modifiers);
+    void EditPress(QPoint point, Qt::KeyboardModifiers modifiers);
+    void EditMove(QPoint point);
+    void EditRelease(QPoint point);
+    void RunMove(QPoint point);
+    QPoint Snapped(QPoint point) const;
+    bool IsPathTool() const;
+    bool IsBoxTool() const;
+    void FinishCreation();
+    void FinishMoveOrResize();
+    void FinishRubberBand();
+    /// Where each selected object goes by the gesture so far.
+    tagRect DraggedRect(const CControl& object) const;
+    void ClearGesture();
+
+    IPanelLink& m_link;
+    CVisualPanelCtx m_panel;
+    CVisualPanelDocument m_document;
+    CActionHistory m_history;
+    std::unique_ptr<CCairo> m_renderer;
+    QScrollBar* m_hBar;
+    QScrollBar* m_vBar;
+    int m_captionFont = CCairo::NoId;
+    bool m_repaintPending = false;
+    bool m_repaintAgain = false;
+    QTimer m_repaintTimer;
+    QTimer m_tickTimer;
+    bool m_editMode = true;
+    bool m_captured = false;
+    /// An object took a drag of the mouse in edit mode, such as a vertex of its figure.
+    bool m_objectDragged = false;
+    bool m_changePosted = false;
+    bool m_modifiedPosted = false;
+    ObjectType m_tool = ObjectType::None;
+    std::vector<CControl*> m_selection;
+    int m_zoom = 1000;
+    tagGesture m_gesture;
+    std::array<tagRect, HandleCount> m_handles{};
+    std::set<int> m_reservedIds;
+    QPoint m_pasteAnchor;
+};

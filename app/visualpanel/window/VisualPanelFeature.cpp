@@ -1,0 +1,22 @@
+#include "app/visualpanel/window/VisualPanelFeature.h"
+
+#include "app/framework/documents/EditorRegistry.h"
+#include "app/visualpanel/window/VisualPanelPane.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+
+void RegisterVisualPanels(CEditorRegistry& registry, const tagServices& services)
+{
+    registry.panes[FileType::VisualPanel] = [&services](const tagFileProp& item) {
+        auto pane = std::make_unique<CVisualPanelPane>(item.id, item.Data, services);
+        pane->setWindowTitle(item.Caption);
+        return pane;
+    };
+    registry.objectStyleBar = [](QWidget* parent) -> QWidget* {
+        auto* bar = new QDialog(parent, Qt::Tool);
+        bar->setObjectName("objectStyleBar");
+        bar->setWindowTitle(QCoreApplication::translate("CVisualPanelPane", "Object Style"));
+        return bar;
+    };
+}

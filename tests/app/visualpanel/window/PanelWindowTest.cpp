@@ -1,0 +1,275 @@
+#include "app/visualpanel/model/kinds/BitLamp.h"
+#include "app/visualpanel/model/kinds/BoxShape.h"
+#include "app/visualpanel/model/kinds/Numeric.h"
+#include "app/visualpanel/model/kinds/ToggleSwitch.h"
+#include "app/visualpanel/window/DlgVisualPanelWriteElementValue.h"
+#include "app/visualpanel/window/PanelWriteValue.h"
+#include "app/visualpanel/window/VisualPanelFeature.h"
+#include "app/visualpanel/window/VisualPanelPane.h"
+#include "datamodel/core/panel/VisualPanelData.h"
+#include "platform/Language.h"
+#include "tests/app/support/FakeServices.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/Widgets.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+class PanelWindow : public testing::Test
+{
+protected:
+    PanelWindow() { RegisterVisualPanels(m_shell.registry, m_shell.services); }
+
+    CVisualPanelPane& Open()
+    {
+        tagFileProp item;
+        item.FileType = FileType::VisualPanel;
+        item.id = 801;
+        item.Data = m_data;
+        item.Caption = "Panel 1";
+        m_pane = m_shell.registry.panes.at(FileType::VisualPanel)(item);
+        m_pane->resize(900, 560);
+        ShowAndActivate(*m_pane);
+        QCoreApplication::processEvents();
+        return Pane();
+    }
+    CVisualPanelPane& Pane() { return dynamic_cast<CVisualPanelPane&>(*m_pane); }
+    CVisualPanel& Panel() { return Pane().Panel(); }
+    void Close()
+    {
+        m_pane.reset();
+        QCoreApplication::processEvents();
+    }
+
+    void Drag(QPoint from, QPoint to)
+    {
+        QWidget& panel = Panel();
+        QTest::mousePress(&panel, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&panel, (from + to) / 2);
+        QTest::mouseMove(&panel, to);
+        QTest::mouseRelease(&panel, Qt::LeftButton, {}, to);
+        QCoreApplication::processEvents();
+    }
+    void Draw(int toolCommand, QPoint from, QPoint to)
+    {
+        Pane().Action(toolCommand)->trigger();
+        Drag(from, to);
+    }
+    template <typename Kind>
+    Kind& Last()
+    {
+        return dynamic_cast<Kind&>(*Panel().Panel().GetObjects().back());
+    }
+    void StartMonitoring()
+    {
+        m_shell.monitoring = true;
+        Pane().SetMonitorMode(true);
+        QCoreApplication::processEvents();
+    }
+    /// A lamp, a switch and a numeric, with their elements.
+    void DrawMachinePanel()
+    {
+        Draw(10418, {20, 20}, {400, 200});
+        Draw(10409, {60, 60}, {100, 100});
+        Last<CBitLamp>().ReadElementTag = "Y10";
+        Draw(10420, {160, 60}, {200, 100});
+        Last<CToggleSwitch>().ReadElementTag = "Y10";
+        Last<CToggleSwitch>().WriteElementTag = "Y10";
+        Draw(10415, {240, 60}, {360, 100});
+        Last<CNumeric>().ReadElementTag = "D100";
+        Last<CNumeric>().WriteElementTag = "D100";
+        Draw(10410, {60, 260}, {200, 380});
+    }
+    QStringList Writes() const { return m_shell.calls.filter(QRegularExpression("^(Write|Force|Free)")); }
+
+    CFakeServices m_shell;
+    std::shared_ptr<CVisualPanelData> m_data = std::make_shared<CVisualPanelData>();
+    std::unique_ptr<CQLDockablePane> m_pane;
+};
+
+TEST_F(PanelWindow, ARectangleDrawnWithTheMouseSnapsToTheGridAndUndoes)
+{
+    Open();
+    Draw(10418, {12, 12}, {108, 57});
+    ASSERT_EQ(Panel().Panel().GetObjects().size(), 1u);
+    CControl& rectangle = *Panel().Panel().GetObjects().front();
+    EXPECT_EQ(rectangle.GetRect(false), (tagRect{10, 10, 110, 60}));
+    EXPECT_EQ(Panel().Selection(), std::vector<CControl*>{&rectangle});
+    EXPECT_EQ(Panel().GetTool(), ObjectType::None);
+    EXPECT_TRUE(m_shell.projectModified);
+
+    ASSERT_TRUE(Pane().ExecuteCommand(Command::Undo));
+    EXPECT_TRUE(Panel().Panel().GetObjects().empty());
+    ASSERT_TRUE(Pane().ExecuteCommand(Command::Redo));
+    EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u);
+}
+
+TEST_F(PanelWindow, ObjectsMoveResizeAlignAndPasteAsOneStepEach)
+{
+    Open();
+    Draw(10418, {20, 20}, {80, 60});
+    Draw(10410, {200, 100}, {260, 160});
+    CControl* first = Panel().Panel().GetObjects()[0].get();
+    CControl* second = Panel().Panel().GetObjects()[1].get();
+
+    Drag({40, 40}, {62, 91});
+    EXPECT_EQ(first->GetRect(false), (tagRect{40, 70, 100, 110})) << "moved by a snapped step";
+    Drag({103, 113}, {148, 162});
+    EXPECT_EQ(first->GetRect(false), (tagRect{40, 70, 150, 160})) << "the bottom right handle";
+
+    Panel().Select({first, second});
+    Pane().Action(10252)->trigger();
+    EXPECT_EQ(first->GetRect(false).left, 200) << "the reference, selected last, stays";
+    Pane().ExecuteCommand(Command::Undo);
+    EXPECT_EQ(first->GetRect(false).left, 40);
+
+    Panel().Select({first});
+    ASSERT_TRUE(Pane().ExecuteCommand(Command::Copy));
+    ASSERT_TRUE(Pane().ExecuteCommand(Command::Paste));
+    ASSERT_EQ(Panel().Panel().GetObjects().size(), 3u);
+    const CControl& pasted = *Panel().Panel().GetObjects().back();
+    EXPECT_EQ(pasted.GetRect(false), first->GetRect(false).Translated(14, 14));
+    EXPECT_NE(pasted.GetObjectID(), first->GetObjectID());
+    Pane().ExecuteCommand(Command::Undo);
+    EXPECT_EQ(Panel().Panel().GetObjects().size(), 2u);
+
+    EXPECT_TRUE(Panel().PasteText("<document><content><item><ObjectType>Nothing</ObjectType></item></content>"
+                                  "</document>") == false);
+    EXPECT_EQ(Panel().Panel().GetObjects().size(), 2u) << "a paste that fails leaves nothing";
+    EXPECT_FALSE(Panel().History().CanRedo() && Panel().Panel().GetObjects().size() != 2u);
+}
+
+TEST_F(PanelWindow, AnEditIsKeptWhenThePaneClosesAndOpeningMarksNothing)
+{
+    Open();
+    EXPECT_FALSE(m_shell.projectModified);
+    Draw(10418, {20, 20}, {80, 60});
+    Close();
+    EXPECT_TRUE(m_data->GetXml().contains("Rectangle")) << m_data->GetXml().toStdString();
+
+    m_shell.projectModified = false;
+    Open();
+    EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_shell.projectModified);
+}
+
+TEST_F(PanelWindow, WhileMonitoringSwitchesWriteAndObjectsShowValues)
+{
+    Open();
+    DrawMachinePanel();
+    StartMonitoring();
+    EXPECT_FALSE(Panel().IsEditMode());
+    ASSERT_TRUE(m_shell.watched.contains(&Pane()));
+    EXPECT_THAT(m_shell.watched.at(&Pane()), testing::Contains(_PLCElementTag{"Y8", DataType::Bool}))
+        << "Y is numbered in octal";
+
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {180, 80});
+    EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements Y8=ON"));
+
+    m_shell.monitoring = false;
+    Pane().SetMonitorMode(false);
+    EXPECT_TRUE(Panel().IsEditMode());
+    EXPECT_FALSE(m_shell.watched.contains(&Pane()) && !m_shell.watched.at(&Pane()).empty() &&
+                 (QCoreApplication::processEvents(), m_shell.watched.contains(&Pane())));
+}
+
+TEST_F(PanelWindow, AHiddenSwitchTakesNoPress)
+{
+    Open();
+    Draw(10420, {160, 60}, {200, 100});
+    auto& toggle = Last<CToggleSwitch>();
+    toggle.WriteElementTag = "M0";
+    toggle.SetVisibleMode(true);
+    toggle.SetVisibleElementTag("M1");
+    m_shell.values[{"M1", DataType::Bool}] = "OFF";
+    StartMonitoring();
+    Panel().RefreshObjects();
+    ASSERT_FALSE(toggle.IsRuntimeVisible());
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {180, 80});
+    EXPECT_TRUE(Writes().isEmpty()) << Writes().join(", ").toStdString();
+}
+
+TEST_F(PanelWindow, TheWriteDialogRefusesWhatIsNoNumberOfTheType)
+{
+    Open();
+    Draw(10415, {240, 60}, {360, 100});
+    auto& numeric = Last<CNumeric>();
+    numeric.WriteElementTag = "D0100";
+    numeric.Format = DataFormat::INT16;
+    StartMonitoring();
+    CDialogScript dialogs;
+    for (const char* text : {"abc", "70000"}) {
+        dialogs.Expect<CDlgVisualPanelWriteElementValue>([text, &dialogs](CDlgVisualPanelWriteElementValue& dialog) {
+            EXPECT_EQ(dialog.Element(), (_PLCElementTag{"D100", DataType::Int}));
+            TypeOver(*dialog.findChild<QLineEdit*>("value"), text);
+            dialogs.Expect<QMessageBox>([](QMessageBox& box) { box.accept(); });
+            dialog.accept();
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog stays";
+            dialog.reject();
+        });
+        Panel().OpenElementWriteDialog(numeric);
+    }
+    dialogs.Expect<CDlgVisualPanelWriteElementValue>([](CDlgVisualPanelWriteElementValue& dialog) {
+        TypeOver(*dialog.findChild<QLineEdit*>("value"), "-1");
+        dialog.accept();
+    });
+    Panel().OpenElementWriteDialog(numeric);
+    EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements D100=-1"));
+}
+
+TEST(PanelWriteValue, TakesOnlyNumbersThatFitTheType)
+{
+    struct tagCase
+    {
+        const char* text;
+        DataType type;
+        std::optional<QString> value;
+    };
+    const tagCase cases[] = {
+        {"abc", DataType::Int, std::nullopt},
+        {"70000", DataType::Int, std::nullopt},
+        {"-1", DataType::Int, "-1"},
+        {"16#FFFF", DataType::Int, "-1"},
+        {"65535", DataType::Word, "65535"},
+        {"-1", DataType::Word, std::nullopt},
+        {"on", DataType::Bool, "ON"},
+        {"1", DataType::Bool, std::nullopt},
+        {"4294967295", DataType::DWord, "4294967295"},
+        {"12x", DataType::DInt, std::nullopt},
+        {"1.5", DataType::Real, "1.5"},
+        {"", DataType::Int, std::nullopt},
+    };
+    for (const tagCase& c : cases)
+        EXPECT_EQ(g_fPanelWriteValue(c.text, c.type), c.value) << c.text;
+}
+
+class PanelScreens : public PanelWindow, public testing::WithParamInterface<Language>
+{};
+
+TEST_P(PanelScreens, EditAndRunModeLookRight)
+{
+    const bool chinese = GetParam() == Language::Chinese;
+    if (chinese)
+        InstallTranslations("RERadovevuza", Language::Chinese);
+    Open();
+    DrawMachinePanel();
+    const QString suffix = chinese ? "-zh" : "";
+    SaveScreenshot(Pane(), "visual-panel-edit" + suffix);
+    m_shell.values[{"Y8", DataType::Bool}] = "ON";
+    m_shell.values[{"D100", DataType::Int}] = "1234";
+    StartMonitoring();
+    Panel().RefreshObjects();
+    Panel().repaint();
+    SaveScreenshot(Pane(), "visual-panel-run" + suffix);
+    if (chinese)
+        InstallTranslations("RERadovevuza", Language::English);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PanelScreens, testing::Values(Language::English, Language::Chinese));
+
+} // namespace
