@@ -2873,6 +2873,146 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CDlgVisualPanel</name>
+    <message>
+        <source>Panel Properties</source>
+        <translation>画面属性</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgVisualPanelGeneral</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Objects that the frame &amp;touches</source>
+        <translation>与框相交的对象(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Objects wholly &amp;inside the frame</source>
+        <translation>完全在框内的对象(&amp;I)</translation>
+    </message>
+    <message>
+        <source>%1 to %2 pixels</source>
+        <translation>%1 至 %2 像素</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation>背景(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Work space:</source>
+        <translation>工作区(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Selection &amp;frame:</source>
+        <translation>选择框(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Object captions</source>
+        <translation>对象标注</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字体:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>颜色(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Selecting with a frame takes</source>
+        <translation>框选时选中</translation>
+    </message>
+    <message>
+        <source>Panel size</source>
+        <translation>画面尺寸</translation>
+    </message>
+    <message>
+        <source>W&amp;idth (pixels):</source>
+        <translation>宽度(&amp;I)（像素）:</translation>
+    </message>
+    <message>
+        <source>&amp;Height (pixels):</source>
+        <translation>高度(&amp;H)（像素）:</translation>
+    </message>
+    <message>
+        <source>The panel&apos;s width must be %1 to %2 pixels.</source>
+        <translation>画面宽度必须在 %1 至 %2 像素之间。</translation>
+    </message>
+    <message>
+        <source>The panel&apos;s height must be %1 to %2 pixels.</source>
+        <translation>画面高度必须在 %1 至 %2 像素之间。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgVisualPanelGrid</name>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Show the &amp;grid</source>
+        <translation>显示网格(&amp;G)</translation>
+    </message>
+    <message>
+        <source>As &amp;points</source>
+        <translation>点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>As &amp;lines</source>
+        <translation>线(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Grid &amp;colour:</source>
+        <translation>网格颜色(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Snap objects to the grid</source>
+        <translation>对象对齐到网格(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Snapping</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>Snap step (pixels):</source>
+        <translation>对齐步长（像素）:</translation>
+    </message>
+    <message>
+        <source>Grid mark size (pixels):</source>
+        <translation>网格标记大小（像素）:</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgVisualPanelObject</name>
+    <message>
+        <source>Objects</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>Show object &amp;names</source>
+        <translation>显示对象名称(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Show &amp;layer numbers</source>
+        <translation>显示层号(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Show object &amp;frames</source>
+        <translation>显示对象边框(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Frame &amp;colour:</source>
+        <translation>边框颜色(&amp;C):</translation>
+    </message>
+</context>
+<context>
     <name>CDlgVisualPanelWriteElementValue</name>
     <message>
         <source>New value of %1 (%2), in PLC units:</source>
@@ -6327,6 +6467,10 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>&amp;Nudge and Size</source>
         <translation>微调位置和大小(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Panel &amp;Properties...</source>
+        <translation>画面属性(&amp;P)...</translation>
     </message>
 </context>
 <context>
