@@ -7676,6 +7676,29 @@ The project keeps the panel as it was stored before.</source>
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG 图片</translation>
+    </message>
+    <message>
+        <source>JPEG picture</source>
+        <translation>JPEG 图片</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>位图</translation>
+    </message>
+    <message>
+        <source>GIF picture</source>
+        <translation>GIF 图片</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG 矢量图</translation>
+    </message>
+</context>
+<context>
     <name>PlcCalls</name>
     <message>
         <source>The password cannot be checked, because the connection to the PLC is not open.</source>
