@@ -67,10 +67,9 @@ bool g_fLoadPictureIntoState(const QByteArray& bytes, CVisualPanelImageState& st
         state.SizeImage = image.size();
         state.PixelFormat = static_cast<quint32>(image.depth()) << 8;
         state.ImageFlags = image.hasAlphaChannel() ? CVisualPanelImageState::HasAlphaFlag : 0;
-        state.StreamData = bytes;
+        state.StreamData = bytes + QByteArray(1, '\0');
         return true;
     }
-    // An SVG is kept with a closing zero, as the panels' readers expect.
     const QByteArray svg = bytes + QByteArray(1, '\0');
     int width = 0, height = 0;
     if (!g_fGetSvgSize(svg, width, height))
@@ -86,7 +85,7 @@ bool g_fLoadPictureIntoState(const QByteArray& bytes, CVisualPanelImageState& st
 QByteArray g_fPictureFileBytes(const CVisualPanelImageState& state)
 {
     QByteArray bytes = state.StreamData;
-    if (state.MimeType.compare(QLatin1String(SvgType), Qt::CaseInsensitive) == 0 && bytes.endsWith('\0'))
+    if (bytes.endsWith('\0'))
         bytes.chop(1);
     return bytes;
 }

@@ -38,12 +38,12 @@ TEST(PictureFile, TakesEachKindByItsContent)
         EXPECT_EQ(state.GetPixelFormatSize(), bits) << mime;
         EXPECT_EQ(state.IsHasAlpha(), alpha) << mime;
         EXPECT_TRUE(state.IsValid()) << mime;
+        EXPECT_EQ(state.StreamData, bytes + QByteArray(1, '\0')) << mime;
         EXPECT_EQ(g_fPictureFileBytes(state), bytes) << mime << " saves back byte for byte";
     }
     CVisualPanelImageState svgState;
     ASSERT_TRUE(g_fLoadPictureIntoState(svg, svgState));
     EXPECT_EQ(svgState.SizeImage, QSize(30, 20));
-    EXPECT_EQ(svgState.StreamData, svg + QByteArray(1, '\0'));
 }
 
 TEST(PictureFile, RefusesWhatIsNoPictureAndKeepsTheState)
