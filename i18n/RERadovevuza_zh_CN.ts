@@ -734,6 +734,117 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
 </context>
 <context>
+    <name>CDlgImageInfoNT</name>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>所有图片 (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent colour:</source>
+        <translation>透明色(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture...</source>
+        <translation>载入图片(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;State</source>
+        <translation>状态(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete State</source>
+        <translation>删除状态(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Full name:</source>
+        <translation>全名:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>States:</source>
+        <translation>状态:</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>Size (pixels):</source>
+        <translation>尺寸（像素）:</translation>
+    </message>
+    <message>
+        <source>Bits per pixel:</source>
+        <translation>每像素位数:</translation>
+    </message>
+    <message>
+        <source>Data size:</source>
+        <translation>数据大小:</translation>
+    </message>
+    <message>
+        <source>&amp;Add State</source>
+        <translation>添加状态(&amp;A)</translation>
+    </message>
+    <message>
+        <source>State %1</source>
+        <translation>状态 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Other ID...</source>
+        <translation>其他编号(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Change ID...</source>
+        <translation>修改编号(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>保存图片(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>This state has no picture yet.</source>
+        <translation>此状态还没有图片。</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>载入图片</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2
+Choose a PNG, JPEG, BMP, GIF or SVG picture.</source>
+        <translation>无法载入 %1：%2
+请选择 PNG、JPEG、BMP、GIF 或 SVG 图片。</translation>
+    </message>
+    <message>
+        <source>it is no picture of these kinds</source>
+        <translation>它不是这些类型的图片</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2
+Choose another folder or name.</source>
+        <translation>无法把图片保存为 %1：%2
+请选择其他文件夹或名称。</translation>
+    </message>
+    <message>
+        <source>Delete state %1 and its picture?</source>
+        <translation>要删除状态 %1 及其图片吗？</translation>
+    </message>
+</context>
+<context>
     <name>CDlgImageStateID</name>
     <message>
         <source>New State</source>
