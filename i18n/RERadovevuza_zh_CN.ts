@@ -845,6 +845,119 @@ Choose another folder or name.</source>
     </message>
 </context>
 <context>
+    <name>CDlgImageManagerNT</name>
+    <message>
+        <source>Image libraries (*.flb)</source>
+        <translation>图库 (*.flb)</translation>
+    </message>
+    <message>
+        <source>&amp;Program&apos;s libraries</source>
+        <translation>程序图库(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pro&amp;ject&apos;s libraries</source>
+        <translation>工程图库(&amp;J)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>删除(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>重命名(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>导入(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>导出(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Image</source>
+        <translation>添加图片(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Images</source>
+        <translation>删除图片(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Image &amp;Properties...</source>
+        <translation>图片属性(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Image Libraries</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>State %1</source>
+        <translation>状态 %1</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>显示(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Import Image Library</source>
+        <translation>导入图库</translation>
+    </message>
+    <message>
+        <source>Export Image Library</source>
+        <translation>导出图库</translation>
+    </message>
+    <message>
+        <source>%1. %2 (images: %3)</source>
+        <translation>%1. %2（图片：%3）</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Delete the library %1 and all its images? Panels that show them show nothing there.</source>
+        <translation>要删除图库 %1 及其所有图片吗？显示这些图片的画面在相应位置将不再显示图片。</translation>
+    </message>
+    <message>
+        <source>%1 is no image library that can be read: %2</source>
+        <translation>%1 不是可读取的图库：%2</translation>
+    </message>
+    <message>
+        <source>The project already has a library %1. Import this one as %2?</source>
+        <translation>工程中已有图库 %1。要以 %2 的名称导入此图库吗？</translation>
+    </message>
+    <message>
+        <source>The library was not imported, since its name is taken. Rename the project&apos;s library %1 first.</source>
+        <translation>图库名称已被占用，未导入。请先重命名工程中的图库 %1。</translation>
+    </message>
+    <message>
+        <source>The library could not be exported to %1: %2
+Choose another folder or name.</source>
+        <translation>无法把图库导出到 %1：%2
+请选择其他文件夹或名称。</translation>
+    </message>
+    <message>
+        <source>Delete the selected images?</source>
+        <translation>要删除选中的图片吗？</translation>
+    </message>
+</context>
+<context>
     <name>CDlgImageStateID</name>
     <message>
         <source>New State</source>
