@@ -6696,6 +6696,10 @@ The project keeps the panel as it was stored before.</source>
         <source>Panel &amp;Properties...</source>
         <translation>画面属性(&amp;P)...</translation>
     </message>
+    <message>
+        <source>Image &amp;Libraries...</source>
+        <translation>图库(&amp;L)...</translation>
+    </message>
 </context>
 <context>
     <name>CWindowListDlg</name>

@@ -412,3 +412,16 @@ void CDlgImageManagerNT::accept()
         m_selectedName = image->GetFullName();
     QDialog::accept();
 }
+
+CShapeButton::Chooser g_fImageChooser(CVisualPanelResourceManager& libraries, std::function<void()> librariesChanged)
+{
+    return [&libraries, librariesChanged](const QString& current, QWidget* parent) -> std::optional<QString> {
+        CDlgImageManagerNT manager(libraries, current, parent);
+        const bool chosen = manager.exec() == QDialog::Accepted;
+        if (manager.WereLibrariesChanged() && librariesChanged)
+            librariesChanged();
+        if (!chosen)
+            return std::nullopt;
+        return manager.GetSelectedName();
+    };
+}

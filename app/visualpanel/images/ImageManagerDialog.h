@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/visualpanel/sheets/ShapeButton.h"
+
 #include <QDialog>
+
+#include <functional>
 
 class CVisualPanelImageInfo;
 class CVisualPanelImageLib;
@@ -77,3 +81,8 @@ private:
     QPushButton* m_deleteImages;
     QPushButton* m_properties;
 };
+
+/// What a property page's image button runs: the manager on the current name. Edits of the libraries stay even when
+/// the choice is cancelled, so `librariesChanged` then runs, for the caller to mark the project modified and let go of
+/// the pictures that its objects keep.
+CShapeButton::Chooser g_fImageChooser(CVisualPanelResourceManager& libraries, std::function<void()> librariesChanged);

@@ -60,6 +60,7 @@ private:
     void StepZoom(bool larger);
     void ApplyZoom(int perMille);
     void EditPanelProperties();
+    void ManageImages();
 
     void OnDataChanged(bool modified);
     void OnShowingChanged(bool showing);

@@ -1,5 +1,7 @@
 #include "app/services/Services.h"
 #include "app/services/commands/CommandTable.h"
+#include "app/visualpanel/images/ImageManagerDialog.h"
+#include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/sheets/PanelSheet.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
 
@@ -171,6 +173,7 @@ void CVisualPanelPane::CreateActions()
 
     AddAction(
         10555, tr("Panel &Properties..."), "document-properties", [this] { EditPanelProperties(); }, edit);
+    AddAction(10518, tr("Image &Libraries..."), "folder-pictures", [this] { ManageImages(); });
     AddAction(
         10279, tr("Show &Grid"), "view-grid",
         [this, &panel] {
@@ -352,7 +355,7 @@ void CVisualPanelPane::ShowContextMenu(QPoint globalPosition)
     for (const int id : {10274, 10271, 10272, 10273, 10261, 10257, 10258, 10259})
         nudge->addAction(Action(id));
     menu.addSeparator();
-    for (const int id : {10279, 10280, 10541, 10555})
+    for (const int id : {10279, 10280, 10541, 10555, 10518})
         menu.addAction(Action(id));
 
     // The objects under the pointer, from the top, so that one hidden by another can be chosen.
@@ -392,4 +395,19 @@ void CVisualPanelPane::EditPanelProperties()
     panel.ReleaseObjectResources();
     panel.RequestRepaint();
     UpdateActions();
+}
+
+void CVisualPanelPane::ManageImages()
+{
+    CVisualPanelResourceManager* libraries = g_fGetVisualPanelResourceManager(m_services.module.GetDataCenter());
+    if (!libraries)
+        return;
+    CDlgImageManagerNT manager(*libraries, {}, this);
+    manager.exec();
+    // The libraries belong to the project, and edits stay after Cancel.
+    if (manager.WereLibrariesChanged())
+        m_services.project.SetModifiedFlag(true);
+    m_panel->NotifyDataChanged(true);
+    m_panel->ReleaseObjectResources();
+    m_panel->RequestRepaint();
 }

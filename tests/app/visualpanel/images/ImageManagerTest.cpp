@@ -126,3 +126,23 @@ TEST_P(ImageManagerLooks, ShowsTheLibrariesOfBothKinds)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ImageManagerLooks, testing::Values(Language::English, Language::Chinese));
 
 } // namespace
+
+namespace {
+
+TEST_F(ImageManager, AnImageButtonHearsOfLibraryEditsEvenAfterCancel)
+{
+    int changes = 0;
+    const CShapeButton::Chooser choose = g_fImageChooser(libraries, [&changes] { ++changes; });
+    dialogs.Expect<CDlgImageManagerNT>([](CDlgImageManagerNT& manager) {
+        manager.ShowLibraries(false);
+        manager.NewLibrary();
+        manager.reject();
+    });
+    EXPECT_EQ(choose("System\\Lamps\\0", nullptr), std::nullopt);
+    EXPECT_EQ(changes, 1);
+    dialogs.Expect<CDlgImageManagerNT>([](CDlgImageManagerNT& manager) { manager.accept(); });
+    EXPECT_EQ(choose("System\\Lamps\\1", nullptr), QString("System\\Lamps\\1"));
+    EXPECT_EQ(changes, 1);
+}
+
+} // namespace

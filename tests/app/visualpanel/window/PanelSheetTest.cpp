@@ -1,8 +1,10 @@
 #include "app/visualpanel/sheets/PanelSheet.h"
+#include "app/visualpanel/images/ImageManagerDialog.h"
 #include "app/visualpanel/sheets/ColorButton.h"
 #include "app/visualpanel/window/VisualPanelFeature.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
 #include "datamodel/core/panel/VisualPanelData.h"
+#include "datamodel/core/panel/VisualPanelResourceManager.h"
 #include "platform/Language.h"
 #include "tests/app/support/FakeServices.h"
 #include "tests/support/DialogScript.h"
@@ -25,6 +27,7 @@ class PanelSheet : public testing::Test
 protected:
     PanelSheet()
     {
+        m_shell.dataCenter.SetVisualPanelResourceManager(&m_images);
         RegisterVisualPanels(m_shell.registry, m_shell.services);
         tagFileProp item;
         item.FileType = FileType::VisualPanel;
@@ -60,6 +63,7 @@ protected:
     }
 
     CFakeServices m_shell;
+    CVisualPanelResourceManager m_images;
     std::shared_ptr<CVisualPanelData> m_data = std::make_shared<CVisualPanelData>();
     std::unique_ptr<CQLDockablePane> m_pane;
     CDialogScript m_dialogs;
@@ -135,6 +139,20 @@ TEST_F(PanelSheet, ObjectFramesHideTheirColourWhenSwitchedOff)
     EXPECT_FALSE(Settings().ShowVirtualBorder);
 }
 
+TEST_F(PanelSheet, LibrariesMadeInTheImageManagerMarkTheProjectEvenAfterCancel)
+{
+    m_shell.projectModified = false;
+    m_dialogs.Expect<CDlgImageManagerNT>([](CDlgImageManagerNT& manager) {
+        ShowAndActivate(manager);
+        manager.ShowLibraries(false);
+        manager.NewLibrary();
+        manager.reject();
+    });
+    Pane().Action(10518)->trigger();
+    EXPECT_TRUE(m_dialogs.Finished());
+    EXPECT_TRUE(m_shell.projectModified);
+}
+
 class PanelSheetLooks : public PanelSheet, public testing::WithParamInterface<Language>
 {
 public:
@@ -151,6 +169,12 @@ TEST_P(PanelSheetLooks, EveryPageShowsWhole)
             SaveScreenshot(sheet, QString("panel_sheet_%1_%2").arg(name, language));
         }
     });
+    m_dialogs.Expect<CDlgImageManagerNT>([&](CDlgImageManagerNT& manager) {
+        ShowAndActivate(manager);
+        SaveScreenshot(manager, "panel_image_manager_" + language);
+        manager.reject();
+    });
+    Pane().Action(10518)->trigger();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PanelSheetLooks, testing::Values(Language::English, Language::Chinese));
