@@ -965,6 +965,10 @@ Choose another folder or name.</source>
         <source>Delete state %1 and its picture?</source>
         <translation>要删除状态 %1 及其图片吗？</translation>
     </message>
+    <message>
+        <source>Click the picture to take the colour under the pointer as its transparent colour.</source>
+        <translation>单击图片，把指针下的颜色设为透明色。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgImageManagerNT</name>

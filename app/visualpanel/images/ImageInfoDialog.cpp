@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -137,11 +138,11 @@ CDlgImageInfoNT::CDlgImageInfoNT(CVisualPanelImageInfo& image, bool readOnly, QW
             state->Transparent = checked;
         ShowTransparency();
     });
-    connect(m_transparentColor, &CXColorButton::ColorPicked, this, [this](tagColor color) {
-        if (CVisualPanelImageState* state = CurrentState())
-            state->TransparentColor = color;
-        ShowTransparency();
-    });
+    connect(m_transparentColor, &CXColorButton::ColorPicked, this, &CDlgImageInfoNT::ApplyTransparentColor);
+    if (!readOnly) {
+        m_picture->installEventFilter(this);
+        m_picture->setToolTip(tr("Click the picture to take the colour under the pointer as its transparent colour."));
+    }
 
     FillStates(m_image.GetStates().empty() ? -1 : m_image.GetStates().begin()->first);
     m_name->setFocus();
@@ -264,6 +265,25 @@ void CDlgImageInfoNT::ShowTransparency()
         return;
     m_colorText->setText(ColorText(state->TransparentColor));
     m_picture->SetTransparentColor(keyed && state->Transparent ? std::optional(state->TransparentColor) : std::nullopt);
+}
+
+void CDlgImageInfoNT::ApplyTransparentColor(tagColor color)
+{
+    m_transparentColor->SetColor(color);
+    if (CVisualPanelImageState* state = CurrentState())
+        state->TransparentColor = color;
+    ShowTransparency();
+}
+
+bool CDlgImageInfoNT::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_picture && event->type() == QEvent::MouseButtonPress && !m_readOnly &&
+        m_transparentColor->isVisible()) {
+        const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+        ApplyTransparentColor(m_picture->GetPixel(point.x(), point.y()));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CDlgImageInfoNT::ChoosePictureFile()

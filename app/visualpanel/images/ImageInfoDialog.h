@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Color.h"
+
 #include <QDialog>
 
 class CPictureCtrl;
@@ -38,7 +40,12 @@ public:
 
     void accept() override;
 
+protected:
+    /// A click on the picture picks its transparent colour.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void ApplyTransparentColor(tagColor color);
     QWidget* CreateProperties();
     QMenu* CreateStateMenu();
     CVisualPanelImageState* CurrentState() const;

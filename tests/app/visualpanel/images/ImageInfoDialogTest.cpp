@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -122,6 +123,20 @@ TEST_F(ImageInfo, ReadOnlyChangesNothing)
     EXPECT_EQ(image.GetStates().size(), 1u);
     EXPECT_FALSE(image.GetState(0)->IsValid());
     EXPECT_TRUE(Child<QPushButton>(dialog, "loadPicture").isHidden());
+}
+
+TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOne)
+{
+    image.AddState(0);
+    CDlgImageInfoNT dialog(image, false);
+    dialog.LoadPicture(Write("red.png", Png(Qt::red, false)));
+    ShowAndActivate(dialog);
+    Child<QCheckBox>(dialog, "transparent").click();
+    EXPECT_TRUE(image.GetState(0)->Transparent);
+    QWidget& picture = Child<QWidget>(dialog, "picture");
+    picture.repaint();
+    QTest::mouseClick(&picture, Qt::LeftButton, {}, picture.rect().center());
+    EXPECT_EQ(image.GetState(0)->TransparentColor, tagColor::FromRgb(255, 0, 0));
 }
 
 class ImageInfoLooks : public ImageInfo, public testing::WithParamInterface<Language>
