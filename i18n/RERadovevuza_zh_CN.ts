@@ -28,6 +28,33 @@
     </message>
 </context>
 <context>
+    <name>CAlignmentToolBar</name>
+    <message>
+        <source>Bottom</source>
+        <translation>底端对齐</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>水平居中</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>垂直居中</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>顶端对齐</translation>
+    </message>
+</context>
+<context>
     <name>CAutoSaveFields</name>
     <message>
         <source>Save a &amp;backup copy every</source>
@@ -467,6 +494,35 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgChangeLibraryName</name>
+    <message>
+        <source>Library Name</source>
+        <translation>图库名称</translation>
+    </message>
+    <message>
+        <source>&amp;Renumber Images</source>
+        <translation>重新编号图片(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Gives the images of the library the numbers 0, 1, 2 and on, in their order</source>
+        <translation>按现有顺序把图库中的图片依次编号为 0、1、2……</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Please enter a name that no other library of the project has.</source>
+        <translation>请输入一个与工程中其他图库均不相同的名称。</translation>
+    </message>
+    <message>
+        <source>Number the images of this library 0, 1, 2 and on?
+Panel objects that show an image of it keep the old number and may then show another image or none.</source>
+        <translation>要把此图库的图片依次编号为 0、1、2……吗？
+显示其中图片的画面对象仍使用原编号，之后可能显示别的图片或不显示图片。</translation>
+    </message>
+</context>
+<context>
     <name>CDlgChooseBackupFile</name>
     <message>
         <source>Recover Project</source>
@@ -733,6 +789,25 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgElementAddressCtrl</name>
+    <message>
+        <source>The PLC element, such as M0 or D100</source>
+        <translation>PLC 元件，例如 M0 或 D100</translation>
+    </message>
+    <message>
+        <source>The type in which the element is read</source>
+        <translation>读取该元件所用的数据类型</translation>
+    </message>
+    <message>
+        <source>The element is accepted</source>
+        <translation>元件有效</translation>
+    </message>
+    <message>
+        <source>No element of an accepted type</source>
+        <translation>没有可接受类型的元件</translation>
+    </message>
+</context>
+<context>
     <name>CDlgEthIPSetPort</name>
     <message>
         <source>The PLC does not reply. Check its power and the cable.</source>
@@ -796,6 +871,257 @@ Size: %3</source>
     <message>
         <source>empty</source>
         <translation>空</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgImageInfoNT</name>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>所有图片 (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent colour:</source>
+        <translation>透明色(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture...</source>
+        <translation>载入图片(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;State</source>
+        <translation>状态(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete State</source>
+        <translation>删除状态(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Full name:</source>
+        <translation>全名:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>States:</source>
+        <translation>状态:</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>Size (pixels):</source>
+        <translation>尺寸（像素）:</translation>
+    </message>
+    <message>
+        <source>Bits per pixel:</source>
+        <translation>每像素位数:</translation>
+    </message>
+    <message>
+        <source>Data size:</source>
+        <translation>数据大小:</translation>
+    </message>
+    <message>
+        <source>&amp;Add State</source>
+        <translation>添加状态(&amp;A)</translation>
+    </message>
+    <message>
+        <source>State %1</source>
+        <translation>状态 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Other ID...</source>
+        <translation>其他编号(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Change ID...</source>
+        <translation>修改编号(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>保存图片(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>This state has no picture yet.</source>
+        <translation>此状态还没有图片。</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>载入图片</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2
+Choose a PNG, JPEG, BMP, GIF or SVG picture.</source>
+        <translation>无法载入 %1：%2
+请选择 PNG、JPEG、BMP、GIF 或 SVG 图片。</translation>
+    </message>
+    <message>
+        <source>it is no picture of these kinds</source>
+        <translation>它不是这些类型的图片</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2
+Choose another folder or name.</source>
+        <translation>无法把图片保存为 %1：%2
+请选择其他文件夹或名称。</translation>
+    </message>
+    <message>
+        <source>Delete state %1 and its picture?</source>
+        <translation>要删除状态 %1 及其图片吗？</translation>
+    </message>
+    <message>
+        <source>Click the picture to take the colour under the pointer as its transparent colour.</source>
+        <translation>单击图片，把指针下的颜色设为透明色。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgImageManagerNT</name>
+    <message>
+        <source>Image libraries (*.flb)</source>
+        <translation>图库 (*.flb)</translation>
+    </message>
+    <message>
+        <source>&amp;Program&apos;s libraries</source>
+        <translation>程序图库(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pro&amp;ject&apos;s libraries</source>
+        <translation>工程图库(&amp;J)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>删除(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>重命名(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>导入(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>导出(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Image</source>
+        <translation>添加图片(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Images</source>
+        <translation>删除图片(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Image &amp;Properties...</source>
+        <translation>图片属性(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Image Libraries</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>State %1</source>
+        <translation>状态 %1</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>显示(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Import Image Library</source>
+        <translation>导入图库</translation>
+    </message>
+    <message>
+        <source>Export Image Library</source>
+        <translation>导出图库</translation>
+    </message>
+    <message>
+        <source>%1. %2 (images: %3)</source>
+        <translation>%1. %2（图片：%3）</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Delete the library %1 and all its images? Panels that show them show nothing there.</source>
+        <translation>要删除图库 %1 及其所有图片吗？显示这些图片的画面在相应位置将不再显示图片。</translation>
+    </message>
+    <message>
+        <source>%1 is no image library that can be read: %2</source>
+        <translation>%1 不是可读取的图库：%2</translation>
+    </message>
+    <message>
+        <source>The project already has a library %1. Import this one as %2?</source>
+        <translation>工程中已有图库 %1。要以 %2 的名称导入此图库吗？</translation>
+    </message>
+    <message>
+        <source>The library was not imported, since its name is taken. Rename the project&apos;s library %1 first.</source>
+        <translation>图库名称已被占用，未导入。请先重命名工程中的图库 %1。</translation>
+    </message>
+    <message>
+        <source>The library could not be exported to %1: %2
+Choose another folder or name.</source>
+        <translation>无法把图库导出到 %1：%2
+请选择其他文件夹或名称。</translation>
+    </message>
+    <message>
+        <source>Delete the selected images?</source>
+        <translation>要删除选中的图片吗？</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgImageStateID</name>
+    <message>
+        <source>New State</source>
+        <translation>新建状态</translation>
+    </message>
+    <message>
+        <source>State ID</source>
+        <translation>状态编号</translation>
+    </message>
+    <message>
+        <source>State &amp;ID (0 to %1):</source>
+        <translation>状态编号(&amp;I)（0 至 %1）:</translation>
+    </message>
+    <message>
+        <source>Please enter a state ID from 0 to %1.</source>
+        <translation>请输入 0 至 %1 之间的状态编号。</translation>
+    </message>
+    <message>
+        <source>The image already has a state %1. Please enter another ID.</source>
+        <translation>该图片已有状态 %1，请输入其他编号。</translation>
     </message>
 </context>
 <context>
@@ -3045,6 +3371,13 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CDlgTabSheet</name>
+    <message>
+        <source>%1 (%2) Properties</source>
+        <translation>%1（%2）属性</translation>
+    </message>
+</context>
+<context>
     <name>CDlgUpload</name>
     <message>
         <source>Checking the upload password</source>
@@ -3100,6 +3433,146 @@ An empty new password removes the protection.</source>
     <message>
         <source>The typed code is not the one shown. Type it again, or cancel.</source>
         <translation>输入的验证码不正确。请重新输入或取消。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgVisualPanel</name>
+    <message>
+        <source>Panel Properties</source>
+        <translation>画面属性</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgVisualPanelGeneral</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Objects that the frame &amp;touches</source>
+        <translation>与框相交的对象(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Objects wholly &amp;inside the frame</source>
+        <translation>完全在框内的对象(&amp;I)</translation>
+    </message>
+    <message>
+        <source>%1 to %2 pixels</source>
+        <translation>%1 至 %2 像素</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation>背景(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Work space:</source>
+        <translation>工作区(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Selection &amp;frame:</source>
+        <translation>选择框(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Object captions</source>
+        <translation>对象标注</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字体:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>颜色(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Selecting with a frame takes</source>
+        <translation>框选时选中</translation>
+    </message>
+    <message>
+        <source>Panel size</source>
+        <translation>画面尺寸</translation>
+    </message>
+    <message>
+        <source>W&amp;idth (pixels):</source>
+        <translation>宽度(&amp;I)（像素）:</translation>
+    </message>
+    <message>
+        <source>&amp;Height (pixels):</source>
+        <translation>高度(&amp;H)（像素）:</translation>
+    </message>
+    <message>
+        <source>The panel&apos;s width must be %1 to %2 pixels.</source>
+        <translation>画面宽度必须在 %1 至 %2 像素之间。</translation>
+    </message>
+    <message>
+        <source>The panel&apos;s height must be %1 to %2 pixels.</source>
+        <translation>画面高度必须在 %1 至 %2 像素之间。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgVisualPanelGrid</name>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Show the &amp;grid</source>
+        <translation>显示网格(&amp;G)</translation>
+    </message>
+    <message>
+        <source>As &amp;points</source>
+        <translation>点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>As &amp;lines</source>
+        <translation>线(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Grid &amp;colour:</source>
+        <translation>网格颜色(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Snap objects to the grid</source>
+        <translation>对象对齐到网格(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Snapping</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>Snap step (pixels):</source>
+        <translation>对齐步长（像素）:</translation>
+    </message>
+    <message>
+        <source>Grid mark size (pixels):</source>
+        <translation>网格标记大小（像素）:</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgVisualPanelObject</name>
+    <message>
+        <source>Objects</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>Show object &amp;names</source>
+        <translation>显示对象名称(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Show &amp;layer numbers</source>
+        <translation>显示层号(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Show object &amp;frames</source>
+        <translation>显示对象边框(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Frame &amp;colour:</source>
+        <translation>边框颜色(&amp;C):</translation>
     </message>
 </context>
 <context>
@@ -3204,6 +3677,17 @@ An empty new password removes the protection.</source>
     <message>
         <source>Replace</source>
         <translation>替换</translation>
+    </message>
+</context>
+<context>
+    <name>CFontStyleButton</name>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>字体(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
     </message>
 </context>
 <context>
@@ -6652,6 +7136,13 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CShapeButton</name>
+    <message>
+        <source>&amp;Image...</source>
+        <translation>图片(&amp;I)...</translation>
+    </message>
+</context>
+<context>
     <name>CSplashWnd</name>
     <message>
         <source>Programming for QL series PLCs</source>
@@ -7394,6 +7885,14 @@ The project keeps the panel as it was stored before.</source>
         <source>&amp;Nudge and Size</source>
         <translation>微调位置和大小(&amp;N)</translation>
     </message>
+    <message>
+        <source>Panel &amp;Properties...</source>
+        <translation>画面属性(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Image &amp;Libraries...</source>
+        <translation>图库(&amp;L)...</translation>
+    </message>
 </context>
 <context>
     <name>CWindowListDlg</name>
@@ -7504,6 +8003,17 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>Instructions</source>
         <translation>指令</translation>
+    </message>
+</context>
+<context>
+    <name>CXColorButton</name>
+    <message>
+        <source>Other...</source>
+        <translation>其他...</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>颜色</translation>
     </message>
 </context>
 <context>
@@ -8628,6 +9138,29 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>None</source>
         <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG 图片</translation>
+    </message>
+    <message>
+        <source>JPEG picture</source>
+        <translation>JPEG 图片</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>位图</translation>
+    </message>
+    <message>
+        <source>GIF picture</source>
+        <translation>GIF 图片</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG 矢量图</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,8 @@ private:
     void ShowContextMenu(QPoint globalPosition);
     void StepZoom(bool larger);
     void ApplyZoom(int perMille);
+    void EditPanelProperties();
+    void ManageImages();
 
     void OnDataChanged(bool modified);
     void OnShowingChanged(bool showing);

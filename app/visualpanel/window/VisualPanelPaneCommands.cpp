@@ -1,5 +1,8 @@
 #include "app/services/Services.h"
 #include "app/services/commands/CommandTable.h"
+#include "app/visualpanel/images/ImageManagerDialog.h"
+#include "app/visualpanel/model/ElementTag.h"
+#include "app/visualpanel/sheets/PanelSheet.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
 
 #include <QApplication>
@@ -168,6 +171,9 @@ void CVisualPanelPane::CreateActions()
     for (const tagKey& key : keys)
         AddAction(key.command, tr(key.text), {}, key.run, selected(1), {}, key.key);
 
+    AddAction(
+        10555, tr("Panel &Properties..."), "document-properties", [this] { EditPanelProperties(); }, edit);
+    AddAction(10518, tr("Image &Libraries..."), "folder-pictures", [this] { ManageImages(); });
     AddAction(
         10279, tr("Show &Grid"), "view-grid",
         [this, &panel] {
@@ -349,7 +355,7 @@ void CVisualPanelPane::ShowContextMenu(QPoint globalPosition)
     for (const int id : {10274, 10271, 10272, 10273, 10261, 10257, 10258, 10259})
         nudge->addAction(Action(id));
     menu.addSeparator();
-    for (const int id : {10279, 10280, 10541})
+    for (const int id : {10279, 10280, 10541, 10555, 10518})
         menu.addAction(Action(id));
 
     // The objects under the pointer, from the top, so that one hidden by another can be chosen.
@@ -374,4 +380,34 @@ void CVisualPanelPane::ShowContextMenu(QPoint globalPosition)
         });
     }
     menu.exec(globalPosition);
+}
+
+void CVisualPanelPane::EditPanelProperties()
+{
+    CVisualPanel& panel = *m_panel;
+    CDlgVisualPanel sheet(
+        panel.Panel(), [&panel](QSize size) { panel.SetPanelSize(size.width(), size.height()); }, this);
+    sheet.exec();
+    // Pages that were applied before a refusal have written as well, so the panel takes the settings either way.
+    for (const auto& object : panel.Panel().GetObjects())
+        object->SetBoundingBox(object->GetRect(false), true);
+    panel.NotifyDataChanged(true);
+    panel.ReleaseObjectResources();
+    panel.RequestRepaint();
+    UpdateActions();
+}
+
+void CVisualPanelPane::ManageImages()
+{
+    CVisualPanelResourceManager* libraries = g_fGetVisualPanelResourceManager(m_services.module.GetDataCenter());
+    if (!libraries)
+        return;
+    CDlgImageManagerNT manager(*libraries, {}, this);
+    manager.exec();
+    // The libraries belong to the project, and edits stay after Cancel.
+    if (manager.WereLibrariesChanged())
+        m_services.project.SetModifiedFlag(true);
+    m_panel->NotifyDataChanged(true);
+    m_panel->ReleaseObjectResources();
+    m_panel->RequestRepaint();
 }

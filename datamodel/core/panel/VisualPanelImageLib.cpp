@@ -106,6 +106,19 @@ bool CVisualPanelImageLib::ChangeImageIndex(int oldIndex, int newIndex)
     return image != nullptr;
 }
 
+void CVisualPanelImageLib::RenumberImages()
+{
+    MakeSureLoad();
+    std::vector<int> indexes;
+    for (const auto& [index, image] : m_images)
+        indexes.push_back(index);
+    // In ascending order every new index is at most the old one, and already free.
+    for (int position = 0; position < static_cast<int>(indexes.size()); ++position) {
+        if (indexes[position] != position)
+            ChangeImageIndex(indexes[position], position);
+    }
+}
+
 bool CVisualPanelImageLib::LoadFromFLB(const QString& path, QString* error)
 {
     if (!ReadImages(path, error))

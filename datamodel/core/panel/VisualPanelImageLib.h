@@ -34,6 +34,8 @@ public:
     void DeleteImage(int index);
     /// False when there is no such image, or another one has the new index.
     bool ChangeImageIndex(int oldIndex, int newIndex);
+    /// Gives the images the indexes 0, 1, 2 and on in their order. Panels that name an image keep the old name.
+    void RenumberImages();
 
     /// Names the library after the file, when the path has a folder. After a failure the library is as it was.
     bool LoadFromFLB(const QString& path, QString* error = nullptr);

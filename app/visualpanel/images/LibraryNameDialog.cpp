@@ -1,0 +1,69 @@
+#include "app/visualpanel/images/LibraryNameDialog.h"
+
+#include "datamodel/core/panel/VisualPanelResourceManager.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CDlgChangeLibraryName::CDlgChangeLibraryName(CVisualPanelImageLib& library,
+                                             const CVisualPanelResourceManager& libraries, QWidget* parent)
+    : QDialog(parent), m_library(library), m_libraries(libraries), m_name(new QLineEdit(library.Name))
+{
+    setWindowTitle(tr("Library Name"));
+    m_name->setObjectName("libraryName");
+    m_name->setMinimumWidth(260);
+    m_name->setFocus();
+    m_name->setCursorPosition(m_name->text().size());
+
+    auto* renumber = new QPushButton(tr("&Renumber Images"));
+    renumber->setObjectName("renumber");
+    renumber->setAutoDefault(false);
+    renumber->setToolTip(tr("Gives the images of the library the numbers 0, 1, 2 and on, in their order"));
+    connect(renumber, &QPushButton::clicked, this, &CDlgChangeLibraryName::Renumber);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgChangeLibraryName::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgChangeLibraryName::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Name:"), m_name);
+    form->addRow({}, renumber);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CDlgChangeLibraryName::accept()
+{
+    const QString name = m_name->text().trimmed();
+    bool taken = name.isEmpty();
+    for (const auto& other : m_libraries.GetLibraries()) {
+        if (!other->IsSystem() && other.get() != &m_library && other->Name.compare(name, Qt::CaseInsensitive) == 0)
+            taken = true;
+    }
+    if (taken) {
+        QMessageBox box(QMessageBox::NoIcon, windowTitle(),
+                        tr("Please enter a name that no other library of the project has."), QMessageBox::Ok, this);
+        box.exec();
+        m_name->setFocus();
+        return;
+    }
+    m_library.Name = name;
+    QDialog::accept();
+}
+
+void CDlgChangeLibraryName::Renumber()
+{
+    const auto answer = QMessageBox::warning(
+        this, windowTitle(),
+        tr("Number the images of this library 0, 1, 2 and on?\nPanel objects that show an image of it keep the old "
+           "number and may then show another image or none."),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        m_library.RenumberImages();
+}

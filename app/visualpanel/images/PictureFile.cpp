@@ -1,0 +1,91 @@
+#include "app/visualpanel/images/PictureFile.h"
+
+#include "app/framework/pictures/ImageDecoder.h"
+#include "datamodel/core/panel/VisualPanelImageInfo.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace {
+
+constexpr const char* SvgType = "image/svg+xml";
+
+const tagPictureType PictureTypes[] = {
+    {"image/png", QT_TRANSLATE_NOOP("PictureFile", "PNG picture"), {"png"}},
+    {"image/jpeg", QT_TRANSLATE_NOOP("PictureFile", "JPEG picture"), {"jpg", "jpeg", "jpe"}},
+    {"image/bmp", QT_TRANSLATE_NOOP("PictureFile", "Bitmap"), {"bmp", "dib"}},
+    {"image/gif", QT_TRANSLATE_NOOP("PictureFile", "GIF picture"), {"gif"}},
+    {SvgType, QT_TRANSLATE_NOOP("PictureFile", "SVG drawing"), {"svg"}},
+};
+
+/// The MIME type of a format that QImageReader names.
+const char* MimeTypeOfFormat(const QByteArray& format)
+{
+    const std::pair<const char*, const char*> formats[] = {{"png", "image/png"},
+                                                           {"jpeg", "image/jpeg"},
+                                                           {"jpg", "image/jpeg"},
+                                                           {"bmp", "image/bmp"},
+                                                           {"gif", "image/gif"}};
+    for (const auto& [name, mime] : formats) {
+        if (format == name)
+            return mime;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::span<const tagPictureType> g_fPictureTypes()
+{
+    return PictureTypes;
+}
+
+const tagPictureType* g_fFindPictureType(const QString& mimeType)
+{
+    for (const tagPictureType& type : PictureTypes) {
+        if (mimeType.compare(QLatin1String(type.mimeType), Qt::CaseInsensitive) == 0)
+            return &type;
+    }
+    return nullptr;
+}
+
+bool g_fLoadPictureIntoState(const QByteArray& bytes, CVisualPanelImageState& state)
+{
+    if (bytes.isEmpty())
+        return false;
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const char* mime = MimeTypeOfFormat(reader.format());
+    if (mime) {
+        const QImage image = reader.read();
+        if (image.isNull())
+            return false;
+        state.MimeType = QString::fromLatin1(mime);
+        state.SizeImage = image.size();
+        state.PixelFormat = static_cast<quint32>(image.depth()) << 8;
+        state.ImageFlags = image.hasAlphaChannel() ? CVisualPanelImageState::HasAlphaFlag : 0;
+        state.StreamData = bytes + QByteArray(1, '\0');
+        return true;
+    }
+    const QByteArray svg = bytes + QByteArray(1, '\0');
+    int width = 0, height = 0;
+    if (!g_fGetSvgSize(svg, width, height))
+        return false;
+    state.MimeType = QString::fromLatin1(SvgType);
+    state.SizeImage = {width, height};
+    state.PixelFormat = 32 << 8;
+    state.ImageFlags = CVisualPanelImageState::HasAlphaFlag;
+    state.StreamData = svg;
+    return true;
+}
+
+QByteArray g_fPictureFileBytes(const CVisualPanelImageState& state)
+{
+    QByteArray bytes = state.StreamData;
+    if (bytes.endsWith('\0'))
+        bytes.chop(1);
+    return bytes;
+}

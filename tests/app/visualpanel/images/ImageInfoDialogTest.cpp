@@ -1,0 +1,163 @@
+#include "app/visualpanel/images/ImageInfoDialog.h"
+
+#include "datamodel/core/panel/VisualPanelResourceManager.h"
+#include "platform/Files.h"
+#include "platform/Language.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/Widgets.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray Png(QColor color, bool alpha)
+{
+    QImage image(24, 16, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+const QByteArray Svg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><circle cx="20" cy="15" r="10" fill="red"/></svg>)";
+
+struct ImageInfo : testing::Test
+{
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(WriteFileSafely(path, bytes));
+        return path;
+    }
+
+    QTemporaryDir folder;
+    CVisualPanelImageLib library;
+    CVisualPanelImageInfo& image = *library.AddImage(0);
+    CDialogScript dialogs;
+};
+
+TEST_F(ImageInfo, PicturesLoadIntoStatesAndSaveBackByteForByte)
+{
+    image.AddState(0);
+    image.AddState(1);
+    CDlgImageInfoNT dialog(image, false);
+    dialog.LoadPicture(Write("LAMP.PNG", Png(Qt::green, false)));
+    EXPECT_EQ(Child<QLineEdit>(dialog, "imageName").text(), "LAMP") << "the first state names the image";
+    Child<QListWidget>(dialog, "states").setCurrentRow(1);
+    dialog.LoadPicture(Write("other.svg", Svg));
+    EXPECT_EQ(Child<QLineEdit>(dialog, "imageName").text(), "LAMP");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "bitsPerPixel").text(), "32");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "pictureSize").text(), "40 x 30");
+    EXPECT_TRUE(Child<QCheckBox>(dialog, "transparent").isHidden()) << "an SVG has alpha of its own";
+
+    dialog.SavePicture(folder.filePath("saved.svg"));
+    EXPECT_EQ(ReadWholeFile(folder.filePath("saved.svg"), FileBound::Picture), Svg);
+    Child<QListWidget>(dialog, "states").setCurrentRow(0);
+    dialog.SavePicture(folder.filePath("saved.png"));
+    EXPECT_EQ(ReadWholeFile(folder.filePath("saved.png"), FileBound::Picture), Png(Qt::green, false));
+    EXPECT_EQ(image.GetState(0)->StreamData.size(), Png(Qt::green, false).size() + 1);
+    dialog.accept();
+    EXPECT_EQ(image.Name, "LAMP");
+}
+
+TEST_F(ImageInfo, ADamagedPictureOrAnUnwritableFileIsReportedAndChangesNothing)
+{
+    image.AddState(0);
+    CDlgImageInfoNT dialog(image, false);
+    dialog.LoadPicture(Write("good.png", Png(Qt::blue, false)));
+    const CVisualPanelImageState before = *image.GetState(0);
+    QByteArray damaged = Png(Qt::red, false);
+    damaged.truncate(40);
+    for (const QByteArray& junk : {QByteArray("junk"), damaged}) {
+        dialogs.ExpectMessage("could not be loaded");
+        dialog.LoadPicture(Write("bad.png", junk));
+        EXPECT_EQ(*image.GetState(0), before);
+    }
+    dialogs.ExpectMessage("could not be saved");
+    dialog.SavePicture(folder.filePath("no/such/folder/x.png"));
+    EXPECT_TRUE(dialogs.Finished());
+}
+
+TEST_F(ImageInfo, StatesAreAddedInOrderDeletedAndRenumbered)
+{
+    image.AddState(0);
+    image.AddState(2);
+    CDlgImageInfoNT dialog(image, false);
+    dialog.AddState(1);
+    auto& states = Child<QListWidget>(dialog, "states");
+    ASSERT_EQ(states.count(), 3);
+    EXPECT_EQ(states.item(1)->text(), "State 1");
+    EXPECT_EQ(dialog.GetCurrentStateID(), 1);
+
+    dialogs.ExpectMessage("Delete state 1", QMessageBox::Yes);
+    dialog.DeleteState();
+    EXPECT_FALSE(image.GetState(1));
+    EXPECT_EQ(dialog.GetCurrentStateID(), 2) << "the state at the same place is shown";
+
+    dialogs.Expect<QDialog>([](QDialog& ask) {
+        Child<QLineEdit>(ask, "stateId").setText("7");
+        ask.accept();
+    });
+    dialog.ChangeStateID();
+    EXPECT_TRUE(image.GetState(7));
+    EXPECT_FALSE(image.GetState(2));
+    EXPECT_EQ(dialog.GetCurrentStateID(), 7);
+    EXPECT_TRUE(dialogs.Finished());
+}
+
+TEST_F(ImageInfo, ReadOnlyChangesNothing)
+{
+    image.AddState(0);
+    CDlgImageInfoNT dialog(image, true);
+    dialog.AddState(3);
+    dialog.LoadPicture(Write("a.png", Png(Qt::red, false)));
+    EXPECT_EQ(image.GetStates().size(), 1u);
+    EXPECT_FALSE(image.GetState(0)->IsValid());
+    EXPECT_TRUE(Child<QPushButton>(dialog, "loadPicture").isHidden());
+}
+
+TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOne)
+{
+    image.AddState(0);
+    CDlgImageInfoNT dialog(image, false);
+    dialog.LoadPicture(Write("red.png", Png(Qt::red, false)));
+    ShowAndActivate(dialog);
+    Child<QCheckBox>(dialog, "transparent").click();
+    EXPECT_TRUE(image.GetState(0)->Transparent);
+    QWidget& picture = Child<QWidget>(dialog, "picture");
+    picture.repaint();
+    QTest::mouseClick(&picture, Qt::LeftButton, {}, picture.rect().center());
+    EXPECT_EQ(image.GetState(0)->TransparentColor, tagColor::FromRgb(255, 0, 0));
+}
+
+class ImageInfoLooks : public ImageInfo, public testing::WithParamInterface<Language>
+{
+public:
+    ImageInfoLooks() { InstallTranslations("RERadovevuza", GetParam()); }
+    ~ImageInfoLooks() override { InstallTranslations("RERadovevuza", Language::English); }
+};
+
+TEST_P(ImageInfoLooks, ShowsAStateWithItsPictureAndTransparency)
+{
+    library.Name = "Mine";
+    image.AddState(0);
+    image.AddState(1);
+    CDlgImageInfoNT dialog(image, false);
+    dialog.LoadPicture(Write("Valve.png", Png(Qt::darkCyan, false)));
+    Child<QCheckBox>(dialog, "transparent").click();
+    ShowAndActivate(dialog);
+    SaveScreenshot(dialog, GetParam() == Language::Chinese ? "image_info_zh" : "image_info_en");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ImageInfoLooks, testing::Values(Language::English, Language::Chinese));
+
+} // namespace

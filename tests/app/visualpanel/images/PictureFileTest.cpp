@@ -1,0 +1,100 @@
+#include "app/visualpanel/images/PictureFile.h"
+#include "app/framework/pictures/ImageDecoder.h"
+
+#include "datamodel/core/panel/VisualPanelResourceManager.h"
+#include "tests/support/Widgets.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+namespace {
+
+QByteArray Encoded(const char* format, bool alpha)
+{
+    QImage image(6, 4, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(alpha ? qRgba(255, 0, 0, 128) : qRgb(0, 0, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format)) << format;
+    return bytes;
+}
+
+TEST(PictureFile, TakesEachKindByItsContent)
+{
+    const QByteArray svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20"><rect width="9" height="9"/></svg>)";
+    const std::tuple<QByteArray, const char*, int, bool> cases[] = {
+        {Encoded("PNG", true), "image/png", 32, true},
+        {Encoded("PNG", false), "image/png", 32, false},
+        {Encoded("JPEG", false), "image/jpeg", 32, false},
+        {Encoded("BMP", false), "image/bmp", 32, false},
+        {svg, "image/svg+xml", 32, true},
+    };
+    for (const auto& [bytes, mime, bits, alpha] : cases) {
+        CVisualPanelImageState state;
+        ASSERT_TRUE(g_fLoadPictureIntoState(bytes, state)) << mime;
+        EXPECT_EQ(state.MimeType, mime);
+        EXPECT_EQ(state.GetPixelFormatSize(), bits) << mime;
+        EXPECT_EQ(state.IsHasAlpha(), alpha) << mime;
+        EXPECT_TRUE(state.IsValid()) << mime;
+        EXPECT_EQ(state.StreamData, bytes + QByteArray(1, '\0')) << mime;
+        EXPECT_EQ(g_fPictureFileBytes(state), bytes) << mime << " saves back byte for byte";
+    }
+    CVisualPanelImageState svgState;
+    ASSERT_TRUE(g_fLoadPictureIntoState(svg, svgState));
+    EXPECT_EQ(svgState.SizeImage, QSize(30, 20));
+}
+
+TEST(PictureFile, RefusesWhatIsNoPictureAndKeepsTheState)
+{
+    CVisualPanelImageState state;
+    ASSERT_TRUE(g_fLoadPictureIntoState(Encoded("PNG", false), state));
+    const CVisualPanelImageState before = state;
+    QByteArray damaged = Encoded("PNG", false);
+    damaged.truncate(30);
+    for (const QByteArray& junk : {QByteArray(), QByteArray("not a picture at all"), damaged,
+                                   QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"")}) {
+        EXPECT_FALSE(g_fLoadPictureIntoState(junk, state)) << junk.left(20).toStdString();
+        EXPECT_EQ(state, before);
+    }
+}
+
+TEST(SystemLibraries, ShipLampsSwitchesAndAMultiStateImage)
+{
+    const CVisualPanelResourceManager manager;
+    QStringList names;
+    for (const auto& library : manager.GetLibraries()) {
+        EXPECT_TRUE(library->IsSystem());
+        names << library->Name;
+    }
+    EXPECT_EQ(names, QStringList({"Indicators", "Lamps", "Switches"}));
+
+    const std::tuple<const char*, int, const char*> images[] = {
+        {"System\\Lamps\\0", 2, "image/svg+xml"},      {"System\\Lamps\\1", 2, "image/png"},
+        {"System\\Switches\\0", 2, "image/svg+xml"},   {"System\\Switches\\1", 2, "image/png"},
+        {"System\\Indicators\\0", 4, "image/svg+xml"},
+    };
+    QImage sheet(5 * 72, 4 * 72, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int column = 0;
+    for (const auto& [name, states, mime] : images) {
+        const CVisualPanelImageInfo* image = manager.GetImage(name);
+        ASSERT_TRUE(image) << name;
+        ASSERT_EQ(static_cast<int>(image->GetStates().size()), states) << name;
+        int row = 0;
+        for (const auto& [id, state] : image->GetStates()) {
+            EXPECT_TRUE(state.IsValid()) << name;
+            EXPECT_EQ(state.MimeType, mime) << name;
+            const QImage picture = g_fCreateBitmapFromData({.mimeType = state.MimeType, .data = state.StreamData});
+            ASSERT_FALSE(picture.isNull()) << name << " state " << id;
+            painter.drawImage(column * 72 + 8, row++ * 72 + 4, picture);
+        }
+        ++column;
+    }
+    painter.end();
+    SaveScreenshot(sheet, "system_libraries");
+}
+
+} // namespace
