@@ -71,7 +71,8 @@ TEST_F(Completion, CompletesTheMnemonicThenFollowsTheOperands)
 TEST_F(Completion, ClosesWithoutTakingLaterKeys)
 {
     int entered = 0;
-    QObject::connect(&edit, &QLineEdit::returnPressed, [&] { ++entered; });
+    const QObject listener;
+    QObject::connect(&edit, &QLineEdit::returnPressed, &listener, [&] { ++entered; });
     const std::function<void()> waysToClose[] = {[&] { QTest::keyClick(&edit, Qt::Key_Backspace); },
                                                  [&] { QTest::keyClick(&edit, Qt::Key_Escape); },
                                                  [&] { QTest::mouseClick(&edit, Qt::LeftButton); }};

@@ -111,7 +111,8 @@ TEST_F(Shell, ClosingIsRefusedWhileBusyMonitoringOrCancelled)
 {
     StartWithProject();
     int closings = 0;
-    QObject::connect(&Frame(), &CMainFrame::closing, [&] { closings += app->Session().HasOpenProject(); });
+    const QObject listener;
+    QObject::connect(&Frame(), &CMainFrame::closing, &listener, [&] { closings += app->Session().HasOpenProject(); });
 
     app->State().SetPendingOp(PendingOp::Compile);
     EXPECT_FALSE(Frame().close());

@@ -46,6 +46,11 @@ QString RegisterRuns(const WatchTags& tags)
 class MonitorService : public testing::Test
 {
 protected:
+    MonitorService()
+    {
+        m_monitor.SetActiveUnitSource([this] { return m_lookedAt; });
+    }
+
     bool Shows(const QString& name, DataType type, const QString& value)
     {
         return WaitUntil([&] { return m_monitor.GetMonitorValue({name, type}) == value; });
@@ -56,6 +61,8 @@ protected:
         return WaitUntil([&] { return !m_shell.calls.isEmpty(); }) ? m_shell.calls.takeFirst() : "none";
     }
 
+    /// The program the user looks at. Declared first: the closing link still hands the cycle reads that ask for it.
+    tagWatchedUnit m_lookedAt;
     CFakeServices m_shell;
     CSimulatedPlc m_plc;
     CMonitorService m_monitor{m_shell, m_shell.dataCenter};
@@ -102,11 +109,10 @@ TEST_F(MonitorService, FollowsThePlcAndSendsAnUnchangedListOnce)
 
 TEST_F(MonitorService, LocalElementsFollowTheProgramThatIsLookedAt)
 {
-    tagWatchedUnit unit{1, ProgType::Subroutine};
-    m_monitor.SetActiveUnitSource([&] { return unit; });
+    m_lookedAt = {1, ProgType::Subroutine};
     m_monitor.SetMonitorElements(this, {{"LM0", DataType::Bool}});
     ASSERT_TRUE(m_monitor.StartMonitorCycle());
-    unit.pouIndex = 2;
+    m_lookedAt.pouIndex = 2;
     const auto lists = [&] { return m_plc.Requests(static_cast<int>(PlcCommand::WriteWatchElements)); };
     ASSERT_TRUE(WaitUntil([&] { return lists().size() == 2; }));
     EXPECT_EQ(lists().last().front(), 2);
@@ -114,8 +120,7 @@ TEST_F(MonitorService, LocalElementsFollowTheProgramThatIsLookedAt)
 
 TEST_F(MonitorService, LocalValuesOfTheProgramLeftAreNotShownForTheNextOne)
 {
-    tagWatchedUnit unit{1, ProgType::Subroutine};
-    m_monitor.SetActiveUnitSource([&] { return unit; });
+    m_lookedAt = {1, ProgType::Subroutine};
     m_monitor.SetMonitorElements(this, {{"LM0", DataType::Bool}});
     m_plc.State()->memory.SetBit("LM0", true);
     ASSERT_TRUE(m_monitor.StartMonitorCycle());
@@ -123,11 +128,12 @@ TEST_F(MonitorService, LocalValuesOfTheProgramLeftAreNotShownForTheNextOne)
 
     // Views repaint from the cache after every read.
     bool showedTheOldValue = false;
-    QObject::connect(&m_monitor, &CMonitorService::stateRead, [&] {
+    const QObject listener;
+    QObject::connect(&m_monitor, &CMonitorService::stateRead, &listener, [&] {
         showedTheOldValue |= m_monitor.GetMonitorValue({"LM0", DataType::Bool}) == "ON";
     });
     m_plc.State()->memory.SetBit("LM0", false);
-    unit.pouIndex = 2;
+    m_lookedAt.pouIndex = 2;
     EXPECT_TRUE(Shows("LM0", DataType::Bool, "OFF"));
     EXPECT_FALSE(showedTheOldValue);
 }
@@ -154,7 +160,9 @@ TEST_F(MonitorService, TheLinkOpenedAgainUnderTheCycleEndsNothing)
 TEST_F(MonitorService, ACutLinkEndsMonitoringWithOneReport)
 {
     std::vector<bool> changes;
-    QObject::connect(&m_monitor, &CMonitorService::monitoringChanged, [&](bool on) { changes.push_back(on); });
+    const QObject listener;
+    QObject::connect(&m_monitor, &CMonitorService::monitoringChanged, &listener,
+                     [&](bool on) { changes.push_back(on); });
     ASSERT_TRUE(m_monitor.StartMonitorCycle());
     m_plc.GoSilent();
     EXPECT_EQ(NextReport(), "ReportCommResult 3 Monitoring");
@@ -256,8 +264,7 @@ TEST_F(MonitorService, TooManyElementsForOneFrameAreRefusedWhole)
 // The serial link is closed and opened again between a stop and a start, with reads of the old list still to come.
 TEST_F(MonitorService, WhatWasReadBeforeARestartIsNotShownAfterIt)
 {
-    tagWatchedUnit unit{1, ProgType::Subroutine};
-    m_monitor.SetActiveUnitSource([&] { return unit; });
+    m_lookedAt = {1, ProgType::Subroutine};
     m_monitor.SetMonitorElements(this, {{"LM0", DataType::Bool}, {"M0", DataType::Bool}});
     m_plc.State()->memory.SetBit("LM0", true);
     ASSERT_TRUE(m_monitor.StartMonitorCycle());
@@ -269,7 +276,7 @@ TEST_F(MonitorService, WhatWasReadBeforeARestartIsNotShownAfterIt)
     QThread::msleep(100);
     m_plc.State()->memory.SetBit("LM0", false);
     m_monitor.SuspendCycle();
-    unit.pouIndex = 2;
+    m_lookedAt.pouIndex = 2;
     m_monitor.ResumeCycle();
     EXPECT_FALSE(m_monitor.GetMonitorValue({"LM0", DataType::Bool}));
 

@@ -26,8 +26,9 @@ protected:
     QLineEdit& Field(const char* name) { return Child<QLineEdit>(Page(), name); }
     void Press(const char* name) { Click(Child<QWidget>(Page(), name)); }
 
-    std::unique_ptr<CFindSheet> sheet;
+    // Outlives the sheet, whose requests it collects.
     std::vector<tagFindRequest> requests;
+    std::unique_ptr<CFindSheet> sheet;
 };
 
 TEST_F(FindSheet, SendsTheOptionsAndStartsAnewOnlyAfterItWasHidden)
