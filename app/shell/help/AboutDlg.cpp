@@ -1,5 +1,6 @@
 #include "app/shell/help/AboutDlg.h"
 
+#include "app/framework/render/opengl/CairoOGL.h"
 #include "app/services/commands/CommandTable.h"
 #include "datamodel/core/xml/XmlLoader.h"
 #include "platform/Program.h"
@@ -60,6 +61,7 @@ QString ServiceReport()
     for (const char* absent : {"ID2D1Factory", "IDWriteFactory", "IWICImagingFactory", "IDirect3D9"})
         lines << QString("%1, err").arg(absent);
     lines << "GL_VERSION, " + openGL.version << "GL_EXTENSIONS, " + openGL.extensions;
+    lines << CarioOGLLib::CCairoOGL::DescribeBackEnd();
     return lines.join("\r\n") + "\r\n";
 }
 

@@ -136,22 +136,27 @@ CCairoOGL::~CCairoOGL()
     m_context->doneCurrent();
 }
 
-QString CCairoOGL::DescribeDriver()
+QStringList CCairoOGL::DescribeBackEnd()
 {
+    QString driver = u"none, the chart draws on the raster back end"_qs;
     QOpenGLContext context;
     context.setFormat(WantedFormat());
     QOffscreenSurface surface;
     surface.setFormat(context.format());
     surface.create();
-    if (!context.create() || !surface.isValid() || !context.makeCurrent(&surface))
-        return {};
-    auto* gl = context.functions();
-    const auto text = [gl](GLenum name) {
-        return QString::fromLatin1(reinterpret_cast<const char*>(gl->glGetString(name)));
-    };
-    QString description = text(GL_RENDERER) + u", OpenGL "_qs + text(GL_VERSION);
-    context.doneCurrent();
-    return description;
+    if (context.create() && surface.isValid() && context.makeCurrent(&surface)) {
+        const auto text = [&context](GLenum name) {
+            const GLubyte* value = context.functions()->glGetString(name);
+            return QString::fromLatin1(value ? reinterpret_cast<const char*>(value) : "unknown");
+        };
+        driver = u"OpenGL %1, %2"_qs.arg(text(GL_VERSION), text(GL_RENDERER));
+        if (!QOpenGLFramebufferObject::hasOpenGLFramebufferObjects())
+            driver += u", without framebuffers: the chart draws on the raster back end"_qs;
+        context.doneCurrent();
+    }
+    return {u"Accelerated chart, "_qs + driver,
+            u"Accelerated text, glyph coverage from Qt's own rasteriser in texture tiles, greyscale antialiasing"_qs,
+            u"Accelerated images, decoded and converted by Qt, premultiplied, in texture tiles"_qs};
 }
 
 bool CCairoOGL::MakeCurrent() const
@@ -414,6 +419,8 @@ void CCairoOGL::DrawStreamed(unsigned primitive, std::span<const QPoint> points)
         std::size_t count = std::min<std::size_t>(ChunkPoints, points.size() - start);
         if (primitive == GL_LINES)
             count -= count % 2;
+        else if (primitive == GL_QUADS)
+            count -= count % 4;
         for (std::size_t i = 0; i < count; ++i) {
             chunk[2 * i] = static_cast<GLfloat>(points[start + i].x());
             chunk[2 * i + 1] = static_cast<GLfloat>(points[start + i].y());
@@ -499,6 +506,27 @@ void CCairoOGL::FillRectARGB(const tagRect& rect, tagColor color)
     SetColor(color);
     m_gl->glRecti(rect.left, rect.top, rect.right, rect.bottom);
     m_gl->glPopAttrib();
+}
+
+void CCairoOGL::FillRects(std::span<const tagRect> rects, tagColor color)
+{
+    if (!m_painting || rects.empty())
+        return;
+    std::vector<QPoint> corners;
+    corners.reserve(rects.size() * 4);
+    for (const tagRect& rect : rects)
+        corners.insert(
+            corners.end(),
+            {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}});
+    m_gl->glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
+    SetColor(color);
+    DrawStreamed(GL_QUADS, corners);
+    m_gl->glPopAttrib();
+}
+
+void CCairoOGL::Lines(std::span<const QPoint> ends)
+{
+    DrawLines(LineMode::Segments, ends.first(ends.size() - ends.size() % 2), m_penColor, m_penWidth, m_penStyle);
 }
 
 int CCairoOGL::AddBrush(const tagBrushObject& wanted)

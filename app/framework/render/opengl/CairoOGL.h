@@ -23,7 +23,7 @@ namespace CarioOGLLib {
 /// The background layer is a second frame that outlives the frames drawn over it.
 ///
 /// Drawing is clipped to the viewport; PushClipRect has no effect, and there are no paths or pen position.
-class CCairoOGL final : public CCairo
+class CCairoOGL : public CCairo
 {
 public:
     /// Null when no GL context with what this back end needs can be had.
@@ -33,8 +33,8 @@ public:
     ~CCairoOGL() override;
 
     bool IsUsable() const { return m_gl != nullptr; }
-    /// What the GL driver calls itself, for the about box.
-    static QString DescribeDriver();
+    /// What this back end uses on this computer, one line for each service, for the about box.
+    static QStringList DescribeBackEnd();
 
     void Resize(int width, int height) override;
     bool BeginPaint(const QRect& updateRect) override;
@@ -82,6 +82,8 @@ public:
     void DrawPoints(std::span<const QPoint> points) override;
     void DrawDottedFrame(const tagRect& rect, tagColor color, bool alternate) override;
     void FillRectARGB(const tagRect& rect, tagColor color) override;
+    void FillRects(std::span<const tagRect> rects, tagColor color) override;
+    void Lines(std::span<const QPoint> ends) override;
 
     void Rectangle(const tagRect& rect) override;
     void RoundRect(const tagRect& rect, int cornerWidth, int cornerHeight) override;

@@ -150,6 +150,7 @@ TEST_F(Shell, HelpAskedForInADialogIsNotBlockedByIt)
         SaveScreenshot(dialog, "about");
         const QString report = Child<QPlainTextEdit>(dialog, "serviceReport").toPlainText();
         EXPECT_TRUE(report.contains("IXMLDOMDocument2, ok\nID2D1Factory, err\n")) << report;
+        EXPECT_TRUE(report.contains("Accelerated chart, none, the chart draws on the raster back end\n")) << report;
         app->Services().help.ShowHelpKeyword("MOV");
         EXPECT_EQ(HelpWindow().parentWidget(), &dialog);
         EXPECT_TRUE(ShownPage().startsWith("MOV\n")) << "also without a project";

@@ -1,4 +1,5 @@
 #include "app/framework/render/opengl/CairoOGL.h"
+#include "tests/support/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -67,32 +68,6 @@ QList<QPoint> Star(QPoint centre, int radius)
     return points;
 }
 
-/// Pixels that differ by more than a small tolerance of colour, after either picture has been allowed one pixel of
-/// shift in any direction.
-int PixelsApart(const QImage& one, const QImage& other)
-{
-    const auto near = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) < 48 && std::abs(qGreen(a) - qGreen(b)) < 48 &&
-               std::abs(qBlue(a) - qBlue(b)) < 48;
-    };
-    const auto found = [&](const QImage& in, int x, int y, QRgb wanted) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const QPoint at(x + dx, y + dy);
-                if (in.rect().contains(at) && near(in.pixel(at), wanted))
-                    return true;
-            }
-        }
-        return false;
-    };
-    int apart = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x)
-            apart += !found(other, x, y, one.pixel(x, y)) || !found(one, x, y, other.pixel(x, y));
-    }
-    return apart;
-}
-
 class AcceleratedRenderer : public testing::Test
 {
 protected:
@@ -121,13 +96,24 @@ TEST_F(AcceleratedRenderer, DrawsAChartLikeTheRasterBackEnd)
             target.Polyline(curve);
             target.SetPenWidth(1);
             target.ResetMapping();
+            // A crowded curve: a run for each column, and the joins between them.
+            std::vector<tagRect> runs;
+            std::vector<QPoint> joins;
+            for (int x = 30; x < 180; ++x) {
+                const int top = 120 + (x * 37) % 30;
+                runs.push_back({x, top, x + 1, top + 15});
+                joins.insert(joins.end(), {{x, top + 14}, {x + 1, 120 + ((x + 1) * 37) % 30}});
+            }
+            target.FillRects(runs, tagColor{0x008000});
+            target.SetPenColor(tagColor{0x008000});
+            target.Lines(joins);
         };
     };
     canvas.Draw(chart(cairo));
     raster.Draw(chart(*raster.renderer));
     // The raster back end rounds the mapped curve to whole pixels first; a wide line's rounding may differ here and
     // there.
-    EXPECT_LE(PixelsApart(canvas.picture, raster.picture), 8);
+    EXPECT_LE(PixelsApart(canvas.picture, raster.picture, 48), 8);
     EXPECT_EQ(canvas.At(100, 20), tagColor{0x00C0C0});
 }
 
