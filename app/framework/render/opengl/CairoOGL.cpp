@@ -155,8 +155,8 @@ QStringList CCairoOGL::DescribeBackEnd()
         context.doneCurrent();
     }
     return {u"Accelerated chart, "_qs + driver,
-            u"Accelerated text, glyph coverage from Qt's own rasteriser in texture tiles, greyscale antialiasing"_qs,
-            u"Accelerated images, decoded and converted by Qt, premultiplied, in texture tiles"_qs};
+            u"Accelerated text, Qt glyph coverage in texture tiles, grey antialiasing"_qs,
+            u"Accelerated images, Qt decoding, premultiplied, in texture tiles"_qs};
 }
 
 bool CCairoOGL::MakeCurrent() const
@@ -391,8 +391,12 @@ void CCairoOGL::Clear(tagColor color)
 {
     if (!m_painting)
         return;
+    // The whole surface, whatever the viewport's scissor.
+    m_gl->glPushAttrib(GL_ENABLE_BIT);
+    m_gl->glDisable(GL_SCISSOR_TEST);
     m_gl->glClearColor(color.Red() / 255.0f, color.Green() / 255.0f, color.Blue() / 255.0f, 0);
     m_gl->glClear(GL_COLOR_BUFFER_BIT);
+    m_gl->glPopAttrib();
 }
 
 void CCairoOGL::DrawStreamed(unsigned primitive, std::span<const QPoint> points)
