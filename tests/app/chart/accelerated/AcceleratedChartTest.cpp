@@ -3,6 +3,7 @@
 #include "app/framework/render/opengl/CairoOGL.h"
 #include "app/services/Prompts.h"
 #include "datamodel/core/ConfigPersist.h"
+#include "tests/support/OpenGL.h"
 #include "tests/support/Widgets.h"
 
 #include <QMouseEvent>
@@ -12,8 +13,7 @@
 
 namespace {
 
-// Static start-up runs before the test program moves to its own display: this one is to offer OpenGL.
-const bool GlDisplay = qputenv("RER_DISPLAY_GL", "1");
+const bool GlDisplay = OfferOpenGL();
 
 constexpr qint64 Start = 13'000'000'000'000;
 
@@ -133,9 +133,11 @@ TEST_F(AcceleratedChart, FloatingAndDockingKeepThePicture)
     chart.chart.setParent(nullptr);
     chart.chart.resize(800, 400);
     ShowAndActivate(chart.chart);
-    EXPECT_TRUE(chart.Frame(false) == docked);
+    // Only the frame rate in the corner may change.
+    constexpr int FrameRateText = 400;
+    EXPECT_LT(PixelsApart(chart.Frame(false), docked, 64), FrameRateText);
     layout->addWidget(&chart.chart);
-    EXPECT_TRUE(chart.Frame(false) == docked);
+    EXPECT_LT(PixelsApart(chart.Frame(false), docked, 64), FrameRateText);
     chart.chart.setParent(nullptr);
 }
 

@@ -1,4 +1,5 @@
 #include "app/framework/render/opengl/CairoOGL.h"
+#include "tests/support/OpenGL.h"
 #include "tests/support/Widgets.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,7 @@
 
 namespace {
 
-// Static start-up runs before the test program moves to its own display: this one is to offer OpenGL.
-const bool GlDisplay = qputenv("RER_DISPLAY_GL", "1");
+const bool GlDisplay = OfferOpenGL();
 
 using CarioOGLLib::CCairoOGL;
 
