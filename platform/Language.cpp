@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
@@ -62,6 +63,23 @@ void InstallTranslations(const QString& program, Language language)
         currentLanguage = Language::Chinese;
         Install("qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
+    // Dates, numbers and the order of names follow the language that the texts speak; the system's own country
+    // stays where it speaks that language too.
+    const QLocale::Language spoken = currentLanguage == Language::Chinese ? QLocale::Chinese : QLocale::English;
+    const QLocale system = QLocale::system();
+    QLocale::setDefault(system.language() == spoken ? system : QLocale(spoken));
+}
+
+void PrepareSystemLocale(Language language)
+{
+    QByteArray effective;
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        if (effective = qgetenv(variable); !effective.isEmpty())
+            break;
+    }
+    const QByteArray spoken = language == Language::Chinese ? "zh" : "en";
+    if (!effective.startsWith(spoken))
+        qputenv("LC_ALL", language == Language::Chinese ? "zh_CN.UTF-8" : "en_US.UTF-8");
 }
 
 Language CurrentLanguage()

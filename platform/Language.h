@@ -20,5 +20,9 @@ QString LanguageSettingValue(Language language);
 /// stays English, and so does everything when the program has no such translation.
 void InstallTranslations(const QString& program, Language language);
 
+/// Before the application is made: Qt's own dialogs write dates and sizes as the system's locale does, which they
+/// read from the environment as the program starts, so a system that speaks another language is told this one.
+void PrepareSystemLocale(Language language);
+
 /// The language that the program speaks now; English until InstallTranslations.
 Language CurrentLanguage();

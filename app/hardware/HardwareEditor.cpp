@@ -9,6 +9,13 @@
 #include "app/hardware/io/IOModuleForm.h"
 #include "app/hardware/list/ModuleProView.h"
 #include "app/hardware/main/MainModuleForm.h"
+#include "app/hardware/motion/HighSpeedCounterForm.h"
+#include "app/hardware/motion/PulseGeneratorForm.h"
+#include "app/hardware/motion/PulseOutputBoardForm.h"
+#include "app/hardware/network/CanBoardForms.h"
+#include "app/hardware/network/EthernetForm.h"
+
+#include <array>
 
 namespace {
 
@@ -35,19 +42,14 @@ tagMenuEntry FamilyMenu(const char* name, const char* title, ModuleFamily family
 
 tagMenuEntry ModulesMenu(const char* name, const char* title, bool append)
 {
-    const std::string prefix = append ? "append" : "insert";
-    static std::vector<std::string> names;
-    names.push_back(prefix + "IOModules");
-    names.push_back(prefix + "SpecialModules");
-    names.push_back(prefix + "Boards");
-    const std::size_t first = names.size() - 3;
+    // The menus keep their names for as long as the program runs.
+    const std::array names = append ? std::array{"appendIOModules", "appendSpecialModules", "appendBoards"}
+                                    : std::array{"insertIOModules", "insertSpecialModules", "insertBoards"};
     return {name,
             title,
-            {FamilyMenu(names[first].c_str(), QT_TRANSLATE_NOOP("Menu", "&I/O Modules"), ModuleFamily::IO, append),
-             FamilyMenu(names[first + 1].c_str(), QT_TRANSLATE_NOOP("Menu", "&Special Modules"), ModuleFamily::Special,
-                        append),
-             FamilyMenu(names[first + 2].c_str(), QT_TRANSLATE_NOOP("Menu", "&Communication Boards"),
-                        ModuleFamily::Board, append)}};
+            {FamilyMenu(names[0], QT_TRANSLATE_NOOP("Menu", "&I/O Modules"), ModuleFamily::IO, append),
+             FamilyMenu(names[1], QT_TRANSLATE_NOOP("Menu", "&Special Modules"), ModuleFamily::Special, append),
+             FamilyMenu(names[2], QT_TRANSLATE_NOOP("Menu", "&Communication Boards"), ModuleFamily::Board, append)}};
 }
 
 } // namespace
@@ -80,4 +82,10 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
     RegisterModuleForm<CQLHDSetViewGM>(registry, ModuleFormKind::TypeNumber5);
     RegisterModuleForm<CQLHDSetviewRS232>(registry, ModuleFormKind::Rs232Board);
     RegisterModuleForm<CQLHDSetViewRS485>(registry, ModuleFormKind::Rs485Board);
+    RegisterModuleForm<CQLHDSetView2HC>(registry, ModuleFormKind::HighSpeedCounter);
+    RegisterModuleForm<CQLHDSetView2PG>(registry, ModuleFormKind::PulseOutputBoard);
+    RegisterModuleForm<CQLHDSetViewPG>(registry, ModuleFormKind::PulseGenerator);
+    RegisterModuleForm<CQLHDSetViewCard>(registry, ModuleFormKind::ExpansionCard);
+    RegisterModuleForm<CQLHDSetViewCANRS232>(registry, ModuleFormKind::CanRs232);
+    RegisterModuleForm<CQLHDSetViewETH>(registry, ModuleFormKind::Ethernet);
 }

@@ -24,6 +24,8 @@ enum class HelpContext {
     TemperaturePIDWizard = 130,
     GlobalVariables = 500,
     IOModuleForm = 102,
+    CanCardForm = 103,
+    CanRs232BoardForm = 104,
     MainModuleForm = 0x20065,
 };
 

@@ -4,9 +4,26 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace {
+
+/// The room that a title bar takes besides its text: the icon and the buttons of the window.
+constexpr int TitleBarExtra = 160;
+
+/// A short message must not make the box so narrow that the window's title is cut off.
+void KeepTitleWhole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont title = box.font();
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + TitleBarExtra;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 // On the heap and watched: timers run while a box is open, and one of them may destroy its parent.
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
@@ -14,6 +31,7 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
 {
     const QPointer box = new QMessageBox(icon, ProductName, text, buttons, parent);
     box->setTextFormat(Qt::PlainText); // Messages quote what the user typed.
+    KeepTitleWhole(*box);
     const int answer = box->exec();
     delete box.data();
     return answer;

@@ -55,7 +55,7 @@ void CShellHost::ClearWorkspace()
 
 void CShellHost::CloseLink()
 {
-    CPlcConnection::CloseLink();
+    m_plc.CloseLinkOfProject();
 }
 
 void CShellHost::ForgetPLCPassword()

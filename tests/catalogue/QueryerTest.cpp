@@ -212,4 +212,5 @@ TEST(Descriptions, SpeakTheProgramsLanguage)
     EXPECT_EQ(queryers.Hardware->GetRunStateInfo(1), "运行");
     EXPECT_EQ(queryers.Instructions->GetInstructionDesc("DMOV"), "将 S 传送到 D。操作数为 32 位整数。");
     EXPECT_EQ(queryers.Instructions->GetSfcTreeEntry("初始步"), SfcTreeEntry::InitialStep);
+    EXPECT_EQ(QLocale().language(), QLocale::Chinese) << "and so do dates and numbers";
 }

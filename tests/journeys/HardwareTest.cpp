@@ -98,3 +98,66 @@ TEST_F(Hardware, EveryModuleOpensItsFormFromTheList)
         SaveScreenshot(app.Frame(), QString("journey-hardware-%1%2").arg(name, scale));
     }
 }
+
+TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThem)
+{
+    CreateProject("Motion", "Ladder");
+    OpenFromTree(UnitId::Hardware);
+    const std::pair<Command, ModuleFormKind> appends[] = {{Command{10379}, ModuleFormKind::HighSpeedCounter},
+                                                          {Command{10380}, ModuleFormKind::PulseOutputBoard},
+                                                          {Command{10390}, ModuleFormKind::ExpansionCard},
+                                                          {Command{10392}, ModuleFormKind::Ethernet}};
+    for (const auto& [append, kind] : appends)
+        Choose(append);
+    auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
+    const auto show = [&](ModuleFormKind kind) -> QWidget* {
+        const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
+        const auto module =
+            std::ranges::find_if(modules, [kind](const tagModule& entry) { return ModuleFormKindOf(entry) == kind; });
+        if (module == modules.end())
+            return nullptr;
+        const int row = static_cast<int>(module - modules.begin());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(row, 0)).center());
+        Settle();
+        return ActiveView().window()->findChild<QWidget*>(QString("moduleForm%1").arg(static_cast<int>(kind)));
+    };
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1") == "1" ? "" : "-x2";
+    for (const auto& [append, kind] : appends) {
+        QWidget* form = show(kind);
+        ASSERT_NE(form, nullptr) << static_cast<int>(kind);
+        SaveScreenshot(app.Frame(), QString("journey-hardware-form%1%2").arg(static_cast<int>(kind)).arg(scale));
+    }
+
+    show(ModuleFormKind::HighSpeedCounter);
+    ClickInForm("5650");
+    show(ModuleFormKind::PulseOutputBoard);
+    auto& operation = Child<QComboBox>(*ActiveView().window(), "5191");
+    operation.setCurrentIndex(6);
+    emit operation.activated(6);
+    show(ModuleFormKind::ExpansionCard);
+    ClickInForm("5630");
+    show(ModuleFormKind::Ethernet);
+    ClickInForm("5628");
+    auto& station = Child<QComboBox>(*ActiveView().window(), "5298");
+    station.setCurrentIndex(4);
+    emit station.activated(4);
+    Press("Ctrl+S");
+    EXPECT_FALSE(app.Session().IsModified());
+
+    const QString path = app.Services().project.GetProjectFilePath();
+    Choose(CloseProject);
+    OpenProjectFile(path);
+    const auto moduleOf = [this](quint16 typeNo) {
+        const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
+        return *std::ranges::find(modules, typeNo, &tagModule::TypeNo);
+    };
+    EXPECT_TRUE(moduleOf(0x5010).HC[0].Is32Bit);
+    EXPECT_EQ(moduleOf(0x5010).HC[0].ModeCode, 0);
+    EXPECT_EQ(moduleOf(0x6001).PG[0].Operation, 7);
+    EXPECT_TRUE(Data().GetCanbusSet()->ParameterMode);
+    EXPECT_TRUE(Data().GetETHSet()->Modbus);
+    EXPECT_EQ(Data().GetETHModbusSet()->Station, 5);
+    Press("F4");
+    QByteArray image;
+    ASSERT_TRUE(Data().SaveHardwareFile(image)) << Data().GetImageError().toStdString();
+}

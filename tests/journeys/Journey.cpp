@@ -5,6 +5,7 @@
 #include "app/framework/grid/FlexGrid.h"
 #include "app/online/transfer/DlgProgress.h"
 #include "app/shell/project/dialogs/ProjectProperty.h"
+#include "platform/Language.h"
 #include "platform/Program.h"
 #include "tests/support/ladder/LadderPicture.h"
 
@@ -12,6 +13,7 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QTableView>
 #include <QToolButton>
 
@@ -38,6 +40,12 @@ void Require(bool condition, const QString& complaint)
 }
 
 } // namespace
+
+tagEnglishUnlessChosen::tagEnglishUnlessChosen()
+{
+    if (!QSettings(CompanyName, ProductName).contains("Language"))
+        StoreLanguage(Language::English);
+}
 
 CJourney::CJourney()
 {

@@ -4,10 +4,16 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+/// The journeys speak English unless one has chosen a language before.
+struct tagEnglishUnlessChosen
+{
+    tagEnglishUnlessChosen();
+};
+
 /// A user at the whole program, with keyboard and mouse. The simulated PLC is on the network and on COM1.
 /// Each step ends when the program has finished what it began, and throws, which fails the test, when it cannot be
 /// taken.
-class CJourney : public testing::Test, public CMonitoredPlant
+class CJourney : public testing::Test, private tagEnglishUnlessChosen, public CMonitoredPlant
 {
 protected:
     using enum Command;

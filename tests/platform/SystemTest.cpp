@@ -110,6 +110,24 @@ TEST(Language, FollowsTheSettingAndFallsBackToEnglish)
 
     InstallTranslations("NoSuchProgram", Language::Chinese);
     EXPECT_EQ(CurrentLanguage(), Language::English);
+    EXPECT_EQ(QLocale().language(), QLocale::English) << "dates and numbers speak the language of the texts";
+}
+
+TEST(Language, TellsTheSystemsLocaleOnlyWhenItSpeaksAnother)
+{
+    const QByteArray before = qgetenv("LC_ALL");
+    const QScopeGuard restore([&before] { qputenv("LC_ALL", before); });
+    const std::tuple<const char*, Language, const char*> cases[] = {
+        {"de_DE.UTF-8", Language::Chinese, "zh_CN.UTF-8"},
+        {"zh_TW.UTF-8", Language::Chinese, "zh_TW.UTF-8"},
+        {"zh_CN.UTF-8", Language::English, "en_US.UTF-8"},
+        {"en_GB.UTF-8", Language::English, "en_GB.UTF-8"},
+    };
+    for (const auto& [system, language, told] : cases) {
+        qputenv("LC_ALL", system);
+        PrepareSystemLocale(language);
+        EXPECT_EQ(qgetenv("LC_ALL"), told) << system;
+    }
 }
 
 TEST(Clock, AManualClockMovesOnlyWhenTold)

@@ -1,9 +1,10 @@
 #include "app/framework/grid/CellEditor.h"
 
+#include "app/framework/controls/ChoiceList.h"
 #include "app/framework/controls/SingleLineEdit.h"
+#include "app/framework/controls/TypedCharacter.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QKeyEvent>
 
 namespace ns_flexgrid {
@@ -12,6 +13,19 @@ namespace {
 bool IsEnter(const QKeyEvent& event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+/// Tab and Shift+Tab end the edit and go on to the next or the previous cell, as in a spreadsheet.
+std::optional<CCellEditor::Move> TabMove(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return std::nullopt;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && key.modifiers() & Qt::ShiftModifier))
+        return CCellEditor::Move::Previous;
+    if (key.key() == Qt::Key_Tab && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return CCellEditor::Move::Next;
+    return std::nullopt;
 }
 
 /// Claims the keys that the window's own commands would otherwise take from an editor.
@@ -44,6 +58,8 @@ public:
         m_cancelled = false;
     }
 
+    void TypeText(const QString& text) override { SetText(text); }
+
     void Activate(bool all) override
     {
         setFocus();
@@ -54,7 +70,14 @@ public:
     }
 
 protected:
-    bool event(QEvent* event) override { return ClaimEditingKey(*event) || QLineEdit::event(event); }
+    bool event(QEvent* event) override
+    {
+        if (const std::optional<Move> move = TabMove(*event)) {
+            End(*move);
+            return true;
+        }
+        return ClaimEditingKey(*event) || QLineEdit::event(event);
+    }
 
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -77,10 +100,10 @@ protected:
     }
 };
 
-class CCellEditorDropDownList final : public QComboBox, public CCellEditor
+class CCellEditorDropDownList final : public CChoiceList, public CCellEditor
 {
 public:
-    explicit CCellEditorDropDownList(QWidget* parent) : QComboBox(parent)
+    explicit CCellEditorDropDownList(QWidget* parent) : CChoiceList(parent)
     {
         constexpr int MostVisibleItems = 12;
         setMaxVisibleItems(MostVisibleItems);
@@ -108,19 +131,37 @@ public:
                 index = candidate;
         }
         setCurrentIndex(std::max(index, 0));
+        ForgetTyping();
         m_cancelled = true;
     }
 
+    void TypeText(const QString& text) override
+    {
+        CChoiceList::TypeText(text);
+        m_cancelled = TypedNothingKnown();
+    }
+
 protected:
-    bool event(QEvent* event) override { return ClaimEditingKey(*event) || QComboBox::event(event); }
+    bool event(QEvent* event) override
+    {
+        if (const std::optional<Move> move = TabMove(*event); move && !view()->isVisible()) {
+            End(*move);
+            return true;
+        }
+        return ClaimEditingKey(*event) || QComboBox::event(event);
+    }
 
     void keyPressEvent(QKeyEvent* event) override
     {
         if (view()->isVisible() || (!IsEnter(*event) && event->key() != Qt::Key_Escape)) {
-            QComboBox::keyPressEvent(event);
+            const bool typing = !view()->isVisible() && (TypedCharacter(*event) || event->key() == Qt::Key_Backspace);
+            CChoiceList::keyPressEvent(event);
+            if (typing)
+                m_cancelled = TypedNothingKnown();
             return;
         }
-        m_cancelled = !IsEnter(*event);
+        // A typed text that names no item must not store the one that happens to be shown.
+        m_cancelled = !IsEnter(*event) || TypedNothingKnown();
         End();
     }
 

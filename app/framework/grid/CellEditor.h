@@ -12,7 +12,7 @@ namespace ns_flexgrid {
 class CCellEditor
 {
 public:
-    enum class Move { Up = -1, None = 0, Down = 1 };
+    enum class Move { Previous = -2, Up = -1, None = 0, Down = 1, Next = 2 };
     /// May come more than once for one edit, since hiding the editor takes its focus.
     using EndHandler = std::function<void(bool cancelled, Move move)>;
 
@@ -24,6 +24,8 @@ public:
     virtual void Activate(bool selectAll) = 0;
     virtual QString GetText() const = 0;
     virtual void SetText(const QString& text) = 0;
+    /// The first key typed into a cell that was not being edited.
+    virtual void TypeText(const QString& text) = 0;
     virtual void SetItems(const QStringList& items) = 0;
     virtual void SetReadOnly(bool readOnly) = 0;
 

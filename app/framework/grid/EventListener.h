@@ -14,6 +14,8 @@ struct tagCellInfo
     /// From CFlexGrid::LoadImage; the first NoId ends the list.
     std::array<int, 2> images{CCairo::NoId, CCairo::NoId};
     QString text;
+    /// Shown when the pointer rests on the cell, such as why it has an error image.
+    QString toolTip;
 };
 
 namespace ns_flexgrid {

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QToolTip>
 
 namespace ns_flexgrid {
 namespace {
@@ -98,6 +100,26 @@ void CFlexGrid::CreateHeader()
     connect(m_header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { OnColumnResized(column, width); });
     connect(m_header, &QHeaderView::sectionClicked, this, &CFlexGrid::OnHeaderClicked);
+}
+
+void CFlexGrid::SetColumnToolTip(int column, const QString& toolTip)
+{
+    if (QStandardItem* item = m_captions->horizontalHeaderItem(column))
+        item->setToolTip(toolTip);
+}
+
+bool CFlexGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !m_listener)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    tagCellInfo info = DefaultCellInfo();
+    const std::optional<tagCell> cell = VisibleCellAt(help->pos());
+    if (cell && m_listener->GetCellInfo(cell->row, cell->column, info) && !info.toolTip.isEmpty())
+        QToolTip::showText(help->globalPos(), info.toolTip, viewport(), GetCellRect(*cell).ToQRect());
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 int CFlexGrid::AddColumn(const QString& caption, int width, TextFormat format)

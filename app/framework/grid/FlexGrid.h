@@ -40,6 +40,8 @@ public:
 
     /// Returns the column's index.
     int AddColumn(const QString& caption, int width, TextFormat format = TextFlag::Center | TextFlag::VCenter);
+    /// Shown when the pointer rests on the column's caption.
+    void SetColumnToolTip(int column, const QString& toolTip);
     int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
     const CColumn& GetColumn(int column) const { return m_columns.at(column); }
     void SetRowCount(int rowCount);
@@ -79,6 +81,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -88,8 +91,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    /// Tab goes from cell to cell, as in a spreadsheet.
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void MoveToNeighbourCell(bool next);
     static constexpr int MinimumColumnWidth = 6;
     static constexpr int SidewaysStep = 100;
 

@@ -190,11 +190,11 @@ bool CFlexGrid::BeginEditByTyping(const QKeyEvent& event)
     const auto [column, row] = m_selection.current;
     EditorKind kind = EditorKind::Text;
     if (!TypedCharacter(event) || !m_listener || !m_listener->CanEditCell(row, column, kind) ||
-        kind != EditorKind::Text)
+        (kind != EditorKind::Text && kind != EditorKind::DropDownList))
         return false;
     BeginEdit(column, row, false);
     if (m_editor)
-        m_editor->SetText(event.text());
+        m_editor->TypeText(event.text());
     return true;
 }
 
@@ -250,8 +250,39 @@ void CFlexGrid::OnEndEditCell(bool cancelled, CCellEditor::Move move)
     Invalidate();
     if (!cancelled && m_listener)
         m_listener->SetCellText(m_editedCell.row, m_editedCell.column, editor->GetText());
-    if (move != CCellEditor::Move::None && m_rowCount > 0)
+    if (m_rowCount == 0 || move == CCellEditor::Move::None)
+        return;
+    if (move == CCellEditor::Move::Next || move == CCellEditor::Move::Previous)
+        MoveToNeighbourCell(move == CCellEditor::Move::Next);
+    else
         Navigate(move == CCellEditor::Move::Up ? Qt::Key_Up : Qt::Key_Down, {});
+}
+
+bool CFlexGrid::focusNextPrevChild(bool next)
+{
+    if (m_rowCount == 0 || m_columns.empty() || m_selection.mode == SelectionMode::Rows)
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    MoveToNeighbourCell(next);
+    return true;
+}
+
+// At the end of a row it goes on in the next one; the first and the last cell stay where they are.
+void CFlexGrid::MoveToNeighbourCell(bool next)
+{
+    const int first = m_rowSelector ? 1 : 0;
+    auto [column, row] = m_selection.current;
+    column += next ? 1 : -1;
+    if (column > LastColumn() && row + 1 < m_rowCount) {
+        column = first;
+        ++row;
+    } else if (column < first && row > 0) {
+        column = LastColumn();
+        --row;
+    }
+    const tagCell target{std::clamp(column, first, LastColumn()), row};
+    m_selection.StartAt(target, false, LastColumn());
+    EnsureVisible(target, true);
+    Invalidate();
 }
 
 } // namespace ns_flexgrid

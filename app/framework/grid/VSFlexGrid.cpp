@@ -1,5 +1,6 @@
 #include "app/framework/grid/VSFlexGrid.h"
 
+#include "app/framework/controls/ChoiceList.h"
 #include "app/framework/controls/SingleLineEdit.h"
 #include "platform/CodePage936.h"
 
@@ -77,7 +78,8 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         const auto* list = qobject_cast<QComboBox*>(editor);
-        if (!list || list->currentIndex() >= 0)
+        const auto* typed = qobject_cast<CChoiceList*>(editor);
+        if (!list || (list->currentIndex() >= 0 && !(typed && typed->TypedNothingKnown())))
             QStyledItemDelegate::setModelData(editor, model, index);
     }
 
@@ -118,7 +120,7 @@ private:
 
     QWidget* CreateList(const tagColumnStyle& style, QWidget* parent) const
     {
-        auto* list = new QComboBox(parent);
+        auto* list = new CChoiceList(parent);
         list->addItems(style.choices);
         // The arrow keys of a closed list also activate an item; only a choice from the open list ends the edit.
         connect(list, &QComboBox::highlighted, &m_grid, [list, grid = &m_grid] {

@@ -8,8 +8,8 @@ QString DownloadOption::Label(quint16 bit)
 {
     static const std::map<quint16, const char*> labels = {
         {BoundToPlc, QT_TRANSLATE_NOOP("DownloadOption", "Bound to one PLC")},
-        {FirstSecurityOption, QT_TRANSLATE_NOOP("DownloadOption", "Security option 1")},
-        {SecondSecurityOption, QT_TRANSLATE_NOOP("DownloadOption", "Security option 2")},
+        {FirstSecurityOption, QT_TRANSLATE_NOOP("DownloadOption", "Protection bit 1 of the option word")},
+        {SecondSecurityOption, QT_TRANSLATE_NOOP("DownloadOption", "Protection bit 4 of the option word")},
         {HasDownloadPassword, QT_TRANSLATE_NOOP("DownloadOption", "Download password")},
         {HasUploadPassword, QT_TRANSLATE_NOOP("DownloadOption", "Upload password")},
         {HasMonitorPassword, QT_TRANSLATE_NOOP("DownloadOption", "Monitor password")},

@@ -31,6 +31,17 @@ __EnumCommResult ReadLineSettings(__CommConfigInfo_struct& config)
     return result;
 }
 
+/// A line that tolerates other settings, such as a pseudo-terminal, answers at settings that are not the PLC's. The
+/// link takes those that the PLC reports, so that it uses what it shows, unless the PLC does not answer at them.
+void FollowReportedLineSettings(__CommConfigInfo_struct& config, const __CommConfigInfo_struct& opened)
+{
+    __CommConfigInfo_struct confirmed = config;
+    if (ReopenLink(config) && ReadLineSettings(confirmed) == __EnumCommResult::Done)
+        return;
+    config = opened;
+    ReopenLink(opened);
+}
+
 } // namespace
 
 QString ParityName(CommParity parity)
@@ -58,9 +69,12 @@ bool ReopenLink(const __CommConfigInfo_struct& config)
 
 LinkOutcome ProbePlc(__CommConfigInfo_struct& config, quint32 heartbeatAttempts)
 {
+    const __CommConfigInfo_struct opened = config;
     const __EnumCommResult result = config.kind == CommKind::Serial
                                         ? ReadLineSettings(config)
                                         : CCommInterface::PLC_Heartbeat(false, 0, heartbeatAttempts, 0, nullptr);
+    if (result == __EnumCommResult::Done && config != opened)
+        FollowReportedLineSettings(config, opened);
     if (result == __EnumCommResult::Done)
         return LinkOutcome::Connected;
     CCommInterface::OpenCommumicator(false);

@@ -266,6 +266,14 @@ CNumberField& CModuleForm::AddNumber(QGridLayout& where, const QString& name, co
     return *field;
 }
 
+CNumberField& CModuleForm::AddCheckedNumber(QGridLayout& where, const QString& name, const QString& label, int first,
+                                            int last, Getter get, Setter set, Check check)
+{
+    CNumberField& field = AddNumber(where, name, label, first, last, std::move(get), std::move(set));
+    NumberOf(&field)->check = std::move(check);
+    return field;
+}
+
 QPushButton& CModuleForm::AddButton(QLayout& where, const QString& name, const QString& text,
                                     std::function<void()> onClick)
 {
@@ -326,12 +334,19 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
     if (m_checking || m_detached || IsFilling() || !number.field->isEnabled())
         return true;
     const QScopedValueRollback checking(m_checking, true);
-    const int value = number.field->Value();
-    if (!number.field->Accepts(value)) {
+    const int typed = number.field->Value();
+    std::optional<int> taken = typed;
+    if (number.check)
+        taken = number.check(typed);
+    else if (!number.field->Accepts(typed))
+        taken.reset();
+    if (!taken) {
         m_bInputValid = false;
         m_refusedByFocusLoss = byFocusLoss;
-        const QString message = number.refused ? number.refused() : QString();
-        Services().prompts.Warn(message.isEmpty() ? number.field->RangeMessage() : message);
+        if (!number.check) {
+            const QString message = number.refused ? number.refused() : QString();
+            Services().prompts.Warn(message.isEmpty() ? number.field->RangeMessage() : message);
+        }
         const CFilling filling(*this);
         number.field->SetValue(number.get());
         number.field->setFocus();
@@ -341,10 +356,10 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
     m_refusedByFocusLoss = false;
     {
         const CFilling filling(*this);
-        number.field->SetValue(value);
+        number.field->SetValue(*taken);
     }
-    if (value != number.get()) {
-        number.set(value);
+    if (*taken != number.get()) {
+        number.set(*taken);
         Changed();
     }
     return true;

@@ -108,6 +108,13 @@ protected:
     /// it is empty.
     CNumberField& AddNumber(QGridLayout& where, const QString& name, const QString& label, int first, int last,
                             Getter get, Setter set, std::function<QString()> refused = {});
+    /// The value to take in place of a typed one, or nothing when it is refused.
+    using Check = std::function<std::optional<int>(int typed)>;
+    /// A number that `check` judges when its field loses the focus, in place of the range: it may take another value,
+    /// or refuse and tell the user why, after which the field shows the record's value again. The range only bounds
+    /// the step buttons.
+    CNumberField& AddCheckedNumber(QGridLayout& where, const QString& name, const QString& label, int first, int last,
+                                   Getter get, Setter set, Check check);
     QPushButton& AddButton(QLayout& where, const QString& name, const QString& text, std::function<void()> onClick);
     QLabel& AddLabel(QLayout& where, const QString& name, const QString& text = {});
 
@@ -155,6 +162,7 @@ private:
         Getter get;
         Setter set;
         std::function<QString()> refused;
+        Check check;
     };
 
     bool CheckNumber(tagNumber& number, bool byFocusLoss = false);

@@ -1,4 +1,5 @@
 #include "app/shell/exchange/UnitExchange.h"
+#include "app/framework/documents/UnitNames.h"
 
 #include "app/framework/documents/MDIDocument.h"
 #include "app/shell/project/ProjectSession.h"
@@ -83,8 +84,7 @@ bool CUnitExchange::CheckName(const QString& name, ProgType kind) const
 {
     if (name.isEmpty())
         return Refuse(tr("A ticked row has no name. Enter one."));
-    const QString fault =
-        IsPlainFileName(name) ? CDlgProgProperty::NameFault(name, kind) : CDlgProgProperty::InvalidNameMessage();
+    const QString fault = IsPlainFileName(name) ? UnitNameFault(name, kind) : InvalidUnitNameMessage();
     return fault.isEmpty() || Refuse(tr("%1 cannot be used as a name.\n%2").arg(name, fault));
 }
 

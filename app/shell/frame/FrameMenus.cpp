@@ -1,5 +1,6 @@
 #include "app/shell/frame/FrameMenus.h"
 
+#include "app/services/Prompts.h"
 #include "app/services/commands/CommandRouter.h"
 #include "app/shell/frame/Looks.h"
 #include "app/shell/frame/MenuLayout.h"
@@ -58,17 +59,18 @@ QStringList ListSampleProjects(const QString& folder)
     return paths;
 }
 
-QString WorkingCopyOfSample(const QString& path)
+QString WorkingCopyOfSample(const QString& path, const QString& folder)
 {
-    const QFileInfo sample(path);
-    if (QFileInfo(sample.path()).isWritable())
-        return path;
-    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + '/' + ProductName +
-                      " Samples");
-    const QString copy = folder.filePath(sample.fileName());
-    if (folder.mkpath(".") && QFile::copy(path, copy))
+    const QDir copies(folder);
+    const QString copy = copies.filePath(QFileInfo(path).fileName());
+    if (copies.mkpath(".") && QFile::copy(path, copy))
         QFile::setPermissions(copy, QFile::permissions(copy) | QFile::WriteOwner);
-    return QFile::exists(copy) ? copy : path;
+    return QFile::exists(copy) ? copy : QString();
+}
+
+QString SampleCopiesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + '/' + ProductName + " Samples";
 }
 
 CFrameMenus::CFrameMenus(QMainWindow& frame, CCommandRouter& commands, CProjectSession& session,
@@ -191,8 +193,15 @@ void CFrameMenus::FillSamples()
 
 void CFrameMenus::OpenSample(const QString& path)
 {
-    if (QFile::exists(path))
-        m_session.OpenProject(WorkingCopyOfSample(path));
+    if (!QFile::exists(path))
+        return;
+    if (const QString copy = WorkingCopyOfSample(path, SampleCopiesFolder()); !copy.isEmpty())
+        m_session.OpenProject(copy);
+    else
+        CMessagePrompts(&m_frame).Warn(
+            tr("The sample %1 cannot be copied into %2, where it would be opened. Check "
+               "that this folder can be written.")
+                .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(SampleCopiesFolder())));
 }
 
 void CFrameMenus::FillPanes()

@@ -59,6 +59,8 @@ private:
 /// The paths of the first 99 projects in the folder by name, without backup copies.
 QStringList ListSampleProjects(const QString& folder);
 
-/// A compile writes beside the project, so an installed sample is used through a copy among the user's documents. An
-/// earlier copy is kept. A sample in a folder that can be written is its own working copy.
-QString WorkingCopyOfSample(const QString& path);
+/// A sample is never saved or compiled where it was shipped, nor locked there: the user works on a copy among the
+/// documents, `folder`. An earlier copy is the user's work and is kept. Empty when no copy can be made.
+QString WorkingCopyOfSample(const QString& path, const QString& folder);
+/// Where the copies of the samples go.
+QString SampleCopiesFolder();

@@ -88,9 +88,9 @@ void CMainFrame::ShowRestored()
 {
     if (!RestoreFrameLayout(*this)) {
         const QSize room = screen()->availableSize();
+        // The first start uses the whole screen; afterwards the frame comes back as it was left.
         resize(FirstSize.boundedTo(room));
-        if (size() != FirstSize)
-            setWindowState(Qt::WindowMaximized);
+        setWindowState(Qt::WindowMaximized);
         resizeDocks({&m_workspace}, {WorkspaceWidth}, Qt::Horizontal);
         resizeDocks({&m_output}, {OutputHeight}, Qt::Vertical);
     }
@@ -144,7 +144,8 @@ void CMainFrame::dropEvent(QDropEvent* event)
 void CMainFrame::UpdateCaption()
 {
     const QString path = m_session.GetProjectFilePath();
-    setWindowTitle(m_session.HasOpenProject() ? QString("%1 - [%2]").arg(ProductName, path) : ProductName);
+    const QString unsaved = m_session.HasOpenProject() && m_session.IsModified() ? "*" : "";
+    setWindowTitle(m_session.HasOpenProject() ? QString("%1 - [%2]%3").arg(ProductName, path, unsaved) : ProductName);
 }
 
 void CMainFrame::UpdateStatusPanes()
@@ -153,6 +154,8 @@ void CMainFrame::UpdateStatusPanes()
     m_status.SetOverwriteMode(overwrite.enabled ? std::optional(overwrite.checked) : std::nullopt);
     const CEditorView* view = m_windows.GetActiveView();
     m_status.SetPositionText(view ? view->GetPositionText() : QString());
+    UpdateCaption();
+    m_windows.ShowModifiedMarks();
 }
 
 void CMainFrame::UpdateBackground()

@@ -7,10 +7,10 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QOperatingSystemVersion>
 #include <QPlainTextEdit>
 
 namespace {
@@ -21,7 +21,8 @@ constexpr int IconSize = 64;
 struct tagOpenGLInfo
 {
     QString version = Unknown;
-    QString extensions = Unknown;
+    QString renderer = Unknown;
+    QString vendor = Unknown;
 };
 
 tagOpenGLInfo ProbeOpenGL()
@@ -37,32 +38,29 @@ tagOpenGLInfo ProbeOpenGL()
         const GLubyte* value = context.functions()->glGetString(name);
         return QString::fromLatin1(value ? reinterpret_cast<const char*>(value) : Unknown);
     };
-    const tagOpenGLInfo info{text(GL_VERSION), text(GL_EXTENSIONS)};
+    const tagOpenGLInfo info{text(GL_VERSION), text(GL_RENDERER), text(GL_VENDOR)};
     context.doneCurrent();
     return info;
-}
-
-QString LocaleLine()
-{
-    constexpr int Unlisted = 0x1000;
-    const QHash<QString, int> ids = {{"en-US", 0x409}, {"en-GB", 0x809}, {"zh-CN", 0x804}, {"zh-TW", 0x404}};
-    const QLocale locale = QLocale::system();
-    const QString name = locale.language() == QLocale::C ? Unknown : locale.name().replace('_', '-');
-    return QString("LCID, 0x%1, name: %2").arg(ids.value(name, Unlisted), 0, 16).arg(name);
 }
 
 /// Support reads these lines, so they are the same in every language.
 QString ServiceReport()
 {
-    const bool windows7 = QOperatingSystemVersion::current() >= QOperatingSystemVersion::Windows7;
     const tagOpenGLInfo openGL = ProbeOpenGL();
-    QStringList lines = {QString("Windows7, bool: %1").arg(windows7 ? "true" : "false"), LocaleLine(),
-                         QString("IXMLDOMDocument2, %1").arg(CreateXmlLoader() ? "ok" : "err")};
-    for (const char* absent : {"ID2D1Factory", "IDWriteFactory", "IWICImagingFactory", "IDirect3D9"})
-        lines << QString("%1, err").arg(absent);
-    lines << "GL_VERSION, " + openGL.version << "GL_EXTENSIONS, " + openGL.extensions;
+    QStringList lines = {
+        QString("System, %1, %2 %3, %4")
+            .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
+                 QSysInfo::currentCpuArchitecture()),
+        QString("Qt, %1, platform: %2").arg(qVersion(), QGuiApplication::platformName()),
+        QString("Locale, %1, system: %2").arg(QLocale().name(), QLocale::system().name()),
+        QString("XML reader, %1").arg(CreateXmlLoader() ? "ok" : "err"),
+        QString("Drawing, QPainter (raster)"),
+        "GL_VERSION, " + openGL.version,
+        "GL_RENDERER, " + openGL.renderer,
+        "GL_VENDOR, " + openGL.vendor,
+    };
     lines << CarioOGLLib::CCairoOGL::DescribeBackEnd();
-    return lines.join("\r\n") + "\r\n";
+    return lines.join('\n') + '\n';
 }
 
 } // namespace
@@ -75,8 +73,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setPixmap(NamedIcon("application").pixmap(IconSize));
     auto* name = new QLabel(
         QString("<h2>%1 %2</h2>%3").arg(ProductName, ProgramVersionText(), tr("Programming for QL series PLCs")));
-    auto* note = new QLabel(tr("What this computer offers, for support. The Windows graphics services read \"err\" "
-                               "here; the program does not need them."));
+    auto* note = new QLabel(tr("What this computer offers, for support: the system, the Qt libraries, the locale, "
+                               "and the drawing and OpenGL drivers in use."));
     note->setWordWrap(true);
     auto* report = new QPlainTextEdit(ServiceReport());
     report->setObjectName("serviceReport");

@@ -5,6 +5,11 @@
 #include "app/shell/help/HelpWindow.h"
 #include "datamodel/core/ConfigPersist.h"
 
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+
 namespace {
 
 const char* TopicOf(HelpContext context)
@@ -32,15 +37,62 @@ const char* TopicOf(HelpContext context)
         {GlobalVariables, "variables.md"},
         {MainModuleForm, "hardware.md"},
         {IOModuleForm, "io-module.md"},
+        {CanCardForm, "can-board.md"},
+        {CanRs232BoardForm, "can-board.md"},
     };
     return topics.contains(context) ? topics.at(context) : "contents.md";
 }
 
+/// Beside the window that it helps with, and as large as leaves that one in sight.
+void PlaceHelpWindow(QWidget& help, const QWidget* helped)
+{
+    const QScreen* screen = helped ? helped->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QSize size(std::min(900, available.width() / 2), std::min(700, available.height() * 5 / 6));
+    help.resize(size);
+    const int margin = available.width() / 40;
+    help.move(available.right() - size.width() - margin, available.top() + (available.height() - size.height()) / 3);
+}
+
 } // namespace
 
+/// F1 in a dialog that has no help of its own shows the page of its subject.
+class CHelpService::CDialogHelpKey : public QObject
+{
+public:
+    explicit CDialogHelpKey(CHelpService& help) : m_help(help) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A key that no widget of the dialog has taken reaches the dialog last.
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return false;
+        const auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isWindow() || qobject_cast<const QMessageBox*>(dialog) ||
+            dialog->property("answersHelpKey").toBool())
+            return false;
+        m_help.ShowWindow().ShowTopic(TopicOfDialog(dialog->metaObject()->className()));
+        return true;
+    }
+
+private:
+    CHelpService& m_help;
+};
+
 CHelpService::CHelpService(const IModuleContext& module, const std::vector<tagCommandInfo>& commands)
-    : m_module(module), m_commands(commands)
+    : m_module(module), m_commands(commands), m_dialogHelpKey(std::make_unique<CDialogHelpKey>(*this))
 {}
+
+const char* CHelpService::TopicOfDialog(const QString& className)
+{
+    static const std::map<QString, const char*> topics = {
+        {"CProjectProperty", "projects.md"},   {"CDlgChooseBackupFile", "projects.md"}, {"CDlgCrpyt", "projects.md"},
+        {"CDlgDownload", "transfer.md"},       {"CDlgUpload", "transfer.md"},           {"CDlgProgress", "transfer.md"},
+        {"CDlgProPortSetting", "transfer.md"}, {"CDLGProgInOrOut", "projects.md"},
+    };
+    return topics.contains(className) ? topics.at(className) : "contents.md";
+}
 
 CHelpService::~CHelpService()
 {
@@ -98,8 +150,10 @@ CHelpWindow& CHelpService::ShowWindow()
     QWidget* owner = QApplication::activeModalWidget();
     if (m_window && m_window->parentWidget() != owner)
         delete m_window.data();
-    if (!m_window)
+    if (!m_window) {
         m_window = new CHelpWindow([this] { return Instructions(); }, m_commands, owner);
+        PlaceHelpWindow(*m_window, owner ? owner : QApplication::activeWindow());
+    }
     m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->show();
     m_window->raise();

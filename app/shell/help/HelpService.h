@@ -9,6 +9,7 @@
 
 class CHelpWindow;
 class IModuleContext;
+class QObject;
 
 /// Opens the help window at a context, a keyword or an instruction.
 class CHelpService : public IHelp
@@ -28,7 +29,12 @@ public:
     /// The name without the "D" of a 32-bit form and the "P" of a pulse form, where that is an instruction too.
     static QString BaseInstruction(const QString& name, const CXMLInsQueryer* instructions);
 
+    /// The page for a dialog, by its class: a dialog of its own answers F1 with it.
+    static const char* TopicOfDialog(const QString& className);
+
 private:
+    class CDialogHelpKey;
+
     CHelpWindow& ShowWindow();
     const CXMLInsQueryer* Instructions();
 
@@ -37,4 +43,5 @@ private:
     /// Those of the default series, for the index while no project is open.
     QueryerPtr<CXMLInsQueryer> m_defaultInstructions;
     QPointer<CHelpWindow> m_window;
+    std::unique_ptr<QObject> m_dialogHelpKey;
 };

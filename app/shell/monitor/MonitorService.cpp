@@ -11,6 +11,14 @@
 
 namespace {
 
+std::optional<__CommConfigInfo_struct> OpenLinkConfig()
+{
+    __CommConfigInfo_struct config;
+    if (CCommInterface::IsCommumicatorOpened() && CCommInterface::GetConfigurationOfCommumicator(&config))
+        return config;
+    return std::nullopt;
+}
+
 __PLC_WriteElements_In_struct WithoutValues(const __PLC_FreeForceElements_In_struct& request)
 {
     return {.elements = request.elements, .secondElements = request.secondElements};
@@ -85,8 +93,10 @@ bool CMonitorService::HasMonitorValue(const _PLCElementTag& element) const
 void CMonitorService::FreeAllForcedElements()
 {
     const __EnumCommResult result = ExecuteSingle(PlcCommand::FreeAllForces);
-    if (result == __EnumCommResult::Done)
+    if (result == __EnumCommResult::Done) {
         m_forceTable.ClearAllMap();
+        NoteForcesInPlc();
+    }
     m_link.ReportCommResult(result, tr("Release of all forces"));
 }
 
@@ -129,6 +139,7 @@ bool CMonitorService::ReadForceTable()
         return false;
     }
     m_forceTable.InitForceTable(MapOf(forced.elements, forced.values));
+    NoteForcesInPlc();
     return true;
 }
 
@@ -161,6 +172,8 @@ void CMonitorService::OnRequestDone(PlcCommand command, __EnumCommResult result,
         else if (done && command == PlcCommand::FreeForceElements)
             m_forceTable.DeleteForceAddr(element);
     }
+    if (done && command != PlcCommand::WriteSeveralElements)
+        NoteForcesInPlc();
 
     QStringList details{FormatElementList(sent, true)};
     if (!request.secondElements.empty())
@@ -176,17 +189,47 @@ void CMonitorService::ReportUnlessQueued(PlcCommand command, __EnumCommResult re
         OnRequestDone(command, result, request);
 }
 
+QStringList CMonitorService::GetForcedInPlc() const
+{
+    return m_forcesSeenOver && m_forcesSeenOver == OpenLinkConfig() ? m_forcedInPlc : QStringList{};
+}
+
+void CMonitorService::ReportForcesLeftInPlc(const QString& occasion) const
+{
+    const QStringList forced = GetForcedInPlc();
+    if (forced.isEmpty())
+        return;
+    const QString text = tr("%1 These elements stay forced in the PLC: %2. To free them, monitor the PLC and choose "
+                            "Debug > Release All Forces.")
+                             .arg(occasion, forced.join(", "));
+    CErrorCenter::AddFormattedMessage({.Text = text, .Page = MessagePage::Communication});
+}
+
+QString CMonitorService::DisplayName(const tagSoftAddr& element, bool toOctal) const
+{
+    QString name = element.Name;
+    if (toOctal)
+        g_fConvertAddrBaseFromAddr(name, 10, NumberSystemOf(ElemClass::X));
+    const CGVTFileData* symbols = IsShowingSymbols() ? m_dataCenter.GetGVTData() : nullptr;
+    if (QString symbol; symbols && symbols->FindNameByAddress(name, symbol) && !symbol.isEmpty())
+        name = symbol;
+    return name;
+}
+
 QString CMonitorService::FormatElementList(const CSoftAddrMap& elements, bool toOctal) const
 {
-    const CGVTFileData* symbols = IsShowingSymbols() ? m_dataCenter.GetGVTData() : nullptr;
     QStringList texts;
     for (const auto& [key, element] : elements) {
-        QString name = element.Name;
-        if (toOctal)
-            g_fConvertAddrBaseFromAddr(name, 10, NumberSystemOf(ElemClass::X));
-        if (QString symbol; symbols && symbols->FindNameByAddress(name, symbol) && !symbol.isEmpty())
-            name = symbol;
+        const QString name = DisplayName(element, toOctal);
         texts << (element.Value.isEmpty() ? name : name + u'=' + element.Value);
     }
     return texts.join(u',');
+}
+
+void CMonitorService::NoteForcesInPlc()
+{
+    m_forcedInPlc.clear();
+    for (const auto& [key, element] : m_forceTable.GetSoftAddrMap())
+        m_forcedInPlc << DisplayName(element, true);
+    m_forcesSeenOver = OpenLinkConfig();
 }

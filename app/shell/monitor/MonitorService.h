@@ -36,6 +36,14 @@ public:
     void ForceElements(const __PLC_WriteElements_In_struct& request) override;
     void FreeForcedElements(const __PLC_FreeForceElements_In_struct& request) override;
 
+    /// The elements that the PLC on the open link keeps forced, as far as this program has seen: while monitoring
+    /// those of the force table, and afterwards those it held last. The PLC keeps forces through the end of
+    /// monitoring, a download and a restart, so they are forgotten only once released or read again.
+    QStringList GetForcedInPlc() const;
+    /// Tells in the output pane which elements stay forced, and how to free them; nothing when none are.
+    /// `occasion` is a sentence of what has just happened, such as "Monitoring has ended."
+    void ReportForcesLeftInPlc(const QString& occasion) const;
+
 signals:
     /// Before the first watch list is built, and after the last; a failed step ends monitoring too.
     void monitoringChanged(bool monitoring);
@@ -48,11 +56,16 @@ private:
     void OnCycleFailed(__EnumCommResult result);
     void OnRequestDone(PlcCommand command, __EnumCommResult result, const __PLC_WriteElements_In_struct& request);
     void ReportUnlessQueued(PlcCommand command, __EnumCommResult result, const __PLC_WriteElements_In_struct& request);
+    QString DisplayName(const tagSoftAddr& element, bool toOctal) const;
     QString FormatElementList(const CSoftAddrMap& elements, bool toOctal) const;
+    void NoteForcesInPlc();
 
     IPlcLink& m_link;
     const CDataCenter& m_dataCenter;
     CWatchCycle m_cycle;
     CForceTable m_forceTable;
     bool m_monitoring = false;
+    /// The forced elements by their names, and the link over which they were last seen.
+    QStringList m_forcedInPlc;
+    std::optional<__CommConfigInfo_struct> m_forcesSeenOver;
 };

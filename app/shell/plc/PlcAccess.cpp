@@ -58,7 +58,12 @@ bool CPlcAccess::VerifyProgram() const
     }
     const __PLC_VerifyProgram_In_struct request{*checkValue};
     const __EnumCommResult result = CCommInterface::PLC_VerifyProgram(false, 0, PlcAttempts, 0, nullptr, &request);
-    AddCommMessage(result, tr("Comparing the programs"));
+    if (result == Done)
+        CErrorCenter::AddFormattedMessage(
+            {.Text = tr("Comparing the programs: the PLC holds the program of this project."),
+             .Page = MessagePage::Communication});
+    else
+        AddCommMessage(result, tr("Comparing the programs"));
     if (result == ProgramDiffers)
         m_context.prompts.Warn(tr("The program in the PLC differs from this project, so it cannot be monitored. "
                                   "Download the project, or upload the PLC's program."));

@@ -100,9 +100,10 @@ std::optional<__PLC_RunningState_struct> CPlcControl::GetPLCState() const
     return m_context.state.IsMonitoring() ? std::optional(m_plcState) : std::nullopt;
 }
 
-void CPlcControl::RunPLC()
+void CPlcControl::RunPLC(const QString& situation)
 {
-    const QString question = WarnedOfFailedDownload(tr("Run the PLC? The machine may start to move."));
+    const QString run = tr("Run the PLC? The machine may start to move.");
+    const QString question = WarnedOfFailedDownload(situation.isEmpty() ? run : situation + "\n\n" + run);
     if (m_context.prompts.AskYesNo(question) && m_connection.ConnectPLC())
         RunPLCAfterDownload();
 }

@@ -25,7 +25,8 @@ public:
     std::optional<__PLC_RunningState_struct> GetPLCState() const;
 
     // What the user asks for; each connects by itself where it must.
-    void RunPLC();
+    /// `situation`, when there is one, tells the user first why the question comes.
+    void RunPLC(const QString& situation = {});
     void StopPLC();
     void RestartPLC();
     void ClearErrors();

@@ -28,7 +28,7 @@ bool SuitsDownloadAndRun(ViewKind kind)
 CPlcServices::CPlcServices(const tagPlcContext& context)
     : m_context(context), m_connection(context.prompts), m_access(m_context), m_monitor(*this, context.DataCenter()),
       m_control(m_context, m_connection, m_access, m_monitor), m_build(m_context),
-      m_transfer(m_context, m_connection, m_access, m_control, m_build), m_status(DescribePlcStatus({}, {}))
+      m_transfer(m_context, m_connection, m_access, m_control, m_build, m_monitor), m_status(DescribePlcStatus({}, {}))
 {
     m_monitor.SetActiveUnitSource([this] {
         const CMDIDocument* document = m_context.windows.GetActiveDocument();
@@ -53,6 +53,17 @@ void CPlcServices::PrepareToClose()
     m_monitor.StopMonitor();
     if (m_context.state.IsInOutOnline() && m_context.DataCenter().IsInOutOnline())
         m_control.SetInOutOnline(false);
+    // The output pane goes with the window, so this one is a box.
+    if (const QStringList forced = m_monitor.GetForcedInPlc(); !forced.isEmpty())
+        m_context.prompts.Inform(tr("These elements stay forced in the PLC after the program has ended: %1.\n"
+                                    "To free them, monitor the PLC and choose Debug > Release All Forces.")
+                                     .arg(forced.join(", ")));
+}
+
+void CPlcServices::CloseLinkOfProject()
+{
+    m_monitor.ReportForcesLeftInPlc(tr("The project is closed."));
+    CPlcConnection::CloseLink();
 }
 
 std::optional<QString> CPlcServices::GetUploadPassword() const
@@ -83,8 +94,9 @@ void CPlcServices::AddBuildCommands(CCommandTarget& commands)
 {
     Add(
         commands, Command::CompileUnit, [this] { m_build.CompileUnit(); }, [this] { return m_build.CanCompileUnit(); });
+    const Rule canCompile = [this] { return m_context.session.HasOpenProject() && !m_context.state.IsActionPending(); };
     Add(
-        commands, Command::CompileProject, [this] { OnCompileProject(); }, [this] { return CanBuild(); });
+        commands, Command::CompileProject, [this] { OnCompileProject(); }, canCompile);
 
     const std::pair<Command, FileType> conversions[] = {{Command::ConvertToIL, FileType::IL},
                                                         {Command::ConvertToLD, FileType::LD},
@@ -103,7 +115,8 @@ void CPlcServices::AddTransferCommands(CCommandTarget& commands)
     const COperationState& state = m_context.state;
     const Rule canDownload = [&state] { return !state.IsActionPending() && !state.IsLockedByMonitor(); };
     const Rule canRun = [this] { return CanBuild() && SuitsDownloadAndRun(m_context.windows.GetActiveFileKind()); };
-    const Rule canUpload = [&state] { return !state.IsActionPending() && !state.IsMonitoring(); };
+    // Refused while monitoring, with a word of why.
+    const Rule canUpload = [&state] { return !state.IsActionPending(); };
     const Rule monitoring = [&state] { return state.IsMonitoring(); };
 
     Add(
@@ -177,13 +190,19 @@ bool CPlcServices::CanBuild() const
 void CPlcServices::UpdateStatusPanes()
 {
     m_connection.KeepAlive();
-    const tagPlcStatus status = DescribePlcStatus(m_control.GetPLCState(), CPlcConnection::GetOpenConfig());
+    const tagPlcStatus status = DescribePlcStatus(m_control.GetPLCState(), CPlcConnection::GetOpenConfig(),
+                                                  static_cast<int>(m_monitor.GetForcedInPlc().size()));
     if (std::exchange(m_status, status) != status)
         emit statusChanged();
 }
 
 void CPlcServices::OnCompileProject()
 {
+    if (m_context.state.IsMonitoring()) {
+        m_context.prompts.Inform(tr("The project cannot be compiled while it is monitored, because the PLC runs the "
+                                    "last compiled program. End monitoring first (Debug > Monitor, Ctrl+M)."));
+        return;
+    }
     m_context.host.CommitGridEdit();
     if (m_context.session.SaveAll())
         m_build.CompileProject(PendingOp::Compile);
@@ -201,6 +220,7 @@ void CPlcServices::OnMonitor()
 {
     if (m_monitor.IsMonitoring()) {
         m_monitor.StopMonitor();
+        m_monitor.ReportForcesLeftInPlc(tr("Monitoring has ended."));
         return;
     }
     if (!m_context.session.SaveAll())

@@ -28,6 +28,8 @@ public:
 
     /// For the close sequence: stops monitoring and takes the PLC out of online edit.
     void PrepareToClose();
+    /// For a project that closes; says first which elements stay forced in the PLC.
+    void CloseLinkOfProject();
     void ForgetPLCPassword() { m_access.SetPLCPassword({}); }
 
     bool ConnectPLC() override { return m_connection.ConnectPLC(); }

@@ -31,13 +31,19 @@ QString DescribeLink(const __CommConfigInfo_struct& link)
 } // namespace
 
 tagPlcStatus DescribePlcStatus(const std::optional<__PLC_RunningState_struct>& state,
-                               const std::optional<__CommConfigInfo_struct>& link)
+                               const std::optional<__CommConfigInfo_struct>& link, int forced)
 {
     const QString linkText = link ? DescribeLink(*link) : Texts::tr("Not connected");
-    if (!state)
-        return {Texts::tr("Not monitoring"), {}, linkText};
-    if (!state->running)
-        return {Texts::tr("PLC stopped"), StoppedLamp, linkText};
-    const std::size_t frame = static_cast<std::size_t>(MonotonicNow() / LampFrameTime) % RunningLamps.size();
-    return {Texts::tr("PLC running (%1)").arg(state->stateValue), RunningLamps[frame], linkText};
+    tagPlcStatus status{Texts::tr("Not monitoring"), {}, linkText};
+    if (state && !state->running) {
+        status.state = Texts::tr("PLC stopped");
+        status.lamp = StoppedLamp;
+    } else if (state) {
+        const std::size_t frame = static_cast<std::size_t>(MonotonicNow() / LampFrameTime) % RunningLamps.size();
+        status.state = Texts::tr("PLC running");
+        status.lamp = RunningLamps[frame];
+    }
+    if (link && forced > 0)
+        status.state = Texts::tr("%1 (%2 forced)").arg(status.state).arg(forced);
+    return status;
 }

@@ -17,6 +17,7 @@ struct tagPlcStatus
     bool operator==(const tagPlcStatus&) const = default;
 };
 
-/// Takes nothing for a state that is not known, and for a closed link.
+/// Takes nothing for a state that is not known, and for a closed link. `forced` counts the elements that the PLC
+/// keeps forced.
 tagPlcStatus DescribePlcStatus(const std::optional<__PLC_RunningState_struct>& state,
-                               const std::optional<__CommConfigInfo_struct>& link);
+                               const std::optional<__CommConfigInfo_struct>& link, int forced = 0);

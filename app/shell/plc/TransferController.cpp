@@ -3,6 +3,7 @@
 #include "app/framework/documents/UnitTables.h"
 #include "app/framework/link/PlcCalls.h"
 #include "app/services/Prompts.h"
+#include "app/shell/monitor/MonitorService.h"
 #include "app/shell/plc/BuildController.h"
 #include "app/shell/plc/PlcAccess.h"
 #include "app/shell/plc/PlcConnection.h"
@@ -40,8 +41,9 @@ void Raise(const CRHVEvent& event)
 } // namespace
 
 CTransferController::CTransferController(const tagPlcContext& context, CPlcConnection& connection, CPlcAccess& access,
-                                         CPlcControl& control, CBuildController& build)
-    : m_context(context), m_connection(connection), m_access(access), m_control(control), m_build(build)
+                                         CPlcControl& control, CBuildController& build, const CMonitorService& monitor)
+    : m_context(context), m_connection(connection), m_access(access), m_control(control), m_build(build),
+      m_monitor(monitor)
 {}
 
 void CTransferController::Download(DownloadKind kind)
@@ -53,15 +55,17 @@ void CTransferController::Download(DownloadKind kind)
                                           "downloaded. Disconnect, and then download again.")))
         return;
     const bool onlineEdit = m_context.state.IsInOutOnline();
+    m_stoppedPlc = false;
+    m_stopUnconfirmed = false;
+    m_transferBegun = false;
     if (!m_context.session.HasOpenProject()) {
         DownloadUserCodeFile(*plc);
         return;
     }
-    m_stoppedUnasked = false;
     if (!ModelMatchesProject(*plc) || !PreparePlc(kind))
         return;
     if (!m_context.session.SaveAll()) {
-        ReportPlcLeftStopped();
+        OfferToRunStoppedPlc(Ending::NothingSent);
         return;
     }
 
@@ -71,18 +75,25 @@ void CTransferController::Download(DownloadKind kind)
             if (succeeded)
                 OnCompiledForDownload(kind, onlineEdit);
             else
-                ReportPlcLeftStopped();
+                OfferToRunStoppedPlc(Ending::NothingSent);
         });
         if (!started)
-            ReportPlcLeftStopped();
+            OfferToRunStoppedPlc(Ending::NothingSent);
     } else if (ModelMatchesUserCode(*plc, m_context.DataCenter().GetUserCodePath())) {
         const auto pending = MarkPending(m_context.state, operation);
-        ContinueDownload(false, onlineEdit);
+        EndChosenDownload(ContinueDownload(false, onlineEdit));
+    } else {
+        OfferToRunStoppedPlc(Ending::NothingSent);
     }
 }
 
 void CTransferController::Upload()
 {
+    if (m_context.state.IsMonitoring()) {
+        m_context.prompts.Inform(tr("An upload opens the PLC's program as a new project, which cannot be done while "
+                                    "monitoring. End monitoring first (Debug > Monitor, Ctrl+M)."));
+        return;
+    }
     if (m_context.state.IsActionPending() || !m_connection.ConnectPLC())
         return;
     const std::optional<tagPlcModel> plc = m_connection.CheckPLCModel();
@@ -145,19 +156,24 @@ bool CTransferController::ModelMatchesUserCode(const tagPlcModel& plc, const QSt
 bool CTransferController::PreparePlc(DownloadKind kind)
 {
     if (!m_context.state.IsInOutOnline()) {
-        if (kind == DownloadKind::Chosen)
-            return m_control.StopPLCIfRunning(CPlcControl::Ask::Yes);
-        bool stopped = false;
-        const bool prepared = m_control.StopPLCIfRunning(CPlcControl::Ask::No, &stopped);
-        m_stoppedUnasked = stopped;
+        const bool prepared = StopPLCIfRunning(kind == DownloadKind::Chosen);
         if (!prepared)
-            ReportPlcLeftStopped();
+            OfferToRunStoppedPlc(Ending::StopFailed);
         return prepared;
     }
     if (m_control.StartPLCForInOut())
         return true;
     m_control.EndOnlineEdit();
     return false;
+}
+
+bool CTransferController::StopPLCIfRunning(bool ask)
+{
+    bool stopped = false;
+    const bool prepared = m_control.StopPLCIfRunning(ask ? CPlcControl::Ask::Yes : CPlcControl::Ask::No, &stopped);
+    m_stoppedPlc = m_stoppedPlc || stopped;
+    m_stopUnconfirmed = m_stopUnconfirmed || (stopped && !prepared);
+    return prepared;
 }
 
 bool CTransferController::ShouldCompile(DownloadKind kind) const
@@ -174,22 +190,35 @@ void CTransferController::OnCompiledForDownload(DownloadKind kind, bool onlineEd
     if (kind == DownloadKind::Chosen) {
         if (onlineEdit)
             m_context.DataCenter().SetIsInOutOnline(true);
-        ContinueDownload(false, onlineEdit);
+        EndChosenDownload(ContinueDownload(false, onlineEdit));
     } else if (!onlineEdit && ContinueDownload(true, onlineEdit)) {
-        m_stoppedUnasked = false;
+        m_stoppedPlc = false;
         m_control.RunPLCAfterDownload();
         m_control.StartMonitoring();
     } else {
-        ReportPlcLeftStopped();
+        OfferToRunStoppedPlc(m_transferBegun ? Ending::Incomplete : Ending::NothingSent);
     }
 }
 
-void CTransferController::ReportPlcLeftStopped()
+void CTransferController::EndChosenDownload(bool complete)
 {
-    if (!std::exchange(m_stoppedUnasked, false))
+    OfferToRunStoppedPlc(complete ? Ending::Complete : m_transferBegun ? Ending::Incomplete : Ending::NothingSent);
+}
+
+void CTransferController::OfferToRunStoppedPlc(Ending ending)
+{
+    if (!std::exchange(m_stoppedPlc, false))
         return;
-    m_context.prompts.Warn(tr("The download did not complete, and the PLC, which was running, may now be stopped. "
-                              "Check it, and run it again when its program is right."));
+    if (std::exchange(m_stopUnconfirmed, false))
+        ending = Ending::StopFailed;
+    // In the order of Ending.
+    const QString situations[] = {
+        tr("The PLC did not confirm the stop, so nothing was downloaded. It may now be stopped."),
+        tr("Nothing was downloaded, and the PLC, which was running, is now stopped."),
+        tr("The download did not complete, and the PLC, which was running, is now stopped."),
+        tr("The download is complete. The PLC was running before it, and is now stopped."),
+    };
+    m_control.RunPLC(situations[static_cast<int>(ending)]);
 }
 
 void CTransferController::DownloadUserCodeFile(const tagPlcModel& plc)
@@ -204,11 +233,16 @@ void CTransferController::DownloadUserCodeFile(const tagPlcModel& plc)
         return;
 
     const CBuildFilesCleanUp cleanUp(path);
-    if (!PrepareParts(path) || !m_control.StopPLCIfRunning(CPlcControl::Ask::No))
+    if (!PrepareParts(path))
         return;
+    if (!StopPLCIfRunning(false)) {
+        OfferToRunStoppedPlc(Ending::StopFailed);
+        return;
+    }
     m_context.DataCenter().SetProjectPath(path);
-    SendParts(tagPartChoice::All());
+    const bool complete = SendParts(tagPartChoice::All());
     m_context.DataCenter().SetProjectPath({});
+    OfferToRunStoppedPlc(complete ? Ending::Complete : Ending::Incomplete);
 }
 
 std::optional<quint16> CTransferController::PrepareParts(const QString& userCodePath)
@@ -237,22 +271,25 @@ bool CTransferController::ContinueDownload(bool allParts, bool onlineEdit)
     }
     if (!onlineEdit && !allParts) {
         const std::optional<tagPartChoice> parts = m_context.Run(m_context.dialogs.chooseDownload, *options);
-        return parts && m_control.StopPLCIfRunning(CPlcControl::Ask::No) && SendParts(*parts);
+        return parts && StopPLCIfRunning(false) && SendParts(*parts);
     }
     // Somebody may have started the PLC again during the compile or the question for the password.
-    const bool sent = onlineEdit ? SendParts({.program = true}, true)
-                                 : m_control.StopPLCIfRunning(CPlcControl::Ask::No) && SendParts(tagPartChoice::All());
+    const bool sent =
+        onlineEdit ? SendParts({.program = true}, true) : StopPLCIfRunning(false) && SendParts(tagPartChoice::All());
     if (sent)
         Raise(CRHVEventUpdateMonitBuffer(false));
     return sent;
 }
 
-bool CTransferController::SendParts(tagPartChoice parts, bool noFinalStep) const
+bool CTransferController::SendParts(tagPartChoice parts, bool noFinalStep)
 {
+    m_transferBegun = true;
     const bool sent = m_context.Run(m_context.dialogs.transfer, TransferMode::Download, parts, noFinalStep);
     m_control.NoteDownload(parts, sent);
-    if (sent)
+    if (sent) {
         AddCommMessage(__EnumCommResult::Done, tr("Download"));
+        m_monitor.ReportForcesLeftInPlc(tr("The download does not change what is forced."));
+    }
     return sent;
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 class CBuildController;
+class CMonitorService;
 class CPlcAccess;
 class CPlcConnection;
 class CPlcControl;
@@ -26,7 +27,7 @@ class CTransferController
 
 public:
     CTransferController(const tagPlcContext& context, CPlcConnection& connection, CPlcAccess& access,
-                        CPlcControl& control, CBuildController& build);
+                        CPlcControl& control, CBuildController& build, const CMonitorService& monitor);
 
     /// Without a project it asks for a user-code file and downloads that.
     void Download(DownloadKind kind);
@@ -40,8 +41,13 @@ private:
     bool ModelMatchesProject(const tagPlcModel& plc) const;
     bool ModelMatchesUserCode(const tagPlcModel& plc, const QString& path) const;
     bool PreparePlc(DownloadKind kind);
-    /// Tells the user when a download that stopped the PLC unasked ends before anything is sent.
-    void ReportPlcLeftStopped();
+    /// Notes whether it stopped the PLC, or sent a stop that the PLC did not confirm.
+    bool StopPLCIfRunning(bool ask);
+    enum class Ending { StopFailed, NothingSent, Incomplete, Complete };
+    /// A PLC that the download stopped is not left so without a word: this says how the download ended, and offers
+    /// to run the PLC again.
+    void OfferToRunStoppedPlc(Ending ending);
+    void EndChosenDownload(bool complete);
     bool ShouldCompile(DownloadKind kind) const;
     void OnCompiledForDownload(DownloadKind kind, bool onlineEdit);
     void DownloadUserCodeFile(const tagPlcModel& plc);
@@ -49,7 +55,7 @@ private:
     std::optional<quint16> PrepareParts(const QString& userCodePath);
     /// Whether everything arrived. `onlineEdit` is the mode in which the user asked for the download.
     bool ContinueDownload(bool allParts, bool onlineEdit);
-    bool SendParts(tagPartChoice parts, bool noFinalStep = false) const;
+    bool SendParts(tagPartChoice parts, bool noFinalStep = false);
 
     void DiscardUploadProject(bool keepMessages = false);
     void OnUploadRebuilt(bool succeeded);
@@ -61,5 +67,9 @@ private:
     CPlcAccess& m_access;
     CPlcControl& m_control;
     CBuildController& m_build;
-    bool m_stoppedUnasked = false;
+    const CMonitorService& m_monitor;
+    /// Whether this download stopped a running PLC, and whether it then began to send.
+    bool m_stoppedPlc = false;
+    bool m_stopUnconfirmed = false;
+    bool m_transferBegun = false;
 };

@@ -101,6 +101,10 @@ QGroupBox* CProSafe::CreateOptions()
     form->addRow(tr("&Binding code:"), m_bindingCode);
     form->addRow(option(DownloadOption::FirstSecurityOption, "firstSecurityOption"));
     form->addRow(option(DownloadOption::SecondSecurityOption, "secondSecurityOption"));
+    auto* notice = new QLabel(tr("The PLC gets the protection bits as they are, in its option word with each "
+                                 "download; the manual of the PLC model says what they do."));
+    notice->setWordWrap(true);
+    form->addRow(notice);
     return box;
 }
 

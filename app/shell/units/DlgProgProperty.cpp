@@ -1,12 +1,11 @@
 #include "app/shell/units/DlgProgProperty.h"
 
+#include "app/framework/documents/UnitNames.h"
 #include "app/framework/passwords/PasswordFields.h"
 #include "app/services/Services.h"
 #include "app/shell/project/UnitNumbers.h"
 #include "app/shell/units/DlgIntrSel.h"
-#include "datamodel/core/TextFunctions.h"
 #include "datamodel/core/files/ProFileData.h"
-#include "datamodel/core/units/ILLine.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -121,20 +120,6 @@ tagUnitProperties CDlgProgProperty::GetProperties() const
             .interruptNumber = m_first};
 }
 
-QString CDlgProgProperty::InvalidNameMessage()
-{
-    return tr("A name cannot contain any of these characters: \" * , . / : < > ? \\ |");
-}
-
-QString CDlgProgProperty::NameFault(const QString& name, ProgType kind)
-{
-    if (!g_fIsValidSBRName(name))
-        return InvalidNameMessage();
-    if (kind == ProgType::Subroutine && !IsCallableUnitName(name))
-        return tr("A subroutine's name must be one word, or it cannot be called. Use underscores in place of blanks.");
-    return {};
-}
-
 void CDlgProgProperty::accept()
 {
     if (m_editable && CheckName() && CheckPassword())
@@ -146,7 +131,7 @@ bool CDlgProgProperty::CheckName()
     const QString name = GetProperties().name;
     if (name.isEmpty())
         return Refuse(*m_name, tr("Enter a name for the program."));
-    if (const QString fault = NameFault(name, m_unit.ProgType); !fault.isEmpty())
+    if (const QString fault = UnitNameFault(name, m_unit.ProgType); !fault.isEmpty())
         return Refuse(*m_name, fault);
 
     for (int source = m_first; source < m_first + m_count; ++source) {

@@ -21,10 +21,6 @@ public:
     CDlgProgProperty(const tagServices& services, const tagFileProp& unit, bool editable, const QString& title,
                      QWidget* parent = nullptr);
 
-    static QString InvalidNameMessage();
-    /// Why a program of that kind cannot have the name, which is not empty; empty when it can.
-    static QString NameFault(const QString& name, ProgType kind);
-
     tagUnitProperties GetProperties() const;
     /// How many routines the user wants, from the interrupt number on.
     int GetCount() const { return m_count; }

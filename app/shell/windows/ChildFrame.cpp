@@ -3,12 +3,27 @@
 #include "app/shell/windows/ItemIcons.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTableView>
 
 namespace {
 
 constexpr int UpperViewHeight = 80;
+constexpr int UpperTableRows = 3;
+
+/// A table above the editor shows its header and three whole rows, in any font.
+int UpperHeightOf(QWidget& view)
+{
+    auto* table = qobject_cast<QTableView*>(&view);
+    if (!table)
+        table = view.findChild<QTableView*>();
+    if (!table)
+        return UpperViewHeight;
+    const int header = table->horizontalHeader()->isHidden() ? 0 : table->horizontalHeader()->sizeHint().height();
+    return header + UpperTableRows * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth();
+}
 
 } // namespace
 
@@ -16,8 +31,8 @@ CChildFrame::CChildFrame(tagEditor editor, FileType type, const CEditorRegistry&
     : m_registry(registry), m_type(type), m_splitter(new QSplitter(Qt::Vertical)), m_editor(std::move(editor))
 {
     setWidget(m_splitter);
-    setWindowTitle(m_editor.document->GetTitle());
-    connect(GetDocument(), &CMDIDocument::titleChanged, this, &QWidget::setWindowTitle);
+    ShowTitle();
+    connect(GetDocument(), &CMDIDocument::titleChanged, this, &CChildFrame::ShowTitle);
 
     if (IsProgramFile(type) && registry.localVariableView) {
         m_locals = registry.localVariableView(*m_editor.document);
@@ -25,6 +40,12 @@ CChildFrame::CChildFrame(tagEditor editor, FileType type, const CEditorRegistry&
     }
     if (m_editor.view)
         AddView(*m_editor.view);
+}
+
+void CChildFrame::ShowTitle()
+{
+    if (const CMDIDocument* document = GetDocument())
+        setWindowTitle(document->GetTitle() + (document->IsModified() ? "*" : ""));
 }
 
 CChildFrame::~CChildFrame()
@@ -47,13 +68,16 @@ void CChildFrame::AddPane(QWidget& pane)
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     QWidget& upperView = *m_splitter->widget(0);
-    upperView.setMinimumHeight(UpperViewHeight);
     // The module list asks for a few modules' rows and gives the form the rest, down to its minimum on a small
-    // screen; the table of local variables keeps its few rows.
-    if (m_type == FileType::Hardware)
+    // screen; the table of local variables keeps three whole rows in any font.
+    if (m_type == FileType::Hardware) {
+        upperView.setMinimumHeight(UpperViewHeight);
         upperView.setSizePolicy(upperView.sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
-    else
-        m_splitter->setSizes({UpperViewHeight, std::max(m_splitter->height() - UpperViewHeight, 1)});
+    } else {
+        const int upper = UpperHeightOf(upperView);
+        upperView.setMinimumHeight(std::min(UpperViewHeight, upper));
+        m_splitter->setSizes({upper, std::max(m_splitter->height() - upper, 1)});
+    }
 }
 
 void CChildFrame::Bind(const tagFileProp& item)

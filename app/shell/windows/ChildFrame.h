@@ -40,6 +40,8 @@ public:
     /// False, and nothing changes, when there is no form of that kind. The form it replaces is deleted later, since the
     /// request may come from inside it.
     bool ShowModuleView(ModuleFormKind kind, int moduleIndex);
+    /// The title ends in "*" while the document has changes that are not saved.
+    void ShowTitle();
 
 signals:
     /// The user clicked the tab's cross. The frame stays until its owner closes it.

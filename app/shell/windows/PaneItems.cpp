@@ -4,7 +4,6 @@
 #include "datamodel/core/Events.h"
 
 #include <QMainWindow>
-#include <QScreen>
 
 namespace {
 
@@ -36,20 +35,73 @@ bool CPaneItems::OpenPaneItem(const tagFileProp& item)
     pane.setObjectName(QString("itemPane%1").arg(item.id));
     pane.setWindowTitle(item.Caption);
     pane.setWindowIcon(ItemIcon(item));
-    Float(pane);
+    Place(pane);
     emit paneCreated(pane);
     pane.ShowPane();
+    FitDocked(pane);
     return true;
 }
 
-void CPaneItems::Float(CQLDockablePane& pane)
+void CPaneItems::Place(CQLDockablePane& pane)
 {
-    const QRect screen = m_frame.screen()->geometry();
     pane.hide();
-    m_frame.addDockWidget(Qt::BottomDockWidgetArea, &pane);
+    const tagPlace place = m_lastPlace.value_or(tagPlace{});
+    // Stacked with the other panes of its side, so that each keeps its whole width.
+    const bool acrossTheFrame = place.area == Qt::BottomDockWidgetArea || place.area == Qt::TopDockWidgetArea;
+    m_frame.addDockWidget(place.area, &pane, acrossTheFrame ? Qt::Vertical : Qt::Horizontal);
+    if (!place.floating)
+        return;
     pane.setFloating(true);
-    pane.setGeometry(screen.x() + screen.width() * 25 / 100, screen.y() + screen.height() * 35 / 100,
-                     screen.width() * 50 / 100, screen.height() * 30 / 100);
+    pane.setGeometry(place.geometry);
+}
+
+void CPaneItems::FitDocked(CQLDockablePane& pane)
+{
+    if (pane.isFloating() || pane.parentWidget() != &m_frame)
+        return;
+    const bool acrossTheFrame = m_frame.dockWidgetArea(&pane) == Qt::BottomDockWidgetArea ||
+                                m_frame.dockWidgetArea(&pane) == Qt::TopDockWidgetArea;
+    const QSize size =
+        m_lastPlace && m_lastPlace->geometry.isValid() ? m_lastPlace->geometry.size() : m_frame.size() * 30 / 100;
+    m_frame.resizeDocks({&pane}, {acrossTheFrame ? size.height() : size.width()},
+                        acrossTheFrame ? Qt::Vertical : Qt::Horizontal);
+}
+
+void CPaneItems::RememberPlace(CQLDockablePane& pane)
+{
+    if (pane.isFloating()) {
+        m_lastPlace = tagPlace{.floating = true, .geometry = pane.geometry()};
+    } else if (pane.parentWidget() == &m_frame && pane.isVisible()) {
+        m_lastPlace = tagPlace{.area = m_frame.dockWidgetArea(&pane), .geometry = pane.geometry()};
+    }
+}
+
+// The space of docked panes that go is the editors', not that of the other panes.
+std::vector<std::pair<QDockWidget*, QSize>> CPaneItems::OtherDocks() const
+{
+    std::vector<std::pair<QDockWidget*, QSize>> docks;
+    for (QDockWidget* dock : m_frame.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool isItem = std::ranges::find(m_panes, dock, &std::unique_ptr<CQLDockablePane>::get) != m_panes.end();
+        if (!isItem && dock->isVisible() && !dock->isFloating())
+            docks.emplace_back(dock, dock->size());
+    }
+    return docks;
+}
+
+void CPaneItems::KeepSizes(const std::vector<std::pair<QDockWidget*, QSize>>& neighbours)
+{
+    QList<QDockWidget*> docks;
+    QList<int> heights;
+    QList<int> widths;
+    for (const auto& [dock, size] : neighbours) {
+        docks << dock;
+        heights << size.height();
+        widths << size.width();
+    }
+    if (docks.isEmpty())
+        return;
+    m_frame.resizeDocks(docks, heights, Qt::Vertical);
+    m_frame.resizeDocks(docks, widths, Qt::Horizontal);
 }
 
 CQLDockablePane* CPaneItems::FindPaneItem(int id) const
@@ -72,9 +124,13 @@ void CPaneItems::ClosePaneItem(const CQLDockablePane* pane)
     if (found == m_panes.end())
         return;
     AskPanesToStore();
+    RememberPlace(**found);
+    const std::vector<std::pair<QDockWidget*, QSize>> neighbours = OtherDocks();
     // Off the list before it dies, since its going activates other windows.
-    const std::unique_ptr<CQLDockablePane> closing = std::move(*found);
+    std::unique_ptr<CQLDockablePane> closing = std::move(*found);
     m_panes.erase(found);
+    closing.reset();
+    KeepSizes(neighbours);
 }
 
 void CPaneItems::CloseAllPaneItems()
@@ -82,5 +138,9 @@ void CPaneItems::CloseAllPaneItems()
     if (m_panes.empty())
         return;
     AskPanesToStore();
+    for (const auto& pane : m_panes)
+        RememberPlace(*pane);
+    const std::vector<std::pair<QDockWidget*, QSize>> neighbours = OtherDocks();
     std::exchange(m_panes, {}).clear();
+    KeepSizes(neighbours);
 }

@@ -13,7 +13,8 @@ public:
 
     static bool IsPaneType(FileType type);
 
-    /// Shows the item's pane; a new one floats in the middle of the screen. False when the type has no pane.
+    /// Shows the item's pane; a new one goes where the user last had one, at first docked below the editors. False
+    /// when the type has no pane.
     bool OpenPaneItem(const tagFileProp& item);
     CQLDockablePane* FindPaneItem(int id) const;
     /// In the order of opening.
@@ -28,9 +29,21 @@ signals:
     void paneCreated(CQLDockablePane& pane);
 
 private:
-    void Float(CQLDockablePane& pane);
+    struct tagPlace
+    {
+        bool floating = false;
+        Qt::DockWidgetArea area = Qt::BottomDockWidgetArea;
+        QRect geometry;
+    };
+
+    void Place(CQLDockablePane& pane);
+    void FitDocked(CQLDockablePane& pane);
+    void RememberPlace(CQLDockablePane& pane);
+    std::vector<std::pair<QDockWidget*, QSize>> OtherDocks() const;
+    void KeepSizes(const std::vector<std::pair<QDockWidget*, QSize>>& neighbours);
 
     QMainWindow& m_frame;
     const CEditorRegistry& m_registry;
     std::vector<std::unique_ptr<CQLDockablePane>> m_panes;
+    std::optional<tagPlace> m_lastPlace;
 };

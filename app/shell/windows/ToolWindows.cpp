@@ -87,7 +87,7 @@ void CToolWindows::ShowFindReplaceDlg(FindPage page)
 bool CToolWindows::CreateFindSheet()
 {
     if (!m_registry.findSheet) {
-        ReportUnavailable();
+        ReportUnavailable(tr("Find and Replace"));
         return false;
     }
     m_findSheet = m_registry.findSheet(&m_frame);
@@ -160,7 +160,7 @@ void CToolWindows::FindInProject(const QString& initialText)
     if (m_registry.findInProject)
         m_registry.findInProject(initialText, &m_frame);
     else
-        ReportUnavailable();
+        ReportUnavailable(tr("Find in Project"));
 }
 
 void CToolWindows::ShowDebugMonitorDlg(DebugMonitorMode mode, const std::vector<tagSoftAddr>& elements)
@@ -168,18 +168,20 @@ void CToolWindows::ShowDebugMonitorDlg(DebugMonitorMode mode, const std::vector<
     if (m_registry.debugMonitor)
         m_registry.debugMonitor(mode, elements, &m_frame);
     else
-        ReportUnavailable();
+        ReportUnavailable(tr("Writing and forcing"));
 }
 
 void CToolWindows::RunWizard(Command wizard)
 {
     if (m_registry.wizards.contains(wizard))
         m_registry.wizards.at(wizard)(&m_frame);
+    else if (const QAction* action = m_services.commands.Action(wizard))
+        ReportUnavailable(QString(action->text()).remove('&').remove("..."));
     else
-        ReportUnavailable();
+        ReportUnavailable(tr("This wizard"));
 }
 
-void CToolWindows::ReportUnavailable()
+void CToolWindows::ReportUnavailable(const QString& function)
 {
-    m_services.prompts.Inform(tr("This function is not available yet."));
+    m_services.prompts.Inform(tr("%1 is not available yet.").arg(function));
 }

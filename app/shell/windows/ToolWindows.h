@@ -34,7 +34,7 @@ private:
     bool CreateObjectStyleBar();
     void FollowActiveDocument();
     void RunWizard(Command wizard);
-    void ReportUnavailable();
+    void ReportUnavailable(const QString& function);
 
     QWidget& m_frame;
     const tagServices& m_services;

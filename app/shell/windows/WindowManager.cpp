@@ -167,6 +167,12 @@ CDockableChildFrm& CWindowManager::CreateTabbedPaneFrame(CQLDockablePane& pane)
     return *tab;
 }
 
+void CWindowManager::ShowModifiedMarks() const
+{
+    for (CChildFrame* child : ChildFrames())
+        child->ShowTitle();
+}
+
 std::vector<CChildFrame*> CWindowManager::ChildFrames() const
 {
     std::vector<CChildFrame*> children;

@@ -72,6 +72,8 @@ public:
     void RefreshILDocuments();
 
     void CommitGridEdit();
+    /// Marks the tabs of documents with changes that are not saved.
+    void ShowModifiedMarks() const;
     /// Hands an entry of the instruction tree to the active ladder or chart.
     void InsertInstructionByName(const QString& text);
     /// Offers "Tabbed Document" in the pane's caption menu.

@@ -1,4 +1,5 @@
 #include "app/shell/workspace/WorkspaceCommands.h"
+#include "app/framework/documents/UnitNames.h"
 
 #include "app/framework/passwords/DlgPassCode.h"
 #include "app/framework/passwords/DlgSetPassCode.h"
@@ -216,7 +217,7 @@ void CWorkspaceCommands::OnCaptionEdited(int id, const QString& typed)
 QString CWorkspaceCommands::CaptionFault(const QString& caption) const
 {
     if (!g_fIsValidSBRName(caption))
-        return CDlgProgProperty::InvalidNameMessage();
+        return InvalidUnitNameMessage();
     if (caption.isEmpty())
         return tr("The name cannot be empty.");
     const bool isTaken = std::ranges::any_of(m_session.GetProjectFileList(), [&](const tagFileProp& unit) {

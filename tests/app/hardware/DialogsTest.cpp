@@ -2,6 +2,7 @@
 #include "app/hardware/forms/NumberField.h"
 #include "app/hardware/forms/ports/PortDialogs.h"
 #include "app/hardware/main/PulseOutputDialog.h"
+#include "app/hardware/network/LinkStationDialogs.h"
 #include "app/services/Prompts.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
@@ -135,6 +136,77 @@ TEST(LinkDialog, AnotherOwnStationEmptiesTheTableAndDefaultChangesNothingYet)
     emit own.activated(4);
     dialog.accept();
     EXPECT_EQ(record.OwnStation, 3);
+    EXPECT_TRUE(record.Stations.empty());
+}
+
+TEST(CanLinkDialog, ChecksTheLinkValueBeforeItWritesAnything)
+{
+    CDialogScript dialogs;
+    tagCanVODuru record;
+    record.OwnStation = 0;
+    CDlgCanVODuruSet dialog(record, "VI1Z");
+    EXPECT_EQ(Field<QLabel>(dialog, "5754").text(), "Link registers: D3500 to D3755");
+    SetRow(dialog.Grid(), 1, {"1", "3500", "3599", "3600", "3699"});
+    TypeOver(Field(dialog, "5466"), "300");
+    dialogs.ExpectMessage("from 10 to 200");
+    dialog.accept();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(record, tagCanVODuru{0}) << "a refused link value changes nothing";
+
+    TypeOver(Field(dialog, "5466"), "50");
+    dialog.accept();
+    EXPECT_EQ(record.Stations, (std::vector<tagVODuruStation>{{1, 0, 99, 100, 199}}));
+    EXPECT_EQ(record.LinkValue, 50);
+}
+
+TEST(CanLinkDialog, RefusesALongRangeAndKeepsNoRowsOfAStationThatDoesNotLead)
+{
+    CDialogScript dialogs;
+    tagCanVODuru record;
+    record.OwnStation = 0;
+    record.Stations = {{1, 0, 9, 10, 19}};
+    CDlgCanVODuruSet dialog(record, "DA2R");
+    EXPECT_EQ(Field<QLabel>(dialog, "5754").text(), "Link registers: D7500 to D7755");
+    EXPECT_EQ(dialog.Grid().GetText(1, 2), "7509");
+    SetRow(dialog.Grid(), 1, {"1", "7500", "7600", "7601", "7610"});
+    dialogs.ExpectMessage("100");
+    dialog.accept();
+    EXPECT_TRUE(dialogs.Finished());
+
+    auto& own = Field<QComboBox>(dialog, "5298");
+    own.setCurrentIndex(4);
+    emit own.activated(4);
+    SetRow(dialog.Grid(), 1, {"1", "", "", "", ""});
+    dialog.accept();
+    EXPECT_EQ(record.OwnStation, 3);
+    EXPECT_TRUE(record.Stations.empty()) << "no empty cell becomes an offset";
+}
+
+TEST(EthernetLinkDialog, ReadsEachStationsAddressAndEmptiesTheTableWithoutAnOwnStation)
+{
+    CDialogScript dialogs;
+    tagETHVODuruSet record;
+    record.OwnStation = 0;
+    CDlgETHVODuruSet dialog(record);
+    SetRow(dialog.Grid(), 1, {"1", "7500", "7509", "7510", "7519", "192.168.1.255"});
+    SetRow(dialog.Grid(), 2, {"2", "7520", "7529", "7530", "7539", "255.255.255.255"});
+    dialogs.ExpectMessage("2");
+    dialog.accept();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_TRUE(record.Stations.empty());
+
+    SetRow(dialog.Grid(), 2, {"2", "7520", "7529", "7530", "7539", "10.0.0.010"});
+    dialog.accept();
+    ASSERT_EQ(record.Stations.size(), 2U);
+    EXPECT_EQ(record.Stations[0], (tagETHVODuruStation{1, {192, 168, 1, 255}, 0, 9, 10, 19}));
+    EXPECT_EQ(record.Stations[1].Address, (IpOctets{10, 0, 0, 8})) << "a leading zero reads octal";
+
+    CDlgETHVODuruSet again(record);
+    auto& own = Field<QComboBox>(again, "5298");
+    own.setCurrentIndex(0);
+    emit own.activated(0);
+    again.accept();
+    EXPECT_EQ(record.OwnStation, tagETHVODuruSet::NoStation);
     EXPECT_TRUE(record.Stations.empty());
 }
 

@@ -1,11 +1,19 @@
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/hardware/boards/SerialBoardForms.h"
 #include "app/hardware/document/HDSetDoc.h"
+#include "app/hardware/forms/NumberField.h"
 #include "app/hardware/forms/ports/PortDialogs.h"
 #include "app/hardware/io/IOModuleForm.h"
 #include "app/hardware/main/MainModuleForm.h"
 #include "app/hardware/main/PulseOutputDialog.h"
+#include "app/hardware/motion/HighSpeedCounterForm.h"
+#include "app/hardware/motion/PulseGeneratorForm.h"
+#include "app/hardware/motion/PulseOutputBoardForm.h"
+#include "app/hardware/network/CanBoardForms.h"
+#include "app/hardware/network/EthernetForm.h"
+#include "app/hardware/network/LinkStationDialogs.h"
 #include "catalogue/XMLHDSetQueryer.h"
+#include "datamodel/core/ErrorCenter.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "tests/app/support/FakeServices.h"
 #include "tests/support/DialogScript.h"
@@ -17,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -69,6 +78,25 @@ protected:
     CQLHDSetDoc document;
     std::unique_ptr<Form> form;
     CDialogScript dialogs;
+};
+
+/// A module added to the project and shown in its form, with the module's record at hand.
+template <typename Form>
+class ModuleForm : public FormTest<Form>
+{
+protected:
+    void OpenModel(const QString& model) { this->Open(index = this->AddModule(model)); }
+
+    /// Types into a field and leaves it, as a user does with the tab key.
+    void Enter(const QString& name, const QString& text)
+    {
+        TypeOver(this->Field(name), text);
+        QTest::keyClick(&this->Field(name), Qt::Key_Tab);
+    }
+
+    tagModule& Module() { return (*this->Hardware().GetHDsetProAddr())[static_cast<std::size_t>(index)]; }
+
+    int index = -1;
 };
 
 using MainModuleForm = FormTest<CQLHDSetView>;
@@ -339,4 +367,355 @@ TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
     dialogs.ExpectMessage("row 1 overlaps a range of row 0");
     Click(Field("5029"));
     EXPECT_EQ(Hardware().GetVODuruSet1()->Stations.size(), 1U);
+}
+
+using HighSpeedCounterForm = ModuleForm<CQLHDSetView2HC>;
+
+TEST_F(HighSpeedCounterForm, WritesTheWidthIntoTheModeCode)
+{
+    OpenModel("RI2D-2HC");
+    ASSERT_GE(Field<QComboBox>("5186").count(), 3);
+    Click(Field("5649"));
+    Choose("5186", 2);
+    EXPECT_EQ(Module().HC[0].ModeCode, 5);
+    Click(Field("5650"));
+    EXPECT_EQ(Module().HC[0].ModeCode, 4);
+    EXPECT_TRUE(Module().HC[0].Is32Bit);
+    EXPECT_EQ(Module().HC[1].ModeCode, 0) << "the other channel keeps its own";
+
+    const int last = Field<QComboBox>("5193").count() - 1;
+    EXPECT_FALSE(Field("5655").isEnabled());
+    Choose("5193", last);
+    EXPECT_TRUE(Field("5655").isEnabled()) << "the option belongs to the last mode";
+    Click(Field("5655"));
+    EXPECT_TRUE(Module().HC[1].LastModeOption);
+    Choose("5193", 0);
+    EXPECT_FALSE(Field("5655").isEnabled());
+    EXPECT_TRUE(Module().HC[1].LastModeOption) << "a disabled option keeps its value";
+}
+
+TEST_F(HighSpeedCounterForm, ChecksEachPresetAgainstItsOwnChannelsWidth)
+{
+    OpenModel("RI2D-2HC");
+    Click(Field("5654"));
+    dialogs.ExpectMessage("counter 1: preset 1 must lie from 0 to 65535");
+    Enter("5397", "65536");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_EQ(Module().HC[0].Presets[0], 0xFFFF);
+    EXPECT_EQ(Field<CNumberField>("5397").Value(), 0xFFFF);
+
+    Enter("5413", "70000");
+    EXPECT_EQ(Module().HC[1].Presets[0], 70000);
+    Enter("5423", "-5");
+    EXPECT_EQ(Module().HC[1].Presets[3], -5);
+
+    // Back to 16 bits, the presets take their defaults, which fit.
+    Click(Field("5653"));
+    EXPECT_EQ(Module().HC[1].Presets, tagHCMoudle{}.Presets);
+    EXPECT_EQ(Field<CNumberField>("5413").Value(), 65535);
+}
+
+TEST_F(HighSpeedCounterForm, TicksTheOptionsInTheirOwnOrderAndRestoresTheDefaults)
+{
+    OpenModel("RI2D-2HC");
+    Click(Field("5216"));
+    Click(Field("5230"));
+    EXPECT_TRUE(Module().HC[0].Options[3]);
+    EXPECT_TRUE(Module().HC[1].Options[7]);
+    Click(Field("5650"));
+    Enter("5406", "100000");
+    fake.projectModified = false;
+
+    Click(Field("5036"));
+    EXPECT_EQ(Module().HC[0], tagHCMoudle());
+    EXPECT_EQ(Module().HC[1], tagHCMoudle());
+    EXPECT_TRUE(Field<QRadioButton>("5649").isChecked());
+    EXPECT_EQ(Field<QComboBox>("5186").currentIndex(), 0);
+    EXPECT_TRUE(fake.projectModified);
+}
+
+using PulseOutputModuleForm = ModuleForm<CQLHDSetView2PG>;
+
+TEST_F(PulseOutputModuleForm, ChecksEachNumberAndKeepsTheRecordOnARefusal)
+{
+    OpenModel("RI2D-2PG");
+    dialogs.ExpectMessage("pulse output 2: Deceleration time (ms) must lie from 1 to 5000");
+    Enter("5421", "0");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_EQ(Module().PG[1].DecelTime, 200);
+    EXPECT_EQ(Field<CNumberField>("5421").text(), "200");
+
+    TypeOver(Field("5400"), "12345678");
+    EXPECT_EQ(Field<CNumberField>("5400").text(), "1234567") << "seven characters at most";
+    dialogs.ExpectMessage("from 1 to 200000");
+    QTest::keyClick(&Field("5400"), Qt::Key_Tab);
+    EXPECT_EQ(Module().PG[0].MaxSpeed, 200000U);
+
+    dialogs.ExpectMessage("Jog speed (Hz) must lie from 1 to 200000");
+    Enter("5396", "12345678");
+    EXPECT_TRUE(dialogs.Finished()) << "the jog speed is not cut, and its range refuses it";
+    EXPECT_EQ(Module().PG[0].JogSpeed, 10000U);
+
+    Enter("5409", "-123456");
+    EXPECT_EQ(Module().PG[0].HomePosition, -123456);
+    Enter("5425", "-1234567");
+    EXPECT_EQ(Module().PG[1].HomePosition, -123456) << "the eighth character is cut before the check";
+}
+
+TEST_F(PulseOutputModuleForm, StoresTheLastOperationAsTheNumberOfEntries)
+{
+    OpenModel("RI2D-2PG");
+    Choose("5191", 6);
+    EXPECT_EQ(Module().PG[0].Operation, 7);
+    Choose("5197", 2);
+    EXPECT_EQ(Module().PG[1].PulseForm, 2);
+    Choose("5199", 1);
+    EXPECT_TRUE(Module().PG[1].Options[3]);
+
+    Module().PG[1].Operation = 6;
+    form->Refresh();
+    form->OnInitialUpdate();
+    EXPECT_EQ(Field<QComboBox>("5198").currentIndex(), 6) << "6 shows the last entry, and stays stored";
+    EXPECT_EQ(Module().PG[1].Operation, 6);
+
+    fake.projectModified = false;
+    Click(Field("5036"));
+    EXPECT_EQ(Module().PG[0], tagPGModule());
+    EXPECT_EQ(Module().PG[1], tagPGModule());
+    EXPECT_EQ(Field<QComboBox>("5191").currentIndex(), 0);
+    EXPECT_EQ(Field<CNumberField>("5416").text(), "200000");
+    EXPECT_TRUE(fake.projectModified);
+}
+
+void SetRowOf(CVSFlexGrid& grid, int row, const QStringList& cells)
+{
+    for (int column = 0; column < cells.size(); ++column)
+        grid.SetText(row, column, cells[column]);
+}
+
+/// Catches what the error centre would put in a message box.
+class CMessageBoxes : public IMessageSink
+{
+public:
+    CMessageBoxes() { CErrorCenter::SetOutputWindow(this); }
+    ~CMessageBoxes() override { CErrorCenter::SetOutputWindow(nullptr); }
+
+    void OnMessageFiled(const tagErrMsg&) override {}
+    void OnPageCleared(MessagePage) override {}
+    void ShowMessageBox(const tagErrMsg& message) override { shown.push_back(message.Text); }
+
+    std::vector<QString> shown;
+};
+
+using PulseGeneratorForm = ModuleForm<CQLHDSetViewPG>;
+
+TEST_F(PulseGeneratorForm, TakesOnlyAnOutputThatTheVerifierAccepts)
+{
+    OpenModel("RI2D-1PG-BD");
+    tagPG& record = *Hardware().GetPGSet();
+    EXPECT_EQ(Field<CNumberField>("5394").text(), "12") << "the outputs count in octal";
+    EXPECT_FALSE(Field("5394").isEnabled());
+    EXPECT_FALSE(Field("5240").isEnabled());
+    Click(Field("5239"));
+    Click(Field("5240"));
+    ASSERT_TRUE(Field("5394").isEnabled());
+
+    Enter("5394", "12");
+    EXPECT_EQ(record.OutputNumber, 10);
+    Enter("5394", "7");
+    EXPECT_EQ(record.OutputNumber, 7);
+    CMessageBoxes boxes;
+    Enter("5394", "18");
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_TRUE(boxes.shown[0].contains("Y18")) << boxes.shown[0].toStdString();
+    EXPECT_EQ(record.OutputNumber, 7);
+    EXPECT_EQ(Field<CNumberField>("5394").text(), "7");
+    EXPECT_FALSE(form->IsInputValid()) << "the module list keeps the user here once";
+
+    // Without the gate the option shows unticked, and the record keeps it.
+    Click(Field("5239"));
+    EXPECT_FALSE(Field<QCheckBox>("5240").isChecked());
+    EXPECT_TRUE(record.OutputOption);
+    EXPECT_FALSE(Field("5394").isEnabled());
+}
+
+TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
+{
+    OpenModel("RI2D-1PG-BD");
+    tagPG& record = *Hardware().GetPGSet();
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        quint32 tagPG::*wide;
+        quint16 tagPG::*narrow;
+        quint32 stored;
+    } cases[] = {
+        {"5448", "0", nullptr, &tagPG::CreepSpeed, 1},
+        {"5488", "200000", &tagPG::MaxSpeed, nullptr, 100000},
+        {"5471", "40", nullptr, &tagPG::AccelTime, 50},
+    };
+    for (const auto& entry : cases) {
+        form->SetInputValid(true);
+        dialogs.ExpectMessage("from");
+        Enter(entry.field, entry.typed);
+        EXPECT_TRUE(dialogs.Finished()) << entry.field;
+        EXPECT_EQ(entry.wide ? record.*entry.wide : record.*entry.narrow, entry.stored) << entry.field;
+        EXPECT_EQ(Field<CNumberField>(entry.field).Value(), int(entry.stored)) << entry.field;
+        EXPECT_FALSE(form->IsInputValid()) << entry.field;
+    }
+    Enter("5471", "60");
+
+    Choose("5177", 8);
+    EXPECT_EQ(record.InputIndex, 8) << "SM309";
+    Click(Field("5623"));
+    EXPECT_TRUE(record.TwoWayChoice);
+    Click(Field("5036"));
+    EXPECT_EQ(record, tagPG());
+    EXPECT_EQ(Field<CNumberField>("5448").text(), "1000");
+}
+
+using CanCardForm = ModuleForm<CQLHDSetViewCard>;
+
+TEST_F(CanCardForm, WorksOutTheRateOfItsOwnTimingAndCutsWhatThePortCannotTake)
+{
+    OpenModel("RI2D-CAN-BD");
+    tagCANbusSet& bus = *Hardware().GetCanbusSet();
+    auto& rates = Field<QComboBox>("5211");
+    EXPECT_EQ(rates.count(), 7) << "no 500K under this main module";
+    EXPECT_FALSE(rates.isEnabled());
+    Click(Field("5630"));
+    EXPECT_TRUE(bus.ParameterMode);
+    EXPECT_TRUE(Field("5538").isEnabled());
+    EXPECT_FALSE(Field("5046").isEnabled());
+    EXPECT_FALSE(Field("5389").isEnabled());
+
+    Choose("5211", 6);
+    EXPECT_EQ(Field<QLabel>("5450").text(), "Bit rate: 75.630 kbit/s");
+    Enter("5389", "8");
+    Enter("5532", "11");
+    Enter("5535", "2");
+    EXPECT_EQ(Field<QLabel>("5450").text(), "Bit rate: 125.000 kbit/s");
+    Enter("5389", "2000");
+    EXPECT_EQ(bus.Prescaler, 1023);
+    EXPECT_EQ(Field<CNumberField>("5389").text(), "1023");
+    EXPECT_TRUE(form->IsInputValid()) << "a cut value is no refusal";
+    dialogs.ExpectMessage("from 0 to 1023");
+    Enter("5389", "-1");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(bus.Prescaler, 1023) << "a pasted negative number is refused";
+    QTest::keyClick(&Field("5389"), Qt::Key_Tab);
+
+    Choose("5211", 5);
+    EXPECT_EQ(bus.BitRate, 5);
+    EXPECT_EQ(bus.Prescaler, 16);
+    EXPECT_EQ(bus.TimeSegment1, 7);
+    EXPECT_TRUE(Field<QLabel>("5450").text().isEmpty());
+
+    Click(Field("5638"));
+    EXPECT_TRUE(Field("5046").isEnabled());
+    Click(Field("5639"));
+    EXPECT_EQ(bus, tagCANbusSet()) << "not used resets the whole port";
+}
+
+TEST_F(CanCardForm, OpensTheLinkTableOfItsPort)
+{
+    OpenModel("RI2D-CAN-BD");
+    Click(Field("5638"));
+    dialogs.Expect<CDlgCanVODuruSet>([](CDlgCanVODuruSet& dialog) {
+        auto& own = Child<QComboBox>(dialog, "5298");
+        own.setCurrentIndex(1);
+        emit own.activated(1);
+        SetRowOf(dialog.Grid(), 1, {"1", "7500", "7509", "7510", "7519"});
+        dialog.accept();
+    });
+    fake.projectModified = false;
+    Click(Field("5046"));
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(Hardware().GetCanVODuruSet()->Stations.size(), 1U);
+    EXPECT_TRUE(fake.projectModified);
+}
+
+using CanRs232BoardForm = ModuleForm<CQLHDSetViewCANRS232>;
+
+TEST_F(CanRs232BoardForm, OffersEveryRateAndRestoresBothPorts)
+{
+    OpenModel("RI2D-CAN-RS232-BD");
+    EXPECT_EQ(Field<QComboBox>("5212").count(), 8);
+    Click(Field("5630"));
+    Choose("5212", 7);
+    EXPECT_EQ(Hardware().GetRSCanSet()->BitRate, 7);
+    EXPECT_TRUE(Field("5390").isEnabled());
+    Click(Field("5664"));
+    EXPECT_TRUE(Hardware().GetRS232()->Modbus);
+    Click(Field("5036"));
+    EXPECT_EQ(*Hardware().GetRSCanSet(), tagCANbusSet());
+    EXPECT_EQ(*Hardware().GetRS232(), tagRS232());
+    EXPECT_TRUE(Field<QRadioButton>("5639").isChecked());
+}
+
+using EthernetForm = ModuleForm<CQLHDSetViewETH>;
+
+TEST_F(EthernetForm, ChoosesModbusAndTheStationNumberAndHidesWhatIsNotOffered)
+{
+    OpenModel("RI2D-ETH-BD");
+    for (const char* hidden : {"5629", "5039", "5040"})
+        EXPECT_FALSE(Field(hidden).isVisible()) << hidden;
+    EXPECT_EQ(Field<QComboBox>("5298").currentIndex(), -1) << "station 0 is none of the list";
+    EXPECT_FALSE(Field("5298").isEnabled());
+
+    Click(Field("5628"));
+    Choose("5298", 4);
+    EXPECT_EQ(*Hardware().GetETHSet(), (tagETHSet{false, false, true}));
+    EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5);
+    Click(Field("5641"));
+    EXPECT_FALSE(Field("5298").isEnabled());
+    EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5) << "the station stays for when Modbus comes back";
+    Click(Field("5628"));
+    Click(Field("5036"));
+    EXPECT_EQ(*Hardware().GetETHSet(), tagETHSet());
+    EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5);
+    for (const char* hidden : {"5629", "5039", "5040"})
+        EXPECT_FALSE(Field(hidden).isVisible()) << hidden;
+}
+
+TEST(EthernetModbusDialog, ChecksTheStationsOfAMasterAndStoresTheNumberOfTheOwnStation)
+{
+    CDialogScript dialogs;
+    tagETHModbusSet record;
+    record.Mode = 1;
+    record.Station = 3;
+    CDlgETHModbusSet dialog(record);
+    EXPECT_EQ(Child<QComboBox>(dialog, "5298").currentText(), "3");
+    EXPECT_FALSE(dialog.Grid().ColumnStyle(0).choices.contains("3")) << "a master does not ask itself";
+    SetRowOf(dialog.Grid(), 1, {"5", ""});
+    dialogs.ExpectMessage("Row 0 has no IP address");
+    dialog.accept();
+    SetRowOf(dialog.Grid(), 1, {"5", "255.255.255.255"});
+    dialogs.ExpectMessage("row 0 is not valid");
+    dialog.accept();
+    SetRowOf(dialog.Grid(), 2, {"6", "192.168.1.2"});
+    SetRowOf(dialog.Grid(), 1, {"5", "192.168.1.2"});
+    dialogs.ExpectMessage("one row only");
+    dialog.accept();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_TRUE(record.Stations.empty());
+
+    SetRowOf(dialog.Grid(), 1, {"", "10.0.0.1"});
+    SetRowOf(dialog.Grid(), 2, {"6", "192.168.1.255"});
+    dialog.accept();
+    EXPECT_EQ(record.Stations, (std::vector<tagQLETHModbusSta>{{{192, 168, 1, 255}, 6}}))
+        << "a row without station is skipped";
+    EXPECT_EQ(record.Station, 3);
+
+    CDlgETHModbusSet slave(record);
+    auto& mode = Child<QComboBox>(slave, "5266");
+    mode.setCurrentIndex(0);
+    emit mode.activated(0);
+    EXPECT_FALSE(slave.Grid().IsEditable());
+    slave.accept();
+    EXPECT_EQ(record.Mode, 0);
+    EXPECT_TRUE(record.Stations.empty());
 }

@@ -6,6 +6,12 @@
 #include "app/hardware/list/ModuleProView.h"
 #include "app/hardware/main/MainModuleForm.h"
 #include "app/hardware/main/PulseOutputDialog.h"
+#include "app/hardware/motion/HighSpeedCounterForm.h"
+#include "app/hardware/motion/PulseGeneratorForm.h"
+#include "app/hardware/motion/PulseOutputBoardForm.h"
+#include "app/hardware/network/CanBoardForms.h"
+#include "app/hardware/network/EthernetForm.h"
+#include "app/hardware/network/LinkStationDialogs.h"
 #include "app/services/Prompts.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/hardware/HDSetData.h"
@@ -120,6 +126,21 @@ TEST_P(Looks, EveryFormShowsWhole)
     Look(rs485, "rs485-board");
     CQLHDSetViewGM gm(document, Add("RI2D-GM"));
     Look(gm, "type-number-5");
+    CQLHDSetView2HC hc(document, Add("RI2D-2HC"));
+    Look(hc, "high-speed-counter");
+    CQLHDSetView2PG pulses(document, Add("RI2D-2PG"));
+    Look(pulses, "pulse-output-module");
+    CQLHDSetViewPG generator(document, Add("RI2D-1PG-BD"));
+    Look(generator, "pulse-generator-board");
+    CQLHDSetViewCard card(document, Add("RI2D-CAN-BD"));
+    Look(card, "can-card");
+    document.GetHDSetData()->GetRSCanSet()->NotUsed = false;
+    document.GetHDSetData()->GetRSCanSet()->ParameterMode = true;
+    document.GetHDSetData()->GetRSCanSet()->BitRate = 7;
+    CQLHDSetViewCANRS232 canRs232(document, Add("RI2D-CAN-RS232-BD"));
+    Look(canRs232, "can-rs232-board");
+    CQLHDSetViewETH ethernet(document, Add("RI2D-ETH-BD"));
+    Look(ethernet, "ethernet-module");
 }
 
 TEST_P(Looks, EveryDialogShowsWhole)
@@ -135,6 +156,22 @@ TEST_P(Looks, EveryDialogShowsWhole)
     link.Stations = {{1, 0, 9, 10, 19}};
     CVODuruSet linkDialog(link, 3000);
     Look(linkDialog, "plc-link");
+    tagCanVODuru canLink;
+    canLink.OwnStation = 0;
+    canLink.Stations = {{1, 0, 9, 10, 19}};
+    CDlgCanVODuruSet canDialog(canLink, "VI1Z");
+    Look(canDialog, "can-link");
+    tagETHVODuruSet ethernetLink;
+    ethernetLink.OwnStation = 0;
+    ethernetLink.Stations = {{1, {192, 168, 1, 20}, 0, 9, 10, 19}};
+    CDlgETHVODuruSet ethernetDialog(ethernetLink);
+    Look(ethernetDialog, "ethernet-link");
+    tagETHModbusSet ethernetModbus;
+    ethernetModbus.Mode = 1;
+    ethernetModbus.Station = 1;
+    ethernetModbus.Stations = {{{192, 168, 1, 30}, 2}};
+    CDlgETHModbusSet modbusStations(ethernetModbus);
+    Look(modbusStations, "ethernet-modbus");
     tagPulseOutput pulse;
     CNoRegisters plc;
     CMessagePrompts prompts;

@@ -19,7 +19,10 @@ public:
 protected:
     enum class Placing { Insert, Replace };
 
-    CEntryDialog(CLDDoc& document, QWidget* parent) : QDialog(parent), m_document(document) {}
+    CEntryDialog(CLDDoc& document, QWidget* parent) : QDialog(parent), m_document(document)
+    {
+        setProperty("answersHelpKey", true);
+    }
 
     CLDDoc& Document() const { return m_document; }
     const tagServices& Services() const { return m_document.Services(); }

@@ -290,6 +290,19 @@ int CLDDoc::GetMaxElemRow() const
     return GetEditData() ? GetEditData()->GetMaxElemRow() : 0;
 }
 
+int CLDDoc::GetUsedColumns() const
+{
+    int columns = 1;
+    if (const CLDFileData* ladder = GetEditData()) {
+        // A rung's comment spans whatever room there is.
+        for (const LDElementPtr& element : ladder->GetElements()) {
+            if (element->GetType() != ElemKind::Comment)
+                columns = std::max(columns, element->GetEndCol());
+        }
+    }
+    return std::min(columns, CLDElement::ColumnCount);
+}
+
 std::span<const quint16> CLDDoc::GetNetworks() const
 {
     return GetEditData() ? std::span(GetEditData()->GetNetworks()) : std::span<const quint16>();

@@ -63,6 +63,8 @@ public:
     bool RowHasVerticalLine(int row) const;
     int GetEndRow() const;
     int GetMaxElemRow() const;
+    /// The columns that the rungs take, at least one.
+    int GetUsedColumns() const;
     std::span<const quint16> GetNetworks() const;
 
     /// Verifies the line with this ladder's local variables; false, with no error in the result, without a verifier.

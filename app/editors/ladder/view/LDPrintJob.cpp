@@ -41,10 +41,15 @@ void CLDPrintJob::PaginateLadder(const QPainter& painter, int firstTop)
     for (int row = 0; row <= m_document.GetMaxElemRow();) {
         tagPageInfo band = MakeBand(row, sharesListingPage ? firstTop : m_body.top);
         const int width = BandWidth(painter, band);
-        for (; band.horizontalPage * m_body.Width() < width; ++band.horizontalPage) {
+        for (int first = 0; width > 0 && first < CLDElement::ColumnCount; ++band.horizontalPage) {
+            band.firstColumn = first;
+            band.endColumn = TileEnd(band, first);
             if (!sharesListingPage || band.horizontalPage > 0)
                 m_pages.emplace_back();
             m_pages.back().ladder = band;
+            if (m_document.GetLeftMargin() + band.endColumn * CLDElement::m_nGridWidth >= width)
+                break;
+            first = band.endColumn;
         }
         sharesListingPage = false;
         row = band.lastRow + 1;
@@ -77,6 +82,20 @@ int CLDPrintJob::BandWidth(const QPainter& painter, const tagPageInfo& band) con
     return width;
 }
 
+int CLDPrintJob::TileEnd(const tagPageInfo& band, int first) const
+{
+    const int grid = std::max(1, CLDElement::m_nGridWidth);
+    const int cells = std::max(1, (m_body.Width() - m_document.GetLeftMargin()) / grid);
+    int end = std::min(first + cells, CLDElement::ColumnCount);
+    const auto splits = [&end](const LDElementPtr& element) {
+        return element->GetType() != ElemKind::Comment && element->GetCol() < end && end < element->GetEndCol();
+    };
+    const LDElementRange elements = m_document.GetEditData()->GetRows(band.firstRow, band.lastRow);
+    while (end > first + 1 && std::ranges::any_of(elements, splits))
+        --end;
+    return end;
+}
+
 void CLDPrintJob::PrintPage(QPainter& painter, int page)
 {
     PrepareSheet(painter, GDIFont::LD);
@@ -96,8 +115,11 @@ QRect CLDPrintJob::LineAt(int top) const
 
 void CLDPrintJob::PrintLadderPage(QPainter& painter, const tagPageInfo& band) const
 {
-    const tagRect area{m_body.left, band.top, m_body.right, m_body.bottom};
-    const QPoint offset(band.horizontalPage * m_body.Width(), band.firstRow * CLDElement::m_nGridHeight - band.top);
+    // The page shows whole cells, and the next page goes on where this one ends.
+    const int tileRight = m_document.GetLeftMargin() + (band.endColumn - band.firstColumn) * CLDElement::m_nGridWidth;
+    const tagRect area{m_body.left, band.top, std::min(m_body.right, m_body.left + tileRight + 1), m_body.bottom};
+    const QPoint offset(band.firstColumn * CLDElement::m_nGridWidth,
+                        band.firstRow * CLDElement::m_nGridHeight - band.top);
     const int firstNewRow = band.repeatsPreviousRow ? band.firstRow + 1 : band.firstRow;
     painter.setClipRect(area.ToQRect());
     m_document.PublishMargin();

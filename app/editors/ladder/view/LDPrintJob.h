@@ -19,6 +19,9 @@ struct tagPageInfo
     bool repeatsPreviousRow = false;
     /// Where the band begins on the page.
     int top = 0;
+    /// The columns of the page, the last one exclusive. A page ends between cells, and never inside an element.
+    int firstColumn = 0;
+    int endColumn = 0;
 };
 
 /// A ladder on paper: the listing of its local variables, then its rows in bands. A pixel of the screen is a hundredth
@@ -45,6 +48,8 @@ private:
     void PaginateLadder(const QPainter& painter, int firstTop);
     tagPageInfo MakeBand(int firstNewRow, int top) const;
     int BandWidth(const QPainter& painter, const tagPageInfo& band) const;
+    /// The column after the last that the page that begins with `first` shows.
+    int TileEnd(const tagPageInfo& band, int first) const;
 
     QRect LineAt(int top) const;
     void PrintLadderPage(QPainter& painter, const tagPageInfo& band) const;

@@ -69,7 +69,7 @@ std::optional<tagElemPosition> CLDSelection::Step(tagElemPosition from, int key,
     case Qt::Key_Home:
         return tagElemPosition{control ? 0 : from.Row, 0};
     case Qt::Key_End:
-        return control ? LastCell() : tagElemPosition{from.Row, LastColumn};
+        return control ? LastRungCell() : tagElemPosition{from.Row, LastColumn};
     default:
         return std::nullopt;
     }
@@ -90,6 +90,11 @@ tagElemPosition CLDSelection::NextCell(bool forward) const
     const int cells = (m_document.GetEndRow() + 1) * Columns;
     const int next = (m_cursor.Row * Columns + m_cursor.Column + (forward ? 1 : cells - 1)) % cells;
     return {next / Columns, next % Columns};
+}
+
+tagElemPosition CLDSelection::LastRungCell() const
+{
+    return {m_document.GetMaxElemRow(), m_document.GetUsedColumns() - 1};
 }
 
 tagElemPosition CLDSelection::LastCell() const

@@ -36,6 +36,8 @@ public:
     /// The neighbour in reading order, from the last cell round to the first.
     tagElemPosition NextCell(bool forward) const;
     tagElemPosition LastCell() const;
+    /// The right end of the last rung.
+    tagElemPosition LastRungCell() const;
 
     /// Null on a locked unit too, so that nothing built on it can give the unit away.
     LDElementPtr ElementAtCursor() const;

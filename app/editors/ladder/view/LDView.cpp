@@ -140,8 +140,11 @@ void CLDView::RefreshCursor(bool recompute, bool scrollIntoView, bool selecting)
         UpdateCursorRect(false);
     m_marksHit = selecting;
     viewport()->update();
-    if (scrollIntoView)
+    if (scrollIntoView) {
+        // The canvas grows with a cursor that goes right of the ladder.
+        UpdateScrollSizes();
         ScrollRectIntoView(GetSelectionRect(m_selection.GetBlock()));
+    }
 }
 
 void CLDView::ShowSelectionEnd()
@@ -187,7 +190,10 @@ QSize CLDView::PageCells() const
 void CLDView::UpdateScrollSizes()
 {
     const QSize cell = CellSize();
-    const tagRect grid = GetSelectionRect(tagLDCellBlock::Between({0, 0}, m_selection.LastCell()));
+    // As wide as the ladder, or as the cursor has gone, and as long as the rows that the editor offers.
+    const int columns = std::max({GetAlignColumns(), m_document.GetUsedColumns(), m_selection.GetCursor().Column + 1});
+    const tagElemPosition last{m_selection.LastCell().Row, std::min(columns, CLDElement::ColumnCount) - 1};
+    const tagRect grid = GetSelectionRect(tagLDCellBlock::Between({0, 0}, last));
     SetScrollSizes({grid.right + 1, grid.bottom},
                    {PageCells().width() * cell.width(), PageCells().height() * cell.height()}, cell);
 }

@@ -62,6 +62,10 @@ void CILDoc::ConvertOperandDisplay()
     if (!converted.SetAddressWay(m_way, Services().module.GetDataCenter().GetGVTData(), true))
         return;
 
+    // Names and addresses are two ways of showing one program, and the unit records its way when it is stored: a
+    // unit that had no changes has none after this either.
+    const bool unchanged = !IsModified();
     view.Load(converted.GetText(), view.GetMarks());
-    SetModifiedFlag(true);
+    if (unchanged)
+        view.SetSavePoint();
 }

@@ -1,7 +1,7 @@
 #include "app/editors/text/wizards/GeneratedUnit.h"
 
+#include "app/framework/documents/UnitNames.h"
 #include "app/services/Project.h"
-#include "datamodel/core/TextFunctions.h"
 #include "datamodel/core/units/ILLine.h"
 #include "datamodel/core/variables/GVTFileData.h"
 #include "platform/CodePage936.h"
@@ -17,11 +17,8 @@ public:
     {
         if (name.isEmpty())
             return tr("Enter a name for the subroutine.");
-        if (!g_fIsValidSBRName(name))
-            return tr("A name cannot contain any of these characters: \" * , . / : < > ? \\ |");
-        if (!IsCallableUnitName(name))
-            return tr("A subroutine's name must be one word, or it cannot be called. Use underscores in place of "
-                      "blanks.");
+        if (const QString fault = UnitNameFault(name, ProgType::Subroutine); !fault.isEmpty())
+            return fault;
         if (project.IsFileNameUsed(name))
             return tr("The project already has a unit named \"%1\". Choose another name.").arg(name);
         return std::nullopt;

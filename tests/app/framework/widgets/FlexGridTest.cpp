@@ -239,4 +239,51 @@ TEST_F(FlexGrid, ADropDownStoresOnlyAChoice)
     EXPECT_THAT(calls, ElementsAre("set 0,2 IN", "set 1,2 OUT"));
 }
 
+TEST_F(FlexGrid, TypingIntoADropDownChoosesTheItemItNames)
+{
+    // Each text goes into a cell that is not being edited, and ends with Enter.
+    const std::pair<const char*, const char*> cases[] = {{"out", "OUT"}, {"in_", "IN_OUT"}, {"O", "OUT"},
+                                                         {"in", "IN"},   {"inx", nullptr},  {"z", nullptr}};
+    for (int row = 0; const auto& [typed, chosen] : cases) {
+        ClickCell(ClassColumn, row);
+        for (const char* key = typed; *key; ++key)
+            QTest::keyClick(qApp->focusWidget(), *key);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(calls.value(0), chosen ? QString("set %1,2 %2").arg(row).arg(chosen) : QString()) << typed;
+        calls.clear();
+        ++row %= 5;
+    }
+
+    // Typing goes on in a list that Enter opened, and Backspace takes a character back.
+    ClickCell(ClassColumn, 1);
+    Press(Qt::Key_Return);
+    QTest::keyClicks(qApp->focusWidget(), "in_x");
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Return);
+    EXPECT_THAT(calls, ElementsAre("set 1,2 IN_OUT"));
+}
+
+TEST_F(FlexGrid, TabGoesFromCellToCellAndOnIntoTheNextRow)
+{
+    ClickCell(NameColumn, 0);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(grid.GetCurrentCell(), (tagCell{ClassColumn, 0}));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(grid.GetCurrentCell(), (tagCell{NameColumn, 1})) << "past the last column, and over the row numbers";
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid.GetCurrentCell(), (tagCell{3, 0}));
+
+    // An edit ends with Tab as with Enter, and the next cell follows.
+    ClickCell(NameColumn, 2);
+    Press(Qt::Key_B);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(grid.GetCurrentCell(), (tagCell{ClassColumn, 2}));
+    QTest::keyClick(&grid, Qt::Key_O);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(grid.GetCurrentCell(), (tagCell{3, 2}));
+    EXPECT_THAT(calls, ElementsAre("set 2,1 b", "set 2,2 OUT"));
+    EXPECT_TRUE(grid.hasFocus());
+}
+
 } // namespace

@@ -96,6 +96,20 @@ TEST_F(VSFlexGrid, EditsOnlyWhereAllowed)
     EXPECT_THAT(events, ElementsAre("edited 2,1", "edited 2,2", "edited 1,1", "ticked 3,3"));
 }
 
+TEST_F(VSFlexGrid, TypingIntoADropDownChoosesTheItemItNames)
+{
+    grid.SetEditable(true);
+    for (const auto& [typed, chosen] : {std::pair("wo", "WORD"), std::pair("b", "BOOL"), std::pair("q", "BOOL")}) {
+        grid.Select(1, 2);
+        QTest::keyClick(&grid, typed[0]);
+        for (const char* key = typed + 1; *key; ++key)
+            QTest::keyClick(qApp->focusWidget(), *key);
+        QTest::keyClick(qApp->focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // The list is closed after the key.
+        EXPECT_EQ(grid.GetText(1, 2), QString(chosen)) << typed;
+    }
+}
+
 TEST_F(VSFlexGrid, ReportsClicksOnHeadersAsRowOrColumnZero)
 {
     QObject::connect(&grid, &CVSFlexGrid::gridMouseDown,

@@ -96,13 +96,14 @@ TEST_F(Shell, ClosingAModifiedTabStoresItSilently)
     EXPECT_FALSE(State(Command::CloseWindow).enabled);
 }
 
-TEST_F(Shell, APaneFloatsBecomesATabAndComesBack)
+TEST_F(Shell, APaneOpensDockedBecomesATabAndComesBackWhereItWasLeft)
 {
     StartWithProject();
     Windows().OpenFileById(MonitorTableId);
     const QPointer pane = Windows().Panes().FindPaneItem(MonitorTableId);
     ASSERT_TRUE(pane);
-    EXPECT_TRUE(pane->isFloating());
+    EXPECT_FALSE(pane->isFloating());
+    EXPECT_EQ(Frame().dockWidgetArea(pane), Qt::BottomDockWidgetArea);
     EXPECT_TRUE(WaitUntil([&] { return Windows().IsPaneShowing(*pane); }));
     EXPECT_FALSE(app->Session().IsModified());
     EXPECT_FALSE(State(Command::DockPane).enabled);
@@ -127,6 +128,18 @@ TEST_F(Shell, APaneFloatsBecomesATabAndComesBack)
     EXPECT_FALSE(pane);
     EXPECT_THAT(TabTitles(), ElementsAre(Caption(MainId)));
     EXPECT_EQ(ActiveTitle(), Caption(MainId));
+
+    Windows().OpenFileById(MonitorTableId);
+    QPointer floated = Windows().Panes().FindPaneItem(MonitorTableId);
+    floated->setFloating(true);
+    const QRect place(Frame().geometry().center(), QSize(400, 250));
+    floated->setGeometry(place);
+    Windows().CloseProjectItem(MonitorTableId);
+    ASSERT_FALSE(floated);
+    Windows().OpenFileById(MonitorTableId);
+    floated = Windows().Panes().FindPaneItem(MonitorTableId);
+    EXPECT_TRUE(floated->isFloating());
+    EXPECT_EQ(floated->geometry(), place);
 }
 
 TEST_F(Shell, TheTabMenuActsOnTheTabUnderThePointer)

@@ -102,9 +102,9 @@ TEST_F(Download, ThatFailedIsRecalledBeforeRunningUntilItsPartsHaveArrived)
     EXPECT_FALSE(dialogs.Messages().last().contains("failed"));
 }
 
-TEST_F(Download, AndRunSaysSoWhenItStoppedThePlcAndSentNothing)
+TEST_F(Download, ThatStoppedThePlcSaysHowItEndedAndOffersToRunIt)
 {
-    // Each stops a running PLC unasked, and then ends before the transfer.
+    // Each stops a running PLC, and then ends before the transfer.
     const std::function<void()> endings[] = {
         [&] { SetText(Main, "LD X0\nOUT X999\n"); },
         [&] {
@@ -120,21 +120,38 @@ TEST_F(Download, AndRunSaysSoWhenItStoppedThePlcAndSentNothing)
     for (const std::function<void()>& ending : endings) {
         plc.State()->running = true;
         ending();
-        dialogs.ExpectMessage("may now be stopped");
+        No("Nothing was downloaded, and the PLC, which was running, is now stopped");
         Do(Command::DownloadAndRun);
         EXPECT_FALSE(plc.State()->running);
-        EXPECT_THAT(TakeCommands(), testing::Not(testing::Contains(10)));
+        const std::vector<int> commands = TakeCommands();
+        EXPECT_THAT(commands, testing::Contains(4));
+        EXPECT_THAT(commands, testing::Not(testing::Contains(10)));
         SetText(Main, MainText);
         plc.State()->downloadPassword.clear();
     }
 
-    // A PLC that was stopped already, or that the user agreed to stop, needs no word.
-    SetText(Main, "LD X0\nOUT X999\n");
-    Do(Command::DownloadAndRun);
+    // The user agrees to stop it, and then cancels the choice of parts.
+    Do(Command::CompileProject);
     plc.State()->running = true;
     dialogs.ExpectMessage("must be stopped");
+    No("Compile the project again");
+    dialogs.Expect<CDlgDownload>([](CDlgDownload& dialog) { dialog.reject(); });
+    Yes("Nothing was downloaded");
     Do(Command::Download);
-    EXPECT_EQ(dialogs.Messages().filter("may now be stopped").size(), std::size(endings));
+    EXPECT_THAT(TakeCommands(), ElementsAre(4, 36, 3));
+    EXPECT_TRUE(plc.State()->running);
+
+    // A finished download offers it too; a PLC that was stopped already needs no word.
+    dialogs.ExpectMessage("must be stopped");
+    No("Compile the project again");
+    ExpectPartChoice();
+    ExpectTransfer();
+    No("The download is complete. The PLC was running before it");
+    Do(Command::Download);
+    EXPECT_FALSE(plc.State()->running);
+    SetText(Main, "LD X0\nOUT X999\n");
+    Do(Command::DownloadAndRun);
+    EXPECT_EQ(dialogs.Messages().filter("is now stopped").size(), std::size(endings) + 2);
 }
 
 TEST_F(Download, NeverWritesToARunningPlc)
@@ -145,6 +162,7 @@ TEST_F(Download, NeverWritesToARunningPlc)
         return "secret";
     };
     plc.ReplyWith(4, {});
+    No("did not confirm the stop, so nothing was downloaded");
     Do(Command::DownloadAndRun);
     EXPECT_THAT(plc.Requests(17), testing::SizeIs(12)) << "before the compile, before the stop, and ten times after it";
     EXPECT_THAT(TakeCommands(), ElementsAre(36, 36, 36, 36, 4));
@@ -186,6 +204,7 @@ TEST_F(Download, AsksBeforeStoppingAndShowsThePasswordsOfTheImage)
         dialog.accept();
     });
     ExpectTransfer();
+    No("Run the PLC?");
     Do(Command::Download);
     EXPECT_THAT(TakeCommands(), ElementsAre(4, 36, 36, 12, 18));
     EXPECT_TRUE(Output().contains("Download: done"));
@@ -251,8 +270,9 @@ TEST_F(Download, OfACompiledFileNeedsNoProject)
     plc.State()->running = true;
     dialogs.ExpectFileDialog(UserCode());
     ExpectTransfer();
+    Yes("The download is complete. The PLC was running before it");
     Do(Command::DownloadFile);
-    EXPECT_THAT(TakeCommands(), ElementsAre(36, 4, 10, 14, 13, 11, 12, 18));
+    EXPECT_THAT(TakeCommands(), ElementsAre(36, 4, 10, 14, 13, 11, 12, 18, 3));
     EXPECT_EQ(app.Services().module.GetDataCenter().GetUserCodePath(), "");
 
     plc.State()->mainModule = g_CreateModuleQueryer("VA1R").Hardware->GetMainModule().front().TypeNo;

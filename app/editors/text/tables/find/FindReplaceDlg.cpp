@@ -32,6 +32,7 @@ CFindReplaceDlg::CFindReplaceDlg(CCommandRouter& commands, QWidget* parent)
     : CFindSheet(parent), m_commands(commands), m_pages(new QTabWidget), m_replacePage(new CReplacePage)
 {
     setObjectName("findSheet");
+    setProperty("answersHelpKey", true);
     setWindowTitle(tr("Find and Replace"));
     m_pages->setObjectName("pages");
     auto* layout = new QVBoxLayout(this);

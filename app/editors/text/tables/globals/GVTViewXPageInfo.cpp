@@ -44,6 +44,25 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
+/// Why the cell has its error image; empty when it has none.
+QString FaultOf(const CGVTItem& item, GVTField field)
+{
+    const quint32 checks = item.GetCheckResult();
+    if (field == GVTField::Name && checks & CGVTItem::ConflictName)
+        return CGVTViewXPageInfo::tr("Another element has the name %1 too. Each name may stand for one element only.")
+            .arg(item.GetName());
+    if (field == GVTField::Name && checks & CGVTItem::KeywordName)
+        return CGVTViewXPageInfo::tr("%1 is an address, an instruction or a data type, so it cannot be a name.")
+            .arg(item.GetName());
+    if (field == GVTField::Name && !item.IsNameOk())
+        return CGVTViewXPageInfo::tr("This name cannot be used.");
+    if (field == GVTField::Address && checks & CGVTItem::ConflictAddress)
+        return CGVTViewXPageInfo::tr("Another row has the address %1 too.").arg(item.GetAddress());
+    if (field == GVTField::Address && checks & CGVTItem::WrongAddress)
+        return CGVTViewXPageInfo::tr("%1 is no address of an element of this PLC.").arg(item.GetAddress());
+    return {};
+}
+
 } // namespace
 
 CGVTViewXPageInfo::CGVTViewXPageInfo(CMDIDocument& document, ElemClass list, const CRHVEventSlot& viewSlot)
@@ -68,6 +87,9 @@ void CGVTViewXPageInfo::CreateGrid()
     }
     m_grid->SetMaxTileSize(TileSize);
     m_grid->SetSortMark(ColumnOf(GVTField::Address), SortMark::Up);
+    m_grid->SetColumnToolTip(ColumnOf(GVTField::Use),
+                             tr("How often the program uses the element, as of the last compile: named as an "
+                                "operand / taken up without a name, as the second word of a 32-bit value is."));
     m_errorImage = m_grid->LoadImage(m_grid->style()->standardIcon(QStyle::SP_MessageBoxCritical));
     m_grid->SetEventListener(this);
 }
@@ -149,6 +171,7 @@ bool CGVTViewXPageInfo::GetCellInfo(int row, int column, tagCellInfo& info)
         (field == GVTField::Address && m_rows.IsEditable(field) && !item.IsAddressOk()))
         info.images[0] = m_errorImage;
     info.text = m_rows.GetText(row, field);
+    info.toolTip = FaultOf(item, field);
     return true;
 }
 

@@ -5,10 +5,9 @@
 using testing::ElementsAre;
 using LadderEditing = ViewFixture;
 
-TEST_F(LadderEditing, KeysMoveTheCursorWithinTheGridAndKeepItInSight)
+TEST_F(LadderEditing, KeysMoveTheCursorWithinTheGridAndKeepItInSightAndCtrlEndGoesToTheLastRung)
 {
     Open({"LD X0, MOV D0 D1"});
-    const int endRow = document->GetEndRow();
     const int page = view->viewport()->height() / CLDElement::m_nGridHeight;
     const struct
     {
@@ -22,10 +21,11 @@ TEST_F(LadderEditing, KeysMoveTheCursorWithinTheGridAndKeepItInSight)
                  {Qt::Key_PageDown, {page, 4}},
                  {Qt::Key_End, {page, 31}},
                  {Qt::Key_Right, {page, 31}},
-                 {Qt::Key_End, {endRow, 31}, Qt::ControlModifier},
-                 {Qt::Key_Down, {endRow, 31}},
-                 {Qt::Key_Home, {endRow, 0}},
-                 {Qt::Key_Backspace, {endRow - 1, 31}},
+                 {Qt::Key_End, {0, 3}, Qt::ControlModifier},
+                 {Qt::Key_PageDown, {page, 3}},
+                 {Qt::Key_End, {page, 31}},
+                 {Qt::Key_Home, {page, 0}},
+                 {Qt::Key_Backspace, {page - 1, 31}},
                  {Qt::Key_Home, {0, 0}, Qt::ControlModifier},
                  {Qt::Key_Backspace, {0, 0}}};
     for (const auto& step : steps) {
@@ -42,13 +42,13 @@ TEST_F(LadderEditing, KeysMoveTheCursorWithinTheGridAndKeepItInSight)
 TEST_F(LadderEditing, GoToLineCountsFromOneAndRefusesRowsBeyondTheEnd)
 {
     Open();
+    const int endRow = document->GetEndRow();
     const auto goTo = [this](int line) {
         dialogs.Expect<CDlgGotoLine>([line](CDlgGotoLine& dialog) {
             TypeOver(*dialog.findChild<QLineEdit*>(), QString::number(line));
             dialog.accept();
         });
     };
-    const int endRow = document->GetEndRow();
     goTo(endRow + 1);
     Run(Command::GotoLine);
     goTo(endRow + 2);

@@ -66,3 +66,30 @@ TEST_F(LadderPrinting, WideBandsGoOnSideBySideAndEmptyOnesAreSkipped)
         tiles.push_back(page.ladder.value().horizontalPage);
     EXPECT_THAT(tiles, testing::ElementsAre(0, 1, 0));
 }
+
+TEST_F(LadderPrinting, APageEndsBetweenElementsAndNeverInsideOne)
+{
+    Open({"LD X0"});
+    // Boxes three cells wide side by side, so that any page width meets one across its edge.
+    for (int column = 1; column + 3 <= CLDElement::ColumnCount; column += 3) {
+        auto box = std::make_shared<CLDElement>(ElemKind::Box, tagElemPosition{0, column}, "MOV D0 D1");
+        box->FitWidthToText();
+        ladder->SetElement(box);
+    }
+    int shown = 0;
+    int last = 0;
+    for (const LDElementPtr& element : ladder->GetElements())
+        last = std::max(last, element->GetEndCol());
+    for (const CLDPrintJob::tagPage& page : Print(QPageSize(QPageSize::A4))) {
+        const tagPageInfo& tile = page.ladder.value();
+        EXPECT_EQ(tile.firstColumn, shown) << "the pages follow each other without a gap";
+        shown = tile.endColumn;
+        for (const LDElementPtr& element : ladder->GetElements()) {
+            const bool inside = element->GetCol() >= tile.firstColumn && element->GetEndCol() <= tile.endColumn;
+            const bool outside = element->GetEndCol() <= tile.firstColumn || element->GetCol() >= tile.endColumn;
+            EXPECT_TRUE(inside || outside) << "cut at column " << tile.endColumn;
+        }
+    }
+    EXPECT_GE(shown, last);
+    SavePicture(1);
+}

@@ -175,7 +175,7 @@ TEST_F(SourceEditor, ReplacingNeverMeetsItsOwnReplacements)
     EXPECT_EQ(m_view->GetText(), "MOV\t\t D10 D10\nMOV\t\t D2 D10\n");
 }
 
-TEST_F(SourceEditor, SwitchingToSymbolsKeepsMarksAndCaret)
+TEST_F(SourceEditor, SwitchingToSymbolsKeepsMarksAndCaretAndChangesNothingStored)
 {
     m_shell.globals->Define("X0", "START");
     OpenProgram("LD X0\nOUT Y0");
@@ -187,6 +187,10 @@ TEST_F(SourceEditor, SwitchingToSymbolsKeepsMarksAndCaret)
     EXPECT_EQ(m_view->GetLineText(0), "LD\t\t START");
     EXPECT_EQ(m_view->CaretLine(), 1);
     EXPECT_TRUE(m_view->HasMark(1, MarkerKind::Bookmark));
+    EXPECT_FALSE(m_document->IsModified());
+
+    // An edit stores the text as it is shown, with its way.
+    Type("\n");
     EXPECT_TRUE(m_document->IsModified());
     m_document->DoFileSave();
     EXPECT_EQ(m_program->GetAddressWay(), AddressWay::Symbols);

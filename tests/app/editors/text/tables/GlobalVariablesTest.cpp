@@ -61,6 +61,13 @@ protected:
         return Page().GetCellInfo(row, column, info) && info.images[0] != CCairo::NoId;
     }
 
+    /// Why the cell is marked.
+    QString ToolTipOf(int row, int column = Name)
+    {
+        tagCellInfo info;
+        return Page().GetCellInfo(row, column, info) ? info.toolTip : QString();
+    }
+
     QString AddressOf(const QString& name) const
     {
         QString address;
@@ -133,6 +140,9 @@ TEST_F(GlobalVariables, MarksReservedAndSharedNamesAcrossPages)
         Edit(row++, Name, name);
     Edit(4, Name, "VALVE");
     EXPECT_TRUE(IsMarked(0) && IsMarked(1) && IsMarked(2) && IsMarked(3) && !IsMarked(4));
+    EXPECT_TRUE(ToolTipOf(1).startsWith("Another element has the name PUMP too.")) << ToolTipOf(1);
+    EXPECT_EQ(ToolTipOf(3), "D0 is an address, an instruction or a data type, so it cannot be a name.");
+    EXPECT_EQ(ToolTipOf(4), "");
     ClickCell(4, Name);
     ClickCell(6, Uses, Qt::ShiftModifier);
     SaveScreenshot(*view, "global-variables");

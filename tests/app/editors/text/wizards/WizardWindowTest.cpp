@@ -1,5 +1,6 @@
 #include "app/editors/text/wizards/PIDGuide.h"
 #include "app/editors/text/wizards/PTOGuide.h"
+#include "app/editors/text/wizards/PulsePreview.h"
 #include "app/editors/text/wizards/TPIDGuide.h"
 #include "app/editors/text/wizards/Wizards.h"
 #include "datamodel/core/units/CRTFileData.h"
@@ -227,6 +228,51 @@ TEST_F(Wizards, ThePulseWizardTablesThreeSegmentsUpToD3016)
     EXPECT_TRUE(text.contains("MOV\t\t 1000 D3016\n"));
     EXPECT_TRUE(text.endsWith("PLS\t\t 3000 3 Y0\n"));
     EXPECT_TRUE(m_shell.globals->FindGVTItemByAddress("D3000")->GetComment().startsWith(u"PLS_SUB\uFF0C"));
+}
+
+TEST(PulseWizardMaximum, ReachesTwoHundredKilohertzOnlyOnTheModelsThatDo)
+{
+    const struct
+    {
+        quint16 model;
+        const char* highest;
+    } models[] = {{0xC044, "200000"}, {0x7044, "200000"}, {0x8C44, "100000"}};
+    for (const auto& [model, highest] : models) {
+        CFakeServices shell(model);
+        CDlgPTOGuide wizard(shell.services);
+        ShowAndActivate(wizard);
+        QLineEdit& maximum = Child<QLineEdit>(wizard, "maxFrequency");
+        EXPECT_EQ(maximum.text(), highest) << "the default, on " << model;
+        TypeOver(maximum, "150000");
+        TypeOver(Child<QLineEdit>(wizard, "startFrequency"), "5000");
+        EXPECT_EQ(maximum.text(), model == 0x8C44 ? "100000" : "150000") << model;
+        TypeOver(maximum, "250000");
+        TypeOver(Child<QLineEdit>(wizard, "startFrequency"), "5000");
+        EXPECT_EQ(maximum.text(), highest) << "the nearer end of the range, on " << model;
+    }
+}
+
+TEST(PulsePreview, DrawsTheAxesAloneUntilThereIsASegment)
+{
+    const auto has = [](CPulsePreview& preview, QRgb colour) {
+        const QImage image = preview.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == colour)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const QRgb shown = qRgb(255, 0, 0);
+    const QRgb other = qRgb(50, 50, 50);
+    CPulsePreview preview;
+    preview.resize(360, 160);
+    preview.SetPulses({}, {}, -1);
+    EXPECT_FALSE(has(preview, shown) || has(preview, other));
+    preview.SetPulses({}, {{6000, 1000}, {9000, 2000}}, 1);
+    EXPECT_TRUE(has(preview, shown));
+    EXPECT_TRUE(has(preview, other));
 }
 
 TEST_F(Wizards, DeletingTheOnlySegmentStartsTheEditorOver)

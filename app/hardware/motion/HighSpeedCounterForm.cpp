@@ -1,0 +1,203 @@
+#include "app/hardware/motion/HighSpeedCounterForm.h"
+
+#include "app/hardware/forms/NumberField.h"
+#include "catalogue/records/Module.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <limits>
+
+namespace {
+
+/// The controls of one channel, by their numbers. The option boxes do not follow the order of the fields.
+struct tagHCControls
+{
+    const char* mode;
+    const char* width16;
+    const char* width32;
+    const char* optionOff;
+    const char* optionOn;
+    std::array<const char*, 4> presets;
+    std::array<const char*, 9> options;
+};
+
+constexpr tagHCControls Controls[2] = {
+    {"5186",
+     "5649",
+     "5650",
+     "5652",
+     "5651",
+     {"5397", "5403", "5406", "5407"},
+     {"5215", "5217", "5220", "5216", "5219", "5222", "5218", "5221", "5151"}},
+    {"5193",
+     "5653",
+     "5654",
+     "5656",
+     "5655",
+     {"5413", "5419", "5422", "5423"},
+     {"5224", "5226", "5229", "5225", "5228", "5231", "5227", "5230", "5152"}},
+};
+
+constexpr int Max16 = 65535;
+
+int ModeIndexOf(const tagHCMoudle& record)
+{
+    return static_cast<quint16>(record.ModeCode) >> 1;
+}
+
+qint16 ModeCodeOf(int index, bool is32Bit)
+{
+    return static_cast<qint16>(2 * index + (is32Bit ? 0 : 1));
+}
+
+} // namespace
+
+QString CQLHDSetView2HC::Title() const
+{
+    const tagModule* module = Module();
+    return module ? tr("%1 settings").arg(module->TypeName) : QString();
+}
+
+tagHCMoudle* CQLHDSetView2HC::Channel(int channel) const
+{
+    tagModule* module = Module();
+    return module ? &module->HC[static_cast<std::size_t>(channel)] : nullptr;
+}
+
+int CQLHDSetView2HC::ModeCount() const
+{
+    const tagModule* module = Module();
+    return module ? static_cast<int>(module->modes.size()) : 0;
+}
+
+void CQLHDSetView2HC::Build()
+{
+    const std::vector<QVBoxLayout*> columns = AddColumns(2);
+    AddChannel(*columns[0], 0);
+    AddChannel(*columns[1], 1);
+    AddDefaultAndHelp("5036");
+}
+
+void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
+{
+    const tagHCControls& names = Controls[channel];
+    const int number = channel + 1;
+    const auto record = [this, channel] { return Channel(channel); };
+
+    QGroupBox& modeGroup = AddGroup(tr("Counter %1").arg(number), QString("counter%1").arg(number), &column);
+    QGridLayout& modes = AddGrid(modeGroup);
+    QStringList modeNames;
+    if (const tagModule* module = Module()) {
+        for (const tagMode& mode : module->modes)
+            modeNames << mode.Name;
+    }
+    AddList(
+        modes, names.mode, tr("Counting &mode:"), modeNames,
+        [record] { return record() ? ModeIndexOf(*record()) : -1; },
+        [record](int index) {
+            if (tagHCMoudle* target = record())
+                target->ModeCode = ModeCodeOf(index, target->Is32Bit);
+        });
+
+    auto* widths = new QHBoxLayout;
+    modes.addWidget(new QLabel(tr("Counter width:")), modes.rowCount(), 0);
+    modes.addLayout(widths, modes.rowCount() - 1, 1);
+    const QString widthGroup = QString("width%1").arg(number);
+    const auto setWidth = [record](int is32Bit) {
+        tagHCMoudle* target = record();
+        if (!target)
+            return;
+        target->Is32Bit = is32Bit != 0;
+        target->ModeCode = ModeCodeOf(ModeIndexOf(*target), target->Is32Bit);
+        // A 32-bit preset need not fit 16 bits.
+        if (!target->Is32Bit)
+            target->Presets = tagHCMoudle{}.Presets;
+    };
+    const auto getWidth = [record] { return record() ? int(record()->Is32Bit) : -1; };
+    AddRadio(*widths, widthGroup, names.width16, tr("&16 bits"), 0, getWidth, setWidth);
+    AddRadio(*widths, widthGroup, names.width32, tr("&32 bits"), 1, getWidth, setWidth);
+    widths->addStretch(1);
+
+    auto* options = new QHBoxLayout;
+    QLabel& optionLabel = *new QLabel(tr("Last mode:"));
+    modes.addWidget(&optionLabel, modes.rowCount(), 0);
+    modes.addLayout(options, modes.rowCount() - 1, 1);
+    const auto getOption = [record] { return record() ? int(record()->LastModeOption) : -1; };
+    const auto setOption = [record](int on) {
+        if (tagHCMoudle* target = record())
+            target->LastModeOption = on != 0;
+    };
+    QAbstractButton& off = AddRadio(*options, QString("lastMode%1").arg(number), names.optionOff, tr("Variant &A"), 0,
+                                    getOption, setOption);
+    QAbstractButton& on = AddRadio(*options, QString("lastMode%1").arg(number), names.optionOn, tr("Variant &B"), 1,
+                                   getOption, setOption);
+    options->addStretch(1);
+    const auto lastModeChosen = [this, record] {
+        return record() && ModeCount() > 0 && ModeIndexOf(*record()) == ModeCount() - 1;
+    };
+    EnableWhen(optionLabel, lastModeChosen);
+    EnableWhen(off, lastModeChosen);
+    EnableWhen(on, lastModeChosen);
+
+    QGroupBox& presetGroup = AddGroup(tr("Presets of counter %1").arg(number), {}, &column);
+    QGridLayout& presets = AddGrid(presetGroup);
+    const QString labels[] = {tr("Preset &1:"), tr("Preset &2:"), tr("Preset &3:"), tr("Preset &4:")};
+    for (std::size_t index = 0; index < 4; ++index) {
+        auto field = std::make_shared<CNumberField*>(nullptr);
+        const auto refused = [this, number, index, field] {
+            return tr("Module %1, counter %2: preset %3 must lie from %4 to %5.")
+                .arg(GetModuleIndex())
+                .arg(number)
+                .arg(index + 1)
+                .arg((*field)->Lowest())
+                .arg((*field)->Highest());
+        };
+        CNumberField& preset = AddNumber(
+            presets, names.presets[index], labels[index], std::numeric_limits<int>::min(),
+            std::numeric_limits<int>::max(), [record, index] { return record() ? record()->Presets[index] : 0; },
+            [record, index](int value) {
+                if (tagHCMoudle* target = record())
+                    target->Presets[index] = value;
+            },
+            refused);
+        *field = &preset;
+        // Eleven characters hold the longest 32-bit number with its sign.
+        preset.setMaxLength(11);
+        // Each channel's presets follow that channel's width, which may also have set them.
+        AddRefresher([record, index, &preset] {
+            if (tagHCMoudle* target = record()) {
+                target->Is32Bit ? preset.SetRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+                                : preset.SetRange(0, Max16);
+                preset.SetValue(target->Presets[index]);
+            }
+        });
+    }
+
+    QGroupBox& optionGroup = AddGroup(tr("Options of counter %1").arg(number), {}, &column);
+    auto* optionGrid = new QGridLayout(&optionGroup);
+    for (std::size_t option = 0; option < 9; ++option) {
+        auto* cell = new QHBoxLayout;
+        optionGrid->addLayout(cell, static_cast<int>(option / 2), static_cast<int>(option % 2));
+        AddCheck(
+            *cell, names.options[option], tr("Option %1").arg(option + 1),
+            [record, option] { return record() && record()->Options[option]; },
+            [record, option](int checked) {
+                if (tagHCMoudle* target = record())
+                    target->Options[option] = checked != 0;
+            });
+    }
+    column.addStretch(1);
+}
+
+void CQLHDSetView2HC::RestoreDefaults()
+{
+    for (int channel = 0; channel < 2; ++channel) {
+        if (tagHCMoudle* target = Channel(channel))
+            *target = {};
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/hardware/forms/ModuleForm.h"
+
+struct tagHCMoudle;
+
+/// The two channels of the high-speed counter module: mode, width, the option of the last mode, four presets and
+/// nine options each. The mode code that reaches the PLC carries the width in its low bit, so every choice of mode or
+/// width writes the whole code again.
+class CQLHDSetView2HC : public CModuleForm
+{
+    Q_OBJECT
+
+public:
+    CQLHDSetView2HC(CMDIDocument& hardware, int moduleIndex)
+        : CModuleForm(hardware, ModuleFormKind::HighSpeedCounter, moduleIndex)
+    {}
+
+private:
+    QString Title() const override;
+    void Build() override;
+    void RestoreDefaults() override;
+
+    void AddChannel(QBoxLayout& column, int channel);
+    /// Null once detached.
+    tagHCMoudle* Channel(int channel) const;
+    int ModeCount() const;
+};

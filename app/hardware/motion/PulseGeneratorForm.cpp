@@ -1,0 +1,171 @@
+#include "app/hardware/motion/PulseGeneratorForm.h"
+
+#include "app/framework/controls/MultiBaseSpin.h"
+#include "app/hardware/forms/NumberField.h"
+#include "catalogue/XMLHDSetQueryer.h"
+#include "compiler/ILParser.h"
+#include "datamodel/core/ErrorCenter.h"
+#include "datamodel/hardware/HDSetData.h"
+#include "platform/Numbers.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+
+namespace {
+
+struct tagPGParameter
+{
+    const char* name;
+    const char* label;
+    int first;
+    int last;
+    quint32 tagPG::*wide;
+    quint16 tagPG::*narrow;
+};
+
+const tagPGParameter Parameters[] = {
+    {"5488", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Maximum speed (Hz):"), 10, 100000, &tagPG::MaxSpeed, nullptr},
+    {"5491", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Base speed (Hz):"), 1, 65535, nullptr, &tagPG::BaseSpeed},
+    {"5528", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Homing speed (Hz):"), 10, 100000, &tagPG::HomingSpeed, nullptr},
+    {"5448", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Creep speed (Hz):"), 1, 65535, nullptr, &tagPG::CreepSpeed},
+    {"5471", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Acceleration time (ms):"), 50, 30000, nullptr, &tagPG::AccelTime},
+    {"5551", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Deceleration time (ms):"), 50, 30000, nullptr, &tagPG::DecelTime},
+};
+
+struct tagPGOption
+{
+    const char* name;
+    const char* text;
+    bool tagPG::*flag;
+};
+
+const tagPGOption Options[] = {
+    {"5264", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &1"), &tagPG::Option3},
+    {"5309", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &2"), &tagPG::Option4},
+    {"5270", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &3"), &tagPG::Option5},
+    {"5285", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &4"), &tagPG::Option7},
+};
+
+} // namespace
+
+QString CQLHDSetViewPG::Title() const
+{
+    return tr("Pulse generator board");
+}
+
+tagPG& CQLHDSetViewPG::Record() const
+{
+    return *Hardware().GetPGSet();
+}
+
+void CQLHDSetViewPG::Build()
+{
+    const std::vector<QVBoxLayout*> columns = AddColumns(2);
+    QGroupBox& signalGroup = AddGroup(tr("Input and output"), "signalGroup", columns[0]);
+    QGridLayout& signalGrid = AddGrid(signalGroup);
+    AddList(
+        signalGrid, "5177", tr("&Start input:"), {"X0", "X1", "X2", "X3", "X4", "X5", "X6", "X7", "SM309"},
+        [this] { return Record().InputIndex; },
+        [this](int index) { Record().InputIndex = static_cast<quint16>(index); });
+
+    AddCheck(
+        signalGrid, "5239", tr("Allow an output &element"), [this] { return Record().OutputOptionGate; },
+        [this](int on) { Record().OutputOptionGate = on != 0; });
+    // Without the gate the option shows unticked, but the record keeps it for when the gate opens again.
+    QCheckBox& option = AddCheck(
+        signalGrid, "5240", tr("Dri&ve the output element"),
+        [this] { return Record().OutputOptionGate && Record().OutputOption; },
+        [this](int on) { Record().OutputOption = on != 0; });
+    EnableWhen(option, [this] { return Record().OutputOptionGate; });
+    AddRefresher([this, &option] { option.setChecked(Record().OutputOptionGate && Record().OutputOption); });
+
+    const tagAddressLimit limit = Services().module.GetHDSetQueryer()
+                                      ? Services().module.GetHDSetQueryer()->GetAddressLimitByName(u"Y")
+                                      : tagAddressLimit{};
+    const int base = limit ? limit.NumberSystem : 8;
+    auto output = std::make_shared<CNumberField*>(nullptr);
+    // The verifier judges the digits as they were typed, so that an 8 in an octal number is refused by name.
+    *output = &AddCheckedNumber(
+        signalGrid, "5394", tr("&Output element Y:"), limit.First, limit.Last, [this] { return Record().OutputNumber; },
+        [this](int value) { Record().OutputNumber = static_cast<quint16>(value); },
+        [this, output](int typed) -> std::optional<int> {
+            if (!CheckOutput("Y" + QString::number(LeadingInt((*output)->text().trimmed()))))
+                return std::nullopt;
+            return typed;
+        });
+    (*output)->SetBase(base);
+    (*output)->Spin().setObjectName("5679");
+    EnableWhen(**output, [this] { return Record().OutputOptionGate && Record().OutputOption; });
+
+    QGroupBox& speedGroup = AddGroup(tr("Speeds and times"), "speedGroup", columns[1]);
+    QGridLayout& speedGrid = AddGrid(speedGroup);
+    for (const tagPGParameter& parameter : Parameters) {
+        const auto get = [this, &parameter] {
+            return parameter.wide ? static_cast<int>(Record().*parameter.wide)
+                                  : static_cast<int>(Record().*parameter.narrow);
+        };
+        const auto set = [this, &parameter](int value) {
+            if (parameter.wide)
+                Record().*parameter.wide = static_cast<quint32>(value);
+            else
+                Record().*parameter.narrow = static_cast<quint16>(value);
+        };
+        auto field = std::make_shared<CNumberField*>(nullptr);
+        // A number outside its range says so, and then takes the nearer end of the range.
+        *field = &AddCheckedNumber(speedGrid, parameter.name, tr(parameter.label), parameter.first, parameter.last, get,
+                                   set, [this, &parameter, set, field](int value) -> std::optional<int> {
+                                       if (value >= parameter.first && value <= parameter.last)
+                                           return value;
+                                       Services().prompts.Warn((*field)->RangeMessage());
+                                       set(std::clamp(value, parameter.first, parameter.last));
+                                       MarkModified();
+                                       return std::nullopt;
+                                   });
+    }
+
+    QGroupBox& optionGroup = AddGroup(tr("Options"), "optionGroup", columns[0]);
+    QGridLayout& optionGrid = AddGrid(optionGroup);
+    auto* direction = new QHBoxLayout;
+    optionGrid.addLayout(direction, 0, 0, 1, 2);
+    for (const int choice : {0, 1}) {
+        AddRadio(
+            *direction, "twoWayChoice", choice == 0 ? "5640" : "5623", choice == 0 ? tr("Choice &A") : tr("Choice &B"),
+            choice, [this] { return int(Record().TwoWayChoice); },
+            [this](int chosen) { Record().TwoWayChoice = chosen != 0; });
+    }
+    direction->addStretch(1);
+    for (const tagPGOption& entry : Options) {
+        AddCheck(
+            optionGrid, entry.name, tr(entry.text), [this, &entry] { return Record().*entry.flag; },
+            [this, &entry](int on) { Record().*entry.flag = on != 0; });
+    }
+    columns[0]->addStretch(1);
+    columns[1]->addStretch(1);
+    AddDefaultAndHelp("5036");
+}
+
+bool CQLHDSetViewPG::CheckOutput(const QString& element)
+{
+    CILParser* verifier = Services().module.GetILParser();
+    if (!verifier)
+        return false;
+    tagCompileResult result;
+    if (verifier->ExecuteVerify("OUT " + element, result))
+        return true;
+    if (!result.Errors.empty()) {
+        const tagVerifyError& error = result.Errors.front();
+        if (error.Number != tagVerifyError::NoNumber)
+            CErrorCenter::AddMessage({.Code = error.Code, .Level = MessageLevel::MessageBox}, error.Text,
+                                     qint64{error.Number});
+        else
+            CErrorCenter::AddMessage({.Code = error.Code, .Level = MessageLevel::MessageBox}, error.Text);
+    }
+    return false;
+}
+
+void CQLHDSetViewPG::RestoreDefaults()
+{
+    Record() = {};
+}

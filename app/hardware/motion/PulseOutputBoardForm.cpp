@@ -1,0 +1,207 @@
+#include "app/hardware/motion/PulseOutputBoardForm.h"
+
+#include "app/hardware/forms/NumberField.h"
+#include "catalogue/records/Module.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace {
+
+/// A number of a channel: its controls, its range and where it lies in the record.
+struct tagPGNumber
+{
+    std::array<const char*, 2> names;
+    const char* label;
+    int first;
+    int last;
+    /// The board takes no more than seven characters; the jog speed alone is not cut.
+    bool cut;
+    int (*get)(const tagPGModule&);
+    void (*set)(tagPGModule&, int);
+};
+
+#define PG_FIELD(field, type)                                                                                          \
+    [](const tagPGModule& r) { return static_cast<int>(r.field); },                                                    \
+        [](tagPGModule& r, int value) { r.field = static_cast<type>(value); }
+
+const tagPGNumber Numbers[] = {
+    {{"5400", "5416"},
+     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Maximum speed (Hz):"),
+     1,
+     200000,
+     true,
+     PG_FIELD(MaxSpeed, quint32)},
+    {{"5401", "5417"},
+     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Base speed (Hz):"),
+     1,
+     65535,
+     true,
+     PG_FIELD(BaseSpeed, quint16)},
+    {{"5396", "5412"},
+     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Jog speed (Hz):"),
+     1,
+     200000,
+     false,
+     PG_FIELD(JogSpeed, quint32)},
+    {{"5398", "5414"},
+     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Homing speed (Hz):"),
+     1,
+     200000,
+     true,
+     PG_FIELD(HomingSpeed, quint32)},
+    {{"5395", "5411"},
+     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Creep speed (Hz):"),
+     1,
+     65535,
+     true,
+     PG_FIELD(CreepSpeed, quint16)},
+    {{"5410", "5426"},
+     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Zero signals to home:"),
+     1,
+     32767,
+     true,
+     PG_FIELD(ZeroSignalCount, quint16)},
+    {{"5409", "5425"},
+     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "Home &position (pulses):"),
+     std::numeric_limits<int>::min(),
+     std::numeric_limits<int>::max(),
+     true,
+     PG_FIELD(HomePosition, qint32)},
+    {{"5404", "5420"},
+     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Acceleration time (ms):"),
+     1,
+     5000,
+     true,
+     PG_FIELD(AccelTime, quint16)},
+    {{"5405", "5421"},
+     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Deceleration time (ms):"),
+     1,
+     5000,
+     true,
+     PG_FIELD(DecelTime, quint16)},
+};
+
+#undef PG_FIELD
+
+constexpr int MaxCharacters = 7;
+/// The last entry of the operation list stores the number of entries, and never its own index.
+constexpr int OperationEntries = 7;
+
+/// A label as a message names it: without its shortcut and its colon.
+QString PlainName(QString label)
+{
+    label.remove(QRegularExpression(R"(\(&.\))")).remove('&');
+    while (label.endsWith(':') || label.endsWith(QChar(0xFF1A)))
+        label.chop(1);
+    return label.trimmed();
+}
+
+int OperationEntryOf(int stored)
+{
+    return stored == OperationEntries ? OperationEntries - 1 : stored;
+}
+
+int OperationOf(int entry)
+{
+    return entry == OperationEntries - 1 ? OperationEntries : entry;
+}
+
+} // namespace
+
+QString CQLHDSetView2PG::Title() const
+{
+    const tagModule* module = Module();
+    return module ? tr("%1 settings").arg(module->TypeName) : QString();
+}
+
+tagPGModule* CQLHDSetView2PG::Channel(int channel) const
+{
+    tagModule* module = Module();
+    return module ? &module->PG[static_cast<std::size_t>(channel)] : nullptr;
+}
+
+void CQLHDSetView2PG::Build()
+{
+    const std::vector<QVBoxLayout*> columns = AddColumns(2);
+    AddChannel(*columns[0], 0);
+    AddChannel(*columns[1], 1);
+    AddDefaultAndHelp("5036");
+}
+
+void CQLHDSetView2PG::AddChannel(QBoxLayout& column, int channel)
+{
+    const int output = channel + 1;
+    const auto record = [this, channel] { return Channel(channel); };
+
+    QGroupBox& numbers = AddGroup(tr("Pulse output %1").arg(output), QString("output%1").arg(output), &column);
+    QGridLayout& grid = AddGrid(numbers);
+    for (const tagPGNumber& number : Numbers) {
+        const QString label = tr(number.label);
+        const auto refused = [this, output, &number, label] {
+            const QString name = PlainName(label);
+            return tr("Module %1, pulse output %2: %3 must lie from %4 to %5.")
+                .arg(GetModuleIndex())
+                .arg(output)
+                .arg(name)
+                .arg(number.first)
+                .arg(number.last);
+        };
+        CNumberField& field = AddNumber(
+            grid, number.names[static_cast<std::size_t>(channel)], label, number.first, number.last,
+            [record, &number] { return record() ? number.get(*record()) : 0; },
+            [record, &number](int value) {
+                if (tagPGModule* target = record())
+                    number.set(*target, value);
+            },
+            refused);
+        if (number.cut)
+            field.setMaxLength(MaxCharacters);
+    }
+
+    QGroupBox& choices = AddGroup(tr("Choices of pulse output %1").arg(output), {}, &column);
+    QGridLayout& lists = AddGrid(choices);
+    const std::array<const char*, 6> names = channel == 0 ? std::array{"5191", "5190", "5189", "5188", "5187", "5192"}
+                                                          : std::array{"5198", "5197", "5196", "5195", "5194", "5199"};
+    QStringList operations{tr("None")};
+    for (const int stored : {1, 2, 3, 4, 5, OperationEntries})
+        operations << tr("Operation bit %1").arg(stored);
+    AddList(
+        lists, names[0], tr("&Operation:"), operations,
+        [record] { return record() ? OperationEntryOf(record()->Operation) : -1; },
+        [record](int entry) {
+            if (tagPGModule* target = record())
+                target->Operation = static_cast<quint16>(OperationOf(entry));
+        });
+    AddList(
+        lists, names[1], tr("Pulse &form:"),
+        {tr("Pulse and direction"), tr("Forward and reverse pulses"), tr("A and B phases")},
+        [record] { return record() ? record()->PulseForm : -1; },
+        [record](int entry) {
+            if (tagPGModule* target = record())
+                target->PulseForm = static_cast<qint16>(entry);
+        });
+    for (std::size_t option = 0; option < 4; ++option) {
+        AddList(
+            lists, names[option + 2], tr("Option %1:").arg(option + 1), {tr("Off"), tr("On")},
+            [record, option] { return record() ? int(record()->Options[option]) : -1; },
+            [record, option](int entry) {
+                if (tagPGModule* target = record())
+                    target->Options[option] = entry != 0;
+            });
+    }
+    column.addStretch(1);
+}
+
+void CQLHDSetView2PG::RestoreDefaults()
+{
+    for (int channel = 0; channel < 2; ++channel) {
+        if (tagPGModule* target = Channel(channel))
+            *target = {};
+    }
+}

@@ -1,0 +1,250 @@
+#include "app/hardware/network/CanBoardForms.h"
+
+#include "app/hardware/forms/NumberField.h"
+#include "app/hardware/network/LinkStationDialogs.h"
+#include "datamodel/hardware/FlagChoice.h"
+#include "datamodel/hardware/HDSetData.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+struct CCanBoardForm::tagLayout
+{
+    const char* highByte;
+    const char* rate;
+    const char* prescaler;
+    const char* segment1;
+    const char* segment2;
+    const char* parameter1;
+    const char* parameter2;
+    const char* rateText;
+    HelpContext help;
+    tagCANbusSet* (CHDSetData::*bus)();
+    tagCanVODuru* (CHDSetData::*link)();
+    /// The card offers 500 kbit/s only under the main modules whose port can run it.
+    bool always500K;
+    bool withRs232;
+};
+
+namespace {
+
+const CCanBoardForm::tagLayout CardLayout{"5251",
+                                          "5211",
+                                          "5389",
+                                          "5532",
+                                          "5535",
+                                          "5538",
+                                          "5524",
+                                          "5450",
+                                          HelpContext::CanCardForm,
+                                          &CHDSetData::GetCanbusSet,
+                                          &CHDSetData::GetCanVODuruSet,
+                                          false,
+                                          false};
+const CCanBoardForm::tagLayout Rs232Layout{"5252",
+                                           "5212",
+                                           "5390",
+                                           "5533",
+                                           "5536",
+                                           "5539",
+                                           "5525",
+                                           "5451",
+                                           HelpContext::CanRs232BoardForm,
+                                           &CHDSetData::GetRSCanSet,
+                                           &CHDSetData::GetRSCanVODuruSet,
+                                           true,
+                                           true};
+
+enum CanMode { NotUsed = 0, ParameterMode = 1, LinkMode = 2 };
+
+CFlagChoice<3> ModeOf(tagCANbusSet& bus)
+{
+    return CFlagChoice(bus.NotUsed, bus.ParameterMode, bus.LinkMode);
+}
+
+} // namespace
+
+CCanBoardForm::CCanBoardForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex, const tagLayout& layout)
+    : CModuleForm(hardware, kind, moduleIndex), m_layout(layout)
+{}
+
+CQLHDSetViewCard::CQLHDSetViewCard(CMDIDocument& hardware, int moduleIndex)
+    : CCanBoardForm(hardware, ModuleFormKind::ExpansionCard, moduleIndex, CardLayout)
+{}
+
+CQLHDSetViewCANRS232::CQLHDSetViewCANRS232(CMDIDocument& hardware, int moduleIndex)
+    : CCanBoardForm(hardware, ModuleFormKind::CanRs232, moduleIndex, Rs232Layout)
+{}
+
+tagCANbusSet& CCanBoardForm::Bus() const
+{
+    return *(Hardware().*m_layout.bus)();
+}
+
+tagCanVODuru& CCanBoardForm::Link() const
+{
+    return *(Hardware().*m_layout.link)();
+}
+
+CNumberField& CCanBoardForm::AddCutNumber(QGridLayout& where, const char* name, const QString& label, int largest,
+                                          quint16 tagCANbusSet::*member)
+{
+    auto field = std::make_shared<CNumberField*>(nullptr);
+    // A value above the largest is cut to it, as the port takes no more; a negative one is no number of the port.
+    *field = &AddCheckedNumber(
+        where, name, label, 0, largest, [this, member] { return Bus().*member; },
+        [this, member](int value) { Bus().*member = static_cast<quint16>(value); },
+        [this, field, largest](int typed) -> std::optional<int> {
+            if (typed < 0) {
+                Services().prompts.Warn((*field)->RangeMessage());
+                return std::nullopt;
+            }
+            return std::min(typed, largest);
+        });
+    return **field;
+}
+
+std::optional<HelpContext> CCanBoardForm::HelpTopic() const
+{
+    return m_layout.help;
+}
+
+QStringList CCanBoardForm::Rates() const
+{
+    QStringList rates = {"20K", "40K", "50K", "100K", "125K", "250K"};
+    const QString main = Services().project.GetMainModuleName();
+    if (m_layout.always500K || main == "VA1R-CAN" || main == "VI1Z")
+        rates << "500K";
+    return rates;
+}
+
+QString CCanBoardForm::RateText() const
+{
+    const tagCANbusSet& bus = Bus();
+    if (bus.NotUsed || bus.BitRate != CustomEntry())
+        return {};
+    const int product = (bus.TimeSegment1 + bus.TimeSegment2 + 3) * (bus.Prescaler + 1);
+    const float rate = 18000.0F / static_cast<float>(product);
+    // Cut after three decimals, not rounded.
+    const QString text = QString::asprintf("%f", static_cast<double>(rate));
+    return text.left(text.indexOf('.') + 4);
+}
+
+void CCanBoardForm::Build()
+{
+    const std::vector<QVBoxLayout*> columns = AddColumns(2);
+    QGroupBox& modeGroup = AddGroup(tr("CAN port"), "canGroup", columns[0]);
+    QGridLayout& modes = AddGrid(modeGroup);
+    const QString modeTexts[] = {tr("&Not used"), tr("&Parameters"), tr("PLC &link")};
+    const char* modeNames[] = {"5639", "5630", "5638"};
+    for (int mode = NotUsed; mode <= LinkMode; ++mode) {
+        AddRadio(
+            modes, "canMode", modeNames[mode], modeTexts[mode], mode, [this] { return ModeOf(Bus()).Chosen(-1); },
+            [this](int chosen) {
+                if (chosen == NotUsed)
+                    Bus() = {};
+                else
+                    ModeOf(Bus()).Choose(chosen);
+            });
+    }
+    const auto used = [this] { return !Bus().NotUsed; };
+    QGroupBox& optionGroup = AddGroup(tr("Options"), "optionGroup", columns[0]);
+    QGridLayout& options = AddGrid(optionGroup);
+    const auto optionOf = [this] { return CFlagChoice(Bus().FirstOption, Bus().SecondOption); };
+    for (const int option : {0, 1}) {
+        QAbstractButton& radio = AddRadio(
+            options, "canOption", option == 0 ? "5625" : "5626",
+            option == 0 ? tr("First &option") : tr("Second op&tion"), option,
+            [optionOf] { return optionOf().Chosen(-1); }, [optionOf](int chosen) { optionOf().Choose(chosen); });
+        EnableWhen(radio, used);
+    }
+    QComboBox& highByte = AddList(
+        options, m_layout.highByte, tr("&Register bytes:"), {tr("Low byte only"), tr("Low and high byte")},
+        [this] { return Bus().HighByte; }, [this](int index) { Bus().HighByte = static_cast<qint16>(index); });
+    EnableWhen(highByte, used);
+
+    QGroupBox& rateGroup = AddGroup(tr("Bit rate"), "rateGroup", columns[1]);
+    QGridLayout& rates = AddGrid(rateGroup);
+    QComboBox& rate = AddList(
+        rates, m_layout.rate, tr("&Bit rate (kbit/s):"), Rates() << tr("Own timing"), [this] { return Bus().BitRate; },
+        [this](int index) {
+            tagCANbusSet& bus = Bus();
+            bus.BitRate = static_cast<quint8>(index);
+            if (index != CustomEntry()) {
+                const tagCANbusSet defaults;
+                bus.Prescaler = defaults.Prescaler;
+                bus.TimeSegment1 = defaults.TimeSegment1;
+                bus.TimeSegment2 = defaults.TimeSegment2;
+            }
+        });
+    EnableWhen(rate, used);
+    const auto custom = [this] { return !Bus().NotUsed && Bus().BitRate == CustomEntry(); };
+    const struct
+    {
+        const char* name;
+        QString label;
+        int largest;
+        quint16 tagCANbusSet::*field;
+    } timings[] = {
+        {m_layout.prescaler, tr("Presc&aler:"), 1023, &tagCANbusSet::Prescaler},
+        {m_layout.segment1, tr("Time segment &1:"), 15, &tagCANbusSet::TimeSegment1},
+        {m_layout.segment2, tr("Time segment &2:"), 7, &tagCANbusSet::TimeSegment2},
+    };
+    for (const auto& timing : timings) {
+        CNumberField& field = AddCutNumber(rates, timing.name, timing.label, timing.largest, timing.field);
+        EnableWhen(field, custom);
+    }
+    QLabel& rateText = AddLabel(rates, m_layout.rateText);
+    rateText.setEnabled(false);
+    AddRefresher([this, &rateText] {
+        const QString text = RateText();
+        rateText.setText(text.isEmpty() ? QString() : tr("Bit rate: %1 kbit/s").arg(text));
+    });
+
+    QGroupBox& parameterGroup = AddGroup(tr("Parameters"), "parameterGroup", columns[1]);
+    QGridLayout& parameters = AddGrid(parameterGroup);
+    const struct
+    {
+        const char* name;
+        QString label;
+        quint16 tagCANbusSet::*field;
+    } values[] = {
+        {m_layout.parameter1, tr("First para&meter:"), &tagCANbusSet::Parameter1},
+        {m_layout.parameter2, tr("Second paramet&er:"), &tagCANbusSet::Parameter2},
+    };
+    for (const auto& value : values) {
+        CNumberField& field = AddCutNumber(parameters, value.name, value.label, 65535, value.field);
+        EnableWhen(field, [this] { return Bus().ParameterMode; });
+    }
+    auto* linkRow = new QHBoxLayout;
+    parameters.addLayout(linkRow, parameters.rowCount(), 0, 1, 2);
+    QPushButton& link = AddButton(*linkRow, "5046", tr("PLC Link &Settings..."), [this] {
+        CDlgCanVODuruSet dialog(Link(), Services().project.GetMainModuleName(), this);
+        RunSettingsDialog(dialog);
+    });
+    linkRow->addStretch(1);
+    EnableWhen(link, [this] { return Bus().LinkMode; });
+
+    if (m_layout.withRs232) {
+        QGridLayout& serial = AddGrid(AddGroup(tr("Protocol of the RS232 port"), "protocolGroup", columns[0]));
+        AddRS232Protocol(
+            serial, [this]() -> tagRS232& { return *Hardware().GetRS232(); },
+            [this]() -> tagFreedomSet& { return *Hardware().GetRSFreedomSet(); },
+            [this]() -> tagModbusSet& { return *Hardware().GetRSModbusSet(); });
+    }
+    columns[0]->addStretch(1);
+    columns[1]->addStretch(1);
+    AddDefaultAndHelp("5036", "5042");
+}
+
+void CCanBoardForm::RestoreDefaults()
+{
+    Bus() = {};
+    if (m_layout.withRs232)
+        Hardware().InitialRS232();
+}
