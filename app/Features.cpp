@@ -6,6 +6,7 @@
 #include "app/editors/text/source/SourceEditors.h"
 #include "app/editors/text/tables/TableEditors.h"
 #include "app/editors/text/wizards/Wizards.h"
+#include "app/framework/render/opengl/CairoOGL.h"
 #include "app/hardware/HardwareEditor.h"
 #include "app/online/monitor/MonitorTools.h"
 #include "app/online/transfer/RegisterOnlineDialogs.h"
@@ -15,6 +16,7 @@
 // and their tool bars, stand in this order.
 void RegisterFeatures(CEditorRegistry& registry, const tagServices& services)
 {
+    g_fRegisterAcceleratedCairo(&CarioOGLLib::CCairoOGL::Create);
     RegisterHardwareEditor(registry, services);
     RegisterLadderEditor(registry, services);
     RegisterMonitorChart(registry, services);

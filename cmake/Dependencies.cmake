@@ -1,8 +1,14 @@
 # Every outside library, as a target. The packages that bring them are listed in scripts/packages.txt.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Network SerialPort LinguistTools)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Network SerialPort OpenGL LinguistTools)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(pugixml REQUIRED)
+# The accelerated chart draws through the compatibility profile, and fills polygons with the GLU tessellator.
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+if(NOT TARGET OpenGL::GLU)
+    message(FATAL_ERROR "The GLU library is missing.")
+endif()
 # Optional: without it the chart computes its curves on one thread.
 find_package(OpenMP COMPONENTS CXX)
 

@@ -347,12 +347,19 @@ void COscilloScene::DrawCurve(CCairo& cairo, COscilloAxisY& curve, bool active)
     cairo.SetPenWidth(active ? 2 : 1);
     cairo.SetPenStyle(PenStyle::Solid);
     if (shape.crowded) {
-        // A run for each column is far quicker than lines up and down it, and covers the same pixels.
+        // A run for each column is far quicker than lines up and down it, and covers the same pixels. They go to the
+        // renderer at once.
         const int width = active ? 2 : 1;
+        std::vector<tagRect> runs;
+        runs.reserve(shape.runs.size());
         for (const tagColumnRun& run : shape.runs)
-            cairo.FillRectARGB({run.x, run.top, run.x + width, run.bottom + 1}, curve.color);
+            runs.push_back({run.x, run.top, run.x + width, run.bottom + 1});
+        cairo.FillRects(runs, curve.color);
+        std::vector<QPoint> joins;
+        joins.reserve(shape.joins.size() * 2);
         for (const auto& [from, to] : shape.joins)
-            cairo.Line(from.x(), from.y(), to.x(), to.y());
+            joins.insert(joins.end(), {from, to});
+        cairo.Lines(joins);
         return;
     }
     const std::span<const QPoint> points(curve.screenPoints);

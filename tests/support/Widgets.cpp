@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QRadioButton>
 #include <QTest>
 
@@ -46,4 +47,27 @@ void SaveScreenshot(const QImage& image, const QString& name)
 {
     const QDir folder(ProgramFolder() + "/../screenshots");
     EXPECT_TRUE(folder.mkpath(".") && image.save(folder.filePath(name + ".png"))) << name;
+}
+
+int PixelsApart(const QImage& one, const QImage& other, int tolerance)
+{
+    const auto near = [tolerance](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) < tolerance && std::abs(qGreen(a) - qGreen(b)) < tolerance &&
+               std::abs(qBlue(a) - qBlue(b)) < tolerance;
+    };
+    const auto found = [&](const QImage& in, int x, int y, QRgb wanted) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (in.rect().contains(x + dx, y + dy) && near(in.pixel(x + dx, y + dy), wanted))
+                    return true;
+            }
+        }
+        return false;
+    };
+    int apart = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            apart += !found(other, x, y, one.pixel(x, y)) || !found(one, x, y, other.pixel(x, y));
+    }
+    return apart;
 }

@@ -28,3 +28,7 @@ void TypeOver(QWidget& field, const QString& text);
 /// Saves the widget's look as build/<preset>/screenshots/<name>.png, for a person to look at.
 void SaveScreenshot(QWidget& widget, const QString& name);
 void SaveScreenshot(const QImage& image, const QString& name);
+
+/// The pixels of either picture that find none of about the same colour (each channel within `tolerance`) at or next
+/// to their place in the other: what two renderers disagree on beyond a pixel's shift.
+int PixelsApart(const QImage& one, const QImage& other, int tolerance);

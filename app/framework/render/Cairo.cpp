@@ -84,6 +84,18 @@ void CCairo::DrawImageAt(int image, int x, int y)
     DrawImage(image, tagRect::FromSize({x, y}, GetImageSize(image)), {});
 }
 
+void CCairo::FillRects(std::span<const tagRect> rects, tagColor color)
+{
+    for (const tagRect& rect : rects)
+        FillRectARGB(rect, color);
+}
+
+void CCairo::Lines(std::span<const QPoint> ends)
+{
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2)
+        Line(ends[i].x(), ends[i].y(), ends[i + 1].x(), ends[i + 1].y());
+}
+
 void CCairo::SetOutlineAndFill(bool outline, bool fill)
 {
     m_outline = outline;

@@ -119,6 +119,10 @@ public:
     /// Unlike a shape, the frame includes the right and bottom edges.
     virtual void DrawDottedFrame(const tagRect& rect, tagColor color, bool alternate) = 0;
     virtual void FillRectARGB(const tagRect& rect, tagColor color) = 0;
+    /// Many rectangles of one colour, as FillRectARGB each; a back end may send them at once.
+    virtual void FillRects(std::span<const tagRect> rects, tagColor color);
+    /// Separate lines with the pen, two points each, as Line each.
+    virtual void Lines(std::span<const QPoint> ends);
 
     /// Shapes are filled with the current brush and outlined with the pen, as SetOutlineAndFill allows.
     virtual void Rectangle(const tagRect& rect) = 0;

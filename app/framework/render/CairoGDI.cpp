@@ -63,23 +63,6 @@ int AlignedTop(const tagRect& rect, int height, TextFormat format)
     return AlignedStart(rect.top, rect.bottom, height, vertical == TextFlag::VCenter, vertical == TextFlag::Bottom);
 }
 
-int QtTextFlags(TextFormat format)
-{
-    const TextFormat horizontal = format & HorizontalFlags;
-    int flags = horizontal == TextFlag::Center  ? Qt::AlignHCenter
-                : horizontal == TextFlag::Right ? Qt::AlignRight
-                                                : Qt::AlignLeft;
-    if (format & TextFlag::SingleLine)
-        flags |= Qt::TextSingleLine;
-    else if (format & TextFlag::WordBreak)
-        flags |= Qt::TextWordWrap;
-    if (format & TextFlag::ExpandTabs)
-        flags |= Qt::TextExpandTabs;
-    if (format & TextFlag::NoClip)
-        flags |= Qt::TextDontClip;
-    return flags;
-}
-
 QString WithPlainLineBreaks(QString text)
 {
     return text.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFlags>
+#include <QtGlobal>
 
 /// How a text or an image is placed in a rectangle. Visual panels store these numbers.
 enum class TextFlag : unsigned {
@@ -18,3 +19,21 @@ enum class TextFlag : unsigned {
 };
 Q_DECLARE_FLAGS(TextFormat, TextFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TextFormat)
+
+/// The flags of Qt's text drawing that say as much; vertical placement is the caller's.
+inline int QtTextFlags(TextFormat format)
+{
+    const TextFormat horizontal = format & (TextFlag::Center | TextFlag::Right);
+    int flags = horizontal == TextFlag::Center  ? Qt::AlignHCenter
+                : horizontal == TextFlag::Right ? Qt::AlignRight
+                                                : Qt::AlignLeft;
+    if (format & TextFlag::SingleLine)
+        flags |= Qt::TextSingleLine;
+    else if (format & TextFlag::WordBreak)
+        flags |= Qt::TextWordWrap;
+    if (format & TextFlag::ExpandTabs)
+        flags |= Qt::TextExpandTabs;
+    if (format & TextFlag::NoClip)
+        flags |= Qt::TextDontClip;
+    return flags;
+}

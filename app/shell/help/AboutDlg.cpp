@@ -1,5 +1,6 @@
 #include "app/shell/help/AboutDlg.h"
 
+#include "app/framework/render/opengl/CairoOGL.h"
 #include "app/services/commands/CommandTable.h"
 #include "datamodel/core/xml/XmlLoader.h"
 #include "platform/Program.h"
@@ -46,7 +47,7 @@ tagOpenGLInfo ProbeOpenGL()
 QString ServiceReport()
 {
     const tagOpenGLInfo openGL = ProbeOpenGL();
-    const QStringList lines = {
+    QStringList lines = {
         QString("System, %1, %2 %3, %4")
             .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
                  QSysInfo::currentCpuArchitecture()),
@@ -58,6 +59,7 @@ QString ServiceReport()
         "GL_RENDERER, " + openGL.renderer,
         "GL_VENDOR, " + openGL.vendor,
     };
+    lines << CarioOGLLib::CCairoOGL::DescribeBackEnd();
     return lines.join('\n') + '\n';
 }
 

@@ -3,6 +3,7 @@
 #include "app/chart/OscilloChart.h"
 #include "app/chart/Oscilloscope.h"
 #include "app/framework/SettingDefaults.h"
+#include "app/framework/render/opengl/CairoOGL.h"
 #include "app/services/Prompts.h"
 
 #include "tests/app/support/FakeServices.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QMouseEvent>
 
 #include <cmath>
 #include <random>
@@ -22,11 +24,11 @@ constexpr int PlotWidth = 1600;
 constexpr qint64 Span = 10'000'000;
 constexpr qint64 Start = 13'000'000'000'000;
 
-/// A chart of eight noisy curves, each with its own range, drawn on the raster back end.
+/// A chart of eight noisy curves, each with its own range, drawn on the raster back end unless asked otherwise.
 class CChartBench
 {
 public:
-    explicit CChartBench(int samples)
+    explicit CChartBench(int samples, RendererKind kind = RendererKind::Raster) : m_kind(kind)
     {
         RegisterSettingDefaults();
         m_data.Clear();
@@ -55,6 +57,7 @@ public:
     }
 
     COscilloChart& Chart() { return m_chart; }
+    bool IsAccelerated() const { return m_accelerated; }
 
     void Draw()
     {
@@ -62,12 +65,29 @@ public:
         m_chart.render(&m_image);
     }
 
+    /// The pointer moves over the plot, and the frame that shows it.
+    void MovePointer(QPoint to)
+    {
+        QMouseEvent move(QEvent::MouseMove, to, m_chart.mapToGlobal(to), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_chart, &move);
+        m_chart.render(&m_image);
+    }
+
 private:
+    std::unique_ptr<CCairo> CreateCairo(QWidget& window)
+    {
+        g_fRegisterAcceleratedCairo(&CarioOGLLib::CCairoOGL::Create);
+        std::unique_ptr<CCairo> cairo = g_fCreateCairo(window, true, true, m_kind);
+        g_fRegisterAcceleratedCairo({});
+        m_accelerated = dynamic_cast<CarioOGLLib::CCairoOGL*>(cairo.get()) != nullptr;
+        return cairo;
+    }
+
+    RendererKind m_kind;
+    bool m_accelerated = false;
     CMonitChartData m_data;
     CMessagePrompts m_prompts;
-    COscilloChart m_chart{m_prompts, nullptr, [](QWidget& window, RendererKind) {
-                              return g_fCreateCairo(window, true, true, RendererKind::Raster);
-                          }};
+    COscilloChart m_chart{m_prompts, nullptr, [this](QWidget& window, RendererKind) { return CreateCairo(window); }};
     QImage m_image{1, 1, QImage::Format_RGB32};
 };
 
@@ -80,6 +100,38 @@ void DrawFrame(benchmark::State& state)
         bench.Draw();
 }
 BENCHMARK(DrawFrame)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void DrawAcceleratedFrame(benchmark::State& state)
+{
+    CChartBench bench(static_cast<int>(state.range()), RendererKind::Accelerated);
+    if (!bench.IsAccelerated())
+        state.SkipWithError("No OpenGL context");
+    for (auto _ : state)
+        bench.Draw();
+}
+BENCHMARK(DrawAcceleratedFrame)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// The pointer moves over a chart that stays as it is: with a layer only the overlay is drawn again.
+void MovePointer(benchmark::State& state)
+{
+    const auto kind = static_cast<RendererKind>(state.range());
+    CChartBench bench(1'000'000, kind);
+    if (kind == RendererKind::Accelerated && !bench.IsAccelerated())
+        state.SkipWithError("No OpenGL context");
+    const QPoint middle = bench.Chart().Scene().Plot().Center();
+    bool away = false;
+    for (auto _ : state) {
+        away = !away;
+        bench.MovePointer(middle + QPoint(away ? 40 : -40, away ? 10 : -10));
+    }
+}
+BENCHMARK(MovePointer)
+    ->ArgName("kind")
+    ->Arg(static_cast<int>(RendererKind::Accelerated))
+    ->Arg(static_cast<int>(RendererKind::Raster))
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 /// A step of a drag, and the frame that shows it.
 void PanStep(benchmark::State& state)

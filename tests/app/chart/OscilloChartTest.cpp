@@ -1,8 +1,10 @@
 #include "app/chart/OscilloChart.h"
 #include "app/chart/ChartCommands.h"
 #include "app/framework/SettingDefaults.h"
+#include "app/framework/render/opengl/CairoOGL.h"
 #include "app/services/Prompts.h"
 #include "app/services/commands/CommandRouter.h"
+#include "datamodel/core/ConfigPersist.h"
 #include "platform/Clock.h"
 #include "platform/Language.h"
 #include "tests/support/DialogScript.h"
@@ -487,6 +489,30 @@ TEST_F(COscilloChartTest, ItsMenusRunTheFramesActionsOnTheChart)
     router.Action(ChartCommand::DeleteDescription)->trigger();
     EXPECT_TRUE(Axis().timeDescriptions.empty());
     menu->close();
+}
+
+TEST_F(COscilloChartTest, DrawsWithoutAGLContextWhenAccelerationIsOn)
+{
+    // This display offers no OpenGL, so the accelerated renderer cannot be made.
+    g_fRegisterAcceleratedCairo(&CarioOGLLib::CCairoOGL::Create);
+    const QScopeGuard unregister([] { g_fRegisterAcceleratedCairo({}); });
+    ASSERT_TRUE(CConfigPersist::ReadFlag(Setting::Acceleration3D));
+    COscilloAxisY& level = AddCurve(0, 100, DataType::Real);
+    level.color = tagColor{0x0000FF};
+    for (int sample = 0; sample <= 100; ++sample)
+        level.AddPoint({Noon + sample * 100, static_cast<double>(sample)});
+    COscilloChart accelerated(prompts);
+    accelerated.SetChartData(&data);
+    accelerated.resize(600, 300);
+    QImage image(accelerated.size(), QImage::Format_RGB32);
+    accelerated.RequestRepaint(true);
+    accelerated.render(&image);
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            red += image.pixel(x, y) == qRgb(255, 0, 0);
+    }
+    EXPECT_GT(red, 100) << "the curve is drawn";
 }
 
 TEST_F(COscilloChartTest, ShowsLiveCurvesWithNotesForAPerson)

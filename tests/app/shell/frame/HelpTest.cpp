@@ -152,6 +152,7 @@ TEST_F(Shell, HelpAskedForInADialogIsNotBlockedByIt)
         EXPECT_TRUE(report.startsWith("System, " + QSysInfo::prettyProductName())) << report;
         EXPECT_TRUE(report.contains("\nXML reader, ok\n")) << report;
         EXPECT_FALSE(report.contains("Windows")) << report;
+        EXPECT_TRUE(report.contains("\nAccelerated chart, none, the chart draws on the raster back end\n")) << report;
         app->Services().help.ShowHelpKeyword("MOV");
         EXPECT_EQ(HelpWindow().parentWidget(), &dialog);
         EXPECT_TRUE(ShownPage().startsWith("MOV\n")) << "also without a project";

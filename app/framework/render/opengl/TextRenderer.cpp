@@ -1,0 +1,61 @@
+#include "app/framework/render/opengl/TextRenderer.h"
+
+#include "app/framework/render/opengl/CairoOGL.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <climits>
+
+namespace CarioOGLLib {
+CTextRenderer::CTextRenderer(CCairoOGL& renderer, const tagFont& font)
+    : m_renderer(renderer), m_logFont(font), m_font(font.ToQFont())
+{
+    m_font.setStyleStrategy(QFont::PreferAntialias);
+}
+
+QSize CTextRenderer::MeasureText(const QString& text, TextFormat format) const
+{
+    if (text.isEmpty())
+        return {0, 0};
+    const QFontMetrics metrics(m_font);
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, INT_MAX / 2, INT_MAX / 2),
+                                              QtTextFlags(format & ~(TextFlag::Center | TextFlag::Right)), text);
+    // Trailing blanks count: the bounding rectangle would leave them out.
+    const int width = format & TextFlag::SingleLine || !text.contains(u'\n')
+                          ? std::max(bounds.width(), metrics.horizontalAdvance(text))
+                          : bounds.width();
+    return {width, bounds.height()};
+}
+
+int CTextRenderer::DrawText(const QString& text, const tagRect& rect, TextFormat format)
+{
+    if (rect.right == rect.left && rect.bottom == rect.top)
+        return -1;
+    if (text.isEmpty())
+        return 0;
+    const tagRect device = m_renderer.ToDevice(rect);
+    const QFontMetrics metrics(m_font);
+    QString shown = text;
+    if (format & TextFlag::EndEllipsis && metrics.horizontalAdvance(shown) > device.Width())
+        shown = metrics.elidedText(shown, Qt::ElideRight, device.Width());
+    const QSize size = MeasureText(shown, format);
+    const int height = std::min({device.Height(), size.height(), m_renderer.SurfaceHeight()});
+    if (size.width() <= 0 || height <= 0)
+        return rect.bottom;
+
+    QImage coverage(size.width(), height, QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    {
+        QPainter painter(&coverage);
+        painter.setFont(m_font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, size.width(), size.height()), QtTextFlags(format), shown);
+    }
+    const int image = m_renderer.CreateImage(coverage);
+    m_renderer.DrawImageRecord(image, device, format, false, m_renderer.TextColor());
+    m_renderer.DeleteImage(image);
+    return rect.bottom;
+}
+
+} // namespace CarioOGLLib

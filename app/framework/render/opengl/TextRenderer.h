@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/framework/render/TextFormat.h"
+#include "platform/Font.h"
+#include "platform/Rect.h"
+
+#include <QFont>
+#include <QSize>
+
+namespace CarioOGLLib {
+
+class CCairoOGL;
+
+/// One font of the accelerated renderer. Equal fonts share one object through its count of users.
+class IFontObject
+{
+public:
+    virtual ~IFontObject() = default;
+    virtual bool IsSameFont(const tagFont& font) const = 0;
+    virtual QSize MeasureText(const QString& text, TextFormat format) const = 0;
+    virtual int DrawText(const QString& text, const tagRect& rect, TextFormat format) = 0;
+
+    void AddRef() { ++m_references; }
+    /// True when the last user has gone.
+    bool Release() { return --m_references == 0; }
+
+private:
+    int m_references = 1;
+};
+
+/// Paints a text's glyph coverage into an image with Qt's own rasteriser, antialiased in grey, and draws that image as
+/// texture tiles tinted with the text colour.
+class CTextRenderer final : public IFontObject
+{
+public:
+    CTextRenderer(CCairoOGL& renderer, const tagFont& font);
+
+    bool IsSameFont(const tagFont& font) const override { return font == m_logFont; }
+    QSize MeasureText(const QString& text, TextFormat format) const override;
+    /// Returns the rectangle's bottom, -1 for a rectangle without extent.
+    int DrawText(const QString& text, const tagRect& rect, TextFormat format) override;
+
+private:
+    CCairoOGL& m_renderer;
+    tagFont m_logFont;
+    QFont m_font;
+};
+
+} // namespace CarioOGLLib

@@ -1,0 +1,257 @@
+#include "app/framework/render/opengl/CairoOGL.h"
+#include "tests/support/OpenGL.h"
+#include "tests/support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+const bool GlDisplay = OfferOpenGL();
+
+using CarioOGLLib::CCairoOGL;
+
+constexpr tagColor White{0xFFFFFF};
+constexpr tagColor Black{0x000000};
+constexpr tagColor Red{0x0000FF};
+
+class CCanvas : public QWidget
+{
+public:
+    explicit CCanvas(RendererKind kind)
+    {
+        resize(200, 200);
+        g_fRegisterAcceleratedCairo(&CCairoOGL::Create);
+        renderer = g_fCreateCairo(*this, true, true, kind);
+        g_fRegisterAcceleratedCairo({});
+        renderer->SetMaxTileSize(128);
+    }
+
+    CCairoOGL* Accelerated() const { return dynamic_cast<CCairoOGL*>(renderer.get()); }
+
+    void Draw(const std::function<void()>& drawing)
+    {
+        m_drawing = drawing;
+        picture = grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    tagColor At(int x, int y) const { return tagColor::FromQColor(picture.pixelColor(x, y)); }
+
+    std::unique_ptr<CCairo> renderer;
+    QImage picture;
+
+private:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (renderer->BeginPaint(event->rect())) {
+            renderer->Clear(White);
+            m_drawing();
+        }
+        renderer->EndPaint();
+    }
+
+    std::function<void()> m_drawing = [] {};
+};
+
+QList<QPoint> Star(QPoint centre, int radius)
+{
+    QList<QPoint> points;
+    for (int i = 0; i < 5; ++i) {
+        const double angle = -std::numbers::pi / 2 + i * 4 * std::numbers::pi / 5;
+        points.append(centre + QPoint(qRound(radius * std::cos(angle)), qRound(radius * std::sin(angle))));
+    }
+    return points;
+}
+
+class AcceleratedRenderer : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_NE(canvas.Accelerated(), nullptr) << "no OpenGL context on the test display"; }
+
+    CCanvas canvas{RendererKind::Accelerated};
+    CCairo& cairo = *canvas.renderer;
+};
+
+TEST_F(AcceleratedRenderer, DrawsAChartLikeTheRasterBackEnd)
+{
+    CCanvas raster(RendererKind::Raster);
+    const auto chart = [](CCairo& target) {
+        return [&target] {
+            target.FillRectARGB({10, 10, 190, 30}, tagColor{0x00C0C0});
+            target.SetPenColor(Black);
+            target.Line(20, 40, 20, 180);
+            target.Line(20, 180, 190, 180);
+            target.SetViewport(20, 40, 170, 140);
+            target.SetWindow(0, 100, -50, 50);
+            target.SetPenColor(Red);
+            target.SetPenWidth(2);
+            QList<QPoint> curve;
+            for (int x = 0; x <= 100; x += 2)
+                curve.append({x, qRound(40 * std::sin(x / 10.0))});
+            target.Polyline(curve);
+            target.SetPenWidth(1);
+            target.ResetMapping();
+            // A crowded curve: a run for each column, and the joins between them.
+            std::vector<tagRect> runs;
+            std::vector<QPoint> joins;
+            for (int x = 30; x < 180; ++x) {
+                const int top = 120 + (x * 37) % 30;
+                runs.push_back({x, top, x + 1, top + 15});
+                joins.insert(joins.end(), {{x, top + 14}, {x + 1, 120 + ((x + 1) * 37) % 30}});
+            }
+            target.FillRects(runs, tagColor{0x008000});
+            target.SetPenColor(tagColor{0x008000});
+            target.Lines(joins);
+        };
+    };
+    canvas.Draw(chart(cairo));
+    raster.Draw(chart(*raster.renderer));
+    // The raster back end rounds the mapped curve to whole pixels first; a wide line's rounding may differ here and
+    // there.
+    EXPECT_LE(PixelsApart(canvas.picture, raster.picture, 48), 8);
+    EXPECT_EQ(canvas.At(100, 20), tagColor{0x00C0C0});
+}
+
+TEST_F(AcceleratedRenderer, FillsAStarByTheOddRuleAndKeepsALongOutlineWhole)
+{
+    cairo.SelectBrush(cairo.CreateSolidBrush(Red));
+    cairo.SetOutlineAndFill(false, true);
+    QList<QPoint> circle;
+    for (int i = 0; i < 5000; ++i) {
+        const double angle = 2 * std::numbers::pi * i / 5000;
+        circle.append({100 + qRound(90 * std::cos(angle)), 100 + qRound(90 * std::sin(angle))});
+    }
+    canvas.Draw([&] {
+        cairo.Polygon(Star({100, 100}, 60));
+        cairo.SetPenColor(Black);
+        cairo.ClosedPolyline(circle);
+    });
+    EXPECT_EQ(canvas.At(100, 100), White) << "the centre pentagon";
+    EXPECT_EQ(canvas.At(100, 50), Red) << "a point of the star";
+    // The outline crosses every row and column it spans, the closing one too.
+    for (const auto& [x, y] : {std::pair{190, 100}, {10, 100}, {100, 10}, {100, 190}})
+        EXPECT_EQ(canvas.At(x, y), Black) << x << "," << y;
+    for (int y = 15; y < 186; ++y) {
+        bool crossed = false;
+        for (int x = 0; x < 100 && !crossed; ++x)
+            crossed = canvas.At(x, y) == Black;
+        EXPECT_TRUE(crossed) << "gap at row " << y;
+    }
+}
+
+TEST_F(AcceleratedRenderer, FillsShapesWithAPatternOnlyInside)
+{
+    const int hatch = cairo.CreateHatchImage(1, Black, Red);
+    ASSERT_GE(hatch, CCairo::FirstId);
+    cairo.SelectBrush(cairo.CreatePatternBrush(hatch));
+    cairo.SetOutlineAndFill(false, true);
+    canvas.Draw([&] { cairo.Ellipse({40, 40, 160, 160}); });
+    EXPECT_EQ(canvas.At(42, 42), White) << "a corner of the bounds, outside the ellipse";
+    int patterned = 0;
+    for (int x = 90; x < 110; ++x)
+        patterned += canvas.At(x, 100) != White;
+    EXPECT_EQ(patterned, 20);
+}
+
+TEST_F(AcceleratedRenderer, SharesEqualBrushesAndFontsAndReusesTheLowestFreeId)
+{
+    const int red = cairo.CreateSolidBrush(Red);
+    EXPECT_EQ(red, CCairo::FirstId);
+    EXPECT_EQ(cairo.CreateSolidBrush(Red), red);
+    const tagFont font = tagFont::FromPoints(u"DejaVu Sans"_qs, 10);
+    const int text = cairo.CreateFontIndirect(font);
+    EXPECT_EQ(text, CCairo::FirstId + 1) << "ids are shared across kinds";
+    EXPECT_EQ(cairo.CreateFontIndirect(font), text);
+    cairo.DeleteBrush(red);
+    EXPECT_EQ(cairo.GetBrush(), red) << "one user is left";
+    cairo.DeleteBrush(red);
+    EXPECT_EQ(cairo.GetBrush(), CCairo::NoId);
+    EXPECT_EQ(cairo.CreateSolidBrush(Black), CCairo::FirstId) << "the freed id";
+    cairo.DeleteBrush(12345);
+    cairo.DeleteFont(-1);
+    cairo.DeleteImage(0);
+    EXPECT_EQ(cairo.GetImageSize(777), QSize(0, 0));
+}
+
+TEST_F(AcceleratedRenderer, CutsImagesIntoTilesOfSharedPages)
+{
+    CCairoOGL& gl = *canvas.Accelerated();
+    QImage wide(200, 50, QImage::Format_RGB32);
+    wide.fill(Qt::green);
+    const int small = gl.CreateImage(wide);
+    EXPECT_EQ(gl.TileCountOf(small), 14) << "32-pixel tiles, 7 by 2";
+    EXPECT_EQ(gl.PageCount(), 1);
+
+    QImage large(300, 300, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    const int big = gl.CreateImage(large);
+    EXPECT_EQ(gl.TileCountOf(big), 9);
+    EXPECT_EQ(gl.PageCount(), 10);
+    gl.DeleteImage(big);
+    EXPECT_EQ(gl.PageCount(), 1) << "pages that nobody uses are deleted";
+    gl.DeleteImage(small);
+    EXPECT_EQ(gl.PageCount(), 0);
+    EXPECT_EQ(gl.FreeTileCount(), 0);
+}
+
+TEST_F(AcceleratedRenderer, BlendsTranslucentImagesAndTextWithoutDarkEdges)
+{
+    QImage half(20, 20, QImage::Format_ARGB32);
+    half.fill(QColor(255, 0, 0, 128));
+    const int image = cairo.CreateImage(half);
+    cairo.CreateFontIndirect(tagFont::FromPoints(u"DejaVu Sans"_qs, 20));
+    cairo.SetTextColor(Red);
+    canvas.Draw([&] {
+        cairo.DrawImageAt(image, 10, 10);
+        tagRect line{10, 100, 190, 150};
+        cairo.DrawText(u"Motor"_qs, line, TextFlag::SingleLine);
+    });
+    const QColor blended = canvas.picture.pixelColor(20, 20);
+    EXPECT_NEAR(blended.red(), 255, 2);
+    EXPECT_NEAR(blended.green(), 127, 3) << "alpha applied once, not twice";
+    bool inked = false;
+    for (int y = 100; y < 150; ++y) {
+        for (int x = 10; x < 120; ++x) {
+            const QColor pixel = canvas.picture.pixelColor(x, y);
+            EXPECT_GE(pixel.red(), 250) << "red text on white never darkens";
+            inked = inked || pixel.green() < 64;
+        }
+    }
+    EXPECT_TRUE(inked);
+    EXPECT_GT(cairo.MeasureText(u"Motor  "_qs).width(), cairo.MeasureText(u"Motor"_qs).width());
+}
+
+TEST_F(AcceleratedRenderer, KeepsTheLayerUntilItIsInvalidated)
+{
+    int backgrounds = 0;
+    const auto frame = [&](tagColor marker) {
+        return [&, marker] {
+            if (!cairo.IsLayerValid() || !cairo.DrawLayer()) {
+                ASSERT_TRUE(cairo.BeginLayer());
+                ++backgrounds;
+                cairo.Clear(White);
+                cairo.FillRectARGB({0, 0, 100, 200}, tagColor{0x00FF00});
+                cairo.ResetMapping();
+                ASSERT_TRUE(cairo.EndLayer());
+                ASSERT_TRUE(cairo.DrawLayer());
+            }
+            cairo.FillRectARGB({150, 90, 160, 100}, marker);
+        };
+    };
+    canvas.Draw(frame(Red));
+    canvas.Draw(frame(Black));
+    EXPECT_EQ(backgrounds, 1);
+    EXPECT_EQ(canvas.At(50, 50), tagColor{0x00FF00});
+    EXPECT_EQ(canvas.At(155, 95), Black);
+    EXPECT_EQ(canvas.At(150, 10), White);
+    cairo.InvalidateLayer();
+    canvas.Draw(frame(Red));
+    EXPECT_EQ(backgrounds, 2);
+}
+
+} // namespace
