@@ -125,8 +125,15 @@ void CControl::UpdateRuntimeState()
 {
     m_justEnabled = false;
     m_justDisabled = false;
+    // An enable or visibility bit that has no reading yet counts as not ON, which keeps an input from acting on it.
+    const auto readBit = [this](const QString& tag, QString& value) {
+        if (!m_container || tag.isEmpty() || !m_container->HasElementValue(tag))
+            return false;
+        ReadElementValue(tag, value);
+        return true;
+    };
     QString value;
-    if (m_enableMode && ReadElementValue(m_enableElementTag, value)) {
+    if (m_enableMode && readBit(m_enableElementTag, value)) {
         const bool enabled = IsOnText(value);
         if (enabled != m_runtimeEnabled) {
             m_runtimeEnabled = enabled;
@@ -134,7 +141,8 @@ void CControl::UpdateRuntimeState()
             m_container->RepaintObject(nullptr);
         }
     }
-    if (m_visibleMode && ReadElementValue(m_visibleElementTag, value)) {
+    value.clear();
+    if (m_visibleMode && readBit(m_visibleElementTag, value)) {
         const bool visible = IsOnText(value);
         if (visible != m_runtimeVisible) {
             m_runtimeVisible = visible;
@@ -221,8 +229,8 @@ bool CControl::ReadElementValue(const QString& tag, QString& value) const
     if (!m_container || tag.isEmpty() || !m_container->HasElementValue(tag))
         return false;
     value.clear();
-    m_container->GetElementValue(tag, value);
-    return true;
+    // A value the cache holds no reading for yet is no value: taken as "OFF", a toggle would write the wrong side.
+    return m_container->GetElementValue(tag, value);
 }
 
 void CControl::Repaint() const

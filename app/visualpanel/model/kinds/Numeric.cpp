@@ -146,8 +146,10 @@ void CNumeric::OnTimerTick(quint32 tickCount)
 void CNumeric::UpdateRuntimeState()
 {
     CControl::UpdateRuntimeState();
+    // Without a reading the value is empty, which shows the asterisks.
     QString value;
-    if (!ReadElementValue(GetElementWithType(true), value) || value == m_valueText)
+    ReadElementValue(GetElementWithType(true), value);
+    if (value == m_valueText)
         return;
     m_valueText = value;
     Repaint();

@@ -74,6 +74,16 @@ TEST_F(ToggleSwitchTest, WritesByItsStyleOnPressOrOnRelease)
     EXPECT_EQ(container.writes, (Writes{{"M2", "ON"}, {"M2", "ON"}})) << "a double click is a second press";
 }
 
+TEST_F(ToggleSwitchTest, AToggleWithoutAReadingKeepsTheSideItLastRead)
+{
+    button.Style = SwitchStyle::Toggle;
+    container.values["M1"] = "ON";
+    button.UpdateRuntimeState();
+    container.values["M1"] = "";
+    button.UpdateRuntimeState();
+    EXPECT_EQ(Click(), Writes{Off}) << "an empty reading is not OFF";
+}
+
 TEST_F(ToggleSwitchTest, APressAlwaysEndsWithTheMouseFreedAndAMomentaryBitOff)
 {
     button.Style = SwitchStyle::Momentary;
