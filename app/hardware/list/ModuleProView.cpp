@@ -264,11 +264,28 @@ std::optional<quint16> CModuleProView::CatalogueId(Command command, ModuleFamily
     return found->TypeID;
 }
 
+bool CModuleProView::SettlePendingInput()
+{
+    for (CEditorView* view : std::vector(GetDocument().GetViews())) {
+        if (auto* form = dynamic_cast<CModuleForm*>(view); form && !form->CheckPendingInput())
+            return false;
+    }
+    return true;
+}
+
+void CModuleProView::DetachForms()
+{
+    for (CEditorView* view : std::vector(GetDocument().GetViews())) {
+        if (auto* form = dynamic_cast<CModuleForm*>(view))
+            form->Detach();
+    }
+}
+
 void CModuleProView::Append(Command command)
 {
     ModuleFamily family{};
     const std::optional<quint16> id = CatalogueId(command, family);
-    if (!id || !m_editor.AddModule(*id))
+    if (!id || !SettlePendingInput() || !m_editor.AddModule(*id))
         return;
     AddModuleRow();
     ShowModuleOfRow(SelectedRow());
@@ -279,8 +296,9 @@ void CModuleProView::Insert(Command command)
     ModuleFamily family{};
     const std::optional<quint16> id = CatalogueId(command, family);
     const int row = SelectedRow();
-    if (!id || row <= FirstModuleRow || !m_editor.InsertModule(*id, row - 1))
+    if (!id || row <= FirstModuleRow || !SettlePendingInput() || !m_editor.InsertModule(*id, row - 1))
         return;
+    DetachForms();
     FillGrid();
     SelectRow(row);
     ShowModuleOfRow(row);
@@ -304,8 +322,9 @@ bool CModuleProView::CanDelete() const
 void CModuleProView::Delete()
 {
     const int row = SelectedRow();
-    if (!CanDelete() || !m_editor.RemoveModule(row - 1))
+    if (!CanDelete() || !SettlePendingInput() || !m_editor.RemoveModule(row - 1))
         return;
+    DetachForms();
     FillGrid();
     const int last = static_cast<int>(Modules().size());
     SelectRow(std::min(row, last));
@@ -315,9 +334,10 @@ void CModuleProView::Delete()
 void CModuleProView::Move(int step)
 {
     const int row = SelectedRow();
-    if (!IsOffline() || !m_editor.CanMoveModule(row - 1, step))
+    if (!IsOffline() || !m_editor.CanMoveModule(row - 1, step) || !SettlePendingInput())
         return;
     m_editor.MoveModule(row - 1, step);
+    DetachForms();
     FillGrid();
     SelectRow(row + step);
     ShowModuleOfRow(row + step);

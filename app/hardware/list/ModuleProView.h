@@ -46,6 +46,11 @@ public:
     void Move(int step);
 
 private:
+    /// A change of the list moves the modules under the shown form: what is typed there goes to its own module first,
+    /// and a refused value keeps the list as it is.
+    bool SettlePendingInput();
+    /// After a change of the list the shown form's module index is stale: it writes nothing more.
+    void DetachForms();
     struct tagCounters
     {
         int x = 0;

@@ -1,6 +1,7 @@
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/hardware/document/HDSetDoc.h"
 #include "app/hardware/forms/ModuleForm.h"
+#include "app/hardware/forms/NumberField.h"
 #include "app/hardware/list/ModuleProView.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/core/DataCenter.h"
@@ -145,7 +146,46 @@ private:
     void Build() override {}
 };
 
+/// Keeps one number of its module, in a field that stands for any setting of a form.
+class CTypingForm : public CModuleForm
+{
+public:
+    CTypingForm(CMDIDocument& hardware, int moduleIndex)
+        : CModuleForm(hardware, ModuleFormKind::AnalogInput, moduleIndex)
+    {}
+
+    CNumberField* field = nullptr;
+
+private:
+    void Build() override
+    {
+        field = &AddNumber(
+            AddGrid(AddGroup("Sample")), "5001", "Sample", 0, 9999, [this] { return Module()->AD; },
+            [this](int value) { Module()->AD = static_cast<quint16>(value); });
+    }
+};
+
 } // namespace
+
+TEST_F(ModuleList, ANumberTypedBeforeTheListChangesGoesToItsOwnModule)
+{
+    list.Append(Append4AD);
+    list.Append(Append4DA);
+    const int analogIn = Hardware().GetModuleCount() - 2;
+    std::vector<tagModule>& modules = *Hardware().GetHDsetProAddr();
+    const quint16 outputs = modules[analogIn + 1].AD;
+    CTypingForm form(document, analogIn);
+    form.OnInitialUpdate();
+    ShowAndActivate(form);
+    form.field->setFocus();
+    form.field->setText("1234");
+
+    list.SelectRow(analogIn + 1);
+    list.Move(1);
+    EXPECT_EQ(modules[analogIn + 1].AD, 1234) << "the moved module took what was typed for it";
+    EXPECT_EQ(modules[analogIn].AD, outputs) << "the other module kept its own";
+    EXPECT_TRUE(form.IsDetached());
+}
 
 TEST_F(ModuleList, KeepsTheFormThatHoldsARefusedNumber)
 {
