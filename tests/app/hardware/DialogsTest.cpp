@@ -65,6 +65,15 @@ TEST(FreedomDialog, KeepsABaudThatItsListLacks)
     EXPECT_EQ(record.Baud, 254);
 }
 
+TEST(ModbusDialog, KeepsAStationThatItsListLacks)
+{
+    tagModbusSet record;
+    record.Station = 200;
+    CModbusSet dialog(record);
+    dialog.accept();
+    EXPECT_EQ(record.Station, 200) << "a station the user did not touch goes back as it came";
+}
+
 TEST(ModbusDialog, RefusesImpossibleFramesAndLimits)
 {
     CDialogScript dialogs;

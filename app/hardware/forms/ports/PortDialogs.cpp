@@ -19,6 +19,14 @@
 
 namespace {
 
+/// What the list shows, or what the record held when the list knows no entry for it: a value the user did not touch
+/// goes back to the PLC as it came.
+template <typename Value>
+Value ShownOr(const QComboBox& list, Value held)
+{
+    return list.currentIndex() < 0 ? held : static_cast<Value>(list.currentIndex());
+}
+
 constexpr quint8 NoParity = 0;
 
 QComboBox* NewList(const QString& name, const QStringList& entries)
@@ -203,7 +211,7 @@ void CFreedomSet::accept()
     settings.DataBits = m_serial.DataBits();
     settings.Parity = m_serial.Parity();
     settings.StopBits = m_serial.StopBits();
-    settings.Mode = static_cast<quint8>(std::max(m_mode->currentIndex(), 0));
+    settings.Mode = ShownOr(*m_mode, m_record.Mode);
     bool* flags[] = {&settings.Flag1, &settings.Flag2, &settings.Flag3, &settings.Flag4};
     quint16* values[] = {&settings.Value1, &settings.Value2, &settings.Value3, &settings.Value4};
     for (int option = 0; option < 4; ++option) {
@@ -296,9 +304,9 @@ void CModbusSet::accept()
     settings.DataBits = m_serial.DataBits();
     settings.Parity = parity;
     settings.StopBits = m_serial.StopBits();
-    settings.Mode = static_cast<quint8>(std::max(m_mode->currentIndex(), 0));
-    settings.Station = static_cast<quint16>(std::max(m_station->currentIndex(), 0));
-    settings.Option = static_cast<quint16>(std::max(m_option->currentIndex(), 0));
+    settings.Mode = ShownOr(*m_mode, m_record.Mode);
+    settings.Station = ShownOr(*m_station, m_record.Station);
+    settings.Option = ShownOr(*m_option, m_record.Option);
     settings.Limit1 = static_cast<quint16>(limit1);
     settings.Limit2 = static_cast<quint16>(limit2);
     m_record = settings;
