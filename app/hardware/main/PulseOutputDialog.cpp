@@ -198,9 +198,9 @@ void CQL2VHSOConfigDlg::RestoreDefaults()
     FollowTransferOff();
 }
 
-bool CQL2VHSOConfigDlg::ValidateRegister()
+bool CQL2VHSOConfigDlg::ValidateRegister(bool forTransfer)
 {
-    if (m_index != 0)
+    if (m_index != 0 && !forTransfer)
         return true;
     const QString text = m_register->text().trimmed();
     if (text.isEmpty()) {
@@ -288,7 +288,7 @@ void CQL2VHSOConfigDlg::SetBusy(bool busy)
 
 void CQL2VHSOConfigDlg::ReadFromPlc()
 {
-    if (!ValidateRegister())
+    if (!ValidateRegister(true))
         return;
     if (!m_link.Connect())
         return;
@@ -320,7 +320,7 @@ void CQL2VHSOConfigDlg::ReadFromPlc()
 
 void CQL2VHSOConfigDlg::WriteToPlc()
 {
-    if (!ValidateRegister())
+    if (!ValidateRegister(true))
         return;
     if (!m_link.Connect())
         return;

@@ -76,7 +76,9 @@ public:
 private:
     void RestoreDefaults();
     /// Only entry 0 has a register of its own choice; every other entry passes.
-    bool ValidateRegister();
+    /// OK checks the first register of entry 0 only; a read or write of the profile checks that of every entry, so
+    /// that no entry's steps land in D0.
+    bool ValidateRegister(bool forTransfer = false);
     int RegisterNumber() const;
     void ShowSteps();
     void ShowStep(int step);

@@ -307,6 +307,21 @@ TEST_F(PulseOutputDialog, DefaultThenCancelChangesNothing)
     EXPECT_EQ(entry, before);
 }
 
+TEST_F(PulseOutputDialog, NoEntrysProfileGoesToTheRegistersOfAnEmptyOrWrongFirstRegister)
+{
+    for (const char* first : {"", "M5", "D99999"}) {
+        tagPulseOutput entry;
+        entry.DRegister = first;
+        CQL2VHSOConfigDlg dialog(3, entry, 7999, plc, prompts);
+        dialogs.ExpectMessage("D");
+        dialog.WriteToPlc();
+        dialogs.ExpectMessage("D");
+        dialog.ReadFromPlc();
+    }
+    EXPECT_TRUE(plc.requests.empty());
+    EXPECT_EQ(plc.reads, 0);
+}
+
 TEST_F(PulseOutputDialog, ReadsAndWritesTheProfileInItsRegisterLayout)
 {
     tagPulseOutput entry;
