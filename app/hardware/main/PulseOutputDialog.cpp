@@ -227,8 +227,16 @@ int CQL2VHSOConfigDlg::RegisterNumber() const
     return LeadingInt(m_register->text().trimmed().mid(1));
 }
 
+void CQL2VHSOConfigDlg::reject()
+{
+    if (!m_busy)
+        QDialog::reject();
+}
+
 void CQL2VHSOConfigDlg::accept()
 {
+    if (m_busy)
+        return;
     for (CNumberField* field : m_parameters) {
         if (!field->Accepts(field->Value())) {
             m_prompts.Warn(field->RangeMessage());
@@ -280,8 +288,11 @@ void CQL2VHSOConfigDlg::ShowStep(int step)
 
 void CQL2VHSOConfigDlg::SetBusy(bool busy)
 {
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_read, m_write, m_restore})
+    m_busy = busy;
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_read, m_write, m_restore->parentWidget()})
         widget->setEnabled(!busy);
+    for (CNumberField* field : m_parameters)
+        field->setEnabled(!busy);
     if (!busy)
         FollowTransferOff();
 }

@@ -60,7 +60,9 @@ public:
                       QWidget* parent = nullptr);
     ~CQL2VHSOConfigDlg() override;
 
+    /// Neither closes while the PLC is being read or written: the calls wait with the events running.
     void accept() override;
+    void reject() override;
 
     // The profile, which the dialog does not show.
     const std::array<tagPulseStep, StepCount>& Steps() const { return m_steps; }
@@ -94,6 +96,7 @@ private:
     std::array<tagPulseStep, StepCount> m_steps;
 
     std::array<CNumberField*, 6> m_parameters{};
+    bool m_busy = false;
     QComboBox* m_start;
     QLineEdit* m_register;
     QCheckBox* m_transferOff;

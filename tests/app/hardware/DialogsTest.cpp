@@ -228,6 +228,8 @@ public:
     bool Connect() override { return connects; }
     std::optional<std::vector<quint16>> Read(int first, int count) override
     {
+        if (meanwhile)
+            meanwhile();
         if (failReadAt == reads++)
             return std::nullopt;
         std::vector<quint16> words;
@@ -244,6 +246,8 @@ public:
     }
 
     bool connects = true;
+    /// What the user does while the call waits.
+    std::function<void()> meanwhile;
     int reads = 0;
     int failReadAt = -1;
     std::map<int, quint16> memory;
@@ -320,6 +324,24 @@ TEST_F(PulseOutputDialog, NoEntrysProfileGoesToTheRegistersOfAnEmptyOrWrongFirst
     }
     EXPECT_TRUE(plc.requests.empty());
     EXPECT_EQ(plc.reads, 0);
+}
+
+TEST_F(PulseOutputDialog, NeitherClosesNorChangesWhileThePlcIsRead)
+{
+    tagPulseOutput entry;
+    entry.DRegister = "D2000";
+    CQL2VHSOConfigDlg dialog(0, entry, 7999, plc, prompts);
+    dialog.show();
+    bool closable = false;
+    plc.meanwhile = [&] {
+        dialog.reject();
+        dialog.accept();
+        closable |= dialog.isHidden() || Field(dialog, "5405").isEnabled();
+    };
+    dialogs.ExpectMessage("has been read");
+    dialog.ReadFromPlc();
+    EXPECT_FALSE(closable);
+    EXPECT_TRUE(Field(dialog, "5405").isEnabled()) << "the fields come back afterwards";
 }
 
 TEST_F(PulseOutputDialog, ReadsAndWritesTheProfileInItsRegisterLayout)
