@@ -7546,9 +7546,9 @@ No downloads it as it was last compiled, without any later changes.</source>
         <translation>导出全局变量</translation>
     </message>
     <message>
-        <source>The variables cannot be imported from %1:
+        <source>The variables of %1 cannot be imported:
 %2</source>
-        <translation>无法从 %1 导入变量：
+        <translation>无法导入 %1 中的变量：
 %2</translation>
     </message>
     <message>

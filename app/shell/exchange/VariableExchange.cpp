@@ -98,7 +98,7 @@ void CVariableExchange::ImportGVT(const QString& path)
 std::optional<std::vector<CVariableExchange::tagVariable>> CVariableExchange::ReadVariables(const QString& path) const
 {
     const auto fail = [&](const QString& reason) {
-        m_services.prompts.ShowError(tr("The variables cannot be imported from %1:\n%2").arg(path, reason));
+        m_services.prompts.ShowError(tr("The variables of %1 cannot be imported:\n%2").arg(path, reason));
         return std::nullopt;
     };
     QString error;
