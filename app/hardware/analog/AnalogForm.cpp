@@ -40,6 +40,20 @@ const std::vector<tagMode>& CAnalogForm::Modes() const
     return module ? module->modes : none;
 }
 
+void CAnalogForm::ResetChannels(int count,
+                                const std::function<void(int channel, tagMode& setting, const tagMode& unused)>& take)
+{
+    if (Modes().empty())
+        return;
+    const tagMode& unused = Modes().back();
+    for (int channel = 0; channel < count; ++channel) {
+        if (tagMode* setting = Channel(channel)) {
+            setting->Selection = tagMode::Unused;
+            take(channel, *setting, unused);
+        }
+    }
+}
+
 int CAnalogForm::ChannelsShown(int count, int limit) const
 {
     const tagModule* module = Module();

@@ -67,6 +67,10 @@ protected:
     const tagMode* OpenedChannel(int index) const;
     /// The module's modes, the last of which leaves a channel unused.
     const std::vector<tagMode>& Modes() const;
+    /// Puts the first `count` channels back to "not used"; `take` copies into each what the form keeps of the mode
+    /// list's last entry. Nothing when the module has no modes.
+    void ResetChannels(int count,
+                       const std::function<void(int channel, tagMode& setting, const tagMode& unused)>& take);
     /// The module's channel count as it reaches `limit` rows, and no further than its records.
     int ChannelsShown(int count, int limit) const;
 

@@ -146,15 +146,9 @@ tagRange CQLHDSetViewAD::AcceptedRange(int channel, bool maximum) const
 
 void CQLHDSetViewAD::RestoreDefaults()
 {
-    if (Modes().empty())
-        return;
-    const tagMode& unused = Modes().back();
-    for (int channel = 0; channel < Channels; ++channel) {
-        if (tagMode* setting = Channel(channel)) {
-            setting->Selection = tagMode::Unused;
-            setting->Zero = unused.Zero;
-            setting->Max = unused.Max;
-            setting->Sample = unused.Sample;
-        }
-    }
+    ResetChannels(Channels, [](int, tagMode& setting, const tagMode& unused) {
+        setting.Zero = unused.Zero;
+        setting.Max = unused.Max;
+        setting.Sample = unused.Sample;
+    });
 }

@@ -185,17 +185,11 @@ void CQLHDSetViewDA::ScaleChanged(int channel)
 
 void CQLHDSetViewDA::RestoreDefaults()
 {
-    if (Modes().empty())
-        return;
-    const tagMode& unused = Modes().back();
-    for (int channel = 0; channel < Channels; ++channel) {
-        if (tagMode* setting = Channel(channel)) {
-            setting->Selection = tagMode::Unused;
-            setting->Check = unused.Check;
-            setting->Zero = unused.Zero;
-            setting->Max = unused.Max;
-            setting->Out = unused.Out;
-            ScaleChanged(channel);
-        }
-    }
+    ResetChannels(Channels, [this](int channel, tagMode& setting, const tagMode& unused) {
+        setting.Check = unused.Check;
+        setting.Zero = unused.Zero;
+        setting.Max = unused.Max;
+        setting.Out = unused.Out;
+        ScaleChanged(channel);
+    });
 }

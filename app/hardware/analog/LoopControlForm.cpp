@@ -181,16 +181,10 @@ tagRange CQLHDSetViewLC::AcceptedRange(int channel, bool maximum) const
 
 void CQLHDSetViewLC::RestoreDefaults()
 {
-    if (Modes().empty())
-        return;
-    const tagMode& unused = Modes().back();
-    for (int channel = 0; channel < Channels; ++channel) {
-        if (tagMode* setting = Channel(channel)) {
-            setting->Selection = tagMode::Unused;
-            setting->Zero = unused.Zero;
-            setting->Max = unused.Max;
-            setting->Sample = unused.Sample;
-            setting->Check = unused.Check;
-        }
-    }
+    ResetChannels(Channels, [](int, tagMode& setting, const tagMode& unused) {
+        setting.Zero = unused.Zero;
+        setting.Max = unused.Max;
+        setting.Sample = unused.Sample;
+        setting.Check = unused.Check;
+    });
 }
