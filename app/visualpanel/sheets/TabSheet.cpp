@@ -3,6 +3,9 @@
 #include "app/visualpanel/model/Container.h"
 #include "app/visualpanel/model/Control.h"
 #include "app/visualpanel/model/VisualPanelCtx.h"
+#include "app/visualpanel/sheets/ProfilePage.h"
+#include "app/visualpanel/sheets/RelevancePage.h"
+#include "app/visualpanel/sheets/SecurityPage.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -43,9 +46,11 @@ void CDlgTabPage::OnSiblingChanged(int /*code*/, int /*value*/) {}
 
 void CDlgTabPage::UpdateControls() {}
 
-CDlgTabSheet::CDlgTabSheet(CControl* object, QWidget* parent)
-    : QDialog(parent), m_object(object), m_tabs(new QTabWidget), m_buttons(new QDialogButtonBox),
-      m_idle(new QTimer(this))
+CDlgTabSheet::CDlgTabSheet(CControl* object, QWidget* parent) : CDlgTabSheet(object, {}, parent) {}
+
+CDlgTabSheet::CDlgTabSheet(CControl* object, tagSheetServices services, QWidget* parent)
+    : QDialog(parent), m_object(object), m_services(std::move(services)), m_tabs(new QTabWidget),
+      m_buttons(new QDialogButtonBox), m_idle(new QTimer(this))
 {
     m_tabs->setObjectName("pages");
     m_buttons->addButton(QDialogButtonBox::Ok)->setObjectName("ok");
@@ -151,8 +156,18 @@ void CDlgTabSheet::SetObjectCaption(const QString& kindName)
     setWindowTitle(tr("%1 (%2) Properties").arg(name, kindName));
 }
 
-std::unique_ptr<CDlgTabPage> CDlgTabSheet::CreateCommonPage(CommonPage /*kind*/)
+std::unique_ptr<CDlgTabPage> CDlgTabSheet::CreateCommonPage(CommonPage kind)
 {
+    if (!m_object)
+        return nullptr;
+    switch (kind) {
+    case CommonPage::Security:
+        return std::make_unique<CDlgControlSecurity>(*this, *m_object);
+    case CommonPage::Relevance:
+        return std::make_unique<CDlgControlRelevance>(*this, *m_object);
+    case CommonPage::Profile:
+        return std::make_unique<CDlgControlProfile>(*this, *m_object);
+    }
     return nullptr;
 }
 
