@@ -434,6 +434,24 @@ TEST_F(PropertyPages, EveryObjectSheetEndsWithItsCommonPages)
     EXPECT_EQ(rectangleTabs, QStringList({"Operation", "Position"}));
 }
 
+TEST_F(PropertyPages, SizeToImageWinsOverATypedSize)
+{
+    auto& lamp = Object<CBitLamp>(1);
+    container.AddSolidImage("System\\Lamps\\1", {{0, tagColor{0x0000FF}}});
+    lamp.GetImage().ImageName = "System\\Lamps\\1";
+    CDlgTabSheet lampSheet(&lamp, {&project.dataCenter, chooser});
+    lampSheet.AddPage(std::make_unique<CDlgControlShape>(lampSheet, lamp.GetImage(), lamp, 2));
+    dialogs.Expect<CDlgTabSheet>([&](CDlgTabSheet& shown) {
+        Click(Child<QCheckBox>(shown, "sizeToImage"));
+        shown.ShowPage(shown.GetPageCount() - 1);
+        EditOf(Child<QSpinBox>(shown, "left")).setText("200");
+        EditOf(Child<QSpinBox>(shown, "width")).setText("100");
+        Click(Child<QWidget>(shown, "ok"));
+    });
+    EXPECT_EQ(lampSheet.exec(), QDialog::Accepted);
+    EXPECT_EQ(lamp.GetRect(false), (tagRect{200, 50, 208, 58})) << "the place typed, the size of the image";
+}
+
 class PageLooks : public PropertyPages, public testing::WithParamInterface<Language>
 {
 public:
