@@ -351,6 +351,18 @@ TEST_F(PropertyPages, PositionRefusesWhatLiesOutsideThePanel)
     EXPECT_EQ(rectangle.GetRect(true), (tagRect{635, 50, 639, 90})) << "the panel keeps it inside";
 }
 
+TEST_F(PropertyPages, PositionOfAKindOfOneSizeOffersOnlyThePlace)
+{
+    std::unique_ptr<CControl> move = panel.CreateObject(ObjectType::Translate, 10);
+    CControl& translate = *move;
+    panel.AddObject(move);
+    auto& page = Sheet<CDlgControlProfile>(translate, translate);
+    EXPECT_TRUE(Child<QSpinBox>(page, "left").isEnabled());
+    EXPECT_FALSE(Child<QSpinBox>(page, "width").isEnabled());
+    EXPECT_EQ(Child<QSpinBox>(page, "width").value(), CControl::FixedExtent);
+    EXPECT_TRUE(page.Validate(true)) << "even before the object was placed";
+}
+
 TEST_F(PropertyPages, OperationStateFollowsTheKindsFlags)
 {
     auto& ellipse = Object<CEllipse>(3);
