@@ -172,7 +172,7 @@ TEST_F(PropertyPages, FillChecksThePartialFillOnlyWhileItIsOn)
     Click(Child<QCheckBox>(page, "partialFill"));
     EXPECT_TRUE(Shown(page, "partialGroup"));
     EXPECT_TRUE(Shown(page, "partialHint"));
-    dialogs.ExpectMessage("PLC word that the fill follows");
+    dialogs.ExpectMessage("element to read is missing");
     EXPECT_FALSE(page.Validate(true));
 
     TypeOver(Child<QLineEdit>(Child<QWidget>(page, "fillElement"), "element"), "D10");
