@@ -1,5 +1,6 @@
 #include "app/visualpanel/model/kinds/BitLamp.h"
 
+#include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/model/NameTables.h"
 #include "app/visualpanel/model/PanelValues.h"
 #include "datamodel/core/xml/XmlLoader.h"
@@ -27,8 +28,7 @@ QString CBitLamp::GetDefaultName() const
 void CBitLamp::CollectReferences(std::set<QString>* images, std::set<QString>* elements) const
 {
     TPicturedControl::CollectReferences(images, elements);
-    if (elements)
-        elements->insert(ReadElementTag);
+    g_fAddElementTag(elements, ReadElementTag);
 }
 
 bool CBitLamp::ResetRuntimeState()

@@ -102,6 +102,52 @@ TEST_F(EveryKindTest, APanelOfEveryKindGivesTheSameTextAfterSaveLoadAndSave)
     EXPECT_EQ(text->GetLabel().GetItem(0)->Content, Chinese);
 }
 
+TEST_F(EveryKindTest, AnObjectWithoutElementsWatchesNone)
+{
+    for (ObjectType type : {ObjectType::StaticText, ObjectType::StaticImage, ObjectType::BitLamp, ObjectType::WordLamp,
+                            ObjectType::ToggleSwitch, ObjectType::Numeric, ObjectType::Ellipse, ObjectType::Rectangle,
+                            ObjectType::Polygon, ObjectType::Translate}) {
+        CControl& object = Add<CControl>(type);
+        object.SetEnableMode(true);
+        object.SetVisibleMode(true);
+    }
+    for (const auto& object : panel.GetObjects()) {
+        if (auto* numeric = dynamic_cast<CNumeric*>(object.get()))
+            numeric->AllowInput = true;
+        if (auto* mover = dynamic_cast<CTranslate*>(object.get()))
+            mover->Mode = PositionMode::Proportion;
+        if (auto* box = dynamic_cast<CRectangle*>(object.get()))
+            box->GetBrush().UseInterior = box->GetBrush().UsePartialFilling = true;
+    }
+    std::set<QString> elements;
+    for (const auto& object : panel.GetObjects())
+        object->CollectReferences(nullptr, &elements);
+    EXPECT_EQ(elements, std::set<QString>{});
+}
+
+TEST_F(EveryKindTest, TranslatesFollowTheObjectsThatTookAnotherIdWhenRead)
+{
+    const auto item = [](const char* type, const char* keys) {
+        return QString("<item><ObjectType>%1</ObjectType>%2</item>").arg(type, keys);
+    };
+    const QString stored =
+        "<document><head><version>100</version><type>VisualPanel</type></head><content>" + item("StaticText", "") +
+        item("Rectangle", "<ObjectID>1</ObjectID>") + item("Polygon", "<ObjectID>0</ObjectID>") +
+        item("Ellipse", "<ObjectID>2</ObjectID>") + item("Ellipse", "<ObjectID>2</ObjectID>") +
+        item("Translation", "<ObjectID>10</ObjectID><TargetObjectID>1</TargetObjectID><PathObjectID>0</PathObjectID>") +
+        item("Translation", "<ObjectID>11</ObjectID><TargetObjectID>2</TargetObjectID><PathObjectID>7</PathObjectID>") +
+        "</content></document>";
+    ASSERT_TRUE(document.LoadFromXml(stored));
+    const auto& objects = panel.GetObjects();
+    const auto* first = dynamic_cast<const CTranslate*>(panel.FindObject(10));
+    const auto* second = dynamic_cast<const CTranslate*>(panel.FindObject(11));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(panel.FindObject(first->TargetObjectID), objects[1].get()) << "the rectangle, not the text";
+    EXPECT_EQ(panel.FindObject(first->PathObjectID), objects[2].get());
+    EXPECT_EQ(panel.FindObject(second->TargetObjectID), objects[3].get()) << "the first ellipse stored as 2";
+    EXPECT_EQ(second->PathObjectID, 7) << "no object had it";
+}
+
 TEST_F(EveryKindTest, OlderDocumentsAreSavedInTheCurrentKeys)
 {
     const QString old = "<document><head><version>100</version><type>VisualPanel</type></head><content>"

@@ -31,6 +31,15 @@ struct ToggleSwitchTest : KindTest
     CToggleSwitch button{&container, 5};
 };
 
+TEST_F(ToggleSwitchTest, WithoutAWriteElementItWritesNothing)
+{
+    button.WriteElementTag.clear();
+    for (SwitchStyle style : {SwitchStyle::Momentary, SwitchStyle::SetON, SwitchStyle::Toggle}) {
+        button.Style = style;
+        EXPECT_EQ(Click(), Writes{}) << int(style);
+    }
+}
+
 TEST_F(ToggleSwitchTest, WritesByItsStyleOnPressOrOnRelease)
 {
     struct Case
