@@ -126,11 +126,8 @@ void CQLHDSetView2AD2DA::SelectMode(int channel, const std::vector<tagMode>& mod
 
 void CQLHDSetView2AD2DA::FitOutput(int output)
 {
-    if (tagMode* setting = Channel(Inputs + output)) {
-        const tagRange range = OutputRange(output);
-        if (!range.Contains(setting->Out))
-            setting->Out = static_cast<qint16>(range.Nearest(setting->Out));
-    }
+    if (tagMode* setting = Channel(Inputs + output))
+        PullOutputInto(*setting, OutputRange(output), m_output[output]);
 }
 
 void CQLHDSetView2AD2DA::AddScale(QGridLayout& table, int row, int column, const QString& name, int channel,
@@ -214,6 +211,7 @@ void CQLHDSetView2AD2DA::AddOutput(QGridLayout& table, int output)
                 stored->Out = static_cast<qint16>(out);
         },
         [this, channel, output] { return Refused(channel, OutputLabel, OutputRange(output)); });
+    m_output[output] = &value;
     AddRefresher([this, &value, output] {
         const tagRange range = OutputRange(output);
         value.SetRange(range.lowest, range.highest);

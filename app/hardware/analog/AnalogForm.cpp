@@ -178,6 +178,17 @@ CNumberField& CAnalogForm::AddCalibration(QGridLayout& table, int row, int colum
     return number;
 }
 
+void CAnalogForm::PullOutputInto(tagMode& setting, const AnalogChannel::tagRange& range, CNumberField* field)
+{
+    if (range.Contains(setting.Out))
+        return;
+    setting.Out = static_cast<qint16>(range.Nearest(setting.Out));
+    if (field) {
+        const CFilling filling(*this);
+        field->SetValue(setting.Out);
+    }
+}
+
 namespace AnalogChannel {
 
 QStringList AveragingEntries()

@@ -108,6 +108,10 @@ protected:
     CNumberField& AddCalibration(QGridLayout& table, int row, int column, const QString& name,
                                  tagCalibration calibration);
 
+    /// Pulls an output channel's value into `range`, in the record and in its field, which a change of the scale
+    /// values would otherwise leave showing a number that the record no longer holds.
+    void PullOutputInto(tagMode& setting, const AnalogChannel::tagRange& range, CNumberField* field);
+
 private:
     std::vector<tagMode> m_opened;
 };

@@ -346,6 +346,7 @@ void CQLHDSetViewSpec::AddOutput(QGridLayout& table, int row, int position)
                 .arg(m_outputRange[output].lowest)
                 .arg(m_outputRange[output].highest);
         });
+    m_output[output] = &value;
     RestoreRefusedTo(value, [this, &value, output] { return m_outputRange[output].Nearest(value.Value()); });
     StoreWhileTyping(value, 6, true, store);
     AddRefresher(
@@ -364,8 +365,7 @@ void CQLHDSetViewSpec::ScaleChanged(int output)
     const tagRange range =
         bipolar ? SymmetricOutputRange(setting->Zero, setting->Max) : PlainOutputRange(setting->Zero, setting->Max);
     m_outputRange[output] = range;
-    if (!range.Contains(setting->Out))
-        setting->Out = static_cast<qint16>(range.Nearest(setting->Out));
+    PullOutputInto(*setting, range, m_output[output]);
 }
 
 void CQLHDSetViewSpec::RestoreDefaults()

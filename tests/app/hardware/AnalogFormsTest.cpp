@@ -8,7 +8,9 @@
 #include "app/hardware/document/HDSetDoc.h"
 #include "app/hardware/forms/NumberField.h"
 #include "catalogue/XMLHDSetQueryer.h"
+#include "datamodel/core/files/FileStruct.h"
 #include "datamodel/hardware/HDSetData.h"
+#include "platform/Archive.h"
 #include "tests/app/support/FakeServices.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
@@ -225,6 +227,10 @@ TEST_F(AnalogOutputForm, PullsTheOutputIntoALoweredMaximum)
     Leave();
     EXPECT_EQ(channel.Max, 5000);
     EXPECT_EQ(channel.Out, 5000);
+    EXPECT_EQ(Field<QLineEdit>("5418").text(), "5000") << "the field shows what the record now holds";
+    Field("5418").setFocus();
+    Leave();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << "passing through the untouched output refuses nothing";
 }
 
 TEST_F(LoopControlModule, ModeSevenOfTheSixChannelModuleRunsNoLoop)
@@ -380,6 +386,7 @@ TEST_F(AnalogBoardForm, OutputRangeFollowsTheScaleAndTheModesSign)
     TypeOver(Field("2158"), "5000");
     Leave();
     EXPECT_EQ(output.Out, 5000) << "a lowered maximum pulls the output down";
+    EXPECT_EQ(Field<QLineEdit>("2162").text(), "5000");
     Click(Field("2101"));
     EXPECT_EQ(output.Check, 0);
     EXPECT_EQ(output.Out, 0);
@@ -422,4 +429,26 @@ TEST_F(SpecialModuleForm, ShowsTheMainModulesChannelsAndChecksATemperatureAround
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(temperature.Max, mode.Max) << "the mode changed since opening";
     EXPECT_TRUE(form->IsInputValid());
+}
+
+TEST_F(SpecialModuleForm, PullsTheOutputIntoALoweredMaximumAndShowsIt)
+{
+    const int index = FindModule(0);
+    Open(index);
+    Choose("5245", 1);
+    tagMode& output = Module(index).ChannelList[4];
+    if (!Field<QCheckBox>("5310").isChecked())
+        Click(Field("5310"));
+    TypeOver(Field("5457"), "0");
+    TypeOver(Field("5455"), "8000");
+    TypeOver(Field("5456"), "6000");
+    Leave();
+    ASSERT_EQ(output.Out, 6000);
+    TypeOver(Field("5455"), "5000");
+    Leave();
+    EXPECT_EQ(output.Out, 5000);
+    EXPECT_EQ(Field<QLineEdit>("5456").text(), "5000");
+    Field("5456").setFocus();
+    Leave();
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
