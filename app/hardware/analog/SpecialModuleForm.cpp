@@ -220,10 +220,11 @@ tagRange CQLHDSetViewSpec::AcceptedRange(int position, bool maximum) const
         return Wide;
     if (module->TypeNo == WidePT)
         return Wide;
-    const int index = Rows[position].first + setting->Selection;
-    if (setting->Selection < 0 || index >= static_cast<int>(Modes().size()))
+    // A mode that the position's list lacks, as a file may bring, is checked against nothing but the record.
+    const tagMode* mode = ModeAt(position, ListPosition(*setting, static_cast<int>(Offered(position).size())));
+    if (!mode)
         return Word;
-    const int reference = maximum ? Modes()[index].Max : Modes()[index].Zero;
+    const int reference = maximum ? mode->Max : mode->Zero;
     return {reference - 1000, reference + 1000};
 }
 

@@ -452,3 +452,33 @@ TEST_F(SpecialModuleForm, PullsTheOutputIntoALoweredMaximumAndShowsIt)
     Leave();
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
+
+TEST_F(SpecialModuleForm, ATemperatureModeThatItsListLacksIsCheckedOnlyByTheRecordsWidth)
+{
+    const int index = FindModule(0);
+    // Past the temperature modes, into those of other groups.
+    Module(index).ChannelList[6].Selection = 5;
+    Open(index);
+    EXPECT_EQ(Field<QComboBox>("5281").currentIndex(), -1);
+    EXPECT_EQ(form->AcceptedRange(6, true), Word);
+    EXPECT_EQ(form->AcceptedRange(6, false), Word);
+}
+
+TEST_F(SpecialModuleForm, AChosenTemperatureModeReachesTheImage)
+{
+    const int index = FindModule(0);
+    Open(index);
+    Choose("5281", 2);
+
+    QByteArray frame;
+    ASSERT_TRUE(Hardware().SaveHardwareFile(frame));
+    CArchive body = CArchive::ForLoading(CFileStruct().ReadBody(frame).value());
+    std::vector<quint16> words;
+    while (body.Remaining() > 0)
+        words.push_back(body.Read<quint16>());
+    // The built-in module's record: section 8, its length, its code and its slot, then the word of mode codes.
+    const auto record = std::ranges::search(words, std::vector<quint16>{0x0111, 1});
+    ASSERT_FALSE(record.empty());
+    const quint16 codes = *record.end();
+    EXPECT_EQ((codes >> 8) & 0xF, 2) << Qt::hex << codes;
+}
