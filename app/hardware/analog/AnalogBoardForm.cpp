@@ -94,21 +94,7 @@ void CQLHDSetView2AD2DA::Build()
     for (int output = 0; output < ChannelsShown(Inputs + Outputs, Inputs + Outputs) - Inputs; ++output)
         AddOutput(outputs, output);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    Body().addLayout(buttons);
-    AddButton(*buttons, "5314", tr("&Default"), [this] {
-        RestoreDefaults();
-        Fill();
-        MarkModified();
-    }).setToolTip(tr("Leaves every channel of the board unused"));
-    // The board's help is the page of its model.
-    const auto help = [this] {
-        if (const tagModule* module = Module())
-            Services().help.ShowHelpKeyword(module->TypeName);
-    };
-    AddButton(*buttons, "2008", tr("&Help"), help).setToolTip(tr("Explains this module (F1)"));
-    AddCommand(Command::ContextHelp, help);
+    AddDefaultAndModelHelp("5314", tr("Leaves every channel of the board unused"), "2008");
 }
 
 void CQLHDSetView2AD2DA::SelectMode(int channel, const std::vector<tagMode>& modes, int position)

@@ -77,6 +77,20 @@ protected:
     /// Takes the focus from the field being edited, as a click elsewhere on the form does.
     void Leave() { form->setFocus(Qt::MouseFocusReason); }
 
+    /// Sets an output channel of a module to `mode`, in use as its first mode, scaled from `zero` to `max`, its output
+    /// 0.
+    tagMode& UseOutput(int index, int channel, const tagMode& mode, bool check, qint16 zero, qint16 max)
+    {
+        tagMode& output = Module(index).ChannelList[channel];
+        output = mode;
+        output.Selection = 0;
+        output.Check = check;
+        output.Zero = zero;
+        output.Max = max;
+        output.Out = 0;
+        return output;
+    }
+
     CHDSetData& Hardware() { return *document.GetHDSetData(); }
     tagModule& Module(int index) { return (*Hardware().GetHDsetProAddr())[index]; }
 
@@ -326,10 +340,11 @@ TEST_F(WeighingForm, AModeOrTheFullScaleBoxStartsFromTheDefaults)
     TypeOver(Field("2194"), "20000");
     EXPECT_EQ(channel.FullScale, 20000);
     TypeOver(Field("2194"), "70000");
-    dialogs.ExpectMessage("from 0 to 65535");
+    dialogs.ExpectMessage("Channel 2: the full-scale value must lie from 0 to 65535");
     Leave();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(channel.FullScale, 7000) << "the last accepted digits";
+    EXPECT_TRUE(form->IsInputValid()) << "the value is put right at once";
     Click(Field("2109"));
     EXPECT_EQ(channel.FullScale, 10000);
 
@@ -481,4 +496,79 @@ TEST_F(SpecialModuleForm, AChosenTemperatureModeReachesTheImage)
     ASSERT_FALSE(record.empty());
     const quint16 codes = *record.end();
     EXPECT_EQ((codes >> 8) & 0xF, 2) << Qt::hex << codes;
+}
+
+TEST_F(WeighingForm, ChoosingTheStoredModeChangesNothingAndHelpOpensTheModelsPage)
+{
+    const int index = AddModule("RI2D-4WT");
+    Open(index);
+    EXPECT_EQ(Child<QLabel>(*form, "formTitle").text(), "RI2D-4WT Settings");
+    Choose("2058", 0);
+    Module(index).WT[0].Sensitivity = 7;
+    fake.projectModified = false;
+    Choose("2058", 0);
+    EXPECT_FALSE(fake.projectModified);
+    EXPECT_EQ(Module(index).WT[0].Sensitivity, 7);
+
+    Click(Field("2008"));
+    EXPECT_EQ(fake.calls.back(), "ShowHelpKeyword RI2D-4WT");
+    fake.calls.clear();
+    EXPECT_TRUE(form->ExecuteCommand(Command::ContextHelp));
+    EXPECT_EQ(fake.calls.back(), "ShowHelpKeyword RI2D-4WT");
+}
+
+TEST_F(AnalogInputForm, TitlesNameTheModuleAndItsSettings)
+{
+    Open(AddModule("RI2D-4AD"));
+    EXPECT_EQ(Child<QLabel>(*form, "formTitle").text(), "RI2D-4AD Settings");
+}
+
+TEST_F(AnalogOutputForm, TheFirstKeystrokeOfAnOutputIsStoredAndAScaleWhenItsFieldIsLeft)
+{
+    const int index = AddModule("RI2D-4DA");
+    tagMode& channel = UseOutput(index, 0, Module(index).modes[0], true, 0, 10000);
+    Open(index);
+    Field("5402").setFocus();
+    QTest::keyClick(&Field("5402"), Qt::Key_End);
+    QTest::keyClick(&Field("5402"), '7');
+    EXPECT_EQ(channel.Out, 7) << "the output follows each keystroke";
+
+    TypeOver(Field("5399"), "9");
+    EXPECT_EQ(channel.Max, 10000) << "the scale waits for the whole number";
+    Leave();
+    EXPECT_EQ(channel.Max, 9);
+    EXPECT_EQ(channel.Out, 7);
+}
+
+TEST_F(LoopControlModule, ARefusalRestoresAValueInsideTheRangeAndLetsTheUserGo)
+{
+    const int index = FindModule(2);
+    tagMode& channel = Module(index).ChannelList[0];
+    const tagMode& mode = Module(index).modes[0];
+    channel.Selection = 0;
+    channel.Zero = static_cast<qint16>(mode.Zero + 3000);
+    Open(index);
+    EXPECT_EQ(Child<QLabel>(*form, "formTitle").text(), Module(index).TypeName + " Settings");
+
+    TypeOver(Field("5408"), "-12345");
+    EXPECT_EQ(Field<QLineEdit>("5408").text(), "-1234") << "five characters, the sign among them";
+    TypeOver(Field("5408"), QString::number(mode.Zero + 1200));
+    dialogs.ExpectMessage("channel 1: the zero value");
+    Leave();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(channel.Zero, mode.Zero + 1000) << "the value at opening lay outside: its nearer end";
+    EXPECT_EQ(Field<QLineEdit>("5408").text(), QString::number(mode.Zero + 1000));
+    EXPECT_TRUE(form->IsInputValid());
+}
+
+TEST_F(AnalogBoardForm, TickingTheOutputBoxBringsTheOutputIntoItsRange)
+{
+    const int index = AddModule("RI2D-2AD2DA");
+    tagMode& output = UseOutput(index, 2, Module(index).modes2[0], false, 2000, 8000);
+    output.Name = "0~10V";
+    Open(index);
+    Click(Field("2101"));
+    EXPECT_EQ(output.Check, 1);
+    EXPECT_EQ(output.Out, 2000) << "0 lies outside 2000 to 8000";
+    EXPECT_EQ(Field<QLineEdit>("2162").text(), "2000");
 }
