@@ -561,6 +561,22 @@ TEST_F(LoopControlModule, ARefusalRestoresAValueInsideTheRangeAndLetsTheUserGo)
     EXPECT_TRUE(form->IsInputValid());
 }
 
+TEST(LoopControlDialog, RefusesAFieldWithoutANumber)
+{
+    CMessagePrompts prompts;
+    CDialogScript dialogs;
+    tagLCControl record;
+    CDlgLCControl dialog(record, prompts);
+    ShowAndActivate(dialog);
+    Child<QLineEdit>(dialog, "5465").clear();
+    dialogs.ExpectMessage("from 0 to 3600");
+    dialog.accept();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "5465").hasFocus());
+    EXPECT_EQ(record, tagLCControl{});
+}
+
 TEST_F(AnalogBoardForm, TickingTheOutputBoxBringsTheOutputIntoItsRange)
 {
     const int index = AddModule("RI2D-2AD2DA");
