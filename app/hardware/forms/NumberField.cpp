@@ -50,6 +50,11 @@ int CNumberField::Value() const
     return LeadingInt(WithoutMaskBlanks(text()), m_base);
 }
 
+qint64 CNumberField::TypedValue() const
+{
+    return LeadingInt64(WithoutMaskBlanks(text()), m_base);
+}
+
 void CNumberField::SetValue(int value)
 {
     setText(QString::number(value, m_base));
