@@ -23,6 +23,7 @@ CNumberField::CNumberField(QWidget* parent)
 {
     m_spin->SetReader([](const QString& text) { return LeadingInt(WithoutMaskBlanks(text)); });
     m_spin->SetRange(m_first, m_last);
+    KeepMinusInFront();
     connect(m_spin, &CMultiBaseSpin::stepped, this, [this] { emit stepped(Value()); });
 }
 

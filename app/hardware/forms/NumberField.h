@@ -8,7 +8,7 @@ class CMultiBaseSpin;
 /// checks the value against the range, and says so when it is outside. The buttons stay within the range.
 ///
 /// A falling range (first above last) makes the up button count down. In octal the field shows and reads octal
-/// digits, and the buttons step in octal.
+/// digits, and the buttons step in octal. A minus sign stays only in front.
 class CNumberField : public CNumberEdit
 {
     Q_OBJECT

@@ -168,6 +168,25 @@ TEST_F(FormBase, RefusesANumberBeyondThirtyTwoBitsAsTyped)
     EXPECT_EQ(record.preset, std::numeric_limits<int>::min()) << "both ends are accepted";
 }
 
+TEST_F(FormBase, TakesOutAMinusThatIsNotInFront)
+{
+    Preset().setFocus();
+    Preset().clear();
+    QTest::keyClicks(&Preset(), "12-3");
+    EXPECT_EQ(Preset().text(), "123");
+    LeaveTheField();
+    EXPECT_EQ(record.preset, 123);
+
+    Preset().setFocus();
+    Preset().clear();
+    QApplication::clipboard()->setText("-45-6");
+    Preset().paste();
+    EXPECT_EQ(Preset().text(), "-456") << "a pasted number is mended the same way";
+    QTest::keyClick(&Preset(), Qt::Key_Home);
+    QTest::keyClicks(&Preset(), "-");
+    EXPECT_EQ(Preset().text(), "-456") << "a second sign in front is not typed";
+}
+
 TEST_F(FormBase, StepsWithinTheRangeAndChecksBeforeAButtonActs)
 {
     record.enabled = 1;
