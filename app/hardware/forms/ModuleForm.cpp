@@ -395,6 +395,8 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
         return false;
     }
     m_refusedByFocusLoss = false;
+    if (m_acceptingMakesInputValid)
+        m_bInputValid = true;
     {
         const CFilling filling(*this);
         number.field->SetValue(*taken);

@@ -187,6 +187,24 @@ TEST_F(FormBase, TakesOutAMinusThatIsNotInFront)
     EXPECT_EQ(Preset().text(), "-456") << "a second sign in front is not typed";
 }
 
+TEST_F(FormBase, AnAcceptedNumberMakesTheInputValidOnlyWhereTheFormSaysSo)
+{
+    record.enabled = 1;
+    form.Refresh();
+    for (const bool accepting : {false, true}) {
+        form.SetInputValid(true);
+        form.SetAcceptingMakesInputValid(accepting);
+        TypeOver(Count(), "300");
+        dialogs.ExpectMessage("from 10 to 200");
+        LeaveTheField();
+        EXPECT_FALSE(form.IsInputValid());
+        TypeOver(Count(), "120");
+        LeaveTheField();
+        EXPECT_EQ(record.count, 120);
+        EXPECT_EQ(form.IsInputValid(), accepting);
+    }
+}
+
 TEST_F(FormBase, StepsWithinTheRangeAndChecksBeforeAButtonActs)
 {
     record.enabled = 1;
