@@ -11,7 +11,9 @@ class CQLHDSetViewAD : public CAnalogForm
 public:
     CQLHDSetViewAD(CMDIDocument& hardware, int moduleIndex)
         : CAnalogForm(hardware, ModuleFormKind::AnalogInput, moduleIndex)
-    {}
+    {
+        SetAcceptingMakesInputValid(true);
+    }
 
     /// Showing the form gives every channel the range texts of its mode, so it marks the project modified.
     void OnInitialUpdate() override;

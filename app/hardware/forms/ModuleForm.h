@@ -56,6 +56,9 @@ public:
     /// Whether a refused number keeps the user on this module once; a form whose refusals only restore the value
     /// turns it off, and then a refused number being typed holds back nothing.
     void SetRefusalsKeepTheUser(bool keep) { m_refusalsKeepTheUser = keep; }
+    /// Whether a number that passes its check makes the input valid again, before the module list has seen the
+    /// refusal.
+    void SetAcceptingMakesInputValid(bool valid) { m_acceptingMakesInputValid = valid; }
     /// Checks the number that is being typed, before anything leaves the form. False when it was refused.
     bool CheckPendingInput();
 
@@ -197,6 +200,7 @@ private:
     /// A message box or a disabled field raises another focus loss while a check runs.
     bool m_checking = false;
     bool m_refusedByFocusLoss = false;
+    bool m_acceptingMakesInputValid = false;
 
     QVBoxLayout* m_body;
     QLabel* m_title;
