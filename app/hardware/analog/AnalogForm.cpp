@@ -111,14 +111,11 @@ QCheckBox& CAnalogForm::AddCheck(QGridLayout& table, int row, int column, const 
 
 void CAnalogForm::StoreWhileTyping(CNumberField& field, int length, bool signCounts, std::function<void(int)> store)
 {
-    // Reads the field rather than the signal's text, so that an earlier handler may have corrected it.
+    // Reads the field rather than the signal's text: the field has taken out a misplaced minus sign by now.
     connect(&field, &QLineEdit::textEdited, this, [this, &field, length, signCounts, store = std::move(store)] {
         if (IsFilling() || !Module())
             return;
         QString text = field.text();
-        const int misplacedMinus = text.indexOf(u'-', 1);
-        if (misplacedMinus > 0)
-            text.remove(misplacedMinus, 1);
         const int kept = length + (!signCounts && text.startsWith(u'-') ? 1 : 0);
         if (text.size() > kept)
             text.truncate(kept);
@@ -127,9 +124,8 @@ void CAnalogForm::StoreWhileTyping(CNumberField& field, int length, bool signCou
             field.setText(text);
         }
         field.setCursorPosition(text.size());
-        const int value = field.Value();
-        if (field.Accepts(value)) {
-            store(value);
+        if (field.AcceptsTyped()) {
+            store(field.Value());
             UpdateControls();
             MarkModified();
         }

@@ -200,6 +200,8 @@ TEST_F(AnalogOutputForm, ClampsScaleValuesAsTheyAreTypedAndRefusesAnOutputOutsid
     EXPECT_EQ(Field<QLineEdit>("5408").text(), "10000");
     Leave();
     EXPECT_EQ(channel.Zero, 10000);
+    TypeOver(Field("5408"), "12-3");
+    EXPECT_EQ(Field<QLineEdit>("5408").text(), "123") << "a minus sign stays only in front";
     TypeOver(Field("5408"), "0");
     TypeOver(Field("5399"), "4000");
     Leave();
@@ -454,6 +456,8 @@ TEST_F(SpecialModuleForm, PullsTheOutputIntoALoweredMaximumAndShowsIt)
     tagMode& output = Module(index).ChannelList[4];
     if (!Field<QCheckBox>("5310").isChecked())
         Click(Field("5310"));
+    TypeOver(Field("5457"), "-1-2");
+    EXPECT_EQ(Field<QLineEdit>("5457").text(), "-12");
     TypeOver(Field("5457"), "0");
     TypeOver(Field("5455"), "8000");
     TypeOver(Field("5456"), "6000");
