@@ -20,16 +20,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <variant>
+
 using namespace AnalogChannel;
 
 namespace {
 
 /// A form of one analog module of an open project, shown as the editor shows it.
 template <typename Form>
-class AnalogFormTest : public ::testing::Test
+class COpenAnalogForm
 {
-protected:
-    explicit AnalogFormTest(quint16 model = 0xC044) : fake(model), document(fake.services) {}
+public:
+    explicit COpenAnalogForm(quint16 model = 0xC044) : fake(model), document(fake.services) {}
 
     Form& Open(int moduleIndex)
     {
@@ -98,6 +100,13 @@ protected:
     CQLHDSetDoc document;
     std::unique_ptr<Form> form;
     CDialogScript dialogs;
+};
+
+template <typename Form>
+class AnalogFormTest : public ::testing::Test, public COpenAnalogForm<Form>
+{
+protected:
+    using COpenAnalogForm<Form>::COpenAnalogForm;
 };
 
 using AnalogInputForm = AnalogFormTest<CQLHDSetViewAD>;
@@ -591,4 +600,47 @@ TEST_F(AnalogBoardForm, TickingTheOutputBoxBringsTheOutputIntoItsRange)
     EXPECT_EQ(output.Check, 1);
     EXPECT_EQ(output.Out, 2000) << "0 lies outside 2000 to 8000";
     EXPECT_EQ(Field<QLineEdit>("2162").text(), "2000");
+}
+
+namespace {
+
+/// Opens a form on a channel already in use, and types one character over its first field. The module is the
+/// model added, or the main module's built-in one of that type.
+template <typename Form>
+int FirstKeystrokeStores(quint16 model, std::variant<QString, quint16> module, std::function<void(tagModule&)> use,
+                         const char* field, std::function<int(const tagModule&)> stored)
+{
+    COpenAnalogForm<Form> open(model);
+    const int index = std::holds_alternative<QString>(module) ? open.AddModule(std::get<QString>(module))
+                                                              : open.FindModule(std::get<quint16>(module));
+    use(open.Module(index));
+    open.Open(index);
+    QWidget& edit = open.Field(field);
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&edit, '7');
+    return stored(open.Module(index));
+}
+
+void UseFirstMode(tagModule& module)
+{
+    module.ChannelList[0].Selection = 0;
+}
+
+int FirstZero(const tagModule& module)
+{
+    return module.ChannelList[0].Zero;
+}
+
+} // namespace
+
+TEST(AnalogForms, TheFirstKeystrokeAfterOpeningIsStored)
+{
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewAD>(0xC044, QString("RI2D-4AD"), UseFirstMode, "5408", FirstZero), 7);
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewLC>(0xA604, quint16(2), UseFirstMode, "5408", FirstZero), 7);
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewSpec>(0xA204, quint16(0), UseFirstMode, "5373", FirstZero), 7);
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewWT>(
+                  0xC044, QString("RI2D-4WT"), [](tagModule& module) { module.WT[0].Mode = 0; }, "2184",
+                  [](const tagModule& module) { return int(module.WT[0].Sensitivity); }),
+              7);
 }
