@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation>默认(&amp;D)</translation>
+        <translation>默认值(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
