@@ -184,6 +184,8 @@ void CQLHDSetView2AD2DA::AddOutput(QGridLayout& table, int output)
                 stored->Check = static_cast<qint16>(on);
                 if (!on)
                     stored->Out = 0;
+                // A 0 that lies outside the range of a ticked box moves to its nearer end: the record never holds an
+                // output beyond the range.
                 FitOutput(output);
             }
             Fill();
