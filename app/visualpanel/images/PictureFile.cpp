@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr const char* SvgType = "image/svg+xml";
@@ -31,6 +33,39 @@ const char* MimeTypeOfFormat(const QByteArray& format)
             return mime;
     }
     return nullptr;
+}
+
+quint32 LittleEndianAt(const QByteArray& bytes, qsizetype offset, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<quint8>(bytes[offset + i]);
+    return value;
+}
+
+/// Whether the file holds all its pixel data. The readers make what they can of a file that breaks off, and fill in
+/// the rest, where a picture of the project must be whole.
+bool IsWhole(const char* mime, const QByteArray& bytes)
+{
+    const QByteArrayView type(mime);
+    if (type == "image/jpeg") {
+        // The last scan ends with the end-of-image marker; within a scan every 0xFF is followed by a zero byte.
+        const qsizetype scan = bytes.lastIndexOf("\xFF\xDA");
+        return scan >= 0 && bytes.indexOf("\xFF\xD9", scan) >= 0;
+    }
+    if (type == "image/gif")
+        return bytes.endsWith(';');
+    if (type == "image/bmp" && bytes.size() >= 34) {
+        const quint32 compression = LittleEndianAt(bytes, 30, 4);
+        if (compression != 0 && compression != 3)
+            return true;
+        const qint64 width = static_cast<qint32>(LittleEndianAt(bytes, 18, 4));
+        const qint64 height = static_cast<qint32>(LittleEndianAt(bytes, 22, 4));
+        const qint64 bits = LittleEndianAt(bytes, 28, 2);
+        const qint64 stride = (std::abs(width) * bits + 31) / 32 * 4;
+        return LittleEndianAt(bytes, 10, 4) + stride * std::abs(height) <= bytes.size();
+    }
+    return true;
 }
 
 } // namespace
@@ -61,7 +96,7 @@ bool g_fLoadPictureIntoState(const QByteArray& bytes, CVisualPanelImageState& st
     const char* mime = MimeTypeOfFormat(reader.format());
     if (mime) {
         const QImage image = reader.read();
-        if (image.isNull())
+        if (image.isNull() || !IsWhole(mime, bytes))
             return false;
         state.MimeType = QString::fromLatin1(mime);
         state.SizeImage = image.size();

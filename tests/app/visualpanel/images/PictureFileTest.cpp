@@ -60,6 +60,41 @@ TEST(PictureFile, RefusesWhatIsNoPictureAndKeepsTheState)
     }
 }
 
+/// A picture of noise, so that its pixel data makes up most of the file.
+QByteArray NoisyPicture(const char* format)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, seed = seed * 1103515245u + 12345u);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format, 90)) << format;
+    return bytes;
+}
+
+TEST(PictureFile, RefusesAPictureCutInItsPixelData)
+{
+    // Our picture library writes no GIF: this one is a single pixel.
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00,\x00\x00\x00\x00\x01\x00"
+                         "\x01\x00\x00\x02\x02\x44\x01\x00;",
+                         35);
+    for (const char* format : {"PNG", "JPEG", "BMP", "GIF"}) {
+        const QByteArray whole = QByteArrayView(format) == "GIF" ? gif : NoisyPicture(format);
+        CVisualPanelImageState state;
+        ASSERT_TRUE(g_fLoadPictureIntoState(whole, state)) << format;
+        for (const double part : {0.5, 0.95}) {
+            CVisualPanelImageState cut;
+            EXPECT_FALSE(g_fLoadPictureIntoState(whole.left(int(whole.size() * part)), cut))
+                << format << " cut at " << part;
+            EXPECT_EQ(cut, CVisualPanelImageState());
+        }
+    }
+}
+
 TEST(SystemLibraries, ShipLampsSwitchesAndAMultiStateImage)
 {
     const CVisualPanelResourceManager manager;
