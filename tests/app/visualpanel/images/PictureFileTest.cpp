@@ -9,9 +9,9 @@
 
 namespace {
 
-QByteArray Encoded(const char* format, bool alpha)
+QByteArray Encoded(const char* format, bool alpha, bool gray = false)
 {
-    QImage image(6, 4, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage image(6, 4, alpha ? QImage::Format_ARGB32 : gray ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     image.fill(alpha ? qRgba(255, 0, 0, 128) : qRgb(0, 0, 255));
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -26,9 +26,11 @@ TEST(PictureFile, TakesEachKindByItsContent)
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20"><rect width="9" height="9"/></svg>)";
     const std::tuple<QByteArray, const char*, int, bool> cases[] = {
         {Encoded("PNG", true), "image/png", 32, true},
-        {Encoded("PNG", false), "image/png", 32, false},
-        {Encoded("JPEG", false), "image/jpeg", 32, false},
-        {Encoded("BMP", false), "image/bmp", 32, false},
+        {Encoded("PNG", false), "image/png", 24, false},
+        {Encoded("JPEG", false), "image/jpeg", 24, false},
+        {Encoded("BMP", false), "image/bmp", 24, false},
+        {Encoded("PNG", false, true), "image/png", 8, false},
+        {Encoded("JPEG", false, true), "image/jpeg", 8, false},
         {svg, "image/svg+xml", 32, true},
     };
     for (const auto& [bytes, mime, bits, alpha] : cases) {
