@@ -206,7 +206,13 @@ TEST_P(ImageInfoLooks, ShowsAStateWithItsPictureAndTransparency)
     dialog.LoadPicture(Write("Valve.png", Png(Qt::darkCyan, false)));
     Child<QCheckBox>(dialog, "transparent").click();
     ShowAndActivate(dialog);
-    SaveScreenshot(dialog, GetParam() == Language::Chinese ? "image_info_zh" : "image_info_en");
+    const QString language = GetParam() == Language::Chinese ? "zh" : "en";
+    SaveScreenshot(dialog, "image_info_" + language);
+    dialog.reject();
+
+    CDlgImageInfoNT readOnly(image, true);
+    ShowAndActivate(readOnly);
+    SaveScreenshot(readOnly, "image_info_read_only_" + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ImageInfoLooks, testing::Values(Language::English, Language::Chinese));
