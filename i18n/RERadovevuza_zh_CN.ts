@@ -1351,6 +1351,14 @@ Choose another folder or name.</source>
         <source>Click the picture to take the colour under the pointer as its transparent colour.</source>
         <translation>单击图片，把指针下的颜色设为透明色。</translation>
     </message>
+    <message>
+        <source>Raster pictures (%1)</source>
+        <translation>位图图片 (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
 </context>
 <context>
     <name>CDlgImageManagerNT</name>
@@ -1463,6 +1471,10 @@ Choose another folder or name.</source>
     <message>
         <source>Delete the selected images?</source>
         <translation>要删除选中的图片吗？</translation>
+    </message>
+    <message>
+        <source>Show state %1 of the images</source>
+        <translation>显示图片的状态 %1</translation>
     </message>
 </context>
 <context>
@@ -3908,12 +3920,12 @@ An empty new password removes the protection.</source>
         <translation>对齐</translation>
     </message>
     <message>
-        <source>Snap step (pixels):</source>
-        <translation>对齐步长（像素）:</translation>
+        <source>Snaps to multiples of (pixels):</source>
+        <translation>对齐到以下数值的倍数（像素）：</translation>
     </message>
     <message>
-        <source>Grid mark size (pixels):</source>
-        <translation>网格标记大小（像素）:</translation>
+        <source>Grid point size (pixels):</source>
+        <translation>网格点大小（像素）：</translation>
     </message>
 </context>
 <context>
