@@ -116,4 +116,22 @@ TEST_F(FirstHour, ASampleIsAWorkingCopyAndShowingNamesChangesNothingInIt)
     EXPECT_EQ(QFileInfo(app.Session().GetProjectFilePath()).path(), SampleCopiesFolder());
 }
 
+TEST_F(FirstHour, ACommandRefusedWhileMonitoringSaysWhyOnItsKeysAndInItsToolTip)
+{
+    OpenSample("MotorStarter");
+    DownloadRunAndMonitor();
+    ClickLadderCell({1, 1});
+    const QAction& download = ActionOf(Download);
+    ASSERT_FALSE(download.isEnabled());
+    EXPECT_THAT(download.toolTip().toStdString(), HasSubstr("(Ctrl+D)\nNot while monitoring. End monitoring first"));
+
+    for (const char* keys : {"Ctrl+D", "Ctrl+N"})
+        Press(keys);
+    EXPECT_EQ(app.Frame().Status().currentMessage(),
+              "New Project: Not while monitoring. End monitoring first (Debug > Monitor, Ctrl+M).");
+    SaveScreenshot(app.Frame(), "refused-while-monitoring");
+    Press("Ctrl+M");
+    EXPECT_EQ(download.toolTip(), "Download to PLC (Ctrl+D)");
+}
+
 } // namespace

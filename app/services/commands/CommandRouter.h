@@ -11,11 +11,13 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QWidget;
 
 /// Owns one QAction for each command, and sends the command to the first target that knows it: those around the
 /// focus from the inside out, then the active window's, then the frame's. A command that nobody knows is disabled.
 /// The actions follow their targets' rules after every key, click and change of focus, and before a menu opens.
+/// A disabled action whose reason is known tells it in its tool tip, and its shortcut tells it through `refused`.
 class CCommandRouter : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,9 @@ public:
 
     /// Tells the router how to find the active window's view and document.
     void SetActiveTargets(std::function<Targets()> activeTargets) { m_activeTargets = std::move(activeTargets); }
+
+    /// Says why a disabled command is refused now, or nothing when that is plain or unknown.
+    void SetWhyDisabled(std::function<QString(Command)> whyDisabled) { m_whyDisabled = std::move(whyDisabled); }
 
     /// Makes every shortcut work in the window and in its floating panes.
     void InstallShortcuts(QWidget& window) const;
@@ -59,6 +64,8 @@ public:
 signals:
     /// The moment for other things that follow the state of the active window, such as the status bar.
     void updated();
+    /// The shortcut of a disabled command was pressed; `message` names the command and says why.
+    void refused(const QString& message);
 
 private:
     struct tagRoute
@@ -68,6 +75,7 @@ private:
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ReportRefusedShortcut(const QKeyEvent& key);
     void OnFocusChanged(QWidget* focus);
     tagRoute CurrentRoute() const;
     CCommandTarget* FindTarget(const tagRoute& route, Command command) const;
@@ -77,12 +85,15 @@ private:
     {
         QAction* action;
         bool focusOnly;
+        /// Without a reason.
+        QString toolTip;
     };
 
     std::vector<tagCommandInfo> m_rows;
     std::unordered_map<Command, tagEntry> m_entries;
     mutable CCommandTarget m_frame;
     std::function<Targets()> m_activeTargets;
+    std::function<QString(Command)> m_whyDisabled;
     QPointer<QWidget> m_focus;
     QTimer m_updateTimer;
 };
