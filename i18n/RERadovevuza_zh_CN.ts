@@ -4392,6 +4392,10 @@ An empty new password removes the protection.</source>
         <source>This program is protected by a password. Enter it under Properties in the project tree.</source>
         <translation>此程序受密码保护。请在工程树中打开其“属性”并输入密码。</translation>
     </message>
+    <message>
+        <source>The program cannot be changed while it is monitored. End monitoring first (Debug &gt; Monitor, Ctrl+M).</source>
+        <translation>监控期间不能修改程序。请先结束监控（调试 &gt; 监控，Ctrl+M）。</translation>
+    </message>
 </context>
 <context>
     <name>CMaximizeCaptionButton</name>

@@ -116,7 +116,7 @@ TEST_F(FirstHour, ASampleIsAWorkingCopyAndShowingNamesChangesNothingInIt)
     EXPECT_EQ(QFileInfo(app.Session().GetProjectFilePath()).path(), SampleCopiesFolder());
 }
 
-TEST_F(FirstHour, ACommandRefusedWhileMonitoringSaysWhyOnItsKeysAndInItsToolTip)
+TEST_F(FirstHour, ACommandOrAKeyRefusedWhileMonitoringSaysWhy)
 {
     OpenSample("MotorStarter");
     DownloadRunAndMonitor();
@@ -130,8 +130,18 @@ TEST_F(FirstHour, ACommandRefusedWhileMonitoringSaysWhyOnItsKeysAndInItsToolTip)
     EXPECT_EQ(app.Frame().Status().currentMessage(),
               "New Project: Not while monitoring. End monitoring first (Debug > Monitor, Ctrl+M).");
     SaveScreenshot(app.Frame(), "refused-while-monitoring");
+
+    // So are the keys that would change the program.
+    app.Frame().Status().clearMessage();
+    Type("L");
+    EXPECT_EQ(app.Frame().Status().currentMessage(), "The program cannot be changed while it is monitored. End "
+                                                     "monitoring first (Debug > Monitor, Ctrl+M).");
     Press("Ctrl+M");
     EXPECT_EQ(download.toolTip(), "Download to PLC (Ctrl+D)");
+    app.Frame().Status().clearMessage();
+    Type("L");
+    Press("Escape");
+    EXPECT_EQ(app.Frame().Status().currentMessage(), "");
 }
 
 } // namespace

@@ -54,6 +54,9 @@ public:
     /// Runs a context menu of the commands at a screen position.
     void ShowMenu(QWidget& parent, QPoint position, const std::vector<Command>& commands) const;
 
+    /// For an input that is no command but was refused as one is, such as a key typed into a locked editor.
+    void ReportRefusal(const QString& message) { emit refused(message); }
+
     tagCommandState Query(Command command) const;
     bool Execute(Command command);
 
@@ -64,7 +67,7 @@ public:
 signals:
     /// The moment for other things that follow the state of the active window, such as the status bar.
     void updated();
-    /// The shortcut of a disabled command was pressed; `message` names the command and says why.
+    /// The shortcut of a disabled command was pressed, or another input was refused; `message` says why.
     void refused(const QString& message);
 
 private:
