@@ -9600,6 +9600,10 @@ The project keeps the panel as it was stored before.</source>
         <source>Not while monitoring. End monitoring first (Debug &gt; Monitor, Ctrl+M).</source>
         <translation>监控期间不可用。请先结束监控（调试 &gt; 监控，Ctrl+M）。</translation>
     </message>
+    <message>
+        <source>Open or create a project first (File &gt; Open Project, Ctrl+O, or File &gt; New Project, Ctrl+N).</source>
+        <translation>请先打开或新建工程（文件 &gt; 打开工程，Ctrl+O；或 文件 &gt; 新建工程，Ctrl+N）。</translation>
+    </message>
 </context>
 <context>
     <name>RegisterValues</name>

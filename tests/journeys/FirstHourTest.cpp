@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QToolTip>
 
 using testing::HasSubstr;
 
@@ -130,6 +133,19 @@ TEST_F(FirstHour, ACommandOrAKeyRefusedWhileMonitoringSaysWhy)
     EXPECT_EQ(app.Frame().Status().currentMessage(),
               "New Project: Not while monitoring. End monitoring first (Debug > Monitor, Ctrl+M).");
     SaveScreenshot(app.Frame(), "refused-while-monitoring");
+
+    // A disabled entry of a menu tells it when the pointer rests on it.
+    QMenu& file = *app.Frame().findChild<QMenu*>("fileMenu");
+    file.popup(app.Frame().mapToGlobal(QPoint(0, 0)));
+    Settle();
+    const QRect entry = file.actionGeometry(&ActionOf(NewProject));
+    QHelpEvent rest(QEvent::ToolTip, entry.center(), file.mapToGlobal(entry.center()));
+    QApplication::sendEvent(&file, &rest);
+    EXPECT_THAT(QToolTip::text().toStdString(), HasSubstr("Not while monitoring."));
+    Await("the tool tip", [] { return QToolTip::isVisible(); });
+    Settle();
+    SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "refused-in-menu");
+    file.close();
 
     // So are the keys that would change the program.
     app.Frame().Status().clearMessage();

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QToolTip>
 
 namespace {
 
@@ -152,10 +153,26 @@ bool CCommandRouter::eventFilter(QObject* watched, QEvent* event)
         if (qobject_cast<QMenu*>(watched))
             UpdateActions();
         break;
+    case QEvent::ToolTip:
+        if (auto* menu = qobject_cast<QMenu*>(watched))
+            return ShowWhyDisabled(*menu, *static_cast<QHelpEvent*>(event));
+        break;
     default:
         break;
     }
     return false;
+}
+
+// A menu shows no status tip for a disabled entry, so the reason that it holds comes as a tool tip.
+bool CCommandRouter::ShowWhyDisabled(QMenu& menu, const QHelpEvent& event) const
+{
+    QAction* entry = menu.actionAt(event.pos());
+    const bool ours =
+        entry && std::ranges::any_of(m_entries, [entry](const auto& item) { return item.second.action == entry; });
+    if (!ours || entry->isEnabled() || entry->statusTip().isEmpty())
+        return false;
+    QToolTip::showText(event.globalPos(), entry->statusTip(), &menu, menu.actionGeometry(entry));
+    return true;
 }
 
 void CCommandRouter::ReportRefusedShortcut(const QKeyEvent& key)

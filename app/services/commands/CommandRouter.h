@@ -11,13 +11,16 @@
 #include <vector>
 
 class QAction;
+class QHelpEvent;
 class QKeyEvent;
+class QMenu;
 class QWidget;
 
 /// Owns one QAction for each command, and sends the command to the first target that knows it: those around the
 /// focus from the inside out, then the active window's, then the frame's. A command that nobody knows is disabled.
 /// The actions follow their targets' rules after every key, click and change of focus, and before a menu opens.
-/// A disabled action whose reason is known tells it in its tool tip, and its shortcut tells it through `refused`.
+/// A disabled action whose reason is known tells it in its tool tip and in its menus, and its shortcut tells it through
+/// `refused`.
 class CCommandRouter : public QObject
 {
     Q_OBJECT
@@ -79,6 +82,7 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ReportRefusedShortcut(const QKeyEvent& key);
+    bool ShowWhyDisabled(QMenu& menu, const QHelpEvent& event) const;
     void OnFocusChanged(QWidget* focus);
     tagRoute CurrentRoute() const;
     CCommandTarget* FindTarget(const tagRoute& route, Command command) const;

@@ -49,7 +49,8 @@ CMainFrame::CMainFrame(const tagServices& services, CCommandRouter& commands, co
     connect(&session, &CProjectSession::projectChanged, &commands, &CCommandRouter::RequestUpdate);
     connect(&commands, &CCommandRouter::updated, this, &CMainFrame::UpdateStatusPanes);
     // The services are complete only once the frame is.
-    commands.SetWhyDisabled([&services](Command command) { return WhyRefused(command, services.state); });
+    commands.SetWhyDisabled(
+        [this, &services](Command command) { return WhyRefused(command, services.state, m_session.HasOpenProject()); });
     connect(&commands, &CCommandRouter::refused, this, [this](const QString& message) {
         constexpr int ShownMs = 10'000;
         m_status.showMessage(message, ShownMs);

@@ -22,10 +22,25 @@ const std::set<Command>& RefusedByState()
     return commands;
 }
 
+const std::set<Command>& NeedingAProject()
+{
+    using enum Command;
+    static const std::set<Command> commands = {
+        CloseProject,    SaveProject,     SaveProjectAs,        ImportUnits,    ExportUnits,
+        ImportVariables, ExportVariables, AddMainProgram,       AddSubroutine,  AddInterruptRoutines,
+        AddMonitorTable, AddMonitorChart, AddVisualPanel,       CompileProject, DownloadAndRun,
+        PidWizard,       PulseWizard,     TemperaturePidWizard,
+    };
+    return commands;
+}
+
 } // namespace
 
-QString WhyRefused(Command command, const IShellState& state)
+QString WhyRefused(Command command, const IShellState& state, bool projectOpen)
 {
+    if (!projectOpen && NeedingAProject().contains(command))
+        return QCoreApplication::translate("Refusals", "Open or create a project first (File > Open Project, Ctrl+O, "
+                                                       "or File > New Project, Ctrl+N).");
     if (!RefusedByState().contains(command))
         return {};
     if (state.IsActionPending())

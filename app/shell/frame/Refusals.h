@@ -7,4 +7,4 @@
 class IShellState;
 
 /// Why a disabled command of the frame is refused in this state: nothing where the state is not the reason.
-QString WhyRefused(Command command, const IShellState& state);
+QString WhyRefused(Command command, const IShellState& state, bool projectOpen);
