@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QToolButton>
 #include <QToolTip>
 
 using testing::HasSubstr;
@@ -134,7 +135,15 @@ TEST_F(FirstHour, ACommandOrAKeyRefusedWhileMonitoringSaysWhy)
               "New Project: Not while monitoring. End monitoring first (Debug > Monitor, Ctrl+M).");
     SaveScreenshot(app.Frame(), "refused-while-monitoring");
 
-    // A disabled entry of a menu tells it when the pointer rests on it.
+    // So do a disabled button and a disabled entry of a menu when the pointer rests on them.
+    const QList<QToolButton*> buttons = app.Frame().findChildren<QToolButton*>();
+    const auto holder = std::ranges::find(buttons, &download, &QToolButton::defaultAction);
+    ASSERT_NE(holder, buttons.end());
+    QToolButton& button = **holder;
+    QHelpEvent onButton(QEvent::ToolTip, button.rect().center(), button.mapToGlobal(button.rect().center()));
+    QApplication::sendEvent(&button, &onButton);
+    EXPECT_THAT(QToolTip::text().toStdString(), HasSubstr("Not while monitoring."));
+    QToolTip::hideText();
     QMenu& file = *app.Frame().findChild<QMenu*>("fileMenu");
     file.popup(app.Frame().mapToGlobal(QPoint(0, 0)));
     Settle();
