@@ -55,6 +55,25 @@
     </message>
 </context>
 <context>
+    <name>CAnalogForm</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 设置</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Explains this module (F1)</source>
+        <translation>说明此模块 (F1)</translation>
+    </message>
+</context>
+<context>
     <name>CAutoSaveFields</name>
     <message>
         <source>Save a &amp;backup copy every</source>
@@ -6556,20 +6575,8 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>输出值</translation>
     </message>
     <message>
-        <source>&amp;Default</source>
-        <translation>默认值(&amp;D)</translation>
-    </message>
-    <message>
         <source>Leaves every channel of the board unused</source>
         <translation>使板上所有通道不使用</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Explains this module (F1)</source>
-        <translation>说明此模块 (F1)</translation>
     </message>
     <message>
         <source>AD%1</source>
@@ -7183,6 +7190,22 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Set</source>
         <translation>设定</translation>
+    </message>
+    <message>
+        <source>Gives every channel in use its default settings</source>
+        <translation>将每个使用中的通道恢复为默认设置</translation>
+    </message>
+    <message>
+        <source>Channel %1: the sensitivity must lie from %2 to %3.</source>
+        <translation>通道 %1：灵敏度必须在 %2 到 %3 之间。</translation>
+    </message>
+    <message>
+        <source>Channel %1: the full-scale value must lie from %2 to %3.</source>
+        <translation>通道 %1：满量程值必须在 %2 到 %3 之间。</translation>
+    </message>
+    <message>
+        <source>Channel %1: the calibration weight must lie from %2 to %3.</source>
+        <translation>通道 %1：校准重量必须在 %2 到 %3 之间。</translation>
     </message>
 </context>
 <context>
