@@ -219,6 +219,13 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CCommandRouter</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>CCompiler</name>
     <message>
         <source>The upload cannot be made into a project.</source>
@@ -4760,6 +4767,10 @@ An empty new password removes the protection.</source>
     <message>
         <source>This program is protected by a password. Enter it under Properties in the project tree.</source>
         <translation>此程序受密码保护。请在工程树中打开其“属性”并输入密码。</translation>
+    </message>
+    <message>
+        <source>The program cannot be changed while it is monitored. End monitoring first (Debug &gt; Monitor, Ctrl+M).</source>
+        <translation>监控期间不能修改程序。请先结束监控（调试 &gt; 监控，Ctrl+M）。</translation>
     </message>
 </context>
 <context>
@@ -9612,6 +9623,21 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>&quot;%1&quot; could not be printed. Check the printer or the output file.</source>
         <translation>无法打印“%1”。请检查打印机或输出文件。</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>Not until the operation under way has ended. Ctrl+B cancels a wait for the PLC.</source>
+        <translation>须等正在进行的操作结束。按 Ctrl+B 可取消对 PLC 的等待。</translation>
+    </message>
+    <message>
+        <source>Not while monitoring. End monitoring first (Debug &gt; Monitor, Ctrl+M).</source>
+        <translation>监控期间不可用。请先结束监控（调试 &gt; 监控，Ctrl+M）。</translation>
+    </message>
+    <message>
+        <source>Open or create a project first (File &gt; Open Project, Ctrl+O, or File &gt; New Project, Ctrl+N).</source>
+        <translation>请先打开或新建工程（文件 &gt; 打开工程，Ctrl+O；或 文件 &gt; 新建工程，Ctrl+N）。</translation>
     </message>
 </context>
 <context>
