@@ -140,8 +140,8 @@ int CVisualPanelCtx::GetLayer(const CControl* object) const
 bool CVisualPanelCtx::Load(CXmlLoader& loader, QString* error)
 {
     VisitSettings(*this, [&loader](const char* key, auto& field) { LoadSetting(loader, key, field); });
-    // An object that had to take another ObjectID keeps the objects that refer to it by its stored one: a reference
-    // means the first object that the document stores under that ObjectID.
+    // Objects refer to each other by the ObjectIDs of the document, each meaning the first object stored under it.
+    // Where that object had to take another ObjectID, its references follow it once every object is read.
     std::set<int> stored;
     std::map<int, int> renumbered;
     const auto followRenumbered = qScopeGuard([this, &renumbered] {
