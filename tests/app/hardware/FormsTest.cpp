@@ -404,6 +404,7 @@ TEST_F(HighSpeedCounterForm, ChecksEachPresetAgainstItsOwnChannelsWidth)
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(Module().HC[0].Presets[0], 0xFFFF);
     EXPECT_EQ(Field<CNumberField>("5397").Value(), 0xFFFF);
+    EXPECT_TRUE(form->IsInputValid()) << "a refusal does not hold the user on this module";
 
     Enter("5413", "70000");
     EXPECT_EQ(Module().HC[1].Presets[0], 70000);
@@ -453,10 +454,12 @@ TEST_F(PulseOutputModuleForm, ChecksEachNumberAndKeepsTheRecordOnARefusal)
     QTest::keyClick(&Field("5400"), Qt::Key_Tab);
     EXPECT_EQ(Module().PG[0].MaxSpeed, 200000U);
 
-    dialogs.ExpectMessage("Jog speed (Hz) must lie from 1 to 200000");
+    dialogs.ExpectMessage("Module 1, pulse output 1: Jog speed (Hz) must be above 0 and at most 200000.");
     Enter("5396", "12345678");
     EXPECT_TRUE(dialogs.Finished()) << "the jog speed is not cut, and its range refuses it";
     EXPECT_EQ(Module().PG[0].JogSpeed, 10000U);
+    EXPECT_EQ(Field<CNumberField>("5396").text(), "12345678") << "a refused jog speed stays as typed";
+    EXPECT_TRUE(form->IsInputValid()) << "a refusal does not hold the user on this module";
 
     Enter("5409", "-123456");
     EXPECT_EQ(Module().PG[0].HomePosition, -123456);
