@@ -594,6 +594,11 @@ TEST_F(CanCardForm, WorksOutTheRateOfItsOwnTimingAndCutsWhatThePortCannotTake)
     EXPECT_TRUE(Field("5538").isEnabled());
     EXPECT_FALSE(Field("5046").isEnabled());
     EXPECT_FALSE(Field("5389").isEnabled());
+    dialogs.ExpectMessage("from 0 to 65535");
+    Enter("5538", "70000");
+    EXPECT_TRUE(dialogs.Finished()) << "a parameter says so before it is cut";
+    EXPECT_EQ(bus.Parameter1, 65535);
+    EXPECT_EQ(Field<CNumberField>("5538").text(), "65535");
 
     Choose("5211", 6);
     EXPECT_EQ(Field<QLabel>("5450").text(), "Bit rate: 75.630 kbit/s");
