@@ -537,6 +537,13 @@ TEST_F(PulseGeneratorForm, TakesOnlyAnOutputThatTheVerifierAccepts)
     EXPECT_EQ(Field<CNumberField>("5394").text(), "7");
     EXPECT_FALSE(form->IsInputValid()) << "the module list keeps the user here once";
 
+    fake.verifiers = false;
+    dialogs.ExpectMessage("Y13 cannot be checked now, because the instruction verifier is not available");
+    Enter("5394", "13");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(record.OutputNumber, 7);
+    EXPECT_EQ(Field<CNumberField>("5394").text(), "7");
+
     // Without the gate the option shows unticked, and the record keeps it.
     Click(Field("5239"));
     EXPECT_FALSE(Field<QCheckBox>("5240").isChecked());
