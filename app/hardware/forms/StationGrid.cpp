@@ -26,6 +26,8 @@ CStationGrid::CStationGrid(int rows, const QStringList& stations, bool withAddre
     for (int column = 1; column <= 4; ++column)
         SetColWidth(column, RegisterTwips / TwipsPerPixel);
     ColumnStyle(0).choices = stations;
+    if (withAddress)
+        ColumnStyle(AddressColumn()).inputMask = CStationTable::AddressMask;
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < columnCount(); ++column)
         width += columnWidth(column);

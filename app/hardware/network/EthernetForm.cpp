@@ -143,6 +143,7 @@ CDlgETHModbusSet::CDlgETHModbusSet(tagETHModbusSet& record, QWidget* parent)
     m_grid->SetHeaders({tr("Station"), tr("IP address")});
     m_grid->SetColWidth(0, 1200 / TwipsPerPixel);
     m_grid->SetColWidth(1, 1500 / TwipsPerPixel);
+    m_grid->ColumnStyle(1).inputMask = CStationTable::AddressMask;
     m_grid->setMinimumWidth(2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width() +
                             m_grid->columnWidth(0) + m_grid->columnWidth(1));
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

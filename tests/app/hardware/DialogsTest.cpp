@@ -220,6 +220,35 @@ TEST(EthernetLinkDialog, ReadsEachStationsAddressAndEmptiesTheTableWithoutAnOwnS
     EXPECT_TRUE(record.Stations.empty());
 }
 
+TEST(EthernetLinkDialog, TypesAnAddressThroughItsMask)
+{
+    tagETHVODuruSet record;
+    record.OwnStation = 0;
+    CDlgETHVODuruSet dialog(record);
+    ShowAndActivate(dialog);
+    CVSFlexGrid& grid = dialog.Grid();
+    grid.SetText(3, 5, "10.1.1.1");
+    const auto type = [&grid](int row, const QString& keys) {
+        grid.Select(row, 5);
+        grid.EditCell();
+        auto* editor = qobject_cast<QLineEdit*>(grid.GetEditor());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->inputMask().startsWith("###.###.###.###"));
+        editor->setCursorPosition(0);
+        QTest::keyClicks(editor, keys);
+        grid.CommitEdit();
+    };
+    type(1, "192.168.1.5");
+    EXPECT_EQ(grid.GetText(1, 5), "192.168.1.5");
+    type(2, "");
+    EXPECT_EQ(grid.GetText(2, 5), "") << "an untouched mask leaves the cell empty";
+    type(3, "");
+    EXPECT_EQ(grid.GetText(3, 5), "10.1.1.1") << "an address that was there fills the mask part by part";
+    type(4, "7.8");
+    EXPECT_EQ(grid.GetText(4, 5), "7.8..");
+    EXPECT_FALSE(CStationTable::ParseAddress(grid.GetText(4, 5))) << "a part left empty is no address";
+}
+
 namespace {
 
 /// A PLC's D registers, as far as the dialog reaches them.
