@@ -220,6 +220,26 @@ TEST(EthernetLinkDialog, ReadsEachStationsAddressAndEmptiesTheTableWithoutAnOwnS
     EXPECT_TRUE(record.Stations.empty());
 }
 
+TEST(CanLinkDialog, SaysWhichStationsOfTheProjectTheTableCannotHold)
+{
+    tagCanVODuru record;
+    record.OwnStation = 0;
+    for (quint16 station = 1; station <= 17; ++station)
+        record.Stations.push_back({station, 0, 9, 10, 19});
+    CDlgCanVODuruSet dialog(record, "VI1Z");
+    ShowAndActivate(dialog);
+    auto* dropped = dialog.findChild<QLabel*>("droppedStations");
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_TRUE(dropped->isVisible());
+    EXPECT_TRUE(dropped->text().contains("17 stations, but the table holds 16")) << dropped->text().toStdString();
+
+    tagCanVODuru few;
+    few.OwnStation = 0;
+    few.Stations = {record.Stations.front()};
+    CDlgCanVODuruSet fits(few, "VI1Z");
+    EXPECT_EQ(fits.findChild<QLabel*>("droppedStations"), nullptr);
+}
+
 TEST(EthernetLinkDialog, TypesAnAddressThroughItsMask)
 {
     tagETHVODuruSet record;
