@@ -4378,6 +4378,10 @@ An empty new password removes the protection.</source>
         <source>Takes the PLC out of the link; the table stays as it is</source>
         <translation>使 PLC 退出链接；表格保持不变</translation>
     </message>
+    <message>
+        <source>The project lists %1 stations, but the table holds %2. The stations after the first %2 are left out when you press OK.</source>
+        <translation>项目列出了 %1 个站，但表格只能容纳 %2 个。按“确定”后，前 %2 个站之后的站将被舍弃。</translation>
+    </message>
 </context>
 <context>
     <name>CMDIDocument</name>
@@ -6255,10 +6259,6 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>32 位(&amp;3)</translation>
     </message>
     <message>
-        <source>Last mode:</source>
-        <translation>最后一种模式：</translation>
-    </message>
-    <message>
         <source>Variant &amp;A</source>
         <translation>方式 A(&amp;A)</translation>
     </message>
@@ -6297,6 +6297,10 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Option %1</source>
         <translation>选项 %1</translation>
+    </message>
+    <message>
+        <source>Option of the last mode:</source>
+        <translation>最后一种模式的选项：</translation>
     </message>
 </context>
 <context>
@@ -6392,6 +6396,10 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>On</source>
         <translation>开</translation>
+    </message>
+    <message>
+        <source>Module %1, pulse output %2: %3 must be above 0 and at most %4.</source>
+        <translation>模块 %1，脉冲输出 %2：%3 必须大于 0 且不超过 %4。</translation>
     </message>
 </context>
 <context>
@@ -6690,6 +6698,14 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Dri&amp;ve the output element</source>
         <translation>驱动输出元件(&amp;V)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be checked now, because the instruction verifier is not available. The output element stays as it was.</source>
+        <translation>现在无法检查 %1，因为指令校验器不可用。输出元件保持不变。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be driven by this PLC. Choose another output element.</source>
+        <translation>此 PLC 无法驱动 %1。请选择其他输出元件。</translation>
     </message>
 </context>
 <context>
