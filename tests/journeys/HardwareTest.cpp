@@ -25,6 +25,28 @@ protected:
     }
 
     void ClickInForm(const QString& name) { Click(Child<QWidget>(*ActiveView().window(), name)); }
+
+    /// What the PLC keeps of the counter, pulse output, CAN and Ethernet modules.
+    struct tagMotionSettings
+    {
+        std::vector<tagHCMoudle> counters;
+        std::vector<tagPGModule> pulseOutputs;
+        tagCANbusSet can;
+        tagETHSet ethernet;
+        quint16 station = 0;
+    };
+    tagMotionSettings MotionSettings()
+    {
+        tagMotionSettings settings{
+            {}, {}, *Data().GetCanbusSet(), *Data().GetETHSet(), Data().GetETHModbusSet()->Station};
+        for (const tagModule& module : *Data().GetHDsetProAddr()) {
+            if (module.TypeNo == ModuleNo::HighSpeedCounter)
+                settings.counters.insert(settings.counters.end(), module.HC.begin(), module.HC.end());
+            if (module.TypeNo == ModuleNo::PulseOutput)
+                settings.pulseOutputs.insert(settings.pulseOutputs.end(), module.PG.begin(), module.PG.end());
+        }
+        return settings;
+    }
 };
 
 constexpr Command AppendRI2D0808ERN{10368};
@@ -129,6 +151,9 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
     }
 
     show(ModuleFormKind::HighSpeedCounter);
+    auto& mode = Child<QComboBox>(*ActiveView().window(), "5186");
+    mode.setCurrentIndex(2);
+    emit mode.activated(2);
     ClickInForm("5650");
     show(ModuleFormKind::PulseOutputBoard);
     auto& operation = Child<QComboBox>(*ActiveView().window(), "5191");
@@ -152,7 +177,7 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
         return *std::ranges::find(modules, typeNo, &tagModule::TypeNo);
     };
     EXPECT_TRUE(moduleOf(0x5010).HC[0].Is32Bit);
-    EXPECT_EQ(moduleOf(0x5010).HC[0].ModeCode, 0);
+    EXPECT_EQ(moduleOf(0x5010).HC[0].ModeCode, 4);
     EXPECT_EQ(moduleOf(0x6001).PG[0].Operation, 7);
     EXPECT_TRUE(Data().GetCanbusSet()->ParameterMode);
     EXPECT_TRUE(Data().GetETHSet()->Modbus);
@@ -160,4 +185,19 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
     Press("F4");
     QByteArray image;
     ASSERT_TRUE(Data().SaveHardwareFile(image)) << Data().GetImageError().toStdString();
+
+    const tagMotionSettings saved = MotionSettings();
+    DownloadRunAndMonitor();
+    ClickTool(Monitor);
+    AnswerNewProject("Fetched");
+    Confirm();
+    WatchTransfer();
+    ClickTool(Upload);
+    ASSERT_EQ(app.Session().GetProjectFilePath(), folder.filePath("Fetched.qlpj"));
+    const tagMotionSettings uploaded = MotionSettings();
+    EXPECT_EQ(uploaded.counters, saved.counters) << "the counter keeps its 32 bits";
+    EXPECT_EQ(uploaded.pulseOutputs, saved.pulseOutputs);
+    EXPECT_EQ(uploaded.can, saved.can);
+    EXPECT_EQ(uploaded.ethernet, saved.ethernet);
+    EXPECT_EQ(uploaded.station, saved.station);
 }

@@ -685,6 +685,16 @@ TEST_F(EthernetForm, ChoosesModbusAndTheStationNumberAndHidesWhatIsNotOffered)
     Choose("5298", 4);
     EXPECT_EQ(*Hardware().GetETHSet(), (tagETHSet{false, false, true}));
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5);
+    ASSERT_EQ(index, 1);
+    QByteArray image;
+    ASSERT_TRUE(Hardware().SaveHardwareFile(image)) << Hardware().GetImageError().toStdString();
+    // Its section, three words long, for the board in slot 1: Modbus, then the station.
+    EXPECT_TRUE(image.contains(QByteArray::fromHex("0b00"
+                                                   "0300"
+                                                   "0100"
+                                                   "0f80"
+                                                   "0500")))
+        << image.toHex().toStdString();
     Click(Field("5641"));
     EXPECT_FALSE(Field("5298").isEnabled());
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5) << "the station stays for when Modbus comes back";
