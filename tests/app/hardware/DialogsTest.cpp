@@ -232,6 +232,7 @@ TEST(CanLinkDialog, SaysWhichStationsOfTheProjectTheTableCannotHold)
     ASSERT_NE(dropped, nullptr);
     EXPECT_TRUE(dropped->isVisible());
     EXPECT_TRUE(dropped->text().contains("17 stations, but the table holds 16")) << dropped->text().toStdString();
+    SaveScreenshot(dialog, "hardware-can-link-too-many-stations");
 
     tagCanVODuru few;
     few.OwnStation = 0;
