@@ -4723,10 +4723,6 @@ An empty new password removes the protection.</source>
         <source>Takes the PLC out of the link; the table stays as it is</source>
         <translation>使 PLC 退出链接；表格保持不变</translation>
     </message>
-    <message>
-        <source>The project lists %1 stations, but the table holds %2. The stations after the first %2 are left out when you press OK.</source>
-        <translation>项目列出了 %1 个站，但表格只能容纳 %2 个。按“确定”后，前 %2 个站之后的站将被舍弃。</translation>
-    </message>
 </context>
 <context>
     <name>CMDIDocument</name>
@@ -7573,6 +7569,10 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>IP address</source>
         <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>The project lists %1 stations, but the table holds %2. The stations after the first %2 are left out when you press OK.</source>
+        <translation>项目列出了 %1 个站，但表格只能容纳 %2 个。按“确定”后，前 %2 个站之后的站将被舍弃。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "app/hardware/forms/StationGrid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 
 namespace {
@@ -86,4 +88,19 @@ void CStationGrid::ShowRows(const std::vector<tagStationRow>& rows)
         if (m_withAddress)
             SetText(row + 1, AddressColumn(), rows[row].address);
     }
+}
+
+QLabel* NewLeftOutStationsNote(std::size_t listed, int rows)
+{
+    if (listed <= static_cast<std::size_t>(rows))
+        return nullptr;
+    auto* note = new QLabel(QCoreApplication::translate("CStationGrid",
+                                                        "The project lists %1 stations, but the table holds %2. The "
+                                                        "stations after the first %2 are left out when you press OK.")
+                                .arg(listed)
+                                .arg(rows));
+    note->setObjectName("droppedStations");
+    note->setWordWrap(true);
+    note->setStyleSheet("color: #a00000");
+    return note;
 }

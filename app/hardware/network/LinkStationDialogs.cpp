@@ -82,18 +82,8 @@ void CLinkStationDialog::Show(quint16 ownStation, quint16 none, quint16 linkValu
     m_linkValue->SetValue(linkValue);
     if (ownStation == 0)
         m_grid->ShowRows(rows);
-    if (ownStation == 0 && static_cast<int>(rows.size()) > m_grid->StationRows()) {
-        // The record may come from a file; the table holds no more than the network's stations.
-        auto* dropped =
-            new QLabel(tr("The project lists %1 stations, but the table holds %2. The stations after the first %2 "
-                          "are left out when you press OK.")
-                           .arg(rows.size())
-                           .arg(m_grid->StationRows()));
-        dropped->setObjectName("droppedStations");
-        dropped->setWordWrap(true);
-        dropped->setStyleSheet("color: #a00000");
-        static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(m_grid), dropped);
-    }
+    if (QLabel* note = ownStation == 0 ? NewLeftOutStationsNote(rows.size(), m_grid->StationRows()) : nullptr)
+        static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(m_grid), note);
     FollowOwnStation();
 }
 

@@ -744,3 +744,19 @@ TEST(EthernetModbusDialog, ChecksTheStationsOfAMasterAndStoresTheNumberOfTheOwnS
     EXPECT_EQ(record.Mode, 0);
     EXPECT_TRUE(record.Stations.empty());
 }
+
+TEST(EthernetModbusDialog, SaysWhichStationsOfTheProjectTheTableCannotHold)
+{
+    tagETHModbusSet record;
+    record.Mode = 1;
+    for (quint16 station = 1; station <= 31; ++station)
+        record.Stations.push_back({{10, 0, 0, static_cast<quint8>(station)}, station});
+    CDlgETHModbusSet dialog(record);
+    auto* note = dialog.findChild<QLabel*>("droppedStations");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().contains("31 stations, but the table holds 30")) << note->text().toStdString();
+
+    record.Stations.pop_back();
+    CDlgETHModbusSet fits(record);
+    EXPECT_EQ(fits.findChild<QLabel*>("droppedStations"), nullptr);
+}
