@@ -6985,14 +6985,6 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>减速时间 (ms)(&amp;D)：</translation>
     </message>
     <message>
-        <source>Option &amp;1</source>
-        <translation>选项 1(&amp;1)</translation>
-    </message>
-    <message>
-        <source>Option &amp;2</source>
-        <translation>选项 2(&amp;2)</translation>
-    </message>
-    <message>
         <source>Option &amp;3</source>
         <translation>选项 3(&amp;3)</translation>
     </message>
@@ -7047,6 +7039,14 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>%1 cannot be driven by this PLC. Choose another output element.</source>
         <translation>此 PLC 无法驱动 %1。请选择其他输出元件。</translation>
+    </message>
+    <message>
+        <source>Option &amp;5</source>
+        <translation>选项 5(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Option &amp;7</source>
+        <translation>选项 7(&amp;7)</translation>
     </message>
 </context>
 <context>

@@ -42,10 +42,11 @@ struct tagPGOption
 };
 
 const tagPGOption Options[] = {
-    {"5264", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &1"), &tagPG::Option3},
-    {"5309", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &2"), &tagPG::Option4},
-    {"5270", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &3"), &tagPG::Option5},
-    {"5285", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &4"), &tagPG::Option7},
+    // Numbered as the record numbers its flags: the first two drive the output element, the sixth is the choice.
+    {"5264", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &3"), &tagPG::Option3},
+    {"5309", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &4"), &tagPG::Option4},
+    {"5270", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &5"), &tagPG::Option5},
+    {"5285", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &7"), &tagPG::Option7},
 };
 
 } // namespace
