@@ -22,6 +22,7 @@ public:
     AnalogChannel::tagRange AcceptedRange(int channel, bool maximum) const;
 
 private:
+    QString Title() const override { return SettingsTitle(); }
     void Build() override;
     void RestoreDefaults() override;
     std::optional<HelpContext> HelpTopic() const override { return HelpContext::AnalogInputForm; }

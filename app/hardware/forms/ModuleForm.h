@@ -89,6 +89,8 @@ protected:
     virtual std::optional<HelpContext> HelpTopic() const { return std::nullopt; }
 
     bool IsFilling() const { return m_filling > 0; }
+    /// Whether a change that the user made may go on to the record.
+    bool MayChange();
     /// Writes nothing while filling or detached.
     void MarkModified();
     /// Runs the enabling rules and the refreshers again.
@@ -189,8 +191,6 @@ private:
                              std::function<QString()> refused);
 
     bool CheckNumber(tagNumber& number, bool byFocusLoss = false);
-    /// Whether a change that the user made may go on to the record.
-    bool MayChange();
     tagNumber* NumberOf(const QObject* field);
     void Changed();
     QButtonGroup& RadioGroup(const QString& name);
