@@ -6630,10 +6630,6 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>32 位(&amp;3)</translation>
     </message>
     <message>
-        <source>Last mode:</source>
-        <translation>最后一种模式：</translation>
-    </message>
-    <message>
         <source>Variant &amp;A</source>
         <translation>方式 A(&amp;A)</translation>
     </message>
@@ -6672,6 +6668,10 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Option %1</source>
         <translation>选项 %1</translation>
+    </message>
+    <message>
+        <source>Option of the last mode:</source>
+        <translation>最后一种模式的选项：</translation>
     </message>
 </context>
 <context>
@@ -6767,6 +6767,10 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>On</source>
         <translation>开</translation>
+    </message>
+    <message>
+        <source>Module %1, pulse output %2: %3 must be above 0 and at most %4.</source>
+        <translation>模块 %1，脉冲输出 %2：%3 必须大于 0 且不超过 %4。</translation>
     </message>
 </context>
 <context>
@@ -7011,14 +7015,6 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>减速时间 (ms)(&amp;D)：</translation>
     </message>
     <message>
-        <source>Option &amp;1</source>
-        <translation>选项 1(&amp;1)</translation>
-    </message>
-    <message>
-        <source>Option &amp;2</source>
-        <translation>选项 2(&amp;2)</translation>
-    </message>
-    <message>
         <source>Option &amp;3</source>
         <translation>选项 3(&amp;3)</translation>
     </message>
@@ -7065,6 +7061,22 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Dri&amp;ve the output element</source>
         <translation>驱动输出元件(&amp;V)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be checked now, because the instruction verifier is not available. The output element stays as it was.</source>
+        <translation>现在无法检查 %1，因为指令校验器不可用。输出元件保持不变。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be driven by this PLC. Choose another output element.</source>
+        <translation>此 PLC 无法驱动 %1。请选择其他输出元件。</translation>
+    </message>
+    <message>
+        <source>Option &amp;5</source>
+        <translation>选项 5(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Option &amp;7</source>
+        <translation>选项 7(&amp;7)</translation>
     </message>
 </context>
 <context>
@@ -7603,6 +7615,10 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>IP address</source>
         <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>The project lists %1 stations, but the table holds %2. The stations after the first %2 are left out when you press OK.</source>
+        <translation>项目列出了 %1 个站，但表格只能容纳 %2 个。按“确定”后，前 %2 个站之后的站将被舍弃。</translation>
     </message>
 </context>
 <context>
