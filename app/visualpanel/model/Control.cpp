@@ -119,6 +119,11 @@ bool CControl::RefersTo(int, ObjectUsages& usage) const
 
 void CControl::OnObjectRemoved(int) {}
 
+bool CControl::EditProperties()
+{
+    return m_container && m_container->EditProperties(*this);
+}
+
 void CControl::OnTimerTick(quint32) {}
 
 void CControl::UpdateRuntimeState()
