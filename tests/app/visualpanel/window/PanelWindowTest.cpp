@@ -2,6 +2,8 @@
 #include "app/visualpanel/model/kinds/BoxShape.h"
 #include "app/visualpanel/model/kinds/Numeric.h"
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
+#include "app/visualpanel/sheets/ElementAddressCtrl.h"
+#include "app/visualpanel/sheets/kinds/BitLampSheet.h"
 #include "app/visualpanel/window/DlgVisualPanelWriteElementValue.h"
 #include "app/visualpanel/window/PanelWriteValue.h"
 #include "app/visualpanel/window/VisualPanelFeature.h"
@@ -107,6 +109,44 @@ TEST_F(PanelWindow, ARectangleDrawnWithTheMouseSnapsToTheGridAndUndoes)
     EXPECT_TRUE(Panel().Panel().GetObjects().empty());
     ASSERT_TRUE(Pane().ExecuteCommand(Command::Redo));
     EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u);
+}
+
+TEST_F(PanelWindow, ADoubleClickEditsAnObjectOnACopyThatOkSwapsInAsOneStep)
+{
+    Open();
+    Draw(10409, {60, 60}, {100, 100});
+    auto& lamp = Last<CBitLamp>();
+    CDialogScript dialogs;
+    const auto enterM0 = [](CDlgBitLamp& sheet) {
+        Child<CDlgElementAddressCtrl>(sheet, "readElement").GetEdit().setText("M0");
+        Child<QLineEdit>(sheet, "description").setText("Motor");
+    };
+    dialogs.Expect<CDlgBitLamp>([&](CDlgBitLamp& sheet) {
+        enterM0(sheet);
+        sheet.reject();
+    });
+    QTest::mouseDClick(&Panel(), Qt::LeftButton, {}, {80, 80});
+    ASSERT_TRUE(dialogs.Finished());
+    EXPECT_TRUE(lamp.ReadElementTag.isEmpty());
+    ASSERT_TRUE(Pane().ExecuteCommand(Command::Undo));
+    EXPECT_TRUE(Panel().Panel().GetObjects().empty()) << "Cancel left no step: the drawing was undone";
+    ASSERT_TRUE(Pane().ExecuteCommand(Command::Redo));
+
+    dialogs.Expect<CDlgBitLamp>([&](CDlgBitLamp& sheet) {
+        enterM0(sheet);
+        sheet.accept();
+    });
+    QTest::mouseDClick(&Panel(), Qt::LeftButton, {}, {80, 80});
+    ASSERT_TRUE(dialogs.Finished());
+    ASSERT_EQ(Panel().Panel().GetObjects().size(), 1u);
+    EXPECT_EQ(&Last<CBitLamp>(), &lamp) << "the object stays where selections point";
+    EXPECT_EQ(lamp.ReadElementTag, "M0");
+    EXPECT_EQ(lamp.GetDescription(), "Motor");
+    ASSERT_TRUE(Pane().ExecuteCommand(Command::Undo));
+    EXPECT_TRUE(lamp.ReadElementTag.isEmpty());
+    EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u) << "one step undid the whole sheet";
+    ASSERT_TRUE(Pane().ExecuteCommand(Command::Redo));
+    EXPECT_EQ(lamp.ReadElementTag, "M0");
 }
 
 TEST_F(PanelWindow, ObjectsMoveResizeAlignAndPasteAsOneStepEach)
