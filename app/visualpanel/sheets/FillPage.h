@@ -38,7 +38,6 @@ private:
     void ApplyVisibility();
     /// Brings a number box into the range of the element's type.
     void ClampNumber(QLineEdit& box);
-    bool Refuse(QWidget& field, const QString& message);
 
     CControlBrush& m_brush;
     const ObjectType m_objectType;

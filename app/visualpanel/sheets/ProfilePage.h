@@ -2,7 +2,7 @@
 
 #include "app/visualpanel/sheets/TabSheet.h"
 
-class QSpinBox;
+class CPixelBox;
 
 /// The object's place and size in panel pixels. A value outside the panel is refused with its range, in the order
 /// left, top, width, height.
@@ -19,8 +19,8 @@ public:
 
 private:
     CControl& m_object;
-    QSpinBox* m_left;
-    QSpinBox* m_top;
-    QSpinBox* m_width;
-    QSpinBox* m_height;
+    CPixelBox* m_left;
+    CPixelBox* m_top;
+    CPixelBox* m_width;
+    CPixelBox* m_height;
 };

@@ -2,7 +2,6 @@
 
 #include "app/visualpanel/sheets/TabSheet.h"
 
-#include <QImage>
 #include <QPoint>
 #include <QRect>
 
@@ -43,11 +42,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CControl& m_object;
     std::vector<tagPartner> m_partners;
-    /// The finished diagram, drawn at the first paint after a change of size.
-    QImage m_diagram;
 };

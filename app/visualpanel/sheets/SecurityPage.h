@@ -4,6 +4,7 @@
 
 class CDlgElementAddressCtrl;
 class QCheckBox;
+class QGroupBox;
 class QRadioButton;
 
 /// Whether the object is enabled and whether it is visible: each a fixed value or a PLC bit. Only what the object's
@@ -27,7 +28,7 @@ private:
         CDlgElementAddressCtrl* element;
     };
 
-    tagState MakeState(const QString& name, const QString& fixedText, const QString& elementText,
+    tagState MakeState(QGroupBox* group, const QString& name, const QString& fixedText, const QString& elementText,
                        const QString& valueText);
     static void ApplyMode(const tagState& state);
     /// The element while the state follows one; false, with the message shown, when it is not valid.

@@ -3,12 +3,15 @@
 #include "app/visualpanel/model/Container.h"
 #include "app/visualpanel/model/Control.h"
 #include "app/visualpanel/model/VisualPanelCtx.h"
+#include "app/visualpanel/sheets/ElementAddressCtrl.h"
 #include "app/visualpanel/sheets/ProfilePage.h"
 #include "app/visualpanel/sheets/RelevancePage.h"
 #include "app/visualpanel/sheets/SecurityPage.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTabBar>
@@ -45,6 +48,29 @@ CDlgTabPage::CDlgTabPage(CDlgTabSheet& sheet, const QString& caption) : m_sheet(
 void CDlgTabPage::OnSiblingChanged(int /*code*/, int /*value*/) {}
 
 void CDlgTabPage::UpdateControls() {}
+
+bool CDlgTabPage::Refuse(QWidget& field, const QString& message)
+{
+    QMessageBox::critical(this, m_sheet.windowTitle(), message);
+    field.setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(&field))
+        edit->selectAll();
+    else if (auto* elementField = qobject_cast<CDlgElementAddressCtrl*>(&field))
+        elementField->GetEdit().selectAll();
+    return false;
+}
+
+CDlgElementAddressCtrl* CDlgTabPage::CreateElementControl(const QString& objectName, bool withType, DataTypes allowed,
+                                                          const QString& reference)
+{
+    const CDataCenter* dataCenter = m_sheet.GetServices().dataCenter;
+    Q_ASSERT_X(dataCenter, "CDlgTabPage", "an object sheet is made with its project");
+    auto* control = new CDlgElementAddressCtrl(*dataCenter, withType);
+    control->setObjectName(objectName);
+    control->SetAllowedTypes(allowed);
+    control->SetElementText(reference);
+    return control;
+}
 
 CDlgTabSheet::CDlgTabSheet(CControl* object, QWidget* parent) : CDlgTabSheet(object, {}, parent) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/visualpanel/sheets/ShapeButton.h"
+#include "catalogue/records/DataType.h"
 
 #include <QDialog>
 #include <QString>
@@ -11,6 +12,7 @@
 
 class CControl;
 class CDataCenter;
+class CDlgElementAddressCtrl;
 class CDlgTabSheet;
 class QDialogButtonBox;
 class QTabWidget;
@@ -60,6 +62,13 @@ public:
     virtual void OnSiblingChanged(int code, int value);
     /// While the page is the current one, a few times a second: for tool buttons whose check state follows the data.
     virtual void UpdateControls();
+
+protected:
+    /// Shows why the input is refused, as an error box over the page, and puts the user on the field at fault. False.
+    bool Refuse(QWidget& field, const QString& message);
+    /// A field for a PLC element of the sheet's project, showing `reference`.
+    CDlgElementAddressCtrl* CreateElementControl(const QString& objectName, bool withType, DataTypes allowed,
+                                                 const QString& reference);
 
 private:
     CDlgTabSheet& m_sheet;
