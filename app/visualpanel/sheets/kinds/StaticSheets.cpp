@@ -54,6 +54,7 @@ CDlgStaticImageGeneral::CDlgStaticImageGeneral(CDlgTabSheet& sheet, CStaticImage
       m_width(ReadOnly("stateWidth")), m_height(ReadOnly("stateHeight")), m_dataSize(ReadOnly("stateDataSize")),
       m_picture(new CPictureCtrl(PreviewMargin, true))
 {
+    m_imageName->setMinimumWidth(180);
     m_chooser->setObjectName("chooseImage");
     m_chooser->setText(tr("&Choose..."));
     m_chooser->SetImageName(image.GetImage().ImageName);

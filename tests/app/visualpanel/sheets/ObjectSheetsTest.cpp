@@ -8,6 +8,7 @@
 #include "app/visualpanel/model/kinds/Translate.h"
 #include "app/visualpanel/model/kinds/WordLamp.h"
 #include "app/visualpanel/sheets/ElementAddressCtrl.h"
+#include "app/visualpanel/sheets/StateSelector.h"
 #include "app/visualpanel/sheets/kinds/BitLampSheet.h"
 #include "app/visualpanel/sheets/kinds/StaticSheets.h"
 #include "app/visualpanel/sheets/kinds/SwitchSheets.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -207,6 +209,23 @@ TEST_F(ObjectSheets, WordLampModesShowTheirFieldsAndItsStateCountStaysOnCancel)
     });
     EXPECT_FALSE(g_fRunObjectSheet(*copy, Services(), nullptr));
     EXPECT_EQ(kept.StateCount, 4);
+}
+
+TEST_F(ObjectSheets, TheImageAndLabelPagesFollowAWordLampsNewStateCount)
+{
+    CWordLamp& lamp = Add<CWordLamp>(1);
+    lamp.ReadElementTag = "D0";
+    CDlgWordLamp sheet(lamp, Services());
+    EXPECT_EQ(Tabs(sheet).mid(0, 3), (QStringList{"General", "Image", "Labels"}));
+    Choose(sheet, "stateCount", 3);
+    ASSERT_TRUE(sheet.SwitchToPage(1));
+    for (const int page : {1, 2}) {
+        const auto* states = sheet.GetPage(page).findChild<CStateSelector*>();
+        ASSERT_NE(states, nullptr);
+        EXPECT_EQ(states->GetStateCount(), 3) << sheet.GetPage(page).windowTitle().toStdString();
+        EXPECT_FALSE(Child<QPushButton>(*states, "state2").isHidden());
+        EXPECT_TRUE(Child<QPushButton>(*states, "state3").isHidden()) << "no fourth state";
+    }
 }
 
 TEST_F(ObjectSheets, ATranslateNeedsATargetAndAPathAndItsTargetThenShowsTheRelation)
