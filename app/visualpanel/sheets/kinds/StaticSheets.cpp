@@ -55,6 +55,7 @@ CDlgStaticImageGeneral::CDlgStaticImageGeneral(CDlgTabSheet& sheet, CStaticImage
       m_picture(new CPictureCtrl(PreviewMargin, true))
 {
     m_imageName->setMinimumWidth(180);
+    m_imageName->setFocusPolicy(Qt::ClickFocus);
     m_chooser->setObjectName("chooseImage");
     m_chooser->setText(tr("&Choose..."));
     m_chooser->SetImageName(image.GetImage().ImageName);
