@@ -690,16 +690,16 @@ Panel objects that show an image of it keep the old number and may then show ano
         <translation>高于上限的颜色(&amp;O):</translation>
     </message>
     <message>
-        <source>Enter the PLC word that the fill follows, such as D0.</source>
-        <translation>请输入填充所依据的 PLC 字，例如 D0。</translation>
-    </message>
-    <message>
         <source>The value at which the shape is empty must be less than the value at which it is full.</source>
         <translation>图形为空的值必须小于图形为满的值。</translation>
     </message>
     <message>
         <source>The low limit must be less than the high limit.</source>
         <translation>下限必须小于上限。</translation>
+    </message>
+    <message>
+        <source>The element to read is missing or of a type that this object cannot show. Enter an element such as M0 or D100.</source>
+        <translation>缺少要读取的元件，或其类型无法由此对象显示。请输入元件，例如 M0 或 D100。</translation>
     </message>
 </context>
 <context>

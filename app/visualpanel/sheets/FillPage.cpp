@@ -199,7 +199,8 @@ bool CDlgControlBrushNT::Validate(bool checkOnly)
     QString element;
     if (interior && partial) {
         if (!m_element->IsValid())
-            return Refuse(*m_element, tr("Enter the PLC word that the fill follows, such as D0."));
+            return Refuse(*m_element, tr("The element to read is missing or of a type that this object cannot show. "
+                                         "Enter an element such as M0 or D100."));
         element = m_element->GetElementText();
         if (!(plcMin < plcMax))
             return Refuse(*m_plcMin, tr("The value at which the shape is empty must be less than the value at "

@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -100,9 +99,9 @@ public:
         const int width = LeadingInt(m_width->text().trimmed());
         const int height = LeadingInt(m_height->text().trimmed());
         if (!InRange(width))
-            return Refuse(*m_width, tr("The panel's width must be %1 to %2 pixels."));
+            return RefuseSide(*m_width, tr("The panel's width must be %1 to %2 pixels."));
         if (!InRange(height))
-            return Refuse(*m_height, tr("The panel's height must be %1 to %2 pixels."));
+            return RefuseSide(*m_height, tr("The panel's height must be %1 to %2 pixels."));
         if (checkOnly)
             return true;
         m_panel.BackColor = m_back->GetColor();
@@ -122,13 +121,9 @@ private:
         return side >= CDlgVisualPanel::SmallestSide && side <= CDlgVisualPanel::LargestSide;
     }
 
-    bool Refuse(QLineEdit& field, const QString& message)
+    bool RefuseSide(QLineEdit& field, const QString& message)
     {
-        QMessageBox::critical(this, GetSheet().windowTitle(),
-                              message.arg(CDlgVisualPanel::SmallestSide).arg(CDlgVisualPanel::LargestSide));
-        field.setFocus();
-        field.selectAll();
-        return false;
+        return Refuse(field, message.arg(CDlgVisualPanel::SmallestSide).arg(CDlgVisualPanel::LargestSide));
     }
 
     CVisualPanelCtx& m_panel;

@@ -79,6 +79,13 @@ CDlgControlProfile::CDlgControlProfile(CDlgTabSheet& sheet, CControl& object)
     m_top = new CPixelBox("top", 0, panel.height() - 1, box.top);
     m_width = new CPixelBox("width", SmallestSide, panel.width(), box.Width());
     m_height = new CPixelBox("height", SmallestSide, panel.height(), box.Height());
+    // A kind of one size keeps it whatever is typed.
+    if (object.GetFlags().testFlag(ControlFlag::FixedSize)) {
+        for (CPixelBox* side : {m_width, m_height}) {
+            side->setValue(CControl::FixedExtent);
+            side->setEnabled(false);
+        }
+    }
 
     // One grid for both groups, so that their fields line up.
     auto* grid = new QGridLayout(this);

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -172,7 +173,7 @@ TEST_F(PropertyPages, FillChecksThePartialFillOnlyWhileItIsOn)
     Click(Child<QCheckBox>(page, "partialFill"));
     EXPECT_TRUE(Shown(page, "partialGroup"));
     EXPECT_TRUE(Shown(page, "partialHint"));
-    dialogs.ExpectMessage("PLC word that the fill follows");
+    dialogs.ExpectMessage("element to read is missing");
     EXPECT_FALSE(page.Validate(true));
 
     TypeOver(Child<QLineEdit>(Child<QWidget>(page, "fillElement"), "element"), "D10");
@@ -351,6 +352,18 @@ TEST_F(PropertyPages, PositionRefusesWhatLiesOutsideThePanel)
     EXPECT_EQ(rectangle.GetRect(true), (tagRect{635, 50, 639, 90})) << "the panel keeps it inside";
 }
 
+TEST_F(PropertyPages, PositionOfAKindOfOneSizeOffersOnlyThePlace)
+{
+    std::unique_ptr<CControl> move = panel.CreateObject(ObjectType::Translate, 10);
+    CControl& translate = *move;
+    panel.AddObject(move);
+    auto& page = Sheet<CDlgControlProfile>(translate, translate);
+    EXPECT_TRUE(Child<QSpinBox>(page, "left").isEnabled());
+    EXPECT_FALSE(Child<QSpinBox>(page, "width").isEnabled());
+    EXPECT_EQ(Child<QSpinBox>(page, "width").value(), CControl::FixedExtent);
+    EXPECT_TRUE(page.Validate(true)) << "even before the object was placed";
+}
+
 TEST_F(PropertyPages, OperationStateFollowsTheKindsFlags)
 {
     auto& ellipse = Object<CEllipse>(3);
@@ -389,6 +402,25 @@ TEST_F(PropertyPages, RelationsNameEveryPartnerAndHowItUsesTheObject)
     EXPECT_EQ(page.GetPartners()[0].name, firstName);
     EXPECT_EQ(page.GetPartners()[0].relation, "moves along it, moves it");
     EXPECT_EQ(page.GetPartners()[1].relation, "moves it");
+}
+
+TEST_F(PropertyPages, RelationsDiagramDrawsThisObjectAndAnArrowFromItsPartner)
+{
+    std::unique_ptr<CControl> move = panel.CreateObject(ObjectType::Translate, 10);
+    static_cast<CTranslate&>(*move).TargetObjectID = 2;
+    panel.AddObject(move);
+    auto& page = Sheet<CDlgControlRelevance>(Object<CRectangle>(2), Object<CRectangle>(2));
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    page.Paint(painter, picture.size());
+    painter.end();
+    // This object at (45, 124), its partner at (227, 124), both 128 x 52.
+    EXPECT_EQ(picture.pixelColor(50, 130), QColor(255, 230, 232));
+    EXPECT_EQ(picture.pixelColor(45, 140), QColor(128, 128, 128)) << "its frame";
+    EXPECT_EQ(picture.pixelColor(247, 150), QColor(210, 250, 210)) << "inside the partner's ellipse";
+    const QColor arrow = picture.pixelColor(200, 150);
+    EXPECT_GT(arrow.blue() - arrow.red(), 40) << "the smoothed blue arrow between them";
 }
 
 TEST(RelationsDiagram, PlacesTheNodesAndEndsTheArrowsAtTheBorder)
