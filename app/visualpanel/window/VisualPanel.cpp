@@ -390,7 +390,8 @@ bool CVisualPanel::EditObjectProperties(CControl* object)
     ClearGesture();
     // The copy keeps the ObjectID, so that the sheet sees the panel's references to the object as its own.
     const std::unique_ptr<CControl> copy = object->Clone(this, object->GetObjectID());
-    if (!copy->EditProperties())
+    // Monitoring may have started under the modal sheet; a running panel takes no edits.
+    if (!copy->EditProperties() || !m_editMode)
         return false;
     {
         CActionTransaction transaction = BeginTransaction();

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
 
@@ -134,6 +135,7 @@ TEST_F(PanelWindow, ADoubleClickEditsAnObjectOnACopyThatOkSwapsInAsOneStep)
 
     dialogs.Expect<CDlgBitLamp>([&](CDlgBitLamp& sheet) {
         enterM0(sheet);
+        Child<QSpinBox>(sheet, "left").setValue(200);
         sheet.accept();
     });
     QTest::mouseDClick(&Panel(), Qt::LeftButton, {}, {80, 80});
@@ -142,8 +144,10 @@ TEST_F(PanelWindow, ADoubleClickEditsAnObjectOnACopyThatOkSwapsInAsOneStep)
     EXPECT_EQ(&Last<CBitLamp>(), &lamp) << "the object stays where selections point";
     EXPECT_EQ(lamp.ReadElementTag, "M0");
     EXPECT_EQ(lamp.GetDescription(), "Motor");
+    EXPECT_EQ(lamp.GetRect(false).left, 200);
     ASSERT_TRUE(Pane().ExecuteCommand(Command::Undo));
     EXPECT_TRUE(lamp.ReadElementTag.isEmpty());
+    EXPECT_EQ(lamp.GetRect(false).left, 60);
     EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u) << "one step undid the whole sheet";
     ASSERT_TRUE(Pane().ExecuteCommand(Command::Redo));
     EXPECT_EQ(lamp.ReadElementTag, "M0");
