@@ -102,7 +102,8 @@ double Clamped(double value, const tagFormatRow& row)
     return std::clamp(value, row.low, row.high);
 }
 
-QLineEdit* ShownLimit(const QString& objectName)
+/// A field that only shows, in grey.
+QLineEdit* Shown(const QString& objectName)
 {
     QLineEdit* edit = CPageFields::Edit(objectName, {});
     edit->setReadOnly(true);
@@ -192,8 +193,8 @@ bool CDlgNumericGeneral::Validate(bool checkOnly)
 CDlgNumericFormat::CDlgNumericFormat(CDlgTabSheet& sheet, CNumeric& numeric)
     : CDlgTabPage(sheet, tr("Format")), m_numeric(numeric), m_format(CPageFields::Combo("dataFormat")),
       m_before(new QSpinBox), m_afterLabel(new QLabel(tr("Digits &after the point:"))), m_after(new QSpinBox),
-      m_low(CPageFields::Edit("limitLow", {})), m_lowShown(ShownLimit("limitLowShown")),
-      m_high(CPageFields::Edit("limitHigh", {})), m_highShown(ShownLimit("limitHighShown")),
+      m_low(CPageFields::Edit("limitLow", {})), m_lowShown(Shown("limitLowShown")),
+      m_high(CPageFields::Edit("limitHigh", {})), m_highShown(Shown("limitHighShown")),
       m_useAlarm(CPageFields::Check("useAlarmColor", tr("Show values beyond the limits in &alarm colours"),
                                     numeric.UseAlarmColor)),
       m_alarm(new QWidget), m_alarmLow(new CXColorButton),
@@ -462,9 +463,9 @@ void CDlgNumericFormat::FormatChosen()
     if (!m_initialised)
         return;
     // The spin boxes keep their values within the new ranges themselves; the limits follow once, below.
-    const bool initialised = std::exchange(m_initialised, false);
+    m_initialised = false;
     ApplyDigitRanges();
-    m_initialised = initialised;
+    m_initialised = true;
     ResetLimits();
 }
 
@@ -558,7 +559,7 @@ bool CDlgNumericFormat::Validate(bool checkOnly)
 CDlgNumericFont::CDlgNumericFont(CDlgTabSheet& sheet, CNumeric& numeric)
     : CDlgTabPage(sheet, tr("Font")), m_numeric(numeric), m_fontName(new QLabel),
       m_font(new CFontStyleButton(m_fontName)), m_color(new CXColorButton), m_alignment(new CAlignmentToolBar),
-      m_sample(ShownLimit("sampleLabel"))
+      m_sample(Shown("sampleLabel"))
 {
     tagLabel* label = numeric.GetLabel().GetItem(0);
     m_fontName->setObjectName("fontName");
