@@ -194,6 +194,14 @@ TEST_F(NumericSheet, TheFormatsFollowTheElementsTypes)
     dialogs.ExpectMessage("element to write");
     sheet.accept();
     EXPECT_TRUE(dialogs.Finished());
+
+    // A timer and a 32-bit counter are both bits, which a numeric does not show.
+    Child<CDlgElementAddressCtrl>(sheet, "readElement").GetEdit().setText("T0");
+    Child<CDlgElementAddressCtrl>(sheet, "writeElement").GetEdit().setText("C250");
+    dialogs.ExpectMessage("no type in common");
+    sheet.accept();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(numeric.AcceptDataTypes, DataTypes(DataType::Real)) << "a refusal keeps what was accepted";
 }
 
 } // namespace
