@@ -520,6 +520,60 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CDlgBitLamp</name>
+    <message>
+        <source>Bit Lamp</source>
+        <translation>位指示灯</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgBitLampGeneral</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>&amp;Invert the signal: light while the bit is off</source>
+        <translation>信号取反(&amp;I)：位为 OFF 时点亮</translation>
+    </message>
+    <message>
+        <source>Blinking &amp;time:</source>
+        <translation>闪烁时间(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Show nothing where the image lacks the picture of a state</source>
+        <translation>图像缺少某状态的图片时不显示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Alternate the pictures while off</source>
+        <translation>熄灭时交替显示图片</translation>
+    </message>
+    <message>
+        <source>Alternate the pictures while lit</source>
+        <translation>点亮时交替显示图片</translation>
+    </message>
+    <message>
+        <source>Blink while off</source>
+        <translation>熄灭时闪烁</translation>
+    </message>
+    <message>
+        <source>Blink while lit</source>
+        <translation>点亮时闪烁</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>描述(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Bit element:</source>
+        <translation>位元件(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>B&amp;linking:</source>
+        <translation>闪烁(&amp;L)：</translation>
+    </message>
+</context>
+<context>
     <name>CDlgChangeLibraryName</name>
     <message>
         <source>Library Name</source>
@@ -1176,6 +1230,13 @@ Panel objects that show an image of it keep the old number and may then show ano
     <message>
         <source>No element of an accepted type</source>
         <translation>没有可接受类型的元件</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgEllipse</name>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
     </message>
 </context>
 <context>
@@ -1969,6 +2030,190 @@ Choose another folder or name.</source>
     <message>
         <source>%1 cannot take &quot;%2&quot; as %3. Nothing was sent.</source>
         <translation>%1 不能以 %3 接收“%2”。未发送任何数据。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgNumeric</name>
+    <message>
+        <source>Numeric</source>
+        <translation>数值</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgNumericFont</name>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字体：</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>颜色(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>对齐：</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>示例：</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgNumericFormat</name>
+    <message>
+        <source>16-bit BCD</source>
+        <translation>16 位 BCD</translation>
+    </message>
+    <message>
+        <source>32-bit BCD</source>
+        <translation>32 位 BCD</translation>
+    </message>
+    <message>
+        <source>16-bit Hex</source>
+        <translation>16 位十六进制</translation>
+    </message>
+    <message>
+        <source>32-bit Hex</source>
+        <translation>32 位十六进制</translation>
+    </message>
+    <message>
+        <source>16-bit Binary</source>
+        <translation>16 位二进制</translation>
+    </message>
+    <message>
+        <source>32-bit Binary</source>
+        <translation>32 位二进制</translation>
+    </message>
+    <message>
+        <source>16-bit Unsigned</source>
+        <translation>16 位无符号</translation>
+    </message>
+    <message>
+        <source>16-bit Signed</source>
+        <translation>16 位有符号</translation>
+    </message>
+    <message>
+        <source>32-bit Unsigned</source>
+        <translation>32 位无符号</translation>
+    </message>
+    <message>
+        <source>32-bit Signed</source>
+        <translation>32 位有符号</translation>
+    </message>
+    <message>
+        <source>32-bit Float</source>
+        <translation>32 位浮点</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Digits &amp;after the point:</source>
+        <translation>小数点后位数(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>Show values beyond the limits in &amp;alarm colours</source>
+        <translation>超出限值时以报警颜色显示(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Blin&amp;k</source>
+        <translation>闪烁(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Bli&amp;nk</source>
+        <translation>闪烁(&amp;N)</translation>
+    </message>
+    <message>
+        <source>In PLC units; BCD, hexadecimal and binary limits in hexadecimal digits</source>
+        <translation>以 PLC 单位表示；BCD、十六进制和二进制限值用十六进制数字输入</translation>
+    </message>
+    <message>
+        <source>As the object shows it</source>
+        <translation>对象显示的样子</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>格式(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Digits &amp;before the point:</source>
+        <translation>小数点前位数(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>限值</translation>
+    </message>
+    <message>
+        <source>&amp;Low:</source>
+        <translation>下限(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>&amp;High:</source>
+        <translation>上限(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>PLC value</source>
+        <translation>PLC 值</translation>
+    </message>
+    <message>
+        <source>Shown as</source>
+        <translation>显示为</translation>
+    </message>
+    <message>
+        <source>Below the low limit:</source>
+        <translation>低于下限：</translation>
+    </message>
+    <message>
+        <source>Above the high limit:</source>
+        <translation>高于上限：</translation>
+    </message>
+    <message>
+        <source>The low limit must be below the high limit.</source>
+        <translation>下限必须小于上限。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgNumericGeneral</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>&amp;Let the operator enter a value</source>
+        <translation>允许操作员输入数值(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Element to &amp;write:</source>
+        <translation>写入元件(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>&amp;Prompt:</source>
+        <translation>提示(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Made from the element</source>
+        <translation>由元件生成</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>描述(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Element to &amp;read:</source>
+        <translation>读取元件(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>The elements to read and to write have no type in common. Enter two elements of the same size, such as D0 and D1.</source>
+        <translation>读取元件与写入元件没有共同的数据类型。请输入两个大小相同的元件，例如 D0 和 D1。</translation>
     </message>
 </context>
 <context>
@@ -2804,6 +3049,13 @@ Choose another folder or name.</source>
     </message>
 </context>
 <context>
+    <name>CDlgPolygon</name>
+    <message>
+        <source>Polygon</source>
+        <translation>多边形</translation>
+    </message>
+</context>
+<context>
     <name>CDlgProPortSetting</name>
     <message>
         <source>Communication Settings</source>
@@ -3194,6 +3446,13 @@ If it has stopped answering, hold Ctrl+B to give up.</source>
     </message>
 </context>
 <context>
+    <name>CDlgRectangle</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+</context>
+<context>
     <name>CDlgSFCInput</name>
     <message>
         <source>New Element</source>
@@ -3349,6 +3608,90 @@ An empty new password removes the protection.</source>
     <message>
         <source>Co&amp;mment:</source>
         <translation>注释(&amp;M)：</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgStaticImage</name>
+    <message>
+        <source>Static Image</source>
+        <translation>静态图像</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgStaticImageGeneral</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>&amp;Size the object to the picture</source>
+        <translation>使对象与图片同样大小(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>选择(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation>图像：</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>状态(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Width (pixels):</source>
+        <translation>宽度（像素）：</translation>
+    </message>
+    <message>
+        <source>Height (pixels):</source>
+        <translation>高度（像素）：</translation>
+    </message>
+    <message>
+        <source>Picture data:</source>
+        <translation>图片数据：</translation>
+    </message>
+    <message>
+        <source>State %1</source>
+        <translation>状态 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgStaticText</name>
+    <message>
+        <source>Static Text</source>
+        <translation>静态文本</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgStaticTextGeneral</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>文本(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字体：</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>颜色(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>对齐：</translation>
+    </message>
+    <message>
+        <source>&amp;Blinking:</source>
+        <translation>闪烁(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Enter the text to show.</source>
+        <translation>请输入要显示的文本。</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +4104,142 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CDlgToggleSwitch</name>
+    <message>
+        <source>Toggle Switch</source>
+        <translation>切换开关</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgToggleSwitchGeneral</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>&amp;Invert the signal: show the on picture while the bit is off</source>
+        <translation>信号取反(&amp;I)：位为 OFF 时显示 ON 图片</translation>
+    </message>
+    <message>
+        <source>Write when the button is &amp;let go</source>
+        <translation>松开按钮时写入(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Set ON</source>
+        <translation>置 ON</translation>
+    </message>
+    <message>
+        <source>Set OFF</source>
+        <translation>置 OFF</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>切换</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>描述(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Bit to &amp;read:</source>
+        <translation>读取位(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Bit to &amp;write:</source>
+        <translation>写入位(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>&amp;Action:</source>
+        <translation>动作(&amp;A)：</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgTranslate</name>
+    <message>
+        <source>Translate</source>
+        <translation>平移</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgTranslateGeneral</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>&amp;Element:</source>
+        <translation>元件(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>Value at the &amp;end of the path:</source>
+        <translation>路径终点对应的值(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>&amp;Time of one pass:</source>
+        <translation>单程时间(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>At the end of the &amp;path:</source>
+        <translation>到达路径终点时(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Passes:</source>
+        <translation>次数(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>By the value of an element</source>
+        <translation>按元件的值</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>从头开始</translation>
+    </message>
+    <message>
+        <source>Come back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Without end</source>
+        <translation>无限</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>描述(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Object to move:</source>
+        <translation>移动的对象(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Along:</source>
+        <translation>沿着(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Moves:</source>
+        <translation>移动方式(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Choose the object that the translate moves.</source>
+        <translation>请选择平移对象要移动的对象。</translation>
+    </message>
+    <message>
+        <source>Choose the line or polygon along which the translate moves its object. Draw one first where the panel has none.</source>
+        <translation>请选择平移对象沿之移动的直线或多边形。面板上没有时请先画一个。</translation>
+    </message>
+    <message>
+        <source>The value at the end of the path must be above 0, such as 1000.</source>
+        <translation>路径终点对应的值必须大于 0，例如 1000。</translation>
+    </message>
+</context>
+<context>
     <name>CDlgUpload</name>
     <message>
         <source>Checking the upload password</source>
@@ -3983,6 +4462,64 @@ An empty new password removes the protection.</source>
     <message>
         <source>%1 cannot be written.</source>
         <translation>%1 不能被写入。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgWordLamp</name>
+    <message>
+        <source>Word Lamp</source>
+        <translation>字指示灯</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgWordLampGeneral</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Value &amp;offset:</source>
+        <translation>数值偏移(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Element:</source>
+        <translation>元件(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>&amp;Frame interval:</source>
+        <translation>帧间隔(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Show nothing where the image lacks the picture of a state</source>
+        <translation>图像缺少某状态的图片时不显示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>By the value</source>
+        <translation>按数值</translation>
+    </message>
+    <message>
+        <source>By the lowest set bit</source>
+        <translation>按最低置位位</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>动画</translation>
+    </message>
+    <message>
+        <source>Subtracted from the value before it selects a state</source>
+        <translation>选择状态前从数值中减去</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>描述(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>模式(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Number of &amp;states:</source>
+        <translation>状态数(&amp;S)：</translation>
     </message>
 </context>
 <context>
@@ -5452,6 +5989,25 @@ An empty new password removes the protection.</source>
     <message>
         <source>Unknown module</source>
         <translation>未知模块</translation>
+    </message>
+</context>
+<context>
+    <name>CPageFields</name>
+    <message>
+        <source>The element to read is missing or of a type that this object cannot show. Enter an element such as M0 or D100.</source>
+        <translation>读取元件为空，或其类型不能由此对象显示。请输入元件，例如 M0 或 D100。</translation>
+    </message>
+    <message>
+        <source>The element to write is missing or of a type that this object cannot write. Enter an element such as M0 or D100.</source>
+        <translation>写入元件为空，或其类型不能由此对象写入。请输入元件，例如 M0 或 D100。</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>No blinking</source>
+        <translation>不闪烁</translation>
     </message>
 </context>
 <context>

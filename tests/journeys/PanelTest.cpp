@@ -1,6 +1,20 @@
+#include "app/visualpanel/images/ImageManagerDialog.h"
+#include "app/visualpanel/model/kinds/BitLamp.h"
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
+#include "app/visualpanel/sheets/ElementAddressCtrl.h"
+#include "app/visualpanel/sheets/ShapeButton.h"
+#include "app/visualpanel/sheets/kinds/BitLampSheet.h"
+#include "app/visualpanel/sheets/kinds/SwitchSheets.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
+#include "platform/Language.h"
+#include "platform/Program.h"
 #include "tests/journeys/Journey.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <QTest>
 
@@ -72,6 +86,92 @@ TEST_F(Panels, APanelIsDrawnSavedReopenedAndRunAgainstThePlc)
 
     ClickTool(Monitor);
     Await("the panel to be designed again", [pane] { return pane->Panel().IsEditMode(); });
+}
+
+/// Speaks the language from before the program starts until after it has ended.
+template <Language Spoken>
+struct tagSpeaking
+{
+    tagSpeaking()
+    {
+        StoreLanguage(Spoken);
+        InstallTranslations(ProductName, Spoken);
+    }
+    ~tagSpeaking() { InstallTranslations(ProductName, Language::English); }
+};
+
+/// An operator screen built from nothing, with only the property sheets, in either language.
+template <Language Spoken>
+class OperatorScreen : public tagSpeaking<Spoken>, public Panels
+{
+protected:
+    /// Opens the object's sheet with a double click, puts it on M0 and gives it the first image of a shipped library.
+    template <typename Sheet>
+    void PutOnM0(CVisualPanelPane& pane, QPoint at, bool writes, int library)
+    {
+        this->template Answer<Sheet>([writes](Sheet& sheet) {
+            TypeOver(Child<CDlgElementAddressCtrl>(sheet, "readElement").GetEdit(), "M0");
+            if (writes)
+                TypeOver(Child<CDlgElementAddressCtrl>(sheet, "writeElement").GetEdit(), "M0");
+            QTabBar& tabs = *Child<QTabWidget>(sheet, "pages").tabBar();
+            QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
+            Click(*sheet.template findChild<CShapeButton*>());
+            Click(Child<QWidget>(sheet, "ok"));
+        });
+        this->template Answer<CDlgImageManagerNT>([library](CDlgImageManagerNT& manager) {
+            Click(Child<QWidget>(manager, "systemLibraries"));
+            Child<QListWidget>(manager, "libraries").setCurrentRow(library);
+            Child<QListWidget>(manager, "images").setCurrentRow(0);
+            manager.accept();
+        });
+        QTest::mouseDClick(&pane.Panel(), Qt::LeftButton, {}, at);
+        Settle();
+        if (!dialogs.Finished())
+            throw std::runtime_error("The property sheet did not open");
+    }
+
+    void BuildAndRun()
+    {
+        const QString language = Spoken == Language::Chinese ? "zh" : "en";
+        CreateProject("Machine", "Ladder");
+        CVisualPanelPane& pane = OpenPanel();
+        Draw(pane, 10420, {60, 60}, {100, 100});
+        auto& toggle = dynamic_cast<CToggleSwitch&>(*pane.Panel().Panel().GetObjects().back());
+        Draw(pane, 10409, {160, 60}, {200, 100});
+        auto& lamp = dynamic_cast<CBitLamp&>(*pane.Panel().Panel().GetObjects().back());
+        PutOnM0<CDlgToggleSwitch>(pane, {80, 80}, true, 2);
+        PutOnM0<CDlgBitLamp>(pane, {180, 80}, false, 1);
+        EXPECT_EQ(toggle.WriteElementTag, "M0");
+        EXPECT_EQ(lamp.ReadElementTag, "M0");
+        EXPECT_EQ(lamp.GetImage().ImageName, "System\\Lamps\\0");
+        SaveScreenshot(pane, "journey-operator-screen-edit-" + language);
+
+        // The status bar speaks the language, so the panel tells when the PLC runs and is monitored.
+        WatchTransfer();
+        ClickTool(Command::DownloadAndRun);
+        Await("the panel to run", [&pane] { return !pane.Panel().IsEditMode(); });
+        EXPECT_FALSE(lamp.IsLit());
+        QTest::mouseClick(&pane.Panel(), Qt::LeftButton, {}, {80, 80});
+        Await("the switch's write", [this] { return plc.State()->memory.Bit("M0"); });
+        Await("the lamp to light", [&lamp] { return lamp.IsLit() && lamp.GetShownState() == 1; });
+        pane.Panel().repaint();
+        SaveScreenshot(pane, "journey-operator-screen-run-" + language);
+        ClickTool(Command::Monitor);
+        Await("the panel to be designed again", [&pane] { return pane.Panel().IsEditMode(); });
+    }
+};
+
+using InEnglish = OperatorScreen<Language::English>;
+using InChinese = OperatorScreen<Language::Chinese>;
+
+TEST_F(InEnglish, ASwitchAndALampOnM0BuiltFromNothingLightTogether)
+{
+    BuildAndRun();
+}
+
+TEST_F(InChinese, ASwitchAndALampOnM0BuiltFromNothingLightTogether)
+{
+    BuildAndRun();
 }
 
 } // namespace

@@ -60,6 +60,9 @@ public:
     /// Lets the user write, force or release the numeric object's element, in a modal dialog.
     virtual void OpenElementWriteDialog(CNumeric& numeric) = 0;
 
+    /// Runs the property sheet of the object's kind on it, modally; true when it was closed with OK.
+    virtual bool EditProperties(CControl& object) = 0;
+
     /// The types in which the project's PLC can read the element; none for a text that names no element.
     virtual DataTypes GetAllowedTypes(const QString& element) const = 0;
 };

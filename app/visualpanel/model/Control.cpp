@@ -119,6 +119,11 @@ void CControl::OnObjectRemoved(int) {}
 
 void CControl::OnObjectsRenumbered(const std::map<int, int>&) {}
 
+bool CControl::EditProperties()
+{
+    return m_container && m_container->EditProperties(*this);
+}
+
 void CControl::OnTimerTick(quint32) {}
 
 void CControl::UpdateRuntimeState()

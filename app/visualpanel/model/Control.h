@@ -118,6 +118,9 @@ public:
     /// False refuses the object. A missing key keeps its value.
     virtual bool LoadXml(CXmlLoader& loader);
     virtual void Draw();
+    /// Opens the kind's modal property sheet on this object, which is a working copy that the panel swaps in after OK;
+    /// true when the sheet was closed with OK. The container runs the sheet.
+    virtual bool EditProperties();
 
     /// The design rectangle, kept inside the panel without changing its size where it fits.
     void SetBoundingBox(tagRect rect, bool alsoRuntime);

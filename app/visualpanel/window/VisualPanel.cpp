@@ -1,6 +1,7 @@
 #include "app/visualpanel/window/VisualPanel.h"
 
 #include "app/framework/geometry/ShapePoints.h"
+#include "app/visualpanel/sheets/kinds/ObjectSheets.h"
 #include "datamodel/core/monitor/SoftAddrMap.h"
 
 #include <QResizeEvent>
@@ -373,6 +374,31 @@ bool CVisualPanel::ChangeObject(CControl* object, const CControl& state)
     object->Assign(state);
     object->SetBoundingBox(object->GetRect(false), true);
     NotifyDataChanged(true);
+    RequestRepaint();
+    return true;
+}
+
+bool CVisualPanel::EditProperties(CControl& object)
+{
+    return g_fRunObjectSheet(object, m_link.GetSheetServices(), this);
+}
+
+bool CVisualPanel::EditObjectProperties(CControl* object)
+{
+    if (!object || !m_editMode)
+        return false;
+    ClearGesture();
+    // The copy keeps the ObjectID, so that the sheet sees the panel's references to the object as its own.
+    const std::unique_ptr<CControl> copy = object->Clone(this, object->GetObjectID());
+    // Monitoring may have started under the modal sheet; a running panel takes no edits.
+    if (!copy->EditProperties() || !m_editMode)
+        return false;
+    {
+        CActionTransaction transaction = BeginTransaction();
+        if (!transaction.IsOpen())
+            return false;
+        ChangeObject(object, *copy);
+    }
     RequestRepaint();
     return true;
 }

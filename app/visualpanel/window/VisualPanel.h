@@ -7,6 +7,7 @@
 #include "app/visualpanel/model/VisualPanelContainer.h"
 #include "app/visualpanel/model/VisualPanelCtx.h"
 #include "app/visualpanel/model/VisualPanelDocument.h"
+#include "app/visualpanel/sheets/TabSheet.h"
 #include "app/visualpanel/window/PanelActions.h"
 
 #include <QElapsedTimer>
@@ -37,6 +38,10 @@ public:
     virtual DataTypes GetAllowedTypes(const QString& element) const = 0;
     /// The numeric object's write dialog.
     virtual void OpenWriteDialog(CNumeric& numeric, QWidget* parent) = 0;
+    /// Shows the project's visual panel of that name, after the current event; false when the project has none.
+    virtual bool ShowPanel(const QString& name) = 0;
+    /// What the objects' property sheets need of the project.
+    virtual tagSheetServices GetSheetServices() = 0;
 };
 
 /// One visual panel in a window: the editor while it is designed, the operator screen while it runs.
@@ -101,6 +106,10 @@ public:
     /// A free ObjectID that no edit of the open transaction has taken yet.
     int ReserveObjectID();
 
+    /// Runs the object's property sheet on a copy of it; OK swaps the copy in as one undo step, Cancel leaves the
+    /// object and the history as they were. True after OK.
+    bool EditObjectProperties(CControl* object);
+
     // The commands; each arranging one is one undo step.
     enum class Align { Bottom, HorizontalCentre, Left, VerticalCentre, Right, Top, SameSize, SameHeight, SameWidth };
     void AlignSelection(Align align);
@@ -146,6 +155,8 @@ public:
     bool WriteElementValue(const QString& tag, const QString& value) override;
     void OpenElementWriteDialog(CNumeric& numeric) override;
     DataTypes GetAllowedTypes(const QString& element) const override { return m_link.GetAllowedTypes(element); }
+    bool EditProperties(CControl& object) override;
+    bool SwitchToPanel(const QString& name) override { return m_link.ShowPanel(name); }
 
     /// The element by the name that the PLC link reads it as.
     static _PLCElementTag CanonicalElement(const QString& tag);

@@ -96,11 +96,13 @@ void CVisualPanel::mouseDoubleClickEvent(QMouseEvent* event)
         return FinishCreation();
     if (RouteMouse(MouseMessage::LeftDoubleClick, point, event->modifiers()))
         return RequestRepaint();
+    CControl* object = ObjectAt(point.x(), point.y());
+    if (!m_editMode || !object || m_gesture.drag == Drag::Create)
+        return;
     // The object under the pointer may start editing its figure without taking the mouse while the panel runs.
-    if (CControl* object = ObjectAt(point.x(), point.y());
-        m_editMode && object &&
-        object->HandleMouseMessage(MouseMessage::LeftDoubleClick, point.x(), point.y(), event->modifiers()))
-        RequestRepaint();
+    if (object->HandleMouseMessage(MouseMessage::LeftDoubleClick, point.x(), point.y(), event->modifiers()))
+        return RequestRepaint();
+    EditObjectProperties(object);
 }
 
 void CVisualPanel::leaveEvent(QEvent* event)

@@ -411,3 +411,18 @@ void CVisualPanelPane::ManageImages()
     m_panel->ReleaseObjectResources();
     m_panel->RequestRepaint();
 }
+
+tagSheetServices CVisualPanelPane::GetSheetServices()
+{
+    tagSheetServices services;
+    CDataCenter& project = m_services.module.GetDataCenter();
+    services.dataCenter = &project;
+    if (CVisualPanelResourceManager* libraries = g_fGetVisualPanelResourceManager(project)) {
+        // Library edits made while choosing an image stay whatever the sheet's end, as the project's.
+        services.chooseImage = g_fImageChooser(*libraries, [this] {
+            m_services.project.SetModifiedFlag(true);
+            m_panel->ReleaseObjectResources();
+        });
+    }
+    return services;
+}

@@ -275,6 +275,7 @@ TEST(VisualPanelContainerTest, AnswersFromThePanelsSettings)
         bool WriteElementValue(const QString&, const QString&) override { return false; }
         void OpenElementWriteDialog(CNumeric&) override {}
         DataTypes GetAllowedTypes(const QString&) const override { return {}; }
+        bool EditProperties(CControl&) override { return false; }
     };
     CPanelContainer container(nullptr, nullptr);
     CVisualPanelCtx panel(&container, Kinds);

@@ -36,6 +36,7 @@ public:
     bool WriteElementValue(const QString& tag, const QString& value) override;
     void OpenElementWriteDialog(CNumeric& numeric) override { writeDialogs.push_back(&numeric); }
     DataTypes GetAllowedTypes(const QString& element) const override { return allowedTypes(element); }
+    bool EditProperties(CControl& object) override { return edited.push_back(&object), editAccepted; }
 
     /// X, Y, M, S and word bits are bits; any other text is a word of every type.
     static DataTypes BitsByName(const QString& element);
@@ -61,6 +62,8 @@ public:
     CControl* focus = nullptr;
     std::vector<std::pair<QString, QString>> writes;
     std::vector<const CNumeric*> writeDialogs;
+    std::vector<CControl*> edited;
+    bool editAccepted = false;
 };
 
 /// A PNG file of 8 × 8 pixels of the colour.

@@ -2,6 +2,8 @@
 #include "app/visualpanel/model/kinds/BoxShape.h"
 #include "app/visualpanel/model/kinds/Numeric.h"
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
+#include "app/visualpanel/sheets/ElementAddressCtrl.h"
+#include "app/visualpanel/sheets/kinds/BitLampSheet.h"
 #include "app/visualpanel/window/DlgVisualPanelWriteElementValue.h"
 #include "app/visualpanel/window/PanelWriteValue.h"
 #include "app/visualpanel/window/VisualPanelFeature.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
 
@@ -107,6 +110,47 @@ TEST_F(PanelWindow, ARectangleDrawnWithTheMouseSnapsToTheGridAndUndoes)
     EXPECT_TRUE(Panel().Panel().GetObjects().empty());
     ASSERT_TRUE(Pane().ExecuteCommand(Command::Redo));
     EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u);
+}
+
+TEST_F(PanelWindow, ADoubleClickEditsAnObjectOnACopyThatOkSwapsInAsOneStep)
+{
+    Open();
+    Draw(10409, {60, 60}, {100, 100});
+    auto& lamp = Last<CBitLamp>();
+    CDialogScript dialogs;
+    const auto enterM0 = [](CDlgBitLamp& sheet) {
+        Child<CDlgElementAddressCtrl>(sheet, "readElement").GetEdit().setText("M0");
+        Child<QLineEdit>(sheet, "description").setText("Motor");
+    };
+    dialogs.Expect<CDlgBitLamp>([&](CDlgBitLamp& sheet) {
+        enterM0(sheet);
+        sheet.reject();
+    });
+    QTest::mouseDClick(&Panel(), Qt::LeftButton, {}, {80, 80});
+    ASSERT_TRUE(dialogs.Finished());
+    EXPECT_TRUE(lamp.ReadElementTag.isEmpty());
+    ASSERT_TRUE(Pane().ExecuteCommand(Command::Undo));
+    EXPECT_TRUE(Panel().Panel().GetObjects().empty()) << "Cancel left no step: the drawing was undone";
+    ASSERT_TRUE(Pane().ExecuteCommand(Command::Redo));
+
+    dialogs.Expect<CDlgBitLamp>([&](CDlgBitLamp& sheet) {
+        enterM0(sheet);
+        Child<QSpinBox>(sheet, "left").setValue(200);
+        sheet.accept();
+    });
+    QTest::mouseDClick(&Panel(), Qt::LeftButton, {}, {80, 80});
+    ASSERT_TRUE(dialogs.Finished());
+    ASSERT_EQ(Panel().Panel().GetObjects().size(), 1u);
+    EXPECT_EQ(&Last<CBitLamp>(), &lamp) << "the object stays where selections point";
+    EXPECT_EQ(lamp.ReadElementTag, "M0");
+    EXPECT_EQ(lamp.GetDescription(), "Motor");
+    EXPECT_EQ(lamp.GetRect(false).left, 200);
+    ASSERT_TRUE(Pane().ExecuteCommand(Command::Undo));
+    EXPECT_TRUE(lamp.ReadElementTag.isEmpty());
+    EXPECT_EQ(lamp.GetRect(false).left, 60);
+    EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u) << "one step undid the whole sheet";
+    ASSERT_TRUE(Pane().ExecuteCommand(Command::Redo));
+    EXPECT_EQ(lamp.ReadElementTag, "M0");
 }
 
 TEST_F(PanelWindow, ObjectsMoveResizeAlignAndPasteAsOneStepEach)
@@ -218,6 +262,29 @@ TEST_F(PanelWindow, WhileMonitoringSwitchesWriteAndObjectsShowValues)
     EXPECT_TRUE(Panel().IsEditMode());
     EXPECT_FALSE(m_shell.watched.contains(&Pane()) && !m_shell.watched.at(&Pane()).empty() &&
                  (QCoreApplication::processEvents(), m_shell.watched.contains(&Pane())));
+}
+
+TEST_F(PanelWindow, ASwitchLabelledWithAPanelsNameShowsThatPanel)
+{
+    tagFileProp other;
+    other.FileType = FileType::VisualPanel;
+    other.id = 802;
+    other.Caption = "Boiler";
+    m_shell.files.push_back(other);
+    Open();
+    Draw(10420, {160, 60}, {200, 100});
+    auto& toggle = Last<CToggleSwitch>();
+    toggle.WriteElementTag = "Y10";
+    toggle.WriteWhenReleaseButton = true;
+    StartMonitoring();
+    for (const char* label : {" $SwitchToPanel boiler$ ", "$SwitchToPanel Nowhere$"}) {
+        toggle.GetLabels().GetItem(0)->Content = label;
+        m_shell.calls.clear();
+        QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {180, 80});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Writes().isEmpty()) << "the release navigates instead: " << label;
+        EXPECT_EQ(m_shell.calls.filter("OpenFileById").join(' '), label[1] == '$' ? "OpenFileById 802" : "") << label;
+    }
 }
 
 TEST_F(PanelWindow, AHiddenSwitchTakesNoPress)

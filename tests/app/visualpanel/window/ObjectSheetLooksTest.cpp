@@ -1,0 +1,126 @@
+#include "app/visualpanel/model/kinds/BitLamp.h"
+#include "app/visualpanel/model/kinds/Numeric.h"
+#include "app/visualpanel/model/kinds/StaticImage.h"
+#include "app/visualpanel/model/kinds/ToggleSwitch.h"
+#include "app/visualpanel/model/kinds/Translate.h"
+#include "app/visualpanel/model/kinds/WordLamp.h"
+#include "app/visualpanel/window/VisualPanelFeature.h"
+#include "app/visualpanel/window/VisualPanelPane.h"
+#include "datamodel/core/panel/VisualPanelData.h"
+#include "datamodel/core/panel/VisualPanelResourceManager.h"
+#include "platform/Language.h"
+#include "tests/app/support/FakeServices.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/Widgets.h"
+
+#include <QAction>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+/// A panel with an object of every kind, each opened with a double click as the user does, in both languages.
+class ObjectSheetLooks : public testing::TestWithParam<Language>
+{
+protected:
+    ObjectSheetLooks()
+    {
+        InstallTranslations("RERadovevuza", GetParam());
+        m_shell.dataCenter.SetVisualPanelResourceManager(&m_images);
+        RegisterVisualPanels(m_shell.registry, m_shell.services);
+        tagFileProp item;
+        item.FileType = FileType::VisualPanel;
+        item.id = 801;
+        item.Data = m_data;
+        item.Caption = "Panel 1";
+        m_pane = m_shell.registry.panes.at(FileType::VisualPanel)(item);
+        m_pane->resize(900, 560);
+        ShowAndActivate(*m_pane);
+        QCoreApplication::processEvents();
+    }
+    ~ObjectSheetLooks() override { InstallTranslations("RERadovevuza", Language::English); }
+
+    CVisualPanelPane& Pane() { return dynamic_cast<CVisualPanelPane&>(*m_pane); }
+    CVisualPanel& Panel() { return Pane().Panel(); }
+
+    template <typename Kind = CControl>
+    Kind& Draw(int tool, QPoint from, QPoint to)
+    {
+        Pane().Action(tool)->trigger();
+        QTest::mousePress(&Panel(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(&Panel(), (from + to) / 2);
+        QTest::mouseMove(&Panel(), to);
+        QTest::mouseRelease(&Panel(), Qt::LeftButton, {}, to);
+        QCoreApplication::processEvents();
+        return dynamic_cast<Kind&>(*Panel().Panel().GetObjects().back());
+    }
+
+    CControl& DrawPolygon()
+    {
+        Pane().Action(10417)->trigger();
+        for (const QPoint point : {QPoint(260, 180), QPoint(380, 180), QPoint(320, 260)})
+            QTest::mouseClick(&Panel(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(&Panel(), Qt::LeftButton, {}, {320, 260});
+        QCoreApplication::processEvents();
+        return *Panel().Panel().GetObjects().back();
+    }
+
+    /// Every page of the object's sheet, as a screenshot named after the kind and the tab.
+    void ShootSheet(const CControl& object, const QString& kind)
+    {
+        const QString language = GetParam() == Language::Chinese ? "zh" : "en";
+        m_dialogs.Expect<CDlgTabSheet>([&](CDlgTabSheet& sheet) {
+            ShowAndActivate(sheet);
+            QTabBar& bar = *Child<QTabWidget>(sheet, "pages").tabBar();
+            for (int index = 0; index < bar.count(); ++index) {
+                QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(index).center());
+                EXPECT_EQ(bar.currentIndex(), index) << kind.toStdString() << " refused to leave a page";
+                SaveScreenshot(sheet, QString("object_sheet_%1_%2_%3").arg(kind).arg(index).arg(language));
+            }
+            sheet.reject();
+        });
+        const tagRect& rect = object.GetRect(false);
+        QTest::mouseDClick(&Panel(), Qt::LeftButton, {}, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        EXPECT_TRUE(m_dialogs.Finished()) << kind.toStdString();
+    }
+
+    CFakeServices m_shell;
+    CVisualPanelResourceManager m_images;
+    std::shared_ptr<CVisualPanelData> m_data = std::make_shared<CVisualPanelData>();
+    std::unique_ptr<CQLDockablePane> m_pane;
+    CDialogScript m_dialogs;
+};
+
+TEST_P(ObjectSheetLooks, EverySheetOpensWholeFromThePanel)
+{
+    CControl& text = Draw(10419, {20, 20}, {140, 60});
+    auto& image = Draw<CStaticImage>(10412, {160, 20}, {240, 100});
+    image.GetImage().ImageName = "System\\Lamps\\0";
+    auto& lamp = Draw<CBitLamp>(10409, {260, 20}, {300, 60});
+    lamp.ReadElementTag = "M0";
+    auto& wordLamp = Draw<CWordLamp>(10422, {320, 20}, {360, 60});
+    wordLamp.ReadElementTag = "D10";
+    auto& toggle = Draw<CToggleSwitch>(10420, {380, 20}, {420, 60});
+    toggle.ReadElementTag = toggle.WriteElementTag = "M0";
+    auto& numeric = Draw<CNumeric>(10415, {440, 20}, {580, 60});
+    numeric.ReadElementTag = numeric.WriteElementTag = "D0";
+    CControl& rectangle = Draw(10418, {20, 180}, {120, 260});
+    CControl& ellipse = Draw(10410, {140, 180}, {240, 260});
+    CControl& polygon = DrawPolygon();
+    auto& translate = Draw<CTranslate>(10421, {440, 180}, {480, 220});
+    translate.TargetObjectID = lamp.GetObjectID();
+    translate.PathObjectID = polygon.GetObjectID();
+
+    const std::pair<const CControl*, QString> sheets[] = {
+        {&text, "static_text"},     {&image, "static_image"},  {&lamp, "bit_lamp"},       {&wordLamp, "word_lamp"},
+        {&toggle, "toggle_switch"}, {&numeric, "numeric"},     {&rectangle, "rectangle"}, {&ellipse, "ellipse"},
+        {&polygon, "polygon"},      {&translate, "translate"},
+    };
+    for (const auto& [object, kind] : sheets)
+        ShootSheet(*object, kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ObjectSheetLooks, testing::Values(Language::English, Language::Chinese));
+
+} // namespace
