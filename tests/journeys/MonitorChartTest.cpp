@@ -1,7 +1,7 @@
-#include "app/chart/CurveListBar.h"
 #include "app/chart/DlgMonitChartAxisPropertiesY.h"
 #include "app/chart/DlgMonitChartExchange.h"
 #include "app/chart/MonitChartCommands.h"
+#include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/MonitChartPane.h"
 #include "datamodel/core/chart/MonitChartData.h"
 #include "platform/Language.h"
@@ -105,7 +105,7 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
     AnswerMessage("imported");
     ClickTool(ChartPaneCommand::OpenChart);
     EXPECT_EQ(Curves(), sampled);
-    EXPECT_EQ(pane.CurveList().count(), 3);
+    EXPECT_EQ(pane.CurveList().GetCount(), 3);
 }
 
 } // namespace

@@ -1,19 +1,24 @@
 #include "app/chart/MonitChartPane.h"
-#include "app/chart/CurveListBar.h"
 #include "app/chart/DlgMonitChartExchange.h"
 #include "app/chart/DlgMonitChartWriteElementValue.h"
+#include "app/chart/DlgOscDataImportFromPLC.h"
 #include "app/chart/MonitChartCommands.h"
+#include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/OscilloChart.h"
 #include "app/chart/Oscilloscope.h"
+#include "app/chart/QMCFieldSelector.h"
 #include "app/services/commands/CommandTable.h"
 #include "datamodel/core/chart/MonitChartData.h"
 #include "datamodel/core/chart/MonitChartFile.h"
 #include "platform/Files.h"
 #include "platform/Language.h"
 #include "tests/app/support/FakeServices.h"
+#include "tests/simulator/link/SimulatedLink.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QComboBox>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
@@ -149,7 +154,7 @@ TEST_F(MonitorChart, HidingTheChartStopsSamplingAndUnregistersItsElements)
 
 TEST_F(MonitorChart, MovesAndDeletesTheSelectedCurve)
 {
-    pane->CurveList().SelectCurve(0);
+    pane->CurveList().SetSelectedIndex(0);
     EXPECT_FALSE(pane->QueryCommand(ChartPaneCommand::MoveCurveUp).enabled);
     ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::MoveCurveDown));
     EXPECT_EQ(chart->GetCurves()[1]->name, "Level");
@@ -166,10 +171,10 @@ TEST_F(MonitorChart, MovesAndDeletesTheSelectedCurve)
 
 TEST_F(MonitorChart, WritesOnlyToAnElementThatCanBeWritten)
 {
-    pane->CurveList().SelectCurve(1);
+    pane->CurveList().SetSelectedIndex(1);
     ASSERT_TRUE(pane->ExecuteCommand(Command::WriteOn));
     EXPECT_THAT(shell.calls, ElementsAre("WriteElements X8=ON"));
-    pane->CurveList().SelectCurve(0);
+    pane->CurveList().SetSelectedIndex(0);
     EXPECT_FALSE(pane->QueryCommand(Command::WriteOn).enabled);
 }
 
@@ -190,7 +195,7 @@ TEST(ChartWrite, SendsOnlyNumbersThatTheTypeCanHold)
 TEST_F(MonitorChart, TheWriteDialogSendsAValueThatFitsAndKeepsTheUserOnOneThatDoesNot)
 {
     chart->GetCurves()[0]->dataType = DataType::Word;
-    pane->CurveList().SelectCurve(0);
+    pane->CurveList().SetSelectedIndex(0);
     CDialogScript dialogs;
     dialogs.Expect<CDlgMonitChartWriteElementValue>([](CDlgMonitChartWriteElementValue& dialog) {
         auto& value = Child<QLineEdit>(dialog, "valueField");
@@ -203,6 +208,175 @@ TEST_F(MonitorChart, TheWriteDialogSendsAValueThatFitsAndKeepsTheUserOnOneThatDo
     dialogs.ExpectMessage("abc");
     ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::WriteElement));
     EXPECT_THAT(shell.calls, ElementsAre("WriteElements D100=255"));
+}
+
+TEST_F(MonitorChart, SendsAnEdgeOnlyToABitThatCanBeWritten)
+{
+    pane->CurveList().SetSelectedIndex(1);
+    ASSERT_TRUE(pane->ExecuteCommand(Command::WriteRisingEdge));
+    ASSERT_TRUE(pane->ExecuteCommand(Command::WriteFallingEdge));
+    EXPECT_THAT(shell.calls, ElementsAre("WriteElementEdge 1 X8", "WriteElementEdge 2 X8"));
+    pane->CurveList().SetSelectedIndex(0);
+    EXPECT_FALSE(pane->QueryCommand(Command::WriteRisingEdge).enabled);
+    shell.monitoring = false;
+    pane->SetMonitorMode(false);
+    pane->CurveList().SetSelectedIndex(1);
+    EXPECT_FALSE(pane->QueryCommand(Command::WriteFallingEdge).enabled);
+}
+
+TEST_F(MonitorChart, AReadOnlyUElementCannotBeWritten)
+{
+    shell.globals->Define("U0.1", "LEVEL");
+    shell.globals->FindGVTItemByAddress("U0.1")->SetRW("R");
+    AddCurve("Module input", "LEVEL", DataType::Word);
+    AddCurve("Module output", "U0.2", DataType::Word);
+    pane->CurveList().SetSelectedIndex(2);
+    EXPECT_FALSE(pane->QueryCommand(ChartPaneCommand::WriteElement).enabled);
+    EXPECT_FALSE(pane->QueryCommand(Command::Force).enabled);
+    pane->CurveList().SetSelectedIndex(3);
+    EXPECT_TRUE(pane->QueryCommand(ChartPaneCommand::WriteElement).enabled);
+}
+
+class TraceImport : public MonitorChart
+{
+protected:
+    TraceImport()
+    {
+        shell.monitoring = false;
+        pane->SetMonitorMode(false);
+        for (int number = 0; number <= 1001; ++number)
+            plc.State()->memory.SetWord(QString("D%1").arg(number), number * 3 - 500);
+        plc.ClearRecords();
+    }
+
+    /// Reads the trace with the dialog as it opens, after `setUp`.
+    void Import(const std::function<void(CDlgOscDataImportFromPLC&)>& setUp = {})
+    {
+        CDialogScript dialogs;
+        dialogs.Expect<CDlgOscDataImportFromPLC>([&](CDlgOscDataImportFromPLC& dialog) {
+            if (setUp)
+                setUp(dialog);
+            dialog.accept();
+        });
+        ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::AddTraceCurve));
+    }
+
+    CSimulatedPlc plc;
+    COpenLink link{UdpConfigFor(plc)};
+};
+
+TEST_F(TraceImport, ReadsTheLoggedRegistersInChunksAtTheLoggingInterval)
+{
+    Import([](CDlgOscDataImportFromPLC& dialog) { SaveScreenshot(dialog, "chart-trace-dialog"); });
+    ASSERT_EQ(chart->GetCurves().size(), 3U);
+    const COscilloAxisY& curve = *chart->GetCurves()[2];
+    EXPECT_EQ(curve.elementName, "D0");
+    EXPECT_EQ(curve.dataType, DataType::Int);
+    ASSERT_EQ(curve.GetDataLength(), 1001);
+    EXPECT_EQ(curve.GetPoints()[0].time, 0);
+    EXPECT_EQ(curve.GetPoints()[1000].time, 100000);
+    EXPECT_EQ(curve.GetPoints()[0].value, -500);
+    EXPECT_EQ(curve.GetPoints()[1000].value, 2500);
+    EXPECT_EQ(plc.Requests(31).size(), 32U);
+    EXPECT_TRUE(chart->GetCurves()[2]->active);
+    EXPECT_TRUE(shell.projectModified);
+}
+
+TEST_F(TraceImport, ReadsTwoRegistersForEachValueOfA32BitType)
+{
+    plc.State()->memory.SetDWord("D2", -70000);
+    Import([](CDlgOscDataImportFromPLC& dialog) {
+        auto& types = Child<QComboBox>(dialog, "typeList");
+        types.setCurrentText("DINT");
+        Child<QLineEdit>(dialog, "intervalField").setText("250");
+        dialog.Selector().SetNumberInput([](const QString&, const QString&, int) { return 6; });
+        // The end handle lies below the right end of the bar.
+        const QRect end = dialog.Selector().Ranges()[0].endHandle;
+        QTest::mouseDClick(&dialog.Selector(), Qt::LeftButton, {}, end.center());
+    });
+    ASSERT_EQ(chart->GetCurves().size(), 3U);
+    const COscilloAxisY& curve = *chart->GetCurves()[2];
+    ASSERT_EQ(curve.GetDataLength(), 4);
+    EXPECT_EQ(curve.GetPoints()[1].value, -70000);
+    EXPECT_EQ(curve.GetPoints()[3].time, 750);
+}
+
+TEST_F(TraceImport, KeepsTheDialogOpenWhenThePlcFails)
+{
+    plc.RefuseCommand(31);
+    CDialogScript dialogs;
+    dialogs.Expect<CDlgOscDataImportFromPLC>([](CDlgOscDataImportFromPLC& dialog) {
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    dialogs.ExpectMessage("D0 to D31");
+    ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::AddTraceCurve));
+    EXPECT_EQ(chart->GetCurves().size(), 2U);
+    EXPECT_FALSE(shell.projectModified);
+}
+
+TEST(TraceRanges, AreRefusedUnlessEveryValueLiesWithinThePlc)
+{
+    using Ranges = std::vector<std::pair<int, int>>;
+    constexpr int Last = 7999;
+    const std::tuple<Ranges, bool, bool> cases[] = {
+        {{{0, 1000}}, false, true},        {{{0, 1000}}, true, true},         {{{10, 13}}, true, false},
+        {{{5, 5}}, false, false},          {{{-1, 5}}, false, false},         {{{9, 5}}, false, false},
+        {{{0, 9}, {9, 20}}, false, false}, {{{0, 9}, {10, 20}}, false, true}, {{{20, 30}, {0, 40}}, false, false},
+        {{{Last - 1, Last}}, false, true}, {{{Last - 2, Last}}, true, false}, {{{Last - 3, Last - 1}}, true, true},
+        {{{0, Last + 1}}, false, false},
+    };
+    for (const auto& [ranges, wide, accepted] : cases) {
+        EXPECT_EQ(!CDlgOscDataImportFromPLC::CheckRanges(ranges, wide, Last), accepted)
+            << ranges.front().first << " " << ranges.front().second << " " << wide;
+    }
+}
+
+TEST(TraceRangeSelector, AddsRangesByDoubleClickAndDropsThemOffTheRuler)
+{
+    CQMCFieldSelector selector;
+    selector.resize(500, 100);
+    selector.AddRange(-1, 0, 1000);
+    ShowAndActivate(selector);
+    const auto barOf = [&selector](int range) { return selector.Ranges()[range].bar.center(); };
+    for (int added = 0; added < 4; ++added)
+        QTest::mouseDClick(&selector, Qt::LeftButton, {}, barOf(0));
+    using Range = std::pair<int, int>;
+    EXPECT_THAT(selector.GetRanges(),
+                ElementsAre(Range{0, 1000}, Range{1001, 1001}, Range{1001, 1001}, Range{1001, 1001}));
+    std::vector<quint32> colors;
+    for (const auto& range : selector.Ranges())
+        colors.push_back(range.color.value);
+    EXPECT_THAT(colors, ElementsAre(0x0000FF, 0xFF0000, 0x00FF00, 0x404080));
+
+    int told = 0;
+    QObject::connect(&selector, &CQMCFieldSelector::dataChanged, [&told] { ++told; });
+    selector.SetNumberInput([](const QString&, const QString& prompt, int current) {
+        EXPECT_TRUE(prompt.contains('1'));
+        EXPECT_EQ(current, 1001);
+        return 2000;
+    });
+    QTest::mouseDClick(&selector, Qt::LeftButton, {}, selector.Ranges()[1].startHandle.center());
+    EXPECT_EQ(selector.GetRanges()[1], Range(2000, 1001));
+    EXPECT_EQ(told, 1);
+
+    // A bar dragged well below the ruler goes; one let go near it stays.
+    const auto drag = [&selector](QPoint from, QPoint to) {
+        QTest::mousePress(&selector, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&selector, to);
+        QTest::mouseRelease(&selector, Qt::LeftButton, {}, to);
+    };
+    drag(barOf(3), barOf(3) + QPoint(20, 5));
+    EXPECT_EQ(selector.Ranges().size(), 4U);
+    drag(barOf(3), barOf(3) + QPoint(0, 30));
+    EXPECT_EQ(selector.Ranges().size(), 3U);
+    SaveScreenshot(selector, "chart-range-selector");
+    drag(barOf(0), barOf(0) + QPoint(0, 30));
+    drag(barOf(0), barOf(0) + QPoint(0, 30));
+    ASSERT_EQ(selector.Ranges().size(), 1U);
+    drag(barOf(0), barOf(0) + QPoint(0, 30));
+    EXPECT_EQ(selector.Ranges().size(), 1U);
 }
 
 void ExportThroughBrowse(CDialogScript& dialogs, bool closes = true)
@@ -243,7 +417,7 @@ TEST_F(MonitorChart, ExportsAndImportsTheChosenCurves)
     EXPECT_EQ(chart->GetCurves()[0]->elementName, "X10");
     EXPECT_EQ(Values(0), idle);
     EXPECT_TRUE(shell.projectModified);
-    EXPECT_EQ(pane->CurveList().count(), 1);
+    EXPECT_EQ(pane->CurveList().GetCount(), 1);
 }
 
 TEST_F(MonitorChart, AFileThatIsNoChartChangesNothingAndAFailedExportKeepsTheDialog)
@@ -280,11 +454,13 @@ TEST_F(MonitorChart, TheExportOffersANameNotYetTaken)
 
 namespace {
 
-TEST(MonitorChartLooks, ShowsLiveCurvesInBothLanguages)
+TEST(MonitorChartLooks, ShowsLiveCurvesInBothLanguagesDockedAndFloating)
 {
     const QScopeGuard english([] { InstallTranslations("RERadovevuza", Language::English); });
+    QIcon::setThemeName("breeze");
     for (const Language language : {Language::English, Language::Chinese}) {
         InstallTranslations("RERadovevuza", language);
+        const QString suffix = language == Language::Chinese ? "-zh_CN" : "-en";
         CScriptedPrompts user;
         CFakeServices shell{CFakeServices::DefaultModel, &user};
         RegisterOscilloscope(shell.registry, shell.services);
@@ -302,20 +478,33 @@ TEST(MonitorChartLooks, ShowsLiveCurvesInBothLanguages)
         // A second of samples fills the window.
         chart->GetAxisX().minBound = chart->GetAxisX().maxBound - 1000;
         shell.monitoring = true;
-        CMonitChartPane pane(7, chart, shell.services);
-        pane.resize(1000, 440);
-        ShowAndActivate(pane);
+        QMainWindow frame;
+        frame.setCentralWidget(new QWidget);
+        frame.resize(1100, 620);
+        auto* pane = new CMonitChartPane(7, chart, shell.services);
+        pane->resize(1000, 440);
+        ShowAndActivate(*pane);
         for (int tick = 0; tick < 300; ++tick) {
             shell.values[{"SM12", DataType::Bool}] = tick / 30 % 2 ? "ON" : "OFF";
             shell.values[{"D100", DataType::Int}] = QString::number(80 * std::sin(tick / 25.0));
-            pane.TakeSample();
+            pane->TakeSample();
             QTest::qWait(3);
         }
-        pane.Chart().RequestRepaint(true);
-        pane.CurveList().Refresh();
+        pane->Chart().RequestRepaint(true);
+        pane->CurveList().RequestRepaint();
         QTest::qWait(100);
-        SaveScreenshot(pane, QString("monitor-chart") + (language == Language::Chinese ? "-zh_CN" : "-en"));
-        EXPECT_EQ(pane.CurveList().count(), 2);
+        SaveScreenshot(*pane, "monitor-chart-floating" + suffix);
+        EXPECT_EQ(pane->CurveList().GetCount(), 2);
+
+        // Docked at the bottom of a window, wide and low: the curves go beside the plot.
+        frame.addDockWidget(Qt::BottomDockWidgetArea, pane);
+        pane->setFloating(false);
+        ShowAndActivate(frame);
+        frame.resizeDocks({pane}, {300}, Qt::Vertical);
+        QTest::qWait(100);
+        EXPECT_FALSE(pane->CurveList().IsHorizontal());
+        SaveScreenshot(frame, "monitor-chart-docked" + suffix);
+        EXPECT_TRUE(pane->IsSampling());
     }
 }
 
