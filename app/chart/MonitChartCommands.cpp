@@ -154,30 +154,11 @@ void CMonitChartPane::AddPaneCommands()
     AddCommand(
         Command::Force, [this] { OpenWriteDialog(true); }, [=, this] { return online() && CanWriteSelected(true); });
 
-    for (const Command command : {Cmd::AddCurve,
-                                  Cmd::AddTraceCurve,
-                                  Cmd::EditCurve,
-                                  Cmd::TimeAxis,
-                                  Cmd::DeleteCurve,
-                                  Cmd::MoveCurveUp,
-                                  Cmd::MoveCurveDown,
-                                  Command::Separator,
-                                  Cmd::Pause,
-                                  Cmd::FollowNow,
-                                  Cmd::ClearSamples,
-                                  Cmd::ResetStatistics,
-                                  Command::Separator,
-                                  Cmd::WriteElement,
-                                  Command::Force,
-                                  Command::WriteOn,
-                                  Command::WriteOff,
-                                  Command::WriteRisingEdge,
-                                  Command::WriteFallingEdge,
-                                  Command::FreeForce,
-                                  Command::FreeAllForces,
-                                  Command::Separator,
-                                  Cmd::SaveChart,
-                                  Cmd::OpenChart}) {
+    for (const Command command :
+         {Cmd::AddCurve,      Cmd::AddTraceCurve,     Cmd::EditCurve,     Cmd::TimeAxis,     Cmd::DeleteCurve,
+          Cmd::MoveCurveUp,   Cmd::MoveCurveDown,     Command::Separator, Cmd::Pause,        Cmd::FollowNow,
+          Cmd::ClearSamples,  Cmd::ResetStatistics,   Command::Separator, Cmd::WriteElement, Command::Force,
+          Command::FreeForce, Command::FreeAllForces, Command::Separator, Cmd::SaveChart,    Cmd::OpenChart}) {
         if (command == Command::Separator)
             m_toolBar->addSeparator();
         else if (QAction* action = m_services.commands.Action(command))
@@ -216,6 +197,8 @@ bool CMonitChartPane::CanWriteSelected(bool force) const
     return curve && !IsReadOnly(curve->elementName) && g_fCanForceOrWrite(AddressOf(curve->elementName), force, 0);
 }
 
+// The writes of ON, OFF and edges have no room on the tool bar: they are in the menu of the cards and in the Debug
+// menu, which reach the pane while it has the focus.
 void CMonitChartPane::ShowCurveMenu(QPoint position)
 {
     namespace Cmd = ChartPaneCommand;

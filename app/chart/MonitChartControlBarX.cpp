@@ -222,7 +222,8 @@ void CMonitChartControlBarX::DrawCard(QPainter& painter, const QRect& card, int 
     painter.drawText(first, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(lines[0], Qt::ElideRight, inner));
 
     const int second = card.top() + line + 6;
-    const int elementWidth = std::min(metrics.horizontalAdvance(lines[1]), inner - 20);
+    // One pixel more than the text needs, or the elision may cut a text that fits.
+    const int elementWidth = std::min(metrics.horizontalAdvance(lines[1]) + 1, inner - 20);
     painter.drawText(QRect(card.left() + 4, second, elementWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
                      metrics.elidedText(lines[1], Qt::ElideRight, elementWidth));
     const QRect swatch(card.left() + elementWidth + 8, second + (line - 14) / 2, 14, 14);

@@ -294,7 +294,7 @@ void CMonitChartPane::OnSelectionChanged(int index)
         return;
     for (int i = 0; const auto& curve : m_data->GetCurves())
         curve->active = i++ == index;
-    Refresh(true, false);
+    Refresh(true, true);
 }
 
 void CMonitChartPane::OnChartChanged(bool modified)

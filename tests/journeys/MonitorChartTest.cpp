@@ -3,14 +3,17 @@
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/MonitChartPane.h"
+#include "app/chart/OscilloChart.h"
 #include "datamodel/core/chart/MonitChartData.h"
 #include "platform/Language.h"
 #include "tests/journeys/Journey.h"
 
 #include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace {
 
@@ -80,6 +83,24 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
     app.Frame().resizeDocks({&pane}, {1000}, Qt::Horizontal);
     Settle();
     SaveScreenshot(app.Frame(), "monitor-chart-docked");
+    // As a document tab the tool bar lies between the plot and the cards under it.
+    emit pane.tabbedDocumentRequested();
+    Settle();
+    for (QDockWidget* dock : app.Frame().findChildren<QDockWidget*>()) {
+        if (app.Frame().dockWidgetArea(dock) == Qt::BottomDockWidgetArea && dock->isVisible())
+            app.Frame().resizeDocks({dock}, {90}, Qt::Vertical);
+    }
+    app.Frame().resize(1100, 900);
+    Settle();
+    ASSERT_TRUE(pane.IsTabbedDocument());
+    const auto* tools = pane.Content()->findChild<QToolBar*>("chartToolBar");
+    ASSERT_TRUE(tools);
+    if (pane.CurveList().IsHorizontal()) {
+        EXPECT_GT(tools->y(), pane.Chart().y());
+    }
+    SaveScreenshot(app.Frame(), "monitor-chart-tabbed");
+    ASSERT_TRUE(app.Services().commands.Execute(DockPane));
+    Settle();
     ClickTool(Monitor);
     Await("the end of sampling", [&pane] { return !pane.IsSampling(); });
     pane.ShowPane();

@@ -23,6 +23,9 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -210,6 +213,41 @@ TEST_F(MonitorChart, TheWriteDialogSendsAValueThatFitsAndKeepsTheUserOnOneThatDo
     EXPECT_THAT(shell.calls, ElementsAre("WriteElements D100=255"));
 }
 
+TEST_F(MonitorChart, LaysTheCurvesBesideOrBelowThePlotAndNamesButtonsAsRoomAllows)
+{
+    auto* bar = pane->Content()->findChild<QToolBar*>("chartToolBar");
+    ASSERT_TRUE(bar);
+    const auto textShown = [&](Command command) {
+        const auto* button = static_cast<QToolButton*>(bar->widgetForAction(shell.commands.Action(command)));
+        return button && button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+    };
+    const auto layOut = [&](int width, int height) {
+        pane->Content()->resize(width, height);
+        QCoreApplication::processEvents();
+    };
+    layOut(699, 200);
+    EXPECT_FALSE(textShown(ChartPaneCommand::TimeAxis));
+    layOut(701, 200);
+    EXPECT_TRUE(textShown(ChartPaneCommand::TimeAxis));
+    EXPECT_FALSE(textShown(ChartPaneCommand::AddCurve));
+    layOut(941, 200);
+    for (const Command command :
+         {ChartPaneCommand::AddCurve, ChartPaneCommand::AddTraceCurve, ChartPaneCommand::DeleteCurve})
+        EXPECT_TRUE(textShown(command));
+
+    // Wide: the cards run down beside the plot; tall: along under it.
+    EXPECT_FALSE(pane->CurveList().IsHorizontal());
+    EXPECT_EQ(pane->CurveList().width(), CMonitChartControlBarX::CardWidth);
+    EXPECT_EQ(pane->CurveList().x(), pane->Chart().geometry().right() + 2);
+    layOut(600, 500);
+    EXPECT_TRUE(pane->CurveList().IsHorizontal());
+    EXPECT_EQ(pane->CurveList().y(), pane->Chart().geometry().bottom() + 2);
+    EXPECT_GT(pane->Chart().y(), bar->y());
+    // Too small for both: the plot alone.
+    layOut(430, 270);
+    EXPECT_FALSE(pane->CurveList().isVisible());
+}
+
 TEST_F(MonitorChart, SendsAnEdgeOnlyToABitThatCanBeWritten)
 {
     pane->CurveList().SetSelectedIndex(1);
@@ -316,6 +354,20 @@ TEST_F(TraceImport, KeepsTheDialogOpenWhenThePlcFails)
     EXPECT_FALSE(shell.projectModified);
 }
 
+TEST_F(TraceImport, SurvivesThePaneClosingWhileThePlcIsRead)
+{
+    shell.whileWaiting = [this] {
+        shell.whileWaiting = nullptr;
+        pane.reset();
+    };
+    CDialogScript dialogs;
+    dialogs.Expect<CDlgOscDataImportFromPLC>([](CDlgOscDataImportFromPLC& dialog) { dialog.accept(); });
+    auto* target = &*pane;
+    ASSERT_TRUE(target->ExecuteCommand(ChartPaneCommand::AddTraceCurve));
+    EXPECT_FALSE(pane);
+    EXPECT_EQ(chart->GetCurves().size(), 2U);
+}
+
 TEST(TraceRanges, AreRefusedUnlessEveryValueLiesWithinThePlc)
 {
     using Ranges = std::vector<std::pair<int, int>>;
@@ -377,6 +429,95 @@ TEST(TraceRangeSelector, AddsRangesByDoubleClickAndDropsThemOffTheRuler)
     ASSERT_EQ(selector.Ranges().size(), 1U);
     drag(barOf(0), barOf(0) + QPoint(0, 30));
     EXPECT_EQ(selector.Ranges().size(), 1U);
+}
+
+TEST(CurveCards, ScrollWhenTheyDoNotFitAndOfferToAddWhileThereIsRoom)
+{
+    CMonitChartData chart;
+    chart.Clear();
+    for (int curve = 0; curve < 5; ++curve)
+        chart.AddCurve().CopyWithoutData({.name = QString("Tank %1").arg(curve),
+                                          .elementName = QString("D%1").arg(curve),
+                                          .dataType = DataType::Int});
+    CMonitChartControlBarX bar;
+    bar.SetHorizontal(true);
+    bar.SetChartData(&chart);
+    bar.resize(400, bar.GetPreferredSize().height());
+    ShowAndActivate(bar);
+    const auto paint = [&bar] {
+        bar.repaint();
+        QCoreApplication::processEvents();
+    };
+    paint();
+    const int middle = bar.height() / 2;
+    const QPoint back(11, middle);
+    const QPoint forward(bar.width() - 11, middle);
+    // Between the buttons there is room for two whole cards and part of a third.
+    EXPECT_EQ(bar.FirstShown(), 0);
+    EXPECT_FALSE(bar.CanScrollBack());
+    EXPECT_TRUE(bar.CanScrollForward());
+    EXPECT_FALSE(bar.IsAddButtonShown());
+    EXPECT_EQ(bar.HitTest(back), CMonitChartControlBarX::HitBack);
+    EXPECT_EQ(bar.HitTest({100, middle}), 0);
+    EXPECT_EQ(bar.HitTest({200, middle}), 1);
+
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, forward);
+    paint();
+    EXPECT_EQ(bar.FirstShown(), 1);
+    EXPECT_EQ(bar.HitTest({100, middle}), 1);
+    QWheelEvent wheel({100, double(middle)}, bar.mapToGlobal(QPointF(100, middle)), {}, {0, 120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&bar, &wheel);
+    paint();
+    EXPECT_EQ(bar.FirstShown(), 0);
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, middle), bar.mapToGlobal(QPointF(200, middle)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&bar, &move);
+    EXPECT_EQ(bar.Hovered(), 1);
+    int selected = -1;
+    QObject::connect(&bar, &CMonitChartControlBarX::selectionChanged, [&selected](int index) { selected = index; });
+    QTest::mouseClick(&bar, Qt::RightButton, {}, {200, middle});
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(bar.GetSelectedIndex(), 1);
+    SaveScreenshot(bar, "chart-curve-cards");
+
+    // Grown, the bar shows every card and the add button after the last.
+    bar.resize(1200, bar.height());
+    paint();
+    EXPECT_EQ(bar.FirstShown(), 0);
+    EXPECT_FALSE(bar.CanScrollForward());
+    EXPECT_TRUE(bar.IsAddButtonShown());
+    int adds = 0;
+    QObject::connect(&bar, &CMonitChartControlBarX::addRequested, [&adds] { ++adds; });
+    QTest::mouseDClick(&bar, Qt::LeftButton, {}, {1000, middle});
+    EXPECT_EQ(adds, 1);
+    for (int curve = 5; curve < CMonitChartControlBarX::MostCurves; ++curve)
+        chart.AddCurve();
+    paint();
+    EXPECT_FALSE(bar.IsAddButtonShown());
+
+    chart.GetCurves()[1]->AddPoint({1, 2.5});
+    EXPECT_EQ(bar.CardLines(1).back(), "Cur: 3");
+    EXPECT_EQ(bar.CardLines(0), QStringList({"[0] Tank 0", "D0", "INT", "Cur: "}));
+}
+
+TEST(CurveCards, WithoutCurvesHaveNoSelectionAndADoubleClickAdds)
+{
+    CMonitChartData chart;
+    chart.Clear();
+    CMonitChartControlBarX bar;
+    bar.SetChartData(&chart);
+    bar.resize(160, 300);
+    ShowAndActivate(bar);
+    bar.repaint();
+    EXPECT_EQ(bar.GetSelectedIndex(), -1);
+    EXPECT_EQ(bar.FirstShown(), -1);
+    EXPECT_EQ(bar.Hovered(), -1);
+    int adds = 0;
+    QObject::connect(&bar, &CMonitChartControlBarX::addRequested, [&adds] { ++adds; });
+    QTest::mouseDClick(&bar, Qt::LeftButton, {}, {80, 150});
+    EXPECT_EQ(adds, 1);
 }
 
 void ExportThroughBrowse(CDialogScript& dialogs, bool closes = true)

@@ -255,12 +255,16 @@ bool CFakeServices::VerifyPLCPassword()
 __EnumCommResult CFakeServices::WriteElementEdge(const __PLC_WriteElementEdge_In_struct& request)
 {
     calls << QString("WriteElementEdge %1 %2").arg(request.edge).arg(request.element.name);
+    if (whileWaiting)
+        whileWaiting();
     return CCommInterface::PLC_WriteElementEdge(false, 0, 3, 500, nullptr, &request);
 }
 
 __EnumCommResult CFakeServices::ReadWatchElements(const std::vector<__PLC_Element_struct>& elements,
                                                   __PLC_ReadWatchElements_Out_struct& reply)
 {
+    if (whileWaiting)
+        whileWaiting();
     const __PLC_WriteWatchElements_In_struct list{.elements = elements};
     const __EnumCommResult written = CCommInterface::PLC_WriteWatchElements(false, 0, 3, 500, nullptr, &list);
     return written == __EnumCommResult::Done ? CCommInterface::PLC_ReadWatchElements(false, 0, 3, 500, nullptr, &reply)

@@ -51,6 +51,8 @@ public:
     __CommConfigInfo_struct commConfig;
     std::optional<QString> uploadPassword;
     QString projectPassword;
+    /// Runs while a synchronous PLC call waits, as events do.
+    std::function<void()> whileWaiting;
 
     // What it did.
     bool projectModified = false;
