@@ -2111,10 +2111,6 @@ Choose another folder or name.</source>
         <translation>记录间隔必须在 %1 到 %2 毫秒之间。</translation>
     </message>
     <message>
-        <source>The PLC cannot be reached. Check the link and try again.</source>
-        <translation>无法连接 PLC。请检查连接后重试。</translation>
-    </message>
-    <message>
         <source>Reading D%1 to D%2 from the PLC failed (result %3). The curve keeps the %4 values read before.</source>
         <translation>从 PLC 读取 D%1 至 D%2 失败(结果 %3)。曲线保留此前读到的 %4 个数值。</translation>
     </message>

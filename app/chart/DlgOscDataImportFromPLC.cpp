@@ -158,11 +158,9 @@ bool CDlgOscDataImportFromPLC::ReadTrace(const std::vector<std::pair<int, int>>&
 {
     const QPointer<CDlgOscDataImportFromPLC> alive(this);
     const CWaitCursor wait;
-    if (!m_link.ConnectPLC()) {
-        if (alive)
-            CMessagePrompts(this).ShowError(tr("The PLC cannot be reached. Check the link and try again."));
+    // The link has told the user why it could not open.
+    if (!m_link.ConnectPLC() || !alive)
         return false;
-    }
     const DataType type = m_curve.dataType;
     const int step = Is32Bit(type) ? 2 : 1;
     const int decimals = m_curve.decimals;
