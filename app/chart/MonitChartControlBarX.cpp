@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QPainter>
+#include <QStaticText>
 #include <QWheelEvent>
 
 namespace {
@@ -201,6 +202,23 @@ void CMonitChartControlBarX::DrawCards(QPainter& painter)
     }
 }
 
+void CMonitChartControlBarX::DrawLine(QPainter& painter, const QRect& box, const QString& text)
+{
+    // Titles, elements and types stay as they are from paint to paint: their elided layouts are kept.
+    if (m_texts.size() > 256)
+        m_texts.clear();
+    const QString key = QString::number(box.width()) + u' ' + text;
+    auto found = m_texts.find(key);
+    if (found == m_texts.end()) {
+        QStaticText line(fontMetrics().elidedText(text, Qt::ElideRight, box.width()));
+        line.setTextFormat(Qt::PlainText);
+        line.prepare({}, font());
+        found = m_texts.emplace(key, std::move(line)).first;
+    }
+    const QFontMetrics metrics = fontMetrics();
+    painter.drawStaticText(box.left(), box.top() + (box.height() - metrics.height()) / 2, found->second);
+}
+
 void CMonitChartControlBarX::DrawCard(QPainter& painter, const QRect& card, int index)
 {
     const COscilloAxisY& curve = *m_data->GetCurves()[index];
@@ -219,13 +237,12 @@ void CMonitChartControlBarX::DrawCard(QPainter& painter, const QRect& card, int 
     const int line = metrics.height();
     const int inner = card.width() - 8;
     const QRect first(card.left() + 4, card.top() + 3, inner, line);
-    painter.drawText(first, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(lines[0], Qt::ElideRight, inner));
+    DrawLine(painter, first, lines[0]);
 
     const int second = card.top() + line + 6;
     // One pixel more than the text needs, or the elision may cut a text that fits.
     const int elementWidth = std::min(metrics.horizontalAdvance(lines[1]) + 1, inner - 20);
-    painter.drawText(QRect(card.left() + 4, second, elementWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(lines[1], Qt::ElideRight, elementWidth));
+    DrawLine(painter, QRect(card.left() + 4, second, elementWidth, line), lines[1]);
     const QRect swatch(card.left() + elementWidth + 8, second + (line - 14) / 2, 14, 14);
     painter.fillRect(swatch, Qt::white);
     painter.save();
@@ -235,11 +252,10 @@ void CMonitChartControlBarX::DrawCard(QPainter& painter, const QRect& card, int 
     painter.fillRect(swatch.adjusted(2, 2, -2, -2), curve.color.ToQColor());
     const int typeLeft = swatch.right() + 5;
     const int typeWidth = std::max(card.right() - 3 - typeLeft, 0);
-    painter.drawText(QRect(typeLeft, second, typeWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(lines[2], Qt::ElideRight, typeWidth));
+    DrawLine(painter, QRect(typeLeft, second, typeWidth, line), lines[2]);
 
     const QRect third(card.left() + 4, second + line + 3, inner, line);
-    painter.drawText(third, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(lines[3], Qt::ElideRight, inner));
+    DrawLine(painter, third, lines[3]);
 }
 
 void CMonitChartControlBarX::DrawButton(QPainter& painter, const QRect& button, bool hovered, bool enabled,
@@ -253,7 +269,11 @@ void CMonitChartControlBarX::DrawButton(QPainter& painter, const QRect& button, 
     painter.fillRect(button, fill);
     painter.setPen(Color(enabled && hovered ? HighlightFrame : PlainFrame));
     painter.drawRect(button.adjusted(0, 0, -1, -1));
-    const QPixmap image = QIcon::fromTheme(icon).pixmap(16, 16, enabled ? QIcon::Normal : QIcon::Disabled);
+    // A theme's icon is looked up once; the icon keeps its pixmaps.
+    auto found = m_icons.find(icon);
+    if (found == m_icons.end())
+        found = m_icons.emplace(icon, QIcon::fromTheme(icon)).first;
+    const QPixmap image = found->second.pixmap(16, 16, enabled ? QIcon::Normal : QIcon::Disabled);
     const QSize size = image.deviceIndependentSize().toSize();
     painter.drawPixmap(QRect(button.center() - QPoint(size.width() / 2, size.height() / 2), size), image);
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QIcon>
+#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
+
+#include <map>
+#include <string_view>
 
 class CMonitChartData;
 class COscilloAxisY;
@@ -76,6 +81,7 @@ private:
     void LayOutParts();
     void DrawCards(class QPainter& painter);
     void DrawCard(QPainter& painter, const QRect& card, int index);
+    void DrawLine(QPainter& painter, const QRect& box, const QString& text);
     void DrawButton(QPainter& painter, const QRect& button, bool hovered, bool enabled, const char* icon);
     bool Scroll(int by);
     void BringSelectedIntoView();
@@ -96,4 +102,6 @@ private:
     int m_selected = -1;
     bool m_horizontal = false;
     bool m_monitoring = false;
+    std::map<std::string_view, QIcon> m_icons;
+    std::map<QString, QStaticText> m_texts;
 };

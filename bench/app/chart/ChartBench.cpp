@@ -209,9 +209,9 @@ void PaintCurveCards(benchmark::State& state)
     bar.SetHorizontal(true);
     bar.SetChartData(&chart);
     bar.resize(1000, bar.GetPreferredSize().height());
-    bar.show();
+    QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
-        bar.repaint();
+        bar.render(&image);
 }
 BENCHMARK(PaintCurveCards)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
