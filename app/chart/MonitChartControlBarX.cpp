@@ -157,6 +157,8 @@ void CMonitChartControlBarX::paintEvent(QPaintEvent*)
     if (rect().isEmpty())
         return;
     m_selected = Clamp(m_selected);
+    // Curves may have come or gone since the last paint.
+    m_firstShown = Clamp(m_firstShown);
     LayOutParts();
     DrawCards(painter);
     const bool horizontal = m_horizontal;

@@ -497,6 +497,19 @@ TEST(CurveCards, ScrollWhenTheyDoNotFitAndOfferToAddWhileThereIsRoom)
     paint();
     EXPECT_FALSE(bar.IsAddButtonShown());
 
+    // Scrolled to the end, the bar still shows the last card when the curves go.
+    bar.resize(400, bar.height());
+    paint();
+    while (bar.CanScrollForward()) {
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, forward);
+        paint();
+    }
+    EXPECT_GT(bar.FirstShown(), 2);
+    chart.GetCurves().resize(2);
+    paint();
+    EXPECT_EQ(bar.FirstShown(), 1);
+    EXPECT_EQ(bar.HitTest({100, middle}), 1);
+
     chart.GetCurves()[1]->AddPoint({1, 2.5});
     EXPECT_EQ(bar.CardLines(1).back(), "Cur: 3");
     EXPECT_EQ(bar.CardLines(0), QStringList({"[0] Tank 0", "D0", "INT", "Cur: "}));
