@@ -1,5 +1,6 @@
 #include "app/chart/DlgMonitChartAxisPropertiesY.h"
 #include "app/chart/DlgMonitChartExchange.h"
+#include "app/chart/DlgOscDataImportFromPLC.h"
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/MonitChartPane.h"
@@ -70,6 +71,19 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
     AddCurve("X10");
     ASSERT_EQ(pane.ChartData()->GetCurves().size(), 3U);
 
+    // A trace that the PLC logged in D0 to D1000 comes in as a curve of its own, from time 0.
+    for (int number = 0; number <= 1000; ++number)
+        plc.State()->memory.SetWord(QString("D%1").arg(number), number * 2);
+    Answer<CDlgOscDataImportFromPLC>([](CDlgOscDataImportFromPLC& dialog) {
+        Click(*dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    });
+    ClickTool(ChartPaneCommand::AddTraceCurve);
+    ASSERT_EQ(pane.ChartData()->GetCurves().size(), 4U);
+    const COscilloAxisY& trace = *pane.ChartData()->GetCurves()[3];
+    ASSERT_EQ(trace.GetDataLength(), 1001);
+    EXPECT_EQ(trace.GetPoints().back().time, 100'000);
+    EXPECT_EQ(trace.GetPoints().back().value, 2000);
+
     DownloadRunAndMonitor();
     Await("samples of both curves", [&pane] {
         const auto& curves = pane.ChartData()->GetCurves();
@@ -126,7 +140,7 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
     AnswerMessage("imported");
     ClickTool(ChartPaneCommand::OpenChart);
     EXPECT_EQ(Curves(), sampled);
-    EXPECT_EQ(pane.CurveList().GetCount(), 3);
+    EXPECT_EQ(pane.CurveList().GetCount(), 4);
 }
 
 } // namespace
