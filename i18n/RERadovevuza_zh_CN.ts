@@ -55,6 +55,25 @@
     </message>
 </context>
 <context>
+    <name>CAnalogForm</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 设置</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Explains this module (F1)</source>
+        <translation>说明此模块 (F1)</translation>
+    </message>
+</context>
+<context>
     <name>CAutoSaveFields</name>
     <message>
         <source>Save a &amp;backup copy every</source>
@@ -197,6 +216,13 @@ Size: %3</source>
     <message>
         <source>&amp;More Colours...</source>
         <translation>其他颜色(&amp;M)...</translation>
+    </message>
+</context>
+<context>
+    <name>CCommandRouter</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -1340,6 +1366,14 @@ Choose another folder or name.</source>
         <source>Click the picture to take the colour under the pointer as its transparent colour.</source>
         <translation>单击图片，把指针下的颜色设为透明色。</translation>
     </message>
+    <message>
+        <source>Raster pictures (%1)</source>
+        <translation>位图图片 (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
 </context>
 <context>
     <name>CDlgImageManagerNT</name>
@@ -1452,6 +1486,10 @@ Choose another folder or name.</source>
     <message>
         <source>Delete the selected images?</source>
         <translation>要删除选中的图片吗？</translation>
+    </message>
+    <message>
+        <source>Show state %1 of the images</source>
+        <translation>显示图片的状态 %1</translation>
     </message>
 </context>
 <context>
@@ -3952,12 +3990,12 @@ An empty new password removes the protection.</source>
         <translation>对齐</translation>
     </message>
     <message>
-        <source>Snap step (pixels):</source>
-        <translation>对齐步长（像素）:</translation>
+        <source>Snaps to multiples of (pixels):</source>
+        <translation>对齐到以下数值的倍数（像素）：</translation>
     </message>
     <message>
-        <source>Grid mark size (pixels):</source>
-        <translation>网格标记大小（像素）:</translation>
+        <source>Grid point size (pixels):</source>
+        <translation>网格点大小（像素）：</translation>
     </message>
 </context>
 <context>
@@ -4792,6 +4830,10 @@ An empty new password removes the protection.</source>
     <message>
         <source>This program is protected by a password. Enter it under Properties in the project tree.</source>
         <translation>此程序受密码保护。请在工程树中打开其“属性”并输入密码。</translation>
+    </message>
+    <message>
+        <source>The program cannot be changed while it is monitored. End monitoring first (Debug &gt; Monitor, Ctrl+M).</source>
+        <translation>监控期间不能修改程序。请先结束监控（调试 &gt; 监控，Ctrl+M）。</translation>
     </message>
 </context>
 <context>
@@ -6615,20 +6657,8 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>输出值</translation>
     </message>
     <message>
-        <source>&amp;Default</source>
-        <translation>默认值(&amp;D)</translation>
-    </message>
-    <message>
         <source>Leaves every channel of the board unused</source>
         <translation>使板上所有通道不使用</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Explains this module (F1)</source>
-        <translation>说明此模块 (F1)</translation>
     </message>
     <message>
         <source>AD%1</source>
@@ -7242,6 +7272,22 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Set</source>
         <translation>设定</translation>
+    </message>
+    <message>
+        <source>Gives every channel in use its default settings</source>
+        <translation>将每个使用中的通道恢复为默认设置</translation>
+    </message>
+    <message>
+        <source>Channel %1: the sensitivity must lie from %2 to %3.</source>
+        <translation>通道 %1：灵敏度必须在 %2 到 %3 之间。</translation>
+    </message>
+    <message>
+        <source>Channel %1: the full-scale value must lie from %2 to %3.</source>
+        <translation>通道 %1：满量程值必须在 %2 到 %3 之间。</translation>
+    </message>
+    <message>
+        <source>Channel %1: the calibration weight must lie from %2 to %3.</source>
+        <translation>通道 %1：校准重量必须在 %2 到 %3 之间。</translation>
     </message>
 </context>
 <context>
@@ -9670,6 +9716,21 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>&quot;%1&quot; could not be printed. Check the printer or the output file.</source>
         <translation>无法打印“%1”。请检查打印机或输出文件。</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>Not until the operation under way has ended. Ctrl+B cancels a wait for the PLC.</source>
+        <translation>须等正在进行的操作结束。按 Ctrl+B 可取消对 PLC 的等待。</translation>
+    </message>
+    <message>
+        <source>Not while monitoring. End monitoring first (Debug &gt; Monitor, Ctrl+M).</source>
+        <translation>监控期间不可用。请先结束监控（调试 &gt; 监控，Ctrl+M）。</translation>
+    </message>
+    <message>
+        <source>Open or create a project first (File &gt; Open Project, Ctrl+O, or File &gt; New Project, Ctrl+N).</source>
+        <translation>请先打开或新建工程（文件 &gt; 打开工程，Ctrl+O；或 文件 &gt; 新建工程，Ctrl+N）。</translation>
     </message>
 </context>
 <context>

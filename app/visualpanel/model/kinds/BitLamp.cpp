@@ -11,6 +11,7 @@
 CBitLamp::CBitLamp(CContainer* container, int objectId) : TPicturedControl(container, ObjectType::BitLamp, objectId, 2)
 {
     m_boundingBox = m_runtimeRect = {0, 0, 36, 36};
+    m_image.ImageName = CControlShape::DefaultLampImage;
 }
 
 CBitLamp::CBitLamp(const CBitLamp& source, CContainer* container, int objectId)

@@ -16,6 +16,7 @@ CToggleSwitch::CToggleSwitch(CContainer* container, int objectId)
     : TPicturedControl(container, ObjectType::ToggleSwitch, objectId, 2)
 {
     m_boundingBox = m_runtimeRect = {0, 0, 112, 32};
+    m_image.ImageName = CControlShape::DefaultSwitchImage;
     m_labels.UseLabel = true;
     for (int i = 0; i < 2; ++i)
         m_labels.GetItem(i)->Content = QString("TS%1").arg(objectId);

@@ -13,6 +13,7 @@ CWordLamp::CWordLamp(CContainer* container, int objectId)
     : TPicturedControl(container, ObjectType::WordLamp, objectId, MaxStates)
 {
     m_boundingBox = m_runtimeRect = {0, 0, 36, 36};
+    m_image.ImageName = CControlShape::DefaultMultiStateImage;
 }
 
 CWordLamp::CWordLamp(const CWordLamp& source, CContainer* container, int objectId)

@@ -9,6 +9,7 @@
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
 #include "app/visualpanel/model/kinds/Translate.h"
 #include "app/visualpanel/model/kinds/WordLamp.h"
+#include "datamodel/core/panel/VisualPanelResourceManager.h"
 #include "tests/app/visualpanel/model/KindFixture.h"
 
 namespace {
@@ -118,6 +119,81 @@ TEST_F(EveryKindTest, OlderDocumentsAreSavedInTheCurrentKeys)
     EXPECT_TRUE(saved.contains("<ReadElementTag>D10:INT</ReadElementTag>"));
     EXPECT_FALSE(saved.contains("ReadAddress"));
     EXPECT_TRUE(saved.contains("<PositionMode>Proportion</PositionMode>\n\t\t\t<ProportionMax>1000</ProportionMax>"));
+}
+
+/// A new lamp or switch, drawn in run mode with the program's own libraries, as the user first sees it.
+struct NewPicturedObjectTest : KindTest
+{
+    NewPicturedObjectTest()
+    {
+        for (const auto& library : shipped.GetLibraries()) {
+            for (const auto& [index, image] : library->GetImages())
+                container.images[image.GetFullName()] = image;
+        }
+    }
+
+    /// The pixels of the object's picture, without its labels, in each state that the word `values` select.
+    std::vector<int> InkOfEachState(ObjectType type, const QString& tag, const QStringList& values)
+    {
+        std::unique_ptr<CControl> object = panel.CreateObject(type, panel.FindFreeObjectID());
+        auto* pictured = dynamic_cast<CBitLamp*>(object.get());
+        auto* word = dynamic_cast<CWordLamp*>(object.get());
+        auto* button = dynamic_cast<CToggleSwitch*>(object.get());
+        (pictured ? pictured->GetLabels() : word ? word->GetLabels() : button->GetLabels()).UseLabel = false;
+        (pictured ? pictured->ReadElementTag : word ? word->ReadElementTag : button->ReadElementTag) = tag;
+        object->SetBoundingBox({20, 20, 100, 80}, true);
+        object->ResetRuntimeState();
+        std::vector<int> ink;
+        for (const QString& value : values) {
+            container.values[tag] = value;
+            object->UpdateRuntimeState();
+            object->OnTimerTick(0);
+            ink.push_back(Inked(Draw(*object), {20, 20, 100, 80}));
+        }
+        return ink;
+    }
+
+    CVisualPanelResourceManager shipped;
+    CVisualPanelCtx panel{&container};
+};
+
+TEST_F(NewPicturedObjectTest, ALampOrSwitchShowsAPictureInEachStateFromTheStart)
+{
+    struct Case
+    {
+        ObjectType type;
+        const char* tag;
+        QStringList values;
+    };
+    const Case cases[] = {
+        {ObjectType::BitLamp, "M0", {"OFF", "ON"}},
+        {ObjectType::ToggleSwitch, "M1", {"OFF", "ON"}},
+        {ObjectType::WordLamp, "D0", {"0", "1", "2", "3"}},
+    };
+    ASSERT_FALSE(container.images.empty()) << "the program's libraries lie beside it";
+    for (const Case& c : cases) {
+        const std::vector<int> ink = InkOfEachState(c.type, c.tag, c.values);
+        for (size_t state = 0; state < ink.size(); ++state)
+            EXPECT_GT(ink[state], 200) << int(c.type) << " state " << state;
+    }
+}
+
+TEST_F(NewPicturedObjectTest, ALoadedObjectKeepsThePictureItsFileNames)
+{
+    CBitLamp fresh(&container, 1);
+    EXPECT_EQ(fresh.GetImage().ImageName, "System\\Lamps\\0");
+    const QString saved =
+        SavedItem([&](CXmlStorer& storer) { fresh.SaveXml(storer); }).remove("<item>\n").remove("</item>\n");
+    ASSERT_TRUE(saved.contains("<ImageName>System\\Lamps\\0</ImageName>"));
+
+    const std::pair<QString, QString> files[] = {
+        {"System\\Lamps\\0", ""}, {"<ImageName>System\\Lamps\\0</ImageName>", ""}, {"Lamps\\0", "Mine\\4"}};
+    for (const auto& [from, to] : files) {
+        tagLoadedItem item(QString(saved).replace(from, to));
+        CBitLamp loaded(&container, 1);
+        ASSERT_TRUE(loaded.LoadXml(item.loader));
+        EXPECT_EQ(loaded.GetImage().ImageName, from.startsWith("Lamps") ? "System\\Mine\\4" : "") << from.toStdString();
+    }
 }
 
 } // namespace

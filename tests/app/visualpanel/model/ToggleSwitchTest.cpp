@@ -190,7 +190,7 @@ TEST_F(ToggleSwitchTest, StoresItsKeysAndStartsWithItsNumberOnBothLabels)
                                 "\t<WriteElementTag>M2:BOOL</WriteElementTag>\n"
                                 "\t<WriteWhenReleaseButton>false</WriteWhenReleaseButton>\n"
                                 "\t<SwitchStyle>Momentary</SwitchStyle>\n"
-                                "\t<ImageName />\n"
+                                "\t<ImageName>System\\Switches\\0</ImageName>\n"
                                 "\t<UseLabel>true</UseLabel>\n"
                                 "\t<Label0>\n"))
         << keys.toStdString();
