@@ -340,14 +340,22 @@ Size: %3</source>
     </message>
 </context>
 <context>
-    <name>CCurveListBar</name>
+    <name>CCurveStyleFields</name>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>Choose the colour of the curve</source>
+        <translation>选择曲线的颜色</translation>
     </message>
     <message>
-        <source>%1: %2, %3</source>
-        <translation>%1：%2，%3</translation>
+        <source>Curve Colour</source>
+        <translation>曲线颜色</translation>
+    </message>
+    <message>
+        <source>&amp;Decimals (REAL):</source>
+        <translation>小数位数 (REAL)(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Mean of the last (samples):</source>
+        <translation>平均值取最近(个采样)(&amp;M):</translation>
     </message>
 </context>
 <context>
@@ -1888,14 +1896,6 @@ Choose another folder or name.</source>
         <translation>曲线属性</translation>
     </message>
     <message>
-        <source>Curve Colour</source>
-        <translation>曲线颜色</translation>
-    </message>
-    <message>
-        <source>Choose the colour of the curve</source>
-        <translation>选择曲线的颜色</translation>
-    </message>
-    <message>
         <source>&amp;Title:</source>
         <translation>标题(&amp;T):</translation>
     </message>
@@ -1906,14 +1906,6 @@ Choose another folder or name.</source>
     <message>
         <source>Data &amp;type:</source>
         <translation>数据类型(&amp;Y):</translation>
-    </message>
-    <message>
-        <source>&amp;Decimals (REAL):</source>
-        <translation>小数位数 (REAL)(&amp;D):</translation>
-    </message>
-    <message>
-        <source>&amp;Mean of the last (samples):</source>
-        <translation>平均值取最近(个采样)(&amp;M):</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
@@ -2333,6 +2325,77 @@ Choose another folder or name.</source>
     <message>
         <source>Enter a column from %1 to %2.</source>
         <translation>请输入 %1 至 %2 之间的列号。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgOscDataImportFromPLC</name>
+    <message>
+        <source>Import Trace from PLC</source>
+        <translation>从 PLC 导入跟踪数据</translation>
+    </message>
+    <message>
+        <source>&amp;Read from PLC</source>
+        <translation>从 PLC 读取(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Register ranges, read one after another. Double-click a bar to add a range after it, a number to change it; drag a bar off the ruler to remove it.</source>
+        <translation>寄存器范围，依次读取。双击一段横条可在其后添加范围，双击数字可修改它；把横条拖离标尺可删除该范围。</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>标题(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>元件：</translation>
+    </message>
+    <message>
+        <source>Data &amp;type:</source>
+        <translation>数据类型(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>&amp;Logging interval (ms):</source>
+        <translation>记录间隔(毫秒)(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>颜色(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Range %1 (D%2 to D%3)</source>
+        <translation>范围 %1 (D%2 至 D%3)</translation>
+    </message>
+    <message>
+        <source>%1 must start at D0 or later and end at or after its start.</source>
+        <translation>%1 必须从 D0 或之后开始，且结束不早于其开始。</translation>
+    </message>
+    <message>
+        <source>%1 reaches past D%2, the last register of this PLC.</source>
+        <translation>%1 超出了本 PLC 的最后一个寄存器 D%2。</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least two registers.</source>
+        <translation>%1 必须至少包含两个寄存器。</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least two 32-bit values: from its start to its end is an even number of at least 2 registers.</source>
+        <translation>%1 必须至少包含两个 32 位数值：从开始到结束的寄存器差必须是不小于 2 的偶数。</translation>
+    </message>
+    <message>
+        <source>%1 overlaps the range D%2 to D%3.</source>
+        <translation>%1 与范围 D%2 至 D%3 重叠。</translation>
+    </message>
+    <message>
+        <source>Choose the data type of the logged values: WORD, INT, DWORD, DINT or REAL.</source>
+        <translation>请选择所记录数值的数据类型：WORD、INT、DWORD、DINT 或 REAL。</translation>
+    </message>
+    <message>
+        <source>The logging interval must lie between %1 and %2 ms.</source>
+        <translation>记录间隔必须在 %1 到 %2 毫秒之间。</translation>
+    </message>
+    <message>
+        <source>Reading D%1 to D%2 from the PLC failed (result %3). The curve keeps the %4 values read before.</source>
+        <translation>从 PLC 读取 D%1 至 D%2 失败(结果 %3)。曲线保留此前读到的 %4 个数值。</translation>
     </message>
 </context>
 <context>
@@ -5502,6 +5565,13 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CMonitChartControlBarX</name>
+    <message>
+        <source>Cur: %1</source>
+        <translation>当前: %1</translation>
+    </message>
+</context>
+<context>
     <name>CMonitChartFile</name>
     <message>
         <source>Bad Time data at %1 !</source>
@@ -7796,6 +7866,25 @@ Your changes are still here. Save again, or save the project in another folder.<
     </message>
 </context>
 <context>
+    <name>CQMCFieldSelector</name>
+    <message>
+        <source>First Register</source>
+        <translation>首个寄存器</translation>
+    </message>
+    <message>
+        <source>First D register of range %1:</source>
+        <translation>范围 %1 的首个 D 寄存器:</translation>
+    </message>
+    <message>
+        <source>Last Register</source>
+        <translation>最后寄存器</translation>
+    </message>
+    <message>
+        <source>Last D register of range %1:</source>
+        <translation>范围 %1 的最后一个 D 寄存器:</translation>
+    </message>
+</context>
+<context>
     <name>CRangeField</name>
     <message>
         <source>Enter a whole number from %1 to %2.</source>
@@ -9803,6 +9892,10 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>&amp;Write Value...</source>
         <translation>写入值(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Add Curve from PLC T&amp;race...</source>
+        <translation>从 PLC 跟踪数据添加曲线(&amp;R)...</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,11 @@
 #include "app/chart/MonitChartCommands.h"
 
-#include "app/chart/CurveListBar.h"
 #include "app/chart/DlgMonitChartAxisPropertiesX.h"
 #include "app/chart/DlgMonitChartAxisPropertiesY.h"
 #include "app/chart/DlgMonitChartExchange.h"
 #include "app/chart/DlgMonitChartWriteElementValue.h"
+#include "app/chart/DlgOscDataImportFromPLC.h"
+#include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/MonitChartPane.h"
 #include "app/chart/OscilloChart.h"
 #include "app/framework/controls/WaitCursor.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QToolBar>
 
 namespace {
@@ -43,6 +45,7 @@ constexpr tagCommandInfo Rows[] = {
     {MoveCurveDown, QT_TRANSLATE_NOOP("Command", "Move Curve Do&wn"), "go-down"},
     {MoveCurveUp, QT_TRANSLATE_NOOP("Command", "Move Curve &Up"), "go-up"},
     {AddCurve, QT_TRANSLATE_NOOP("Command", "&Add Curve..."), "list-add"},
+    {AddTraceCurve, QT_TRANSLATE_NOOP("Command", "Add Curve from PLC T&race..."), "document-import"},
     {WriteElement, QT_TRANSLATE_NOOP("Command", "&Write Value..."), "document-edit"},
 };
 
@@ -92,7 +95,9 @@ void CMonitChartPane::AddPaneCommands()
     AddCommand(
         Cmd::DeleteCurve, [this] { DeleteCurve(); }, selected);
     AddCommand(
-        Cmd::AddCurve, [this] { AddCurve(); }, room);
+        Cmd::AddCurve, [this] { AddCurve(false); }, room);
+    AddCommand(
+        Cmd::AddTraceCurve, [this] { AddCurve(true); }, [=] { return room() && offline(); });
     AddCommand(
         Cmd::TimeAxis, [this] { EditTimeAxis(); }, has);
     AddCommand(
@@ -141,16 +146,19 @@ void CMonitChartPane::AddPaneCommands()
     AddCommand(
         Command::WriteOff, [this] { WriteSelected("OFF"); }, [=] { return writable() && isBool(); });
     AddCommand(
+        Command::WriteRisingEdge, [this] { WriteEdgeToSelected(1); }, [=] { return writable() && isBool(); });
+    AddCommand(
+        Command::WriteFallingEdge, [this] { WriteEdgeToSelected(2); }, [=] { return writable() && isBool(); });
+    AddCommand(
         Cmd::WriteElement, [this] { OpenWriteDialog(false); }, writable);
     AddCommand(
         Command::Force, [this] { OpenWriteDialog(true); }, [=, this] { return online() && CanWriteSelected(true); });
 
-    for (const Command command : {Cmd::AddCurve,      Cmd::EditCurve,         Cmd::TimeAxis,        Cmd::DeleteCurve,
-                                  Cmd::MoveCurveUp,   Cmd::MoveCurveDown,     Command::Separator,   Cmd::Pause,
-                                  Cmd::FollowNow,     Cmd::ClearSamples,      Cmd::ResetStatistics, Command::Separator,
-                                  Cmd::WriteElement,  Command::Force,         Command::WriteOn,     Command::WriteOff,
-                                  Command::FreeForce, Command::FreeAllForces, Command::Separator,   Cmd::SaveChart,
-                                  Cmd::OpenChart}) {
+    for (const Command command :
+         {Cmd::AddCurve,      Cmd::AddTraceCurve,     Cmd::EditCurve,     Cmd::TimeAxis,     Cmd::DeleteCurve,
+          Cmd::MoveCurveUp,   Cmd::MoveCurveDown,     Command::Separator, Cmd::Pause,        Cmd::FollowNow,
+          Cmd::ClearSamples,  Cmd::ResetStatistics,   Command::Separator, Cmd::WriteElement, Command::Force,
+          Command::FreeForce, Command::FreeAllForces, Command::Separator, Cmd::SaveChart,    Cmd::OpenChart}) {
         if (command == Command::Separator)
             m_toolBar->addSeparator();
         else if (QAction* action = m_services.commands.Action(command))
@@ -160,11 +168,7 @@ void CMonitChartPane::AddPaneCommands()
 
 int CMonitChartPane::Selected() const
 {
-    if (!m_data)
-        return -1;
-    const auto& curves = m_data->GetCurves();
-    const auto active = std::ranges::find_if(curves, [](const auto& curve) { return curve->active; });
-    return active == curves.end() ? -1 : int(active - curves.begin());
+    return m_data ? m_curveList->GetSelectedIndex() : -1;
 }
 
 COscilloAxisY* CMonitChartPane::SelectedCurve() const
@@ -193,14 +197,32 @@ bool CMonitChartPane::CanWriteSelected(bool force) const
     return curve && !IsReadOnly(curve->elementName) && g_fCanForceOrWrite(AddressOf(curve->elementName), force, 0);
 }
 
+// The writes of ON, OFF and edges have no room on the tool bar: they are in the menu of the cards and in the Debug
+// menu, which reach the pane while it has the focus.
+void CMonitChartPane::ShowCurveMenu(QPoint position)
+{
+    namespace Cmd = ChartPaneCommand;
+    using enum Command;
+    if (m_monitoring)
+        m_services.commands.ShowMenu(*this, position,
+                                     {Cmd::WriteElement, Force, WriteOn, WriteOff, WriteRisingEdge, WriteFallingEdge,
+                                      FreeForce, FreeAllForces, Separator, Cmd::Pause, Cmd::FollowNow, Separator,
+                                      Cmd::EditCurve, Cmd::AddCurve});
+    else
+        m_services.commands.ShowMenu(*this, position,
+                                     {Cmd::AddCurve, Cmd::AddTraceCurve, Cmd::EditCurve, Cmd::DeleteCurve, Separator,
+                                      Cmd::MoveCurveUp, Cmd::MoveCurveDown, Separator, Cmd::ClearSamples,
+                                      Cmd::ResetStatistics, Separator, Cmd::SaveChart, Cmd::OpenChart});
+}
+
 void CMonitChartPane::Select(int index)
 {
-    m_curveList->SelectCurve(index);
+    m_curveList->SetSelectedIndex(index);
     OnSelectionChanged(index);
     Refresh(true, true);
 }
 
-void CMonitChartPane::AddCurve()
+void CMonitChartPane::AddCurve(bool fromTrace)
 {
     auto curve = std::make_unique<COscilloAxisY>();
     curve->dataType = DataType::Int;
@@ -215,15 +237,35 @@ void CMonitChartPane::AddCurve()
         return std::ranges::count_if(curves, [color](const auto& other) { return other->color.value == color; });
     };
     curve->color = tagColor{*std::ranges::min_element(Palette, {}, uses)};
-    const bool accepted =
-        CDlgMonitChartAxisPropertiesY(*curve, m_services.module.GetDataCenter(), this).exec() == QDialog::Accepted;
+    // A trace is read with the events running: the pane may close meanwhile.
+    const QPointer<CMonitChartPane> alive(this);
+    const bool accepted = (fromTrace ? ImportTrace(*curve) : EditNewCurve(*curve));
+    if (!alive)
+        return;
     ShowPane();
-    if (!accepted)
+    if (!accepted || !m_data || m_data->GetCurves().size() >= MaxCurves)
         return;
     m_data->GetCurves().push_back(std::move(curve));
     Select(int(m_data->GetCurves().size()) - 1);
     MarkModified();
     RequestWatchListRebuild();
+}
+
+bool CMonitChartPane::EditNewCurve(COscilloAxisY& curve)
+{
+    return CDlgMonitChartAxisPropertiesY(curve, m_services.module.GetDataCenter(), this).exec() == QDialog::Accepted;
+}
+
+bool CMonitChartPane::ImportTrace(COscilloAxisY& curve)
+{
+    const CXMLHDSetQueryer* hardware = m_services.module.GetHDSetQueryer();
+    const int lastRegister = hardware ? hardware->GetAddressLimitByName(u"D").Last : -1;
+    auto* dialog =
+        new CDlgOscDataImportFromPLC(curve, m_services.module.GetDataCenter(), lastRegister, m_services.link, this);
+    const QPointer<CDlgOscDataImportFromPLC> open(dialog);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    delete open.data();
+    return accepted;
 }
 
 void CMonitChartPane::EditCurve()
@@ -314,6 +356,17 @@ void CMonitChartPane::WriteSelected(const QString& value)
     m_services.monitor.WriteElements(request);
 }
 
+void CMonitChartPane::WriteEdgeToSelected(quint32 edge)
+{
+    const COscilloAxisY* curve = SelectedCurve();
+    if (!curve)
+        return;
+    const __PLC_WriteElementEdge_In_struct request{edge,
+                                                   {PlcAddressOf(curve->elementName), ToLinkType(curve->dataType)}};
+    // The PLC's answer to an edge is not reported. The pane may be gone when the call returns.
+    m_services.link.WriteElementEdge(request);
+}
+
 void CMonitChartPane::OpenWriteDialog(bool force)
 {
     const COscilloAxisY* curve = SelectedCurve();
@@ -375,6 +428,7 @@ void CMonitChartPane::ImportChart()
     std::swap(m_data->GetCurves(), read.GetCurves());
     m_chart->SetChartData(m_data.get());
     m_curveList->SetChartData(m_data.get());
+    SyncSelection();
     Refresh(true, true);
     MarkModified();
     RequestWatchListRebuild();

@@ -10,6 +10,7 @@ inline constexpr Command DeleteCurve{10044};
 inline constexpr Command EditCurve{10062};
 inline constexpr Command TimeAxis{10063};
 inline constexpr Command ResetStatistics{10068};
+inline constexpr Command AddTraceCurve{10071};
 inline constexpr Command FollowNow{10073};
 inline constexpr Command Pause{10108};
 inline constexpr Command SaveChart{10136};

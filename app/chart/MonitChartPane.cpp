@@ -1,7 +1,7 @@
 #include "app/chart/MonitChartPane.h"
 
-#include "app/chart/CurveListBar.h"
 #include "app/chart/MonitChartCommands.h"
+#include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/OscilloChart.h"
 #include "app/services/Services.h"
 #include "app/services/commands/CommandRouter.h"
@@ -39,8 +39,11 @@ CMonitChartPane::CMonitChartPane(int fileId, const std::shared_ptr<CProFileData>
         if (!m_paused && m_followNow)
             FollowNow();
     });
-    connect(this, &CQLDockablePane::showingChanged, this,
-            [this](bool showing) { SetMonitorMode(showing && m_data && m_services.state.IsMonitoring()); });
+    connect(this, &CQLDockablePane::showingChanged, this, [this](bool showing) {
+        // A move into a document tab or out of one changes where the tool bar goes.
+        LayOut(m_content->size());
+        SetMonitorMode(showing && m_data && m_services.state.IsMonitoring());
+    });
     m_eventSlot.Connect();
     CMonitChartPane::SetMonitorMode(m_data && services.state.IsMonitoring());
 }
@@ -61,13 +64,21 @@ void CMonitChartPane::BuildContent()
     m_toolBar = new QToolBar(m_content);
     m_toolBar->setObjectName("chartToolBar");
     m_toolBar->setIconSize({16, 16});
-    m_curveList = new CCurveListBar(m_content);
+    m_curveList = new CMonitChartControlBarX(m_content);
     m_chart->SetChartData(m_data.get());
     m_curveList->SetChartData(m_data.get());
     m_chart->SetFollowNow(false);
 
-    connect(m_curveList, &CCurveListBar::curveSelected, this, &CMonitChartPane::OnSelectionChanged);
-    connect(m_curveList, &CCurveListBar::curveActivated, this, [this](int) { EditCurve(); });
+    SyncSelection();
+    connect(m_curveList, &CMonitChartControlBarX::selectionChanged, this, &CMonitChartPane::OnSelectionChanged);
+    // The bar's requests run after its mouse event, as commands whose rules still hold.
+    const auto runLater = [this](Command command) {
+        QMetaObject::invokeMethod(
+            this, [this, command] { ExecuteCommand(command); }, Qt::QueuedConnection);
+    };
+    connect(m_curveList, &CMonitChartControlBarX::editRequested, this, [=] { runLater(ChartPaneCommand::EditCurve); });
+    connect(m_curveList, &CMonitChartControlBarX::addRequested, this, [=] { runLater(ChartPaneCommand::AddCurve); });
+    connect(m_curveList, &CMonitChartControlBarX::contextMenuRequested, this, &CMonitChartPane::ShowCurveMenu);
     connect(m_chart, &COscilloChart::dataChanged, this, &CMonitChartPane::OnChartChanged);
     m_content->installEventFilter(this);
     setWidget(m_content);
@@ -90,14 +101,21 @@ void CMonitChartPane::LayOut(QSize size)
     const int bar = m_toolBar->sizeHint().height();
     const bool tall = double(height - bar - 1) / width > TallRatio;
     m_curveList->SetHorizontal(tall);
-    QSize list = m_curveList->sizeHint();
+    m_curveList->SetMonitorMode(m_monitoring);
+    QSize list = m_curveList->GetPreferredSize();
     if (width < 440 && height < 280)
         list = {0, 0};
     m_curveList->setVisible(!list.isEmpty());
     m_toolBar->setGeometry(0, 0, width, bar);
     if (tall) {
         const int chart = std::max(height - list.height() - bar - 2, 0);
-        m_chart->setGeometry(0, bar + 1, width, chart);
+        // As a document tab the tool bar sits between the plot and its curves.
+        if (IsTabbedDocument()) {
+            m_chart->setGeometry(0, 0, width, chart);
+            m_toolBar->setGeometry(0, chart + 1, width, bar);
+        } else {
+            m_chart->setGeometry(0, bar + 1, width, chart);
+        }
         m_curveList->setGeometry(0, bar + chart + 2, width, list.height());
     } else {
         const int below = std::max(height - bar - 1, 0);
@@ -106,8 +124,10 @@ void CMonitChartPane::LayOut(QSize size)
         m_curveList->setGeometry(chart + 1, bar + 1, list.width(), below);
     }
     // Buttons show their texts as the pane grows wide enough for them.
-    const std::pair<Command, int> texts[] = {
-        {ChartPaneCommand::TimeAxis, 700}, {ChartPaneCommand::AddCurve, 780}, {ChartPaneCommand::DeleteCurve, 940}};
+    const std::pair<Command, int> texts[] = {{ChartPaneCommand::TimeAxis, 700},
+                                             {ChartPaneCommand::AddCurve, 780},
+                                             {ChartPaneCommand::AddTraceCurve, 860},
+                                             {ChartPaneCommand::DeleteCurve, 940}};
     for (const auto& [command, least] : texts) {
         if (auto* button = m_toolBar->widgetForAction(m_services.commands.Action(command)))
             static_cast<QToolButton*>(button)->setToolButtonStyle(width > least ? Qt::ToolButtonTextBesideIcon
@@ -120,6 +140,7 @@ void CMonitChartPane::SetMonitorMode(bool monitoring)
     if (std::exchange(m_monitoring, monitoring) == monitoring)
         return;
     m_chart->SetMonitorMode(monitoring);
+    m_curveList->SetMonitorMode(monitoring);
     RequestWatchListRebuild();
     if (monitoring)
         StartSampling();
@@ -237,7 +258,7 @@ void CMonitChartPane::Refresh(bool chart, bool list)
     if (chart)
         m_chart->RequestRepaint(true);
     if (list)
-        m_curveList->Refresh();
+        m_curveList->RequestRepaint();
 }
 
 void CMonitChartPane::RebuildWatchList()
@@ -257,13 +278,23 @@ void CMonitChartPane::RebuildWatchList()
     m_services.monitor.SetMonitorElements(this, elements);
 }
 
+void CMonitChartPane::SyncSelection()
+{
+    if (!m_data)
+        return;
+    const auto& curves = m_data->GetCurves();
+    const auto active = std::ranges::find_if(curves, [](const auto& curve) { return curve->active; });
+    if (active != curves.end())
+        m_curveList->SetSelectedIndex(int(active - curves.begin()));
+}
+
 void CMonitChartPane::OnSelectionChanged(int index)
 {
     if (!m_data)
         return;
     for (int i = 0; const auto& curve : m_data->GetCurves())
         curve->active = i++ == index;
-    Refresh(true, false);
+    Refresh(true, true);
 }
 
 void CMonitChartPane::OnChartChanged(bool modified)

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class CCurveListBar;
+class CMonitChartControlBarX;
 class CMonitChartData;
 class CProFileData;
 class COscilloAxisY;
@@ -37,7 +37,7 @@ public:
     bool IsPaused() const { return m_paused; }
     bool IsFollowingNow() const { return m_followNow; }
     COscilloChart& Chart() const { return *m_chart; }
-    CCurveListBar& CurveList() const { return *m_curveList; }
+    CMonitChartControlBarX& CurveList() const { return *m_curveList; }
     CMonitChartData* ChartData() const { return m_data.get(); }
 
     /// One tick of sampling, as the timer takes it.
@@ -61,7 +61,10 @@ private:
     void ClipToHistory(qint64 threshold);
     std::optional<double> SampleOf(const COscilloAxisY& curve) const;
     void Refresh(bool chart, bool list);
+    /// The bar selects the active curve of data it is given.
+    void SyncSelection();
     void OnSelectionChanged(int index);
+    void ShowCurveMenu(QPoint position);
     void OnChartChanged(bool modified);
     void MarkModified();
 
@@ -71,7 +74,9 @@ private:
     COscilloAxisY* SelectedCurve() const;
     bool IsReadOnly(const QString& element) const;
     bool CanWriteSelected(bool force) const;
-    void AddCurve();
+    void AddCurve(bool fromTrace);
+    bool EditNewCurve(COscilloAxisY& curve);
+    bool ImportTrace(COscilloAxisY& curve);
     void EditCurve();
     void EditTimeAxis();
     void DeleteCurve();
@@ -79,6 +84,7 @@ private:
     void Select(int index);
     void ClearSamples();
     void WriteSelected(const QString& value);
+    void WriteEdgeToSelected(quint32 edge);
     void OpenWriteDialog(bool force);
     void FreeSelectedForce();
     void ExportChart();
@@ -88,7 +94,7 @@ private:
     const std::shared_ptr<CMonitChartData> m_data;
     COscilloChart* m_chart = nullptr;
     QToolBar* m_toolBar = nullptr;
-    CCurveListBar* m_curveList = nullptr;
+    CMonitChartControlBarX* m_curveList = nullptr;
     QWidget* m_content = nullptr;
     QTimer m_sampleTimer;
     QTimer m_followTimer;

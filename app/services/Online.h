@@ -75,6 +75,14 @@ public:
     virtual std::optional<QString> GetUploadPassword() const = 0;
     virtual void RememberUploadPassword(const QString& password) = 0;
 
+    // These wait for the PLC with the events running: a window that calls them may have closed when they return.
+    /// Sends an edge to one element (__PLC_WriteElementEdge_In_struct).
+    virtual __EnumCommResult WriteElementEdge(const __PLC_WriteElementEdge_In_struct& request) = 0;
+    /// Makes the elements the PLC's watch list and reads their values, in the same order. Monitoring uses that list
+    /// too: call it only while the PLC is not monitored.
+    virtual __EnumCommResult ReadWatchElements(const std::vector<__PLC_Element_struct>& elements,
+                                               __PLC_ReadWatchElements_Out_struct& reply) = 0;
+
     /// Files the outcome of an operation in the output pane.
     virtual void ReportCommResult(__EnumCommResult result, const QString& operation,
                                   const QStringList& details = {}) = 0;

@@ -1,16 +1,20 @@
-#include "app/chart/CurveListBar.h"
 #include "app/chart/DlgMonitChartAxisPropertiesY.h"
 #include "app/chart/DlgMonitChartExchange.h"
+#include "app/chart/DlgOscDataImportFromPLC.h"
 #include "app/chart/MonitChartCommands.h"
+#include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/MonitChartPane.h"
+#include "app/chart/OscilloChart.h"
 #include "datamodel/core/chart/MonitChartData.h"
 #include "platform/Language.h"
 #include "tests/journeys/Journey.h"
 
 #include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace {
 
@@ -67,6 +71,19 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
     AddCurve("X10");
     ASSERT_EQ(pane.ChartData()->GetCurves().size(), 3U);
 
+    // A trace that the PLC logged in D0 to D1000 comes in as a curve of its own, from time 0.
+    for (int number = 0; number <= 1000; ++number)
+        plc.State()->memory.SetWord(QString("D%1").arg(number), number * 2);
+    Answer<CDlgOscDataImportFromPLC>([](CDlgOscDataImportFromPLC& dialog) {
+        Click(*dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    });
+    ClickTool(ChartPaneCommand::AddTraceCurve);
+    ASSERT_EQ(pane.ChartData()->GetCurves().size(), 4U);
+    const COscilloAxisY& trace = *pane.ChartData()->GetCurves()[3];
+    ASSERT_EQ(trace.GetDataLength(), 1001);
+    EXPECT_EQ(trace.GetPoints().back().time, 100'000);
+    EXPECT_EQ(trace.GetPoints().back().value, 2000);
+
     DownloadRunAndMonitor();
     Await("samples of both curves", [&pane] {
         const auto& curves = pane.ChartData()->GetCurves();
@@ -80,6 +97,24 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
     app.Frame().resizeDocks({&pane}, {1000}, Qt::Horizontal);
     Settle();
     SaveScreenshot(app.Frame(), "monitor-chart-docked");
+    // As a document tab the tool bar lies between the plot and the cards under it.
+    emit pane.tabbedDocumentRequested();
+    Settle();
+    for (QDockWidget* dock : app.Frame().findChildren<QDockWidget*>()) {
+        if (app.Frame().dockWidgetArea(dock) == Qt::BottomDockWidgetArea && dock->isVisible())
+            app.Frame().resizeDocks({dock}, {90}, Qt::Vertical);
+    }
+    app.Frame().resize(1100, 900);
+    Settle();
+    ASSERT_TRUE(pane.IsTabbedDocument());
+    const auto* tools = pane.Content()->findChild<QToolBar*>("chartToolBar");
+    ASSERT_TRUE(tools);
+    if (pane.CurveList().IsHorizontal()) {
+        EXPECT_GT(tools->y(), pane.Chart().y());
+    }
+    SaveScreenshot(app.Frame(), "monitor-chart-tabbed");
+    ASSERT_TRUE(app.Services().commands.Execute(DockPane));
+    Settle();
     ClickTool(Monitor);
     Await("the end of sampling", [&pane] { return !pane.IsSampling(); });
     pane.ShowPane();
@@ -105,7 +140,7 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
     AnswerMessage("imported");
     ClickTool(ChartPaneCommand::OpenChart);
     EXPECT_EQ(Curves(), sampled);
-    EXPECT_EQ(pane.CurveList().count(), 3);
+    EXPECT_EQ(pane.CurveList().GetCount(), 4);
 }
 
 } // namespace

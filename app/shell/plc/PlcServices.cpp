@@ -76,6 +76,23 @@ void CPlcServices::RememberUploadPassword(const QString& password)
     m_access.RememberPassword(PlcCommand::VerifyUploadPassword, password);
 }
 
+__EnumCommResult CPlcServices::WriteElementEdge(const __PLC_WriteElementEdge_In_struct& request)
+{
+    const auto hold = m_control.HoldPolling();
+    return CCommInterface::PLC_WriteElementEdge(false, 0, PlcAttempts, 500, nullptr, &request);
+}
+
+__EnumCommResult CPlcServices::ReadWatchElements(const std::vector<__PLC_Element_struct>& elements,
+                                                 __PLC_ReadWatchElements_Out_struct& reply)
+{
+    const auto hold = m_control.HoldPolling();
+    const __PLC_WriteWatchElements_In_struct list{.elements = elements};
+    const __EnumCommResult written = CCommInterface::PLC_WriteWatchElements(false, 0, PlcAttempts, 500, nullptr, &list);
+    if (written != __EnumCommResult::Done)
+        return written;
+    return CCommInterface::PLC_ReadWatchElements(false, 0, PlcAttempts, 500, nullptr, &reply);
+}
+
 void CPlcServices::ReportCommResult(__EnumCommResult result, const QString& operation, const QStringList& details)
 {
     AddCommMessage(result, operation, details);

@@ -39,6 +39,9 @@ public:
     bool VerifyPLCPassword() override { return m_access.VerifyPLCPassword(); }
     std::optional<QString> GetUploadPassword() const override;
     void RememberUploadPassword(const QString& password) override;
+    __EnumCommResult WriteElementEdge(const __PLC_WriteElementEdge_In_struct& request) override;
+    __EnumCommResult ReadWatchElements(const std::vector<__PLC_Element_struct>& elements,
+                                       __PLC_ReadWatchElements_Out_struct& reply) override;
     void ReportCommResult(__EnumCommResult result, const QString& operation, const QStringList& details = {}) override;
 
 signals:

@@ -1,4 +1,4 @@
-#include "app/chart/CurveListBar.h"
+#include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/MonitChartPane.h"
 #include "app/chart/OscilloChart.h"
 #include "app/chart/Oscilloscope.h"
@@ -194,5 +194,25 @@ void SampleTick(benchmark::State& state)
     state.counters["curves"] = 16;
 }
 BENCHMARK(SampleTick)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// One paint of the curve cards, of which the ticks cause at most one every 24 ms.
+void PaintCurveCards(benchmark::State& state)
+{
+    CMonitChartData chart;
+    chart.Clear();
+    for (int index = 0; index < CMonitChartControlBarX::MostCurves; ++index) {
+        COscilloAxisY& curve = chart.AddCurve();
+        curve.CopyWithoutData({.name = QString("Tank %1").arg(index), .elementName = QString("D%1").arg(index)});
+        curve.AddPoint({1, index * 1.5});
+    }
+    CMonitChartControlBarX bar;
+    bar.SetHorizontal(true);
+    bar.SetChartData(&chart);
+    bar.resize(1000, bar.GetPreferredSize().height());
+    QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        bar.render(&image);
+}
+BENCHMARK(PaintCurveCards)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "app/chart/DlgMonitChartAxisPropertiesY.h"
 #include "app/chart/DlgMonitChartTimeDescription.h"
+#include "app/chart/DlgOscDataImportFromPLC.h"
 #include "datamodel/core/chart/OscilloAxisX.h"
 #include "datamodel/core/chart/OscilloAxisY.h"
 #include "platform/Language.h"
+#include "tests/app/support/FakeServices.h"
 #include "tests/datamodel/support/TestProject.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
@@ -142,6 +144,10 @@ TEST(ChartDialogs, LookRightInBothLanguages)
         QCoreApplication::processEvents();
         EXPECT_FALSE(Child<QLineEdit>(noteDialog, "descriptionField").hasSelectedText());
         SaveScreenshot(noteDialog, "chart-description-dialog" + suffix);
+        CFakeServices shell;
+        CDlgOscDataImportFromPLC traceDialog(curve, shell.dataCenter, 7999, shell.services.link);
+        ShowAndActivate(traceDialog);
+        SaveScreenshot(traceDialog, "chart-trace-dialog" + suffix);
     }
 }
 

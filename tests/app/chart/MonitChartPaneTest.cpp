@@ -1,24 +1,32 @@
 #include "app/chart/MonitChartPane.h"
-#include "app/chart/CurveListBar.h"
 #include "app/chart/DlgMonitChartAxisPropertiesX.h"
 #include "app/chart/DlgMonitChartExchange.h"
 #include "app/chart/DlgMonitChartWriteElementValue.h"
+#include "app/chart/DlgOscDataImportFromPLC.h"
 #include "app/chart/MonitChartCommands.h"
+#include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/OscilloChart.h"
 #include "app/chart/Oscilloscope.h"
+#include "app/chart/QMCFieldSelector.h"
 #include "app/services/commands/CommandTable.h"
 #include "datamodel/core/chart/MonitChartData.h"
 #include "datamodel/core/chart/MonitChartFile.h"
 #include "platform/Files.h"
 #include "platform/Language.h"
 #include "tests/app/support/FakeServices.h"
+#include "tests/simulator/link/SimulatedLink.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QComboBox>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -152,7 +160,7 @@ TEST_F(MonitorChart, HidingTheChartStopsSamplingAndUnregistersItsElements)
 
 TEST_F(MonitorChart, MovesAndDeletesTheSelectedCurve)
 {
-    pane->CurveList().SelectCurve(0);
+    pane->CurveList().SetSelectedIndex(0);
     EXPECT_FALSE(pane->QueryCommand(ChartPaneCommand::MoveCurveUp).enabled);
     ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::MoveCurveDown));
     EXPECT_EQ(chart->GetCurves()[1]->name, "Level");
@@ -169,10 +177,10 @@ TEST_F(MonitorChart, MovesAndDeletesTheSelectedCurve)
 
 TEST_F(MonitorChart, WritesOnlyToAnElementThatCanBeWritten)
 {
-    pane->CurveList().SelectCurve(1);
+    pane->CurveList().SetSelectedIndex(1);
     ASSERT_TRUE(pane->ExecuteCommand(Command::WriteOn));
     EXPECT_THAT(shell.calls, ElementsAre("WriteElements X8=ON"));
-    pane->CurveList().SelectCurve(0);
+    pane->CurveList().SetSelectedIndex(0);
     EXPECT_FALSE(pane->QueryCommand(Command::WriteOn).enabled);
 }
 
@@ -193,7 +201,7 @@ TEST(ChartWrite, SendsOnlyNumbersThatTheTypeCanHold)
 TEST_F(MonitorChart, TheWriteDialogSendsAValueThatFitsAndKeepsTheUserOnOneThatDoesNot)
 {
     chart->GetCurves()[0]->dataType = DataType::Word;
-    pane->CurveList().SelectCurve(0);
+    pane->CurveList().SetSelectedIndex(0);
     CDialogScript dialogs;
     dialogs.Expect<CDlgMonitChartWriteElementValue>([](CDlgMonitChartWriteElementValue& dialog) {
         auto& value = Child<QLineEdit>(dialog, "valueField");
@@ -206,6 +214,326 @@ TEST_F(MonitorChart, TheWriteDialogSendsAValueThatFitsAndKeepsTheUserOnOneThatDo
     dialogs.ExpectMessage("abc");
     ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::WriteElement));
     EXPECT_THAT(shell.calls, ElementsAre("WriteElements D100=255"));
+}
+
+TEST_F(MonitorChart, LaysTheCurvesBesideOrBelowThePlotAndNamesButtonsAsRoomAllows)
+{
+    auto* bar = pane->Content()->findChild<QToolBar*>("chartToolBar");
+    ASSERT_TRUE(bar);
+    const auto textShown = [&](Command command) {
+        const auto* button = static_cast<QToolButton*>(bar->widgetForAction(shell.commands.Action(command)));
+        return button && button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+    };
+    const auto layOut = [&](int width, int height) {
+        pane->Content()->resize(width, height);
+        QCoreApplication::processEvents();
+    };
+    layOut(699, 200);
+    EXPECT_FALSE(textShown(ChartPaneCommand::TimeAxis));
+    layOut(701, 200);
+    EXPECT_TRUE(textShown(ChartPaneCommand::TimeAxis));
+    EXPECT_FALSE(textShown(ChartPaneCommand::AddCurve));
+    layOut(941, 200);
+    for (const Command command :
+         {ChartPaneCommand::AddCurve, ChartPaneCommand::AddTraceCurve, ChartPaneCommand::DeleteCurve})
+        EXPECT_TRUE(textShown(command));
+
+    // Wide: the cards run down beside the plot; tall: along under it.
+    EXPECT_FALSE(pane->CurveList().IsHorizontal());
+    EXPECT_EQ(pane->CurveList().width(), CMonitChartControlBarX::CardWidth);
+    EXPECT_EQ(pane->CurveList().x(), pane->Chart().geometry().right() + 2);
+    layOut(600, 500);
+    EXPECT_TRUE(pane->CurveList().IsHorizontal());
+    EXPECT_EQ(pane->CurveList().y(), pane->Chart().geometry().bottom() + 2);
+    EXPECT_GT(pane->Chart().y(), bar->y());
+    // Too small for both: the plot alone.
+    layOut(430, 270);
+    EXPECT_FALSE(pane->CurveList().isVisible());
+}
+
+TEST_F(MonitorChart, SendsAnEdgeOnlyToABitThatCanBeWritten)
+{
+    pane->CurveList().SetSelectedIndex(1);
+    ASSERT_TRUE(pane->ExecuteCommand(Command::WriteRisingEdge));
+    ASSERT_TRUE(pane->ExecuteCommand(Command::WriteFallingEdge));
+    EXPECT_THAT(shell.calls, ElementsAre("WriteElementEdge 1 X8", "WriteElementEdge 2 X8"));
+    pane->CurveList().SetSelectedIndex(0);
+    EXPECT_FALSE(pane->QueryCommand(Command::WriteRisingEdge).enabled);
+    shell.monitoring = false;
+    pane->SetMonitorMode(false);
+    pane->CurveList().SetSelectedIndex(1);
+    EXPECT_FALSE(pane->QueryCommand(Command::WriteFallingEdge).enabled);
+}
+
+TEST_F(MonitorChart, AReadOnlyUElementCannotBeWritten)
+{
+    shell.globals->Define("U0.1", "LEVEL");
+    shell.globals->FindGVTItemByAddress("U0.1")->SetRW("R");
+    AddCurve("Module input", "LEVEL", DataType::Word);
+    AddCurve("Module output", "U0.2", DataType::Word);
+    pane->CurveList().SetSelectedIndex(2);
+    EXPECT_FALSE(pane->QueryCommand(ChartPaneCommand::WriteElement).enabled);
+    EXPECT_FALSE(pane->QueryCommand(Command::Force).enabled);
+    pane->CurveList().SetSelectedIndex(3);
+    EXPECT_TRUE(pane->QueryCommand(ChartPaneCommand::WriteElement).enabled);
+}
+
+class TraceImport : public MonitorChart
+{
+protected:
+    TraceImport()
+    {
+        shell.monitoring = false;
+        pane->SetMonitorMode(false);
+        for (int number = 0; number <= 1001; ++number)
+            plc.State()->memory.SetWord(QString("D%1").arg(number), number * 3 - 500);
+        plc.ClearRecords();
+    }
+
+    /// Reads the trace with the dialog as it opens, after `setUp`.
+    void Import(const std::function<void(CDlgOscDataImportFromPLC&)>& setUp = {})
+    {
+        CDialogScript dialogs;
+        dialogs.Expect<CDlgOscDataImportFromPLC>([&](CDlgOscDataImportFromPLC& dialog) {
+            if (setUp)
+                setUp(dialog);
+            dialog.accept();
+        });
+        ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::AddTraceCurve));
+    }
+
+    CSimulatedPlc plc;
+    COpenLink link{UdpConfigFor(plc)};
+};
+
+TEST_F(TraceImport, ReadsTheLoggedRegistersInChunksAtTheLoggingInterval)
+{
+    Import([](CDlgOscDataImportFromPLC& dialog) { SaveScreenshot(dialog, "chart-trace-dialog"); });
+    ASSERT_EQ(chart->GetCurves().size(), 3U);
+    const COscilloAxisY& curve = *chart->GetCurves()[2];
+    EXPECT_EQ(curve.elementName, "D0");
+    EXPECT_EQ(curve.dataType, DataType::Int);
+    ASSERT_EQ(curve.GetDataLength(), 1001);
+    EXPECT_EQ(curve.GetPoints()[0].time, 0);
+    EXPECT_EQ(curve.GetPoints()[1000].time, 100000);
+    EXPECT_EQ(curve.GetPoints()[0].value, -500);
+    EXPECT_EQ(curve.GetPoints()[1000].value, 2500);
+    EXPECT_EQ(plc.Requests(31).size(), 32U);
+    EXPECT_TRUE(chart->GetCurves()[2]->active);
+    EXPECT_TRUE(shell.projectModified);
+}
+
+TEST_F(TraceImport, ReadsTwoRegistersForEachValueOfA32BitType)
+{
+    plc.State()->memory.SetDWord("D2", -70000);
+    Import([](CDlgOscDataImportFromPLC& dialog) {
+        auto& types = Child<QComboBox>(dialog, "typeList");
+        types.setCurrentText("DINT");
+        Child<QLineEdit>(dialog, "intervalField").setText("250");
+        dialog.Selector().SetNumberInput([](const QString&, const QString&, int) { return 6; });
+        // The end handle lies below the right end of the bar.
+        const QRect end = dialog.Selector().Ranges()[0].endHandle;
+        QTest::mouseDClick(&dialog.Selector(), Qt::LeftButton, {}, end.center());
+    });
+    ASSERT_EQ(chart->GetCurves().size(), 3U);
+    const COscilloAxisY& curve = *chart->GetCurves()[2];
+    ASSERT_EQ(curve.GetDataLength(), 4);
+    EXPECT_EQ(curve.GetPoints()[1].value, -70000);
+    EXPECT_EQ(curve.GetPoints()[3].time, 750);
+}
+
+TEST_F(TraceImport, KeepsTheDialogOpenWhenThePlcFails)
+{
+    plc.RefuseCommand(31);
+    CDialogScript dialogs;
+    dialogs.Expect<CDlgOscDataImportFromPLC>([](CDlgOscDataImportFromPLC& dialog) {
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    dialogs.ExpectMessage("D0 to D31");
+    ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::AddTraceCurve));
+    EXPECT_EQ(chart->GetCurves().size(), 2U);
+    EXPECT_FALSE(shell.projectModified);
+}
+
+TEST_F(TraceImport, SurvivesThePaneClosingWhileThePlcIsRead)
+{
+    shell.whileWaiting = [this] {
+        shell.whileWaiting = nullptr;
+        pane.reset();
+    };
+    CDialogScript dialogs;
+    dialogs.Expect<CDlgOscDataImportFromPLC>([](CDlgOscDataImportFromPLC& dialog) { dialog.accept(); });
+    auto* target = &*pane;
+    ASSERT_TRUE(target->ExecuteCommand(ChartPaneCommand::AddTraceCurve));
+    EXPECT_FALSE(pane);
+    EXPECT_EQ(chart->GetCurves().size(), 2U);
+}
+
+TEST(TraceRanges, AreRefusedUnlessEveryValueLiesWithinThePlc)
+{
+    using Ranges = std::vector<std::pair<int, int>>;
+    constexpr int Last = 7999;
+    const std::tuple<Ranges, bool, bool> cases[] = {
+        {{{0, 1000}}, false, true},        {{{0, 1000}}, true, true},         {{{10, 13}}, true, false},
+        {{{5, 5}}, false, false},          {{{-1, 5}}, false, false},         {{{9, 5}}, false, false},
+        {{{0, 9}, {9, 20}}, false, false}, {{{0, 9}, {10, 20}}, false, true}, {{{20, 30}, {0, 40}}, false, false},
+        {{{Last - 1, Last}}, false, true}, {{{Last - 2, Last}}, true, false}, {{{Last - 3, Last - 1}}, true, true},
+        {{{0, Last + 1}}, false, false},
+    };
+    for (const auto& [ranges, wide, accepted] : cases) {
+        EXPECT_EQ(!CDlgOscDataImportFromPLC::CheckRanges(ranges, wide, Last), accepted)
+            << ranges.front().first << " " << ranges.front().second << " " << wide;
+    }
+}
+
+TEST(TraceRangeSelector, AddsRangesByDoubleClickAndDropsThemOffTheRuler)
+{
+    CQMCFieldSelector selector;
+    selector.resize(500, 100);
+    selector.AddRange(-1, 0, 1000);
+    ShowAndActivate(selector);
+    const auto barOf = [&selector](int range) { return selector.Ranges()[range].bar.center(); };
+    for (int added = 0; added < 4; ++added)
+        QTest::mouseDClick(&selector, Qt::LeftButton, {}, barOf(0));
+    using Range = std::pair<int, int>;
+    EXPECT_THAT(selector.GetRanges(),
+                ElementsAre(Range{0, 1000}, Range{1001, 1001}, Range{1001, 1001}, Range{1001, 1001}));
+    std::vector<quint32> colors;
+    for (const auto& range : selector.Ranges())
+        colors.push_back(range.color.value);
+    EXPECT_THAT(colors, ElementsAre(0x0000FF, 0xFF0000, 0x00FF00, 0x404080));
+
+    int told = 0;
+    QObject::connect(&selector, &CQMCFieldSelector::dataChanged, [&told] { ++told; });
+    selector.SetNumberInput([](const QString&, const QString& prompt, int current) {
+        EXPECT_TRUE(prompt.contains('1'));
+        EXPECT_EQ(current, 1001);
+        return 2000;
+    });
+    QTest::mouseDClick(&selector, Qt::LeftButton, {}, selector.Ranges()[1].startHandle.center());
+    EXPECT_EQ(selector.GetRanges()[1], Range(2000, 1001));
+    EXPECT_EQ(told, 1);
+
+    // A bar dragged well below the ruler goes; one let go near it stays.
+    const auto drag = [&selector](QPoint from, QPoint to) {
+        QTest::mousePress(&selector, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&selector, to);
+        QTest::mouseRelease(&selector, Qt::LeftButton, {}, to);
+    };
+    drag(barOf(3), barOf(3) + QPoint(20, 5));
+    EXPECT_EQ(selector.Ranges().size(), 4U);
+    drag(barOf(3), barOf(3) + QPoint(0, 30));
+    EXPECT_EQ(selector.Ranges().size(), 3U);
+    SaveScreenshot(selector, "chart-range-selector");
+    drag(barOf(0), barOf(0) + QPoint(0, 30));
+    drag(barOf(0), barOf(0) + QPoint(0, 30));
+    ASSERT_EQ(selector.Ranges().size(), 1U);
+    drag(barOf(0), barOf(0) + QPoint(0, 30));
+    EXPECT_EQ(selector.Ranges().size(), 1U);
+}
+
+TEST(CurveCards, ScrollWhenTheyDoNotFitAndOfferToAddWhileThereIsRoom)
+{
+    CMonitChartData chart;
+    chart.Clear();
+    for (int curve = 0; curve < 5; ++curve)
+        chart.AddCurve().CopyWithoutData({.name = QString("Tank %1").arg(curve),
+                                          .elementName = QString("D%1").arg(curve),
+                                          .dataType = DataType::Int});
+    CMonitChartControlBarX bar;
+    bar.SetHorizontal(true);
+    bar.SetChartData(&chart);
+    bar.resize(400, bar.GetPreferredSize().height());
+    ShowAndActivate(bar);
+    const auto paint = [&bar] {
+        bar.repaint();
+        QCoreApplication::processEvents();
+    };
+    paint();
+    const int middle = bar.height() / 2;
+    const QPoint back(11, middle);
+    const QPoint forward(bar.width() - 11, middle);
+    // Between the buttons there is room for two whole cards and part of a third.
+    EXPECT_EQ(bar.FirstShown(), 0);
+    EXPECT_FALSE(bar.CanScrollBack());
+    EXPECT_TRUE(bar.CanScrollForward());
+    EXPECT_FALSE(bar.IsAddButtonShown());
+    EXPECT_EQ(bar.HitTest(back), CMonitChartControlBarX::HitBack);
+    EXPECT_EQ(bar.HitTest({100, middle}), 0);
+    EXPECT_EQ(bar.HitTest({200, middle}), 1);
+
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, forward);
+    paint();
+    EXPECT_EQ(bar.FirstShown(), 1);
+    EXPECT_EQ(bar.HitTest({100, middle}), 1);
+    QWheelEvent wheel({100, double(middle)}, bar.mapToGlobal(QPointF(100, middle)), {}, {0, 120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&bar, &wheel);
+    paint();
+    EXPECT_EQ(bar.FirstShown(), 0);
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, middle), bar.mapToGlobal(QPointF(200, middle)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&bar, &move);
+    EXPECT_EQ(bar.Hovered(), 1);
+    int selected = -1;
+    QObject::connect(&bar, &CMonitChartControlBarX::selectionChanged, [&selected](int index) { selected = index; });
+    QTest::mouseClick(&bar, Qt::RightButton, {}, {200, middle});
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(bar.GetSelectedIndex(), 1);
+    SaveScreenshot(bar, "chart-curve-cards");
+
+    // Grown, the bar shows every card and the add button after the last.
+    bar.resize(1200, bar.height());
+    paint();
+    EXPECT_EQ(bar.FirstShown(), 0);
+    EXPECT_FALSE(bar.CanScrollForward());
+    EXPECT_TRUE(bar.IsAddButtonShown());
+    int adds = 0;
+    QObject::connect(&bar, &CMonitChartControlBarX::addRequested, [&adds] { ++adds; });
+    QTest::mouseDClick(&bar, Qt::LeftButton, {}, {1000, middle});
+    EXPECT_EQ(adds, 1);
+    for (int curve = 5; curve < CMonitChartControlBarX::MostCurves; ++curve)
+        chart.AddCurve();
+    paint();
+    EXPECT_FALSE(bar.IsAddButtonShown());
+
+    // Scrolled to the end, the bar still shows the last card when the curves go.
+    bar.resize(400, bar.height());
+    paint();
+    while (bar.CanScrollForward()) {
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, forward);
+        paint();
+    }
+    EXPECT_GT(bar.FirstShown(), 2);
+    chart.GetCurves().resize(2);
+    paint();
+    EXPECT_EQ(bar.FirstShown(), 1);
+    EXPECT_EQ(bar.HitTest({100, middle}), 1);
+
+    chart.GetCurves()[1]->AddPoint({1, 2.5});
+    EXPECT_EQ(bar.CardLines(1).back(), "Cur: 3");
+    EXPECT_EQ(bar.CardLines(0), QStringList({"[0] Tank 0", "D0", "INT", "Cur: "}));
+}
+
+TEST(CurveCards, WithoutCurvesHaveNoSelectionAndADoubleClickAdds)
+{
+    CMonitChartData chart;
+    chart.Clear();
+    CMonitChartControlBarX bar;
+    bar.SetChartData(&chart);
+    bar.resize(160, 300);
+    ShowAndActivate(bar);
+    bar.repaint();
+    EXPECT_EQ(bar.GetSelectedIndex(), -1);
+    EXPECT_EQ(bar.FirstShown(), -1);
+    EXPECT_EQ(bar.Hovered(), -1);
+    int adds = 0;
+    QObject::connect(&bar, &CMonitChartControlBarX::addRequested, [&adds] { ++adds; });
+    QTest::mouseDClick(&bar, Qt::LeftButton, {}, {80, 150});
+    EXPECT_EQ(adds, 1);
 }
 
 void ExportThroughBrowse(CDialogScript& dialogs, bool closes = true)
@@ -246,7 +574,7 @@ TEST_F(MonitorChart, ExportsAndImportsTheChosenCurves)
     EXPECT_EQ(chart->GetCurves()[0]->elementName, "X10");
     EXPECT_EQ(Values(0), idle);
     EXPECT_TRUE(shell.projectModified);
-    EXPECT_EQ(pane->CurveList().count(), 1);
+    EXPECT_EQ(pane->CurveList().GetCount(), 1);
 }
 
 TEST_F(MonitorChart, AFileThatIsNoChartChangesNothingAndAFailedExportKeepsTheDialog)
@@ -283,11 +611,13 @@ TEST_F(MonitorChart, TheExportOffersANameNotYetTaken)
 
 namespace {
 
-TEST(MonitorChartLooks, ShowsLiveCurvesInBothLanguages)
+TEST(MonitorChartLooks, ShowsLiveCurvesInBothLanguagesDockedAndFloating)
 {
     const QScopeGuard english([] { InstallTranslations("RERadovevuza", Language::English); });
+    QIcon::setThemeName("breeze");
     for (const Language language : {Language::English, Language::Chinese}) {
         InstallTranslations("RERadovevuza", language);
+        const QString suffix = language == Language::Chinese ? "-zh_CN" : "-en";
         CScriptedPrompts user;
         CFakeServices shell{CFakeServices::DefaultModel, &user};
         RegisterOscilloscope(shell.registry, shell.services);
@@ -305,20 +635,33 @@ TEST(MonitorChartLooks, ShowsLiveCurvesInBothLanguages)
         // A second of samples fills the window.
         chart->GetAxisX().minBound = chart->GetAxisX().maxBound - 1000;
         shell.monitoring = true;
-        CMonitChartPane pane(7, chart, shell.services);
-        pane.resize(1000, 440);
-        ShowAndActivate(pane);
+        QMainWindow frame;
+        frame.setCentralWidget(new QWidget);
+        frame.resize(1100, 620);
+        auto* pane = new CMonitChartPane(7, chart, shell.services);
+        pane->resize(1000, 440);
+        ShowAndActivate(*pane);
         for (int tick = 0; tick < 300; ++tick) {
             shell.values[{"SM12", DataType::Bool}] = tick / 30 % 2 ? "ON" : "OFF";
             shell.values[{"D100", DataType::Int}] = QString::number(80 * std::sin(tick / 25.0));
-            pane.TakeSample();
+            pane->TakeSample();
             QTest::qWait(3);
         }
-        pane.Chart().RequestRepaint(true);
-        pane.CurveList().Refresh();
+        pane->Chart().RequestRepaint(true);
+        pane->CurveList().RequestRepaint();
         QTest::qWait(100);
-        SaveScreenshot(pane, QString("monitor-chart") + (language == Language::Chinese ? "-zh_CN" : "-en"));
-        EXPECT_EQ(pane.CurveList().count(), 2);
+        SaveScreenshot(*pane, "monitor-chart-floating" + suffix);
+        EXPECT_EQ(pane->CurveList().GetCount(), 2);
+
+        // Docked at the bottom of a window, wide and low: the curves go beside the plot.
+        frame.addDockWidget(Qt::BottomDockWidgetArea, pane);
+        pane->setFloating(false);
+        ShowAndActivate(frame);
+        frame.resizeDocks({pane}, {300}, Qt::Vertical);
+        QTest::qWait(100);
+        EXPECT_FALSE(pane->CurveList().IsHorizontal());
+        SaveScreenshot(frame, "monitor-chart-docked" + suffix);
+        EXPECT_TRUE(pane->IsSampling());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/framework/SettingDefaults.h"
 #include "app/framework/panes/QLDockablePane.h"
+#include "comm/link/CommInterface.h"
 #include "compiler/DBParser.h"
 #include "compiler/ILParser.h"
 #include "datamodel/program/DrawingResources.h"
@@ -249,6 +250,25 @@ bool CFakeServices::VerifyPLCPassword()
 {
     calls << "VerifyPLCPassword";
     return connects;
+}
+
+__EnumCommResult CFakeServices::WriteElementEdge(const __PLC_WriteElementEdge_In_struct& request)
+{
+    calls << QString("WriteElementEdge %1 %2").arg(request.edge).arg(request.element.name);
+    if (whileWaiting)
+        whileWaiting();
+    return CCommInterface::PLC_WriteElementEdge(false, 0, 3, 500, nullptr, &request);
+}
+
+__EnumCommResult CFakeServices::ReadWatchElements(const std::vector<__PLC_Element_struct>& elements,
+                                                  __PLC_ReadWatchElements_Out_struct& reply)
+{
+    if (whileWaiting)
+        whileWaiting();
+    const __PLC_WriteWatchElements_In_struct list{.elements = elements};
+    const __EnumCommResult written = CCommInterface::PLC_WriteWatchElements(false, 0, 3, 500, nullptr, &list);
+    return written == __EnumCommResult::Done ? CCommInterface::PLC_ReadWatchElements(false, 0, 3, 500, nullptr, &reply)
+                                             : written;
 }
 
 void CFakeServices::ReportCommResult(__EnumCommResult result, const QString& operation, const QStringList& details)

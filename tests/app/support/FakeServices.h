@@ -53,6 +53,8 @@ public:
     __CommConfigInfo_struct commConfig;
     std::optional<QString> uploadPassword;
     QString projectPassword;
+    /// Runs while a synchronous PLC call waits, as events do.
+    std::function<void()> whileWaiting;
 
     // What it did.
     bool projectModified = false;
@@ -115,6 +117,10 @@ public:
     bool VerifyPLCPassword() override;
     std::optional<QString> GetUploadPassword() const override { return uploadPassword; }
     void RememberUploadPassword(const QString& password) override { uploadPassword = password; }
+    /// These go to the link library, which a test may point at a simulated PLC.
+    __EnumCommResult WriteElementEdge(const __PLC_WriteElementEdge_In_struct& request) override;
+    __EnumCommResult ReadWatchElements(const std::vector<__PLC_Element_struct>& elements,
+                                       __PLC_ReadWatchElements_Out_struct& reply) override;
     void ReportCommResult(__EnumCommResult result, const QString& operation, const QStringList& details) override;
 
     CGDIItems& GetGDIItems() override { return m_gdiItems; }
