@@ -7834,10 +7834,6 @@ The project keeps the panel as it was stored before.</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <source>Cancel Drawing</source>
-        <translation>取消绘制</translation>
-    </message>
-    <message>
         <source>The clipboard holds no objects of a visual panel that could be pasted. Copy objects of a panel first.</source>
         <translation>剪贴板中没有可以粘贴的可视化面板对象。请先复制面板中的对象。</translation>
     </message>
@@ -7892,6 +7888,10 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>Image &amp;Libraries...</source>
         <translation>图库(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Remove Last &amp;Point</source>
+        <translation>删除最后一点(&amp;P)</translation>
     </message>
 </context>
 <context>

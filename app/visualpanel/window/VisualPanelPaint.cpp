@@ -1,5 +1,8 @@
 #include "app/visualpanel/window/VisualPanel.h"
 
+#include "app/framework/geometry/Bezier.h"
+#include "app/framework/geometry/ShapePoints.h"
+
 #include <QPaintEvent>
 #include <QPalette>
 
@@ -8,6 +11,11 @@ namespace {
 constexpr tagColor HandleColor{0x424242};
 constexpr tagColor CaptionBackground{0x80DCDCDC};
 constexpr int CaptionInset = 2;
+constexpr tagColor BlackColor{0x000000};
+// The pen's path as drawn so far, the segment under the pointer and the handles of its curves.
+constexpr tagColor DrawnColor{0x00FF00};
+constexpr tagColor DrawingColor{0x0000FF};
+constexpr tagColor HandleLineColor{0xFF8080};
 
 } // namespace
 
@@ -61,7 +69,7 @@ void CVisualPanel::PaintEditMode()
             m_renderer->DrawDottedFrame(object->GetRect(true), m_panel.VirtualBorderColor, true);
         PaintCaption(*object, layer++);
     }
-    const bool moving = m_captured && m_gesture.drag == Drag::Move && m_gesture.moved;
+    const bool moving = m_captured && m_gesture.dragging && m_gesture.moved && m_gesture.hit == BodyHit;
     if (!moving)
         PaintHandles();
     PaintGesture();
@@ -164,34 +172,98 @@ void CVisualPanel::PaintHandles()
 
 void CVisualPanel::PaintGesture()
 {
-    if (!m_captured)
-        return;
     const tagGesture& g = m_gesture;
-    if (g.moved && (g.drag == Drag::Move || g.drag == Drag::Resize)) {
+    if (m_captured && g.dragging && g.moved) {
         for (const CControl* object : m_selection)
             m_renderer->DrawDottedFrame(DraggedRect(*object), m_panel.SelectionBorderColor, false);
-    } else if (g.drag == Drag::RubberBand) {
-        m_renderer->DrawDottedFrame(tagRect{g.press.x(), g.press.y(), g.current.x(), g.current.y()}.Normalized(),
-                                    m_panel.SelectionBorderColor, false);
-    } else if (g.drag == Drag::Create) {
-        m_renderer->SetPenColor(m_panel.SelectionBorderColor);
-        m_renderer->SetPenWidth(1);
-        if (IsBoxTool()) {
-            const QPoint a = Snapped(g.press);
-            const QPoint b = Snapped(g.current);
-            const tagRect box = tagRect{a.x(), a.y(), b.x(), b.y()}.Normalized();
-            if (m_tool == ObjectType::Ellipse || m_tool == ObjectType::Arc || m_tool == ObjectType::Pie) {
-                const int brush = m_renderer->SelectBrush(CCairo::NoId);
-                m_renderer->Ellipse(box);
-                m_renderer->SelectBrush(brush);
-            }
-            m_renderer->DrawDottedFrame(box, m_panel.SelectionBorderColor, false);
-        } else {
-            std::vector<QPoint> points;
-            for (const tagPathItem& item : g.path)
-                points.emplace_back(item.x1, item.y1);
-            points.push_back(Snapped(g.current));
-            m_renderer->Polyline(points);
-        }
+        return;
     }
+    if (!g.banding)
+        return;
+    if (m_tool == ObjectType::None) {
+        const tagRect band = tagRect{g.press.x(), g.press.y(), g.current.x(), g.current.y()}.Normalized();
+        m_renderer->DrawDottedFrame(NewObjectRect(band.left, band.top, band.right, band.bottom, false),
+                                    m_panel.SelectionBorderColor, false);
+        return;
+    }
+    if (g.path.empty())
+        return;
+    const QPoint first(g.path.front().x1, g.path.front().y1);
+    const tagRect spanned = tagRect{first.x(), first.y(), g.current.x(), g.current.y()}.Normalized();
+    switch (m_tool) {
+    case ObjectType::Arc:
+    case ObjectType::Ellipse: {
+        const PointList outline =
+            m_tool == ObjectType::Ellipse
+                ? g_fBuildEllipsePoints(spanned)
+                : g_fBuildArcPoints(spanned, {spanned.right, spanned.top}, {spanned.left, spanned.bottom});
+        m_renderer->SetPenColor(BlackColor);
+        m_renderer->SetPenWidth(1);
+        const PenStyle previous = m_renderer->SetPenStyle(PenStyle::Alternate);
+        m_renderer->Polyline(outline);
+        m_renderer->SetPenStyle(previous);
+        break;
+    }
+    case ObjectType::Line:
+    case ObjectType::FreeLine:
+    case ObjectType::LinkedLine:
+    case ObjectType::Polygon:
+        PaintPenPreview();
+        break;
+    case ObjectType::Pie:
+        break;
+    default:
+        m_renderer->DrawDottedFrame(NewObjectRect(spanned.left, spanned.top, spanned.right, spanned.bottom, true),
+                                    m_panel.SelectionBorderColor, false);
+        break;
+    }
+}
+
+void CVisualPanel::PaintPenPreview()
+{
+    const tagGesture& g = m_gesture;
+    const auto square = [this](QPoint at) { m_renderer->Rectangle({at.x() - 3, at.y() - 3, at.x() + 4, at.y() + 4}); };
+    const int brush = m_renderer->SelectBrush(CCairo::NoId);
+    m_renderer->SetPenWidth(1);
+    m_renderer->SetPenStyle(PenStyle::Solid);
+    // The finished part of the path; a curve whose end or second handle is still to come is not drawn yet.
+    const bool pending = g.pathState == PenState::PendingEnd || g.pathState == PenState::PendingHandle ||
+                         g.pathState == PenState::PendingSmooth;
+    const std::span<const tagPathItem> finished(g.path.data(), g.path.size() - (pending ? 1 : 0));
+    PointList done;
+    g_fFlattenPath(finished, done);
+    m_renderer->SetPenColor(DrawnColor);
+    if (done.size() > 1)
+        m_renderer->Polyline(done);
+    for (const tagPathItem& item : g.path) {
+        if (item.type == tagPathItem::Type::MoveTo)
+            square({item.x1, item.y1});
+    }
+    // The segment that the pointer draws now.
+    const tagPathItem& last = finished.empty() ? g.path.front() : finished.back();
+    const QPoint end = last.type == tagPathItem::Type::BezierTo ? QPoint(last.x3, last.y3) : QPoint(last.x1, last.y1);
+    m_renderer->SetPenColor(DrawingColor);
+    if (!g.closing) {
+        const QPoint segment[] = {end, g.current};
+        m_renderer->Polyline(segment);
+    }
+    // The handles of the curves, from their nodes.
+    m_renderer->SetPenColor(HandleLineColor);
+    QPoint node(g.path.front().x1, g.path.front().y1);
+    for (const tagPathItem& item : g.path) {
+        if (item.type != tagPathItem::Type::BezierTo) {
+            node = {item.x1, item.y1};
+            continue;
+        }
+        for (const auto& [from, to] : {std::pair{node, QPoint(item.x1, item.y1)},
+                                       std::pair{QPoint(item.x3, item.y3), QPoint(item.x2, item.y2)}}) {
+            if (from.x() < 0 || to.x() < 0)
+                continue;
+            const QPoint handle[] = {from, to};
+            m_renderer->Polyline(handle);
+            square(to);
+        }
+        node = {item.x3, item.y3};
+    }
+    m_renderer->SelectBrush(brush);
 }

@@ -118,8 +118,12 @@ void CVisualPanelPane::CreateActions()
     for (const tagTool& tool : Tools) {
         const ObjectType type = tool.tool;
         AddAction(
-            tool.command, tr(tool.text), tool.icon, [&panel, type] { panel.SetTool(type); }, edit,
-            [&panel, type] { return panel.GetTool() == type; });
+            tool.command, tr(tool.text), tool.icon,
+            [this, &panel, type] {
+                panel.SetTool(type);
+                m_services.tools.ShowObjectStyleBar(false);
+            },
+            edit, [&panel, type] { return panel.GetTool() == type; });
     }
     for (const tagAlign& align : Aligns) {
         const CVisualPanel::Align how = align.align;
@@ -213,8 +217,8 @@ void CVisualPanelPane::CreateActions()
             [] { return true; }, [&panel, perMille] { return panel.GetZoom() == perMille; });
     }
     AddAction(
-        10061, tr("Cancel Drawing"), {}, [&panel] { panel.SetTool(ObjectType::None); }, [] { return true; }, {},
-        Qt::Key_Escape);
+        10061, tr("Remove Last &Point"), "edit-undo", [&panel] { panel.RemoveLastPenPoint(); },
+        [&panel] { return panel.IsEditMode() && panel.CanRemovePenPoint(); }, {}, Qt::Key_Backspace);
 }
 
 // Edit commands of the frame reach the pane while it has the focus, so their keys stay the frame's.
