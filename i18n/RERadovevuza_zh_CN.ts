@@ -1589,6 +1589,13 @@ Choose another folder or name.</source>
     </message>
 </context>
 <context>
+    <name>CDlgObjectStyleBar</name>
+    <message>
+        <source>Object Style</source>
+        <translation>对象样式</translation>
+    </message>
+</context>
+<context>
     <name>CDlgOption</name>
     <message>
         <source>Background:</source>
@@ -7645,10 +7652,6 @@ The project keeps the panel as it was stored before.</source>
 </context>
 <context>
     <name>CVisualPanelPane</name>
-    <message>
-        <source>Object Style</source>
-        <translation>对象样式</translation>
-    </message>
     <message>
         <source>Visual Panel</source>
         <translation>可视化面板</translation>

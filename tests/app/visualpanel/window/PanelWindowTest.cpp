@@ -232,6 +232,7 @@ TEST_F(PanelWindow, CreationToolsTakeClicksAndThePenDrawsCurves)
     Open();
     Panel().Panel().SnapToGrid = false;
     Pane().Action(10418)->trigger();
+    EXPECT_TRUE(m_shell.calls.contains("ShowObjectStyleBar 0")) << "a new tool puts the style bar away";
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {5, 5});
     EXPECT_TRUE(Panel().Panel().GetObjects().empty()) << "a box takes two clicks";
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {8, 9});
