@@ -2,7 +2,10 @@
 #include "app/visualpanel/window/VisualPanelPane.h"
 #include "tests/journeys/Journey.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -72,6 +75,33 @@ TEST_F(Panels, APanelIsDrawnSavedReopenedAndRunAgainstThePlc)
 
     ClickTool(Monitor);
     Await("the panel to be designed again", [pane] { return pane->Panel().IsEditMode(); });
+}
+
+TEST_F(Panels, ThePanelMenuAndLayoutBarServeThePanelBeingWorkedIn)
+{
+    CreateProject("Machine", "Ladder");
+    Choose(AddVisualPanel);
+    CVisualPanelPane& pane = OpenPanel();
+    QAction* menu = app.Frame().menuBar()->findChild<QMenu*>("visualPanelMenu")->menuAction();
+    QToolBar* bar = app.Frame().findChild<QToolBar*>("toolBar444");
+    Draw(pane, 10418, {20, 20}, {120, 80});
+    Draw(pane, 10410, {200, 100}, {260, 160});
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(bar->isHidden());
+
+    // The keyboard visits the tree; the frame's commands still reach the panel.
+    pane.Panel().SelectAll();
+    ClickInTree(PanelUnit());
+    Settle();
+    EXPECT_TRUE(menu->isVisible());
+    const auto& objects = pane.Panel().Panel().GetObjects();
+    ASSERT_TRUE(app.Services().commands.Execute(static_cast<Command>(10252)));
+    EXPECT_EQ(objects[0]->GetRect(false).left, objects[1]->GetRect(false).left) << "aligned from the frame";
+
+    OpenFromTree(UnitId::FirstMainProgram);
+    Settle();
+    EXPECT_FALSE(menu->isVisible()) << "the ladder is worked in now";
+    EXPECT_TRUE(bar->isHidden());
 }
 
 } // namespace

@@ -11,5 +11,6 @@ void RegisterVisualPanels(CEditorRegistry& registry, const tagServices& services
         pane->setWindowTitle(item.Caption);
         return pane;
     };
+    AddVisualPanelCommands(registry.commands);
     registry.objectStyleBar = [](QWidget* parent) -> QWidget* { return new CDlgObjectStyleBar(parent); };
 }
