@@ -55,6 +55,25 @@
     </message>
 </context>
 <context>
+    <name>CAnalogForm</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 设置</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>默认值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Explains this module (F1)</source>
+        <translation>说明此模块 (F1)</translation>
+    </message>
+</context>
+<context>
     <name>CAutoSaveFields</name>
     <message>
         <source>Save a &amp;backup copy every</source>
@@ -543,6 +562,351 @@ Panel objects that show an image of it keep the old number and may then show ano
     <message>
         <source>The auto-saved copy may hold changes that you did not save. Click the file to open; the other is kept beside it, with &quot;old_&quot; before its name.</source>
         <translation>自动保存的副本中可能有尚未保存的修改。请单击要打开的文件；另一个文件会保留在原文件夹中，名称前加上“old_”。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgControlBrushNT</name>
+    <message>
+        <source>Fill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>The shape is drawn without an interior.</source>
+        <translation>图形不填充内部。</translation>
+    </message>
+    <message>
+        <source>The whole interior is filled with the pattern.</source>
+        <translation>整个内部以图案填充。</translation>
+    </message>
+    <message>
+        <source>The interior is filled in part, after the value of a PLC word: empty at the lowest value, full at the highest.</source>
+        <translation>内部按 PLC 字的值部分填充：最小值时为空，最大值时为满。</translation>
+    </message>
+    <message>
+        <source>&amp;No fill</source>
+        <translation>不填充(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Fill in &amp;part after a PLC word</source>
+        <translation>按 PLC 字部分填充(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Bottom to top</source>
+        <translation>自下而上</translation>
+    </message>
+    <message>
+        <source>Top to bottom</source>
+        <translation>自上而下</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>自右向左</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <translation>自左向右</translation>
+    </message>
+    <message>
+        <source>&amp;Pattern:</source>
+        <translation>图案(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Foreground:</source>
+        <translation>前景(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation>背景(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Partial fill</source>
+        <translation>部分填充</translation>
+    </message>
+    <message>
+        <source>&amp;Element:</source>
+        <translation>元件(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>方向(&amp;D):</translation>
+    </message>
+    <message>
+        <source>E&amp;mpty at:</source>
+        <translation>为空的值(&amp;M):</translation>
+    </message>
+    <message>
+        <source>F&amp;ull at:</source>
+        <translation>为满的值(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Low limit:</source>
+        <translation>下限(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;High limit:</source>
+        <translation>上限(&amp;H):</translation>
+    </message>
+    <message>
+        <source>Colour belo&amp;w:</source>
+        <translation>低于下限的颜色(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Colour ab&amp;ove:</source>
+        <translation>高于上限的颜色(&amp;O):</translation>
+    </message>
+    <message>
+        <source>The value at which the shape is empty must be less than the value at which it is full.</source>
+        <translation>图形为空的值必须小于图形为满的值。</translation>
+    </message>
+    <message>
+        <source>The low limit must be less than the high limit.</source>
+        <translation>下限必须小于上限。</translation>
+    </message>
+    <message>
+        <source>The element to read is missing or of a type that this object cannot show. Enter an element such as M0 or D100.</source>
+        <translation>缺少要读取的元件，或其类型无法由此对象显示。请输入元件，例如 M0 或 D100。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgControlLabel</name>
+    <message>
+        <source>Labels</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Each state shows its own text. Choose a state to edit its label.</source>
+        <translation>每个状态显示各自的文字。请选择一个状态来编辑其标签。</translation>
+    </message>
+    <message>
+        <source>The object shows no texts.</source>
+        <translation>对象不显示文字。</translation>
+    </message>
+    <message>
+        <source>&amp;Show labels</source>
+        <translation>显示标签(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Use this &amp;text for every state</source>
+        <translation>所有状态使用此文字(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;State:</source>
+        <translation>状态(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字体:</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>对齐:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>颜色(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt:</source>
+        <translation>文字(&amp;X):</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgControlPenNT</name>
+    <message>
+        <source>Outline</source>
+        <translation>轮廓</translation>
+    </message>
+    <message>
+        <source>The shape is drawn without an outline.</source>
+        <translation>图形不画轮廓。</translation>
+    </message>
+    <message>
+        <source>The shape&apos;s outline is drawn as the preview shows.</source>
+        <translation>图形的轮廓按预览所示绘制。</translation>
+    </message>
+    <message>
+        <source>&amp;No outline</source>
+        <translation>无轮廓(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Mark the &amp;vertices</source>
+        <translation>标记顶点(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>颜色(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Width (pixels):</source>
+        <translation>宽度(&amp;W)（像素）:</translation>
+    </message>
+    <message>
+        <source>&amp;Dashes:</source>
+        <translation>线型(&amp;D):</translation>
+    </message>
+    <message>
+        <source>C&amp;orner size (pixels):</source>
+        <translation>圆角大小(&amp;O)（像素）:</translation>
+    </message>
+    <message>
+        <source>Mark co&amp;lour:</source>
+        <translation>标记颜色(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Mark &amp;size (pixels):</source>
+        <translation>标记大小(&amp;S)（像素）:</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>预览:</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgControlProfile</name>
+    <message>
+        <source> px</source>
+        <translation> 像素</translation>
+    </message>
+    <message>
+        <source>%1 to %2 pixels</source>
+        <translation>%1 至 %2 像素</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Top-left corner</source>
+        <translation>左上角</translation>
+    </message>
+    <message>
+        <source>&amp;Left:</source>
+        <translation>左(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;Top:</source>
+        <translation>上(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>宽度(&amp;W):</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>高度(&amp;H):</translation>
+    </message>
+    <message>
+        <source>The left edge must lie between %1 and %2 pixels.</source>
+        <translation>左边必须在 %1 至 %2 像素之间。</translation>
+    </message>
+    <message>
+        <source>The top edge must lie between %1 and %2 pixels.</source>
+        <translation>上边必须在 %1 至 %2 像素之间。</translation>
+    </message>
+    <message>
+        <source>The width must be between %1 and %2 pixels.</source>
+        <translation>宽度必须在 %1 至 %2 像素之间。</translation>
+    </message>
+    <message>
+        <source>The height must be between %1 and %2 pixels.</source>
+        <translation>高度必须在 %1 至 %2 像素之间。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgControlRelevance</name>
+    <message>
+        <source>moves along it</source>
+        <translation>沿其移动</translation>
+    </message>
+    <message>
+        <source>moves it</source>
+        <translation>移动它</translation>
+    </message>
+    <message>
+        <source>Relations</source>
+        <translation>关联</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgControlSecurity</name>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Enabling</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed:</source>
+        <translation>固定(&amp;F):</translation>
+    </message>
+    <message>
+        <source>F&amp;ollows the PLC bit:</source>
+        <translation>跟随 PLC 位(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Enabled</source>
+        <translation>可操作(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>可见性</translation>
+    </message>
+    <message>
+        <source>F&amp;ixed:</source>
+        <translation>固定(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Follo&amp;ws the PLC bit:</source>
+        <translation>跟随 PLC 位(&amp;W):</translation>
+    </message>
+    <message>
+        <source>&amp;Visible</source>
+        <translation>可见(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Enter the PLC bit that enables the object, such as M0.</source>
+        <translation>请输入使能对象的 PLC 位，例如 M0。</translation>
+    </message>
+    <message>
+        <source>Enter the PLC bit that shows the object, such as M0.</source>
+        <translation>请输入显示对象的 PLC 位，例如 M0。</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgControlShape</name>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>&amp;Size the object to the image</source>
+        <translation>对象尺寸与图像一致(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Width (pixels):</source>
+        <translation>宽度（像素）:</translation>
+    </message>
+    <message>
+        <source>Height (pixels):</source>
+        <translation>高度（像素）:</translation>
+    </message>
+    <message>
+        <source>Data size:</source>
+        <translation>数据大小:</translation>
+    </message>
+    <message>
+        <source>I&amp;mage:</source>
+        <translation>图像(&amp;M):</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>状态(&amp;T):</translation>
     </message>
 </context>
 <context>
@@ -6207,20 +6571,8 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>输出值</translation>
     </message>
     <message>
-        <source>&amp;Default</source>
-        <translation>默认值(&amp;D)</translation>
-    </message>
-    <message>
         <source>Leaves every channel of the board unused</source>
         <translation>使板上所有通道不使用</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Explains this module (F1)</source>
-        <translation>说明此模块 (F1)</translation>
     </message>
     <message>
         <source>AD%1</source>
@@ -6835,6 +7187,22 @@ Your changes are still here. Save again, or save the project in another folder.<
         <source>Set</source>
         <translation>设定</translation>
     </message>
+    <message>
+        <source>Gives every channel in use its default settings</source>
+        <translation>将每个使用中的通道恢复为默认设置</translation>
+    </message>
+    <message>
+        <source>Channel %1: the sensitivity must lie from %2 to %3.</source>
+        <translation>通道 %1：灵敏度必须在 %2 到 %3 之间。</translation>
+    </message>
+    <message>
+        <source>Channel %1: the full-scale value must lie from %2 to %3.</source>
+        <translation>通道 %1：满量程值必须在 %2 到 %3 之间。</translation>
+    </message>
+    <message>
+        <source>Channel %1: the calibration weight must lie from %2 to %3.</source>
+        <translation>通道 %1：校准重量必须在 %2 到 %3 之间。</translation>
+    </message>
 </context>
 <context>
     <name>CQLHDSetviewRS232</name>
@@ -7185,6 +7553,13 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>The file is damaged, or is no .xls workbook.</source>
         <translation>文件已损坏，或不是 .xls 工作簿。</translation>
+    </message>
+</context>
+<context>
+    <name>CStateSelector</name>
+    <message>
+        <source>State %1</source>
+        <translation>状态 %1</translation>
     </message>
 </context>
 <context>

@@ -28,3 +28,13 @@ void CNumberEdit::keyPressEvent(QKeyEvent* event)
             tr("\"%1\" cannot be typed here. Enter a whole number, using digits only.").arg(*typed));
     }
 }
+
+void CNumberEdit::KeepMinusInFront()
+{
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {
+        if (edited.indexOf(u'-', 1) < 0)
+            return;
+        setText(edited.left(1) + edited.mid(1).remove(u'-'));
+        setCursorPosition(static_cast<int>(text().size()));
+    });
+}

@@ -17,6 +17,9 @@ public:
     int GetMinimum() const { return m_minimum; }
     int GetMaximum() const { return m_maximum; }
 
+    /// From now on a minus sign that the user types or pastes anywhere but in front is taken out again.
+    void KeepMinusInFront();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -94,21 +94,7 @@ void CQLHDSetView2AD2DA::Build()
     for (int output = 0; output < ChannelsShown(Inputs + Outputs, Inputs + Outputs) - Inputs; ++output)
         AddOutput(outputs, output);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    Body().addLayout(buttons);
-    AddButton(*buttons, "5314", tr("&Default"), [this] {
-        RestoreDefaults();
-        Fill();
-        MarkModified();
-    }).setToolTip(tr("Leaves every channel of the board unused"));
-    // The board's help is the page of its model.
-    const auto help = [this] {
-        if (const tagModule* module = Module())
-            Services().help.ShowHelpKeyword(module->TypeName);
-    };
-    AddButton(*buttons, "2008", tr("&Help"), help).setToolTip(tr("Explains this module (F1)"));
-    AddCommand(Command::ContextHelp, help);
+    AddDefaultAndModelHelp("5314", tr("Leaves every channel of the board unused"), "2008");
 }
 
 void CQLHDSetView2AD2DA::SelectMode(int channel, const std::vector<tagMode>& modes, int position)
@@ -126,11 +112,8 @@ void CQLHDSetView2AD2DA::SelectMode(int channel, const std::vector<tagMode>& mod
 
 void CQLHDSetView2AD2DA::FitOutput(int output)
 {
-    if (tagMode* setting = Channel(Inputs + output)) {
-        const tagRange range = OutputRange(output);
-        if (!range.Contains(setting->Out))
-            setting->Out = static_cast<qint16>(range.Nearest(setting->Out));
-    }
+    if (tagMode* setting = Channel(Inputs + output))
+        PullOutputInto(*setting, OutputRange(output), m_output[output]);
 }
 
 void CQLHDSetView2AD2DA::AddScale(QGridLayout& table, int row, int column, const QString& name, int channel,
@@ -201,6 +184,8 @@ void CQLHDSetView2AD2DA::AddOutput(QGridLayout& table, int output)
                 stored->Check = static_cast<qint16>(on);
                 if (!on)
                     stored->Out = 0;
+                // A 0 that lies outside the range of a ticked box moves to its nearer end: the record never holds an
+                // output beyond the range.
                 FitOutput(output);
             }
             Fill();
@@ -214,6 +199,7 @@ void CQLHDSetView2AD2DA::AddOutput(QGridLayout& table, int output)
                 stored->Out = static_cast<qint16>(out);
         },
         [this, channel, output] { return Refused(channel, OutputLabel, OutputRange(output)); });
+    m_output[output] = &value;
     AddRefresher([this, &value, output] {
         const tagRange range = OutputRange(output);
         value.SetRange(range.lowest, range.highest);

@@ -2,6 +2,8 @@
 
 #include "app/hardware/analog/AnalogForm.h"
 
+#include <array>
+
 /// The analog board with two inputs and two outputs. Its four channel records are, in order, input 1, input 2,
 /// output 1 and output 2; the inputs choose from the module's input modes, the outputs from its output modes. A
 /// refused number goes back to what the channel holds, and does not keep the user on the board.
@@ -32,4 +34,6 @@ private:
     void FitOutput(int output);
     QString Refused(int channel, const QString& label, const AnalogChannel::tagRange& range) const;
     const std::vector<tagMode>& OutputModes() const;
+
+    std::array<CNumberField*, Outputs> m_output{};
 };

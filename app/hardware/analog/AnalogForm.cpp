@@ -111,14 +111,11 @@ QCheckBox& CAnalogForm::AddCheck(QGridLayout& table, int row, int column, const 
 
 void CAnalogForm::StoreWhileTyping(CNumberField& field, int length, bool signCounts, std::function<void(int)> store)
 {
-    // Reads the field rather than the signal's text, so that an earlier handler may have corrected it.
+    // Reads the field rather than the signal's text: the field has taken out a misplaced minus sign by now.
     connect(&field, &QLineEdit::textEdited, this, [this, &field, length, signCounts, store = std::move(store)] {
         if (IsFilling() || !Module())
             return;
         QString text = field.text();
-        const int misplacedMinus = text.indexOf(u'-', 1);
-        if (misplacedMinus > 0)
-            text.remove(misplacedMinus, 1);
         const int kept = length + (!signCounts && text.startsWith(u'-') ? 1 : 0);
         if (text.size() > kept)
             text.truncate(kept);
@@ -127,9 +124,8 @@ void CAnalogForm::StoreWhileTyping(CNumberField& field, int length, bool signCou
             field.setText(text);
         }
         field.setCursorPosition(text.size());
-        const int value = field.Value();
-        if (field.Accepts(value)) {
-            store(value);
+        if (field.AcceptsTyped()) {
+            store(field.Value());
             UpdateControls();
             MarkModified();
         }
@@ -156,15 +152,18 @@ CNumberField& CAnalogForm::AddCalibration(QGridLayout& table, int row, int colum
             return stored ? *stored : 0;
         },
         store, [range = calibration.range, refused = calibration.refused] { return refused(range()); });
-    RestoreRefusedTo(number, [this, channel, maximum, described = calibration.described] {
+    RestoreRefusedTo(number, [this, channel, maximum, described = calibration.described, range = calibration.range] {
         const tagMode* setting = Channel(channel);
         const tagMode* opened = OpenedChannel(channel);
         if (!setting)
             return 0;
+        int restored = 0;
         if (opened && opened->Selection == setting->Selection)
-            return static_cast<int>(maximum ? opened->Max : opened->Zero);
-        const tagMode* mode = AnalogChannel::ModeOf(*setting, Modes());
-        return mode ? described(*mode) : 0;
+            restored = maximum ? opened->Max : opened->Zero;
+        else if (const tagMode* mode = AnalogChannel::ModeOf(*setting, Modes()))
+            restored = described(*mode);
+        // What the channel had, or its mode gives, may itself lie outside the range: the refusal never keeps that.
+        return range().Nearest(restored);
     });
     StoreWhileTyping(number, calibration.length, calibration.signCounts, store);
     AddRefresher([&number, range = calibration.range] {
@@ -176,6 +175,41 @@ CNumberField& CAnalogForm::AddCalibration(QGridLayout& table, int row, int colum
         return setting && setting->Selection != tagMode::Unused;
     });
     return number;
+}
+
+QString CAnalogForm::SettingsTitle() const
+{
+    const tagModule* module = Module();
+    return module ? tr("%1 Settings").arg(module->TypeName) : QString();
+}
+
+void CAnalogForm::AddDefaultAndModelHelp(const QString& defaultName, const QString& defaultTip, const QString& helpName)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    Body().addLayout(buttons);
+    AddButton(*buttons, defaultName, tr("&Default"), [this] {
+        RestoreDefaults();
+        Fill();
+        MarkModified();
+    }).setToolTip(defaultTip);
+    const auto help = [this] {
+        if (const tagModule* module = Module())
+            Services().help.ShowHelpKeyword(module->TypeName);
+    };
+    AddButton(*buttons, helpName, tr("&Help"), help).setToolTip(tr("Explains this module (F1)"));
+    AddCommand(Command::ContextHelp, help);
+}
+
+void CAnalogForm::PullOutputInto(tagMode& setting, const AnalogChannel::tagRange& range, CNumberField* field)
+{
+    if (range.Contains(setting.Out))
+        return;
+    setting.Out = static_cast<qint16>(range.Nearest(setting.Out));
+    if (field) {
+        const CFilling filling(*this);
+        field->SetValue(setting.Out);
+    }
 }
 
 namespace AnalogChannel {

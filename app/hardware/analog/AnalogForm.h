@@ -104,9 +104,18 @@ protected:
         bool signCounts = true;
     };
     /// Enabled while the channel is used; a refused number goes back to what the channel had when the form opened,
-    /// or to its mode's value once its mode has changed.
+    /// or to its mode's value once its mode has changed, and to the nearer end of the range when that lies outside.
     CNumberField& AddCalibration(QGridLayout& table, int row, int column, const QString& name,
                                  tagCalibration calibration);
+
+    /// The module's name and "Settings", the title of the forms that have one of their own.
+    QString SettingsTitle() const;
+    /// The Default button, and a Help button that with F1 opens the page of the module's model.
+    void AddDefaultAndModelHelp(const QString& defaultName, const QString& defaultTip, const QString& helpName);
+
+    /// Pulls an output channel's value into `range`, in the record and in its field, which a change of the scale
+    /// values would otherwise leave showing a number that the record no longer holds.
+    void PullOutputInto(tagMode& setting, const AnalogChannel::tagRange& range, CNumberField* field);
 
 private:
     std::vector<tagMode> m_opened;

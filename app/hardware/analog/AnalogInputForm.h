@@ -11,7 +11,9 @@ class CQLHDSetViewAD : public CAnalogForm
 public:
     CQLHDSetViewAD(CMDIDocument& hardware, int moduleIndex)
         : CAnalogForm(hardware, ModuleFormKind::AnalogInput, moduleIndex)
-    {}
+    {
+        SetAcceptingMakesInputValid(true);
+    }
 
     /// Showing the form gives every channel the range texts of its mode, so it marks the project modified.
     void OnInitialUpdate() override;
@@ -20,6 +22,7 @@ public:
     AnalogChannel::tagRange AcceptedRange(int channel, bool maximum) const;
 
 private:
+    QString Title() const override { return SettingsTitle(); }
     void Build() override;
     void RestoreDefaults() override;
     std::optional<HelpContext> HelpTopic() const override { return HelpContext::AnalogInputForm; }

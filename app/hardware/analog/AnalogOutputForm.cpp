@@ -161,6 +161,7 @@ void CQLHDSetViewDA::AddChannel(QGridLayout& table, int channel)
                 .arg(range.lowest)
                 .arg(range.highest);
         });
+    m_output[channel] = &output;
     // A refused output goes to the nearer end of the range.
     RestoreRefusedTo(output, [this, &output, channel] { return m_outputRange[channel].Nearest(output.Value()); });
     StoreWhileTyping(output, 6, true, storeOutput);
@@ -179,8 +180,7 @@ void CQLHDSetViewDA::ScaleChanged(int channel)
     const tagRange range =
         bipolar ? SymmetricOutputRange(setting->Zero, setting->Max) : PlainOutputRange(setting->Zero, setting->Max);
     m_outputRange[channel] = range;
-    if (!range.Contains(setting->Out))
-        setting->Out = static_cast<qint16>(range.Nearest(setting->Out));
+    PullOutputInto(*setting, range, m_output[channel]);
 }
 
 void CQLHDSetViewDA::RestoreDefaults()

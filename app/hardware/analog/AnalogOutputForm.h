@@ -30,4 +30,5 @@ private:
     void ScaleChanged(int channel);
 
     std::array<AnalogChannel::tagRange, Channels> m_outputRange{};
+    std::array<CNumberField*, Channels> m_output{};
 };

@@ -2,6 +2,7 @@
 
 #include "app/hardware/forms/NumberField.h"
 #include "app/services/Prompts.h"
+#include "platform/Numbers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -123,7 +124,9 @@ int CDlgLCControl::RefusedValue() const
     }
     for (int index = 0; index < Values; ++index) {
         const CNumberField& field = *m_values[index];
-        if (!field.Accepts(field.Value())) {
+        // A field without a number is refused, not read as 0.
+        const std::optional<qint64> value = ParseInt(field.text().trimmed());
+        if (!value || !field.Accepts(*value)) {
             m_prompts.Warn(field.RangeMessage());
             return index;
         }

@@ -16,8 +16,8 @@ using namespace AnalogChannel;
 
 namespace {
 
-/// A typed number keeps at most this many digits after its sign.
-constexpr int TypedDigits = 5;
+/// A typed number keeps at most this many characters, its sign among them.
+constexpr int TypedLength = 5;
 constexpr int SixChannels = 6;
 constexpr int ModeWithoutLoop = 7;
 
@@ -162,9 +162,10 @@ void CQLHDSetViewLC::AddCalibration(QGridLayout& table, int channel, bool maximu
         return text.arg(GetModuleIndex()).arg(channel + 1).arg(range.lowest).arg(range.highest);
     };
     calibration.described = [maximum](const tagMode& mode) { return static_cast<int>(maximum ? mode.Max : mode.Zero); };
-    // A legal -10000 keeps its last digit: the sign does not count.
-    calibration.length = TypedDigits;
-    calibration.signCounts = false;
+    // Five characters, the sign among them: the modes' values lie from 0 to 16000, and a number within 1000 of
+    // one never needs a sixth.
+    calibration.length = TypedLength;
+    calibration.signCounts = true;
     AddCalibration(table, channel + 1, maximum ? MaxColumn : ZeroColumn, maximum ? ids.maximum : ids.zero,
                    std::move(calibration));
 }

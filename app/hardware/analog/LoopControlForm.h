@@ -15,13 +15,17 @@ public:
 
     CQLHDSetViewLC(CMDIDocument& hardware, int moduleIndex)
         : CAnalogForm(hardware, ModuleFormKind::LoopControl, moduleIndex)
-    {}
+    {
+        // A refused number is put right at once, so the user may go on.
+        SetRefusalsKeepTheUser(false);
+    }
 
     void OnInitialUpdate() override;
     /// Where a calibration number of `channel` must lie: within 1000 of its mode's value.
     AnalogChannel::tagRange AcceptedRange(int channel, bool maximum) const;
 
 private:
+    QString Title() const override { return SettingsTitle(); }
     void Build() override;
     void RestoreDefaults() override;
 

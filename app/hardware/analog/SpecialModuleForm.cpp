@@ -220,10 +220,11 @@ tagRange CQLHDSetViewSpec::AcceptedRange(int position, bool maximum) const
         return Wide;
     if (module->TypeNo == WidePT)
         return Wide;
-    const int index = Rows[position].first + setting->Selection;
-    if (setting->Selection < 0 || index >= static_cast<int>(Modes().size()))
+    // A mode that the position's list lacks, as a file may bring, is checked against nothing but the record.
+    const tagMode* mode = ModeAt(position, ListPosition(*setting, static_cast<int>(Offered(position).size())));
+    if (!mode)
         return Word;
-    const int reference = maximum ? Modes()[index].Max : Modes()[index].Zero;
+    const int reference = maximum ? mode->Max : mode->Zero;
     return {reference - 1000, reference + 1000};
 }
 
@@ -346,6 +347,7 @@ void CQLHDSetViewSpec::AddOutput(QGridLayout& table, int row, int position)
                 .arg(m_outputRange[output].lowest)
                 .arg(m_outputRange[output].highest);
         });
+    m_output[output] = &value;
     RestoreRefusedTo(value, [this, &value, output] { return m_outputRange[output].Nearest(value.Value()); });
     StoreWhileTyping(value, 6, true, store);
     AddRefresher(
@@ -364,8 +366,7 @@ void CQLHDSetViewSpec::ScaleChanged(int output)
     const tagRange range =
         bipolar ? SymmetricOutputRange(setting->Zero, setting->Max) : PlainOutputRange(setting->Zero, setting->Max);
     m_outputRange[output] = range;
-    if (!range.Contains(setting->Out))
-        setting->Out = static_cast<qint16>(range.Nearest(setting->Out));
+    PullOutputInto(*setting, range, m_output[output]);
 }
 
 void CQLHDSetViewSpec::RestoreDefaults()

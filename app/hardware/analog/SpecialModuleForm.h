@@ -42,4 +42,5 @@ private:
     const tagModule& Main() const;
 
     std::array<AnalogChannel::tagRange, Outputs> m_outputRange{};
+    std::array<CNumberField*, Outputs> m_output{};
 };

@@ -80,7 +80,7 @@ void CQLHDSetViewWT::Build()
         empty->setEnabled(false);
         table.addWidget(empty, channel + 1, ModeColumn);
     }
-    AddDefaultAndHelp("2001");
+    AddDefaultAndModelHelp("2001", tr("Gives every channel in use its default settings"), "2008");
 }
 
 void CQLHDSetViewWT::AddChannel(QGridLayout& table, int channel)
@@ -91,30 +91,38 @@ void CQLHDSetViewWT::AddChannel(QGridLayout& table, int channel)
     const auto record = [this, channel] { return Record(channel); };
     const auto used = [record] { return record() && record()->Mode != tagMode::Unused; };
 
-    AddList(
-        table, row, ModeColumn, ids.mode, {tr("In use"), tr("Not used")},
-        [record] { return record() ? PositionOf(ModeValues, record()->Mode) : -1; },
-        [this, record](int position) {
-            tagWTModule* stored = record();
-            if (!stored || stored->Mode == ModeValues[position])
-                return;
-            // Another mode starts from the defaults.
-            stored->LoadDefault();
-            stored->Mode = ModeValues[position];
-            Fill();
-        });
+    // Choosing the mode that the channel has changes nothing, so the list is not one whose every choice is a change.
+    auto* mode = new QComboBox;
+    mode->setObjectName(ids.mode);
+    mode->addItems({tr("In use"), tr("Not used")});
+    table.addWidget(mode, row, ModeColumn);
+    AddRefresher([mode, record] { mode->setCurrentIndex(record() ? PositionOf(ModeValues, record()->Mode) : -1); });
+    connect(mode, &QComboBox::activated, this, [this, record](int position) {
+        tagWTModule* stored = record();
+        if (!MayChange() || !stored || position < 0 || stored->Mode == ModeValues[position])
+            return;
+        // Another mode starts from the defaults.
+        stored->LoadDefault();
+        stored->Mode = ModeValues[position];
+        Fill();
+        MarkModified();
+    });
 
-    const auto addValue = [&](const char* name, int column, quint16 tagWTModule::*field) -> CNumberField& {
+    const auto addValue = [&](const char* name, int column, quint16 tagWTModule::*field,
+                              const QString& refused) -> CNumberField& {
         const auto store = [record, field](int value) {
             if (tagWTModule* stored = record())
                 stored->*field = static_cast<quint16>(value);
         };
         CNumberField& number = AddNumber(
-            table, row, column, name, 0, Highest, [record, field] { return record() ? record()->*field : 0; }, store);
+            table, row, column, name, 0, Highest, [record, field] { return record() ? record()->*field : 0; }, store,
+            [refused, channel] { return refused.arg(channel + 1).arg(0).arg(Highest); });
         StoreWhileTyping(number, 5, true, store);
         return number;
     };
-    EnableWhen(addValue(ids.sensitivity, SensitivityColumn, &tagWTModule::Sensitivity), used);
+    EnableWhen(addValue(ids.sensitivity, SensitivityColumn, &tagWTModule::Sensitivity,
+                        tr("Channel %1: the sensitivity must lie from %2 to %3.")),
+               used);
     QCheckBox& check = AddCheck(
         table, row, CheckColumn, ids.check, tr("Set"), [record] { return record() ? record()->Check : false; },
         [this, record](int on) {
@@ -125,9 +133,12 @@ void CQLHDSetViewWT::AddChannel(QGridLayout& table, int channel)
             Fill();
         });
     EnableWhen(check, used);
-    EnableWhen(addValue(ids.fullScale, FullScaleColumn, &tagWTModule::FullScale),
+    EnableWhen(addValue(ids.fullScale, FullScaleColumn, &tagWTModule::FullScale,
+                        tr("Channel %1: the full-scale value must lie from %2 to %3.")),
                [used, record] { return used() && record()->Check; });
-    EnableWhen(addValue(ids.weight, WeightColumn, &tagWTModule::CalibrationWeight), used);
+    EnableWhen(addValue(ids.weight, WeightColumn, &tagWTModule::CalibrationWeight,
+                        tr("Channel %1: the calibration weight must lie from %2 to %3.")),
+               used);
 
     QStringList counts;
     for (const quint16 count : AverageCounts)

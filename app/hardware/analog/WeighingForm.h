@@ -13,12 +13,16 @@ public:
 
     CQLHDSetViewWT(CMDIDocument& hardware, int moduleIndex)
         : CAnalogForm(hardware, ModuleFormKind::Weighing, moduleIndex)
-    {}
+    {
+        // A refused number only goes back to what the record holds.
+        SetRefusalsKeepTheUser(false);
+    }
 
     /// Showing the form writes every value back, so it marks the project modified.
     void OnInitialUpdate() override;
 
 private:
+    QString Title() const override { return SettingsTitle(); }
     void Build() override;
     void RestoreDefaults() override;
 

@@ -369,11 +369,10 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
     if (m_checking || m_detached || IsFilling() || !number.field->isEnabled())
         return true;
     const QScopedValueRollback checking(m_checking, true);
-    const int typed = number.field->Value();
-    std::optional<int> taken = typed;
+    std::optional<int> taken = number.field->Value();
     if (number.check)
-        taken = number.check(typed);
-    else if (!number.field->Accepts(typed))
+        taken = number.check(*taken);
+    else if (!number.field->AcceptsTyped())
         taken.reset();
     if (!taken) {
         m_bInputValid = !m_refusalsKeepTheUser;
@@ -396,6 +395,8 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
         return false;
     }
     m_refusedByFocusLoss = false;
+    if (m_acceptingMakesInputValid)
+        m_bInputValid = true;
     {
         const CFilling filling(*this);
         number.field->SetValue(*taken);

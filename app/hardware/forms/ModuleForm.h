@@ -56,6 +56,9 @@ public:
     /// Whether a refused number keeps the user on this module once; a form whose refusals only restore the value
     /// turns it off, and then a refused number being typed holds back nothing.
     void SetRefusalsKeepTheUser(bool keep) { m_refusalsKeepTheUser = keep; }
+    /// Whether a number that passes its check makes the input valid again, before the module list has seen the
+    /// refusal.
+    void SetAcceptingMakesInputValid(bool valid) { m_acceptingMakesInputValid = valid; }
     /// Checks the number that is being typed, before anything leaves the form. False when it was refused.
     bool CheckPendingInput();
 
@@ -86,6 +89,8 @@ protected:
     virtual std::optional<HelpContext> HelpTopic() const { return std::nullopt; }
 
     bool IsFilling() const { return m_filling > 0; }
+    /// Whether a change that the user made may go on to the record.
+    bool MayChange();
     /// Writes nothing while filling or detached.
     void MarkModified();
     /// Runs the enabling rules and the refreshers again.
@@ -181,8 +186,6 @@ private:
                              std::function<QString()> refused);
 
     bool CheckNumber(tagNumber& number, bool byFocusLoss = false);
-    /// Whether a change that the user made may go on to the record.
-    bool MayChange();
     tagNumber* NumberOf(const QObject* field);
     void Changed();
     QButtonGroup& RadioGroup(const QString& name);
@@ -197,6 +200,7 @@ private:
     /// A message box or a disabled field raises another focus loss while a check runs.
     bool m_checking = false;
     bool m_refusedByFocusLoss = false;
+    bool m_acceptingMakesInputValid = false;
 
     QVBoxLayout* m_body;
     QLabel* m_title;

@@ -23,6 +23,7 @@ CNumberField::CNumberField(QWidget* parent)
 {
     m_spin->SetReader([](const QString& text) { return LeadingInt(WithoutMaskBlanks(text)); });
     m_spin->SetRange(m_first, m_last);
+    KeepMinusInFront();
     connect(m_spin, &CMultiBaseSpin::stepped, this, [this] { emit stepped(Value()); });
 }
 
@@ -48,6 +49,11 @@ void CNumberField::SetBase(int base)
 int CNumberField::Value() const
 {
     return LeadingInt(WithoutMaskBlanks(text()), m_base);
+}
+
+qint64 CNumberField::TypedValue() const
+{
+    return LeadingInt64(WithoutMaskBlanks(text()), m_base);
 }
 
 void CNumberField::SetValue(int value)

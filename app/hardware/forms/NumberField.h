@@ -8,7 +8,7 @@ class CMultiBaseSpin;
 /// checks the value against the range, and says so when it is outside. The buttons stay within the range.
 ///
 /// A falling range (first above last) makes the up button count down. In octal the field shows and reads octal
-/// digits, and the buttons step in octal.
+/// digits, and the buttons step in octal. A minus sign stays only in front.
 class CNumberField : public CNumberEdit
 {
     Q_OBJECT
@@ -28,6 +28,10 @@ public:
 
     /// The leading digits of the text, blanks and mask characters aside; 0 when there are none. 32-bit.
     int Value() const;
+    /// The same number as typed, before it is bounded to 32 bits, so that too large a number can be refused.
+    qint64 TypedValue() const;
+    /// Whether the number as typed lies within the range.
+    bool AcceptsTyped() const { return Accepts(TypedValue()); }
     void SetValue(int value);
 
     CMultiBaseSpin& Spin() const { return *m_spin; }

@@ -23,6 +23,19 @@ constexpr int ColumnTwips[] = {400, 1800, 1000, 1000, 1300, 900, 900};
 constexpr int TwipsPerPixel = 15;
 constexpr int ShownModuleRows = 5;
 
+/// The keys of the list: they act on the selected module, as the commands of the same meaning do.
+struct tagListKey
+{
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    Command command;
+};
+constexpr tagListKey ListKeys[] = {
+    {Qt::Key_Delete, Qt::NoModifier, Command::RemoveModule},
+    {Qt::Key_Up, Qt::AltModifier, Command::MoveItemUp},
+    {Qt::Key_Down, Qt::AltModifier, Command::MoveItemDown},
+};
+
 enum Column { IndexColumn, NameColumn, XColumn, YColumn, UColumn, ADColumn, DAColumn, RemarkColumn };
 
 QString Range(QChar letter, int first, int count)
@@ -285,7 +298,7 @@ void CModuleProView::Append(Command command)
 {
     ModuleFamily family{};
     const std::optional<quint16> id = CatalogueId(command, family);
-    if (!id || !SettlePendingInput() || !m_editor.AddModule(*id))
+    if (!id || !IsOffline() || !SettlePendingInput() || !m_editor.AddModule(*id))
         return;
     AddModuleRow();
     ShowModuleOfRow(SelectedRow());
@@ -296,7 +309,7 @@ void CModuleProView::Insert(Command command)
     ModuleFamily family{};
     const std::optional<quint16> id = CatalogueId(command, family);
     const int row = SelectedRow();
-    if (!id || row <= FirstModuleRow || !SettlePendingInput() || !m_editor.InsertModule(*id, row - 1))
+    if (!id || !IsOffline() || row <= FirstModuleRow || !SettlePendingInput() || !m_editor.InsertModule(*id, row - 1))
         return;
     DetachForms();
     FillGrid();
@@ -351,9 +364,30 @@ void CModuleProView::OnGridMouseDown(Qt::MouseButton, int, int)
     Grid().setFocus();
 }
 
+bool CModuleProView::OnGridKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    const auto match = std::ranges::find_if(
+        ListKeys, [&](const tagListKey& entry) { return entry.key == key && entry.modifiers == modifiers; });
+    if (match == std::end(ListKeys))
+        return false;
+    switch (match->command) {
+    case Command::RemoveModule:
+        Delete();
+        break;
+    case Command::MoveItemUp:
+        Move(-1);
+        break;
+    default:
+        Move(1);
+        break;
+    }
+    return true;
+}
+
 void CModuleProView::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!IsOffline())
+    // A damaged project may hold no main module: there is nothing to offer then.
+    if (!IsOffline() || Modules().empty())
         return;
     const tagServices& services = GetDocument().Services();
     const quint16 mainNo = Modules().front().TypeNo;

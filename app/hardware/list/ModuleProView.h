@@ -72,6 +72,7 @@ private:
     void OnRowChanged();
     void contextMenuEvent(QContextMenuEvent* event) override;
     void OnGridMouseDown(Qt::MouseButton button, int row, int column) override;
+    bool OnGridKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     bool CanEdit() const override { return false; }
     bool IsReport() const override { return true; }
 

@@ -3,6 +3,7 @@
 #include "app/visualpanel/model/VisualPanelCtx.h"
 #include "app/visualpanel/sheets/ColorButton.h"
 #include "app/visualpanel/sheets/FontStyleButton.h"
+#include "app/visualpanel/sheets/PageFields.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,21 +12,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "platform/Numbers.h"
 
 namespace {
-
-CXColorButton* ColorButton(const QString& objectName, tagColor color)
-{
-    auto* button = new CXColorButton;
-    button->setObjectName(objectName);
-    button->SetColor(color);
-    return button;
-}
 
 QRadioButton* Radio(const QString& objectName, const QString& text, bool checked)
 {
@@ -51,10 +43,10 @@ class CDlgVisualPanelGeneral : public CDlgTabPage
 public:
     CDlgVisualPanelGeneral(CDlgTabSheet& sheet, CVisualPanelCtx& panel, std::function<void(QSize)> resize)
         : CDlgTabPage(sheet, tr("General")), m_panel(panel), m_resize(std::move(resize)),
-          m_back(ColorButton("backColor", panel.BackColor)),
-          m_workSpace(ColorButton("workSpaceColor", panel.WorkSpaceColor)),
-          m_selection(ColorButton("selectionBorderColor", panel.SelectionBorderColor)),
-          m_textColor(ColorButton("extendedTextColor", panel.ExtendedTextColor)), m_fontName(new QLabel),
+          m_back(g_fColorButton("backColor", panel.BackColor)),
+          m_workSpace(g_fColorButton("workSpaceColor", panel.WorkSpaceColor)),
+          m_selection(g_fColorButton("selectionBorderColor", panel.SelectionBorderColor)),
+          m_textColor(g_fColorButton("extendedTextColor", panel.ExtendedTextColor)), m_fontName(new QLabel),
           m_font(new CFontStyleButton(m_fontName)),
           m_touching(Radio("inclusionTouching", tr("Objects that the frame &touches"), panel.InclusionMode == 0)),
           m_inside(Radio("inclusionInside", tr("Objects wholly &inside the frame"), panel.InclusionMode != 0)),
@@ -107,9 +99,9 @@ public:
         const int width = LeadingInt(m_width->text().trimmed());
         const int height = LeadingInt(m_height->text().trimmed());
         if (!InRange(width))
-            return Refuse(*m_width, tr("The panel's width must be %1 to %2 pixels."));
+            return RefuseSide(*m_width, tr("The panel's width must be %1 to %2 pixels."));
         if (!InRange(height))
-            return Refuse(*m_height, tr("The panel's height must be %1 to %2 pixels."));
+            return RefuseSide(*m_height, tr("The panel's height must be %1 to %2 pixels."));
         if (checkOnly)
             return true;
         m_panel.BackColor = m_back->GetColor();
@@ -129,13 +121,9 @@ private:
         return side >= CDlgVisualPanel::SmallestSide && side <= CDlgVisualPanel::LargestSide;
     }
 
-    bool Refuse(QLineEdit& field, const QString& message)
+    bool RefuseSide(QLineEdit& field, const QString& message)
     {
-        QMessageBox::critical(this, GetSheet().windowTitle(),
-                              message.arg(CDlgVisualPanel::SmallestSide).arg(CDlgVisualPanel::LargestSide));
-        field.setFocus();
-        field.selectAll();
-        return false;
+        return Refuse(field, message.arg(CDlgVisualPanel::SmallestSide).arg(CDlgVisualPanel::LargestSide));
     }
 
     CVisualPanelCtx& m_panel;
@@ -164,7 +152,7 @@ public:
           m_layers(Check("showLayerID", tr("Show &layer numbers"), panel.ShowLayerID)),
           m_frames(Check("showVirtualBorder", tr("Show object &frames"), panel.ShowVirtualBorder)),
           m_frameColorLabel(new QLabel(tr("Frame &colour:"))),
-          m_frameColor(ColorButton("virtualBorderColor", panel.VirtualBorderColor))
+          m_frameColor(g_fColorButton("virtualBorderColor", panel.VirtualBorderColor))
     {
         m_frameColorLabel->setBuddy(m_frameColor);
         auto* colorRow = new QHBoxLayout;
@@ -219,7 +207,7 @@ public:
           m_show(Check("showGrid", tr("Show the &grid"), panel.ShowGrid)),
           m_points(Radio("gridPoints", tr("As &points"), panel.GridVisualMode == 0)),
           m_lines(Radio("gridLines", tr("As &lines"), panel.GridVisualMode != 0)),
-          m_colorLabel(new QLabel(tr("Grid &colour:"))), m_color(ColorButton("gridColor", {})),
+          m_colorLabel(new QLabel(tr("Grid &colour:"))), m_color(g_fColorButton("gridColor", {})),
           m_snap(Check("snapToGrid", tr("&Snap objects to the grid"), panel.SnapToGrid)),
           m_snapStep(new QLineEdit(QString::number(10))), m_lineWidth(new QLineEdit(QString::number(2)))
     {

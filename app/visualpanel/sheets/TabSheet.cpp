@@ -3,9 +3,15 @@
 #include "app/visualpanel/model/Container.h"
 #include "app/visualpanel/model/Control.h"
 #include "app/visualpanel/model/VisualPanelCtx.h"
+#include "app/visualpanel/sheets/ElementAddressCtrl.h"
+#include "app/visualpanel/sheets/ProfilePage.h"
+#include "app/visualpanel/sheets/RelevancePage.h"
+#include "app/visualpanel/sheets/SecurityPage.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTabBar>
@@ -43,9 +49,34 @@ void CDlgTabPage::OnSiblingChanged(int /*code*/, int /*value*/) {}
 
 void CDlgTabPage::UpdateControls() {}
 
-CDlgTabSheet::CDlgTabSheet(CControl* object, QWidget* parent)
-    : QDialog(parent), m_object(object), m_tabs(new QTabWidget), m_buttons(new QDialogButtonBox),
-      m_idle(new QTimer(this))
+bool CDlgTabPage::Refuse(QWidget& field, const QString& message)
+{
+    QMessageBox::critical(this, m_sheet.windowTitle(), message);
+    field.setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(&field))
+        edit->selectAll();
+    else if (auto* elementField = qobject_cast<CDlgElementAddressCtrl*>(&field))
+        elementField->GetEdit().selectAll();
+    return false;
+}
+
+CDlgElementAddressCtrl* CDlgTabPage::CreateElementControl(const QString& objectName, bool withType, DataTypes allowed,
+                                                          const QString& reference)
+{
+    const CDataCenter* dataCenter = m_sheet.GetServices().dataCenter;
+    Q_ASSERT_X(dataCenter, "CDlgTabPage", "an object sheet is made with its project");
+    auto* control = new CDlgElementAddressCtrl(*dataCenter, withType);
+    control->setObjectName(objectName);
+    control->SetAllowedTypes(allowed);
+    control->SetElementText(reference);
+    return control;
+}
+
+CDlgTabSheet::CDlgTabSheet(CControl* object, QWidget* parent) : CDlgTabSheet(object, {}, parent) {}
+
+CDlgTabSheet::CDlgTabSheet(CControl* object, tagSheetServices services, QWidget* parent)
+    : QDialog(parent), m_object(object), m_services(std::move(services)), m_tabs(new QTabWidget),
+      m_buttons(new QDialogButtonBox), m_idle(new QTimer(this))
 {
     m_tabs->setObjectName("pages");
     m_buttons->addButton(QDialogButtonBox::Ok)->setObjectName("ok");
@@ -151,8 +182,18 @@ void CDlgTabSheet::SetObjectCaption(const QString& kindName)
     setWindowTitle(tr("%1 (%2) Properties").arg(name, kindName));
 }
 
-std::unique_ptr<CDlgTabPage> CDlgTabSheet::CreateCommonPage(CommonPage /*kind*/)
+std::unique_ptr<CDlgTabPage> CDlgTabSheet::CreateCommonPage(CommonPage kind)
 {
+    if (!m_object)
+        return nullptr;
+    switch (kind) {
+    case CommonPage::Security:
+        return std::make_unique<CDlgControlSecurity>(*this, *m_object);
+    case CommonPage::Relevance:
+        return std::make_unique<CDlgControlRelevance>(*this, *m_object);
+    case CommonPage::Profile:
+        return std::make_unique<CDlgControlProfile>(*this, *m_object);
+    }
     return nullptr;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/visualpanel/sheets/ShapeButton.h"
+#include "catalogue/records/DataType.h"
+
 #include <QDialog>
 #include <QString>
 #include <QWidget>
@@ -8,10 +11,31 @@
 #include <vector>
 
 class CControl;
+class CDataCenter;
+class CDlgElementAddressCtrl;
 class CDlgTabSheet;
 class QDialogButtonBox;
 class QTabWidget;
 class QTimer;
+
+/// The notifications that the pages of one sheet send each other through CDlgTabSheet::NotifyPages. The codes are
+/// agreed between the pages of one kind, so two may share a number.
+namespace PageNotification {
+/// The numeric object's accepted data types changed; the value is 0.
+constexpr int DataTypesChanged = 1;
+/// The number of the object's states changed (a word lamp's); the value is the new count.
+constexpr int StateCountChanged = 1;
+/// The numeric object's sample text changed; the value is 0.
+constexpr int SampleTextChanged = 2;
+} // namespace PageNotification
+
+/// What the pages of an object sheet need besides the object: the project, against which element names are checked,
+/// and the image libraries' chooser. Every object sheet has a data centre.
+struct tagSheetServices
+{
+    const CDataCenter* dataCenter = nullptr;
+    CShapeButton::Chooser chooseImage;
+};
 
 /// One page of a property sheet. It edits the data that it was built on (an object, or a part of it) and writes into
 /// it only when asked to apply.
@@ -38,6 +62,13 @@ public:
     virtual void OnSiblingChanged(int code, int value);
     /// While the page is the current one, a few times a second: for tool buttons whose check state follows the data.
     virtual void UpdateControls();
+
+protected:
+    /// Shows why the input is refused, as an error box over the page, and puts the user on the field at fault. False.
+    bool Refuse(QWidget& field, const QString& message);
+    /// A field for a PLC element of the sheet's project, showing `reference`.
+    CDlgElementAddressCtrl* CreateElementControl(const QString& objectName, bool withType, DataTypes allowed,
+                                                 const QString& reference);
 
 private:
     CDlgTabSheet& m_sheet;
@@ -72,9 +103,12 @@ public:
 
     /// `object` is the object being edited, or null for a sheet that edits no object (the panel's own).
     explicit CDlgTabSheet(CControl* object, QWidget* parent = nullptr);
+    /// An object sheet whose pages ask for elements or images.
+    CDlgTabSheet(CControl* object, tagSheetServices services, QWidget* parent = nullptr);
     ~CDlgTabSheet() override;
 
     CControl* GetObject() const { return m_object; }
+    const tagSheetServices& GetServices() const { return m_services; }
 
     /// Appends a page; the sheet takes it.
     CDlgTabPage& AddPage(std::unique_ptr<CDlgTabPage> page);
@@ -99,7 +133,7 @@ public:
     void accept() override;
 
 protected:
-    /// Makes a common page. The base makes none; an object sheet that has them overrides this.
+    /// Makes a common page over the edited object.
     virtual std::unique_ptr<CDlgTabPage> CreateCommonPage(CommonPage kind);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,6 +144,7 @@ private:
     void Cycle(int step);
 
     CControl* m_object;
+    tagSheetServices m_services;
     QTabWidget* m_tabs;
     QDialogButtonBox* m_buttons;
     QTimer* m_idle;

@@ -1,5 +1,6 @@
 #include "app/chart/MonitChartPane.h"
 #include "app/chart/CurveListBar.h"
+#include "app/chart/DlgMonitChartAxisPropertiesX.h"
 #include "app/chart/DlgMonitChartExchange.h"
 #include "app/chart/DlgMonitChartWriteElementValue.h"
 #include "app/chart/MonitChartCommands.h"
@@ -58,6 +59,8 @@ protected:
         RegisterMonitorChart(shell.registry, shell.services);
         shell.commands.AddCommands(shell.registry.commands.Rows());
         chart->Clear();
+        // The tests take their samples themselves: the pane's own tick must not add one while they wait.
+        chart->GetAxisX().tick = CDlgMonitChartAxisPropertiesX::MaxTick;
         AddCurve("Level", "d100", DataType::Int);
         AddCurve("Idle", "X10", DataType::Bool);
         shell.values[{"D100", DataType::Int}] = "12.6";

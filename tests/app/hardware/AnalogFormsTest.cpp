@@ -8,7 +8,9 @@
 #include "app/hardware/document/HDSetDoc.h"
 #include "app/hardware/forms/NumberField.h"
 #include "catalogue/XMLHDSetQueryer.h"
+#include "datamodel/core/files/FileStruct.h"
 #include "datamodel/hardware/HDSetData.h"
+#include "platform/Archive.h"
 #include "tests/app/support/FakeServices.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
@@ -18,16 +20,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <variant>
+
 using namespace AnalogChannel;
 
 namespace {
 
 /// A form of one analog module of an open project, shown as the editor shows it.
 template <typename Form>
-class AnalogFormTest : public ::testing::Test
+class COpenAnalogForm
 {
-protected:
-    explicit AnalogFormTest(quint16 model = 0xC044) : fake(model), document(fake.services) {}
+public:
+    explicit COpenAnalogForm(quint16 model = 0xC044) : fake(model), document(fake.services) {}
 
     Form& Open(int moduleIndex)
     {
@@ -75,6 +79,20 @@ protected:
     /// Takes the focus from the field being edited, as a click elsewhere on the form does.
     void Leave() { form->setFocus(Qt::MouseFocusReason); }
 
+    /// Sets an output channel of a module to `mode`, in use as its first mode, scaled from `zero` to `max`, its output
+    /// 0.
+    tagMode& UseOutput(int index, int channel, const tagMode& mode, bool check, qint16 zero, qint16 max)
+    {
+        tagMode& output = Module(index).ChannelList[channel];
+        output = mode;
+        output.Selection = 0;
+        output.Check = check;
+        output.Zero = zero;
+        output.Max = max;
+        output.Out = 0;
+        return output;
+    }
+
     CHDSetData& Hardware() { return *document.GetHDSetData(); }
     tagModule& Module(int index) { return (*Hardware().GetHDsetProAddr())[index]; }
 
@@ -82,6 +100,13 @@ protected:
     CQLHDSetDoc document;
     std::unique_ptr<Form> form;
     CDialogScript dialogs;
+};
+
+template <typename Form>
+class AnalogFormTest : public ::testing::Test, public COpenAnalogForm<Form>
+{
+protected:
+    using COpenAnalogForm<Form>::COpenAnalogForm;
 };
 
 using AnalogInputForm = AnalogFormTest<CQLHDSetViewAD>;
@@ -184,6 +209,8 @@ TEST_F(AnalogOutputForm, ClampsScaleValuesAsTheyAreTypedAndRefusesAnOutputOutsid
     EXPECT_EQ(Field<QLineEdit>("5408").text(), "10000");
     Leave();
     EXPECT_EQ(channel.Zero, 10000);
+    TypeOver(Field("5408"), "12-3");
+    EXPECT_EQ(Field<QLineEdit>("5408").text(), "123") << "a minus sign stays only in front";
     TypeOver(Field("5408"), "0");
     TypeOver(Field("5399"), "4000");
     Leave();
@@ -225,6 +252,10 @@ TEST_F(AnalogOutputForm, PullsTheOutputIntoALoweredMaximum)
     Leave();
     EXPECT_EQ(channel.Max, 5000);
     EXPECT_EQ(channel.Out, 5000);
+    EXPECT_EQ(Field<QLineEdit>("5418").text(), "5000") << "the field shows what the record now holds";
+    Field("5418").setFocus();
+    Leave();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << "passing through the untouched output refuses nothing";
 }
 
 TEST_F(LoopControlModule, ModeSevenOfTheSixChannelModuleRunsNoLoop)
@@ -320,10 +351,11 @@ TEST_F(WeighingForm, AModeOrTheFullScaleBoxStartsFromTheDefaults)
     TypeOver(Field("2194"), "20000");
     EXPECT_EQ(channel.FullScale, 20000);
     TypeOver(Field("2194"), "70000");
-    dialogs.ExpectMessage("from 0 to 65535");
+    dialogs.ExpectMessage("Channel 2: the full-scale value must lie from 0 to 65535");
     Leave();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(channel.FullScale, 7000) << "the last accepted digits";
+    EXPECT_TRUE(form->IsInputValid()) << "the value is put right at once";
     Click(Field("2109"));
     EXPECT_EQ(channel.FullScale, 10000);
 
@@ -380,6 +412,7 @@ TEST_F(AnalogBoardForm, OutputRangeFollowsTheScaleAndTheModesSign)
     TypeOver(Field("2158"), "5000");
     Leave();
     EXPECT_EQ(output.Out, 5000) << "a lowered maximum pulls the output down";
+    EXPECT_EQ(Field<QLineEdit>("2162").text(), "5000");
     Click(Field("2101"));
     EXPECT_EQ(output.Check, 0);
     EXPECT_EQ(output.Out, 0);
@@ -422,4 +455,192 @@ TEST_F(SpecialModuleForm, ShowsTheMainModulesChannelsAndChecksATemperatureAround
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(temperature.Max, mode.Max) << "the mode changed since opening";
     EXPECT_TRUE(form->IsInputValid());
+}
+
+TEST_F(SpecialModuleForm, PullsTheOutputIntoALoweredMaximumAndShowsIt)
+{
+    const int index = FindModule(0);
+    Open(index);
+    Choose("5245", 1);
+    tagMode& output = Module(index).ChannelList[4];
+    if (!Field<QCheckBox>("5310").isChecked())
+        Click(Field("5310"));
+    TypeOver(Field("5457"), "-1-2");
+    EXPECT_EQ(Field<QLineEdit>("5457").text(), "-12");
+    TypeOver(Field("5457"), "0");
+    TypeOver(Field("5455"), "8000");
+    TypeOver(Field("5456"), "6000");
+    Leave();
+    ASSERT_EQ(output.Out, 6000);
+    TypeOver(Field("5455"), "5000");
+    Leave();
+    EXPECT_EQ(output.Out, 5000);
+    EXPECT_EQ(Field<QLineEdit>("5456").text(), "5000");
+    Field("5456").setFocus();
+    Leave();
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+TEST_F(SpecialModuleForm, ATemperatureModeThatItsListLacksIsCheckedOnlyByTheRecordsWidth)
+{
+    const int index = FindModule(0);
+    // Past the temperature modes, into those of other groups.
+    Module(index).ChannelList[6].Selection = 5;
+    Open(index);
+    EXPECT_EQ(Field<QComboBox>("5281").currentIndex(), -1);
+    EXPECT_EQ(form->AcceptedRange(6, true), Word);
+    EXPECT_EQ(form->AcceptedRange(6, false), Word);
+}
+
+TEST_F(SpecialModuleForm, AChosenTemperatureModeReachesTheImage)
+{
+    const int index = FindModule(0);
+    Open(index);
+    Choose("5281", 2);
+
+    QByteArray frame;
+    ASSERT_TRUE(Hardware().SaveHardwareFile(frame));
+    CArchive body = CArchive::ForLoading(CFileStruct().ReadBody(frame).value());
+    std::vector<quint16> words;
+    while (body.Remaining() > 0)
+        words.push_back(body.Read<quint16>());
+    // The built-in module's record: section 8, its length, its code and its slot, then the word of mode codes.
+    const auto record = std::ranges::search(words, std::vector<quint16>{0x0111, 1});
+    ASSERT_FALSE(record.empty());
+    const quint16 codes = *record.end();
+    EXPECT_EQ((codes >> 8) & 0xF, 2) << Qt::hex << codes;
+}
+
+TEST_F(WeighingForm, ChoosingTheStoredModeChangesNothingAndHelpOpensTheModelsPage)
+{
+    const int index = AddModule("RI2D-4WT");
+    Open(index);
+    EXPECT_EQ(Child<QLabel>(*form, "formTitle").text(), "RI2D-4WT Settings");
+    Choose("2058", 0);
+    Module(index).WT[0].Sensitivity = 7;
+    fake.projectModified = false;
+    Choose("2058", 0);
+    EXPECT_FALSE(fake.projectModified);
+    EXPECT_EQ(Module(index).WT[0].Sensitivity, 7);
+
+    Click(Field("2008"));
+    EXPECT_EQ(fake.calls.back(), "ShowHelpKeyword RI2D-4WT");
+    fake.calls.clear();
+    EXPECT_TRUE(form->ExecuteCommand(Command::ContextHelp));
+    EXPECT_EQ(fake.calls.back(), "ShowHelpKeyword RI2D-4WT");
+}
+
+TEST_F(AnalogInputForm, TitlesNameTheModuleAndItsSettings)
+{
+    Open(AddModule("RI2D-4AD"));
+    EXPECT_EQ(Child<QLabel>(*form, "formTitle").text(), "RI2D-4AD Settings");
+}
+
+TEST_F(AnalogOutputForm, TheFirstKeystrokeOfAnOutputIsStoredAndAScaleWhenItsFieldIsLeft)
+{
+    const int index = AddModule("RI2D-4DA");
+    tagMode& channel = UseOutput(index, 0, Module(index).modes[0], true, 0, 10000);
+    Open(index);
+    Field("5402").setFocus();
+    QTest::keyClick(&Field("5402"), Qt::Key_End);
+    QTest::keyClick(&Field("5402"), '7');
+    EXPECT_EQ(channel.Out, 7) << "the output follows each keystroke";
+
+    TypeOver(Field("5399"), "9");
+    EXPECT_EQ(channel.Max, 10000) << "the scale waits for the whole number";
+    Leave();
+    EXPECT_EQ(channel.Max, 9);
+    EXPECT_EQ(channel.Out, 7);
+}
+
+TEST_F(LoopControlModule, ARefusalRestoresAValueInsideTheRangeAndLetsTheUserGo)
+{
+    const int index = FindModule(2);
+    tagMode& channel = Module(index).ChannelList[0];
+    const tagMode& mode = Module(index).modes[0];
+    channel.Selection = 0;
+    channel.Zero = static_cast<qint16>(mode.Zero + 3000);
+    Open(index);
+    EXPECT_EQ(Child<QLabel>(*form, "formTitle").text(), Module(index).TypeName + " Settings");
+
+    TypeOver(Field("5408"), "-12345");
+    EXPECT_EQ(Field<QLineEdit>("5408").text(), "-1234") << "five characters, the sign among them";
+    TypeOver(Field("5408"), QString::number(mode.Zero + 1200));
+    dialogs.ExpectMessage("channel 1: the zero value");
+    Leave();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(channel.Zero, mode.Zero + 1000) << "the value at opening lay outside: its nearer end";
+    EXPECT_EQ(Field<QLineEdit>("5408").text(), QString::number(mode.Zero + 1000));
+    EXPECT_TRUE(form->IsInputValid());
+}
+
+TEST(LoopControlDialog, RefusesAFieldWithoutANumber)
+{
+    CMessagePrompts prompts;
+    CDialogScript dialogs;
+    tagLCControl record;
+    CDlgLCControl dialog(record, prompts);
+    ShowAndActivate(dialog);
+    Child<QLineEdit>(dialog, "5465").clear();
+    dialogs.ExpectMessage("from 0 to 3600");
+    dialog.accept();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "5465").hasFocus());
+    EXPECT_EQ(record, tagLCControl{});
+}
+
+TEST_F(AnalogBoardForm, TickingTheOutputBoxBringsTheOutputIntoItsRange)
+{
+    const int index = AddModule("RI2D-2AD2DA");
+    tagMode& output = UseOutput(index, 2, Module(index).modes2[0], false, 2000, 8000);
+    output.Name = "0~10V";
+    Open(index);
+    Click(Field("2101"));
+    EXPECT_EQ(output.Check, 1);
+    EXPECT_EQ(output.Out, 2000) << "0 lies outside 2000 to 8000";
+    EXPECT_EQ(Field<QLineEdit>("2162").text(), "2000");
+}
+
+namespace {
+
+/// Opens a form on a channel already in use, and types one character over its first field. The module is the
+/// model added, or the main module's built-in one of that type.
+template <typename Form>
+int FirstKeystrokeStores(quint16 model, std::variant<QString, quint16> module, std::function<void(tagModule&)> use,
+                         const char* field, std::function<int(const tagModule&)> stored)
+{
+    COpenAnalogForm<Form> open(model);
+    const int index = std::holds_alternative<QString>(module) ? open.AddModule(std::get<QString>(module))
+                                                              : open.FindModule(std::get<quint16>(module));
+    use(open.Module(index));
+    open.Open(index);
+    QWidget& edit = open.Field(field);
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&edit, '7');
+    return stored(open.Module(index));
+}
+
+void UseFirstMode(tagModule& module)
+{
+    module.ChannelList[0].Selection = 0;
+}
+
+int FirstZero(const tagModule& module)
+{
+    return module.ChannelList[0].Zero;
+}
+
+} // namespace
+
+TEST(AnalogForms, TheFirstKeystrokeAfterOpeningIsStored)
+{
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewAD>(0xC044, QString("RI2D-4AD"), UseFirstMode, "5408", FirstZero), 7);
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewLC>(0xA604, quint16(2), UseFirstMode, "5408", FirstZero), 7);
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewSpec>(0xA204, quint16(0), UseFirstMode, "5373", FirstZero), 7);
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewWT>(
+                  0xC044, QString("RI2D-4WT"), [](tagModule& module) { module.WT[0].Mode = 0; }, "2184",
+                  [](const tagModule& module) { return int(module.WT[0].Sensitivity); }),
+              7);
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -379,4 +380,22 @@ TEST_F(PulseOutputDialog, ReadsAndWritesTheProfileInItsRegisterLayout)
     EXPECT_EQ(dialog.Steps()[0].Kind, 3) << "what was read before stays";
     EXPECT_EQ(dialog.Steps()[99], tagPulseStep());
     EXPECT_TRUE(Field(dialog, "2001").isEnabled());
+}
+
+TEST(PortDialogs, AClickBesideTheFieldsTakesTheFocusFromTheOneBeingEdited)
+{
+    tagFreedomSet freedom;
+    tagModbusSet modbus;
+    CFreedomSet freedomDialog(freedom);
+    CModbusSet modbusDialog(modbus);
+    for (QDialog* dialog : {static_cast<QDialog*>(&freedomDialog), static_cast<QDialog*>(&modbusDialog)}) {
+        ShowAndActivate(*dialog);
+        auto& field = *dialog->findChild<CNumberField*>();
+        field.setEnabled(true);
+        field.setFocus();
+        ASSERT_TRUE(field.hasFocus());
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_FALSE(field.hasFocus()) << dialog->windowTitle().toStdString();
+        dialog->hide();
+    }
 }

@@ -1,4 +1,5 @@
 #include "app/framework/grid/VSFlexGrid.h"
+#include "app/hardware/HardwareEditor.h"
 #include "app/hardware/document/HDSetDoc.h"
 #include "app/hardware/forms/ModuleForm.h"
 #include "app/hardware/forms/NumberField.h"
@@ -9,6 +10,14 @@
 #include "tests/app/support/FakeServices.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -212,4 +221,132 @@ TEST_F(ModuleList, KeepsTheFormThatHoldsARefusedNumber)
     list.Delete();
     EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 249 %1").arg(analogIn)) << "a change of the list always "
                                                                                     "builds the form anew";
+}
+
+namespace {
+
+/// The commands of the models, as the shell has them from the hardware editor's registration.
+void AddModelCommands(CFakeServices& fake)
+{
+    RegisterHardwareEditor(fake.registry, fake.services);
+    fake.commands.AddCommands(fake.registry.commands.Rows());
+}
+
+/// The list's context menu as "Append Module > I/O Modules", one line per submenu, with the models of the last level
+/// after a colon.
+QStringList ContextMenuOf(CModuleProView& list)
+{
+    static const QString Level = " > ";
+    QStringList lines;
+    std::function<void(const QMenu&, const QString&)> describe = [&](const QMenu& menu, const QString& path) {
+        QStringList models;
+        for (QAction* action : menu.actions()) {
+            if (QMenu* submenu = action->menu())
+                describe(*submenu, path + submenu->title().remove('&') + Level);
+            else if (!action->isSeparator() && path.count(Level) == 2)
+                models << action->text();
+        }
+        if (!models.isEmpty())
+            lines << path.chopped(Level.size()) + ": " + models.join(' ');
+    };
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            describe(*menu, {});
+            menu->close();
+        }
+    });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, {10, 10}, list.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&list, &request);
+    QCoreApplication::processEvents();
+    return lines;
+}
+
+QStringList FamiliesOf(const QStringList& menu)
+{
+    QStringList families;
+    for (const QString& line : menu)
+        families << line.section(':', 0, 0);
+    return families;
+}
+
+} // namespace
+
+TEST(ModuleListMenu, OffersOnlyTheFamiliesThatTheMainModuleTakes)
+{
+    struct tagCase
+    {
+        quint16 model;
+        QStringList families;
+    };
+    const tagCase cases[] = {
+        {0xA004,
+         {"Append Module > I/O Modules", "Append Module > Special Modules", "Append Module > Communication Boards"}},
+        {0xF004, {"Append Module > I/O Modules"}},
+        {0xE004, {"Append Module > Special Modules", "Append Module > Communication Boards"}},
+    };
+    for (const tagCase& test : cases) {
+        CFakeServices fake(test.model);
+        CQLHDSetDoc document(fake.services);
+        CModuleProView list(document);
+        AddModelCommands(fake);
+        list.OnInitialUpdate();
+        ShowAndActivate(list);
+        EXPECT_EQ(FamiliesOf(ContextMenuOf(list)), test.families)
+            << Qt::hex << test.model << ": on the main module's row nothing can be inserted";
+    }
+}
+
+TEST(ModuleListMenu, LeavesTheRs232BoardOutWhereTheMainModuleHasNoPlaceForIt)
+{
+    for (const auto& [model, offered] : {std::pair{0x9B33, false}, std::pair{0xA004, true}}) {
+        CFakeServices fake(static_cast<quint16>(model));
+        CQLHDSetDoc document(fake.services);
+        CModuleProView list(document);
+        AddModelCommands(fake);
+        list.OnInitialUpdate();
+        ShowAndActivate(list);
+        const QStringList menu = ContextMenuOf(list);
+        const auto boards = std::ranges::find_if(menu, [](const QString& line) { return line.contains("Boards"); });
+        ASSERT_NE(boards, menu.end());
+        EXPECT_EQ(boards->contains("RI2D-RS232-BD"), offered) << Qt::hex << model;
+    }
+}
+
+TEST_F(ModuleList, OffersInsertBelowTheMainModuleAndNothingWhileMonitoring)
+{
+    AddModelCommands(fake);
+    list.Append(Append4AD);
+    list.SelectRow(2);
+    const QStringList families = FamiliesOf(ContextMenuOf(list));
+    EXPECT_TRUE(families.contains("Insert Module > Special Modules")) << families.join('\n').toStdString();
+
+    fake.monitoring = true;
+    EXPECT_TRUE(ContextMenuOf(list).isEmpty());
+    const int count = Hardware().GetModuleCount();
+    list.SelectRow(count);
+    for (const Command command : {Command::RemoveModule, Command::MoveItemUp, Append4AD}) {
+        fake.commands.UpdateActions();
+        EXPECT_FALSE(fake.commands.Action(command)->isEnabled()) << static_cast<int>(command);
+    }
+    list.Append(Append4AD);
+    list.Delete();
+    list.Move(-1);
+    EXPECT_EQ(Hardware().GetModuleCount(), count) << "while monitoring, the list changes nothing";
+}
+
+TEST_F(ModuleList, DeleteAndAltArrowsActOnTheSelectedModule)
+{
+    list.Append(Append4AD);
+    list.Append(Append4DA);
+    const int last = Hardware().GetModuleCount();
+    list.SelectRow(last);
+    Grid().setFocus();
+    QTest::keyClick(&Grid(), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(Grid().GetText(last - 1, 1), "RI2D-4DA");
+    QTest::keyClick(&Grid(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(Grid().GetText(last, 1), "RI2D-4DA");
+
+    dialogs.ExpectMessage("RI2D-4DA", QMessageBox::Ok);
+    QTest::keyClick(&Grid(), Qt::Key_Delete);
+    EXPECT_EQ(Hardware().GetModuleCount(), last - 1);
 }

@@ -13,18 +13,6 @@ namespace {
 
 enum Column { LabelColumn, TargetColumn, EditColumn, UnitColumn };
 
-/// A minus anywhere but at the start is taken out again.
-void KeepLeadingMinusOnly(QLineEdit& edit)
-{
-    QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit](const QString& text) {
-        if (text.indexOf(u'-', 1) < 0)
-            return;
-        QString kept = text.left(1) + text.mid(1).remove(u'-');
-        edit.setText(kept);
-        edit.setCursorPosition(static_cast<int>(kept.size()));
-    });
-}
-
 } // namespace
 
 int CNumberRow::Value() const
@@ -80,7 +68,7 @@ CNumberRow& CWizardPage::NewRow(const tagRow& spec, QWidget* parentBox)
     auto* edit = new CNumberEdit(spec.lower, spec.upper);
     edit->setObjectName(spec.objectName);
     if (spec.lower < 0)
-        KeepLeadingMinusOnly(*edit);
+        edit->KeepMinusInFront();
     row.edit = edit;
     row.spin = new CMultiBaseSpin(*edit);
     row.spin->SetRange(spec.lower, spec.upper);

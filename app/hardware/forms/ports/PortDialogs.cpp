@@ -143,6 +143,8 @@ quint8 CSerialFields::StopBits() const
 CFreedomSet::CFreedomSet(tagFreedomSet& record, QWidget* parent) : QDialog(parent), m_record(record)
 {
     setWindowTitle(tr("Free Protocol Settings"));
+    // A click on the background takes the focus from the field being edited, so that its check runs.
+    setFocusPolicy(Qt::ClickFocus);
     auto* layout = new QVBoxLayout(this);
     auto* serialGroup = new QGroupBox(tr("Serial line"));
     auto* form = new QFormLayout(serialGroup);
@@ -225,6 +227,8 @@ void CFreedomSet::accept()
 CModbusSet::CModbusSet(tagModbusSet& record, QWidget* parent) : QDialog(parent), m_record(record)
 {
     setWindowTitle(tr("Modbus Settings"));
+    // A click on the background takes the focus from the field being edited, so that its check runs.
+    setFocusPolicy(Qt::ClickFocus);
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(tr("Serial line"));
     auto* form = new QFormLayout(group);

@@ -68,7 +68,8 @@ TEST_F(Panes, FloatsWithinTheWorkAreaAndObeysItsCaptionButtons)
     const QRect area = g_fGetWindowWorkArea(window);
     pane->setFloating(true);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
-    EXPECT_EQ(pane->height(), area.height() / 2);
+    // The display server may report the window's first size after the fitted one.
+    EXPECT_TRUE(WaitUntil([&] { return pane->height() == area.height() / 2; })) << pane->height();
     SaveScreenshot(*pane, "pane-floating");
     pane->resize(10, 10);
     EXPECT_EQ(pane->size(), QSize(180, 160));

@@ -6,14 +6,19 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -24,6 +29,7 @@ struct tagSample
     int mode = 0;
     int enabled = 0;
     int count = 50;
+    int preset = 0;
 };
 
 /// A form made the way every module form is: a table of fields over a record.
@@ -54,6 +60,9 @@ private:
         CNumberField& count = AddNumber(
             grid, "5466", "Count", 10, 200, [this] { return r.count; }, [this](int value) { r.count = value; });
         EnableWhen(count, [this] { return r.enabled != 0; });
+        AddNumber(
+            grid, "5397", "Preset", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+            [this] { return r.preset; }, [this](int value) { r.preset = value; });
         AddDefaultAndHelp("5036", "5042");
     }
 
@@ -77,6 +86,8 @@ protected:
     }
 
     CNumberField& Count() { return Child<CNumberField>(form, "5466"); }
+    CNumberField& Preset() { return Child<CNumberField>(form, "5397"); }
+    void LeaveTheField() { Child<QComboBox>(form, "5301").setFocus(Qt::TabFocusReason); }
 
     CFakeServices fake;
     CMDIDocument document;
@@ -138,6 +149,60 @@ TEST_F(FormBase, RefusesANumberOutsideItsRangeWhenTheFieldIsLeft)
     EXPECT_EQ(record.count, 120);
     EXPECT_EQ(Count().text(), "120");
     EXPECT_TRUE(fake.projectModified);
+}
+
+TEST_F(FormBase, RefusesANumberBeyondThirtyTwoBitsAsTyped)
+{
+    record.preset = 7;
+    form.Refresh();
+    for (const char* typed : {"3000000000", "-2147483649", "99999999999"}) {
+        TypeOver(Preset(), typed);
+        dialogs.ExpectMessage("from -2147483648 to 2147483647");
+        LeaveTheField();
+        EXPECT_TRUE(dialogs.Finished()) << typed;
+        EXPECT_EQ(record.preset, 7) << typed;
+        EXPECT_EQ(Preset().text(), "7") << typed;
+    }
+    TypeOver(Preset(), "-2147483648");
+    LeaveTheField();
+    EXPECT_EQ(record.preset, std::numeric_limits<int>::min()) << "both ends are accepted";
+}
+
+TEST_F(FormBase, TakesOutAMinusThatIsNotInFront)
+{
+    Preset().setFocus();
+    Preset().clear();
+    QTest::keyClicks(&Preset(), "12-3");
+    EXPECT_EQ(Preset().text(), "123");
+    LeaveTheField();
+    EXPECT_EQ(record.preset, 123);
+
+    Preset().setFocus();
+    Preset().clear();
+    QApplication::clipboard()->setText("-45-6");
+    Preset().paste();
+    EXPECT_EQ(Preset().text(), "-456") << "a pasted number is mended the same way";
+    QTest::keyClick(&Preset(), Qt::Key_Home);
+    QTest::keyClicks(&Preset(), "-");
+    EXPECT_EQ(Preset().text(), "-456") << "a second sign in front is not typed";
+}
+
+TEST_F(FormBase, AnAcceptedNumberMakesTheInputValidOnlyWhereTheFormSaysSo)
+{
+    record.enabled = 1;
+    form.Refresh();
+    for (const bool accepting : {false, true}) {
+        form.SetInputValid(true);
+        form.SetAcceptingMakesInputValid(accepting);
+        TypeOver(Count(), "300");
+        dialogs.ExpectMessage("from 10 to 200");
+        LeaveTheField();
+        EXPECT_FALSE(form.IsInputValid());
+        TypeOver(Count(), "120");
+        LeaveTheField();
+        EXPECT_EQ(record.count, 120);
+        EXPECT_EQ(form.IsInputValid(), accepting);
+    }
 }
 
 TEST_F(FormBase, StepsWithinTheRangeAndChecksBeforeAButtonActs)

@@ -121,12 +121,11 @@ TEST_F(ProjectDialogs, AClickOrEnterChoosesTheFileToRecover)
     const auto isLit = [&](QWidget& widget) {
         return widget.grab().toImage().pixelColor(widget.width() / 2, widget.height() - 4) != Qt::white;
     };
+    // The pointer's entering reaches the buttons through the display server, a little later.
     QTest::mouseMove(&other);
-    EXPECT_TRUE(isLit(other));
-    EXPECT_FALSE(isLit(button));
+    EXPECT_TRUE(WaitUntil([&] { return isLit(other) && !isLit(button); }));
     QTest::mouseMove(&button);
-    EXPECT_TRUE(isLit(button));
-    EXPECT_FALSE(isLit(other));
+    EXPECT_TRUE(WaitUntil([&] { return isLit(button) && !isLit(other); }));
     QTest::mousePress(&button, Qt::LeftButton);
     SaveScreenshot(dialog, "project-recovery");
     QTest::mouseRelease(&button, Qt::LeftButton);
