@@ -1,5 +1,7 @@
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
+#include "platform/Language.h"
+#include "platform/Program.h"
 #include "tests/journeys/Journey.h"
 
 #include <QMenu>
@@ -8,6 +10,17 @@
 #include <QToolBar>
 
 namespace {
+
+/// Speaks the language from before the program starts until after it has ended.
+struct tagSpeaking
+{
+    explicit tagSpeaking(Language spoken)
+    {
+        StoreLanguage(spoken);
+        InstallTranslations(ProductName, spoken);
+    }
+    ~tagSpeaking() { InstallTranslations(ProductName, Language::English); }
+};
 
 class Panels : public CJourney
 {
@@ -42,7 +55,18 @@ protected:
     }
 };
 
-TEST_F(Panels, APanelIsDrawnSavedReopenedAndRunAgainstThePlc)
+class PanelsIn : public tagSpeaking, public Panels, public testing::WithParamInterface<Language>
+{
+protected:
+    PanelsIn() : tagSpeaking(GetParam()) {}
+
+    QString Shot(const char* what) const
+    {
+        return QString("journey-visual-panel-%1%2").arg(what, GetParam() == Language::Chinese ? "-zh" : "");
+    }
+};
+
+TEST_P(PanelsIn, APanelIsDrawnSavedReopenedAndRunAgainstThePlc)
 {
     CreateProject("Machine", "Ladder");
     Type("LD M0\nOUT Y0\n");
@@ -53,7 +77,7 @@ TEST_F(Panels, APanelIsDrawnSavedReopenedAndRunAgainstThePlc)
     auto& toggle = dynamic_cast<CToggleSwitch&>(*pane->Panel().Panel().GetObjects().back());
     toggle.ReadElementTag = toggle.WriteElementTag = "Y10";
     Draw(*pane, 10410, {140, 50}, {260, 130});
-    SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), "journey-visual-panel-edit");
+    SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), Shot("edit"));
     Press("Ctrl+S");
     EXPECT_FALSE(app.Session().IsModified());
 
@@ -71,11 +95,14 @@ TEST_F(Panels, APanelIsDrawnSavedReopenedAndRunAgainstThePlc)
         return app.Services().monitor.GetMonitorValue({"Y8", DataType::Bool}) == "ON";
     });
     pane->Panel().repaint();
-    SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), "journey-visual-panel-run");
+    SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), Shot("run"));
 
     ClickTool(Monitor);
     Await("the panel to be designed again", [pane] { return pane->Panel().IsEditMode(); });
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PanelsIn, testing::Values(Language::English, Language::Chinese),
+                         [](const auto& info) { return info.param == Language::Chinese ? "Chinese" : "English"; });
 
 TEST_F(Panels, ThePanelMenuAndLayoutBarServeThePanelBeingWorkedIn)
 {
@@ -88,9 +115,13 @@ TEST_F(Panels, ThePanelMenuAndLayoutBarServeThePanelBeingWorkedIn)
     Draw(pane, 10410, {200, 100}, {260, 160});
     EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(bar->isHidden());
+    pane.Panel().SelectAll();
+    menu->menu()->popup(app.Frame().mapToGlobal(QPoint(200, 40)));
+    Settle();
+    SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), "journey-visual-panel-menu");
+    menu->menu()->close();
 
     // The keyboard visits the tree; the frame's commands still reach the panel.
-    pane.Panel().SelectAll();
     ClickInTree(PanelUnit());
     Settle();
     EXPECT_TRUE(menu->isVisible());

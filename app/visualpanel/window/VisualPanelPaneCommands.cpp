@@ -282,11 +282,13 @@ void CVisualPanelPane::CreateActions()
         {10259, Qt::SHIFT | Qt::Key_Right, [&panel] { panel.ResizeSelection(true, 2); }},
         {10261, Qt::SHIFT | Qt::Key_Up, [&panel] { panel.ResizeSelection(false, -2); }},
     };
+    // The edges move only for one object.
+    const std::function<bool()> one = [&panel] { return panel.Selection().size() == 1; };
+    const std::function<bool()> some = selected(1);
     for (const tagKey& key : keys)
-        AddAction(key.command, key.run, selected(1), {}, key.key);
+        AddAction(key.command, key.run, key.command >= 10271 ? some : one, {}, key.key);
 
-    AddAction(
-        10555, [this] { EditPanelProperties(); }, edit);
+    AddAction(10555, [this] { EditPanelProperties(); });
     AddAction(10518, [this] { ManageImages(); });
     AddAction(
         10279,

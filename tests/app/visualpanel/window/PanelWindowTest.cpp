@@ -432,6 +432,15 @@ TEST_P(PanelScreens, EditAndRunModeLookRight)
     DrawMachinePanel();
     const QString suffix = chinese ? "-zh" : "";
     SaveScreenshot(Pane(), "visual-panel-edit" + suffix);
+    // A path with a corner and a curve, and the segment that follows the pointer.
+    Pane().Action(10414)->trigger();
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {420, 260});
+    Drag({520, 260}, {560, 300});
+    QTest::mouseMove(&Panel(), {600, 380});
+    Hover({600, 380});
+    Panel().repaint();
+    SaveScreenshot(Pane(), "visual-panel-pen" + suffix);
+    QTest::mouseClick(&Panel(), Qt::RightButton, {}, {600, 380});
     m_shell.values[{"Y8", DataType::Bool}] = "ON";
     m_shell.values[{"D100", DataType::Int}] = "1234";
     StartMonitoring();
