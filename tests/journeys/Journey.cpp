@@ -271,9 +271,7 @@ void CJourney::DownloadRunAndMonitor()
 {
     WatchTransfer();
     ClickTool(DownloadAndRun);
-    Await("the running PLC", [this] {
-        return StatusBarSays(QCoreApplication::translate("PlcStatus", "PLC running"));
-    });
+    Await("the running PLC", [this] { return StatusBarSays(QCoreApplication::translate("PlcStatus", "PLC running")); });
 }
 
 void CJourney::Settle()

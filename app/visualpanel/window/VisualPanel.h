@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -68,6 +69,8 @@ public:
     static constexpr int GridStep = 20;
     static constexpr int SnapStep = 10;
     static constexpr int HandleCount = 8;
+    /// Around a preview's area: its dotted line and the rounding of the zoom.
+    static constexpr int PreviewMargin = 3;
 
     CVisualPanel(IPanelLink& link, const CVisualPanelResourceManager* images, QWidget* parent = nullptr);
     ~CVisualPanel() override;
@@ -82,6 +85,15 @@ public:
 
     // The view.
     void RequestRepaint(const CControl* object = nullptr);
+    /// Only the window's part that shows this area of the panel, as while a gesture's preview moves.
+    void RequestRepaintArea(const tagRect& area);
+    /// The part of the window that the requested repaints cover.
+    QRegion PendingRepaint() const
+    {
+        if (!m_repaintPending)
+            return {};
+        return m_repaintAll ? QRegion(rect()) : m_dirty;
+    }
     void NotifyDataChanged(bool modified);
     void SetPanelSize(int width, int height);
     int GetZoom() const { return m_zoom; }
@@ -89,6 +101,7 @@ public:
     void UpdateView(bool resetOrigin);
     void ScrollTo(int x, int y);
     QPoint ClientToPanel(QPoint point) const;
+    QPoint PanelToClient(QPoint point) const;
     bool IsInsidePanel(int x, int y) const;
     void SetEditMode(bool edit);
     void ReleaseObjectResources();
@@ -219,6 +232,9 @@ private:
     void UpdateScrollBars();
     void OnScrolled();
     void OnRepaintTimer();
+    /// Null for the whole window.
+    void Invalidate(const std::optional<QRect>& area);
+    void FlushRepaint();
     bool InView(const CControl& object) const;
     /// Only objects that fill their rectangle, are shown and are in sight repaint alone.
     bool QualifiesForRepaint(const CControl* object) const;
@@ -231,12 +247,15 @@ private:
 
     // VisualPanelPaint.cpp
     void PaintRunMode();
-    void PaintEditMode();
+    tagRect PanelAreaOf(const QRect& client) const;
+    void PaintEditMode(const tagRect& area);
     void PaintGrid();
     void PaintCaption(const CControl& object, int layer);
     void PaintHandles();
     void PaintGesture();
     void PaintPenPreview();
+    /// The panel's area that the gesture's preview takes now; empty when only a whole repaint shows the gesture.
+    tagRect PreviewArea() const;
     static std::array<tagRect, HandleCount> HandlesOf(const tagRect& rect);
 
     // VisualPanelMouse.cpp
@@ -276,6 +295,11 @@ private:
     int m_captionFont = CCairo::NoId;
     bool m_repaintPending = false;
     bool m_repaintAgain = false;
+    /// What the requested repaints cover, until they have all reached the window.
+    QRegion m_dirty;
+    bool m_repaintAll = false;
+    /// Where the preview of the gesture was drawn last.
+    tagRect m_previewArea;
     QTimer m_repaintTimer;
     QTimer m_tickTimer;
     bool m_editMode = true;

@@ -216,6 +216,7 @@ void CVisualPanel::ClearGesture()
 {
     m_gesture = {};
     m_captured = false;
+    m_previewArea = {};
 }
 
 void CVisualPanel::EditPress(QPoint point, Qt::KeyboardModifiers modifiers)
@@ -299,7 +300,13 @@ void CVisualPanel::EditMove(QPoint point, Qt::KeyboardModifiers modifiers)
         }
         g.snap = m_panel.SnapToGrid && !alt;
     }
-    RequestRepaint();
+    // Once the preview shows, only where it was and where it is now changes.
+    const tagRect preview = PreviewArea();
+    if (!preview.IsEmpty() && !m_previewArea.IsEmpty())
+        RequestRepaintArea(preview.United(m_previewArea));
+    else
+        RequestRepaint();
+    m_previewArea = preview;
 }
 
 // What Ctrl and Alt say when a drag starts holds for the rest of it.

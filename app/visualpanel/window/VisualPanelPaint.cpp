@@ -22,6 +22,11 @@ constexpr tagColor HandleLineColor{0xFF8080};
 void CVisualPanel::paintEvent(QPaintEvent* event)
 {
     m_repaintPending = false;
+    // Requests that wait for the throttle's tick are not painted yet.
+    if (!m_repaintAgain) {
+        m_dirty = {};
+        m_repaintAll = false;
+    }
     m_handles = {};
     if (rect().isEmpty() || !m_renderer)
         return;
@@ -38,7 +43,7 @@ void CVisualPanel::paintEvent(QPaintEvent* event)
     m_renderer->SetViewport(0, 0, view.Width() * m_zoom / 1000, view.Height() * m_zoom / 1000);
     m_renderer->SetWindow(view.left, view.right, view.bottom, view.top);
     if (m_editMode)
-        PaintEditMode();
+        PaintEditMode(PanelAreaOf(event->rect()));
     else
         PaintRunMode();
     m_renderer->EndPaint();
@@ -54,20 +59,33 @@ void CVisualPanel::PaintRunMode()
     }
 }
 
-void CVisualPanel::PaintEditMode()
+tagRect CVisualPanel::PanelAreaOf(const QRect& client) const
+{
+    // Objects may draw a little beyond their rectangles, as a thick outline does.
+    constexpr int Overhang = 16;
+    const QPoint topLeft = ClientToPanel(client.topLeft());
+    const QPoint bottomRight = ClientToPanel(client.bottomRight() + QPoint(1, 1));
+    return tagRect{topLeft.x(), topLeft.y(), bottomRight.x() + 1, bottomRight.y() + 1}.Inflated(Overhang, Overhang);
+}
+
+// Only the objects that meet the area draw: a moving preview repaints a small part of a large panel.
+void CVisualPanel::PaintEditMode(const tagRect& area)
 {
     const QSize size = m_panel.sizeDocView;
     if (m_panel.BackColor != m_panel.WorkSpaceColor)
         m_renderer->FillRectARGB({0, 0, size.width(), size.height()}, m_panel.BackColor);
     if (m_panel.ShowGrid)
         PaintGrid();
-    int layer = 0;
+    int layer = -1;
     for (const auto& object : m_panel.GetObjects()) {
+        ++layer;
+        if (!object->IntersectsRect(area))
+            continue;
         if (InView(*object))
             object->Draw();
         if (m_panel.ShowVirtualBorder && !object->GetFlags().testFlag(ControlFlag::DrawsOwnOutline))
             m_renderer->DrawDottedFrame(object->GetRect(true), m_panel.VirtualBorderColor, true);
-        PaintCaption(*object, layer++);
+        PaintCaption(*object, layer);
     }
     const bool moving = m_captured && m_gesture.dragging && m_gesture.moved && m_gesture.hit == BodyHit;
     if (!moving)
@@ -168,6 +186,21 @@ void CVisualPanel::PaintHandles()
             }
         }
     }
+}
+
+tagRect CVisualPanel::PreviewArea() const
+{
+    const tagGesture& g = m_gesture;
+    tagRect area;
+    if (m_captured && g.dragging && g.moved) {
+        for (const CControl* object : m_selection)
+            area = area.United(DraggedRect(*object));
+    } else if (m_captured && g.banding && m_tool == ObjectType::None) {
+        const tagRect band = tagRect{g.press.x(), g.press.y(), g.current.x(), g.current.y()}.Normalized();
+        area = NewObjectRect(band.left, band.top, band.right, band.bottom, false);
+    }
+    // A line of the frame lies on its right and bottom edges.
+    return area.IsEmpty() ? area : tagRect{area.left, area.top, area.right + 1, area.bottom + 1};
 }
 
 void CVisualPanel::PaintGesture()

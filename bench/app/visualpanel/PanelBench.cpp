@@ -76,8 +76,12 @@ void DragStepInEditMode(benchmark::State& state)
     QTest::mousePress(&panel, Qt::LeftButton, {}, {9, 9});
     int step = 0;
     for (auto _ : state) {
+        // Past the throttle of repaints, so that each step paints at once what it asks for.
+        state.PauseTiming();
+        QTest::qWait(12);
+        state.ResumeTiming();
         QTest::mouseMove(&panel, {9 + 10 + step % 20, 9 + 10});
-        panel.repaint();
+        panel.repaint(panel.PendingRepaint());
         ++step;
     }
     QTest::mouseRelease(&panel, Qt::LeftButton, {}, {9, 9});

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
@@ -287,6 +288,38 @@ TEST_F(PanelWindow, ThePointerShowsWhatAPressWouldDo)
     Pane().Action(10409)->trigger();
     Hover({300, 310});
     EXPECT_EQ(Panel().GetPanelCursor(), Create);
+}
+
+TEST_F(PanelWindow, ADragRepaintsOnlyAroundItsPreviewAndLeavesNothingBehind)
+{
+    Open();
+    DrawMachinePanel();
+    CVisualPanel& panel = Panel();
+    const auto onScreen = [&panel] {
+        QCoreApplication::processEvents();
+        const QPoint at = panel.mapTo(panel.window(), QPoint(0, 0));
+        return panel.screen()
+            ->grabWindow(panel.window()->winId(), at.x(), at.y(), panel.width(), panel.height())
+            .toImage();
+    };
+    QTest::mousePress(&panel, Qt::LeftButton, {}, {80, 80});
+    // The first step hides the handles, and repaints all.
+    QRegion painted;
+    for (const QPoint at : {QPoint(90, 90), QPoint(130, 110), QPoint(170, 150), QPoint(150, 300)}) {
+        QMouseEvent move(QEvent::MouseMove, at, panel.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&panel, &move);
+        if (at != QPoint(90, 90))
+            painted += panel.PendingRepaint();
+        // Past the throttle's tick, which paints what came in meanwhile.
+        QTest::qWait(25);
+    }
+    const QImage partly = onScreen();
+    panel.repaint();
+    EXPECT_EQ(partly, onScreen()) << "a step leaves no trace of the one before";
+    const QRect area = painted.boundingRect();
+    EXPECT_FALSE(area.isEmpty());
+    EXPECT_LT(area.width() * area.height(), panel.width() * panel.height() / 4);
+    QTest::mouseRelease(&panel, Qt::LeftButton, {}, {150, 300});
 }
 
 TEST_F(PanelWindow, ZoomAndScrollingMapTheWindowOntoThePanel)
