@@ -52,6 +52,8 @@ protected:
         QTest::mouseMove(&panel, to);
         QTest::mouseRelease(&panel, Qt::LeftButton, {}, to);
         Settle();
+        // Repaints merge over a few milliseconds.
+        Await("the panel's paint", [&pane] { return pane.Panel().PendingRepaint().isEmpty(); });
     }
 };
 
