@@ -219,6 +219,13 @@ Size: %3</source>
     </message>
 </context>
 <context>
+    <name>CCommandRouter</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>CCompiler</name>
     <message>
         <source>The upload cannot be made into a project.</source>
@@ -1351,6 +1358,14 @@ Choose another folder or name.</source>
         <source>Click the picture to take the colour under the pointer as its transparent colour.</source>
         <translation>单击图片，把指针下的颜色设为透明色。</translation>
     </message>
+    <message>
+        <source>Raster pictures (%1)</source>
+        <translation>位图图片 (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
 </context>
 <context>
     <name>CDlgImageManagerNT</name>
@@ -1463,6 +1478,10 @@ Choose another folder or name.</source>
     <message>
         <source>Delete the selected images?</source>
         <translation>要删除选中的图片吗？</translation>
+    </message>
+    <message>
+        <source>Show state %1 of the images</source>
+        <translation>显示图片的状态 %1</translation>
     </message>
 </context>
 <context>
@@ -3915,12 +3934,12 @@ An empty new password removes the protection.</source>
         <translation>对齐</translation>
     </message>
     <message>
-        <source>Snap step (pixels):</source>
-        <translation>对齐步长（像素）:</translation>
+        <source>Snaps to multiples of (pixels):</source>
+        <translation>对齐到以下数值的倍数（像素）：</translation>
     </message>
     <message>
-        <source>Grid mark size (pixels):</source>
-        <translation>网格标记大小（像素）:</translation>
+        <source>Grid point size (pixels):</source>
+        <translation>网格点大小（像素）：</translation>
     </message>
 </context>
 <context>
@@ -4755,6 +4774,10 @@ An empty new password removes the protection.</source>
     <message>
         <source>This program is protected by a password. Enter it under Properties in the project tree.</source>
         <translation>此程序受密码保护。请在工程树中打开其“属性”并输入密码。</translation>
+    </message>
+    <message>
+        <source>The program cannot be changed while it is monitored. End monitoring first (Debug &gt; Monitor, Ctrl+M).</source>
+        <translation>监控期间不能修改程序。请先结束监控（调试 &gt; 监控，Ctrl+M）。</translation>
     </message>
 </context>
 <context>
@@ -6614,10 +6637,6 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>32 位(&amp;3)</translation>
     </message>
     <message>
-        <source>Last mode:</source>
-        <translation>最后一种模式：</translation>
-    </message>
-    <message>
         <source>Variant &amp;A</source>
         <translation>方式 A(&amp;A)</translation>
     </message>
@@ -6656,6 +6675,10 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Option %1</source>
         <translation>选项 %1</translation>
+    </message>
+    <message>
+        <source>Option of the last mode:</source>
+        <translation>最后一种模式的选项：</translation>
     </message>
 </context>
 <context>
@@ -6751,6 +6774,10 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>On</source>
         <translation>开</translation>
+    </message>
+    <message>
+        <source>Module %1, pulse output %2: %3 must be above 0 and at most %4.</source>
+        <translation>模块 %1，脉冲输出 %2：%3 必须大于 0 且不超过 %4。</translation>
     </message>
 </context>
 <context>
@@ -6995,14 +7022,6 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>减速时间 (ms)(&amp;D)：</translation>
     </message>
     <message>
-        <source>Option &amp;1</source>
-        <translation>选项 1(&amp;1)</translation>
-    </message>
-    <message>
-        <source>Option &amp;2</source>
-        <translation>选项 2(&amp;2)</translation>
-    </message>
-    <message>
         <source>Option &amp;3</source>
         <translation>选项 3(&amp;3)</translation>
     </message>
@@ -7049,6 +7068,22 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Dri&amp;ve the output element</source>
         <translation>驱动输出元件(&amp;V)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be checked now, because the instruction verifier is not available. The output element stays as it was.</source>
+        <translation>现在无法检查 %1，因为指令校验器不可用。输出元件保持不变。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be driven by this PLC. Choose another output element.</source>
+        <translation>此 PLC 无法驱动 %1。请选择其他输出元件。</translation>
+    </message>
+    <message>
+        <source>Option &amp;5</source>
+        <translation>选项 5(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Option &amp;7</source>
+        <translation>选项 7(&amp;7)</translation>
     </message>
 </context>
 <context>
@@ -7587,6 +7622,10 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>IP address</source>
         <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>The project lists %1 stations, but the table holds %2. The stations after the first %2 are left out when you press OK.</source>
+        <translation>项目列出了 %1 个站，但表格只能容纳 %2 个。按“确定”后，前 %2 个站之后的站将被舍弃。</translation>
     </message>
 </context>
 <context>
@@ -9659,6 +9698,21 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>&quot;%1&quot; could not be printed. Check the printer or the output file.</source>
         <translation>无法打印“%1”。请检查打印机或输出文件。</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>Not until the operation under way has ended. Ctrl+B cancels a wait for the PLC.</source>
+        <translation>须等正在进行的操作结束。按 Ctrl+B 可取消对 PLC 的等待。</translation>
+    </message>
+    <message>
+        <source>Not while monitoring. End monitoring first (Debug &gt; Monitor, Ctrl+M).</source>
+        <translation>监控期间不可用。请先结束监控（调试 &gt; 监控，Ctrl+M）。</translation>
+    </message>
+    <message>
+        <source>Open or create a project first (File &gt; Open Project, Ctrl+O, or File &gt; New Project, Ctrl+N).</source>
+        <translation>请先打开或新建工程（文件 &gt; 打开工程，Ctrl+O；或 文件 &gt; 新建工程，Ctrl+N）。</translation>
     </message>
 </context>
 <context>

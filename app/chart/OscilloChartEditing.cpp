@@ -379,7 +379,8 @@ void COscilloChart::AddDescriptionOnTimeStrip(int x)
     const qint64 time = XToTime(x);
     AddTimeDescription(time);
     auto& notes = Axis().timeDescriptions;
-    if (!m_prompts.AskOkCancel(tr("Add a time description at %1?").arg(FormatChartDateTime(time)))) {
+    if (!m_prompts.AskOkCancel(tr("Add a time description at %1?").arg(FormatChartDateTime(time)),
+                               PromptIcon::Information)) {
         notes.pop_back();
         RequestRepaint(false);
         return;
@@ -408,7 +409,7 @@ void COscilloChart::DiscardSamples(bool after)
     const QString when = FormatChartDateTime(at);
     const QString question =
         after ? tr("Discard every sample after %1?").arg(when) : tr("Discard every sample before %1?").arg(when);
-    if (!m_prompts.AskOkCancel(question))
+    if (!m_prompts.AskOkCancel(question, PromptIcon::Warning))
         return;
     for (const auto& curve : Curves()) {
         const std::span<const tagChartPoint> samples = curve->GetPoints();

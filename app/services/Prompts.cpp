@@ -61,9 +61,12 @@ bool CMessagePrompts::AskYesNo(const QString& question)
     return ShowBox(Parent(), QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool CMessagePrompts::AskOkCancel(const QString& question)
+bool CMessagePrompts::AskOkCancel(const QString& question, PromptIcon icon)
 {
-    return ShowBox(Parent(), QMessageBox::Question, question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    const QMessageBox::Icon shown = icon == PromptIcon::Information ? QMessageBox::Information
+                                    : icon == PromptIcon::Warning   ? QMessageBox::Warning
+                                                                    : QMessageBox::Question;
+    return ShowBox(Parent(), shown, question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 Answer CMessagePrompts::AskYesNoCancel(const QString& question)

@@ -6,6 +6,8 @@
 class QWidget;
 
 enum class Answer { Yes, No, Cancel };
+/// What a question's box shows beside it: most ask, some confirm an addition, some warn of what cannot be undone.
+enum class PromptIcon { Question, Information, Warning };
 
 /// How documents and the shell's collaborators, which have no widgets, talk to the user.
 /// Closing a question without an answer counts as its most harmless one.
@@ -19,7 +21,7 @@ public:
     virtual void ShowError(const QString& text) = 0;
 
     virtual bool AskYesNo(const QString& question) = 0;
-    virtual bool AskOkCancel(const QString& question) = 0;
+    virtual bool AskOkCancel(const QString& question, PromptIcon icon = PromptIcon::Question) = 0;
     virtual Answer AskYesNoCancel(const QString& question) = 0;
 
     /// `filter` as for QFileDialog. Empty when the user cancels.
@@ -40,7 +42,7 @@ public:
     void Warn(const QString& text) override;
     void ShowError(const QString& text) override;
     bool AskYesNo(const QString& question) override;
-    bool AskOkCancel(const QString& question) override;
+    bool AskOkCancel(const QString& question, PromptIcon icon = PromptIcon::Question) override;
     Answer AskYesNoCancel(const QString& question) override;
     QString ChooseFileToOpen(const QString& title, const QString& start, const QString& filter) override;
     QString ChooseFileToSave(const QString& title, const QString& start, const QString& filter,

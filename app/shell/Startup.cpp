@@ -1,6 +1,7 @@
 #include "app/shell/Startup.h"
 
 #include "app/framework/SettingDefaults.h"
+#include "app/framework/dialogs/FileDialogLocale.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/shell/frame/Looks.h"
 #include "catalogue/Almanac.h"
@@ -20,6 +21,7 @@ void ChooseLanguage()
     InstallTranslations(ProductName, StoredLanguage());
     // English, when the stored language could not be loaded.
     StoreLanguage(CurrentLanguage());
+    CFileDialogLocale::Install();
 }
 
 void RegisterStartDefaults()

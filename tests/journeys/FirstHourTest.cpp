@@ -5,6 +5,10 @@
 
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+#include <QToolTip>
 
 using testing::HasSubstr;
 
@@ -114,6 +118,55 @@ TEST_F(FirstHour, ASampleIsAWorkingCopyAndShowingNamesChangesNothingInIt)
     // The copy is the user's work from now on.
     OpenSample("TankLevel");
     EXPECT_EQ(QFileInfo(app.Session().GetProjectFilePath()).path(), SampleCopiesFolder());
+}
+
+TEST_F(FirstHour, ACommandOrAKeyRefusedWhileMonitoringSaysWhy)
+{
+    OpenSample("MotorStarter");
+    DownloadRunAndMonitor();
+    ClickLadderCell({1, 1});
+    const QAction& download = ActionOf(Download);
+    ASSERT_FALSE(download.isEnabled());
+    EXPECT_THAT(download.toolTip().toStdString(), HasSubstr("(Ctrl+D)\nNot while monitoring. End monitoring first"));
+
+    for (const char* keys : {"Ctrl+D", "Ctrl+N"})
+        Press(keys);
+    EXPECT_EQ(app.Frame().Status().currentMessage(),
+              "New Project: Not while monitoring. End monitoring first (Debug > Monitor, Ctrl+M).");
+    SaveScreenshot(app.Frame(), "refused-while-monitoring");
+
+    // So do a disabled button and a disabled entry of a menu when the pointer rests on them.
+    const QList<QToolButton*> buttons = app.Frame().findChildren<QToolButton*>();
+    const auto holder = std::ranges::find(buttons, &download, &QToolButton::defaultAction);
+    ASSERT_NE(holder, buttons.end());
+    QToolButton& button = **holder;
+    QHelpEvent onButton(QEvent::ToolTip, button.rect().center(), button.mapToGlobal(button.rect().center()));
+    QApplication::sendEvent(&button, &onButton);
+    EXPECT_THAT(QToolTip::text().toStdString(), HasSubstr("Not while monitoring."));
+    QToolTip::hideText();
+    QMenu& file = *app.Frame().findChild<QMenu*>("fileMenu");
+    file.popup(app.Frame().mapToGlobal(QPoint(0, 0)));
+    Settle();
+    const QRect entry = file.actionGeometry(&ActionOf(NewProject));
+    QHelpEvent rest(QEvent::ToolTip, entry.center(), file.mapToGlobal(entry.center()));
+    QApplication::sendEvent(&file, &rest);
+    EXPECT_THAT(QToolTip::text().toStdString(), HasSubstr("Not while monitoring."));
+    Await("the tool tip", [] { return QToolTip::isVisible(); });
+    Settle();
+    SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "refused-in-menu");
+    file.close();
+
+    // So are the keys that would change the program.
+    app.Frame().Status().clearMessage();
+    Type("L");
+    EXPECT_EQ(app.Frame().Status().currentMessage(), "The program cannot be changed while it is monitored. End "
+                                                     "monitoring first (Debug > Monitor, Ctrl+M).");
+    Press("Ctrl+M");
+    EXPECT_EQ(download.toolTip(), "Download to PLC (Ctrl+D)");
+    app.Frame().Status().clearMessage();
+    Type("L");
+    Press("Escape");
+    EXPECT_EQ(app.Frame().Status().currentMessage(), "");
 }
 
 } // namespace

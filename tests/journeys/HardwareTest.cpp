@@ -5,6 +5,7 @@
 #include "datamodel/hardware/HDSetData.h"
 #include "tests/journeys/Journey.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,55 @@ protected:
     }
 
     void ClickInForm(const QString& name) { Click(Child<QWidget>(*ActiveView().window(), name)); }
+
+    /// Shows the form of the first module of that kind, as a click on its row does.
+    QWidget& ShowForm(ModuleFormKind kind)
+    {
+        auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
+        const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
+        const auto module =
+            std::ranges::find_if(modules, [kind](const tagModule& entry) { return ModuleFormKindOf(entry) == kind; });
+        EXPECT_NE(module, modules.end());
+        const int row = static_cast<int>(module - modules.begin());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(row, 0)).center());
+        Settle();
+        QWidget* form = ActiveView().window()->findChild<QWidget*>(QString("moduleForm%1").arg(static_cast<int>(kind)));
+        EXPECT_NE(form, nullptr) << static_cast<int>(kind);
+        return *form;
+    }
+
+    void UploadIntoANewProject(const QString& name = "Fetched")
+    {
+        DownloadRunAndMonitor();
+        ClickTool(Monitor);
+        AnswerNewProject(name);
+        Confirm();
+        WatchTransfer();
+        ClickTool(Upload);
+        ASSERT_EQ(app.Session().GetProjectFilePath(), folder.filePath(name + ".qlpj"));
+    }
+
+    /// What the PLC keeps of the counter, pulse output, CAN and Ethernet modules.
+    struct tagMotionSettings
+    {
+        std::vector<tagHCMoudle> counters;
+        std::vector<tagPGModule> pulseOutputs;
+        tagCANbusSet can;
+        tagETHSet ethernet;
+        quint16 station = 0;
+    };
+    tagMotionSettings MotionSettings()
+    {
+        tagMotionSettings settings{
+            {}, {}, *Data().GetCanbusSet(), *Data().GetETHSet(), Data().GetETHModbusSet()->Station};
+        for (const tagModule& module : *Data().GetHDsetProAddr()) {
+            if (module.TypeNo == ModuleNo::HighSpeedCounter)
+                settings.counters.insert(settings.counters.end(), module.HC.begin(), module.HC.end());
+            if (module.TypeNo == ModuleNo::PulseOutput)
+                settings.pulseOutputs.insert(settings.pulseOutputs.end(), module.PG.begin(), module.PG.end());
+        }
+        return settings;
+    }
 };
 
 constexpr Command AppendRI2D0808ERN{10368};
@@ -129,6 +179,9 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
     }
 
     show(ModuleFormKind::HighSpeedCounter);
+    auto& mode = Child<QComboBox>(*ActiveView().window(), "5186");
+    mode.setCurrentIndex(2);
+    emit mode.activated(2);
     ClickInForm("5650");
     show(ModuleFormKind::PulseOutputBoard);
     auto& operation = Child<QComboBox>(*ActiveView().window(), "5191");
@@ -152,7 +205,7 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
         return *std::ranges::find(modules, typeNo, &tagModule::TypeNo);
     };
     EXPECT_TRUE(moduleOf(0x5010).HC[0].Is32Bit);
-    EXPECT_EQ(moduleOf(0x5010).HC[0].ModeCode, 0);
+    EXPECT_EQ(moduleOf(0x5010).HC[0].ModeCode, 4);
     EXPECT_EQ(moduleOf(0x6001).PG[0].Operation, 7);
     EXPECT_TRUE(Data().GetCanbusSet()->ParameterMode);
     EXPECT_TRUE(Data().GetETHSet()->Modbus);
@@ -160,4 +213,67 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
     Press("F4");
     QByteArray image;
     ASSERT_TRUE(Data().SaveHardwareFile(image)) << Data().GetImageError().toStdString();
+
+    const tagMotionSettings saved = MotionSettings();
+    UploadIntoANewProject();
+    const tagMotionSettings uploaded = MotionSettings();
+    EXPECT_EQ(uploaded.counters, saved.counters) << "the counter keeps its 32 bits";
+    EXPECT_EQ(uploaded.pulseOutputs, saved.pulseOutputs);
+    EXPECT_EQ(uploaded.can, saved.can);
+    EXPECT_EQ(uploaded.ethernet, saved.ethernet);
+    EXPECT_EQ(uploaded.station, saved.station);
+}
+
+TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
+{
+    CreateProject("Boards", "Ladder");
+    OpenFromTree(UnitId::Hardware);
+    Choose(Command{10391});
+    QWidget& can = ShowForm(ModuleFormKind::CanRs232);
+    Click(Child<QWidget>(can, "5630"));
+    Click(Child<QWidget>(can, "5664"));
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1") == "1" ? "" : "-x2";
+    SaveScreenshot(app.Frame(), "journey-hardware-can-rs232" + scale);
+    Press("Ctrl+S");
+    const QString path = app.Services().project.GetProjectFilePath();
+    Choose(CloseProject);
+    OpenProjectFile(path);
+    EXPECT_TRUE(Data().GetRSCanSet()->ParameterMode);
+    EXPECT_TRUE(Data().GetRS232()->Modbus);
+    const tagCANbusSet bus = *Data().GetRSCanSet();
+    const tagRS232 serial = *Data().GetRS232();
+    UploadIntoANewProject();
+    EXPECT_EQ(*Data().GetRSCanSet(), bus);
+    EXPECT_EQ(*Data().GetRS232(), serial);
+
+    // The pulse generator board comes with a project that has it; the module menus do not offer it.
+    CreateProject("Pulses", "Ladder");
+    const std::vector<tagModule> boards = app.Services().module.GetHDSetQueryer()->GetCardModule();
+    const auto board = std::ranges::find(boards, ModuleId::PulseBoard, &tagModule::TypeID);
+    ASSERT_NE(board, boards.end());
+    Data().AddModule(*board);
+    app.Services().project.SetModifiedFlag(true);
+    Press("Ctrl+S");
+    const QString pulses = app.Services().project.GetProjectFilePath();
+    Choose(CloseProject);
+    OpenProjectFile(pulses);
+    OpenFromTree(UnitId::Hardware);
+    QWidget& generator = ShowForm(ModuleFormKind::PulseGenerator);
+    Click(Child<QCheckBox>(generator, "5239"));
+    Click(Child<QCheckBox>(generator, "5240"));
+    TypeOver(Child<QWidget>(generator, "5394"), "12");
+    QTest::mouseClick(&generator, Qt::LeftButton, {}, QPoint(generator.width() - 5, generator.height() - 5));
+    EXPECT_EQ(Data().GetPGSet()->OutputNumber, 10) << "Y12 counts in octal";
+    SaveScreenshot(app.Frame(), "journey-hardware-pulse-generator" + scale);
+    Press("Ctrl+S");
+    Choose(CloseProject);
+    OpenProjectFile(pulses);
+    const tagPG generatorSettings = *Data().GetPGSet();
+    EXPECT_EQ(generatorSettings.OutputNumber, 10);
+    EXPECT_TRUE(generatorSettings.OutputOption);
+    Press("F4");
+    QByteArray image;
+    ASSERT_TRUE(Data().SaveHardwareFile(image)) << Data().GetImageError().toStdString();
+    UploadIntoANewProject("FetchedPulses");
+    EXPECT_EQ(*Data().GetPGSet(), generatorSettings);
 }

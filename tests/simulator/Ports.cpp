@@ -28,9 +28,12 @@ CPort::~CPort()
     ::close(m_descriptor);
 }
 
-CUdpPort::CUdpPort(quint32 address, quint16 port)
+CUdpPort::CUdpPort(quint32 address, quint16 port, Sharing sharing)
     : CPort(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
 {
+    // On a shared port a broadcast reaches every socket, and a datagram to one address only one of them.
+    const int shared = sharing == Sharing::Shared ? 1 : 0;
+    Checked(::setsockopt(Descriptor(), SOL_SOCKET, SO_REUSEADDR, &shared, sizeof shared), "sharing the UDP port");
     const sockaddr_in local{AF_INET, htons(port), {htonl(address)}};
     Checked(::bind(Descriptor(), reinterpret_cast<const sockaddr*>(&local), sizeof local), "binding the UDP port");
 }

@@ -31,8 +31,11 @@ private:
 class CUdpPort final : public CPort
 {
 public:
+    /// Whether other sockets may bind the same port, as every PLC of a network hears the same broadcast.
+    enum class Sharing { Alone, Shared };
+
     /// Port 0 is any free one.
-    CUdpPort(quint32 address, quint16 port);
+    CUdpPort(quint32 address, quint16 port, Sharing sharing = Sharing::Alone);
 
     quint16 Number() const;
     QByteArray Receive() override;

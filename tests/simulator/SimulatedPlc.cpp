@@ -11,13 +11,18 @@ constexpr int Lookup = 0x54;
 
 } // namespace
 
-CSimulatedPlc::CSimulatedPlc(quint16 udpPort, quint8 host) : m_udp(INADDR_LOOPBACK - 1 + host, udpPort)
+CSimulatedPlc::CSimulatedPlc(quint16 udpPort, quint8 host, std::optional<quint16> discoveryPort)
+    : m_udp(INADDR_LOOPBACK - 1 + host, udpPort)
 {
     m_state.network.address = INADDR_LOOPBACK - 1 + host;
     m_state.network.port = UdpPort();
     const CExchange exchange(std::bind_front(&CSimulatedPlc::Execute, this));
     m_connections.push_back({m_udp, exchange});
     m_connections.push_back({m_terminal, exchange});
+    if (discoveryPort) {
+        m_discovery.emplace(INADDR_ANY, *discoveryPort, CUdpPort::Sharing::Shared);
+        m_connections.push_back({*m_discovery, exchange});
+    }
     m_thread = std::thread(&CSimulatedPlc::Serve, this);
 }
 
@@ -29,6 +34,11 @@ CSimulatedPlc::~CSimulatedPlc()
     }
     m_stopped.notify_one();
     m_thread.join();
+}
+
+std::optional<quint16> CSimulatedPlc::DiscoveryPort() const
+{
+    return m_discovery ? std::optional(m_discovery->Number()) : std::nullopt;
 }
 
 std::vector<CSimulatedPlc::tagCommand> CSimulatedPlc::Commands() const
@@ -112,7 +122,9 @@ void CSimulatedPlc::Serve()
 {
     constexpr int stopCheckMs = 20;
     for (;;) {
-        std::array<pollfd, 2> ports = {{{m_udp.Descriptor(), POLLIN}, {m_terminal.Descriptor(), POLLIN}}};
+        std::vector<pollfd> ports;
+        for (const tagConnection& connection : m_connections)
+            ports.push_back({connection.port.Descriptor(), POLLIN, 0});
         ::poll(ports.data(), ports.size(), stopCheckMs);
         Lock lock(m_mutex);
         if (m_stopping)
@@ -128,6 +140,9 @@ void CSimulatedPlc::Receive(tagConnection& connection, Lock& lock)
     while (const std::optional<tagFrame> frame = TakeFrame(connection.received)) {
         // A new serial word thus takes effect right after the reply to the command that set it.
         if (&connection.port == &m_terminal && !m_terminal.Matches(m_state.serialWord))
+            continue;
+        // A PLC hears every broadcast of the network, but answers only discovery among them.
+        if (m_discovery && &connection.port == &*m_discovery && frame->type != Discovery)
             continue;
         if (m_recording)
             m_frames.push_back(*frame);

@@ -7,10 +7,12 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 /// A PLC for tests, on a UDP port of the loopback and on a pseudo-terminal, served by a thread of its own. It stores
-/// programs but runs none. The same UDP port answers discovery and stands in for the lookup server.
+/// programs but runs none. The same UDP port answers discovery and stands in for the lookup server. Asked to, it also
+/// answers the broadcasts of discovery on a port of every address, as a PLC on the network does.
 ///
 ///     CSimulatedPlc plc;
 ///     plc.State()->memory.SetWord("D0", -1);
@@ -39,14 +41,15 @@ public:
         sim::tagPlcState& m_state;
     };
 
-    /// Port 0 is any free one. `host` ends its address, so that two can share a port.
-    /// Throws std::system_error when a port cannot be opened.
-    explicit CSimulatedPlc(quint16 udpPort = 0, quint8 host = 1);
+    /// Port 0 is any free one. `host` ends its address, so that two can share a port. Several PLCs can share a
+    /// discovery port. Throws std::system_error when a port cannot be opened.
+    explicit CSimulatedPlc(quint16 udpPort = 0, quint8 host = 1, std::optional<quint16> discoveryPort = std::nullopt);
     ~CSimulatedPlc();
 
     static QString Address() { return QStringLiteral("127.0.0.1"); }
     quint16 UdpPort() const { return m_udp.Number(); }
     const QString& SerialDevice() const { return m_terminal.Device(); }
+    std::optional<quint16> DiscoveryPort() const;
 
     CLockedState State() { return {m_mutex, m_state}; }
 
@@ -101,6 +104,7 @@ private:
 
     sim::CUdpPort m_udp;
     sim::CTerminalPort m_terminal;
+    std::optional<sim::CUdpPort> m_discovery;
     std::vector<tagConnection> m_connections;
 
     bool m_stopping = false;

@@ -2,6 +2,7 @@
 
 #include "app/framework/SettingDefaults.h"
 #include "app/framework/documents/UnitTables.h"
+#include "app/services/commands/CommandRouter.h"
 #include "datamodel/core/ErrorCenter.h"
 #include "datamodel/program/ladder/LDFileData.h"
 
@@ -63,6 +64,13 @@ void CMDIDocument::SetPassword(const QString& password)
 {
     if (m_fileData)
         m_fileData->SetPassword(password);
+}
+
+void CMDIDocument::ReportMonitorLock() const
+{
+    if (IsLockedByMonitor())
+        m_services.commands.ReportRefusal(tr("The program cannot be changed while it is monitored. End monitoring "
+                                             "first (Debug > Monitor, Ctrl+M)."));
 }
 
 QString CMDIDocument::LockedNotice()

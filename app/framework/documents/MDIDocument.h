@@ -67,6 +67,8 @@ public:
     virtual bool CanUndo() const { return m_history.CanUndo(); }
     virtual bool CanRedo() const { return m_history.CanRedo(); }
     bool IsLockedByMonitor() const { return m_services.state.IsLockedByMonitor(); }
+    /// Says in the status bar why a change typed into the unit was refused, when monitoring is the reason.
+    void ReportMonitorLock() const;
 
     /// Whether a verified instruction may stand here. If not, `error` says why, and so does a box when asked for.
     bool CheckInstructionPlacement(const tagCompileResult& result, bool showBox, EditContext context,

@@ -260,17 +260,20 @@ void CFlexGrid::OnEndEditCell(bool cancelled, CCellEditor::Move move)
 
 bool CFlexGrid::focusNextPrevChild(bool next)
 {
-    if (m_rowCount == 0 || m_columns.empty() || m_selection.mode == SelectionMode::Rows)
+    if (m_rowCount == 0 || m_columns.empty())
         return QAbstractScrollArea::focusNextPrevChild(next);
     MoveToNeighbourCell(next);
     return true;
 }
 
-// At the end of a row it goes on in the next one; the first and the last cell stay where they are.
+// At the end of a row it goes on in the next one; the first and the last cell stay where they are. From a whole row
+// it goes to the row's first or last cell.
 void CFlexGrid::MoveToNeighbourCell(bool next)
 {
     const int first = m_rowSelector ? 1 : 0;
     auto [column, row] = m_selection.current;
+    if (m_selection.mode == SelectionMode::Rows)
+        column = next ? first - 1 : LastColumn() + 1;
     column += next ? 1 : -1;
     if (column > LastColumn() && row + 1 < m_rowCount) {
         column = first;

@@ -79,6 +79,13 @@ public:
     {
         const auto* list = qobject_cast<QComboBox*>(editor);
         const auto* typed = qobject_cast<CChoiceList*>(editor);
+        if (const auto* line = qobject_cast<QLineEdit*>(editor); line && !line->inputMask().isEmpty()) {
+            // A mask keeps its separators in a field where nothing was typed; such a cell holds nothing.
+            QLineEdit untouched;
+            untouched.setInputMask(line->inputMask());
+            model->setData(index, line->text() == untouched.text() ? QString() : line->text());
+            return;
+        }
         if (!list || (list->currentIndex() >= 0 && !(typed && typed->TypedNothingKnown())))
             QStyledItemDelegate::setModelData(editor, model, index);
     }
@@ -115,6 +122,8 @@ private:
             connect(editor, &QLineEdit::textEdited, [editor, most = style.maxBytes] { CutToBytes(*editor, most); });
         if (!style.pattern.isEmpty())
             editor->setValidator(new QRegularExpressionValidator(QRegularExpression(style.pattern), editor));
+        if (!style.inputMask.isEmpty())
+            editor->setInputMask(style.inputMask);
         return editor;
     }
 

@@ -36,6 +36,9 @@ public:
         QStringList choices;
         /// A regular expression that limits typing; empty for any text.
         QString pattern;
+        /// A QLineEdit input mask that the editor types through, such as "###.###.###.###"; the cell takes the text
+        /// without the mask's blanks.
+        QString inputMask;
         /// In characters; 0 for no limit.
         int maxLength = 0;
         /// The same in bytes of code page 936.

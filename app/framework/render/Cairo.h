@@ -134,7 +134,8 @@ public:
     virtual void DrawPath(int path) = 0;
 
     virtual QSize MeasureText(const QString& text, TextFormat format = {}) const = 0;
-    /// Returns the text's height. Vertical alignment may move the rectangle's top to that of the text.
+    /// Returns the text's height, 0 without a font or a text. Vertical alignment moves the rectangle's top to that of
+    /// the text. CR LF and a lone CR break lines as LF does.
     virtual int DrawText(const QString& text, tagRect& rect, TextFormat format) = 0;
     bool TextOut(const QString& text, int x, int y);
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr QPointF PixelMiddle(0.5, 0.5);
 constexpr TextFormat HorizontalFlags = TextFlag::Center | TextFlag::Right;
-constexpr TextFormat VerticalFlags = TextFlag::VCenter | TextFlag::Bottom;
 
 QList<qreal> DashPattern(PenStyle style)
 {
@@ -47,25 +46,6 @@ QPointF HalfStep(QPointF from, QPointF to)
     const QPointF run = to - from;
     const double length = std::max(std::abs(run.x()), std::abs(run.y()));
     return length > 0 ? run / length / 2 : QPointF();
-}
-
-/// Where something of that extent starts between two edges.
-int AlignedStart(int start, int end, int extent, bool centered, bool atEnd)
-{
-    if (centered)
-        return start + ((end - start) >> 1) - (extent >> 1);
-    return atEnd ? end - extent : start;
-}
-
-int AlignedTop(const tagRect& rect, int height, TextFormat format)
-{
-    const TextFormat vertical = format & VerticalFlags;
-    return AlignedStart(rect.top, rect.bottom, height, vertical == TextFlag::VCenter, vertical == TextFlag::Bottom);
-}
-
-QString WithPlainLineBreaks(QString text)
-{
-    return text.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n');
 }
 
 QString Elided(const QString& text, const QFontMetrics& metrics, int width, TextFormat format)
@@ -242,7 +222,7 @@ bool CCairoGDI::DrawImage(int image, const tagRect& rect, TextFormat alignment)
     const TextFormat horizontal = alignment & HorizontalFlags;
     const int left = AlignedStart(rect.left, rect.right, size.width(), horizontal == TextFlag::Center,
                                   horizontal == TextFlag::Right);
-    const int top = AlignedTop(rect, size.height(), alignment);
+    const int top = AlignedTop(rect.top, rect.bottom, size.height(), alignment);
     if (const std::optional<QRectF> place = UprightRect({left, top, left + size.width(), top + size.height()}))
         m_painter.drawImage(*place, *found);
     m_painter.setTransform({});
@@ -485,7 +465,7 @@ int CCairoGDI::DrawText(const QString& text, tagRect& rect, TextFormat format)
         shown = Elided(shown, metrics, rect.Width(), format);
     const int height =
         flags & Qt::TextSingleLine ? metrics.height() : metrics.boundingRect(rect.ToQRect(), flags, shown).height();
-    rect.top = AlignedTop(rect, height, format);
+    rect.top = AlignedTop(rect.top, rect.bottom, height, format);
 
     const std::optional<QRectF> place = UprightRect(rect);
     m_painter.setFont(*font);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFlags>
+#include <QString>
 #include <QtGlobal>
 
 /// How a text or an image is placed in a rectangle. Visual panels store these numbers.
@@ -36,4 +37,25 @@ inline int QtTextFlags(TextFormat format)
     if (format & TextFlag::NoClip)
         flags |= Qt::TextDontClip;
     return flags;
+}
+
+/// Where something of that extent starts between two edges, as the flags place it.
+inline int AlignedStart(int start, int end, int extent, bool centered, bool atEnd)
+{
+    if (centered)
+        return start + ((end - start) >> 1) - (extent >> 1);
+    return atEnd ? end - extent : start;
+}
+
+/// The top of a text of that height in the rectangle, by the vertical flags.
+inline int AlignedTop(int top, int bottom, int height, TextFormat format)
+{
+    const TextFormat vertical = format & (TextFlag::VCenter | TextFlag::Bottom);
+    return AlignedStart(top, bottom, height, vertical == TextFlag::VCenter, vertical == TextFlag::Bottom);
+}
+
+/// Files and the PLC give CR LF and lone CR; the renderers break lines at LF alone.
+inline QString WithPlainLineBreaks(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }

@@ -281,6 +281,12 @@ void CModuleForm::RestoreRefusedTo(const CNumberField& field, Getter restore)
         number->restore = std::move(restore);
 }
 
+void CModuleForm::KeepRefusedText(const CNumberField& field)
+{
+    if (tagNumber* number = NumberOf(&field))
+        number->keepRefusedText = true;
+}
+
 CNumberField& CModuleForm::MakeNumber(const QString& name, int first, int last, Getter get, Setter set,
                                       std::function<QString()> refused)
 {
@@ -368,6 +374,9 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
 {
     if (m_checking || m_detached || IsFilling() || !number.field->isEnabled())
         return true;
+    if (number.keepRefusedText && number.refusedText == number.field->text())
+        return true;
+    number.refusedText.reset();
     const QScopedValueRollback checking(m_checking, true);
     std::optional<int> taken = number.field->Value();
     if (number.check)
@@ -389,7 +398,10 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
             }
         }
         const CFilling filling(*this);
-        number.field->SetValue(number.get());
+        if (number.keepRefusedText)
+            number.refusedText = number.field->text();
+        else
+            number.field->SetValue(number.get());
         number.field->setFocus();
         number.field->selectAll();
         return false;

@@ -130,6 +130,8 @@ protected:
                             Getter get, Setter set, std::function<QString()> refused = {});
     /// What a refused number goes back to, in the field and in the record; what the record holds when not given.
     void RestoreRefusedTo(const CNumberField& field, Getter restore);
+    /// A refused number stays in its field as typed, and is refused once; the record keeps its value all the same.
+    void KeepRefusedText(const CNumberField& field);
     QPushButton& AddButton(QLayout& where, const QString& name, const QString& text, std::function<void()> onClick);
     QLabel& AddLabel(QLayout& where, const QString& name, const QString& text = {});
 
@@ -179,6 +181,9 @@ private:
         std::function<QString()> refused;
         Check check;
         Getter restore;
+        bool keepRefusedText = false;
+        /// What was refused and kept, so that leaving the field again raises no second message.
+        std::optional<QString> refusedText;
     };
 
     QComboBox& MakeList(const QString& name, const QStringList& entries, Getter get, Setter set);

@@ -1,6 +1,8 @@
 #include "app/hardware/forms/StationGrid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 
 namespace {
@@ -26,6 +28,8 @@ CStationGrid::CStationGrid(int rows, const QStringList& stations, bool withAddre
     for (int column = 1; column <= 4; ++column)
         SetColWidth(column, RegisterTwips / TwipsPerPixel);
     ColumnStyle(0).choices = stations;
+    if (withAddress)
+        ColumnStyle(AddressColumn()).inputMask = CStationTable::AddressMask;
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < columnCount(); ++column)
         width += columnWidth(column);
@@ -84,4 +88,19 @@ void CStationGrid::ShowRows(const std::vector<tagStationRow>& rows)
         if (m_withAddress)
             SetText(row + 1, AddressColumn(), rows[row].address);
     }
+}
+
+QLabel* NewLeftOutStationsNote(std::size_t listed, int rows)
+{
+    if (listed <= static_cast<std::size_t>(rows))
+        return nullptr;
+    auto* note = new QLabel(QCoreApplication::translate("CStationGrid",
+                                                        "The project lists %1 stations, but the table holds %2. The "
+                                                        "stations after the first %2 are left out when you press OK.")
+                                .arg(listed)
+                                .arg(rows));
+    note->setObjectName("droppedStations");
+    note->setWordWrap(true);
+    note->setStyleSheet("color: #a00000");
+    return note;
 }

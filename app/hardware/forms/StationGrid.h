@@ -3,6 +3,8 @@
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/hardware/forms/StationTable.h"
 
+class QLabel;
+
 /// The station table of a link dialog: one row for each station, the station chosen from a list, four register cells
 /// that take digits only, and (Ethernet) an address cell. It is editable, with the default look, only while the PLC
 /// is station 0; otherwise it is grey and read-only. Delete empties the selected cells.
@@ -32,3 +34,7 @@ private:
     int m_rows;
     bool m_withAddress;
 };
+
+/// Above a station table that cannot hold every station of the record, which may come from a file: how many are left
+/// out when the user confirms. Null when all of them fit.
+QLabel* NewLeftOutStationsNote(std::size_t listed, int rows);

@@ -84,6 +84,8 @@ public:
     /// Dotted text as the platforms read it: each part decimal, octal after a leading 0 or hexadecimal after 0x,
     /// the last part filling the bytes that are left. Mask blanks are ignored. The all-ones address counts as none.
     static std::optional<IpOctets> ParseAddress(const QString& text);
+    /// What an address cell is typed through.
+    static constexpr const char* AddressMask = "###.###.###.###";
     static QString AddressText(const IpOctets& address);
 
 private:

@@ -109,6 +109,15 @@ void CModuleProView::OnInitialUpdate()
                      tr("Analog in"), tr("Analog out"), tr("Description")});
     for (int column = 0; column < static_cast<int>(std::size(ColumnTwips)); ++column)
         grid.SetColWidth(column, ColumnTwips[column] / TwipsPerPixel);
+    // The longest model names, such as those of the boards, are wider than the usual column.
+    constexpr int ModelColumn = 1;
+    constexpr int CellPadding = 12;
+    int modelWidth = ColumnTwips[ModelColumn] / TwipsPerPixel;
+    for (const auto* family : {&m_ioModules, &m_specialModules, &m_boards}) {
+        for (const tagModule& model : *family)
+            modelWidth = std::max(modelWidth, grid.fontMetrics().horizontalAdvance(model.TypeName) + CellPadding);
+    }
+    grid.SetColWidth(ModelColumn, modelWidth);
     grid.horizontalHeader()->setStretchLastSection(true);
     FillGrid();
     SelectRow(m_current + FirstModuleRow);

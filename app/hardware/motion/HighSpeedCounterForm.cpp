@@ -124,7 +124,7 @@ void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
     widths->addStretch(1);
 
     auto* options = new QHBoxLayout;
-    QLabel& optionLabel = *new QLabel(tr("Last mode:"));
+    QLabel& optionLabel = *new QLabel(tr("Option of the last mode:"));
     modes.addWidget(&optionLabel, modes.rowCount(), 0);
     modes.addLayout(options, modes.rowCount() - 1, 1);
     const auto getOption = [record] { return record() ? int(record()->LastModeOption) : -1; };

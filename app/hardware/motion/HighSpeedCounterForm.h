@@ -14,7 +14,10 @@ class CQLHDSetView2HC : public CModuleForm
 public:
     CQLHDSetView2HC(CMDIDocument& hardware, int moduleIndex)
         : CModuleForm(hardware, ModuleFormKind::HighSpeedCounter, moduleIndex)
-    {}
+    {
+        // A refused number has already gone back to what the record holds: the user may go on to another module.
+        SetRefusalsKeepTheUser(false);
+    }
 
 private:
     QString Title() const override;

@@ -42,10 +42,11 @@ struct tagPGOption
 };
 
 const tagPGOption Options[] = {
-    {"5264", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &1"), &tagPG::Option3},
-    {"5309", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &2"), &tagPG::Option4},
-    {"5270", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &3"), &tagPG::Option5},
-    {"5285", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &4"), &tagPG::Option7},
+    // Numbered as the record numbers its flags: the first two drive the output element, the sixth is the choice.
+    {"5264", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &3"), &tagPG::Option3},
+    {"5309", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &4"), &tagPG::Option4},
+    {"5270", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &5"), &tagPG::Option5},
+    {"5285", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &7"), &tagPG::Option7},
 };
 
 } // namespace
@@ -91,6 +92,9 @@ void CQLHDSetViewPG::Build()
         signalGrid, "5394", tr("&Output element Y:"), limit.First, limit.Last, [this] { return Record().OutputNumber; },
         [this](int value) { Record().OutputNumber = static_cast<quint16>(value); },
         [this, output](int typed) -> std::optional<int> {
+            // The element that is stored was checked when it was typed.
+            if ((*output)->text() == QString::number(Record().OutputNumber, (*output)->GetBase()))
+                return typed;
             if (!CheckOutput("Y" + QString::number(LeadingInt((*output)->text().trimmed()))))
                 return std::nullopt;
             return typed;
@@ -149,12 +153,18 @@ void CQLHDSetViewPG::Build()
 bool CQLHDSetViewPG::CheckOutput(const QString& element)
 {
     CILParser* verifier = Services().module.GetILParser();
-    if (!verifier)
+    if (!verifier) {
+        Services().prompts.Warn(tr("%1 cannot be checked now, because the instruction verifier is not available. "
+                                   "The output element stays as it was.")
+                                    .arg(element));
         return false;
+    }
     tagCompileResult result;
     if (verifier->ExecuteVerify("OUT " + element, result))
         return true;
-    if (!result.Errors.empty()) {
+    if (result.Errors.empty()) {
+        Services().prompts.Warn(tr("%1 cannot be driven by this PLC. Choose another output element.").arg(element));
+    } else {
         const tagVerifyError& error = result.Errors.front();
         if (error.Number != tagVerifyError::NoNumber)
             CErrorCenter::AddMessage({.Code = error.Code, .Level = MessageLevel::MessageBox}, error.Text,

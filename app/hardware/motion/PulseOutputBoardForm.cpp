@@ -20,7 +20,8 @@ struct tagPGNumber
     const char* label;
     int first;
     int last;
-    /// The board takes no more than seven characters; the jog speed alone is not cut.
+    /// The board takes no more than seven characters. The jog speed alone is not cut, and a refused jog speed stays
+    /// in its field as typed.
     bool cut;
     int (*get)(const tagPGModule&);
     void (*set)(tagPGModule&, int);
@@ -145,6 +146,13 @@ void CQLHDSetView2PG::AddChannel(QBoxLayout& column, int channel)
         const QString label = tr(number.label);
         const auto refused = [this, output, &number, label] {
             const QString name = PlainName(label);
+            if (!number.cut) {
+                return tr("Module %1, pulse output %2: %3 must be above 0 and at most %4.")
+                    .arg(GetModuleIndex())
+                    .arg(output)
+                    .arg(name)
+                    .arg(number.last);
+            }
             return tr("Module %1, pulse output %2: %3 must lie from %4 to %5.")
                 .arg(GetModuleIndex())
                 .arg(output)
@@ -162,6 +170,8 @@ void CQLHDSetView2PG::AddChannel(QBoxLayout& column, int channel)
             refused);
         if (number.cut)
             field.setMaxLength(MaxCharacters);
+        else
+            KeepRefusedText(field);
     }
 
     QGroupBox& choices = AddGroup(tr("Choices of pulse output %1").arg(output), {}, &column);

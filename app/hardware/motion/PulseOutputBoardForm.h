@@ -12,7 +12,10 @@ class CQLHDSetView2PG : public CModuleForm
 public:
     CQLHDSetView2PG(CMDIDocument& hardware, int moduleIndex)
         : CModuleForm(hardware, ModuleFormKind::PulseOutputBoard, moduleIndex)
-    {}
+    {
+        // A refused number has already gone back to what the record holds: the user may go on to another module.
+        SetRefusalsKeepTheUser(false);
+    }
 
 private:
     QString Title() const override;

@@ -92,18 +92,18 @@ tagCanVODuru& CCanBoardForm::Link() const
 }
 
 CNumberField& CCanBoardForm::AddCutNumber(QGridLayout& where, const char* name, const QString& label, int largest,
-                                          quint16 tagCANbusSet::*member)
+                                          quint16 tagCANbusSet::*member, bool sayWhenCut)
 {
     auto field = std::make_shared<CNumberField*>(nullptr);
     // A value above the largest is cut to it, as the port takes no more; a negative one is no number of the port.
     *field = &AddCheckedNumber(
         where, name, label, 0, largest, [this, member] { return Bus().*member; },
         [this, member](int value) { Bus().*member = static_cast<quint16>(value); },
-        [this, field, largest](int typed) -> std::optional<int> {
-            if (typed < 0) {
+        [this, field, largest, sayWhenCut](int typed) -> std::optional<int> {
+            if (typed < 0 || (sayWhenCut && typed > largest))
                 Services().prompts.Warn((*field)->RangeMessage());
+            if (typed < 0)
                 return std::nullopt;
-            }
             return std::min(typed, largest);
         });
     return **field;
@@ -218,7 +218,7 @@ void CCanBoardForm::Build()
         {m_layout.parameter2, tr("Second paramet&er:"), &tagCANbusSet::Parameter2},
     };
     for (const auto& value : values) {
-        CNumberField& field = AddCutNumber(parameters, value.name, value.label, 65535, value.field);
+        CNumberField& field = AddCutNumber(parameters, value.name, value.label, 65535, value.field, true);
         EnableWhen(field, [this] { return Bus().ParameterMode; });
     }
     auto* linkRow = new QHBoxLayout;

@@ -23,11 +23,11 @@ private:
     void RestoreDefaults() override;
     std::optional<HelpContext> HelpTopic() const override;
 
+    /// A number that the port takes up to `largest`: more is cut to it, after the range message when `sayWhenCut`.
     CNumberField& AddCutNumber(QGridLayout& where, const char* name, const QString& label, int largest,
-                               quint16 tagCANbusSet::*member);
+                               quint16 tagCANbusSet::*member, bool sayWhenCut = false);
     tagCANbusSet& Bus() const;
     tagCanVODuru& Link() const;
-    bool WithRs232() const;
     /// The rates that the list offers; the entry after them is the timing of the user's own.
     QStringList Rates() const;
     int CustomEntry() const { return static_cast<int>(Rates().size()); }

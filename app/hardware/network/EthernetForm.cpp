@@ -1,6 +1,7 @@
 #include "app/hardware/network/EthernetForm.h"
 
 #include "app/framework/grid/VSFlexGrid.h"
+#include "app/hardware/forms/StationGrid.h"
 #include "app/hardware/forms/StationTable.h"
 #include "app/hardware/network/LinkStationDialogs.h"
 #include "datamodel/hardware/FlagChoice.h"
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -143,12 +145,15 @@ CDlgETHModbusSet::CDlgETHModbusSet(tagETHModbusSet& record, QWidget* parent)
     m_grid->SetHeaders({tr("Station"), tr("IP address")});
     m_grid->SetColWidth(0, 1200 / TwipsPerPixel);
     m_grid->SetColWidth(1, 1500 / TwipsPerPixel);
+    m_grid->ColumnStyle(1).inputMask = CStationTable::AddressMask;
     m_grid->setMinimumWidth(2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width() +
                             m_grid->columnWidth(0) + m_grid->columnWidth(1));
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     constexpr int ShownStations = 8;
     m_grid->setMinimumHeight(m_grid->horizontalHeader()->sizeHint().height() +
                              ShownStations * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth());
+    if (QLabel* note = record.Mode != 0 ? NewLeftOutStationsNote(record.Stations.size(), StationRows) : nullptr)
+        layout->addWidget(note);
     layout->addWidget(m_grid, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("1");

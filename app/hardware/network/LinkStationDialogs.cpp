@@ -82,6 +82,8 @@ void CLinkStationDialog::Show(quint16 ownStation, quint16 none, quint16 linkValu
     m_linkValue->SetValue(linkValue);
     if (ownStation == 0)
         m_grid->ShowRows(rows);
+    if (QLabel* note = ownStation == 0 ? NewLeftOutStationsNote(rows.size(), m_grid->StationRows()) : nullptr)
+        static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(m_grid), note);
     FollowOwnStation();
 }
 

@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QToolTip>
 
 namespace {
 
@@ -28,6 +31,13 @@ CCommandTarget* FirstThatKnows(const CCommandRouter::Targets& targets, Command c
     const auto found =
         std::ranges::find_if(targets, [command](auto* target) { return target && target->Handles(command); });
     return found == targets.end() ? nullptr : *found;
+}
+
+/// "&Download to PLC..." and "下载到 PLC(&D)..." as a sentence names them.
+QString NameOf(const QAction& action)
+{
+    static const QRegularExpression mnemonic(R"(\(&.\)|&|\.\.\.$|…$)");
+    return action.text().remove(mnemonic).trimmed();
 }
 
 // A tool bar makes a button of any action that is not yet a separator when it is added.
@@ -55,7 +65,7 @@ void CCommandRouter::AddCommands(std::span<const tagCommandInfo> rows)
         Q_ASSERT_X(!m_entries.contains(info.command), "CCommandRouter::AddCommands", "a command id is taken twice");
         QAction* action = CreateAction(info, this);
         connect(action, &QAction::triggered, this, [this, command = info.command] { Execute(command); });
-        m_entries[info.command] = {action, (info.traits & tagCommandInfo::FocusOnly) != 0};
+        m_entries[info.command] = {action, (info.traits & tagCommandInfo::FocusOnly) != 0, action->toolTip()};
         m_rows.push_back(info);
     }
     RequestUpdate();
@@ -116,6 +126,9 @@ void CCommandRouter::UpdateActions()
         const tagCommandState state = Query(route, command);
         entry.action->setEnabled(state.enabled);
         entry.action->setChecked(state.checked);
+        const QString why = !state.enabled && m_whyDisabled ? m_whyDisabled(command) : QString();
+        entry.action->setToolTip(why.isEmpty() ? entry.toolTip : entry.toolTip + '\n' + why);
+        entry.action->setStatusTip(why);
     }
     emit updated();
 }
@@ -131,17 +144,55 @@ bool CCommandRouter::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::ShortcutOverride:
         // Comes just before Qt looks for an enabled shortcut; keys typed ahead must meet the state of now.
-        if (watched == QApplication::focusWidget() || !QApplication::focusWidget())
+        if (watched == QApplication::focusWidget() || !QApplication::focusWidget()) {
             UpdateActions();
+            ReportRefusedShortcut(*static_cast<QKeyEvent*>(event));
+        }
         break;
     case QEvent::Show:
         if (qobject_cast<QMenu*>(watched))
             UpdateActions();
         break;
+    case QEvent::ToolTip:
+        if (auto* menu = qobject_cast<QMenu*>(watched))
+            return ShowWhyDisabled(*menu, *static_cast<QHelpEvent*>(event));
+        break;
     default:
         break;
     }
     return false;
+}
+
+// A menu shows no status tip for a disabled entry, so the reason that it holds comes as a tool tip.
+bool CCommandRouter::ShowWhyDisabled(QMenu& menu, const QHelpEvent& event) const
+{
+    QAction* entry = menu.actionAt(event.pos());
+    const bool ours =
+        entry && std::ranges::any_of(m_entries, [entry](const auto& item) { return item.second.action == entry; });
+    if (!ours || entry->isEnabled() || entry->statusTip().isEmpty())
+        return false;
+    QToolTip::showText(event.globalPos(), entry->statusTip(), &menu, menu.actionGeometry(entry));
+    return true;
+}
+
+void CCommandRouter::ReportRefusedShortcut(const QKeyEvent& key)
+{
+    if (!m_whyDisabled || key.isAutoRepeat())
+        return;
+    const QKeySequence pressed(key.keyCombination());
+    std::optional<Command> disabled;
+    for (const auto& [command, entry] : m_entries) {
+        if (!entry.action->shortcuts().contains(pressed))
+            continue;
+        // Another command of the same keys takes them.
+        if (entry.action->isEnabled())
+            return;
+        disabled = command;
+    }
+    if (!disabled)
+        return;
+    if (const QString why = m_whyDisabled(*disabled); !why.isEmpty())
+        emit refused(tr("%1: %2").arg(NameOf(*Action(*disabled)), why));
 }
 
 void CCommandRouter::OnFocusChanged(QWidget* focus)

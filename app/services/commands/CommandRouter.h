@@ -11,11 +11,16 @@
 #include <vector>
 
 class QAction;
+class QHelpEvent;
+class QKeyEvent;
+class QMenu;
 class QWidget;
 
 /// Owns one QAction for each command, and sends the command to the first target that knows it: those around the
 /// focus from the inside out, then the active window's, then the frame's. A command that nobody knows is disabled.
 /// The actions follow their targets' rules after every key, click and change of focus, and before a menu opens.
+/// A disabled action whose reason is known tells it in its tool tip and in its menus, and its shortcut tells it through
+/// `refused`.
 class CCommandRouter : public QObject
 {
     Q_OBJECT
@@ -37,6 +42,9 @@ public:
     /// Tells the router how to find the active window's view and document.
     void SetActiveTargets(std::function<Targets()> activeTargets) { m_activeTargets = std::move(activeTargets); }
 
+    /// Says why a disabled command is refused now, or nothing when that is plain or unknown.
+    void SetWhyDisabled(std::function<QString(Command)> whyDisabled) { m_whyDisabled = std::move(whyDisabled); }
+
     /// Makes every shortcut work in the window and in its floating panes.
     void InstallShortcuts(QWidget& window) const;
 
@@ -49,6 +57,9 @@ public:
     /// Runs a context menu of the commands at a screen position.
     void ShowMenu(QWidget& parent, QPoint position, const std::vector<Command>& commands) const;
 
+    /// For an input that is no command but was refused as one is, such as a key typed into a locked editor.
+    void ReportRefusal(const QString& message) { emit refused(message); }
+
     tagCommandState Query(Command command) const;
     bool Execute(Command command);
 
@@ -59,6 +70,8 @@ public:
 signals:
     /// The moment for other things that follow the state of the active window, such as the status bar.
     void updated();
+    /// The shortcut of a disabled command was pressed, or another input was refused; `message` says why.
+    void refused(const QString& message);
 
 private:
     struct tagRoute
@@ -68,6 +81,8 @@ private:
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ReportRefusedShortcut(const QKeyEvent& key);
+    bool ShowWhyDisabled(QMenu& menu, const QHelpEvent& event) const;
     void OnFocusChanged(QWidget* focus);
     tagRoute CurrentRoute() const;
     CCommandTarget* FindTarget(const tagRoute& route, Command command) const;
@@ -77,12 +92,15 @@ private:
     {
         QAction* action;
         bool focusOnly;
+        /// Without a reason.
+        QString toolTip;
     };
 
     std::vector<tagCommandInfo> m_rows;
     std::unordered_map<Command, tagEntry> m_entries;
     mutable CCommandTarget m_frame;
     std::function<Targets()> m_activeTargets;
+    std::function<QString(Command)> m_whyDisabled;
     QPointer<QWidget> m_focus;
     QTimer m_updateTimer;
 };

@@ -3,6 +3,7 @@
 #include "app/services/commands/CommandRouter.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/shell/frame/FrameLayout.h"
+#include "app/shell/frame/Refusals.h"
 #include "app/shell/project/ProjectSession.h"
 #include "app/shell/project/file/ProjectPaths.h"
 #include "app/shell/windows/WindowCommands.h"
@@ -47,6 +48,13 @@ CMainFrame::CMainFrame(const tagServices& services, CCommandRouter& commands, co
     connect(&session, &CProjectSession::projectChanged, this, &CMainFrame::UpdateCaption);
     connect(&session, &CProjectSession::projectChanged, &commands, &CCommandRouter::RequestUpdate);
     connect(&commands, &CCommandRouter::updated, this, &CMainFrame::UpdateStatusPanes);
+    // The services are complete only once the frame is.
+    commands.SetWhyDisabled(
+        [this, &services](Command command) { return WhyRefused(command, services.state, m_session.HasOpenProject()); });
+    connect(&commands, &CCommandRouter::refused, this, [this](const QString& message) {
+        constexpr int ShownMs = 10'000;
+        m_status.showMessage(message, ShownMs);
+    });
     connect(&m_windows, &CWindowManager::activeChanged, &commands, &CCommandRouter::RequestUpdate);
     connect(&m_output, &COutputBar::sourceVisited, &m_windows, &CWindowManager::FocusActiveChild);
     UpdateCaption();

@@ -1,11 +1,16 @@
 #include "app/shell/windows/PaneItems.h"
 
 #include "app/shell/windows/ItemIcons.h"
+#include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/Events.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 
 namespace {
+
+const QString PlaceKey = QStringLiteral("ItemPanePlace");
 
 void AskPanesToStore()
 {
@@ -13,6 +18,10 @@ void AskPanesToStore()
 }
 
 } // namespace
+
+CPaneItems::CPaneItems(QMainWindow& frame, const CEditorRegistry& registry)
+    : m_frame(frame), m_registry(registry), m_lastPlace(StoredPlace())
+{}
 
 bool CPaneItems::IsPaneType(FileType type)
 {
@@ -73,7 +82,46 @@ void CPaneItems::RememberPlace(CQLDockablePane& pane)
         m_lastPlace = tagPlace{.floating = true, .geometry = pane.geometry()};
     } else if (pane.parentWidget() == &m_frame && pane.isVisible()) {
         m_lastPlace = tagPlace{.area = m_frame.dockWidgetArea(&pane), .geometry = pane.geometry()};
+    } else {
+        return;
     }
+    StorePlace(*m_lastPlace);
+}
+
+// "floating area left top width height"; a place that no longer fits the screens is forgotten.
+std::optional<CPaneItems::tagPlace> CPaneItems::StoredPlace()
+{
+    const QStringList fields = CConfigPersist::ReadText(PlaceKey).split(' ');
+    std::array<int, 6> numbers{};
+    if (fields.size() != std::ssize(numbers))
+        return std::nullopt;
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        bool valid = false;
+        numbers[index] = fields[static_cast<qsizetype>(index)].toInt(&valid);
+        if (!valid)
+            return std::nullopt;
+    }
+    const auto area = static_cast<Qt::DockWidgetArea>(numbers[1]);
+    const tagPlace place{
+        .floating = numbers[0] != 0, .area = area, .geometry = QRect(numbers[2], numbers[3], numbers[4], numbers[5])};
+    const bool docks = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea ||
+                       area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
+    if (!docks || place.geometry.width() <= 0 || place.geometry.height() <= 0 ||
+        (place.floating && !QGuiApplication::screenAt(place.geometry.center())))
+        return std::nullopt;
+    return place;
+}
+
+void CPaneItems::StorePlace(const tagPlace& place)
+{
+    const QRect& box = place.geometry;
+    CConfigPersist::WriteValue(PlaceKey, QString("%1 %2 %3 %4 %5 %6")
+                                             .arg(place.floating ? 1 : 0)
+                                             .arg(int(place.area))
+                                             .arg(box.x())
+                                             .arg(box.y())
+                                             .arg(box.width())
+                                             .arg(box.height()));
 }
 
 // The space of docked panes that go is the editors', not that of the other panes.

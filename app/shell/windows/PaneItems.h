@@ -9,7 +9,8 @@ class CPaneItems : public QObject
     Q_OBJECT
 
 public:
-    CPaneItems(QMainWindow& frame, const CEditorRegistry& registry) : m_frame(frame), m_registry(registry) {}
+    /// The place of the last pane comes from the settings, so that a new one goes there after a new start too.
+    CPaneItems(QMainWindow& frame, const CEditorRegistry& registry);
 
     static bool IsPaneType(FileType type);
 
@@ -39,6 +40,8 @@ private:
     void Place(CQLDockablePane& pane);
     void FitDocked(CQLDockablePane& pane);
     void RememberPlace(CQLDockablePane& pane);
+    static std::optional<tagPlace> StoredPlace();
+    static void StorePlace(const tagPlace& place);
     std::vector<std::pair<QDockWidget*, QSize>> OtherDocks() const;
     void KeepSizes(const std::vector<std::pair<QDockWidget*, QSize>>& neighbours);
 

@@ -41,10 +41,11 @@ QString ColorText(tagColor color)
     return QString("%1, %2, %3").arg(color.Red()).arg(color.Green()).arg(color.Blue());
 }
 
-/// "PNG picture (*.png)" for each kind, then all of them.
-QString OpenFilter()
+/// "PNG picture (*.png)" for each kind, the raster kinds together and any file, then all pictures, which the dialog
+/// starts with.
+QStringList OpenFilters()
 {
-    QStringList filters, all;
+    QStringList filters, all, raster;
     for (const tagPictureType& type : g_fPictureTypes()) {
         QStringList patterns;
         for (const QString& extension : type.extensions)
@@ -52,9 +53,12 @@ QString OpenFilter()
         filters << QString("%1 (%2)").arg(QCoreApplication::translate("PictureFile", type.description),
                                           patterns.join(' '));
         all << patterns;
+        if (type.extensions.front() != "svg")
+            raster << patterns;
     }
-    filters.prepend(CDlgImageInfoNT::tr("All pictures (%1)").arg(all.join(' ')));
-    return filters.join(";;");
+    filters << CDlgImageInfoNT::tr("Raster pictures (%1)").arg(raster.join(' ')) << CDlgImageInfoNT::tr("All files (*)")
+            << CDlgImageInfoNT::tr("All pictures (%1)").arg(all.join(' '));
+    return filters;
 }
 
 } // namespace
@@ -83,9 +87,10 @@ CDlgImageInfoNT::CDlgImageInfoNT(CVisualPanelImageInfo& image, bool readOnly, QW
     m_load->setObjectName("loadPicture");
     m_stateMenu->setObjectName("stateMenu");
     m_delete->setObjectName("deleteState");
+    // Read-only, the state menu still saves a picture to a file.
     for (QPushButton* button : {m_load, m_stateMenu, m_delete}) {
         button->setAutoDefault(false);
-        button->setVisible(!readOnly);
+        button->setVisible(!readOnly || button == m_stateMenu);
     }
     m_transparentColor->setEnabled(!readOnly);
     m_menu = CreateStateMenu();
@@ -123,10 +128,8 @@ CDlgImageInfoNT::CDlgImageInfoNT(CVisualPanelImageInfo& image, bool readOnly, QW
             ChoosePictureFile();
     });
     m_states->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_states, &QListWidget::customContextMenuRequested, this, [this](QPoint point) {
-        if (!m_readOnly)
-            m_menu->exec(m_states->viewport()->mapToGlobal(point));
-    });
+    connect(m_states, &QListWidget::customContextMenuRequested, this,
+            [this](QPoint point) { m_menu->popup(m_states->viewport()->mapToGlobal(point)); });
     connect(m_load, &QPushButton::clicked, this, &CDlgImageInfoNT::ChoosePictureFile);
     connect(m_delete, &QPushButton::clicked, this, &CDlgImageInfoNT::DeleteState);
     connect(m_transparent, &QCheckBox::clicked, this, [this](bool checked) {
@@ -187,10 +190,11 @@ QMenu* CDlgImageInfoNT::CreateStateMenu()
     QAction* save = menu->addAction(tr("&Save Picture..."), this, &CDlgImageInfoNT::ChooseSaveFile);
     menu->addSeparator();
     QAction* remove = menu->addAction(tr("&Delete State"), this, &CDlgImageInfoNT::DeleteState);
-    connect(menu, &QMenu::aboutToShow, this, [this, changeId, save, remove] {
+    connect(menu, &QMenu::aboutToShow, this, [this, add, changeId, save, remove] {
         const CVisualPanelImageState* state = CurrentState();
-        changeId->setEnabled(state);
-        remove->setEnabled(state);
+        add->setEnabled(!m_readOnly);
+        changeId->setEnabled(state && !m_readOnly);
+        remove->setEnabled(state && !m_readOnly);
         save->setEnabled(state && state->IsValid());
     });
     return menu;
@@ -290,8 +294,11 @@ void CDlgImageInfoNT::ChoosePictureFile()
 {
     if (m_readOnly || !CurrentState())
         return;
-    QFileDialog dialog(this, tr("Load Picture"), {}, OpenFilter());
+    QFileDialog dialog(this, tr("Load Picture"));
     dialog.setObjectName("openPicture");
+    const QStringList filters = OpenFilters();
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.back());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

@@ -13,10 +13,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -71,7 +73,8 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
       m_importLibrary(Button("importLibrary", tr("&Import..."))),
       m_exportLibrary(Button("exportLibrary", tr("E&xport..."))), m_addImage(Button("addImage", tr("&Add Image"))),
       m_deleteImages(Button("deleteImages", tr("&Delete Images"))),
-      m_properties(Button("imageProperties", tr("Image &Properties...")))
+      m_properties(Button("imageProperties", tr("Image &Properties..."))), m_imageMenu(new QMenu(this)),
+      m_libraryMenu(new QMenu(this))
 {
     setWindowTitle(tr("Image Libraries"));
     setSizeGripEnabled(true);
@@ -86,7 +89,7 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
     m_images->setMovement(QListView::Static);
     m_images->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_images->setGridSize({ThumbnailExtent + 40, ThumbnailExtent + 40});
-    m_images->setMinimumSize(480, 320);
+    m_images->setMinimumSize(400, 200);
     m_state->setObjectName("state");
     for (int state = 0; state < StateCount; ++state)
         m_state->addItem(tr("State %1").arg(state));
@@ -111,6 +114,13 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
     stateLabel->setBuddy(m_state);
     imageTools->addWidget(stateLabel);
     imageTools->addWidget(m_state);
+    for (int state = 0; state < QuickStates; ++state) {
+        QPushButton* quick = Button(QString("showState%1").arg(state), QString::number(state));
+        quick->setToolTip(tr("Show state %1 of the images").arg(state));
+        quick->setFixedWidth(quick->fontMetrics().horizontalAdvance("00") + 16);
+        connect(quick, &QPushButton::clicked, this, [this, state] { SetState(state); });
+        imageTools->addWidget(quick);
+    }
     imageTools->addStretch();
     imageTools->addWidget(m_addImage);
     imageTools->addWidget(m_deleteImages);
@@ -161,6 +171,14 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
     connect(m_addImage, &QPushButton::clicked, this, &CDlgImageManagerNT::AddImage);
     connect(m_deleteImages, &QPushButton::clicked, this, &CDlgImageManagerNT::DeleteImages);
     connect(m_properties, &QPushButton::clicked, this, &CDlgImageManagerNT::EditImage);
+    BuildMenus();
+
+    setMinimumSize(SmallestSize);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(std::min(StartWidth, area.width()), std::max(SmallestSize.height(), area.height() * 809 / 1000));
+        move(area.center() - rect().center());
+    }
 
     const CVisualPanelImageInfo* given = m_libraries.GetImage(selectedName);
     m_showSystem = !given || given->GetLibrary()->IsSystem();
@@ -168,6 +186,35 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
     FillLibraries(given ? given->GetLibrary() : nullptr);
     FillImages(given ? given->GetIndex() : -1);
     m_images->setFocus();
+}
+
+void CDlgImageManagerNT::BuildMenus()
+{
+    // The menus run what the buttons run, and offer it only where the button would be usable.
+    const auto addButtonAction = [](QMenu* menu, QPushButton* button) {
+        QAction* action = menu->addAction(button->text());
+        connect(action, &QAction::triggered, button, &QPushButton::click);
+        connect(menu, &QMenu::aboutToShow, action,
+                [action, button] { action->setEnabled(button->isVisibleTo(button->window()) && button->isEnabled()); });
+    };
+    m_imageMenu->setObjectName("imageMenu");
+    for (QPushButton* button : {m_addImage, m_deleteImages, m_properties})
+        addButtonAction(m_imageMenu, button);
+    m_libraryMenu->setObjectName("libraryMenu");
+    for (QPushButton* button : {m_newLibrary, m_renameLibrary, m_deleteLibrary})
+        addButtonAction(m_libraryMenu, button);
+    m_libraryMenu->addSeparator();
+    for (QPushButton* button : {m_importLibrary, m_exportLibrary})
+        addButtonAction(m_libraryMenu, button);
+
+    m_images->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_images, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_imageMenu->popup(m_images->viewport()->mapToGlobal(at)); });
+    m_libraryList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_libraryList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!m_showSystem)
+            m_libraryMenu->popup(m_libraryList->viewport()->mapToGlobal(at));
+    });
 }
 
 void CDlgImageManagerNT::ShowLibraries(bool system)
@@ -293,9 +340,12 @@ void CDlgImageManagerNT::RenameLibrary()
 {
     if (!IsUserLibraryCurrent())
         return;
+    const QString oldName = m_currentLib->Name;
     CDlgChangeLibraryName rename(*m_currentLib, m_libraries, this);
     rename.exec();
     // Renumbering is kept even when the name is not.
+    if (m_currentLib->Name == oldName && !rename.WereImagesRenumbered())
+        return;
     MarkChanged();
     FillLibraries(m_currentLib);
     FillImages(-1);

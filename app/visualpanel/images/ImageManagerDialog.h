@@ -11,6 +11,7 @@ class CVisualPanelImageLib;
 class CVisualPanelResourceManager;
 class QComboBox;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -27,6 +28,10 @@ class CDlgImageManagerNT : public QDialog
 public:
     static constexpr int ThumbnailExtent = 100;
     static constexpr int StateCount = 256;
+    /// The states that have a button of their own beside the state list.
+    static constexpr int QuickStates = 4;
+    static constexpr QSize SmallestSize{840, 420};
+    static constexpr int StartWidth = 1032;
 
     /// `selectedName` is the full name of the image to show first; it may be empty.
     CDlgImageManagerNT(CVisualPanelResourceManager& libraries, const QString& selectedName, QWidget* parent = nullptr);
@@ -58,6 +63,7 @@ private:
     void FillLibraries(const CVisualPanelImageLib* select);
     void FillImages(int selectIndex);
     void UpdateButtons();
+    void BuildMenus();
     void MarkChanged();
     QString UniqueLibraryName(const QString& name) const;
 
@@ -80,6 +86,8 @@ private:
     QPushButton* m_addImage;
     QPushButton* m_deleteImages;
     QPushButton* m_properties;
+    QMenu* m_imageMenu;
+    QMenu* m_libraryMenu;
 };
 
 /// What a property page's image button runs: the manager on the current name. Edits of the libraries stay even when

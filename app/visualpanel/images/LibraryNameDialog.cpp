@@ -64,6 +64,8 @@ void CDlgChangeLibraryName::Renumber()
         tr("Number the images of this library 0, 1, 2 and on?\nPanel objects that show an image of it keep the old "
            "number and may then show another image or none."),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
-    if (answer == QMessageBox::Yes)
+    if (answer == QMessageBox::Yes) {
         m_library.RenumberImages();
+        m_renumbered = true;
+    }
 }

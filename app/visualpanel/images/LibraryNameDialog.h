@@ -19,10 +19,14 @@ public:
 
     void accept() override;
 
+    /// Whether the images were given new indexes, which stays even when the dialog is cancelled.
+    bool WereImagesRenumbered() const { return m_renumbered; }
+
 private:
     void Renumber();
 
     CVisualPanelImageLib& m_library;
     const CVisualPanelResourceManager& m_libraries;
     QLineEdit* m_name;
+    bool m_renumbered = false;
 };

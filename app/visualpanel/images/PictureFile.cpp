@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr const char* SvgType = "image/svg+xml";
@@ -31,6 +33,79 @@ const char* MimeTypeOfFormat(const QByteArray& format)
             return mime;
     }
     return nullptr;
+}
+
+quint32 LittleEndianAt(const QByteArray& bytes, qsizetype offset, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<quint8>(bytes[offset + i]);
+    return value;
+}
+
+/// Whether the file holds all its pixel data. The readers make what they can of a file that breaks off, and fill in
+/// the rest, where a picture of the project must be whole.
+bool IsWhole(const char* mime, const QByteArray& bytes)
+{
+    const QByteArrayView type(mime);
+    if (type == "image/jpeg") {
+        // The last scan ends with the end-of-image marker; within a scan every 0xFF is followed by a zero byte.
+        const qsizetype scan = bytes.lastIndexOf("\xFF\xDA");
+        return scan >= 0 && bytes.indexOf("\xFF\xD9", scan) >= 0;
+    }
+    if (type == "image/gif")
+        return bytes.endsWith(';');
+    if (type == "image/bmp" && bytes.size() >= 34) {
+        const quint32 compression = LittleEndianAt(bytes, 30, 4);
+        if (compression != 0 && compression != 3)
+            return true;
+        const qint64 width = static_cast<qint32>(LittleEndianAt(bytes, 18, 4));
+        const qint64 height = static_cast<qint32>(LittleEndianAt(bytes, 22, 4));
+        const qint64 bits = LittleEndianAt(bytes, 28, 2);
+        const qint64 stride = (std::abs(width) * bits + 31) / 32 * 4;
+        return LittleEndianAt(bytes, 10, 4) + stride * std::abs(height) <= bytes.size();
+    }
+    return true;
+}
+
+quint32 BigEndianAt(const QByteArray& bytes, qsizetype offset, int size)
+{
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i)
+        value = value << 8 | static_cast<quint8>(bytes[offset + i]);
+    return value;
+}
+
+/// The bits per pixel that the file itself stores, which the decoded picture does not keep: a reader widens 24-bit
+/// colour to 32 bits. Zero when the header does not say.
+int FileBitsPerPixel(const char* mime, const QByteArray& bytes)
+{
+    const QByteArrayView type(mime);
+    if (type == "image/png" && bytes.size() >= 26) {
+        const int depth = static_cast<quint8>(bytes[24]);
+        const std::pair<int, int> channelsOfColorType[] = {{0, 1}, {2, 3}, {3, 1}, {4, 2}, {6, 4}};
+        for (const auto& [colorType, channels] : channelsOfColorType) {
+            if (bytes[25] == colorType)
+                return depth * channels;
+        }
+        return 0;
+    }
+    if (type == "image/jpeg") {
+        // The frame header follows the segments before it; each but the start of image gives its length.
+        for (qsizetype at = 2; at + 10 <= bytes.size() && static_cast<quint8>(bytes[at]) == 0xFF;
+             at += 2 + BigEndianAt(bytes, at + 2, 2)) {
+            const int marker = static_cast<quint8>(bytes[at + 1]);
+            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (frame)
+                return static_cast<quint8>(bytes[at + 4]) * static_cast<quint8>(bytes[at + 9]);
+        }
+        return 0;
+    }
+    if (type == "image/bmp" && bytes.size() >= 30)
+        return static_cast<int>(LittleEndianAt(bytes, 28, 2));
+    if (type == "image/gif")
+        return 8;
+    return 0;
 }
 
 } // namespace
@@ -61,11 +136,12 @@ bool g_fLoadPictureIntoState(const QByteArray& bytes, CVisualPanelImageState& st
     const char* mime = MimeTypeOfFormat(reader.format());
     if (mime) {
         const QImage image = reader.read();
-        if (image.isNull())
+        if (image.isNull() || !IsWhole(mime, bytes))
             return false;
         state.MimeType = QString::fromLatin1(mime);
         state.SizeImage = image.size();
-        state.PixelFormat = static_cast<quint32>(image.depth()) << 8;
+        const int bits = FileBitsPerPixel(mime, bytes);
+        state.PixelFormat = static_cast<quint32>(bits > 0 ? bits : image.depth()) << 8;
         state.ImageFlags = image.hasAlphaChannel() ? CVisualPanelImageState::HasAlphaFlag : 0;
         state.StreamData = bytes + QByteArray(1, '\0');
         return true;

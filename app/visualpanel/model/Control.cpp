@@ -54,12 +54,10 @@ QString CControl::GetDefaultName() const
 
 void CControl::CollectReferences(std::set<QString>*, std::set<QString>* elements) const
 {
-    if (!elements)
-        return;
     if (m_enableMode)
-        elements->insert(m_enableElementTag);
+        g_fAddElementTag(elements, m_enableElementTag);
     if (m_visibleMode)
-        elements->insert(m_visibleElementTag);
+        g_fAddElementTag(elements, m_visibleElementTag);
 }
 
 bool CControl::SetGeometryFromPath(ObjectType, std::span<const tagPathItem> items)
@@ -118,6 +116,8 @@ bool CControl::RefersTo(int, ObjectUsages& usage) const
 }
 
 void CControl::OnObjectRemoved(int) {}
+
+void CControl::OnObjectsRenumbered(const std::map<int, int>&) {}
 
 void CControl::OnTimerTick(quint32) {}
 
@@ -215,8 +215,7 @@ bool CControl::IntersectsRect(const tagRect& rect) const
 void CControl::LoadElementTag(const CXmlLoader& loader, const QString& olderKey, bool olderWithoutType,
                               const QString& key, QString& tag) const
 {
-    tag = g_fLoadElementTag(loader, olderKey, olderWithoutType);
-    loader.LoadProperty(key, tag);
+    g_fLoadElementTagKeys(loader, olderKey, olderWithoutType, key, tag);
 }
 
 void CControl::SaveElementTag(CXmlStorer& storer, const QString& key, const QString& tag, bool stripType) const

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -107,6 +108,8 @@ public:
     virtual bool RefersTo(int objectId, ObjectUsages& usage) const;
     /// The object of that ObjectID has left the panel.
     virtual void OnObjectRemoved(int objectId);
+    /// Objects that it may refer to were given other ObjectIDs while they were read, old ones mapped to new ones.
+    virtual void OnObjectsRenumbered(const std::map<int, int>& renumbered);
     virtual void OnTimerTick(quint32 tickCount);
     /// Takes the values of the last reading.
     virtual void UpdateRuntimeState();

@@ -6,15 +6,40 @@
 #include "datamodel/core/xml/XmlLoader.h"
 #include "datamodel/core/xml/XmlStorer.h"
 
-QString g_fLoadElementTag(const CXmlLoader& loader, const QString& olderKey, bool withoutType)
+#include <optional>
+
+namespace {
+
+std::optional<QString> LoadOlderElementTag(const CXmlLoader& loader, const QString& olderKey, bool withoutType)
 {
     QString tag;
-    if (!loader.LoadProperty(olderKey, tag) || withoutType)
-        return tag;
+    if (!loader.LoadProperty(olderKey, tag))
+        return std::nullopt;
     QString type;
-    if (loader.LoadProperty("PLCDataType", type) && !type.isEmpty())
+    if (!withoutType && loader.LoadProperty("PLCDataType", type) && !type.isEmpty())
         tag += ':' + type;
     return tag;
+}
+
+} // namespace
+
+QString g_fLoadElementTag(const CXmlLoader& loader, const QString& olderKey, bool withoutType)
+{
+    return LoadOlderElementTag(loader, olderKey, withoutType).value_or(QString());
+}
+
+void g_fLoadElementTagKeys(const CXmlLoader& loader, const QString& olderKey, bool olderWithoutType, const QString& key,
+                           QString& tag)
+{
+    if (std::optional<QString> older = LoadOlderElementTag(loader, olderKey, olderWithoutType))
+        tag = std::move(*older);
+    loader.LoadProperty(key, tag);
+}
+
+void g_fAddElementTag(std::set<QString>* elements, const QString& tag)
+{
+    if (elements && !tag.isEmpty())
+        elements->insert(tag);
 }
 
 void g_fSaveElementTag(CXmlStorer& storer, const QString& key, const QString& tag, bool stripType,

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <set>
+
 class CContainer;
 class CVisualPanelResourceManager;
 class CDataCenter;
@@ -16,6 +18,14 @@ class CXmlStorer;
 /// The tag that an older document holds under `olderKey`, or an empty text. Unless `withoutType`, the key
 /// "PLCDataType" follows it after a ":" when it is not empty.
 QString g_fLoadElementTag(const CXmlLoader& loader, const QString& olderKey, bool withoutType);
+
+/// Reads one element reference of an object: the older key first, then the current one, which wins where a document
+/// has both. A document with neither leaves the tag as it was.
+void g_fLoadElementTagKeys(const CXmlLoader& loader, const QString& olderKey, bool olderWithoutType, const QString& key,
+                           QString& tag);
+
+/// Adds the tag to the watched elements, and nothing for an empty one: an element without a name is never watched.
+void g_fAddElementTag(std::set<QString>* elements, const QString& tag);
 
 /// Writes the tag under the key, and nothing for an empty one. A tag without a type whose element can only be read as
 /// a bit gets ":BOOL". With `stripType` the type is cut off again.

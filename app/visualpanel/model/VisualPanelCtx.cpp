@@ -7,6 +7,11 @@
 #include "datamodel/core/xml/XmlLoader.h"
 #include "datamodel/core/xml/XmlStorer.h"
 
+#include <QScopeGuard>
+
+#include <map>
+#include <set>
+
 namespace {
 
 void LoadSetting(const CXmlLoader& loader, const QString& key, bool& flag)
@@ -135,16 +140,31 @@ int CVisualPanelCtx::GetLayer(const CControl* object) const
 bool CVisualPanelCtx::Load(CXmlLoader& loader, QString* error)
 {
     VisitSettings(*this, [&loader](const char* key, auto& field) { LoadSetting(loader, key, field); });
+    // Objects refer to each other by the ObjectIDs of the document, each meaning the first object stored under it.
+    // Where that object had to take another ObjectID, its references follow it once every object is read.
+    std::set<int> stored;
+    std::map<int, int> renumbered;
+    const auto followRenumbered = qScopeGuard([this, &renumbered] {
+        if (renumbered.empty())
+            return;
+        for (const std::unique_ptr<CControl>& object : m_objects)
+            object->OnObjectsRenumbered(renumbered);
+    });
     int position = 0;
     for (auto item = loader.LoadScope("item"); item; item.NextSibling()) {
         ++position;
+        int storedId = -1;
+        loader.LoadValue("ObjectID", storedId);
         std::unique_ptr<CControl> object;
         if (!LoadItem(loader, object, error))
             return false;
+        const int objectId = object->GetObjectID();
         if (!AddObject(object)) {
             SetError(error, tr("object %1 has the ObjectID of another").arg(position));
             return false;
         }
+        if (storedId != -1 && stored.insert(storedId).second && storedId != objectId)
+            renumbered.emplace(storedId, objectId);
     }
     return true;
 }

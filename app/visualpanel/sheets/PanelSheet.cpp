@@ -214,7 +214,7 @@ public:
         m_color->SetColor(m_lines->isChecked() ? panel.GridColor : panel.GridPointColor);
         m_colorLabel->setBuddy(m_color);
         m_snapStep->setObjectName("snapStep");
-        m_lineWidth->setObjectName("gridMarkSize");
+        m_lineWidth->setObjectName("gridPointSize");
         for (QLineEdit* fixed : {m_snapStep, m_lineWidth}) {
             fixed->setReadOnly(true);
             fixed->setMaximumWidth(60);
@@ -230,8 +230,9 @@ public:
         auto* snapping = new QGroupBox(tr("Snapping"));
         auto* snapForm = new QFormLayout(snapping);
         snapForm->addRow(m_snap);
-        snapForm->addRow(tr("Snap step (pixels):"), m_snapStep);
-        snapForm->addRow(tr("Grid mark size (pixels):"), m_lineWidth);
+        // The panel snaps to multiples of 10 pixels and draws its grid points 2 pixels square, every 20 pixels.
+        snapForm->addRow(tr("Snaps to multiples of (pixels):"), m_snapStep);
+        snapForm->addRow(tr("Grid point size (pixels):"), m_lineWidth);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(look);
         layout->addWidget(snapping);

@@ -267,17 +267,30 @@ bool CDlgTabSheet::HandleTabBarEvent(QEvent* event)
         return true;
     }
     case QEvent::KeyPress: {
+        // As the tab bar itself: Left goes to the tab before, which lies to the right in a right-to-left layout.
         const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool mirrored = bar->isRightToLeft();
         const int current = GetCurrentPage();
-        if (key == Qt::Key_Left || key == Qt::Key_Up) {
+        if (key == Qt::Key_Up || key == (mirrored ? Qt::Key_Right : Qt::Key_Left)) {
             SwitchToPage(current - 1);
             return true;
         }
-        if (key == Qt::Key_Right || key == Qt::Key_Down) {
+        if (key == Qt::Key_Down || key == (mirrored ? Qt::Key_Left : Qt::Key_Right)) {
             SwitchToPage(current + 1);
             return true;
         }
         return false;
+    }
+    case QEvent::Shortcut: {
+        // A caption's mnemonic, such as Alt+G for "&Grid".
+        const QKeySequence keys = static_cast<QShortcutEvent*>(event)->key();
+        for (int index = 0; index < bar->count(); ++index) {
+            if (bar->isTabEnabled(index) && QKeySequence::mnemonic(bar->tabText(index)) == keys) {
+                SwitchToPage(index);
+                return true;
+            }
+        }
+        return true;
     }
     case QEvent::Wheel:
         return true;

@@ -2,6 +2,8 @@
 
 #include "datamodel/hardware/image/ImageStream.h"
 
+#include <algorithm>
+
 namespace {
 
 // Choice n is bit n - 1, and choice 0 no bit. A later choice would not come back from an upload.
@@ -17,6 +19,17 @@ void SerializeOperation(CImageStream& image, quint16& operation, const QString& 
     } else {
         image.Archive().Write<quint16>(static_cast<quint16>(operation == 0 ? 0 : 1 << (operation - 1)));
     }
+}
+
+/// The image carries no width: the PLC takes it from the low bit of the mode code, which is clear for 32 bits. A
+/// counter that was never set up has the code 0 as well, so 0 means 32 bits only where a preset needs them.
+bool CountsIn32Bits(const tagHCMoudle& channel)
+{
+    if (channel.ModeCode & 1)
+        return false;
+    if (channel.ModeCode != 0)
+        return true;
+    return std::ranges::any_of(channel.Presets, [](qint32 preset) { return preset < 0 || preset > 0xFFFF; });
 }
 
 } // namespace
@@ -36,6 +49,8 @@ void SerializeHardware2HC(CImageStream& image, tagModule& module)
             image.DoubleWords(channel.Presets[1], channel.Presets[2], channel.Presets[3]);
         else
             image.DoubleWords(channel.Presets[1], channel.Presets[3], channel.Presets[2]);
+        if (image.IsLoading())
+            channel.Is32Bit = CountsIn32Bits(channel);
     }
 }
 

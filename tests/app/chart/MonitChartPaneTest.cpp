@@ -35,7 +35,7 @@ public:
     void Warn(const QString& text) override { said << "Warn " + text; }
     void ShowError(const QString& text) override { said << "Error " + text; }
     bool AskYesNo(const QString& question) override { return said << "Ask " + question, yes; }
-    bool AskOkCancel(const QString&) override { return yes; }
+    bool AskOkCancel(const QString&, PromptIcon) override { return yes; }
     Answer AskYesNoCancel(const QString&) override { return yes ? Answer::Yes : Answer::No; }
     QString ChooseFileToOpen(const QString&, const QString&, const QString&) override { return file; }
     QString ChooseFileToSave(const QString&, const QString& start, const QString&, const QString&) override

@@ -13,7 +13,9 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include <ranges>
@@ -256,7 +258,11 @@ TEST_F(COscilloChartTest, ADoubleClickOnTheTimeStripAsksBeforeAddingANote)
 {
     CDialogScript dialogs;
     const QPoint onStrip(500, chart.Scene().TimeStrip().top + 3);
-    dialogs.ExpectMessage("Add a time description at 2024-03-01 12:00:05.000", QMessageBox::Cancel);
+    dialogs.Expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("Add a time description at 2024-03-01 12:00:05.000"));
+        EXPECT_EQ(box.icon(), QMessageBox::Information) << "it adds, and takes nothing away";
+        box.button(QMessageBox::Cancel)->click();
+    });
     Mouse(QEvent::MouseButtonDblClick, onStrip, Qt::LeftButton);
     EXPECT_TRUE(Axis().timeDescriptions.empty());
     EXPECT_TRUE(Changes().empty());
@@ -357,7 +363,11 @@ TEST_F(COscilloChartTest, DiscardsTheSamplesOnOneSideOfAMomentWhenTheUserAgrees)
     chart.SetContextTime(Noon + 4000);
     ASSERT_TRUE(chart.QueryCommand(ChartCommand::DiscardSamplesAfter).enabled);
     CDialogScript dialogs;
-    dialogs.ExpectMessage("after 2024-03-01 12:00:04.000", QMessageBox::Cancel);
+    dialogs.Expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("after 2024-03-01 12:00:04.000"));
+        EXPECT_EQ(box.icon(), QMessageBox::Warning) << "what is discarded cannot be brought back";
+        box.button(QMessageBox::Cancel)->click();
+    });
     chart.ExecuteCommand(ChartCommand::DiscardSamplesAfter);
     EXPECT_EQ(curve.GetDataLength(), 10);
 

@@ -220,6 +220,56 @@ TEST(EthernetLinkDialog, ReadsEachStationsAddressAndEmptiesTheTableWithoutAnOwnS
     EXPECT_TRUE(record.Stations.empty());
 }
 
+TEST(CanLinkDialog, SaysWhichStationsOfTheProjectTheTableCannotHold)
+{
+    tagCanVODuru record;
+    record.OwnStation = 0;
+    for (quint16 station = 1; station <= 17; ++station)
+        record.Stations.push_back({station, 0, 9, 10, 19});
+    CDlgCanVODuruSet dialog(record, "VI1Z");
+    ShowAndActivate(dialog);
+    auto* dropped = dialog.findChild<QLabel*>("droppedStations");
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_TRUE(dropped->isVisible());
+    EXPECT_TRUE(dropped->text().contains("17 stations, but the table holds 16")) << dropped->text().toStdString();
+    SaveScreenshot(dialog, "hardware-can-link-too-many-stations");
+
+    tagCanVODuru few;
+    few.OwnStation = 0;
+    few.Stations = {record.Stations.front()};
+    CDlgCanVODuruSet fits(few, "VI1Z");
+    EXPECT_EQ(fits.findChild<QLabel*>("droppedStations"), nullptr);
+}
+
+TEST(EthernetLinkDialog, TypesAnAddressThroughItsMask)
+{
+    tagETHVODuruSet record;
+    record.OwnStation = 0;
+    CDlgETHVODuruSet dialog(record);
+    ShowAndActivate(dialog);
+    CVSFlexGrid& grid = dialog.Grid();
+    grid.SetText(3, 5, "10.1.1.1");
+    const auto type = [&grid](int row, const QString& keys) {
+        grid.Select(row, 5);
+        grid.EditCell();
+        auto* editor = qobject_cast<QLineEdit*>(grid.GetEditor());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->inputMask().startsWith("###.###.###.###"));
+        editor->setCursorPosition(0);
+        QTest::keyClicks(editor, keys);
+        grid.CommitEdit();
+    };
+    type(1, "192.168.1.5");
+    EXPECT_EQ(grid.GetText(1, 5), "192.168.1.5");
+    type(2, "");
+    EXPECT_EQ(grid.GetText(2, 5), "") << "an untouched mask leaves the cell empty";
+    type(3, "");
+    EXPECT_EQ(grid.GetText(3, 5), "10.1.1.1") << "an address that was there fills the mask part by part";
+    type(4, "7.8");
+    EXPECT_EQ(grid.GetText(4, 5), "7.8..");
+    EXPECT_FALSE(CStationTable::ParseAddress(grid.GetText(4, 5))) << "a part left empty is no address";
+}
+
 namespace {
 
 /// A PLC's D registers, as far as the dialog reaches them.

@@ -404,6 +404,7 @@ TEST_F(HighSpeedCounterForm, ChecksEachPresetAgainstItsOwnChannelsWidth)
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(Module().HC[0].Presets[0], 0xFFFF);
     EXPECT_EQ(Field<CNumberField>("5397").Value(), 0xFFFF);
+    EXPECT_TRUE(form->IsInputValid()) << "a refusal does not hold the user on this module";
 
     Enter("5413", "70000");
     EXPECT_EQ(Module().HC[1].Presets[0], 70000);
@@ -453,10 +454,12 @@ TEST_F(PulseOutputModuleForm, ChecksEachNumberAndKeepsTheRecordOnARefusal)
     QTest::keyClick(&Field("5400"), Qt::Key_Tab);
     EXPECT_EQ(Module().PG[0].MaxSpeed, 200000U);
 
-    dialogs.ExpectMessage("Jog speed (Hz) must lie from 1 to 200000");
+    dialogs.ExpectMessage("Module 1, pulse output 1: Jog speed (Hz) must be above 0 and at most 200000.");
     Enter("5396", "12345678");
     EXPECT_TRUE(dialogs.Finished()) << "the jog speed is not cut, and its range refuses it";
     EXPECT_EQ(Module().PG[0].JogSpeed, 10000U);
+    EXPECT_EQ(Field<CNumberField>("5396").text(), "12345678") << "a refused jog speed stays as typed";
+    EXPECT_TRUE(form->IsInputValid()) << "a refusal does not hold the user on this module";
 
     Enter("5409", "-123456");
     EXPECT_EQ(Module().PG[0].HomePosition, -123456);
@@ -534,6 +537,13 @@ TEST_F(PulseGeneratorForm, TakesOnlyAnOutputThatTheVerifierAccepts)
     EXPECT_EQ(Field<CNumberField>("5394").text(), "7");
     EXPECT_FALSE(form->IsInputValid()) << "the module list keeps the user here once";
 
+    fake.verifiers = false;
+    dialogs.ExpectMessage("Y13 cannot be checked now, because the instruction verifier is not available");
+    Enter("5394", "13");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(record.OutputNumber, 7);
+    EXPECT_EQ(Field<CNumberField>("5394").text(), "7");
+
     // Without the gate the option shows unticked, and the record keeps it.
     Click(Field("5239"));
     EXPECT_FALSE(Field<QCheckBox>("5240").isChecked());
@@ -591,6 +601,11 @@ TEST_F(CanCardForm, WorksOutTheRateOfItsOwnTimingAndCutsWhatThePortCannotTake)
     EXPECT_TRUE(Field("5538").isEnabled());
     EXPECT_FALSE(Field("5046").isEnabled());
     EXPECT_FALSE(Field("5389").isEnabled());
+    dialogs.ExpectMessage("from 0 to 65535");
+    Enter("5538", "70000");
+    EXPECT_TRUE(dialogs.Finished()) << "a parameter says so before it is cut";
+    EXPECT_EQ(bus.Parameter1, 65535);
+    EXPECT_EQ(Field<CNumberField>("5538").text(), "65535");
 
     Choose("5211", 6);
     EXPECT_EQ(Field<QLabel>("5450").text(), "Bit rate: 75.630 kbit/s");
@@ -670,6 +685,16 @@ TEST_F(EthernetForm, ChoosesModbusAndTheStationNumberAndHidesWhatIsNotOffered)
     Choose("5298", 4);
     EXPECT_EQ(*Hardware().GetETHSet(), (tagETHSet{false, false, true}));
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5);
+    ASSERT_EQ(index, 1);
+    QByteArray image;
+    ASSERT_TRUE(Hardware().SaveHardwareFile(image)) << Hardware().GetImageError().toStdString();
+    // Its section, three words long, for the board in slot 1: Modbus, then the station.
+    EXPECT_TRUE(image.contains(QByteArray::fromHex("0b00"
+                                                   "0300"
+                                                   "0100"
+                                                   "0f80"
+                                                   "0500")))
+        << image.toHex().toStdString();
     Click(Field("5641"));
     EXPECT_FALSE(Field("5298").isEnabled());
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5) << "the station stays for when Modbus comes back";
@@ -718,4 +743,20 @@ TEST(EthernetModbusDialog, ChecksTheStationsOfAMasterAndStoresTheNumberOfTheOwnS
     slave.accept();
     EXPECT_EQ(record.Mode, 0);
     EXPECT_TRUE(record.Stations.empty());
+}
+
+TEST(EthernetModbusDialog, SaysWhichStationsOfTheProjectTheTableCannotHold)
+{
+    tagETHModbusSet record;
+    record.Mode = 1;
+    for (quint16 station = 1; station <= 31; ++station)
+        record.Stations.push_back({{10, 0, 0, static_cast<quint8>(station)}, station});
+    CDlgETHModbusSet dialog(record);
+    auto* note = dialog.findChild<QLabel*>("droppedStations");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().contains("31 stations, but the table holds 30")) << note->text().toStdString();
+
+    record.Stations.pop_back();
+    CDlgETHModbusSet fits(record);
+    EXPECT_EQ(fits.findChild<QLabel*>("droppedStations"), nullptr);
 }

@@ -97,12 +97,12 @@ CMDIDocument& CFakeServices::Show(tagWindow& window)
 
 CILParser* CFakeServices::GetILParser()
 {
-    return static_cast<CILParser*>(m_ilParser.get());
+    return verifiers ? static_cast<CILParser*>(m_ilParser.get()) : nullptr;
 }
 
 CDBParser* CFakeServices::GetDBParser()
 {
-    return static_cast<CDBParser*>(m_dbParser.get());
+    return verifiers ? static_cast<CDBParser*>(m_dbParser.get()) : nullptr;
 }
 
 std::optional<tagFileProp> CFakeServices::GetFileProp(int id) const

@@ -46,6 +46,8 @@ public:
     bool connects = true;
     int subroutineLimit = 64;
     bool overwrite = true;
+    /// False: no instruction verifier could be had.
+    bool verifiers = true;
     std::map<std::pair<QString, DataType>, QString> values;
     CForceTable forceTable;
     __CommConfigInfo_struct commConfig;

@@ -1,11 +1,14 @@
 #include "comm/nethelp/NetHelp.h"
 
+#include "comm/link/protocol/Frame.h"
 #include "platform/Program.h"
 #include "platform/io/SocketChannels.h"
 #include "tests/simulator/link/SimulatedLink.h"
 #include "tests/support/TestSupport.h"
 
 #include <QSettings>
+
+#include <set>
 
 using namespace std::chrono_literals;
 using enum NetHelpResult;
@@ -105,6 +108,30 @@ TEST_F(NetHelp, DiscoveryListsThePlcOncePerAdapter)
     EXPECT_EQ(QString::fromUtf16(wide[1].identifier), "C1AB050310001");
     EXPECT_EQ(sim::DiscoveryPayload(*m_plc.State().operator->()),
               Hex("1234 43314142 AB71 02FF 0302010A 0000FFFF FE00010A 5802"));
+}
+
+TEST(Discovery, EveryPlcOnTheSharedPortAnswersTheBroadcastAndNothingElse)
+{
+    CSimulatedPlc first(0, 1, 0);
+    CSimulatedPlc second(0, 2, first.DiscoveryPort());
+    ASSERT_EQ(second.DiscoveryPort(), first.DiscoveryPort());
+    const tagIpv4Endpoint shared{{127, 0, 0, 1}, *first.DiscoveryPort()};
+    // Read in the order sent, so it has been passed over when the search is answered.
+    const sim::tagFrame command{0x04, 0x01};
+    ASSERT_TRUE(OpenUdpChannel({}, shared)->Write(plclink::AsOctets(command.Bytes())));
+
+    // The loopback's broadcast address is 127.255.255.255.
+    const tagNetworkAdapter loopback{"lo", "Loopback", "127.0.0.1", "255.0.0.0"};
+    SetNetHelpOptions({.listAdapters = [loopback] { return std::vector{loopback}; }, .discoveryPort = shared.port});
+    std::uint32_t size = 0;
+    ASSERT_EQ(ZIRI_GetPLCInLANAddressesA(nullptr, &size, 1000, true), BufferTooSmall);
+    std::array<LanDeviceRecordA, 2> found;
+    ASSERT_EQ(ZIRI_GetPLCInLANAddressesA(found.data(), &size, 0, false), Success);
+    using Plc = std::pair<std::string, int>;
+    EXPECT_EQ((std::set<Plc>{{found[0].ipAddress, found[0].port}, {found[1].ipAddress, found[1].port}}),
+              (std::set<Plc>{{"127.0.0.1", first.UdpPort()}, {"127.0.0.2", second.UdpPort()}}));
+    for (const CSimulatedPlc* plc : {&first, &second})
+        EXPECT_EQ(plc->ReceivedFrames(), (std::vector<sim::tagFrame>{{0x40, sim::NoSequence}}));
 }
 
 TEST_F(NetHelp, DiscoveryThatFindsNothingOrIsCancelledLeavesNothing)

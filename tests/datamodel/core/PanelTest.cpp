@@ -134,4 +134,47 @@ TEST_F(ImageLibraries, AreUntouchedByADamagedFile)
     EXPECT_EQ(library.GetCount(), 1);
 }
 
+TEST_F(ImageLibraries, KeepTheirBytesInTheirFileAndInTheProject)
+{
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                           "<ImageLibrary>\n"
+                           "\t<image>\n"
+                           "\t\t<index>4</index>\n"
+                           "\t\t<name />\n"
+                           "\t\t<state>\n"
+                           "\t\t\t<id>1</id>\n"
+                           "\t\t\t<SizeImage>16,8</SizeImage>\n"
+                           "\t\t\t<MimeType>image/png</MimeType>\n"
+                           "\t\t\t<PixelFormat>2498570</PixelFormat>\n"
+                           "\t\t\t<ImageFlags>2</ImageFlags>\n"
+                           "\t\t\t<Transparent>true</Transparent>\n"
+                           "\t\t\t<TransparentColor>16711935</TransparentColor>\n"
+                           "\t\t\t<StreamData>iQD/</StreamData>\n"
+                           "\t\t</state>\n"
+                           "\t</image>\n"
+                           "</ImageLibrary>\n";
+
+    // The file: its mark, the CRC-32 of the text, low byte first, and the text under the scramble.
+    const QByteArray file = *ReadWholeFile(path, FileBound::Project);
+    EXPECT_EQ(file.first(16), Hex("46 4C 42 31 9D 40 B3 5F 66 FC A8 7C 3A 8F 1A 78"));
+    QByteArray text = file.sliced(8);
+    quint8 mask = 0x5A;
+    for (char& byte : text) {
+        byte = static_cast<char>(byte ^ mask);
+        mask = static_cast<quint8>(mask * 5 + 1);
+    }
+    EXPECT_EQ(text.toStdString(), xml.toStdString());
+
+    // The project's unit: after the common header its mark, the number of libraries and each one's name and text.
+    CVisualPanelResourceManager manager;
+    CVisualPanelImageLib* own = manager.AddUserLibrary();
+    *own->AddImage(4)->AddState(1) = lit;
+    const QByteArray unit = StoredBytes(manager);
+    const qsizetype mark = unit.indexOf("IMG1");
+    ASSERT_GT(mark, 0);
+    EXPECT_EQ(unit.sliced(mark, 21), Hex("49 4D 47 31 01 00 00 00 08 55 73 65 72 4C 69 62 31 A5 01 00 00"));
+    EXPECT_EQ(unit.sliced(mark + 21).toStdString(), xml.toStdString());
+    EXPECT_EQ(xml.size(), 0x1A5);
+}
+
 } // namespace

@@ -276,6 +276,28 @@ TEST(HardwareImage, CounterModule)
     ExpectRecord(rig, 0x5010, start + Words{100, 0, 200, 0} + start + Words{200, 0, 100, 0});
 }
 
+TEST(HardwareImage, ACounterComesBackWithTheWidthItsModeCodeSends)
+{
+    struct tagCase
+    {
+        qint16 modeCode;
+        qint32 preset;
+        bool is32Bit;
+    };
+    // Code 0 is also what a counter that was never set up holds: 32 bits only where a preset needs them.
+    for (const auto& [modeCode, preset, is32Bit] : {tagCase{5, 100, false}, tagCase{4, 100, true}, tagCase{1, 0, false},
+                                                    tagCase{0, 0xFFFF, false}, tagCase{0, 70000, true}}) {
+        SCOPED_TRACE(modeCode);
+        CHardwareRig rig;
+        tagHCMoudle channel;
+        channel.ModeCode = modeCode;
+        channel.Is32Bit = is32Bit;
+        channel.Presets[0] = preset;
+        rig.AddByNumber(0x5010).HC = {channel, tagHCMoudle{}};
+        EXPECT_EQ(Uploaded(rig).Modules[1].HC, rig.Module(1).HC);
+    }
+}
+
 TEST(HardwareImage, PulseModule)
 {
     CHardwareRig rig;

@@ -35,7 +35,7 @@ private:
     void Warn(const QString&) override {}
     void ShowError(const QString&) override {}
     bool AskYesNo(const QString&) override { return true; }
-    bool AskOkCancel(const QString&) override { return true; }
+    bool AskOkCancel(const QString&, PromptIcon) override { return true; }
     Answer AskYesNoCancel(const QString&) override { return Answer::Yes; }
     QString ChooseFileToOpen(const QString&, const QString&, const QString&) override { return {}; }
     QString ChooseFileToSave(const QString&, const QString&, const QString&, const QString&) override { return {}; }

@@ -334,6 +334,12 @@ bool CLDView::Navigate(const QKeyEvent& key)
 bool CLDView::EditByKey(const QKeyEvent& key)
 {
     const bool plain = !(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    const bool edits = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Backspace ||
+                       (key.key() == Qt::Key_Delete && plain) || TypedCharacter(key);
+    if (edits && m_document.IsLockedByMonitor()) {
+        m_document.ReportMonitorLock();
+        return true;
+    }
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
         m_entry.EditElementAtCursor();
     else if (key.key() == Qt::Key_Backspace)

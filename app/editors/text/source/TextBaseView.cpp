@@ -1,6 +1,7 @@
 #include "app/editors/text/source/TextBaseView.h"
 
 #include "app/framework/SettingDefaults.h"
+#include "app/framework/controls/TypedCharacter.h"
 #include "app/framework/controls/WaitCursor.h"
 #include "app/framework/dialogs/DlgGotoLine.h"
 #include "app/framework/documents/EditorRegistry.h"
@@ -179,6 +180,10 @@ QMenu& CTextBaseView::CreateContextMenu()
 void CTextBaseView::keyPressEvent(QKeyEvent* event)
 {
     // The keys that are not the commands' own shortcuts, such as Shift+Insert, must take the same way.
+    const bool edits = TypedCharacter(*event) || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                       event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    if (IsReadOnly() && edits)
+        GetDocument().ReportMonitorLock();
     if (event->matches(QKeySequence::Paste))
         ExecuteCommand(Command::Paste);
     else if (event->matches(QKeySequence::Undo))

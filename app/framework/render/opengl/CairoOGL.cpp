@@ -1,5 +1,8 @@
 #include "app/framework/render/opengl/CairoOGL.h"
 
+#include "app/framework/SettingDefaults.h"
+#include "datamodel/core/ConfigPersist.h"
+
 #include <QOpenGLFunctions>
 #include <QOpenGLFunctions_2_1>
 #include <QOpenGLVersionFunctionsFactory>
@@ -56,13 +59,6 @@ std::optional<GLushort> Stipple(PenStyle style, bool& drawn)
     return std::nullopt;
 }
 
-int AlignedStart(int start, int end, int extent, bool centered, bool atEnd)
-{
-    if (centered)
-        return start + (end - start) / 2 - extent / 2;
-    return atEnd ? end - extent : start;
-}
-
 // The tessellator calls back plain functions; a fill runs on one thread at a time, with these.
 thread_local QOpenGLFunctions_2_1* t_tessGl = nullptr;
 thread_local std::list<std::array<GLdouble, 3>> t_combined;
@@ -99,19 +95,31 @@ CCairoOGL::CCairoOGL(QWidget& window, bool layer, bool vertexBuffer) : CCairo(wi
 {
     m_context = std::make_unique<QOpenGLContext>();
     m_context->setFormat(WantedFormat());
+    m_surface = std::make_unique<QOffscreenSurface>();
     if (!m_context->create())
         return;
-    m_surface = std::make_unique<QOffscreenSurface>();
     m_surface->setFormat(m_context->format());
     m_surface->create();
     if (!m_surface->isValid() || !m_context->makeCurrent(m_surface.get()))
         return;
+    const GLubyte* version = m_context->functions()->glGetString(GL_VERSION);
+    const GLubyte* renderer = m_context->functions()->glGetString(GL_RENDERER);
+    m_driver = u"OpenGL %1, %2"_qs.arg(QString::fromLatin1(version ? reinterpret_cast<const char*>(version) : "?"),
+                                       QString::fromLatin1(renderer ? reinterpret_cast<const char*>(renderer) : "?"));
     const QSurfaceFormat format = m_context->format();
-    if (format.majorVersion() < 2 || !QOpenGLFramebufferObject::hasOpenGLFramebufferObjects())
+    if (format.majorVersion() < 2) {
+        m_refusal = u"below version 2"_qs;
         return;
+    }
+    if (!QOpenGLFramebufferObject::hasOpenGLFramebufferObjects()) {
+        m_refusal = u"without framebuffers"_qs;
+        return;
+    }
     auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(m_context.get());
-    if (!gl || !gl->initializeOpenGLFunctions())
+    if (!gl || !gl->initializeOpenGLFunctions()) {
+        m_refusal = u"without the functions of version 2.1"_qs;
         return;
+    }
     m_gl = gl;
     if (vertexBuffer) {
         m_gl->glGenBuffers(1, &m_vertexBuffer);
@@ -138,23 +146,28 @@ CCairoOGL::~CCairoOGL()
 
 QStringList CCairoOGL::DescribeBackEnd()
 {
-    QString driver = u"none, the chart draws on the raster back end"_qs;
-    QOpenGLContext context;
-    context.setFormat(WantedFormat());
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (context.create() && surface.isValid() && context.makeCurrent(&surface)) {
-        const auto text = [&context](GLenum name) {
-            const GLubyte* value = context.functions()->glGetString(name);
-            return QString::fromLatin1(value ? reinterpret_cast<const char*>(value) : "unknown");
-        };
-        driver = u"OpenGL %1, %2"_qs.arg(text(GL_VERSION), text(GL_RENDERER));
-        if (!QOpenGLFramebufferObject::hasOpenGLFramebufferObjects())
-            driver += u", without framebuffers: the chart draws on the raster back end"_qs;
-        context.doneCurrent();
+    return DescribeBackEnd(CConfigPersist::ReadFlag(Setting::Acceleration3D));
+}
+
+QStringList CCairoOGL::DescribeBackEnd(bool enabled)
+{
+    const QString raster = u"the chart draws on the raster back end"_qs;
+    QString chart;
+    if (!enabled) {
+        chart = u"none, 3-D acceleration is switched off in the options: "_qs + raster;
+    } else {
+        // What the chart would make: the same checks, on a window of its own.
+        QWidget window;
+        window.resize(16, 16);
+        const CCairoOGL probe(window, true, true);
+        if (probe.IsUsable())
+            chart = probe.m_driver;
+        else if (probe.m_driver.isEmpty())
+            chart = u"none, "_qs + raster;
+        else
+            chart = u"none, %1 %2: %3"_qs.arg(probe.m_driver, probe.m_refusal, raster);
     }
-    return {u"Accelerated chart, "_qs + driver,
+    return {u"Accelerated chart, "_qs + chart,
             u"Accelerated text, Qt glyph coverage in texture tiles, grey antialiasing"_qs,
             u"Accelerated images, Qt decoding, premultiplied, in texture tiles"_qs};
 }
@@ -212,8 +225,9 @@ void CCairoOGL::BuildLayer()
     if (m_size.width() <= 0 || m_size.height() <= 0)
         return;
     m_frame = std::make_unique<QOpenGLFramebufferObject>(m_size, QOpenGLFramebufferObject::CombinedDepthStencil);
+    // The layer takes pattern fills too, which need the stencil.
     if (m_wantLayer)
-        m_layer = std::make_unique<QOpenGLFramebufferObject>(m_size);
+        m_layer = std::make_unique<QOpenGLFramebufferObject>(m_size, QOpenGLFramebufferObject::CombinedDepthStencil);
     BindFrame();
     ApplyDefaultState();
 }
@@ -602,17 +616,15 @@ QSize CCairoOGL::MeasureText(const QString& text, TextFormat format) const
     const auto found = m_fonts.find(m_font);
     if (found == m_fonts.end() || text.isEmpty())
         return {0, 0};
-    return found->second->MeasureText(text, format & ~VerticalFlags);
+    return found->second->MeasureText(WithPlainLineBreaks(text), format & ~VerticalFlags);
 }
 
 int CCairoOGL::DrawText(const QString& text, tagRect& rect, TextFormat format)
 {
     const auto found = m_fonts.find(m_font);
-    if (found == m_fonts.end())
-        return -1;
-    if (text.isEmpty())
+    if (found == m_fonts.end() || text.isEmpty() || !m_painting)
         return 0;
-    return found->second->DrawText(text, rect, format);
+    return found->second->DrawText(WithPlainLineBreaks(text), rect, format);
 }
 
 bool CCairoOGL::BeginFill(const tagRect& bounds)
@@ -819,11 +831,16 @@ void CCairoOGL::ReleaseTile(const tagTile& tile)
 
 int CCairoOGL::CreateImage(const QImage& source)
 {
-    if (source.isNull() || source.width() > 32767 || source.height() > 32767 || !MakeCurrent())
+    if (source.width() > 32767 || source.height() > 32767 || !MakeCurrent())
         return NoId;
     const int id = NewId();
     if (id == NoId)
         return NoId;
+    if (source.isNull()) {
+        // An empty picture is an image without tiles, which draws nothing.
+        m_images[id] = {};
+        return id;
+    }
     // Blended as premultiplied pixels, so that alpha is applied once.
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     tagImageRecord& record = m_images[id];
@@ -894,7 +911,11 @@ int CCairoOGL::TileCountOf(int image) const
 void CCairoOGL::DrawTiles(const tagImageRecord& image, double x, double y, double xScale, double yScale, tagColor tint)
 {
     m_gl->glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT);
-    m_gl->glColor4ub(tint.Red(), tint.Green(), tint.Blue(), 255);
+    // The tiles hold premultiplied pixels, so a translucent tint is premultiplied too: its alpha is applied once.
+    const int alpha = tint.Alpha();
+    const auto premultiplied = [alpha](int channel) { return static_cast<GLubyte>((channel * alpha + 127) / 255); };
+    m_gl->glColor4ub(premultiplied(tint.Red()), premultiplied(tint.Green()), premultiplied(tint.Blue()),
+                     static_cast<GLubyte>(alpha));
     m_gl->glEnable(GL_TEXTURE_2D);
     m_gl->glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     m_gl->glEnable(GL_BLEND);

@@ -33,8 +33,10 @@ public:
     ~CCairoOGL() override;
 
     bool IsUsable() const { return m_gl != nullptr; }
-    /// What this back end uses on this computer, one line for each service, for the about box.
+    /// What the chart uses on this computer, one line for each service, for the about box: the driver when this back
+    /// end can be had and the setting "Enable3DAcceleration" asks for it, else why the raster back end draws.
     static QStringList DescribeBackEnd();
+    static QStringList DescribeBackEnd(bool enabled);
 
     void Resize(int width, int height) override;
     bool BeginPaint(const QRect& updateRect) override;
@@ -157,6 +159,9 @@ private:
     std::unique_ptr<QOffscreenSurface> m_surface;
     std::unique_ptr<QOpenGLContext> m_context;
     QOpenGLFunctions_2_1* m_gl = nullptr;
+    /// The driver's version and name once a context is current, and what it lacks when this back end refuses it.
+    QString m_driver;
+    QString m_refusal;
     bool m_wantLayer = false;
     std::unique_ptr<QOpenGLFramebufferObject> m_frame;
     std::unique_ptr<QOpenGLFramebufferObject> m_layer;

@@ -28,10 +28,8 @@ QSize CTextRenderer::MeasureText(const QString& text, TextFormat format) const
     return {width, bounds.height()};
 }
 
-int CTextRenderer::DrawText(const QString& text, const tagRect& rect, TextFormat format)
+int CTextRenderer::DrawText(const QString& text, tagRect& rect, TextFormat format)
 {
-    if (rect.right == rect.left && rect.bottom == rect.top)
-        return -1;
     if (text.isEmpty())
         return 0;
     const tagRect device = m_renderer.ToDevice(rect);
@@ -40,22 +38,23 @@ int CTextRenderer::DrawText(const QString& text, const tagRect& rect, TextFormat
     if (format & TextFlag::EndEllipsis && metrics.horizontalAdvance(shown) > device.Width())
         shown = metrics.elidedText(shown, Qt::ElideRight, device.Width());
     const QSize size = MeasureText(shown, format);
+    const int textHeight = format & TextFlag::SingleLine ? metrics.height() : size.height();
     const int height = std::min({device.Height(), size.height(), m_renderer.SurfaceHeight()});
-    if (size.width() <= 0 || height <= 0)
-        return rect.bottom;
-
-    QImage coverage(size.width(), height, QImage::Format_ARGB32_Premultiplied);
-    coverage.fill(Qt::transparent);
-    {
-        QPainter painter(&coverage);
-        painter.setFont(m_font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(0, 0, size.width(), size.height()), QtTextFlags(format), shown);
+    if (size.width() > 0 && height > 0) {
+        QImage coverage(size.width(), height, QImage::Format_ARGB32_Premultiplied);
+        coverage.fill(Qt::transparent);
+        {
+            QPainter painter(&coverage);
+            painter.setFont(m_font);
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(0, 0, size.width(), size.height()), QtTextFlags(format), shown);
+        }
+        const int image = m_renderer.CreateImage(coverage);
+        m_renderer.DrawImageRecord(image, device, format, false, m_renderer.TextColor());
+        m_renderer.DeleteImage(image);
     }
-    const int image = m_renderer.CreateImage(coverage);
-    m_renderer.DrawImageRecord(image, device, format, false, m_renderer.TextColor());
-    m_renderer.DeleteImage(image);
-    return rect.bottom;
+    rect.top = AlignedTop(rect.top, rect.bottom, textHeight, format);
+    return textHeight;
 }
 
 } // namespace CarioOGLLib

@@ -18,7 +18,8 @@ public:
     virtual ~IFontObject() = default;
     virtual bool IsSameFont(const tagFont& font) const = 0;
     virtual QSize MeasureText(const QString& text, TextFormat format) const = 0;
-    virtual int DrawText(const QString& text, const tagRect& rect, TextFormat format) = 0;
+    /// As CCairo::DrawText: the text's height, with the rectangle's top moved to the text's by vertical alignment.
+    virtual int DrawText(const QString& text, tagRect& rect, TextFormat format) = 0;
 
     void AddRef() { ++m_references; }
     /// True when the last user has gone.
@@ -37,8 +38,8 @@ public:
 
     bool IsSameFont(const tagFont& font) const override { return font == m_logFont; }
     QSize MeasureText(const QString& text, TextFormat format) const override;
-    /// Returns the rectangle's bottom, -1 for a rectangle without extent.
-    int DrawText(const QString& text, const tagRect& rect, TextFormat format) override;
+    /// The text is cut to the rectangle's height; its line breaks are plain LF.
+    int DrawText(const QString& text, tagRect& rect, TextFormat format) override;
 
 private:
     CCairoOGL& m_renderer;

@@ -1,5 +1,6 @@
 #include "app/visualpanel/model/kinds/BitLamp.h"
 
+#include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/model/NameTables.h"
 #include "app/visualpanel/model/PanelValues.h"
 #include "datamodel/core/xml/XmlLoader.h"
@@ -11,6 +12,7 @@
 CBitLamp::CBitLamp(CContainer* container, int objectId) : TPicturedControl(container, ObjectType::BitLamp, objectId, 2)
 {
     m_boundingBox = m_runtimeRect = {0, 0, 36, 36};
+    m_image.ImageName = CControlShape::DefaultLampImage;
 }
 
 CBitLamp::CBitLamp(const CBitLamp& source, CContainer* container, int objectId)
@@ -27,8 +29,7 @@ QString CBitLamp::GetDefaultName() const
 void CBitLamp::CollectReferences(std::set<QString>* images, std::set<QString>* elements) const
 {
     TPicturedControl::CollectReferences(images, elements);
-    if (elements)
-        elements->insert(ReadElementTag);
+    g_fAddElementTag(elements, ReadElementTag);
 }
 
 bool CBitLamp::ResetRuntimeState()

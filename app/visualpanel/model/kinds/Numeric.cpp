@@ -78,18 +78,19 @@ QString CNumeric::GetDefaultName() const
 
 QString CNumeric::GetElementWithType(bool read) const
 {
+    const QString& tag = read ? ReadElementTag : WriteElementTag;
+    if (tag.isEmpty())
+        return {};
     const tagFormatRow* row = RowOf(Format);
-    return (read ? ReadElementTag : WriteElementTag) + (row ? row->typeSuffix : "");
+    return tag + (row ? row->typeSuffix : "");
 }
 
 void CNumeric::CollectReferences(std::set<QString>* images, std::set<QString>* elements) const
 {
     CControl::CollectReferences(images, elements);
-    if (!elements)
-        return;
-    elements->insert(GetElementWithType(true));
+    g_fAddElementTag(elements, GetElementWithType(true));
     if (AllowInput)
-        elements->insert(GetElementWithType(false));
+        g_fAddElementTag(elements, GetElementWithType(false));
 }
 
 bool CNumeric::ResetRuntimeState()

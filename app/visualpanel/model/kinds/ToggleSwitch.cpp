@@ -1,6 +1,7 @@
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
 
 #include "app/visualpanel/model/Container.h"
+#include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/model/NameTables.h"
 #include "app/visualpanel/model/PanelValues.h"
 #include "datamodel/core/xml/XmlLoader.h"
@@ -16,6 +17,7 @@ CToggleSwitch::CToggleSwitch(CContainer* container, int objectId)
     : TPicturedControl(container, ObjectType::ToggleSwitch, objectId, 2)
 {
     m_boundingBox = m_runtimeRect = {0, 0, 112, 32};
+    m_image.ImageName = CControlShape::DefaultSwitchImage;
     m_labels.UseLabel = true;
     for (int i = 0; i < 2; ++i)
         m_labels.GetItem(i)->Content = QString("TS%1").arg(objectId);
@@ -35,10 +37,8 @@ QString CToggleSwitch::GetDefaultName() const
 void CToggleSwitch::CollectReferences(std::set<QString>* images, std::set<QString>* elements) const
 {
     TPicturedControl::CollectReferences(images, elements);
-    if (elements) {
-        elements->insert(ReadElementTag);
-        elements->insert(WriteElementTag);
-    }
+    g_fAddElementTag(elements, ReadElementTag);
+    g_fAddElementTag(elements, WriteElementTag);
 }
 
 bool CToggleSwitch::ResetRuntimeState()
@@ -150,7 +150,7 @@ std::optional<QString> CToggleSwitch::ValueToWrite(bool onPress) const
 
 void CToggleSwitch::Write(const std::optional<QString>& value)
 {
-    if (value && m_container && m_container->IsMonitoring())
+    if (value && !WriteElementTag.isEmpty() && m_container && m_container->IsMonitoring())
         m_container->WriteElementValue(WriteElementTag, *value);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/framework/render/Cairo.h"
 #include "app/visualpanel/model/Container.h"
+#include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/model/NameTables.h"
 #include "datamodel/core/xml/XmlLoader.h"
 #include "datamodel/core/xml/XmlStorer.h"
@@ -29,8 +30,8 @@ QString CTranslate::GetDefaultName() const
 void CTranslate::CollectReferences(std::set<QString>* images, std::set<QString>* elements) const
 {
     CControl::CollectReferences(images, elements);
-    if (elements && Mode != PositionMode::Auto)
-        elements->insert(ReadElementTag);
+    if (Mode != PositionMode::Auto)
+        g_fAddElementTag(elements, ReadElementTag);
 }
 
 bool CTranslate::ResetRuntimeState()
@@ -66,6 +67,14 @@ void CTranslate::OnObjectRemoved(int objectId)
         TargetObjectID = -1;
     if (PathObjectID == objectId)
         PathObjectID = -1;
+}
+
+void CTranslate::OnObjectsRenumbered(const std::map<int, int>& renumbered)
+{
+    for (int* objectId : {&TargetObjectID, &PathObjectID}) {
+        if (const auto found = renumbered.find(*objectId); found != renumbered.end())
+            *objectId = found->second;
+    }
 }
 
 void CTranslate::MoveTarget(CControl& target, const CControl& path, double total, double position)

@@ -35,6 +35,7 @@ public:
     int GetTimerInterval() const override { return 20; }
     bool RefersTo(int objectId, ObjectUsages& usage) const override;
     void OnObjectRemoved(int objectId) override;
+    void OnObjectsRenumbered(const std::map<int, int>& renumbered) override;
     void OnTimerTick(quint32 tickCount) override;
     void UpdateRuntimeState() override;
     bool SaveXml(CXmlStorer& storer) const override;

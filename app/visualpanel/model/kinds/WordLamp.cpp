@@ -1,5 +1,6 @@
 #include "app/visualpanel/model/kinds/WordLamp.h"
 
+#include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/model/NameTables.h"
 #include "app/visualpanel/model/PanelValues.h"
 #include "datamodel/core/xml/XmlLoader.h"
@@ -13,6 +14,7 @@ CWordLamp::CWordLamp(CContainer* container, int objectId)
     : TPicturedControl(container, ObjectType::WordLamp, objectId, MaxStates)
 {
     m_boundingBox = m_runtimeRect = {0, 0, 36, 36};
+    m_image.ImageName = CControlShape::DefaultMultiStateImage;
 }
 
 CWordLamp::CWordLamp(const CWordLamp& source, CContainer* container, int objectId)
@@ -29,8 +31,8 @@ QString CWordLamp::GetDefaultName() const
 void CWordLamp::CollectReferences(std::set<QString>* images, std::set<QString>* elements) const
 {
     TPicturedControl::CollectReferences(images, elements);
-    if (elements && ControlMode != WordLampMode::Animation)
-        elements->insert(ReadElementTag);
+    if (ControlMode != WordLampMode::Animation)
+        g_fAddElementTag(elements, ReadElementTag);
 }
 
 bool CWordLamp::ResetRuntimeState()

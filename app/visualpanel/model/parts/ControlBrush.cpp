@@ -31,8 +31,7 @@ bool CControlBrush::Load(CXmlLoader& loader)
     loader.LoadValue("BackColor", BackColor);
     LoadFlag(loader, "UsePartialFilling", UsePartialFilling);
     LoadNamedValue(loader, "FillDirection", FillDirectionNames(), Direction);
-    ReadElementTag = g_fLoadElementTag(loader, "ReadAddress", false);
-    loader.LoadProperty("ReadElementTag", ReadElementTag);
+    g_fLoadElementTagKeys(loader, "ReadAddress", false, "ReadElementTag", ReadElementTag);
     loader.LoadValue("PLCMin", PLCMin);
     loader.LoadValue("PLCMax", PLCMax);
     loader.LoadValue("LimitPLCLow", LimitPLCLow);
@@ -81,8 +80,8 @@ bool CControlBrush::Save(CXmlStorer& storer) const
 
 void CControlBrush::CollectReferences(std::set<QString>* elements) const
 {
-    if (elements && UsesValue() && !ReadElementTag.isEmpty())
-        elements->insert(ReadElementTag);
+    if (UsesValue())
+        g_fAddElementTag(elements, ReadElementTag);
 }
 
 bool CControlBrush::UpdateValue()

@@ -8,6 +8,7 @@
 
 bool CControlShape::Load(const CXmlLoader& loader)
 {
+    ImageName.clear();
     loader.LoadProperty("ImageName", ImageName);
     return true;
 }

@@ -21,7 +21,7 @@ public:
 
     void SetContainer(CContainer* container) { m_container = container; }
 
-    /// "ImageName".
+    /// "ImageName"; an item without one shows no picture.
     bool Load(const CXmlLoader& loader);
     bool Save(CXmlStorer& storer) const;
     void CollectReferences(std::set<QString>* images) const;
@@ -33,6 +33,12 @@ public:
 
     /// "System\<library>\<index>" or "User\<library>\<index>".
     QString ImageName;
+
+    /// The pictures of the program's own libraries that a new object shows until the user picks another, so that it
+    /// is visible in run mode from the start.
+    static constexpr const char* DefaultLampImage = "System\\Lamps\\0";
+    static constexpr const char* DefaultSwitchImage = "System\\Switches\\0";
+    static constexpr const char* DefaultMultiStateImage = "System\\Indicators\\0";
 
 private:
     CContainer* m_container;

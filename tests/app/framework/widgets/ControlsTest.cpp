@@ -4,6 +4,7 @@
 #include "app/framework/controls/SignEditCtrl.h"
 #include "app/framework/dialogs/DlgGotoLine.h"
 #include "app/framework/dialogs/DlgQuery.h"
+#include "app/framework/dialogs/FileDialogLocale.h"
 #include "app/framework/dialogs/FileDialogNT.h"
 #include "app/framework/views/ScrollViewEx.h"
 #include "platform/Files.h"
@@ -11,8 +12,10 @@
 #include "tests/support/Widgets.h"
 
 #include <QClipboard>
+#include <QFileSystemModel>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 namespace {
 
@@ -144,6 +147,33 @@ TEST(CommonDialogs, ProposeAFileThatDoesNotExist)
     }
     const CFileDialogNT dialog(QFileDialog::AcceptSave, "flb", " Mixer lamps ", "Libraries (*.flb)");
     EXPECT_TRUE(dialog.GetPathName().endsWith("/Mixer lamps.flb")) << dialog.GetPathName();
+}
+
+TEST(FileDialog, WritesSizesAndDatesInTheProgramsLanguageWhateverTheSystemSpeaks)
+{
+    ASSERT_EQ(QLocale::system().language(), QLocale::C);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFileSafely(folder.filePath("Mixer.qlpj"), QByteArray(3000, 'x')));
+    const QDateTime modified = QFileInfo(folder.filePath("Mixer.qlpj")).lastModified();
+    CFileDialogLocale::Install();
+    CFileDialogLocale::Install();
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+
+    QFileDialog dialog(nullptr, "Open", folder.path());
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(760, 360);
+    ShowAndActivate(dialog);
+    const auto& files = *dialog.findChild<QTreeView*>("treeView");
+    const auto text = [&files](int column) {
+        return files.model()->index(0, column, files.rootIndex()).data().toString();
+    };
+    EXPECT_TRUE(WaitUntil([&] { return text(0) == "Mixer.qlpj"; }));
+    EXPECT_EQ(text(1), chinese.formattedDataSize(3000));
+    EXPECT_EQ(text(3), chinese.toString(modified, QLocale::ShortFormat));
+    EXPECT_NE(text(3), QLocale::system().toString(modified, QLocale::ShortFormat));
+    SaveScreenshot(dialog, "file-dialog-chinese");
+    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace

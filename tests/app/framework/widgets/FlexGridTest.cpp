@@ -284,6 +284,17 @@ TEST_F(FlexGrid, TabGoesFromCellToCellAndOnIntoTheNextRow)
     EXPECT_EQ(grid.GetCurrentCell(), (tagCell{3, 2}));
     EXPECT_THAT(calls, ElementsAre("set 2,1 b", "set 2,2 OUT"));
     EXPECT_TRUE(grid.hasFocus());
+
+    // From a whole row it goes to the row's first or last cell, and stays in the grid.
+    for (const auto& [key, modifiers, cell] : {std::tuple(Qt::Key_Tab, Qt::NoModifier, tagCell{NameColumn, 3}),
+                                               std::tuple(Qt::Key_Backtab, Qt::ShiftModifier, tagCell{3, 3})}) {
+        grid.SelectRow(3);
+        ASSERT_EQ(grid.GetSelectionMode(), SelectionMode::Rows);
+        Press(key, modifiers);
+        EXPECT_EQ(grid.GetCurrentCell(), cell);
+        EXPECT_EQ(grid.GetSelectionMode(), SelectionMode::Cell);
+        EXPECT_TRUE(grid.hasFocus());
+    }
 }
 
 } // namespace

@@ -142,6 +142,36 @@ TEST_F(Shell, APaneOpensDockedBecomesATabAndComesBackWhereItWasLeft)
     EXPECT_EQ(floated->geometry(), place);
 }
 
+TEST_F(Shell, APaneOpensAfterARestartWhereTheLastOneWasLeft)
+{
+    const QString project = CreateProject();
+    Start({project});
+    Windows().OpenFileById(MonitorTableId);
+    CQLDockablePane* pane = Windows().Panes().FindPaneItem(MonitorTableId);
+    Frame().addDockWidget(Qt::RightDockWidgetArea, pane);
+    ASSERT_TRUE(WaitUntil([&] { return Windows().IsPaneShowing(*pane); }));
+    ASSERT_TRUE(Frame().close());
+
+    app.emplace();
+    Start({project});
+    Windows().OpenFileById(MonitorTableId);
+    pane = Windows().Panes().FindPaneItem(MonitorTableId);
+    EXPECT_FALSE(pane->isFloating());
+    EXPECT_EQ(Frame().dockWidgetArea(pane), Qt::RightDockWidgetArea);
+
+    // A floating place off every screen is forgotten.
+    pane->setFloating(true);
+    pane->setGeometry(QRect(QPoint(-30000, -30000), QSize(400, 250)));
+    Windows().CloseProjectItem(MonitorTableId);
+    ASSERT_TRUE(Frame().close());
+    app.emplace();
+    Start({project});
+    Windows().OpenFileById(MonitorTableId);
+    pane = Windows().Panes().FindPaneItem(MonitorTableId);
+    EXPECT_FALSE(pane->isFloating());
+    EXPECT_EQ(Frame().dockWidgetArea(pane), Qt::BottomDockWidgetArea);
+}
+
 TEST_F(Shell, TheTabMenuActsOnTheTabUnderThePointer)
 {
     StartWithProject();

@@ -1,5 +1,6 @@
 #include "app/shell/project/file/ProjectCodec.h"
 #include "datamodel/core/files/Crypter.h"
+#include "datamodel/core/panel/VisualPanelResourceManager.h"
 #include "datamodel/core/units/ILFileData.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "datamodel/program/ladder/LDFileData.h"
@@ -8,7 +9,9 @@
 #include "tests/datamodel/support/TestProject.h"
 #include "tests/support/ladder/LadderPicture.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -189,6 +192,39 @@ TEST_F(ProjectFile, PanelsGetTheirImageEntryButMissingTablesAreDamage)
     Rewrite(without(FileType::Hardware));
     dialogs.ExpectMessage("damaged");
     EXPECT_FALSE(app->session.OpenProject(path));
+}
+
+TEST_F(ProjectFile, KeepsItsImageLibrariesByteForByte)
+{
+    QByteArray png;
+    {
+        QImage picture(6, 4, QImage::Format_ARGB32);
+        picture.fill(qRgba(0, 128, 255, 100));
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"><circle r="4"/></svg>)";
+    CVisualPanelImageLib* library = app->module.GetDataCenter().GetVisualPanelResourceManager()->AddUserLibrary();
+    CVisualPanelImageInfo* image = library->AddImage();
+    image->Name = "Valve";
+    const CVisualPanelImageState off{0, {6, 4}, "image/png", 32 << 8, 2, false, {0}, png + '\0'};
+    const CVisualPanelImageState on{1, {9, 9}, "image/svg+xml", 32 << 8, 2, true, {0x00FF00}, svg + '\0'};
+    *image->AddState(0) = off;
+    *image->AddState(1) = on;
+    app->Project().SetModifiedFlag();
+    ASSERT_TRUE(app->session.SaveAll());
+
+    Reopen();
+    const CVisualPanelImageInfo* back =
+        app->module.GetDataCenter().GetVisualPanelResourceManager()->GetImage("User\\UserLib1\\0");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Name, "Valve");
+    ASSERT_EQ(back->GetStates().size(), 2u);
+    EXPECT_EQ(*back->GetState(0), off);
+    EXPECT_EQ(*back->GetState(1), on);
+    EXPECT_EQ(back->GetState(0)->StreamData.chopped(1), png);
+    EXPECT_EQ(back->GetState(1)->StreamData.chopped(1), svg);
 }
 
 TEST_F(ProjectFile, AKillDuringASaveLeavesAWholeProjectAndNoLockThatBlocks)

@@ -1,5 +1,6 @@
 #include "app/visualpanel/images/ImageInfoDialog.h"
 
+#include "app/visualpanel/images/PictureFile.h"
 #include "datamodel/core/panel/VisualPanelResourceManager.h"
 #include "platform/Files.h"
 #include "platform/Language.h"
@@ -8,8 +9,10 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,6 +128,54 @@ TEST_F(ImageInfo, ReadOnlyChangesNothing)
     EXPECT_TRUE(Child<QPushButton>(dialog, "loadPicture").isHidden());
 }
 
+TEST_F(ImageInfo, ReadOnlyStillSavesAPictureToAFile)
+{
+    const QByteArray png = Png(Qt::blue, false);
+    image.Name = "Valve";
+    image.AddState(0);
+    image.AddState(3);
+    ASSERT_TRUE(g_fLoadPictureIntoState(png, *image.GetState(3)));
+    CDlgImageInfoNT dialog(image, true);
+    Child<QListWidget>(dialog, "states").setCurrentRow(1);
+    EXPECT_FALSE(Child<QPushButton>(dialog, "stateMenu").isHidden());
+
+    emit Child<QListWidget>(dialog, "states").customContextMenuRequested({4, 4});
+    auto& menu = Child<QMenu>(dialog, "stateCommands");
+    ASSERT_TRUE(menu.isVisible()) << "the state list's menu opens read-only too";
+    QStringList enabled;
+    for (QAction* action : menu.actions()) {
+        if (!action->isSeparator())
+            enabled << (action->isEnabled() ? action->text() : "-");
+    }
+    EXPECT_EQ(enabled, QStringList({"-", "-", "&Save Picture...", "-"}));
+    const QString path = folder.filePath("Valve_3.png");
+    dialogs.Expect<QFileDialog>([&](QFileDialog& save) {
+        EXPECT_TRUE(save.selectedFiles().value(0).endsWith("Valve_3.png"));
+        save.findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        static_cast<QDialog&>(save).accept();
+    });
+    menu.actions().at(2)->trigger();
+    menu.close();
+    EXPECT_EQ(ReadWholeFile(path, FileBound::Picture), png);
+    EXPECT_TRUE(dialogs.Finished());
+}
+
+TEST_F(ImageInfo, TheLoadDialogStartsWithAllPictures)
+{
+    image.AddState(0);
+    CDlgImageInfoNT dialog(image, false);
+    dialogs.Expect<QFileDialog>([](QFileDialog& open) {
+        const QStringList filters = open.nameFilters();
+        ASSERT_GE(filters.size(), 8);
+        EXPECT_TRUE(filters[7].startsWith("All pictures (*.png ")) << filters[7].toStdString();
+        EXPECT_TRUE(filters[7].contains("*.svg"));
+        EXPECT_EQ(open.selectedNameFilter(), filters[7]);
+        open.reject();
+    });
+    Child<QPushButton>(dialog, "loadPicture").click();
+    EXPECT_TRUE(dialogs.Finished());
+}
+
 TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOne)
 {
     image.AddState(0);
@@ -155,7 +206,13 @@ TEST_P(ImageInfoLooks, ShowsAStateWithItsPictureAndTransparency)
     dialog.LoadPicture(Write("Valve.png", Png(Qt::darkCyan, false)));
     Child<QCheckBox>(dialog, "transparent").click();
     ShowAndActivate(dialog);
-    SaveScreenshot(dialog, GetParam() == Language::Chinese ? "image_info_zh" : "image_info_en");
+    const QString language = GetParam() == Language::Chinese ? "zh" : "en";
+    SaveScreenshot(dialog, "image_info_" + language);
+    dialog.reject();
+
+    CDlgImageInfoNT readOnly(image, true);
+    ShowAndActivate(readOnly);
+    SaveScreenshot(readOnly, "image_info_read_only_" + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ImageInfoLooks, testing::Values(Language::English, Language::Chinese));

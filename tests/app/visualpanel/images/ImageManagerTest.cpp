@@ -1,5 +1,6 @@
 #include "app/visualpanel/images/ImageManagerDialog.h"
 
+#include "app/visualpanel/images/LibraryNameDialog.h"
 #include "app/visualpanel/images/PictureFile.h"
 #include "datamodel/core/panel/VisualPanelResourceManager.h"
 #include "platform/Files.h"
@@ -7,8 +8,12 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -102,6 +107,77 @@ TEST_F(ImageManager, AFileThatIsNoLibraryOrAnUnwritableExportChangesNothing)
     dialogs.ExpectMessage("could not be exported");
     dialog.ExportLibrary(folder.filePath("missing/folder/x.flb"));
     EXPECT_TRUE(dialogs.Finished());
+}
+
+TEST_F(ImageManager, RenamingMarksTheLibrariesChangedOnlyWhenSomethingChanged)
+{
+    CDlgImageManagerNT dialog(libraries, {});
+    dialog.ShowLibraries(false);
+    dialog.NewLibrary();
+    QSignalSpy changed(&dialog, &CDlgImageManagerNT::LibrariesChanged);
+
+    dialogs.Expect<CDlgChangeLibraryName>([](CDlgChangeLibraryName& rename) {
+        Child<QLineEdit>(rename, "libraryName").setText("Valves");
+        rename.reject();
+    });
+    dialog.RenameLibrary();
+    dialogs.Expect<CDlgChangeLibraryName>([](CDlgChangeLibraryName& rename) { rename.accept(); });
+    dialog.RenameLibrary();
+    EXPECT_EQ(changed.count(), 0) << "cancelled, or the same name";
+    EXPECT_FALSE(libraries.GetLibrary("Valves", false));
+
+    dialogs.Expect<CDlgChangeLibraryName>([](CDlgChangeLibraryName& rename) {
+        Child<QLineEdit>(rename, "libraryName").setText("Valves");
+        rename.accept();
+    });
+    dialog.RenameLibrary();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(libraries.GetLibrary("Valves", false));
+    EXPECT_TRUE(dialogs.Finished());
+}
+
+TEST_F(ImageManager, ChoosesTheShownStateByItsButtonsAndOffersItsCommandsOnTheRightButton)
+{
+    CDlgImageManagerNT dialog(libraries, "System\\Indicators\\0");
+    ShowAndActivate(dialog);
+    EXPECT_EQ(dialog.width(), std::min(CDlgImageManagerNT::StartWidth, dialog.screen()->availableSize().width()));
+    EXPECT_EQ(dialog.minimumSize(), QSize(840, 420));
+
+    auto& state = Child<QComboBox>(dialog, "state");
+    auto& images = Child<QListWidget>(dialog, "images");
+    const QImage first = images.item(0)->icon().pixmap(100).toImage();
+    Child<QPushButton>(dialog, "showState3").click();
+    EXPECT_EQ(state.currentIndex(), 3);
+    EXPECT_NE(images.item(0)->icon().pixmap(100).toImage(), first) << "the tank shows its fullest state";
+    Child<QPushButton>(dialog, "showState0").click();
+    EXPECT_EQ(state.currentIndex(), 0);
+
+    const auto menuOn = [&](QListWidget& list, const char* name) -> QMenu& {
+        const QRect item = list.visualItemRect(list.item(0));
+        emit list.customContextMenuRequested(item.center());
+        return Child<QMenu>(dialog, name);
+    };
+    QMenu& imageMenu = menuOn(images, "imageMenu");
+    EXPECT_TRUE(imageMenu.isVisible());
+    QStringList enabled;
+    for (QAction* action : imageMenu.actions())
+        enabled << (action->isEnabled() ? action->text() : "-");
+    EXPECT_EQ(enabled, QStringList({"-", "-", "Image &Properties..."})) << "the program's images are read-only";
+    imageMenu.close();
+    EXPECT_FALSE(menuOn(Child<QListWidget>(dialog, "libraries"), "libraryMenu").isVisible())
+        << "the program's libraries cannot be edited";
+
+    dialog.ShowLibraries(false);
+    dialog.NewLibrary();
+    QMenu& libraryMenu = menuOn(Child<QListWidget>(dialog, "libraries"), "libraryMenu");
+    ASSERT_TRUE(libraryMenu.isVisible());
+    libraryMenu.actions().front()->trigger();
+    libraryMenu.close();
+    EXPECT_TRUE(libraries.GetLibrary("UserLib2", false)) << "New made a second library";
+    QMenu& addMenu = menuOn(images, "imageMenu");
+    addMenu.actions().front()->trigger();
+    addMenu.close();
+    EXPECT_EQ(images.count(), 1) << "Add Image";
 }
 
 class ImageManagerLooks : public ImageManager, public testing::WithParamInterface<Language>

@@ -9,9 +9,9 @@
 
 namespace {
 
-QByteArray Encoded(const char* format, bool alpha)
+QByteArray Encoded(const char* format, bool alpha, bool gray = false)
 {
-    QImage image(6, 4, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage image(6, 4, alpha ? QImage::Format_ARGB32 : gray ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     image.fill(alpha ? qRgba(255, 0, 0, 128) : qRgb(0, 0, 255));
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -26,9 +26,11 @@ TEST(PictureFile, TakesEachKindByItsContent)
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20"><rect width="9" height="9"/></svg>)";
     const std::tuple<QByteArray, const char*, int, bool> cases[] = {
         {Encoded("PNG", true), "image/png", 32, true},
-        {Encoded("PNG", false), "image/png", 32, false},
-        {Encoded("JPEG", false), "image/jpeg", 32, false},
-        {Encoded("BMP", false), "image/bmp", 32, false},
+        {Encoded("PNG", false), "image/png", 24, false},
+        {Encoded("JPEG", false), "image/jpeg", 24, false},
+        {Encoded("BMP", false), "image/bmp", 24, false},
+        {Encoded("PNG", false, true), "image/png", 8, false},
+        {Encoded("JPEG", false, true), "image/jpeg", 8, false},
         {svg, "image/svg+xml", 32, true},
     };
     for (const auto& [bytes, mime, bits, alpha] : cases) {
@@ -57,6 +59,41 @@ TEST(PictureFile, RefusesWhatIsNoPictureAndKeepsTheState)
                                    QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"")}) {
         EXPECT_FALSE(g_fLoadPictureIntoState(junk, state)) << junk.left(20).toStdString();
         EXPECT_EQ(state, before);
+    }
+}
+
+/// A picture of noise, so that its pixel data makes up most of the file.
+QByteArray NoisyPicture(const char* format)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, seed = seed * 1103515245u + 12345u);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format, 90)) << format;
+    return bytes;
+}
+
+TEST(PictureFile, RefusesAPictureCutInItsPixelData)
+{
+    // Our picture library writes no GIF: this one is a single pixel.
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00,\x00\x00\x00\x00\x01\x00"
+                         "\x01\x00\x00\x02\x02\x44\x01\x00;",
+                         35);
+    for (const char* format : {"PNG", "JPEG", "BMP", "GIF"}) {
+        const QByteArray whole = QByteArrayView(format) == "GIF" ? gif : NoisyPicture(format);
+        CVisualPanelImageState state;
+        ASSERT_TRUE(g_fLoadPictureIntoState(whole, state)) << format;
+        for (const double part : {0.5, 0.95}) {
+            CVisualPanelImageState cut;
+            EXPECT_FALSE(g_fLoadPictureIntoState(whole.left(int(whole.size() * part)), cut))
+                << format << " cut at " << part;
+            EXPECT_EQ(cut, CVisualPanelImageState());
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/model/NameTables.h"
 #include "app/visualpanel/model/ObjectKinds.h"
+#include "app/visualpanel/model/parts/ControlBrush.h"
 #include "platform/Clock.h"
 #include "tests/app/visualpanel/support/FakeContainer.h"
 #include "tests/app/visualpanel/support/XmlFixture.h"
@@ -262,6 +263,34 @@ TEST(ElementTagTest, OlderKeysCarryTheirTypeWhereAsked)
         tagLoadedItem loaded(c.body);
         EXPECT_EQ(g_fLoadElementTag(loaded.loader, "ReadAddress", c.withoutType), c.expected) << c.body;
     }
+}
+
+TEST(ElementTagTest, AReferenceMissingFromTheDocumentKeepsItsValue)
+{
+    struct Case
+    {
+        const char* body;
+        const char* expected;
+    } cases[] = {
+        {"", "M7"},
+        {"<PLCDataType>INT</PLCDataType>", "M7"},
+        {"<ReadAddress>D10</ReadAddress><PLCDataType>INT</PLCDataType>", "D10:INT"},
+        {"<ReadAddress>D10</ReadAddress><ReadElementTag>D2:WORD</ReadElementTag>", "D2:WORD"},
+        {"<ReadElementTag></ReadElementTag>", ""},
+    };
+    for (const Case& c : cases) {
+        tagLoadedItem loaded(c.body);
+        QString tag = "M7";
+        g_fLoadElementTagKeys(loaded.loader, "ReadAddress", false, "ReadElementTag", tag);
+        EXPECT_EQ(tag, c.expected) << c.body;
+    }
+
+    CFakeContainer container;
+    CControlBrush brush(&container, true);
+    brush.ReadElementTag = "D5";
+    tagLoadedItem loaded("<Brush><UseInterior>true</UseInterior></Brush>");
+    brush.Load(loaded.loader);
+    EXPECT_EQ(brush.ReadElementTag, "D5");
 }
 
 TEST(NameTableTest, WordsCountTheirCaseAndTheFirstOfAValueIsWritten)

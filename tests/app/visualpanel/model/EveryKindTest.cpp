@@ -9,6 +9,7 @@
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
 #include "app/visualpanel/model/kinds/Translate.h"
 #include "app/visualpanel/model/kinds/WordLamp.h"
+#include "datamodel/core/panel/VisualPanelResourceManager.h"
 #include "tests/app/visualpanel/model/KindFixture.h"
 
 namespace {
@@ -102,6 +103,52 @@ TEST_F(EveryKindTest, APanelOfEveryKindGivesTheSameTextAfterSaveLoadAndSave)
     EXPECT_EQ(text->GetLabel().GetItem(0)->Content, Chinese);
 }
 
+TEST_F(EveryKindTest, AnObjectWithoutElementsWatchesNone)
+{
+    for (ObjectType type : {ObjectType::StaticText, ObjectType::StaticImage, ObjectType::BitLamp, ObjectType::WordLamp,
+                            ObjectType::ToggleSwitch, ObjectType::Numeric, ObjectType::Ellipse, ObjectType::Rectangle,
+                            ObjectType::Polygon, ObjectType::Translate}) {
+        CControl& object = Add<CControl>(type);
+        object.SetEnableMode(true);
+        object.SetVisibleMode(true);
+    }
+    for (const auto& object : panel.GetObjects()) {
+        if (auto* numeric = dynamic_cast<CNumeric*>(object.get()))
+            numeric->AllowInput = true;
+        if (auto* mover = dynamic_cast<CTranslate*>(object.get()))
+            mover->Mode = PositionMode::Proportion;
+        if (auto* box = dynamic_cast<CRectangle*>(object.get()))
+            box->GetBrush().UseInterior = box->GetBrush().UsePartialFilling = true;
+    }
+    std::set<QString> elements;
+    for (const auto& object : panel.GetObjects())
+        object->CollectReferences(nullptr, &elements);
+    EXPECT_EQ(elements, std::set<QString>{});
+}
+
+TEST_F(EveryKindTest, TranslatesFollowTheObjectsThatTookAnotherIdWhenRead)
+{
+    const auto item = [](const char* type, const char* keys) {
+        return QString("<item><ObjectType>%1</ObjectType>%2</item>").arg(type, keys);
+    };
+    const QString stored =
+        "<document><head><version>100</version><type>VisualPanel</type></head><content>" + item("StaticText", "") +
+        item("Rectangle", "<ObjectID>1</ObjectID>") + item("Polygon", "<ObjectID>0</ObjectID>") +
+        item("Ellipse", "<ObjectID>2</ObjectID>") + item("Ellipse", "<ObjectID>2</ObjectID>") +
+        item("Translation", "<ObjectID>10</ObjectID><TargetObjectID>1</TargetObjectID><PathObjectID>0</PathObjectID>") +
+        item("Translation", "<ObjectID>11</ObjectID><TargetObjectID>2</TargetObjectID><PathObjectID>7</PathObjectID>") +
+        "</content></document>";
+    ASSERT_TRUE(document.LoadFromXml(stored));
+    const auto& objects = panel.GetObjects();
+    const auto* first = dynamic_cast<const CTranslate*>(panel.FindObject(10));
+    const auto* second = dynamic_cast<const CTranslate*>(panel.FindObject(11));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(panel.FindObject(first->TargetObjectID), objects[1].get()) << "the rectangle, not the text";
+    EXPECT_EQ(panel.FindObject(first->PathObjectID), objects[2].get());
+    EXPECT_EQ(panel.FindObject(second->TargetObjectID), objects[3].get()) << "the first ellipse stored as 2";
+    EXPECT_EQ(second->PathObjectID, 7) << "no object had it";
+}
+
 TEST_F(EveryKindTest, OlderDocumentsAreSavedInTheCurrentKeys)
 {
     const QString old = "<document><head><version>100</version><type>VisualPanel</type></head><content>"
@@ -118,6 +165,81 @@ TEST_F(EveryKindTest, OlderDocumentsAreSavedInTheCurrentKeys)
     EXPECT_TRUE(saved.contains("<ReadElementTag>D10:INT</ReadElementTag>"));
     EXPECT_FALSE(saved.contains("ReadAddress"));
     EXPECT_TRUE(saved.contains("<PositionMode>Proportion</PositionMode>\n\t\t\t<ProportionMax>1000</ProportionMax>"));
+}
+
+/// A new lamp or switch, drawn in run mode with the program's own libraries, as the user first sees it.
+struct NewPicturedObjectTest : KindTest
+{
+    NewPicturedObjectTest()
+    {
+        for (const auto& library : shipped.GetLibraries()) {
+            for (const auto& [index, image] : library->GetImages())
+                container.images[image.GetFullName()] = image;
+        }
+    }
+
+    /// The pixels of the object's picture, without its labels, in each state that the word `values` select.
+    std::vector<int> InkOfEachState(ObjectType type, const QString& tag, const QStringList& values)
+    {
+        std::unique_ptr<CControl> object = panel.CreateObject(type, panel.FindFreeObjectID());
+        auto* pictured = dynamic_cast<CBitLamp*>(object.get());
+        auto* word = dynamic_cast<CWordLamp*>(object.get());
+        auto* button = dynamic_cast<CToggleSwitch*>(object.get());
+        (pictured ? pictured->GetLabels() : word ? word->GetLabels() : button->GetLabels()).UseLabel = false;
+        (pictured ? pictured->ReadElementTag : word ? word->ReadElementTag : button->ReadElementTag) = tag;
+        object->SetBoundingBox({20, 20, 100, 80}, true);
+        object->ResetRuntimeState();
+        std::vector<int> ink;
+        for (const QString& value : values) {
+            container.values[tag] = value;
+            object->UpdateRuntimeState();
+            object->OnTimerTick(0);
+            ink.push_back(Inked(Draw(*object), {20, 20, 100, 80}));
+        }
+        return ink;
+    }
+
+    CVisualPanelResourceManager shipped;
+    CVisualPanelCtx panel{&container};
+};
+
+TEST_F(NewPicturedObjectTest, ALampOrSwitchShowsAPictureInEachStateFromTheStart)
+{
+    struct Case
+    {
+        ObjectType type;
+        const char* tag;
+        QStringList values;
+    };
+    const Case cases[] = {
+        {ObjectType::BitLamp, "M0", {"OFF", "ON"}},
+        {ObjectType::ToggleSwitch, "M1", {"OFF", "ON"}},
+        {ObjectType::WordLamp, "D0", {"0", "1", "2", "3"}},
+    };
+    ASSERT_FALSE(container.images.empty()) << "the program's libraries lie beside it";
+    for (const Case& c : cases) {
+        const std::vector<int> ink = InkOfEachState(c.type, c.tag, c.values);
+        for (size_t state = 0; state < ink.size(); ++state)
+            EXPECT_GT(ink[state], 200) << int(c.type) << " state " << state;
+    }
+}
+
+TEST_F(NewPicturedObjectTest, ALoadedObjectKeepsThePictureItsFileNames)
+{
+    CBitLamp fresh(&container, 1);
+    EXPECT_EQ(fresh.GetImage().ImageName, "System\\Lamps\\0");
+    const QString saved =
+        SavedItem([&](CXmlStorer& storer) { fresh.SaveXml(storer); }).remove("<item>\n").remove("</item>\n");
+    ASSERT_TRUE(saved.contains("<ImageName>System\\Lamps\\0</ImageName>"));
+
+    const std::pair<QString, QString> files[] = {
+        {"System\\Lamps\\0", ""}, {"<ImageName>System\\Lamps\\0</ImageName>", ""}, {"Lamps\\0", "Mine\\4"}};
+    for (const auto& [from, to] : files) {
+        tagLoadedItem item(QString(saved).replace(from, to));
+        CBitLamp loaded(&container, 1);
+        ASSERT_TRUE(loaded.LoadXml(item.loader));
+        EXPECT_EQ(loaded.GetImage().ImageName, from.startsWith("Lamps") ? "System\\Mine\\4" : "") << from.toStdString();
+    }
 }
 
 } // namespace

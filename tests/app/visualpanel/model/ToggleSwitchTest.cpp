@@ -31,6 +31,15 @@ struct ToggleSwitchTest : KindTest
     CToggleSwitch button{&container, 5};
 };
 
+TEST_F(ToggleSwitchTest, WithoutAWriteElementItWritesNothing)
+{
+    button.WriteElementTag.clear();
+    for (SwitchStyle style : {SwitchStyle::Momentary, SwitchStyle::SetON, SwitchStyle::Toggle}) {
+        button.Style = style;
+        EXPECT_EQ(Click(), Writes{}) << int(style);
+    }
+}
+
 TEST_F(ToggleSwitchTest, WritesByItsStyleOnPressOrOnRelease)
 {
     struct Case
@@ -190,7 +199,7 @@ TEST_F(ToggleSwitchTest, StoresItsKeysAndStartsWithItsNumberOnBothLabels)
                                 "\t<WriteElementTag>M2:BOOL</WriteElementTag>\n"
                                 "\t<WriteWhenReleaseButton>false</WriteWhenReleaseButton>\n"
                                 "\t<SwitchStyle>Momentary</SwitchStyle>\n"
-                                "\t<ImageName />\n"
+                                "\t<ImageName>System\\Switches\\0</ImageName>\n"
                                 "\t<UseLabel>true</UseLabel>\n"
                                 "\t<Label0>\n"))
         << keys.toStdString();

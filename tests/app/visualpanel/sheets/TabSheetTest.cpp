@@ -117,6 +117,32 @@ TEST_F(TabSheet, RefusesEveryWayOffAnInvalidPage)
     EXPECT_EQ(values[0], 10) << "Cancel writes nothing";
 }
 
+TEST_F(TabSheet, MnemonicsAndMirroredArrowsAlsoAskThePageFirst)
+{
+    Build();
+    Bar().setTabText(1, "&Beta");
+    Run([&] {
+        pages[0]->Enter("3");
+        dialogs.ExpectMessage("3 is too small");
+        QTest::keyClick(&sheet, Qt::Key_B, Qt::AltModifier);
+        EXPECT_EQ(sheet.GetCurrentPage(), 0) << "the caption's mnemonic is refused too";
+        for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End})
+            QTest::keyClick(&Bar(), key);
+        EXPECT_EQ(sheet.GetCurrentPage(), 0);
+        EXPECT_TRUE(dialogs.Finished());
+
+        pages[0]->Enter("11");
+        QTest::keyClick(&sheet, Qt::Key_B, Qt::AltModifier);
+        EXPECT_EQ(sheet.GetCurrentPage(), 1);
+
+        sheet.setLayoutDirection(Qt::RightToLeft);
+        QTest::keyClick(&Bar(), Qt::Key_Left);
+        EXPECT_EQ(sheet.GetCurrentPage(), 2) << "left is onwards when the tabs run from the right";
+        QTest::keyClick(&Bar(), Qt::Key_Right);
+        EXPECT_EQ(sheet.GetCurrentPage(), 1);
+    });
+}
+
 TEST_F(TabSheet, CtrlTabWrapsAroundBothWays)
 {
     Build();

@@ -1,6 +1,7 @@
 #include "app/visualpanel/sheets/PanelSheet.h"
 #include "app/visualpanel/images/ImageManagerDialog.h"
 #include "app/visualpanel/sheets/ColorButton.h"
+#include "app/visualpanel/window/VisualPanel.h"
 #include "app/visualpanel/window/VisualPanelFeature.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
 #include "datamodel/core/panel/VisualPanelData.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -113,6 +116,14 @@ TEST_F(PanelSheet, GridLinesTakeTheirOwnColourAndKeepThePointsOne)
     EditProperties([](CDlgVisualPanel& sheet) {
         EXPECT_TRUE(Child<QRadioButton>(sheet, "inclusionInside").isChecked());
         ClickTab(sheet, 2);
+        for (const auto& [field, label] : {std::pair{"snapStep", "Snaps to multiples of (pixels):"},
+                                           std::pair{"gridPointSize", "Grid point size (pixels):"}}) {
+            auto& shown = Child<QLineEdit>(sheet, field);
+            const auto* form = qobject_cast<QFormLayout*>(shown.parentWidget()->layout());
+            ASSERT_TRUE(form);
+            EXPECT_EQ(qobject_cast<QLabel*>(form->labelForField(&shown))->text(), label);
+        }
+        EXPECT_EQ(Child<QLineEdit>(sheet, "snapStep").text(), QString::number(CVisualPanel::SnapStep));
         Click(Child<QRadioButton>(sheet, "gridLines"));
         Child<CXColorButton>(sheet, "gridColor").SetColor(tagColor{0x123456});
         Click(Child<QCheckBox>(sheet, "snapToGrid"));

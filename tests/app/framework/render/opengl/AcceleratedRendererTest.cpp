@@ -254,4 +254,102 @@ TEST_F(AcceleratedRenderer, KeepsTheLayerUntilItIsInvalidated)
     EXPECT_EQ(backgrounds, 2);
 }
 
+TEST_F(AcceleratedRenderer, FillsWithAPatternOnlyInsideTheShapeInTheLayerToo)
+{
+    const int hatch = cairo.CreateHatchImage(1, Black, Red);
+    cairo.SelectBrush(cairo.CreatePatternBrush(hatch));
+    cairo.SetOutlineAndFill(false, true);
+    canvas.Draw([&] {
+        ASSERT_TRUE(cairo.BeginLayer());
+        cairo.Clear(White);
+        cairo.Ellipse({40, 40, 160, 160});
+        cairo.ResetMapping();
+        ASSERT_TRUE(cairo.EndLayer());
+        ASSERT_TRUE(cairo.DrawLayer());
+    });
+    EXPECT_EQ(canvas.At(42, 42), White) << "a corner of the bounds, outside the ellipse";
+    EXPECT_EQ(canvas.At(157, 157), White);
+    int patterned = 0;
+    for (int x = 90; x < 110; ++x)
+        patterned += canvas.At(x, 100) != White;
+    EXPECT_EQ(patterned, 20);
+}
+
+TEST_F(AcceleratedRenderer, AnEmptyPictureIsAnImageWithoutTiles)
+{
+    CCairoOGL& gl = *canvas.Accelerated();
+    const int empty = gl.CreateImage(QImage());
+    ASSERT_GE(empty, CCairo::FirstId);
+    EXPECT_EQ(gl.GetImageSize(empty), QSize(0, 0));
+    EXPECT_EQ(gl.TileCountOf(empty), 0);
+    canvas.Draw([&] { EXPECT_TRUE(gl.DrawImage(empty, {0, 0, 200, 200}, {})); });
+    EXPECT_EQ(canvas.At(100, 100), White);
+    gl.DeleteImage(empty);
+    EXPECT_EQ(gl.GetImageSize(empty), QSize(0, 0));
+}
+
+TEST_F(AcceleratedRenderer, TheAboutBoxNamesWhatTheChartReallyUses)
+{
+    const QStringList used = CCairoOGL::DescribeBackEnd(true);
+    ASSERT_FALSE(used.isEmpty());
+    EXPECT_TRUE(used.front().startsWith("Accelerated chart, OpenGL ")) << used.front().toStdString();
+    const QStringList off = CCairoOGL::DescribeBackEnd(false);
+    EXPECT_EQ(off.front(), "Accelerated chart, none, 3-D acceleration is switched off in the options: the chart draws "
+                           "on the raster back end");
+}
+
+/// What every renderer promises its callers, whichever kind draws.
+class BothRenderers : public testing::TestWithParam<RendererKind>
+{};
+
+TEST_P(BothRenderers, DrawTextGivesTheTextsHeightAndPlacesItByTheFlags)
+{
+    CCanvas canvas(GetParam());
+    ASSERT_EQ(canvas.Accelerated() != nullptr, GetParam() == RendererKind::Accelerated) << "the kind asked for";
+    CCairo& cairo = *canvas.renderer;
+    int withoutFont = -1, single = -1, crlf = -1, lf = -1, empty = -1, centredTop = -1;
+    QSize measured;
+    canvas.Draw([&] {
+        tagRect rect{10, 10, 190, 40};
+        withoutFont = cairo.DrawText(u"Motor"_qs, rect, {});
+        cairo.CreateFontIndirect(tagFont::FromPoints(u"DejaVu Sans"_qs, 14));
+        cairo.SetTextColor(tagColor{0x800000FF});
+        measured = cairo.MeasureText(u"Motor"_qs, TextFlag::SingleLine);
+        tagRect centred{10, 50, 190, 150};
+        single = cairo.DrawText(u"Motor"_qs, centred, TextFlag::SingleLine | TextFlag::VCenter);
+        centredTop = centred.top;
+        tagRect windows{10, 150, 100, 200}, plain{100, 150, 190, 200};
+        crlf = cairo.DrawText(u"A\r\nB"_qs, windows, {});
+        lf = cairo.DrawText(u"A\nB"_qs, plain, {});
+        empty = cairo.DrawText({}, rect, {});
+    });
+    EXPECT_EQ(withoutFont, 0);
+    EXPECT_EQ(empty, 0);
+    EXPECT_NEAR(single, measured.height(), 1) << "one line of the font";
+    EXPECT_EQ(centredTop, 100 - single / 2);
+    EXPECT_EQ(crlf, lf) << "CR LF breaks the line as LF does";
+    EXPECT_GE(crlf, 2 * single - 2);
+    EXPECT_EQ(cairo.MeasureText(u"A\r\nB"_qs), cairo.MeasureText(u"A\nB"_qs));
+
+    int darkest = 255, inkTop = 200, inkBottom = 0;
+    for (int y = 50; y < 150; ++y) {
+        for (int x = 10; x < 190; ++x) {
+            const QColor pixel = canvas.picture.pixelColor(x, y);
+            if (pixel.green() < 250) {
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+            darkest = std::min(darkest, pixel.green());
+        }
+    }
+    EXPECT_GE(inkTop, centredTop);
+    EXPECT_LT(inkBottom, centredTop + single);
+    EXPECT_NEAR(darkest, 127, 12) << "a half-transparent text colour stays half transparent";
+}
+
+INSTANTIATE_TEST_SUITE_P(OfEachKind, BothRenderers, testing::Values(RendererKind::Accelerated, RendererKind::Raster),
+                         [](const auto& info) {
+                             return std::string(info.param == RendererKind::Raster ? "Raster" : "Accelerated");
+                         });
+
 } // namespace
