@@ -2209,6 +2209,13 @@ Choose another folder or name.</source>
     </message>
 </context>
 <context>
+    <name>CDlgObjectStyleBar</name>
+    <message>
+        <source>Object Style</source>
+        <translation>对象样式</translation>
+    </message>
+</context>
+<context>
     <name>CDlgOption</name>
     <message>
         <source>Background:</source>
@@ -8705,196 +8712,12 @@ The project keeps the panel as it was stored before.</source>
 <context>
     <name>CVisualPanelPane</name>
     <message>
-        <source>Object Style</source>
-        <translation>对象样式</translation>
-    </message>
-    <message>
         <source>Visual Panel</source>
         <translation>可视化面板</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>选择</translation>
-    </message>
-    <message>
-        <source>Static Text</source>
-        <translation>静态文本</translation>
-    </message>
-    <message>
-        <source>Static Image</source>
-        <translation>静态图片</translation>
-    </message>
-    <message>
-        <source>Bit Lamp</source>
-        <translation>位指示灯</translation>
-    </message>
-    <message>
-        <source>Word Lamp</source>
-        <translation>字指示灯</translation>
-    </message>
-    <message>
-        <source>Toggle Switch</source>
-        <translation>开关</translation>
-    </message>
-    <message>
-        <source>Numeric</source>
-        <translation>数值</translation>
-    </message>
-    <message>
-        <source>Bar Graph</source>
-        <translation>棒图</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>直线</translation>
-    </message>
-    <message>
-        <source>Freehand Line</source>
-        <translation>手绘线</translation>
-    </message>
-    <message>
-        <source>Polyline</source>
-        <translation>折线</translation>
-    </message>
-    <message>
-        <source>Arc</source>
-        <translation>圆弧</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>椭圆</translation>
-    </message>
-    <message>
-        <source>Pie</source>
-        <translation>扇形</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>矩形</translation>
-    </message>
-    <message>
-        <source>Polygon</source>
-        <translation>多边形</translation>
-    </message>
-    <message>
-        <source>Translate</source>
-        <translation>平移</translation>
-    </message>
-    <message>
-        <source>Align Left Edges</source>
-        <translation>左对齐</translation>
-    </message>
-    <message>
-        <source>Align Horizontal Centres</source>
-        <translation>水平居中对齐</translation>
-    </message>
-    <message>
-        <source>Align Right Edges</source>
-        <translation>右对齐</translation>
-    </message>
-    <message>
-        <source>Align Top Edges</source>
-        <translation>顶端对齐</translation>
-    </message>
-    <message>
-        <source>Align Vertical Centres</source>
-        <translation>垂直居中对齐</translation>
-    </message>
-    <message>
-        <source>Align Bottom Edges</source>
-        <translation>底端对齐</translation>
-    </message>
-    <message>
-        <source>Same Width</source>
-        <translation>相同宽度</translation>
-    </message>
-    <message>
-        <source>Same Height</source>
-        <translation>相同高度</translation>
-    </message>
-    <message>
-        <source>Same Size</source>
-        <translation>相同大小</translation>
-    </message>
-    <message>
-        <source>Distribute Horizontally</source>
-        <translation>水平均匀分布</translation>
-    </message>
-    <message>
-        <source>Distribute Vertically</source>
-        <translation>垂直均匀分布</translation>
-    </message>
-    <message>
-        <source>Bring to Front</source>
-        <translation>置于顶层</translation>
-    </message>
-    <message>
-        <source>Send to Back</source>
-        <translation>置于底层</translation>
-    </message>
-    <message>
-        <source>Bring Forward</source>
-        <translation>上移一层</translation>
-    </message>
-    <message>
-        <source>Send Backward</source>
-        <translation>下移一层</translation>
-    </message>
-    <message>
-        <source>Nudge Down</source>
-        <translation>下移</translation>
-    </message>
-    <message>
-        <source>Nudge Left</source>
-        <translation>左移</translation>
-    </message>
-    <message>
-        <source>Nudge Right</source>
-        <translation>右移</translation>
-    </message>
-    <message>
-        <source>Nudge Up</source>
-        <translation>上移</translation>
-    </message>
-    <message>
-        <source>Bottom Edge Down</source>
-        <translation>下边向下</translation>
-    </message>
-    <message>
-        <source>Right Edge Left</source>
-        <translation>右边向左</translation>
-    </message>
-    <message>
-        <source>Right Edge Right</source>
-        <translation>右边向右</translation>
-    </message>
-    <message>
-        <source>Bottom Edge Up</source>
-        <translation>下边向上</translation>
-    </message>
-    <message>
-        <source>Show &amp;Grid</source>
-        <translation>显示网格(&amp;G)</translation>
-    </message>
-    <message>
-        <source>S&amp;nap to Grid</source>
-        <translation>对齐网格(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Show Object &amp;Frames</source>
-        <translation>显示对象边框(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Run Panel</source>
-        <translation>运行面板(&amp;R)</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>Cancel Drawing</source>
-        <translation>取消绘制</translation>
     </message>
     <message>
         <source>The clipboard holds no objects of a visual panel that could be pasted. Copy objects of a panel first.</source>
@@ -8943,14 +8766,6 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>&amp;Nudge and Size</source>
         <translation>微调位置和大小(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Panel &amp;Properties...</source>
-        <translation>画面属性(&amp;P)...</translation>
-    </message>
-    <message>
-        <source>Image &amp;Libraries...</source>
-        <translation>图库(&amp;L)...</translation>
     </message>
 </context>
 <context>
@@ -9897,6 +9712,226 @@ The project keeps the panel as it was stored before.</source>
         <source>Add Curve from PLC T&amp;race...</source>
         <translation>从 PLC 跟踪数据添加曲线(&amp;R)...</translation>
     </message>
+    <message>
+        <source>400 %</source>
+        <translation>400 %</translation>
+    </message>
+    <message>
+        <source>300 %</source>
+        <translation>300 %</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200 %</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150 %</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>75 %</source>
+        <translation>75 %</translation>
+    </message>
+    <message>
+        <source>50 %</source>
+        <translation>50 %</translation>
+    </message>
+    <message>
+        <source>25 %</source>
+        <translation>25 %</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Static Text</source>
+        <translation>静态文本</translation>
+    </message>
+    <message>
+        <source>Static Image</source>
+        <translation>静态图片</translation>
+    </message>
+    <message>
+        <source>Bit Lamp</source>
+        <translation>位指示灯</translation>
+    </message>
+    <message>
+        <source>Word Lamp</source>
+        <translation>字指示灯</translation>
+    </message>
+    <message>
+        <source>Toggle Switch</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>棒图</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Freehand Line</source>
+        <translation>手绘线</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>折线</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>圆弧</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Pie</source>
+        <translation>扇形</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多边形</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>平移</translation>
+    </message>
+    <message>
+        <source>Align Left Edges</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Horizontal Centres</source>
+        <translation>水平居中对齐</translation>
+    </message>
+    <message>
+        <source>Align Right Edges</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align Top Edges</source>
+        <translation>顶端对齐</translation>
+    </message>
+    <message>
+        <source>Align Vertical Centres</source>
+        <translation>垂直居中对齐</translation>
+    </message>
+    <message>
+        <source>Align Bottom Edges</source>
+        <translation>底端对齐</translation>
+    </message>
+    <message>
+        <source>Same Width</source>
+        <translation>相同宽度</translation>
+    </message>
+    <message>
+        <source>Same Height</source>
+        <translation>相同高度</translation>
+    </message>
+    <message>
+        <source>Same Size</source>
+        <translation>相同大小</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>水平均匀分布</translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>垂直均匀分布</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>置于顶层</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>置于底层</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>上移一层</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>下移一层</translation>
+    </message>
+    <message>
+        <source>Nudge Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Nudge Left</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <source>Nudge Right</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <source>Nudge Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Bottom Edge Down</source>
+        <translation>下边向下</translation>
+    </message>
+    <message>
+        <source>Right Edge Left</source>
+        <translation>右边向左</translation>
+    </message>
+    <message>
+        <source>Right Edge Right</source>
+        <translation>右边向右</translation>
+    </message>
+    <message>
+        <source>Bottom Edge Up</source>
+        <translation>下边向上</translation>
+    </message>
+    <message>
+        <source>Panel &amp;Properties...</source>
+        <translation>画面属性(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Image &amp;Libraries...</source>
+        <translation>图库(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>显示网格(&amp;G)</translation>
+    </message>
+    <message>
+        <source>S&amp;nap to Grid</source>
+        <translation>对齐网格(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Show Object &amp;Frames</source>
+        <translation>显示对象边框(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Run Panel</source>
+        <translation>运行面板(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Remove Last &amp;Point</source>
+        <translation>删除最后一点(&amp;P)</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOption</name>
@@ -10144,6 +10179,30 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>&amp;Insert Module</source>
         <translation>插入模块(&amp;I)</translation>
+    </message>
+    <message>
+        <source>P&amp;anel</source>
+        <translation>面板(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>绘制(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Align</source>
+        <translation>对齐(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Order</source>
+        <translation>层次(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Nudge and Size</source>
+        <translation>微调位置和大小(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Panel Layout</source>
+        <translation>面板布局</translation>
     </message>
 </context>
 <context>

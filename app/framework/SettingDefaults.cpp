@@ -31,8 +31,6 @@ void RegisterSettingDefaults()
         {DefaultLanguage, 0},
         {FindDialogX, NoPosition},
         {FindDialogY, NoPosition},
-        {ObjectStyleBarX, NoPosition},
-        {ObjectStyleBarY, NoPosition},
         {CompletionTips, true},
         {Acceleration3D, true},
     };

@@ -27,6 +27,7 @@ inline constexpr char MonitorWithoutCompile[] = "bNoCompileMonit";
 inline constexpr char DefaultLanguage[] = "DefaultLanguage";
 inline constexpr char FindDialogX[] = "FindDlgPos_X";
 inline constexpr char FindDialogY[] = "FindDlgPos_Y";
+// The style bar's position alone has no default: a missing coordinate reads 0.
 inline constexpr char ObjectStyleBarX[] = "ObjectStyleBarDlgPos_X";
 inline constexpr char ObjectStyleBarY[] = "ObjectStyleBarDlgPos_Y";
 inline constexpr char CompletionTips[] = "enable_acc_tooltip";

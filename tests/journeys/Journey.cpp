@@ -271,7 +271,7 @@ void CJourney::DownloadRunAndMonitor()
 {
     WatchTransfer();
     ClickTool(DownloadAndRun);
-    Await("the running PLC", [this] { return StatusBarSays("PLC running"); });
+    Await("the running PLC", [this] { return StatusBarSays(QCoreApplication::translate("PlcStatus", "PLC running")); });
 }
 
 void CJourney::Settle()

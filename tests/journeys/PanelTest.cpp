@@ -12,13 +12,26 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
-
 #include <QTest>
+#include <QToolBar>
 
 namespace {
+
+/// Speaks the language from before the program starts until after it has ended.
+struct tagSpeaking
+{
+    explicit tagSpeaking(Language spoken)
+    {
+        StoreLanguage(spoken);
+        InstallTranslations(ProductName, spoken);
+    }
+    ~tagSpeaking() { InstallTranslations(ProductName, Language::English); }
+};
 
 class Panels : public CJourney
 {
@@ -50,10 +63,23 @@ protected:
         QTest::mouseMove(&panel, to);
         QTest::mouseRelease(&panel, Qt::LeftButton, {}, to);
         Settle();
+        // Repaints merge over a few milliseconds.
+        Await("the panel's paint", [&pane] { return pane.Panel().PendingRepaint().isEmpty(); });
     }
 };
 
-TEST_F(Panels, APanelIsDrawnSavedReopenedAndRunAgainstThePlc)
+class PanelsIn : public tagSpeaking, public Panels, public testing::WithParamInterface<Language>
+{
+protected:
+    PanelsIn() : tagSpeaking(GetParam()) {}
+
+    QString Shot(const char* what) const
+    {
+        return QString("journey-visual-panel-%1%2").arg(what, GetParam() == Language::Chinese ? "-zh" : "");
+    }
+};
+
+TEST_P(PanelsIn, APanelIsDrawnSavedReopenedAndRunAgainstThePlc)
 {
     CreateProject("Machine", "Ladder");
     Type("LD M0\nOUT Y0\n");
@@ -64,7 +90,7 @@ TEST_F(Panels, APanelIsDrawnSavedReopenedAndRunAgainstThePlc)
     auto& toggle = dynamic_cast<CToggleSwitch&>(*pane->Panel().Panel().GetObjects().back());
     toggle.ReadElementTag = toggle.WriteElementTag = "Y10";
     Draw(*pane, 10410, {140, 50}, {260, 130});
-    SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), "journey-visual-panel-edit");
+    SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), Shot("edit"));
     Press("Ctrl+S");
     EXPECT_FALSE(app.Session().IsModified());
 
@@ -82,29 +108,19 @@ TEST_F(Panels, APanelIsDrawnSavedReopenedAndRunAgainstThePlc)
         return app.Services().monitor.GetMonitorValue({"Y8", DataType::Bool}) == "ON";
     });
     pane->Panel().repaint();
-    SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), "journey-visual-panel-run");
+    SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), Shot("run"));
 
     ClickTool(Monitor);
     Await("the panel to be designed again", [pane] { return pane->Panel().IsEditMode(); });
 }
 
-/// Speaks the language from before the program starts until after it has ended.
-template <Language Spoken>
-struct tagSpeaking
-{
-    tagSpeaking()
-    {
-        StoreLanguage(Spoken);
-        InstallTranslations(ProductName, Spoken);
-    }
-    ~tagSpeaking() { InstallTranslations(ProductName, Language::English); }
-};
-
 /// An operator screen built from nothing, with only the property sheets, in either language.
 template <Language Spoken>
-class OperatorScreen : public tagSpeaking<Spoken>, public Panels
+class OperatorScreen : public tagSpeaking, public Panels
 {
 protected:
+    OperatorScreen() : tagSpeaking(Spoken) {}
+
     /// Opens the object's sheet with a double click, puts it on M0 and gives it the first image of a shipped library.
     template <typename Sheet>
     void PutOnM0(CVisualPanelPane& pane, QPoint at, bool writes, int library)
@@ -172,6 +188,40 @@ TEST_F(InEnglish, ASwitchAndALampOnM0BuiltFromNothingLightTogether)
 TEST_F(InChinese, ASwitchAndALampOnM0BuiltFromNothingLightTogether)
 {
     BuildAndRun();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PanelsIn, testing::Values(Language::English, Language::Chinese),
+                         [](const auto& info) { return info.param == Language::Chinese ? "Chinese" : "English"; });
+
+TEST_F(Panels, ThePanelMenuAndLayoutBarServeThePanelBeingWorkedIn)
+{
+    CreateProject("Machine", "Ladder");
+    Choose(AddVisualPanel);
+    CVisualPanelPane& pane = OpenPanel();
+    QAction* menu = app.Frame().menuBar()->findChild<QMenu*>("visualPanelMenu")->menuAction();
+    QToolBar* bar = app.Frame().findChild<QToolBar*>("toolBar444");
+    Draw(pane, 10418, {20, 20}, {120, 80});
+    Draw(pane, 10410, {200, 100}, {260, 160});
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(bar->isHidden());
+    pane.Panel().SelectAll();
+    menu->menu()->popup(app.Frame().mapToGlobal(QPoint(200, 40)));
+    Settle();
+    SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), "journey-visual-panel-menu");
+    menu->menu()->close();
+
+    // The keyboard visits the tree; the frame's commands still reach the panel.
+    ClickInTree(PanelUnit());
+    Settle();
+    EXPECT_TRUE(menu->isVisible());
+    const auto& objects = pane.Panel().Panel().GetObjects();
+    ASSERT_TRUE(app.Services().commands.Execute(static_cast<Command>(10252)));
+    EXPECT_EQ(objects[0]->GetRect(false).left, objects[1]->GetRect(false).left) << "aligned from the frame";
+
+    OpenFromTree(UnitId::FirstMainProgram);
+    Settle();
+    EXPECT_FALSE(menu->isVisible()) << "the ladder is worked in now";
+    EXPECT_TRUE(bar->isHidden());
 }
 
 } // namespace

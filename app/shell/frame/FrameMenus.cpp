@@ -88,6 +88,7 @@ CFrameMenus::CFrameMenus(QMainWindow& frame, CCommandRouter& commands, CProjectS
     OnOpening("viewMenu", &CFrameMenus::FillLooks);
     OnOpening("windowMenu", &CFrameMenus::FillOpenWindows);
     connect(&windows, &CWindowManager::activeChanged, this, &CFrameMenus::ShowEditorMenus);
+    connect(&windows, &CWindowManager::focusedPaneChanged, this, &CFrameMenus::ShowEditorMenus);
     ShowEditorMenus();
 }
 
@@ -163,7 +164,7 @@ void CFrameMenus::OnOpening(const char* menuName, void (CFrameMenus::*fill)())
 
 void CFrameMenus::ShowEditorMenus()
 {
-    const ViewKind active = m_windows.GetActiveFileKind();
+    const ViewKind active = m_windows.GetFocusedFileKind();
     for (const auto& [action, kinds] : m_shownFor) {
         const bool shown = kinds.empty() || kinds.contains(active);
         if (auto* bar = qobject_cast<QToolBar*>(action->parent()))

@@ -21,12 +21,11 @@ int KeptOnScreen(int position, int extent, int screenEnd)
     return position >= screenEnd - Sliver ? screenEnd - extent : position;
 }
 
+/// A coordinate that was never stored counts as 0; NoPosition in either leaves the window where it opens.
 void PlaceWhereStored(QWidget& window, const char* settingX, const char* settingY)
 {
-    int x = Setting::NoPosition;
-    int y = Setting::NoPosition;
-    CConfigPersist::ReadValue(settingX, x);
-    CConfigPersist::ReadValue(settingY, y);
+    const int x = static_cast<int>(CConfigPersist::ReadNumber(settingX, 0));
+    const int y = static_cast<int>(CConfigPersist::ReadNumber(settingY, 0));
     if (x == Setting::NoPosition || y == Setting::NoPosition)
         return;
     window.adjustSize();

@@ -1,5 +1,6 @@
 #include "app/shell/windows/WindowManager.h"
 
+#include "app/framework/documents/EditorRegistry.h"
 #include "app/framework/panes/DockableChildFrm.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/shell/project/ProjectSession.h"
@@ -8,8 +9,11 @@
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/core/files/ProFileData.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 
 #include <ranges>
@@ -47,6 +51,7 @@ CWindowManager::CWindowManager(QMainWindow& frame, const tagServices& services, 
     m_area->setTabsMovable(true);
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(m_area, &QMdiArea::subWindowActivated, this, &CWindowManager::OnMDIActivate);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
     connect(&m_panes, &CPaneItems::paneCreated, this, [this](CQLDockablePane& pane) {
         AllowAsTab(pane);
         pane.SetMonitorMode(m_services.state.IsMonitoring());
@@ -256,6 +261,46 @@ ViewKind CWindowManager::GetActiveFileKind() const
     return item ? static_cast<ViewKind>(item->FileType) : ViewKind::Other;
 }
 
+CQLDockablePane* CWindowManager::GetFocusedItemPane() const
+{
+    return m_focusedPane && m_focusedPane->IsPaneShowing() ? m_focusedPane.data() : nullptr;
+}
+
+ViewKind CWindowManager::GetFocusedFileKind() const
+{
+    const CQLDockablePane* pane = GetFocusedItemPane();
+    const std::optional<tagFileProp> item = pane ? m_session.GetFileProp(pane->GetFileID()) : std::nullopt;
+    return item ? static_cast<ViewKind>(item->FileType) : GetActiveFileKind();
+}
+
+bool CWindowManager::HasMenusOfItsOwn(const CQLDockablePane& pane) const
+{
+    const std::optional<tagFileProp> item = m_session.GetFileProp(pane.GetFileID());
+    if (!item)
+        return false;
+    const auto kind = static_cast<ViewKind>(item->FileType);
+    const CFeatureCommands& features = m_registry.commands;
+    return std::ranges::any_of(features.Menus(), [kind](const auto& menu) { return menu.shownFor.contains(kind); }) ||
+           std::ranges::any_of(features.ToolBars(), [kind](const auto& bar) { return bar.shownFor.contains(kind); });
+}
+
+void CWindowManager::OnFocusChanged(QWidget* focus)
+{
+    // Opening a menu, or leaving the program, says nothing of where the user works.
+    if (!focus || qobject_cast<QMenuBar*>(focus) || qobject_cast<QMenu*>(focus))
+        return;
+    // A pane with menus of its own stays the one worked in while the keyboard visits the tree or the messages, even
+    // from a window of its own, so that the frame's menus reach it; an editor or another item's pane takes over.
+    CQLDockablePane* pane = CQLDockablePane::Of(focus);
+    if (pane && pane->GetFileID() == CQLDockablePane::NoFileID)
+        pane = nullptr;
+    if (pane && HasMenusOfItsOwn(*pane))
+        m_focusedPane = pane;
+    else if (pane || m_area->isAncestorOf(focus))
+        m_focusedPane = nullptr;
+    emit focusedPaneChanged();
+}
+
 bool CWindowManager::IsActiveUnitEncrypted() const
 {
     const std::optional<tagFileProp> unit = m_session.GetFileProp(GetActiveUnitId());
@@ -270,9 +315,10 @@ bool CWindowManager::IsEditorViewActive() const
 
 std::vector<CCommandTarget*> CWindowManager::GetActiveTargets() const
 {
+    CCommandTarget* pane = GetFocusedItemPane();
     if (CMDIDocument* document = GetActiveDocument())
-        return {GetActiveView(), document->GetMainView(), document};
-    return {GetActivePaneTab() ? GetActivePaneTab()->GetPane() : nullptr};
+        return {pane, GetActiveView(), document->GetMainView(), document};
+    return {pane, GetActivePaneTab() ? GetActivePaneTab()->GetPane() : nullptr};
 }
 
 bool CWindowManager::IsActiveView(const CEditorView& view) const

@@ -53,6 +53,11 @@ public:
     /// -1 without a document.
     int GetActiveUnitId() const;
     ViewKind GetActiveFileKind() const;
+    /// The showing pane of a project item with menus of its own that last had the keyboard, unless an editor or
+    /// another item's pane had it since.
+    CQLDockablePane* GetFocusedItemPane() const;
+    /// The kind of that pane's item, else GetActiveFileKind.
+    ViewKind GetFocusedFileKind() const;
     /// Also true when the active window shows no unit.
     bool IsActiveUnitEncrypted() const;
     /// Whether the active view edits a ladder, an instruction list or the data block.
@@ -93,6 +98,8 @@ public:
 signals:
     /// Another tab is active, or none.
     void activeChanged();
+    /// The keyboard went into the pane of a project item, or left it for another window.
+    void focusedPaneChanged();
 
 private:
     std::vector<CChildFrame*> ChildFrames() const;
@@ -106,6 +113,8 @@ private:
     void ActivateRemainingTab();
     void PublishLocalVariables();
     void ReportCannotOpen(const QString& caption);
+    void OnFocusChanged(QWidget* focus);
+    bool HasMenusOfItsOwn(const CQLDockablePane& pane) const;
 
     QMainWindow& m_frame;
     const tagServices& m_services;
@@ -115,4 +124,5 @@ private:
     QMdiArea* m_area;
     CPaneItems m_panes;
     QPointer<QMdiSubWindow> m_active;
+    QPointer<CQLDockablePane> m_focusedPane;
 };

@@ -58,16 +58,44 @@ bool CVisualPanel::LoadFromXml(const QString& text, QString* error)
 
 void CVisualPanel::RequestRepaint(const CControl* object)
 {
-    if (m_repaintPending || (object && !QualifiesForRepaint(object)))
+    if (object && !QualifiesForRepaint(object))
         return;
+    Invalidate(std::nullopt);
+}
+
+void CVisualPanel::RequestRepaintArea(const tagRect& area)
+{
+    const QRect client = QRect(PanelToClient(area.TopLeft()), PanelToClient({area.right, area.bottom})).normalized();
+    Invalidate(client.adjusted(-PreviewMargin, -PreviewMargin, PreviewMargin, PreviewMargin));
+}
+
+// Requests merge: one invalidation now, and one more at the tick for those that came meanwhile.
+void CVisualPanel::Invalidate(const std::optional<QRect>& area)
+{
+    if (m_repaintPending && m_repaintAll)
+        return;
+    if (area && !m_repaintAll) {
+        m_dirty += *area;
+    } else {
+        m_repaintAll = true;
+        m_dirty = {};
+    }
     m_repaintPending = true;
     if (m_repaintTimer.isActive()) {
         m_repaintAgain = true;
         return;
     }
-    update();
+    FlushRepaint();
     m_repaintAgain = false;
     m_repaintTimer.start();
+}
+
+void CVisualPanel::FlushRepaint()
+{
+    if (m_repaintAll)
+        update();
+    else
+        update(m_dirty);
 }
 
 // In edit mode every object repaints: what is designed shows whatever its run-time visibility says.
@@ -81,7 +109,7 @@ bool CVisualPanel::QualifiesForRepaint(const CControl* object) const
 void CVisualPanel::OnRepaintTimer()
 {
     if (std::exchange(m_repaintAgain, false))
-        update();
+        FlushRepaint();
     else
         m_repaintTimer.stop();
 }
@@ -192,6 +220,12 @@ void CVisualPanel::ScrollTo(int x, int y)
             object->ReleaseResources();
     }
     RequestRepaint();
+}
+
+QPoint CVisualPanel::PanelToClient(QPoint point) const
+{
+    return {MulDiv(point.x() - m_panel.viewRect.left, m_zoom, 1000),
+            MulDiv(point.y() - m_panel.viewRect.top, m_zoom, 1000)};
 }
 
 QPoint CVisualPanel::ClientToPanel(QPoint point) const

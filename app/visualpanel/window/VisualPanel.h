@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -54,11 +55,27 @@ class CVisualPanel : public QWidget, public CVisualPanelContainer, public IPanel
     Q_OBJECT
 
 public:
-    /// The kinds of drag of the mouse in edit mode.
-    enum class Drag { None, Move, Resize, RubberBand, Create };
+    /// Where a path that the pen draws stands between clicks. In the pending states its last curve is unfinished.
+    enum class PenState { Start, Corner, FirstDrag, Drag, Smooth, PendingEnd, PendingHandle, PendingSmooth };
+    /// The pointer's shapes while the panel is designed.
+    enum class PanelCursor {
+        Default = 0,
+        OverObject = 200,
+        Create = 202,
+        Copy = 203,
+        Move = 204,
+        SizeRising = 205,
+        SizeVertical = 206,
+        SizeFalling = 207,
+        SizeHorizontal = 208,
+    };
+    /// The hit of a drag on the body of the selection; 0 to 7 are the handles.
+    static constexpr int BodyHit = 8;
     static constexpr int GridStep = 20;
     static constexpr int SnapStep = 10;
     static constexpr int HandleCount = 8;
+    /// Around a preview's area: its dotted line and the rounding of the zoom.
+    static constexpr int PreviewMargin = 3;
 
     CVisualPanel(IPanelLink& link, const CVisualPanelResourceManager* images, QWidget* parent = nullptr);
     ~CVisualPanel() override;
@@ -73,6 +90,15 @@ public:
 
     // The view.
     void RequestRepaint(const CControl* object = nullptr);
+    /// Only the window's part that shows this area of the panel, as while a gesture's preview moves.
+    void RequestRepaintArea(const tagRect& area);
+    /// The part of the window that the requested repaints cover.
+    QRegion PendingRepaint() const
+    {
+        if (!m_repaintPending)
+            return {};
+        return m_repaintAll ? QRegion(rect()) : m_dirty;
+    }
     void NotifyDataChanged(bool modified);
     void SetPanelSize(int width, int height);
     int GetZoom() const { return m_zoom; }
@@ -80,6 +106,7 @@ public:
     void UpdateView(bool resetOrigin);
     void ScrollTo(int x, int y);
     QPoint ClientToPanel(QPoint point) const;
+    QPoint PanelToClient(QPoint point) const;
     bool IsInsidePanel(int x, int y) const;
     void SetEditMode(bool edit);
     void ReleaseObjectResources();
@@ -96,6 +123,14 @@ public:
     CControl* ObjectAt(int x, int y) const;
     ObjectType GetTool() const { return m_tool; }
     void SetTool(ObjectType tool);
+    /// Takes back the last point of the path being drawn.
+    void RemoveLastPenPoint();
+    bool CanRemovePenPoint() const { return m_tool != ObjectType::None && !m_gesture.path.empty(); }
+    PenState GetPenState() const { return m_gesture.pathState; }
+    PanelCursor GetPanelCursor() const { return m_cursor; }
+    /// Where the current pointer position would put an object in a rectangle from (x1, y1) to (x2, y2): on the
+    /// panel, snapped when the gesture snaps, and at least 16 pixels wide and high with `minimumSize`.
+    tagRect NewObjectRect(int x1, int y1, int x2, int y2, bool minimumSize) const;
 
     // The edits.
     [[nodiscard]] CActionTransaction BeginTransaction() { return CActionTransaction(m_history); }
@@ -185,23 +220,32 @@ protected:
 private:
     struct tagGesture
     {
-        Drag drag = Drag::None;
+        /// A press hit the body of an object or a handle.
+        bool dragging = false;
+        /// A press started a rubber band, or an object with a creation tool.
+        bool banding = false;
+        /// The drag has passed its threshold.
+        bool moved = false;
+        bool copyDrag = false;
+        bool snap = false;
+        /// The last press was on the path's first point.
+        bool closing = false;
         QPoint press;
         QPoint current;
-        /// Beyond the few pixels that a click may wander.
-        bool moved = false;
-        int handle = -1;
-        Qt::KeyboardModifiers modifiers;
+        /// The selection's bounds at the press.
+        tagRect dragRect;
+        int hit = -1;
         std::vector<tagPathItem> path;
-        /// Of a move, once the pointer has moved: by how far the selection goes.
-        QPoint delta;
+        PenState pathState = PenState::Start;
     };
-
     // VisualPanel.cpp: the view and the edits.
     tagRect ViewRect() const { return m_panel.viewRect; }
     void UpdateScrollBars();
     void OnScrolled();
     void OnRepaintTimer();
+    /// Null for the whole window.
+    void Invalidate(const std::optional<QRect>& area);
+    void FlushRepaint();
     bool InView(const CControl& object) const;
     /// Only objects that fill their rectangle, are shown and are in sight repaint alone.
     bool QualifiesForRepaint(const CControl* object) const;
@@ -214,31 +258,44 @@ private:
 
     // VisualPanelPaint.cpp
     void PaintRunMode();
-    void PaintEditMode();
+    tagRect PanelAreaOf(const QRect& client) const;
+    void PaintEditMode(const tagRect& area);
     void PaintGrid();
     void PaintCaption(const CControl& object, int layer);
     void PaintHandles();
     void PaintGesture();
+    void PaintPenPreview();
+    /// The panel's area that the gesture's preview takes now; empty when only a whole repaint shows the gesture.
+    tagRect PreviewArea() const;
     static std::array<tagRect, HandleCount> HandlesOf(const tagRect& rect);
 
     // VisualPanelMouse.cpp
     bool RouteMouse(MouseMessage message, QPoint point, Qt::KeyboardModifiers modifiers);
     void EditPress(QPoint point, Qt::KeyboardModifiers modifiers);
-    void EditMove(QPoint point);
-    void EditRelease(QPoint point);
+    void EditMove(QPoint point, Qt::KeyboardModifiers modifiers);
+    void EditRelease(QPoint point, Qt::KeyboardModifiers modifiers);
+    void EditRightRelease();
     void RunMove(QPoint point);
-    QPoint Snapped(QPoint point) const;
-    bool IsPathTool() const;
-    bool IsBoxTool() const;
-    void FinishCreation();
-    void FinishMoveOrResize();
-    void FinishRubberBand();
-    /// Where each selected object goes by the gesture so far.
+    void UpdateCursor(QPoint point);
+    void SetPanelCursor(PanelCursor cursor);
+    /// The handle of the one selected object under the point, else -1.
+    int HandleAt(QPoint point) const;
+    bool IsPenTool() const;
+    /// How many points the tool takes before it makes an object.
+    int PointsNeeded() const;
+    void PenPress(QPoint point);
+    void PenRelease();
+    void StartDrag(Qt::KeyboardModifiers modifiers);
+    void EndDrag(QPoint point, Qt::KeyboardModifiers modifiers);
+    void SelectByBand(Qt::KeyboardModifiers modifiers);
+    /// Creates the object of the path, which ends the gesture, when a pending curve is dropped and two points are left.
+    void CreateFromPendingPath();
+    void CreateFromPath();
+    void CommitDrag(bool copy);
+    void FinishGesture();
+    /// Where the selected object goes by the gesture so far.
     tagRect DraggedRect(const CControl& object) const;
     void ClearGesture();
-    /// Snapped, and stopped at the panel's edges for the selection as a whole.
-    QPoint MoveDelta() const;
-
     IPanelLink& m_link;
     CVisualPanelCtx m_panel;
     CVisualPanelDocument m_document;
@@ -249,12 +306,18 @@ private:
     int m_captionFont = CCairo::NoId;
     bool m_repaintPending = false;
     bool m_repaintAgain = false;
+    /// What the requested repaints cover, until they have all reached the window.
+    QRegion m_dirty;
+    bool m_repaintAll = false;
+    /// Where the preview of the gesture was drawn last.
+    tagRect m_previewArea;
     QTimer m_repaintTimer;
     QTimer m_tickTimer;
     bool m_editMode = true;
     bool m_captured = false;
     /// An object took a drag of the mouse in edit mode, such as a vertex of its figure.
     bool m_objectDragged = false;
+    PanelCursor m_cursor = PanelCursor::Default;
     bool m_changePosted = false;
     bool m_modifiedPosted = false;
     ObjectType m_tool = ObjectType::None;

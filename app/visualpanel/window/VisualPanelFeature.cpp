@@ -1,10 +1,8 @@
 #include "app/visualpanel/window/VisualPanelFeature.h"
 
 #include "app/framework/documents/EditorRegistry.h"
+#include "app/visualpanel/sheets/DlgObjectStyleBar.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
-
-#include <QCoreApplication>
-#include <QDialog>
 
 void RegisterVisualPanels(CEditorRegistry& registry, const tagServices& services)
 {
@@ -13,10 +11,6 @@ void RegisterVisualPanels(CEditorRegistry& registry, const tagServices& services
         pane->setWindowTitle(item.Caption);
         return pane;
     };
-    registry.objectStyleBar = [](QWidget* parent) -> QWidget* {
-        auto* bar = new QDialog(parent, Qt::Tool);
-        bar->setObjectName("objectStyleBar");
-        bar->setWindowTitle(QCoreApplication::translate("CVisualPanelPane", "Object Style"));
-        return bar;
-    };
+    AddVisualPanelCommands(registry.commands);
+    registry.objectStyleBar = [](QWidget* parent) -> QWidget* { return new CDlgObjectStyleBar(parent); };
 }

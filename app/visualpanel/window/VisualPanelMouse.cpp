@@ -4,19 +4,49 @@
 
 namespace {
 
-/// How far a press may wander and still be a click.
-constexpr int ClickSlack = 3;
-/// The size of an object placed with a click, before it is given its own.
-constexpr QSize DefaultSize{80, 40};
+/// How far the pointer goes before a press on an object becomes a drag.
+constexpr int DragThreshold = 4;
+/// How far it goes before a creation tool starts its box, or the pen a curve.
+constexpr int BandThreshold = 10;
+/// How near a press comes to a path's first point to close it.
+constexpr int CloseSlack = 3;
+/// The smallest object that a gesture makes or leaves.
+constexpr int MinimumSize = 16;
 
-int RoundTo(int value, int step)
+int Snap(int value)
 {
-    return (value >= 0 ? value + step / 2 : value - step / 2) / step * step;
+    return 10 * ((value + 5) / 10);
+}
+
+bool FartherThan(QPoint a, QPoint b, int distance)
+{
+    return std::abs(a.x() - b.x()) > distance || std::abs(a.y() - b.y()) > distance;
 }
 
 tagPathItem ItemAt(tagPathItem::Type type, QPoint point)
 {
     return {.type = type, .x1 = point.x(), .y1 = point.y()};
+}
+
+tagPathItem CurveTo(QPoint first, QPoint second, QPoint end)
+{
+    return {.type = tagPathItem::Type::BezierTo,
+            .x1 = first.x(),
+            .y1 = first.y(),
+            .x2 = second.x(),
+            .y2 = second.y(),
+            .x3 = end.x(),
+            .y3 = end.y()};
+}
+
+QPoint EndOf(const tagPathItem& item)
+{
+    return item.type == tagPathItem::Type::BezierTo ? QPoint(item.x3, item.y3) : QPoint(item.x1, item.y1);
+}
+
+QPoint SecondControlOf(const tagPathItem& item)
+{
+    return {item.x2, item.y2};
 }
 
 } // namespace
@@ -58,7 +88,7 @@ void CVisualPanel::mouseMoveEvent(QMouseEvent* event)
         return RequestRepaint();
     }
     if (m_editMode)
-        EditMove(point);
+        EditMove(point, event->modifiers());
     else
         RunMove(point);
 }
@@ -67,10 +97,11 @@ void CVisualPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint point = ClientToPanel(event->position().toPoint());
     if (event->button() == Qt::RightButton) {
-        // A right click ends a path that is being drawn, and then offers no menu.
-        if (m_editMode && m_gesture.drag == Drag::Create && IsPathTool())
-            return FinishCreation();
-        if (m_gesture.drag == Drag::None)
+        // The right button ends what is being drawn, and then offers no menu.
+        const bool drawing = m_editMode && m_gesture.banding;
+        if (m_editMode)
+            EditRightRelease();
+        if (!drawing)
             emit contextMenuWanted(event->globalPosition().toPoint());
         return;
     }
@@ -83,8 +114,8 @@ void CVisualPanel::mouseReleaseEvent(QMouseEvent* event)
         return RequestRepaint();
     }
     m_objectDragged = false;
-    if (m_editMode)
-        EditRelease(point);
+    if (m_editMode && m_captured)
+        EditRelease(point, event->modifiers());
 }
 
 void CVisualPanel::mouseDoubleClickEvent(QMouseEvent* event)
@@ -92,8 +123,9 @@ void CVisualPanel::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint point = ClientToPanel(event->position().toPoint());
-    if (m_editMode && m_gesture.drag == Drag::Create && IsPathTool())
-        return FinishCreation();
+    // Two quick clicks of a creation tool are two points.
+    if (m_editMode && m_gesture.banding && m_tool != ObjectType::None)
+        return EditPress(point, event->modifiers());
     if (RouteMouse(MouseMessage::LeftDoubleClick, point, event->modifiers()))
         return RequestRepaint();
     CControl* object = ObjectAt(point.x(), point.y());
@@ -129,160 +161,334 @@ void CVisualPanel::RunMove(QPoint point)
     RequestRepaint();
 }
 
-QPoint CVisualPanel::Snapped(QPoint point) const
+void CVisualPanel::SetPanelCursor(PanelCursor cursor)
 {
-    if (!m_panel.SnapToGrid)
-        return point;
-    return {RoundTo(point.x(), SnapStep), RoundTo(point.y(), SnapStep)};
+    struct tagShape
+    {
+        PanelCursor cursor;
+        Qt::CursorShape shape;
+    };
+    static constexpr tagShape Shapes[] = {
+        {PanelCursor::Default, Qt::ArrowCursor},          {PanelCursor::OverObject, Qt::SizeAllCursor},
+        {PanelCursor::Create, Qt::CrossCursor},           {PanelCursor::Copy, Qt::DragCopyCursor},
+        {PanelCursor::Move, Qt::ClosedHandCursor},        {PanelCursor::SizeRising, Qt::SizeBDiagCursor},
+        {PanelCursor::SizeVertical, Qt::SizeVerCursor},   {PanelCursor::SizeFalling, Qt::SizeFDiagCursor},
+        {PanelCursor::SizeHorizontal, Qt::SizeHorCursor},
+    };
+    if (cursor == m_cursor && testAttribute(Qt::WA_SetCursor))
+        return;
+    m_cursor = cursor;
+    setCursor(std::ranges::find(Shapes, cursor, &tagShape::cursor)->shape);
 }
 
-bool CVisualPanel::IsPathTool() const
+int CVisualPanel::HandleAt(QPoint point) const
 {
-    return m_tool == ObjectType::Line || m_tool == ObjectType::FreeLine || m_tool == ObjectType::LinkedLine ||
-           m_tool == ObjectType::Polygon;
+    if (m_selection.size() != 1)
+        return -1;
+    const auto handles = HandlesOf(m_selection.front()->GetRect(true));
+    const auto hit = std::ranges::find_if(handles, [point](const tagRect& r) { return r.Contains(point); });
+    return hit == handles.end() ? -1 : static_cast<int>(hit - handles.begin());
 }
 
-bool CVisualPanel::IsBoxTool() const
+void CVisualPanel::UpdateCursor(QPoint point)
 {
-    return m_tool != ObjectType::None && !IsPathTool();
+    static constexpr PanelCursor HandleCursors[HandleCount] = {
+        PanelCursor::SizeFalling,    PanelCursor::SizeVertical, PanelCursor::SizeRising,   PanelCursor::SizeHorizontal,
+        PanelCursor::SizeHorizontal, PanelCursor::SizeRising,   PanelCursor::SizeVertical, PanelCursor::SizeFalling};
+    if (!m_editMode)
+        return SetPanelCursor(PanelCursor::Default);
+    if (m_tool != ObjectType::None)
+        return SetPanelCursor(IsInsidePanel(point.x(), point.y()) ? PanelCursor::Create : PanelCursor::Default);
+    if (const int handle = HandleAt(point); handle >= 0)
+        return SetPanelCursor(HandleCursors[handle]);
+    SetPanelCursor(ObjectAt(point.x(), point.y()) ? PanelCursor::OverObject : PanelCursor::Default);
+}
+
+bool CVisualPanel::IsPenTool() const
+{
+    return m_tool == ObjectType::FreeLine || m_tool == ObjectType::LinkedLine || m_tool == ObjectType::Polygon;
+}
+
+int CVisualPanel::PointsNeeded() const
+{
+    return m_tool == ObjectType::Pie ? 4 : 2;
 }
 
 void CVisualPanel::ClearGesture()
 {
     m_gesture = {};
     m_captured = false;
+    m_previewArea = {};
 }
 
 void CVisualPanel::EditPress(QPoint point, Qt::KeyboardModifiers modifiers)
 {
     tagGesture& g = m_gesture;
-    const bool polygonGoingOn =
-        g.drag == Drag::Create && (m_tool == ObjectType::Polygon || m_tool == ObjectType::LinkedLine);
-    if (polygonGoingOn) {
-        g.path.push_back(ItemAt(tagPathItem::Type::LineTo, Snapped(point)));
-        return RequestRepaint();
-    }
-    g = {.press = point, .current = point, .modifiers = modifiers};
-    m_captured = true;
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    const bool inside = IsInsidePanel(point.x(), point.y());
+    g.press = g.current = point;
+    if (g.path.empty())
+        g.snap = false;
     if (m_tool != ObjectType::None) {
-        g.drag = Drag::Create;
-        if (IsPathTool())
-            g.path.push_back(ItemAt(tagPathItem::Type::MoveTo, Snapped(point)));
-        return RequestRepaint();
-    }
-    if (!m_selection.empty()) {
-        const auto handles = HandlesOf(m_selection.back()->GetRect(true));
-        const auto hit = std::ranges::find_if(handles, [point](const tagRect& r) { return r.Contains(point); });
-        if (hit != handles.end() && !m_selection.back()->GetFlags().testFlag(ControlFlag::FixedSize)) {
-            g.drag = Drag::Resize;
-            g.handle = static_cast<int>(hit - handles.begin());
+        if (!inside)
             return;
-        }
-    }
-    CControl* object = ObjectAt(point.x(), point.y());
-    if (!object) {
-        if (!(modifiers & (Qt::ControlModifier | Qt::ShiftModifier)))
+        if (!ctrl && !shift && !alt)
             m_selection.clear();
-        g.drag = Drag::RubberBand;
-        return RequestRepaint();
-    }
-    if (modifiers & Qt::ControlModifier) {
-        if (IsSelected(object)) {
+        g.banding = true;
+    } else if (g.hit = HandleAt(point); g.hit >= 0) {
+        g.dragging = true;
+    } else if (CControl* object = ObjectAt(point.x(), point.y()); object && shift && !ctrl && !alt) {
+        if (IsSelected(object))
             std::erase(m_selection, object);
-            g.drag = Drag::None;
-            m_captured = false;
-            return RequestRepaint();
-        }
-        m_selection.push_back(object);
-    } else if (modifiers & Qt::ShiftModifier) {
-        if (!IsSelected(object))
+        else
             m_selection.push_back(object);
-    } else if (!IsSelected(object)) {
-        m_selection = {object};
+    } else if (object) {
+        if (!IsSelected(object) && ctrl && !shift && !alt)
+            m_selection.push_back(object);
+        else if (!IsSelected(object))
+            m_selection = {object};
+        g.hit = BodyHit;
+        g.dragging = true;
+        g.moved = false;
+    } else if (inside) {
+        if (!ctrl && !shift && !alt)
+            m_selection.clear();
+        g.banding = true;
     }
-    g.drag = Drag::Move;
+    if (g.dragging)
+        g.dragRect = GetSelectionBounds();
+    if (g.dragging || g.banding) {
+        if (IsPenTool())
+            PenPress(point);
+        m_captured = true;
+    }
     RequestRepaint();
 }
 
-void CVisualPanel::EditMove(QPoint point)
+void CVisualPanel::EditMove(QPoint point, Qt::KeyboardModifiers modifiers)
 {
     tagGesture& g = m_gesture;
+    g.current = point;
     if (!m_captured) {
-        Qt::CursorShape shape = m_tool != ObjectType::None ? Qt::CrossCursor : Qt::ArrowCursor;
-        if (m_tool == ObjectType::None && !m_selection.empty()) {
-            static constexpr Qt::CursorShape HandleCursors[HandleCount] = {
-                Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-                Qt::SizeHorCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,   Qt::SizeFDiagCursor};
-            const auto handles = HandlesOf(m_selection.back()->GetRect(true));
-            for (int i = 0; i < HandleCount; ++i) {
-                if (handles[i].Contains(point))
-                    shape = HandleCursors[i];
-            }
-            if (shape == Qt::ArrowCursor && ObjectAt(point.x(), point.y()))
-                shape = Qt::SizeAllCursor;
-        }
-        setCursor(shape);
-        if (g.drag == Drag::Create) {
-            g.current = point;
+        UpdateCursor(point);
+        // The segment that the next click adds follows the pointer.
+        if (g.banding)
             RequestRepaint();
-        }
         return;
     }
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    if (g.dragging && g.hit >= 0) {
+        if (!g.moved && !FartherThan(point, g.press, DragThreshold - 1))
+            return RequestRepaint();
+        if (!g.moved)
+            StartDrag(modifiers);
+    } else if (g.banding && point != g.press) {
+        g.moved = true;
+        if (!IsPenTool()) {
+            if (g.path.empty() && FartherThan(point, g.press, BandThreshold - 1)) {
+                g.path.push_back(ItemAt(tagPathItem::Type::MoveTo, g.press));
+                g.pathState = PenState::Corner;
+            }
+        } else if (m_tool == ObjectType::FreeLine) {
+            if (!g.path.empty())
+                g.path.push_back(ItemAt(tagPathItem::Type::LineTo, point));
+        } else if (FartherThan(point, g.press, BandThreshold)) {
+            if (g.pathState == PenState::Start)
+                g.pathState = PenState::FirstDrag;
+            else if (g.pathState == PenState::Corner)
+                g.pathState = PenState::Drag;
+        }
+        g.snap = m_panel.SnapToGrid && !alt;
+    }
+    // Once the preview shows, only where it was and where it is now changes.
+    const tagRect preview = PreviewArea();
+    if (!preview.IsEmpty() && !m_previewArea.IsEmpty())
+        RequestRepaintArea(preview.United(m_previewArea));
+    else
+        RequestRepaint();
+    m_previewArea = preview;
+}
+
+// What Ctrl and Alt say when a drag starts holds for the rest of it.
+void CVisualPanel::StartDrag(Qt::KeyboardModifiers modifiers)
+{
+    tagGesture& g = m_gesture;
+    g.moved = true;
+    if (g.hit == BodyHit) {
+        g.copyDrag = modifiers.testFlag(Qt::ControlModifier);
+        SetPanelCursor(g.copyDrag ? PanelCursor::Copy : PanelCursor::Move);
+    }
+    g.snap = m_panel.SnapToGrid && !modifiers.testFlag(Qt::AltModifier);
+}
+
+void CVisualPanel::EditRelease(QPoint point, Qt::KeyboardModifiers modifiers)
+{
+    tagGesture& g = m_gesture;
     g.current = point;
-    g.moved = g.moved || (point - g.press).manhattanLength() >= ClickSlack;
-    if (g.drag == Drag::Move)
-        g.delta = MoveDelta();
-    if (g.drag == Drag::Create && m_tool == ObjectType::FreeLine && g.moved)
-        g.path.push_back(ItemAt(tagPathItem::Type::LineTo, point));
+    m_captured = false;
+    if (g.dragging) {
+        EndDrag(point, modifiers);
+    } else if (g.banding && m_tool == ObjectType::None) {
+        SelectByBand(modifiers);
+    } else if (g.banding && !(modifiers & (Qt::ControlModifier | Qt::ShiftModifier))) {
+        if (!IsPenTool()) {
+            g.path.push_back(g.path.empty() ? ItemAt(tagPathItem::Type::MoveTo, g.press)
+                                            : ItemAt(tagPathItem::Type::LineTo, g.current));
+            g.pathState = PenState::Corner;
+            // The next click goes on with the object.
+            if (static_cast<int>(g.path.size()) < PointsNeeded())
+                return RequestRepaint();
+            CreateFromPath();
+        } else {
+            const bool closed = g.closing;
+            PenRelease();
+            if (!closed)
+                return RequestRepaint();
+            CreateFromPendingPath();
+        }
+    }
+    FinishGesture();
+}
+
+void CVisualPanel::EndDrag(QPoint point, Qt::KeyboardModifiers modifiers)
+{
+    const tagGesture& g = m_gesture;
+    if (g.hit >= 0 && g.hit < BodyHit) {
+        if (g.moved && m_selection.size() == 1)
+            CommitDrag(false);
+    } else if (g.moved) {
+        CommitDrag(g.copyDrag);
+    } else if (m_selection.size() >= 2 && !(modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier))) {
+        // A click on one of several selected objects keeps that one alone.
+        if (CControl* object = ObjectAt(point.x(), point.y()))
+            m_selection = {object};
+    }
+}
+
+void CVisualPanel::SelectByBand(Qt::KeyboardModifiers modifiers)
+{
+    const tagGesture& g = m_gesture;
+    const tagRect band = tagRect{g.press.x(), g.press.y(), g.current.x(), g.current.y()}.Normalized();
+    const bool deselect =
+        (modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    for (const auto& object : m_panel.GetObjects()) {
+        if (!object->IntersectsRect(band))
+            continue;
+        if (deselect)
+            std::erase(m_selection, object.get());
+        else if (!IsSelected(object.get()))
+            m_selection.push_back(object.get());
+    }
+}
+
+void CVisualPanel::EditRightRelease()
+{
+    if (m_gesture.banding && IsPenTool())
+        CreateFromPendingPath();
+    m_captured = false;
+    FinishGesture();
+}
+
+void CVisualPanel::PenPress(QPoint point)
+{
+    tagGesture& g = m_gesture;
+    if (!g.path.empty()) {
+        const QPoint first = EndOf(g.path.front());
+        g.closing = !FartherThan(point, first, CloseSlack);
+        if (g.closing)
+            g.press = g.current = point = first;
+    }
+    switch (g.pathState) {
+    case PenState::Start:
+        if (g.path.empty())
+            g.path.push_back(ItemAt(tagPathItem::Type::MoveTo, point));
+        break;
+    case PenState::PendingEnd:
+        g.path.back().x3 = point.x();
+        g.path.back().y3 = point.y();
+        g.pathState = PenState::PendingHandle;
+        break;
+    case PenState::Smooth: {
+        const tagPathItem& last = g.path.back();
+        const QPoint mirrored = 2 * EndOf(last) - SecondControlOf(last);
+        g.path.push_back(CurveTo(mirrored, {-1, -1}, point));
+        g.pathState = PenState::PendingSmooth;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CVisualPanel::PenRelease()
+{
+    tagGesture& g = m_gesture;
+    if (g.closing)
+        g.current = EndOf(g.path.front());
+    switch (g.pathState) {
+    case PenState::Start:
+        g.pathState = PenState::Corner;
+        break;
+    case PenState::Corner:
+        g.path.push_back(ItemAt(tagPathItem::Type::LineTo, g.current));
+        break;
+    case PenState::FirstDrag:
+        g.path.push_back(CurveTo(g.current, {-1, -1}, {-1, -1}));
+        g.pathState = PenState::PendingEnd;
+        break;
+    case PenState::Drag:
+        g.path.push_back(CurveTo(EndOf(g.path.back()), 2 * g.press - g.current, g.press));
+        g.pathState = PenState::Smooth;
+        break;
+    case PenState::PendingHandle:
+    case PenState::PendingSmooth: {
+        // A handle pulled out makes the node smooth; a plain click leaves a corner.
+        const bool far = FartherThan(g.current, g.press, BandThreshold);
+        const QPoint handle = far ? 2 * g.press - g.current : g.press;
+        g.path.back().x2 = handle.x();
+        g.path.back().y2 = handle.y();
+        g.pathState = far ? PenState::Smooth : PenState::Corner;
+        break;
+    }
+    case PenState::Smooth:
+    case PenState::PendingEnd:
+        break;
+    }
+}
+
+void CVisualPanel::RemoveLastPenPoint()
+{
+    tagGesture& g = m_gesture;
+    if (!CanRemovePenPoint())
+        return;
+    g.path.pop_back();
+    if (g.path.empty())
+        g.pathState = PenState::Start;
+    else
+        g.pathState = g.path.back().type == tagPathItem::Type::BezierTo ? PenState::Smooth : PenState::Corner;
     RequestRepaint();
 }
 
-void CVisualPanel::EditRelease(QPoint point)
+void CVisualPanel::CreateFromPendingPath()
 {
     tagGesture& g = m_gesture;
-    g.current = point;
-    switch (g.drag) {
-    case Drag::Create:
-        // A polygon takes a point with each click until a double click ends it.
-        if (m_tool == ObjectType::Polygon || m_tool == ObjectType::LinkedLine) {
-            m_captured = false;
-            return;
-        }
-        return FinishCreation();
-    case Drag::Move:
-    case Drag::Resize:
-        return FinishMoveOrResize();
-    case Drag::RubberBand:
-        return FinishRubberBand();
-    case Drag::None:
-        break;
-    }
-    ClearGesture();
+    const PenState state = g.pathState;
+    if (state == PenState::PendingEnd || state == PenState::PendingHandle || state == PenState::PendingSmooth)
+        g.path.pop_back();
+    if (g.path.size() >= 2)
+        CreateFromPath();
 }
 
-void CVisualPanel::FinishCreation()
+void CVisualPanel::CreateFromPath()
 {
-    tagGesture& g = m_gesture;
-    std::vector<tagPathItem> items;
-    if (IsPathTool()) {
-        items = g.path;
-        if (m_tool == ObjectType::Line || (m_tool == ObjectType::FreeLine && items.size() < 2))
-            items.push_back(ItemAt(tagPathItem::Type::LineTo, Snapped(g.current)));
-    } else {
-        QPoint a = Snapped(g.press);
-        QPoint b = Snapped(g.current);
-        if (!g.moved || a.x() == b.x() || a.y() == b.y())
-            b = a + QPoint(DefaultSize.width(), DefaultSize.height());
-        items = {ItemAt(tagPathItem::Type::MoveTo, a), ItemAt(tagPathItem::Type::LineTo, b)};
-    }
-    const ObjectType tool = m_tool;
-    ClearGesture();
-    const bool degenerate =
-        items.size() < 2 || (items.size() == 2 && items[0].x1 == items[1].x1 && items[0].y1 == items[1].y1);
-    std::unique_ptr<CControl> object = degenerate ? nullptr : m_panel.CreateObject(tool, ReserveObjectID());
-    m_reservedIds.clear();
-    if (!object || !object->SetGeometryFromPath(tool, items))
-        return RequestRepaint();
+    const tagGesture& g = m_gesture;
+    std::unique_ptr<CControl> object = m_panel.CreateObject(m_tool, ReserveObjectID());
+    if (!object || !object->SetGeometryFromPath(m_tool, g.path))
+        return;
+    const tagRect box = object->GetRect(false);
+    object->SetBoundingBox(NewObjectRect(box.left, box.top, box.right, box.bottom, true), true);
     CControl* created = object.get();
     {
         CActionTransaction transaction = BeginTransaction();
@@ -291,115 +497,110 @@ void CVisualPanel::FinishCreation()
     }
     if (m_panel.GetLayer(created) >= 0)
         m_selection = {created};
-    m_tool = ObjectType::None;
-    RequestRepaint();
 }
 
-QPoint CVisualPanel::MoveDelta() const
+tagRect CVisualPanel::NewObjectRect(int x1, int y1, int x2, int y2, bool minimumSize) const
 {
-    const tagGesture& g = m_gesture;
-    QPoint delta = g.current - g.press;
-    if (m_selection.empty())
-        return delta;
-    if (m_panel.SnapToGrid) {
-        const QPoint reference = m_selection.back()->GetRect(false).TopLeft();
-        delta = Snapped(reference + delta) - reference;
-    }
-    tagRect bounds;
-    for (const CControl* selected : m_selection)
-        bounds = bounds.United(selected->GetRect(false));
     const QSize panel = m_panel.sizeDocView;
-    delta.rx() = std::clamp(delta.x(), -bounds.left, std::max(-bounds.left, panel.width() - bounds.right));
-    delta.ry() = std::clamp(delta.y(), -bounds.top, std::max(-bounds.top, panel.height() - bounds.bottom));
-    return delta;
+    int w = std::min(x2 - x1, panel.width());
+    int h = std::min(y2 - y1, panel.height());
+    if (minimumSize) {
+        w = std::max(w, std::min(MinimumSize, panel.width()));
+        h = std::max(h, std::min(MinimumSize, panel.height()));
+    }
+    int x = std::max(x1, 0);
+    int y = std::max(y1, 0);
+    if (m_gesture.snap) {
+        x = Snap(x), w = std::min(Snap(w), panel.width());
+        y = Snap(y), h = std::min(Snap(h), panel.height());
+    }
+    if (x + w > panel.width())
+        x = panel.width() - w;
+    if (y + h > panel.height())
+        y = panel.height() - h;
+    return {x, y, x + w, y + h};
 }
 
 tagRect CVisualPanel::DraggedRect(const CControl& object) const
 {
     const tagGesture& g = m_gesture;
-    const tagRect box = object.GetRect(false);
-    if (g.drag == Drag::Move)
-        return box.Translated(g.delta.x(), g.delta.y());
-    const QPoint reference = Snapped(g.current);
-    const tagRect anchor = m_selection.empty() ? box : m_selection.back()->GetRect(false);
-    const int dl = reference.x() - anchor.left;
-    const int dt = reference.y() - anchor.top;
-    const int dr = reference.x() - anchor.right;
-    const int db = reference.y() - anchor.bottom;
-    tagRect r = box;
-    switch (g.handle) {
-    case 0:
-        r.left += dl, r.top += dt;
-        break;
-    case 1:
-        r.top += dt;
-        break;
-    case 2:
-        r.right += dr, r.top += dt;
-        break;
-    case 3:
-        r.left += dl;
-        break;
-    case 4:
-        r.right += dr;
-        break;
-    case 5:
-        r.left += dl, r.bottom += db;
-        break;
-    case 6:
-        r.bottom += db;
-        break;
-    case 7:
-        r.right += dr, r.bottom += db;
-        break;
-    default:
-        break;
+    const QSize panel = m_panel.sizeDocView;
+    const int dx = g.current.x() - g.press.x();
+    const int dy = g.current.y() - g.press.y();
+    const tagRect box = object.GetRect(true);
+    if (g.hit == BodyHit) {
+        const tagRect& from = g.dragRect;
+        const auto place = [snap = g.snap](int start, int delta, int extent, int limit) {
+            int moved = start + delta;
+            if (moved < 0)
+                moved = 0;
+            else if (moved + extent > limit)
+                moved = limit - extent;
+            return snap ? Snap(moved) : moved;
+        };
+        const int left = place(from.left, dx, from.Width(), panel.width());
+        const int top = place(from.top, dy, from.Height(), panel.height());
+        return box.Translated(left - from.left, top - from.top);
     }
-    r = r.Normalized();
-    r.right = std::max(r.right, r.left + 1);
-    r.bottom = std::max(r.bottom, r.top + 1);
+    // The edges that each handle moves: left, top, right, bottom.
+    static constexpr bool Moves[HandleCount][4] = {{true, true, false, false},  {false, true, false, false},
+                                                   {false, true, true, false},  {true, false, false, false},
+                                                   {false, false, true, false}, {true, false, false, true},
+                                                   {false, false, false, true}, {false, false, true, true}};
+    const auto snapped = [snap = g.snap](int edge) { return snap ? Snap(edge) : edge; };
+    tagRect r = box;
+    const bool* moves = Moves[std::clamp(g.hit, 0, HandleCount - 1)];
+    if (moves[0])
+        r.left = snapped(std::max(std::min(box.left + dx, box.right - MinimumSize), 0));
+    if (moves[1])
+        r.top = snapped(std::max(std::min(box.top + dy, box.bottom - MinimumSize), 0));
+    if (moves[2])
+        r.right = snapped(std::min(std::max(box.right + dx, box.left + MinimumSize), panel.width()));
+    if (moves[3])
+        r.bottom = snapped(std::min(std::max(box.bottom + dy, box.top + MinimumSize), panel.height()));
     return r;
 }
 
-void CVisualPanel::FinishMoveOrResize()
+void CVisualPanel::CommitDrag(bool copy)
 {
-    if (m_gesture.drag == Drag::Move)
-        m_gesture.delta = MoveDelta();
+    if (copy) {
+        std::vector<CControl*> copies;
+        {
+            CActionTransaction transaction = BeginTransaction();
+            if (!transaction.IsOpen())
+                return;
+            for (CControl* original : m_selection) {
+                std::unique_ptr<CControl> clone = original->Clone(original->GetContainer(), ReserveObjectID());
+                clone->SetBoundingBox(DraggedRect(*original), true);
+                CControl* added = clone.get();
+                if (AddObject(clone))
+                    copies.push_back(added);
+            }
+        }
+        m_reservedIds.clear();
+        std::erase_if(copies, [this](CControl* copy) { return m_panel.GetLayer(copy) < 0; });
+        m_selection = std::move(copies);
+        return;
+    }
     std::vector<std::pair<CControl*, tagRect>> moves;
-    if (m_gesture.moved) {
-        for (CControl* object : m_selection) {
-            const tagRect rect = DraggedRect(*object);
-            if (rect != object->GetRect(false))
-                moves.emplace_back(object, rect);
-        }
+    for (CControl* object : m_selection) {
+        if (const tagRect rect = DraggedRect(*object); rect != object->GetRect(false))
+            moves.emplace_back(object, rect);
     }
-    ClearGesture();
-    if (!moves.empty()) {
-        CActionTransaction transaction = BeginTransaction();
-        if (transaction.IsOpen()) {
-            for (const auto& [object, rect] : moves)
-                MoveObject(object, rect);
-        }
+    if (moves.empty())
+        return;
+    CActionTransaction transaction = BeginTransaction();
+    if (transaction.IsOpen()) {
+        for (const auto& [object, rect] : moves)
+            MoveObject(object, rect);
     }
-    RequestRepaint();
 }
 
-void CVisualPanel::FinishRubberBand()
+void CVisualPanel::FinishGesture()
 {
-    const tagGesture g = m_gesture;
+    const QPoint at = m_gesture.current;
     ClearGesture();
-    const tagRect band = tagRect{g.press.x(), g.press.y(), g.current.x(), g.current.y()}.Normalized();
-    if (!g.moved || band.IsEmpty())
-        return RequestRepaint();
-    const bool deselect = g.modifiers & Qt::ControlModifier;
-    for (const auto& object : m_panel.GetObjects()) {
-        const tagRect r = object->GetRect(true);
-        if (band.Intersected(r) != r)
-            continue;
-        if (deselect)
-            std::erase(m_selection, object.get());
-        else if (!IsSelected(object.get()))
-            m_selection.push_back(object.get());
-    }
+    m_tool = ObjectType::None;
     RequestRepaint();
+    UpdateCursor(at);
 }

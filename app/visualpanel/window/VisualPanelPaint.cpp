@@ -1,5 +1,8 @@
 #include "app/visualpanel/window/VisualPanel.h"
 
+#include "app/framework/geometry/Bezier.h"
+#include "app/framework/geometry/ShapePoints.h"
+
 #include <QPaintEvent>
 #include <QPalette>
 
@@ -8,12 +11,22 @@ namespace {
 constexpr tagColor HandleColor{0x424242};
 constexpr tagColor CaptionBackground{0x80DCDCDC};
 constexpr int CaptionInset = 2;
+constexpr tagColor BlackColor{0x000000};
+// The pen's path as drawn so far, the segment under the pointer and the handles of its curves.
+constexpr tagColor DrawnColor{0x00FF00};
+constexpr tagColor DrawingColor{0x0000FF};
+constexpr tagColor HandleLineColor{0xFF8080};
 
 } // namespace
 
 void CVisualPanel::paintEvent(QPaintEvent* event)
 {
     m_repaintPending = false;
+    // Requests that wait for the throttle's tick are not painted yet.
+    if (!m_repaintAgain) {
+        m_dirty = {};
+        m_repaintAll = false;
+    }
     m_handles = {};
     if (rect().isEmpty() || !m_renderer)
         return;
@@ -30,7 +43,7 @@ void CVisualPanel::paintEvent(QPaintEvent* event)
     m_renderer->SetViewport(0, 0, view.Width() * m_zoom / 1000, view.Height() * m_zoom / 1000);
     m_renderer->SetWindow(view.left, view.right, view.bottom, view.top);
     if (m_editMode)
-        PaintEditMode();
+        PaintEditMode(PanelAreaOf(event->rect()));
     else
         PaintRunMode();
     m_renderer->EndPaint();
@@ -46,22 +59,35 @@ void CVisualPanel::PaintRunMode()
     }
 }
 
-void CVisualPanel::PaintEditMode()
+tagRect CVisualPanel::PanelAreaOf(const QRect& client) const
+{
+    // Objects may draw a little beyond their rectangles, as a thick outline does.
+    constexpr int Overhang = 16;
+    const QPoint topLeft = ClientToPanel(client.topLeft());
+    const QPoint bottomRight = ClientToPanel(client.bottomRight() + QPoint(1, 1));
+    return tagRect{topLeft.x(), topLeft.y(), bottomRight.x() + 1, bottomRight.y() + 1}.Inflated(Overhang, Overhang);
+}
+
+// Only the objects that meet the area draw: a moving preview repaints a small part of a large panel.
+void CVisualPanel::PaintEditMode(const tagRect& area)
 {
     const QSize size = m_panel.sizeDocView;
     if (m_panel.BackColor != m_panel.WorkSpaceColor)
         m_renderer->FillRectARGB({0, 0, size.width(), size.height()}, m_panel.BackColor);
     if (m_panel.ShowGrid)
         PaintGrid();
-    int layer = 0;
+    int layer = -1;
     for (const auto& object : m_panel.GetObjects()) {
+        ++layer;
+        if (!object->IntersectsRect(area))
+            continue;
         if (InView(*object))
             object->Draw();
         if (m_panel.ShowVirtualBorder && !object->GetFlags().testFlag(ControlFlag::DrawsOwnOutline))
             m_renderer->DrawDottedFrame(object->GetRect(true), m_panel.VirtualBorderColor, true);
-        PaintCaption(*object, layer++);
+        PaintCaption(*object, layer);
     }
-    const bool moving = m_captured && m_gesture.drag == Drag::Move && m_gesture.moved;
+    const bool moving = m_captured && m_gesture.dragging && m_gesture.moved && m_gesture.hit == BodyHit;
     if (!moving)
         PaintHandles();
     PaintGesture();
@@ -162,36 +188,115 @@ void CVisualPanel::PaintHandles()
     }
 }
 
+tagRect CVisualPanel::PreviewArea() const
+{
+    const tagGesture& g = m_gesture;
+    tagRect area;
+    if (m_captured && g.dragging && g.moved) {
+        for (const CControl* object : m_selection)
+            area = area.United(DraggedRect(*object));
+    } else if (m_captured && g.banding && m_tool == ObjectType::None) {
+        const tagRect band = tagRect{g.press.x(), g.press.y(), g.current.x(), g.current.y()}.Normalized();
+        area = NewObjectRect(band.left, band.top, band.right, band.bottom, false);
+    }
+    // A line of the frame lies on its right and bottom edges.
+    return area.IsEmpty() ? area : tagRect{area.left, area.top, area.right + 1, area.bottom + 1};
+}
+
 void CVisualPanel::PaintGesture()
 {
-    if (!m_captured)
-        return;
     const tagGesture& g = m_gesture;
-    if (g.moved && (g.drag == Drag::Move || g.drag == Drag::Resize)) {
+    if (m_captured && g.dragging && g.moved) {
         for (const CControl* object : m_selection)
             m_renderer->DrawDottedFrame(DraggedRect(*object), m_panel.SelectionBorderColor, false);
-    } else if (g.drag == Drag::RubberBand) {
-        m_renderer->DrawDottedFrame(tagRect{g.press.x(), g.press.y(), g.current.x(), g.current.y()}.Normalized(),
-                                    m_panel.SelectionBorderColor, false);
-    } else if (g.drag == Drag::Create) {
-        m_renderer->SetPenColor(m_panel.SelectionBorderColor);
-        m_renderer->SetPenWidth(1);
-        if (IsBoxTool()) {
-            const QPoint a = Snapped(g.press);
-            const QPoint b = Snapped(g.current);
-            const tagRect box = tagRect{a.x(), a.y(), b.x(), b.y()}.Normalized();
-            if (m_tool == ObjectType::Ellipse || m_tool == ObjectType::Arc || m_tool == ObjectType::Pie) {
-                const int brush = m_renderer->SelectBrush(CCairo::NoId);
-                m_renderer->Ellipse(box);
-                m_renderer->SelectBrush(brush);
-            }
-            m_renderer->DrawDottedFrame(box, m_panel.SelectionBorderColor, false);
-        } else {
-            std::vector<QPoint> points;
-            for (const tagPathItem& item : g.path)
-                points.emplace_back(item.x1, item.y1);
-            points.push_back(Snapped(g.current));
-            m_renderer->Polyline(points);
-        }
+        return;
     }
+    if (!g.banding)
+        return;
+    if (m_tool == ObjectType::None) {
+        const tagRect band = tagRect{g.press.x(), g.press.y(), g.current.x(), g.current.y()}.Normalized();
+        m_renderer->DrawDottedFrame(NewObjectRect(band.left, band.top, band.right, band.bottom, false),
+                                    m_panel.SelectionBorderColor, false);
+        return;
+    }
+    if (g.path.empty())
+        return;
+    const QPoint first(g.path.front().x1, g.path.front().y1);
+    const tagRect spanned = tagRect{first.x(), first.y(), g.current.x(), g.current.y()}.Normalized();
+    switch (m_tool) {
+    case ObjectType::Arc:
+    case ObjectType::Ellipse: {
+        const PointList outline =
+            m_tool == ObjectType::Ellipse
+                ? g_fBuildEllipsePoints(spanned)
+                : g_fBuildArcPoints(spanned, {spanned.right, spanned.top}, {spanned.left, spanned.bottom});
+        m_renderer->SetPenColor(BlackColor);
+        m_renderer->SetPenWidth(1);
+        const PenStyle previous = m_renderer->SetPenStyle(PenStyle::Alternate);
+        m_renderer->Polyline(outline);
+        m_renderer->SetPenStyle(previous);
+        break;
+    }
+    case ObjectType::Line:
+    case ObjectType::FreeLine:
+    case ObjectType::LinkedLine:
+    case ObjectType::Polygon:
+        PaintPenPreview();
+        break;
+    case ObjectType::Pie:
+        break;
+    default:
+        m_renderer->DrawDottedFrame(NewObjectRect(spanned.left, spanned.top, spanned.right, spanned.bottom, true),
+                                    m_panel.SelectionBorderColor, false);
+        break;
+    }
+}
+
+void CVisualPanel::PaintPenPreview()
+{
+    const tagGesture& g = m_gesture;
+    const auto square = [this](QPoint at) { m_renderer->Rectangle({at.x() - 3, at.y() - 3, at.x() + 4, at.y() + 4}); };
+    const int brush = m_renderer->SelectBrush(CCairo::NoId);
+    m_renderer->SetPenWidth(1);
+    m_renderer->SetPenStyle(PenStyle::Solid);
+    // The finished part of the path; a curve whose end or second handle is still to come is not drawn yet.
+    const bool pending = g.pathState == PenState::PendingEnd || g.pathState == PenState::PendingHandle ||
+                         g.pathState == PenState::PendingSmooth;
+    const std::span<const tagPathItem> finished(g.path.data(), g.path.size() - (pending ? 1 : 0));
+    PointList done;
+    g_fFlattenPath(finished, done);
+    m_renderer->SetPenColor(DrawnColor);
+    if (done.size() > 1)
+        m_renderer->Polyline(done);
+    for (const tagPathItem& item : g.path) {
+        if (item.type == tagPathItem::Type::MoveTo)
+            square({item.x1, item.y1});
+    }
+    // The segment that the pointer draws now.
+    const tagPathItem& last = finished.empty() ? g.path.front() : finished.back();
+    const QPoint end = last.type == tagPathItem::Type::BezierTo ? QPoint(last.x3, last.y3) : QPoint(last.x1, last.y1);
+    m_renderer->SetPenColor(DrawingColor);
+    if (!g.closing) {
+        const QPoint segment[] = {end, g.current};
+        m_renderer->Polyline(segment);
+    }
+    // The handles of the curves, from their nodes.
+    m_renderer->SetPenColor(HandleLineColor);
+    QPoint node(g.path.front().x1, g.path.front().y1);
+    for (const tagPathItem& item : g.path) {
+        if (item.type != tagPathItem::Type::BezierTo) {
+            node = {item.x1, item.y1};
+            continue;
+        }
+        for (const auto& [from, to] : {std::pair{node, QPoint(item.x1, item.y1)},
+                                       std::pair{QPoint(item.x3, item.y3), QPoint(item.x2, item.y2)}}) {
+            if (from.x() < 0 || to.x() < 0)
+                continue;
+            const QPoint handle[] = {from, to};
+            m_renderer->Polyline(handle);
+            square(to);
+        }
+        node = {item.x3, item.y3};
+    }
+    m_renderer->SelectBrush(brush);
 }

@@ -52,9 +52,9 @@ protected:
 private:
     // VisualPanelPaneCommands.cpp
     void CreateActions();
-    QAction* AddAction(int id, const QString& text, const QString& icon, std::function<void()> run,
-                       std::function<bool()> enabled = {}, std::function<bool()> checked = {},
-                       const QKeySequence& shortcut = {});
+    /// The pane's own action, with the text and icon of the panel's command of that number.
+    QAction* AddAction(int id, std::function<void()> run, std::function<bool()> enabled = {},
+                       std::function<bool()> checked = {}, const QKeySequence& shortcut = {});
     void CreateToolBar();
     void AddFrameCommands();
     void UpdateActions();

@@ -1,3 +1,4 @@
+#include "app/framework/documents/FeatureCommands.h"
 #include "app/services/Services.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/visualpanel/images/ImageManagerDialog.h"
@@ -18,10 +19,15 @@ struct tagZoom
 {
     int command;
     int perMille;
+    const char* text;
 };
 
-constexpr tagZoom Zooms[] = {{10565, 4000}, {10564, 3000}, {10562, 2000}, {10561, 1500},
-                             {10559, 1000}, {10570, 750},  {10566, 500},  {10563, 250}};
+constexpr tagZoom Zooms[] = {
+    {10565, 4000, QT_TRANSLATE_NOOP("Command", "400 %")}, {10564, 3000, QT_TRANSLATE_NOOP("Command", "300 %")},
+    {10562, 2000, QT_TRANSLATE_NOOP("Command", "200 %")}, {10561, 1500, QT_TRANSLATE_NOOP("Command", "150 %")},
+    {10559, 1000, QT_TRANSLATE_NOOP("Command", "100 %")}, {10570, 750, QT_TRANSLATE_NOOP("Command", "75 %")},
+    {10566, 500, QT_TRANSLATE_NOOP("Command", "50 %")},   {10563, 250, QT_TRANSLATE_NOOP("Command", "25 %")},
+};
 
 struct tagTool
 {
@@ -33,23 +39,23 @@ struct tagTool
 
 // In the order of the tool bar.
 constexpr tagTool Tools[] = {
-    {10407, ObjectType::None, QT_TRANSLATE_NOOP("CVisualPanelPane", "Select"), "edit-select"},
-    {10419, ObjectType::StaticText, QT_TRANSLATE_NOOP("CVisualPanelPane", "Static Text"), "draw-text"},
-    {10412, ObjectType::StaticImage, QT_TRANSLATE_NOOP("CVisualPanelPane", "Static Image"), "insert-image"},
-    {10409, ObjectType::BitLamp, QT_TRANSLATE_NOOP("CVisualPanelPane", "Bit Lamp"), "panel-bit-lamp"},
-    {10422, ObjectType::WordLamp, QT_TRANSLATE_NOOP("CVisualPanelPane", "Word Lamp"), "panel-word-lamp"},
-    {10420, ObjectType::ToggleSwitch, QT_TRANSLATE_NOOP("CVisualPanelPane", "Toggle Switch"), "panel-toggle-switch"},
-    {10415, ObjectType::Numeric, QT_TRANSLATE_NOOP("CVisualPanelPane", "Numeric"), "panel-numeric"},
-    {10408, ObjectType::BarGraph, QT_TRANSLATE_NOOP("CVisualPanelPane", "Bar Graph"), "panel-bar-graph"},
-    {10413, ObjectType::Line, QT_TRANSLATE_NOOP("CVisualPanelPane", "Line"), "draw-line"},
-    {10411, ObjectType::FreeLine, QT_TRANSLATE_NOOP("CVisualPanelPane", "Freehand Line"), "draw-freehand"},
-    {10414, ObjectType::LinkedLine, QT_TRANSLATE_NOOP("CVisualPanelPane", "Polyline"), "panel-linked-line"},
-    {10406, ObjectType::Arc, QT_TRANSLATE_NOOP("CVisualPanelPane", "Arc"), "panel-arc"},
-    {10410, ObjectType::Ellipse, QT_TRANSLATE_NOOP("CVisualPanelPane", "Ellipse"), "draw-ellipse"},
-    {10416, ObjectType::Pie, QT_TRANSLATE_NOOP("CVisualPanelPane", "Pie"), "panel-pie"},
-    {10418, ObjectType::Rectangle, QT_TRANSLATE_NOOP("CVisualPanelPane", "Rectangle"), "draw-rectangle"},
-    {10417, ObjectType::Polygon, QT_TRANSLATE_NOOP("CVisualPanelPane", "Polygon"), "draw-polygon"},
-    {10421, ObjectType::Translate, QT_TRANSLATE_NOOP("CVisualPanelPane", "Translate"), "panel-translate"},
+    {10407, ObjectType::None, QT_TRANSLATE_NOOP("Command", "Select"), "edit-select"},
+    {10419, ObjectType::StaticText, QT_TRANSLATE_NOOP("Command", "Static Text"), "draw-text"},
+    {10412, ObjectType::StaticImage, QT_TRANSLATE_NOOP("Command", "Static Image"), "insert-image"},
+    {10409, ObjectType::BitLamp, QT_TRANSLATE_NOOP("Command", "Bit Lamp"), "panel-bit-lamp"},
+    {10422, ObjectType::WordLamp, QT_TRANSLATE_NOOP("Command", "Word Lamp"), "panel-word-lamp"},
+    {10420, ObjectType::ToggleSwitch, QT_TRANSLATE_NOOP("Command", "Toggle Switch"), "panel-toggle-switch"},
+    {10415, ObjectType::Numeric, QT_TRANSLATE_NOOP("Command", "Numeric"), "panel-numeric"},
+    {10408, ObjectType::BarGraph, QT_TRANSLATE_NOOP("Command", "Bar Graph"), "panel-bar-graph"},
+    {10413, ObjectType::Line, QT_TRANSLATE_NOOP("Command", "Line"), "draw-line"},
+    {10411, ObjectType::FreeLine, QT_TRANSLATE_NOOP("Command", "Freehand Line"), "draw-freehand"},
+    {10414, ObjectType::LinkedLine, QT_TRANSLATE_NOOP("Command", "Polyline"), "panel-linked-line"},
+    {10406, ObjectType::Arc, QT_TRANSLATE_NOOP("Command", "Arc"), "panel-arc"},
+    {10410, ObjectType::Ellipse, QT_TRANSLATE_NOOP("Command", "Ellipse"), "draw-ellipse"},
+    {10416, ObjectType::Pie, QT_TRANSLATE_NOOP("Command", "Pie"), "panel-pie"},
+    {10418, ObjectType::Rectangle, QT_TRANSLATE_NOOP("Command", "Rectangle"), "draw-rectangle"},
+    {10417, ObjectType::Polygon, QT_TRANSLATE_NOOP("Command", "Polygon"), "draw-polygon"},
+    {10421, ObjectType::Translate, QT_TRANSLATE_NOOP("Command", "Translate"), "panel-translate"},
 };
 
 struct tagAlign
@@ -61,25 +67,132 @@ struct tagAlign
 };
 
 constexpr tagAlign Aligns[] = {
-    {10252, CVisualPanel::Align::Left, QT_TRANSLATE_NOOP("CVisualPanelPane", "Align Left Edges"),
-     "align-horizontal-left"},
-    {10251, CVisualPanel::Align::HorizontalCentre, QT_TRANSLATE_NOOP("CVisualPanelPane", "Align Horizontal Centres"),
+    {10252, CVisualPanel::Align::Left, QT_TRANSLATE_NOOP("Command", "Align Left Edges"), "align-horizontal-left"},
+    {10251, CVisualPanel::Align::HorizontalCentre, QT_TRANSLATE_NOOP("Command", "Align Horizontal Centres"),
      "align-horizontal-center"},
-    {10254, CVisualPanel::Align::Right, QT_TRANSLATE_NOOP("CVisualPanelPane", "Align Right Edges"),
-     "align-horizontal-right"},
-    {10255, CVisualPanel::Align::Top, QT_TRANSLATE_NOOP("CVisualPanelPane", "Align Top Edges"), "align-vertical-top"},
-    {10253, CVisualPanel::Align::VerticalCentre, QT_TRANSLATE_NOOP("CVisualPanelPane", "Align Vertical Centres"),
+    {10254, CVisualPanel::Align::Right, QT_TRANSLATE_NOOP("Command", "Align Right Edges"), "align-horizontal-right"},
+    {10255, CVisualPanel::Align::Top, QT_TRANSLATE_NOOP("Command", "Align Top Edges"), "align-vertical-top"},
+    {10253, CVisualPanel::Align::VerticalCentre, QT_TRANSLATE_NOOP("Command", "Align Vertical Centres"),
      "align-vertical-center"},
-    {10250, CVisualPanel::Align::Bottom, QT_TRANSLATE_NOOP("CVisualPanelPane", "Align Bottom Edges"),
-     "align-vertical-bottom"},
-    {10270, CVisualPanel::Align::SameWidth, QT_TRANSLATE_NOOP("CVisualPanelPane", "Same Width"),
-     "distribute-horizontal-equal"},
-    {10269, CVisualPanel::Align::SameHeight, QT_TRANSLATE_NOOP("CVisualPanelPane", "Same Height"),
-     "distribute-vertical-equal"},
-    {10268, CVisualPanel::Align::SameSize, QT_TRANSLATE_NOOP("CVisualPanelPane", "Same Size"), "zoom-fit-best"},
+    {10250, CVisualPanel::Align::Bottom, QT_TRANSLATE_NOOP("Command", "Align Bottom Edges"), "align-vertical-bottom"},
+    {10270, CVisualPanel::Align::SameWidth, QT_TRANSLATE_NOOP("Command", "Same Width"), "distribute-horizontal-equal"},
+    {10269, CVisualPanel::Align::SameHeight, QT_TRANSLATE_NOOP("Command", "Same Height"), "distribute-vertical-equal"},
+    {10268, CVisualPanel::Align::SameSize, QT_TRANSLATE_NOOP("Command", "Same Size"), "zoom-fit-best"},
 };
 
+struct tagText
+{
+    int command;
+    const char* text;
+    const char* icon;
+    bool checkable = false;
+};
+
+// The panel's other commands.
+constexpr tagText Texts[] = {
+    {10277, QT_TRANSLATE_NOOP("Command", "Distribute Horizontally"), "distribute-horizontal-center"},
+    {10278, QT_TRANSLATE_NOOP("Command", "Distribute Vertically"), "distribute-vertical-center"},
+    {10267, QT_TRANSLATE_NOOP("Command", "Bring to Front"), "object-order-front"},
+    {10264, QT_TRANSLATE_NOOP("Command", "Send to Back"), "object-order-back"},
+    {10265, QT_TRANSLATE_NOOP("Command", "Bring Forward"), "object-order-raise"},
+    {10266, QT_TRANSLATE_NOOP("Command", "Send Backward"), "object-order-lower"},
+    {10271, QT_TRANSLATE_NOOP("Command", "Nudge Down"), ""},
+    {10272, QT_TRANSLATE_NOOP("Command", "Nudge Left"), ""},
+    {10273, QT_TRANSLATE_NOOP("Command", "Nudge Right"), ""},
+    {10274, QT_TRANSLATE_NOOP("Command", "Nudge Up"), ""},
+    {10257, QT_TRANSLATE_NOOP("Command", "Bottom Edge Down"), ""},
+    {10258, QT_TRANSLATE_NOOP("Command", "Right Edge Left"), ""},
+    {10259, QT_TRANSLATE_NOOP("Command", "Right Edge Right"), ""},
+    {10261, QT_TRANSLATE_NOOP("Command", "Bottom Edge Up"), ""},
+    {10555, QT_TRANSLATE_NOOP("Command", "Panel &Properties..."), "document-properties"},
+    {10518, QT_TRANSLATE_NOOP("Command", "Image &Libraries..."), "folder-pictures"},
+    {10279, QT_TRANSLATE_NOOP("Command", "Show &Grid"), "view-grid", true},
+    {10280, QT_TRANSLATE_NOOP("Command", "S&nap to Grid"), "snap-nodes-cusp", true},
+    {10541, QT_TRANSLATE_NOOP("Command", "Show Object &Frames"), "select-rectangular", true},
+    {10540, QT_TRANSLATE_NOOP("Command", "&Run Panel"), "panel-run-mode", true},
+    {10061, QT_TRANSLATE_NOOP("Command", "Remove Last &Point"), "edit-undo"},
+};
+
+/// Every command of the panel with its text and icon, in the form of the frame's command table.
+const std::vector<tagCommandInfo>& Rows()
+{
+    static const std::vector<tagCommandInfo> rows = [] {
+        std::vector<tagCommandInfo> all;
+        const auto add = [&all](int id, const char* text, const char* icon, bool checkable) {
+            all.push_back({static_cast<Command>(id), text, icon, "", checkable ? tagCommandInfo::Checkable : 0});
+        };
+        for (const tagTool& tool : Tools)
+            add(tool.command, tool.text, tool.icon, true);
+        for (const tagAlign& align : Aligns)
+            add(align.command, align.text, align.icon, false);
+        for (const tagZoom& zoom : Zooms)
+            add(zoom.command, zoom.text, "", true);
+        for (const tagText& text : Texts)
+            add(text.command, text.text, text.icon, text.checkable);
+        return all;
+    }();
+    return rows;
+}
+
+const tagCommandInfo& RowOf(int id)
+{
+    return *std::ranges::find(Rows(), static_cast<Command>(id), &tagCommandInfo::command);
+}
+
+constexpr Command Id(int id)
+{
+    return static_cast<Command>(id);
+}
+
+// clang-format off
+tagMenuEntry PanelMenu()
+{
+    std::vector<tagMenuEntry> tools;
+    for (const tagTool& tool : Tools)
+        tools.emplace_back(Id(tool.command));
+    std::vector<tagMenuEntry> aligns;
+    for (const tagAlign& align : Aligns)
+        aligns.emplace_back(Id(align.command));
+    aligns.insert(aligns.end(), {Command::Separator, Id(10277), Id(10278)});
+    std::vector<tagMenuEntry> zooms;
+    for (const tagZoom& zoom : Zooms)
+        zooms.emplace_back(Id(zoom.command));
+    return {"visualPanelMenu", QT_TRANSLATE_NOOP("Menu", "P&anel"), {
+        Id(10540), Command::Separator,
+        {"panelToolsMenu", QT_TRANSLATE_NOOP("Menu", "&Draw"), tools},
+        Id(10061), Command::Separator,
+        {"panelAlignMenu", QT_TRANSLATE_NOOP("Menu", "&Align"), aligns},
+        {"panelOrderMenu", QT_TRANSLATE_NOOP("Menu", "&Order"), {Id(10267), Id(10264), Id(10265), Id(10266)}},
+        {"panelNudgeMenu", QT_TRANSLATE_NOOP("Menu", "&Nudge and Size"), {
+            Id(10274), Id(10271), Id(10272), Id(10273), Command::Separator,
+            Id(10261), Id(10257), Id(10258), Id(10259)}},
+        Command::Separator,
+        Id(10279), Id(10280), Id(10541),
+        {"panelZoomMenu", QT_TRANSLATE_NOOP("Menu", "&Zoom"), zooms},
+        Command::Separator,
+        Id(10555), Id(10518),
+    }};
+}
+// clang-format on
+
+tagToolBarLayout PanelLayoutBar()
+{
+    std::vector<Command> commands;
+    for (const tagAlign& align : Aligns)
+        commands.push_back(Id(align.command));
+    commands.insert(commands.end(), {Command::Separator, Id(10277), Id(10278), Command::Separator, Id(10267), Id(10264),
+                                     Id(10265), Id(10266)});
+    return {444, QT_TRANSLATE_NOOP("Menu", "Panel Layout"), false, std::move(commands)};
+}
+
 } // namespace
+
+void AddVisualPanelCommands(CFeatureCommands& commands)
+{
+    commands.AddCommands(Rows());
+    commands.AddMenu(PanelMenu(), {ViewKind::VisualPanel});
+    commands.AddToolBar(PanelLayoutBar(), {ViewKind::VisualPanel});
+}
 
 QAction* CVisualPanelPane::Action(int id) const
 {
@@ -87,13 +200,15 @@ QAction* CVisualPanelPane::Action(int id) const
     return found == m_actions.end() ? nullptr : found->second.action;
 }
 
-QAction* CVisualPanelPane::AddAction(int id, const QString& text, const QString& icon, std::function<void()> run,
-                                     std::function<bool()> enabled, std::function<bool()> checked,
-                                     const QKeySequence& shortcut)
+QAction* CVisualPanelPane::AddAction(int id, std::function<void()> run, std::function<bool()> enabled,
+                                     std::function<bool()> checked, const QKeySequence& shortcut)
 {
-    auto* action = new QAction(NamedIcon(icon), text, m_content);
+    // The frame's menu and bar reach the same handlers through the command of the same number.
+    AddCommand(Id(id), run, enabled, checked);
+    const tagCommandInfo& row = RowOf(id);
+    auto* action = new QAction(NamedIcon(row.icon), QCoreApplication::translate("Command", row.text), m_content);
     action->setObjectName(QStringLiteral("panelAction%1").arg(id));
-    action->setToolTip(QString(text).remove(u'&'));
+    action->setToolTip(action->text().remove(u'&'));
     action->setCheckable(static_cast<bool>(checked));
     if (!shortcut.isEmpty()) {
         action->setShortcut(shortcut);
@@ -118,20 +233,22 @@ void CVisualPanelPane::CreateActions()
     for (const tagTool& tool : Tools) {
         const ObjectType type = tool.tool;
         AddAction(
-            tool.command, tr(tool.text), tool.icon, [&panel, type] { panel.SetTool(type); }, edit,
-            [&panel, type] { return panel.GetTool() == type; });
+            tool.command,
+            [this, &panel, type] {
+                panel.SetTool(type);
+                m_services.tools.ShowObjectStyleBar(false);
+            },
+            edit, [&panel, type] { return panel.GetTool() == type; });
     }
     for (const tagAlign& align : Aligns) {
         const CVisualPanel::Align how = align.align;
         AddAction(
-            align.command, tr(align.text), align.icon, [&panel, how] { panel.AlignSelection(how); }, selected(2));
+            align.command, [&panel, how] { panel.AlignSelection(how); }, selected(2));
     }
     AddAction(
-        10277, tr("Distribute Horizontally"), "distribute-horizontal-center",
-        [&panel] { panel.DistributeSelection(true); }, selected(3));
+        10277, [&panel] { panel.DistributeSelection(true); }, selected(3));
     AddAction(
-        10278, tr("Distribute Vertically"), "distribute-vertical-center",
-        [&panel] { panel.DistributeSelection(false); }, selected(3));
+        10278, [&panel] { panel.DistributeSelection(false); }, selected(3));
 
     const auto reorderable = [&panel] {
         const size_t n = panel.Selection().size();
@@ -141,41 +258,40 @@ void CVisualPanelPane::CreateActions()
         return panel.IsEditMode() && panel.Selection().size() == 1 && panel.Panel().GetObjects().size() > 1;
     };
     AddAction(
-        10267, tr("Bring to Front"), "object-order-front", [&panel] { panel.BringToFront(); }, reorderable);
+        10267, [&panel] { panel.BringToFront(); }, reorderable);
     AddAction(
-        10264, tr("Send to Back"), "object-order-back", [&panel] { panel.SendToBack(); }, reorderable);
+        10264, [&panel] { panel.SendToBack(); }, reorderable);
     AddAction(
-        10265, tr("Bring Forward"), "object-order-raise", [&panel] { panel.StepInOrder(true); }, steppable);
+        10265, [&panel] { panel.StepInOrder(true); }, steppable);
     AddAction(
-        10266, tr("Send Backward"), "object-order-lower", [&panel] { panel.StepInOrder(false); }, steppable);
+        10266, [&panel] { panel.StepInOrder(false); }, steppable);
 
     struct tagKey
     {
         int command;
-        const char* text;
         QKeySequence key;
         std::function<void()> run;
     };
     const tagKey keys[] = {
-        {10271, QT_TR_NOOP("Nudge Down"), Qt::Key_Down, [&panel] { panel.NudgeSelection(0, 2); }},
-        {10272, QT_TR_NOOP("Nudge Left"), Qt::Key_Left, [&panel] { panel.NudgeSelection(-2, 0); }},
-        {10273, QT_TR_NOOP("Nudge Right"), Qt::Key_Right, [&panel] { panel.NudgeSelection(2, 0); }},
-        {10274, QT_TR_NOOP("Nudge Up"), Qt::Key_Up, [&panel] { panel.NudgeSelection(0, -2); }},
-        {10257, QT_TR_NOOP("Bottom Edge Down"), Qt::SHIFT | Qt::Key_Down,
-         [&panel] { panel.ResizeSelection(false, 2); }},
-        {10258, QT_TR_NOOP("Right Edge Left"), Qt::SHIFT | Qt::Key_Left, [&panel] { panel.ResizeSelection(true, -2); }},
-        {10259, QT_TR_NOOP("Right Edge Right"), Qt::SHIFT | Qt::Key_Right,
-         [&panel] { panel.ResizeSelection(true, 2); }},
-        {10261, QT_TR_NOOP("Bottom Edge Up"), Qt::SHIFT | Qt::Key_Up, [&panel] { panel.ResizeSelection(false, -2); }},
+        {10271, Qt::Key_Down, [&panel] { panel.NudgeSelection(0, 2); }},
+        {10272, Qt::Key_Left, [&panel] { panel.NudgeSelection(-2, 0); }},
+        {10273, Qt::Key_Right, [&panel] { panel.NudgeSelection(2, 0); }},
+        {10274, Qt::Key_Up, [&panel] { panel.NudgeSelection(0, -2); }},
+        {10257, Qt::SHIFT | Qt::Key_Down, [&panel] { panel.ResizeSelection(false, 2); }},
+        {10258, Qt::SHIFT | Qt::Key_Left, [&panel] { panel.ResizeSelection(true, -2); }},
+        {10259, Qt::SHIFT | Qt::Key_Right, [&panel] { panel.ResizeSelection(true, 2); }},
+        {10261, Qt::SHIFT | Qt::Key_Up, [&panel] { panel.ResizeSelection(false, -2); }},
     };
+    // The edges move only for one object.
+    const std::function<bool()> one = [&panel] { return panel.Selection().size() == 1; };
+    const std::function<bool()> some = selected(1);
     for (const tagKey& key : keys)
-        AddAction(key.command, tr(key.text), {}, key.run, selected(1), {}, key.key);
+        AddAction(key.command, key.run, key.command >= 10271 ? some : one, {}, key.key);
 
+    AddAction(10555, [this] { EditPanelProperties(); });
+    AddAction(10518, [this] { ManageImages(); });
     AddAction(
-        10555, tr("Panel &Properties..."), "document-properties", [this] { EditPanelProperties(); }, edit);
-    AddAction(10518, tr("Image &Libraries..."), "folder-pictures", [this] { ManageImages(); });
-    AddAction(
-        10279, tr("Show &Grid"), "view-grid",
+        10279,
         [this, &panel] {
             panel.Panel().ShowGrid = !panel.Panel().ShowGrid;
             panel.NotifyDataChanged(true);
@@ -183,14 +299,14 @@ void CVisualPanelPane::CreateActions()
         },
         edit, [&panel] { return panel.Panel().ShowGrid; });
     AddAction(
-        10280, tr("S&nap to Grid"), "snap-nodes-cusp",
+        10280,
         [&panel] {
             panel.Panel().SnapToGrid = !panel.Panel().SnapToGrid;
             panel.NotifyDataChanged(true);
         },
         edit, [&panel] { return panel.Panel().SnapToGrid; });
     AddAction(
-        10541, tr("Show Object &Frames"), "select-rectangular",
+        10541,
         [&panel] {
             CVisualPanelCtx& settings = panel.Panel();
             const bool show = !settings.ShowVirtualBorder;
@@ -200,7 +316,7 @@ void CVisualPanelPane::CreateActions()
         },
         edit, [&panel] { return panel.Panel().ShowVirtualBorder; });
     AddAction(
-        10540, tr("&Run Panel"), "panel-run-mode",
+        10540,
         [this, &panel] {
             panel.SetEditMode(!panel.IsEditMode());
             panel.NotifyDataChanged(false);
@@ -209,12 +325,12 @@ void CVisualPanelPane::CreateActions()
     for (const tagZoom& zoom : Zooms) {
         const int perMille = zoom.perMille;
         AddAction(
-            zoom.command, tr("%1 %").arg(perMille / 10), {}, [this, perMille] { ApplyZoom(perMille); },
-            [] { return true; }, [&panel, perMille] { return panel.GetZoom() == perMille; });
+            zoom.command, [this, perMille] { ApplyZoom(perMille); }, [] { return true; },
+            [&panel, perMille] { return panel.GetZoom() == perMille; });
     }
     AddAction(
-        10061, tr("Cancel Drawing"), {}, [&panel] { panel.SetTool(ObjectType::None); }, [] { return true; }, {},
-        Qt::Key_Escape);
+        10061, [&panel] { panel.RemoveLastPenPoint(); },
+        [&panel] { return panel.IsEditMode() && panel.CanRemovePenPoint(); }, {}, Qt::Key_Backspace);
 }
 
 // Edit commands of the frame reach the pane while it has the focus, so their keys stay the frame's.

@@ -26,7 +26,9 @@ public:
         m_pane = m_shell.registry.panes.at(FileType::VisualPanel)(item);
         m_pane->resize(900, 700);
         m_pane->show();
-        QCoreApplication::processEvents();
+        // An unexposed window does not paint, and would measure nothing.
+        if (!QTest::qWaitForWindowExposed(m_pane.get()))
+            throw std::runtime_error("The panel's window was never shown");
         CVisualPanelCtx& panel = Panel().Panel();
         for (int i = 0; i < lamps; ++i) {
             std::unique_ptr<CControl> object = panel.CreateObject(ObjectType::BitLamp, i + 1);
@@ -74,8 +76,12 @@ void DragStepInEditMode(benchmark::State& state)
     QTest::mousePress(&panel, Qt::LeftButton, {}, {9, 9});
     int step = 0;
     for (auto _ : state) {
+        // Past the throttle of repaints, so that each step paints at once what it asks for.
+        state.PauseTiming();
+        QTest::qWait(12);
+        state.ResumeTiming();
         QTest::mouseMove(&panel, {9 + 10 + step % 20, 9 + 10});
-        panel.repaint();
+        panel.repaint(panel.PendingRepaint());
         ++step;
     }
     QTest::mouseRelease(&panel, Qt::LeftButton, {}, {9, 9});

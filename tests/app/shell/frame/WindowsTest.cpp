@@ -308,6 +308,33 @@ TEST_F(Shell, TheObjectStyleBarReturnsWhereItWasButOnTheScreen)
     EXPECT_EQ(CConfigPersist::ReadNumber(Setting::ObjectStyleBarY), 200U);
 }
 
+class StyleBarPlace : public Shell, public testing::WithParamInterface<bool>
+{};
+
+TEST_P(StyleBarPlace, TheObjectStyleBarNeverPlacedOpensAtTheCornerAndNoPositionLeavesIt)
+{
+    const bool leftAlone = GetParam();
+    QPointer<QWidget> bar;
+    app->Registry().objectStyleBar = [&](QWidget* parent) {
+        bar = new QWidget(parent, Qt::Dialog);
+        bar->setFixedSize(180, 60);
+        return bar.data();
+    };
+    if (leftAlone) {
+        CConfigPersist::WriteValue(Setting::ObjectStyleBarX, Setting::NoPosition);
+        CConfigPersist::WriteValue(Setting::ObjectStyleBarY, 300);
+    }
+    StartWithProject();
+    app->Services().tools.ShowObjectStyleBar(true);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->testAttribute(Qt::WA_Moved), !leftAlone);
+    if (!leftAlone) {
+        EXPECT_EQ(bar->pos(), QPoint(0, 0)) << "a position never stored reads 0";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NeverStoredOrNoPosition, StyleBarPlace, testing::Bool());
+
 TEST_F(Shell, TheActiveViewOutlastsAVisitToAnotherWindow)
 {
     StartWithProject();

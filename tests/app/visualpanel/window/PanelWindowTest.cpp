@@ -1,6 +1,7 @@
 #include "app/visualpanel/model/kinds/BitLamp.h"
 #include "app/visualpanel/model/kinds/BoxShape.h"
 #include "app/visualpanel/model/kinds/Numeric.h"
+#include "app/visualpanel/model/kinds/Polygon.h"
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
 #include "app/visualpanel/sheets/ElementAddressCtrl.h"
 #include "app/visualpanel/sheets/kinds/BitLampSheet.h"
@@ -15,7 +16,10 @@
 #include "tests/support/Widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -57,6 +61,23 @@ protected:
         QTest::mouseMove(&panel, to);
         QTest::mouseRelease(&panel, Qt::LeftButton, {}, to);
         QCoreApplication::processEvents();
+    }
+    /// The keys held at the press and the first move, then at the last move and the release.
+    void DragWith(Qt::KeyboardModifiers atStart, Qt::KeyboardModifiers later, QPoint from, QPoint to)
+    {
+        QWidget& panel = Panel();
+        QTest::mousePress(&panel, Qt::LeftButton, atStart, from);
+        for (const auto& [at, keys] : {std::pair{(from + to) / 2, atStart}, std::pair{to, later}}) {
+            QMouseEvent move(QEvent::MouseMove, at, panel.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, keys);
+            QApplication::sendEvent(&panel, &move);
+        }
+        QTest::mouseRelease(&panel, Qt::LeftButton, later, to);
+        QCoreApplication::processEvents();
+    }
+    void Hover(QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, Panel().mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(&Panel(), &move);
     }
     void Draw(int toolCommand, QPoint from, QPoint to)
     {
@@ -194,7 +215,7 @@ TEST_F(PanelWindow, APolygonIsDrawnByClicksAndAVertexDragIsKept)
     Pane().Action(10417)->trigger();
     for (const QPoint point : {QPoint(100, 100), QPoint(200, 100), QPoint(150, 180)})
         QTest::mouseClick(&Panel(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(&Panel(), Qt::LeftButton, {}, {150, 180});
+    QTest::mouseClick(&Panel(), Qt::RightButton, {}, {150, 180});
     QCoreApplication::processEvents();
     ASSERT_EQ(Panel().Panel().GetObjects().size(), 1u);
     const CControl& polygon = *Panel().Panel().GetObjects().front();
@@ -210,6 +231,139 @@ TEST_F(PanelWindow, APolygonIsDrawnByClicksAndAVertexDragIsKept)
     EXPECT_TRUE(m_shell.projectModified) << "a vertex drag is a change";
     Close();
     EXPECT_NE(m_data->GetXml(), drawn);
+}
+
+TEST_F(PanelWindow, TheMouseSelectsCopiesAndResizesAsItsKeysSay)
+{
+    Open();
+    Panel().Panel().SnapToGrid = false;
+    Draw(10418, {20, 20}, {80, 60});
+    Draw(10418, {200, 20}, {260, 60});
+    const auto& objects = Panel().Panel().GetObjects();
+    CControl* first = objects[0].get();
+    CControl* second = objects[1].get();
+
+    QTest::mouseClick(&Panel(), Qt::LeftButton, Qt::ShiftModifier, {50, 40});
+    EXPECT_EQ(Panel().Selection(), (std::vector<CControl*>{second, first})) << "Shift adds without moving";
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {50, 40});
+    EXPECT_EQ(Panel().Selection(), std::vector<CControl*>{first}) << "a click on one of several keeps it alone";
+
+    DragWith(Qt::ControlModifier, Qt::ControlModifier, {50, 40}, {50, 140});
+    ASSERT_EQ(objects.size(), 3u) << "Ctrl when the drag starts copies";
+    EXPECT_EQ(first->GetRect(false), (tagRect{20, 20, 80, 60}));
+    EXPECT_EQ(objects.back()->GetRect(false), (tagRect{20, 120, 80, 160}));
+    EXPECT_EQ(Panel().Selection(), std::vector<CControl*>{objects.back().get()});
+
+    Panel().Select({first});
+    DragWith({}, Qt::ControlModifier, {50, 40}, {50, 60});
+    EXPECT_EQ(objects.size(), 3u) << "Ctrl after the start moves";
+    EXPECT_EQ(first->GetRect(false), (tagRect{20, 40, 80, 80}));
+
+    Panel().Panel().SnapToGrid = true;
+    DragWith(Qt::AltModifier, {}, {50, 60}, {57, 73});
+    EXPECT_EQ(first->GetRect(false), (tagRect{27, 53, 87, 93})) << "Alt at the start keeps the grid off";
+
+    Panel().Panel().SnapToGrid = false;
+    Drag({90, 73}, {-200, 73});
+    EXPECT_EQ(first->GetRect(false), (tagRect{27, 53, 43, 93})) << "the right handle leaves 16 pixels";
+
+    Panel().Select({first, second});
+    DragWith(Qt::ControlModifier, Qt::ControlModifier, {10, 5}, {300, 100});
+    EXPECT_TRUE(Panel().Selection().empty()) << "a band with Ctrl deselects what it meets";
+}
+
+TEST_F(PanelWindow, CreationToolsTakeClicksAndThePenDrawsCurves)
+{
+    Open();
+    Panel().Panel().SnapToGrid = false;
+    Pane().Action(10418)->trigger();
+    EXPECT_TRUE(m_shell.calls.contains("ShowObjectStyleBar 0")) << "a new tool puts the style bar away";
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {5, 5});
+    EXPECT_TRUE(Panel().Panel().GetObjects().empty()) << "a box takes two clicks";
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {8, 9});
+    ASSERT_EQ(Panel().Panel().GetObjects().size(), 1u);
+    EXPECT_EQ(Panel().Panel().GetObjects().back()->GetRect(false), (tagRect{5, 5, 21, 21}));
+
+    Draw(10406, {100, 100}, {200, 200});
+    EXPECT_EQ(Panel().GetTool(), ObjectType::None);
+    Draw(10416, {100, 100}, {200, 200});
+    EXPECT_EQ(Panel().GetTool(), ObjectType::Pie) << "a pie takes four points";
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {150, 150});
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {160, 160});
+    EXPECT_EQ(Panel().GetTool(), ObjectType::None);
+    EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u) << "neither an arc nor a pie is made";
+
+    // A corner, a curve dragged out of the second point, and a click on the first point closes it.
+    Pane().Action(10414)->trigger();
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {100, 300});
+    EXPECT_EQ(Panel().GetPenState(), CVisualPanel::PenState::Corner);
+    Drag({200, 300}, {240, 340});
+    EXPECT_EQ(Panel().GetPenState(), CVisualPanel::PenState::Smooth);
+    Drag({200, 400}, {160, 440});
+    EXPECT_EQ(Panel().GetPenState(), CVisualPanel::PenState::Smooth);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Pane().Action(10061)->isEnabled(); }));
+    Pane().Action(10061)->trigger();
+    EXPECT_EQ(Panel().GetPenState(), CVisualPanel::PenState::Smooth) << "back to the first curve";
+    Drag({200, 400}, {160, 440});
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {102, 301});
+    ASSERT_EQ(Panel().Panel().GetObjects().size(), 2u) << "closed at once";
+    EXPECT_EQ(Panel().GetTool(), ObjectType::None);
+    const auto& path = dynamic_cast<const CPolygon&>(*Panel().Panel().GetObjects().back()).GetPath();
+    EXPECT_EQ(std::ranges::count(path, tagPathItem::Type::BezierTo, &tagPathItem::type), 3);
+    EXPECT_EQ(path.size(), 4u);
+}
+
+TEST_F(PanelWindow, ThePointerShowsWhatAPressWouldDo)
+{
+    Open();
+    Draw(10418, {20, 20}, {80, 60});
+    struct tagCase
+    {
+        QPoint at;
+        CVisualPanel::PanelCursor cursor;
+    };
+    using enum CVisualPanel::PanelCursor;
+    const tagCase cases[] = {{{16, 16}, SizeFalling},    {{50, 16}, SizeVertical}, {{83, 16}, SizeRising},
+                             {{83, 40}, SizeHorizontal}, {{50, 40}, OverObject},   {{300, 300}, Default}};
+    for (const tagCase& c : cases) {
+        Hover(c.at);
+        EXPECT_EQ(Panel().GetPanelCursor(), c.cursor) << c.at.x() << "," << c.at.y();
+    }
+    Pane().Action(10409)->trigger();
+    Hover({300, 310});
+    EXPECT_EQ(Panel().GetPanelCursor(), Create);
+}
+
+TEST_F(PanelWindow, ADragRepaintsOnlyAroundItsPreviewAndLeavesNothingBehind)
+{
+    Open();
+    DrawMachinePanel();
+    CVisualPanel& panel = Panel();
+    const auto onScreen = [&panel] {
+        QCoreApplication::processEvents();
+        const QPoint at = panel.mapTo(panel.window(), QPoint(0, 0));
+        return panel.screen()
+            ->grabWindow(panel.window()->winId(), at.x(), at.y(), panel.width(), panel.height())
+            .toImage();
+    };
+    QTest::mousePress(&panel, Qt::LeftButton, {}, {80, 80});
+    // The first step hides the handles, and repaints all.
+    QRegion painted;
+    for (const QPoint at : {QPoint(90, 90), QPoint(130, 110), QPoint(170, 150), QPoint(150, 300)}) {
+        QMouseEvent move(QEvent::MouseMove, at, panel.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&panel, &move);
+        if (at != QPoint(90, 90))
+            painted += panel.PendingRepaint();
+        // Past the throttle's tick, which paints what came in meanwhile.
+        QTest::qWait(25);
+    }
+    const QImage partly = onScreen();
+    panel.repaint();
+    EXPECT_EQ(partly, onScreen()) << "a step leaves no trace of the one before";
+    const QRect area = painted.boundingRect();
+    EXPECT_FALSE(area.isEmpty());
+    EXPECT_LT(area.width() * area.height(), panel.width() * panel.height() / 4);
+    QTest::mouseRelease(&panel, Qt::LeftButton, {}, {150, 300});
 }
 
 TEST_F(PanelWindow, ZoomAndScrollingMapTheWindowOntoThePanel)
@@ -378,6 +532,15 @@ TEST_P(PanelScreens, EditAndRunModeLookRight)
     DrawMachinePanel();
     const QString suffix = chinese ? "-zh" : "";
     SaveScreenshot(Pane(), "visual-panel-edit" + suffix);
+    // A path with a corner and a curve, and the segment that follows the pointer.
+    Pane().Action(10414)->trigger();
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {420, 260});
+    Drag({520, 260}, {560, 300});
+    QTest::mouseMove(&Panel(), {600, 380});
+    Hover({600, 380});
+    Panel().repaint();
+    SaveScreenshot(Pane(), "visual-panel-pen" + suffix);
+    QTest::mouseClick(&Panel(), Qt::RightButton, {}, {600, 380});
     m_shell.values[{"Y8", DataType::Bool}] = "ON";
     m_shell.values[{"D100", DataType::Int}] = "1234";
     StartMonitoring();
