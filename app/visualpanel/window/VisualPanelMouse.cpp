@@ -129,7 +129,7 @@ void CVisualPanel::mouseDoubleClickEvent(QMouseEvent* event)
     if (RouteMouse(MouseMessage::LeftDoubleClick, point, event->modifiers()))
         return RequestRepaint();
     CControl* object = ObjectAt(point.x(), point.y());
-    if (!m_editMode || !object || m_gesture.drag == Drag::Create)
+    if (!m_editMode || !object || m_tool != ObjectType::None)
         return;
     // The object under the pointer may start editing its figure without taking the mouse while the panel runs.
     if (object->HandleMouseMessage(MouseMessage::LeftDoubleClick, point.x(), point.y(), event->modifiers()))

@@ -61,7 +61,8 @@ protected:
         Pane().Action(10417)->trigger();
         for (const QPoint point : {QPoint(260, 180), QPoint(380, 180), QPoint(320, 260)})
             QTest::mouseClick(&Panel(), Qt::LeftButton, {}, point);
-        QTest::mouseDClick(&Panel(), Qt::LeftButton, {}, {320, 260});
+        // The right button ends the path.
+        QTest::mouseClick(&Panel(), Qt::RightButton, {}, {320, 260});
         QCoreApplication::processEvents();
         return *Panel().Panel().GetObjects().back();
     }
