@@ -624,6 +624,7 @@ TEST_F(PanelWindow, ACopyThatCannotWriteAnObjectSaysSoAndLeavesTheClipboard)
     CDialogScript dialogs;
     dialogs.Expect<QMessageBox>([](QMessageBox& box) {
         EXPECT_TRUE(box.text().contains("could not be copied")) << box.text().toStdString();
+        SaveScreenshot(box, "visual-panel-copy-failed");
         box.accept();
     });
     EXPECT_TRUE(Pane().ExecuteCommand(Command::Copy));
