@@ -8767,6 +8767,10 @@ The project keeps the panel as it was stored before.</source>
         <source>&amp;Nudge and Size</source>
         <translation>微调位置和大小(&amp;N)</translation>
     </message>
+    <message>
+        <source>The selection could not be copied: one of its objects could not be written. The clipboard is unchanged.</source>
+        <translation>无法复制所选内容：其中一个对象无法写出。剪贴板保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>CWindowListDlg</name>

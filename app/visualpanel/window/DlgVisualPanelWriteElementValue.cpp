@@ -3,6 +3,7 @@
 #include "app/framework/elements/ForceWriteChecker.h"
 #include "app/framework/elements/PLCDataTypeHelper.h"
 #include "app/framework/elements/SoftAddrConversion.h"
+#include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/model/kinds/Numeric.h"
 #include "app/visualpanel/window/PanelWriteValue.h"
 #include "app/visualpanel/window/VisualPanel.h"
@@ -47,6 +48,7 @@ CDlgVisualPanelWriteElementValue::CDlgVisualPanelWriteElementValue(const CNumeri
     _PLCElementTag element = CVisualPanel::CanonicalElement(numeric.WriteElementTag);
     element.type = g_fDataTypeOfFormat(static_cast<int>(numeric.Format));
     m_element = element;
+    m_shownName = g_fSplitElementTag(numeric.WriteElementTag).name;
     Build(numeric);
     Fill();
 }
@@ -144,8 +146,8 @@ bool CDlgVisualPanelWriteElementValue::Send(const QString& value)
     }
     if (accepted.IsEmpty()) {
         QMessageBox::critical(this, windowTitle(),
-                              force ? tr("%1 cannot be forced.").arg(m_element.name)
-                                    : tr("%1 cannot be written.").arg(m_element.name));
+                              force ? tr("%1 cannot be forced.").arg(m_shownName)
+                                    : tr("%1 cannot be written.").arg(m_shownName));
         return false;
     }
     __PLC_WriteElements_In_struct request;

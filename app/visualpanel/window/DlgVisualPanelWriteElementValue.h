@@ -35,6 +35,8 @@ private:
     IMonitor& m_monitor;
     const IShellState& m_state;
     _PLCElementTag m_element;
+    /// The element as the numeric names it, X and Y in octal, for what the user reads.
+    QString m_shownName;
     bool m_forced = false;
     QLabel* m_prompt = nullptr;
     QLineEdit* m_value = nullptr;

@@ -32,6 +32,8 @@ public:
     /// The name has X and Y in decimal numbering.
     virtual std::optional<QString> GetValue(const _PLCElementTag& element) const = 0;
     virtual bool HasValue(const _PLCElementTag& element) const = 0;
+    /// The frame monitors the PLC: only then may a value be written.
+    virtual bool IsMonitoring() const = 0;
     /// Sends a value that has passed the checks of writing; the result reaches the frame.
     virtual void Write(const _PLCElementTag& element, const QString& value) = 0;
     /// The address of a global variable, or the name itself.
@@ -100,6 +102,8 @@ public:
         return m_repaintAll ? QRegion(rect()) : m_dirty;
     }
     void NotifyDataChanged(bool modified);
+    /// A change of the content is told of after the current event, and has not been yet.
+    bool IsModifiedNoticePending() const { return m_modifiedPosted; }
     void SetPanelSize(int width, int height);
     int GetZoom() const { return m_zoom; }
     void SetZoom(int perMille);
@@ -160,11 +164,14 @@ public:
     void SelectAll();
     bool Undo();
     bool Redo();
-    bool CopySelection();
+    enum class CopyResult { Nothing, Copied, Failed };
+    /// Failed, with the clipboard unchanged, when an object could not be written.
+    CopyResult CopySelection();
     /// False, with the panel unchanged, when the text holds no panel objects that all load.
     bool PasteText(const QString& text);
-    /// The clipboard's document of the selection; empty when nothing is selected.
-    QString SelectionText() const;
+    /// The clipboard's document of the selection; empty when nothing is selected, none when an object could not be
+    /// written.
+    std::optional<QString> SelectionText() const;
 
     // The run time.
     /// The elements that the objects in sight watch; restarts the tick timer.
@@ -180,7 +187,7 @@ public:
     void SetFocusObject(CControl* object) override;
     void ReleaseFocus() override;
     bool IsEditMode() const override { return m_editMode; }
-    bool IsMonitoring() const override { return !m_editMode; }
+    bool IsMonitoring() const override { return m_link.IsMonitoring(); }
     CCairo* GetRenderer() const override { return m_renderer.get(); }
     bool GetCapture() const override { return m_captured; }
     bool SetCapture() override { return std::exchange(m_captured, true); }

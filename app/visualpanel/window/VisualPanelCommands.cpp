@@ -137,7 +137,8 @@ void CVisualPanel::ResizeSelection(bool rightEdge, int delta)
             const int start = rightEdge ? r.left : r.top;
             const int limit = rightEdge ? panel.width() : panel.height();
             edge += delta;
-            if (edge - start >= SmallestKeyboardSize && edge <= limit)
+            // Shrinking keeps the smallest size, growing stays on the panel.
+            if (delta < 0 ? edge - start >= SmallestKeyboardSize : edge <= limit)
                 MoveObject(object, r);
         }
     }
@@ -234,11 +235,11 @@ bool CVisualPanel::Redo()
     return true;
 }
 
-QString CVisualPanel::SelectionText() const
+std::optional<QString> CVisualPanel::SelectionText() const
 {
     const tagRect bounds = GetSelectionBounds();
     if (bounds.IsEmpty())
-        return {};
+        return QString();
     CXmlStorer storer;
     {
         const auto document = storer.SaveScope("document");
@@ -252,20 +253,22 @@ QString CVisualPanel::SelectionText() const
         for (const CControl* object : m_selection) {
             const auto item = storer.SaveScope("item");
             if (!m_panel.SaveItem(storer, *object))
-                return {};
+                return std::nullopt;
         }
     }
     return storer.GetXmlResult();
 }
 
-bool CVisualPanel::CopySelection()
+CVisualPanel::CopyResult CVisualPanel::CopySelection()
 {
-    const QString text = SelectionText();
-    if (text.isEmpty())
-        return false;
+    const std::optional<QString> text = SelectionText();
+    if (!text)
+        return CopyResult::Failed;
+    if (text->isEmpty())
+        return CopyResult::Nothing;
     m_pasteAnchor = GetSelectionBounds().TopLeft();
-    QApplication::clipboard()->setText(text);
-    return true;
+    QApplication::clipboard()->setText(*text);
+    return CopyResult::Copied;
 }
 
 // Every item is read before the first is added: a transaction cannot be taken back, so a paste that fails must not

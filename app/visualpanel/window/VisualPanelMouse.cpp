@@ -60,8 +60,10 @@ bool CVisualPanel::RouteMouse(MouseMessage message, QPoint point, Qt::KeyboardMo
     if (message != MouseMessage::LeftDoubleClick && focus && focusShown && focus->IsFocus() &&
         focus->HandleMouseMessage(message, point.x(), point.y(), modifiers))
         return true;
+    // A double click has not been offered to the holder yet: it goes to the object under the pointer, holder or not.
     CControl* object = ObjectAt(point.x(), point.y());
-    return object && object != focus && object->GetFlags().testFlag(ControlFlag::TakesMouse) &&
+    return object && (object != focus || message == MouseMessage::LeftDoubleClick) &&
+           object->GetFlags().testFlag(ControlFlag::TakesMouse) &&
            object->HandleMouseMessage(message, point.x(), point.y(), modifiers);
 }
 

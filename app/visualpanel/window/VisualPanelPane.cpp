@@ -50,6 +50,12 @@ CVisualPanelPane::CVisualPanelPane(int fileId, const std::shared_ptr<CProFileDat
 CVisualPanelPane::~CVisualPanelPane()
 {
     m_eventSlot.DisConnect();
+    // Run mode ends while the pane can still carry what it sends, such as a held switch's OFF.
+    if (!m_panel->IsEditMode())
+        m_panel->SetEditMode(true);
+    // A change whose notice has not arrived yet must still reach the project.
+    if (m_panel->IsModifiedNoticePending())
+        m_services.project.SetModifiedFlag(true);
     StoreXml();
     m_services.monitor.RemoveMonitorElements(this);
 }
@@ -146,6 +152,11 @@ std::optional<QString> CVisualPanelPane::GetValue(const _PLCElementTag& element)
 bool CVisualPanelPane::HasValue(const _PLCElementTag& element) const
 {
     return m_services.monitor.HasMonitorValue(element);
+}
+
+bool CVisualPanelPane::IsMonitoring() const
+{
+    return m_services.state.IsMonitoring();
 }
 
 void CVisualPanelPane::Write(const _PLCElementTag& element, const QString& value)

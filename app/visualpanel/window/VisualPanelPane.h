@@ -39,6 +39,7 @@ public:
     // IPanelLink
     std::optional<QString> GetValue(const _PLCElementTag& element) const override;
     bool HasValue(const _PLCElementTag& element) const override;
+    bool IsMonitoring() const override;
     void Write(const _PLCElementTag& element, const QString& value) override;
     QString AddressOf(const QString& name) const override;
     DataTypes GetAllowedTypes(const QString& element) const override;

@@ -340,12 +340,19 @@ void CVisualPanelPane::AddFrameCommands()
     const auto anySelected = [&panel] { return panel.IsEditMode() && !panel.Selection().empty(); };
     AddCommand(
         Command::Clear, [this, &panel] { panel.DeleteSelection(), UpdateActions(); }, anySelected);
-    AddCommand(
-        Command::Copy, [&panel] { panel.CopySelection(); }, anySelected);
+    const auto copy = [this, &panel] {
+        const CVisualPanel::CopyResult result = panel.CopySelection();
+        if (result == CVisualPanel::CopyResult::Failed)
+            m_services.prompts.ShowError(
+                tr("The selection could not be copied: one of its objects could not be written. The clipboard is "
+                   "unchanged."));
+        return result == CVisualPanel::CopyResult::Copied;
+    };
+    AddCommand(Command::Copy, copy, anySelected);
     AddCommand(
         Command::Cut,
-        [this, &panel] {
-            if (panel.CopySelection())
+        [this, &panel, copy] {
+            if (copy())
                 panel.DeleteSelection();
             UpdateActions();
         },

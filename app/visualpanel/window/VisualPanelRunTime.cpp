@@ -102,8 +102,11 @@ bool CVisualPanel::GetElementValue(const QString& tag, QString& value) const
     return true;
 }
 
+// Nothing leaves the panel while the frame does not monitor, whatever mode the panel shows.
 bool CVisualPanel::WriteElementValue(const QString& tag, const QString& value)
 {
+    if (!IsMonitoring())
+        return false;
     const _PLCElementTag element = CanonicalElement(tag);
     const std::optional<QString> typed = g_fPanelWriteValue(value, element.type);
     if (element.name.isEmpty() || !typed || !g_fCanForceOrWrite(element.name, false))

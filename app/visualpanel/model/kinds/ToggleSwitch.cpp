@@ -157,7 +157,8 @@ void CToggleSwitch::Write(const std::optional<QString>& value)
 void CToggleSwitch::UpdateRuntimeState()
 {
     CControl::UpdateRuntimeState();
-    if (m_justDisabled && (m_pressed || m_captured))
+    // A switch that can no longer be used, or is no longer shown, takes no release: its press ends here.
+    if ((m_justDisabled || !m_runtimeVisible) && (m_pressed || m_captured))
         EndPress();
     QString value;
     if (!ReadElementValue(ReadElementTag, value))

@@ -212,16 +212,7 @@ TEST_F(PanelDocumentTest, APanelReadInPartKeepsItsStoredTextUntilItIsEdited)
 
 TEST_F(PanelDocumentTest, AnObjectThatCannotBeWrittenStoresNothing)
 {
-    class CUnwritable : public TControl<CUnwritable>
-    {
-    public:
-        CUnwritable(CContainer* container, int objectId) : TControl(container, ObjectType::Numeric, objectId) {}
-        CUnwritable(const CUnwritable& source, CContainer* container, int objectId)
-            : TControl(source, container, objectId)
-        {}
-        bool SaveXml(CXmlStorer&) const override { return false; }
-    };
-    std::unique_ptr<CControl> object = std::make_unique<CUnwritable>(&container, 1);
+    std::unique_ptr<CControl> object = std::make_unique<CUnwritableControl>(&container, 1);
     ASSERT_TRUE(panel.AddObject(object));
     document.SetModified();
     QString reason;

@@ -88,3 +88,14 @@ private:
 
     std::function<void()> m_drawing;
 };
+
+/// An object whose stored form can never be written, as when its state cannot be put into words.
+class CUnwritableControl : public TControl<CUnwritableControl>
+{
+public:
+    CUnwritableControl(CContainer* container, int objectId) : TControl(container, ObjectType::Rectangle, objectId) {}
+    CUnwritableControl(const CUnwritableControl& source, CContainer* container, int objectId)
+        : TControl(source, container, objectId)
+    {}
+    bool SaveXml(CXmlStorer&) const override { return false; }
+};

@@ -12,11 +12,14 @@
 #include "datamodel/core/panel/VisualPanelData.h"
 #include "platform/Language.h"
 #include "tests/app/support/FakeServices.h"
+#include "tests/app/visualpanel/support/FakeContainer.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
@@ -108,6 +111,20 @@ protected:
         Last<CNumeric>().ReadElementTag = "D100";
         Last<CNumeric>().WriteElementTag = "D100";
         Draw(10410, {60, 260}, {200, 380});
+    }
+    /// A switch at (160, 60) that writes M0 and is shown while M1 is ON, in a running panel.
+    CToggleSwitch& RunSwitchShownByM1(SwitchStyle style, bool shown)
+    {
+        Draw(10420, {160, 60}, {200, 100});
+        auto& toggle = Last<CToggleSwitch>();
+        toggle.Style = style;
+        toggle.WriteElementTag = "M0";
+        toggle.SetVisibleMode(true);
+        toggle.SetVisibleElementTag("M1");
+        m_shell.values[{"M1", DataType::Bool}] = shown ? "ON" : "OFF";
+        StartMonitoring();
+        Panel().RefreshObjects();
+        return toggle;
     }
     QStringList Writes() const { return m_shell.calls.filter(QRegularExpression("^(Write|Force|Free)")); }
 
@@ -444,15 +461,7 @@ TEST_F(PanelWindow, ASwitchLabelledWithAPanelsNameShowsThatPanel)
 TEST_F(PanelWindow, AHiddenSwitchTakesNoPress)
 {
     Open();
-    Draw(10420, {160, 60}, {200, 100});
-    auto& toggle = Last<CToggleSwitch>();
-    toggle.WriteElementTag = "M0";
-    toggle.SetVisibleMode(true);
-    toggle.SetVisibleElementTag("M1");
-    m_shell.values[{"M1", DataType::Bool}] = "OFF";
-    StartMonitoring();
-    Panel().RefreshObjects();
-    ASSERT_FALSE(toggle.IsRuntimeVisible());
+    ASSERT_FALSE(RunSwitchShownByM1(SwitchStyle::Toggle, false).IsRuntimeVisible());
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {180, 80});
     EXPECT_TRUE(Writes().isEmpty()) << Writes().join(", ").toStdString();
 }
@@ -492,6 +501,136 @@ TEST_F(PanelWindow, TheWriteDialogRefusesWhatIsNoNumberOfTheType)
     Panel().OpenElementWriteDialog(numeric);
     EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements D100=-1")) << "monitoring stopped under the dialog";
     EXPECT_TRUE(Panel().IsEditMode());
+
+    // A group of bits cannot be forced; the message names it as the user wrote it, in octal.
+    numeric.WriteElementTag = "K4Y10";
+    StartMonitoring();
+    dialogs.Expect<CDlgVisualPanelWriteElementValue>([&dialogs](CDlgVisualPanelWriteElementValue& dialog) {
+        TypeOver(*dialog.findChild<QLineEdit*>("value"), "5");
+        dialog.findChild<QCheckBox*>("force")->setChecked(true);
+        dialogs.Expect<QMessageBox>([](QMessageBox& box) {
+            EXPECT_EQ(box.text(), "K4Y10 cannot be forced.");
+            box.accept();
+        });
+        dialog.accept();
+        dialog.reject();
+    });
+    Panel().OpenElementWriteDialog(numeric);
+    EXPECT_TRUE(dialogs.Finished());
+}
+
+TEST_F(PanelWindow, NoSwitchWritesWhileTheFrameDoesNotMonitor)
+{
+    Open();
+    Draw(10420, {160, 60}, {200, 100});
+    Last<CToggleSwitch>().WriteElementTag = "Y10";
+    Pane().Action(10540)->trigger();
+    ASSERT_FALSE(Panel().IsEditMode()) << "the panel runs without monitoring";
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {180, 80});
+    EXPECT_TRUE(Writes().isEmpty()) << Writes().join(", ").toStdString();
+}
+
+TEST_F(PanelWindow, AMomentarySwitchHeldWritesOffWhenHiddenOrWhenThePaneCloses)
+{
+    for (const bool hide : {true, false}) {
+        m_shell.calls.clear();
+        Open();
+        RunSwitchShownByM1(SwitchStyle::Momentary, true);
+        QTest::mousePress(&Panel(), Qt::LeftButton, {}, {180, 80});
+        ASSERT_THAT(Writes(), testing::ElementsAre("WriteElements M0=ON"));
+        if (hide) {
+            m_shell.values[{"M1", DataType::Bool}] = "OFF";
+            Panel().RefreshObjects();
+            EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements M0=ON", "WriteElements M0=OFF"));
+            QTest::mouseRelease(&Panel(), Qt::LeftButton, {}, {180, 80});
+        }
+        Close();
+        EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements M0=ON", "WriteElements M0=OFF"))
+            << (hide ? "hidden" : "closed");
+        m_shell.monitoring = false;
+    }
+}
+
+TEST_F(PanelWindow, ADoubleClickOnTheFocusHolderReachesIt)
+{
+    Open();
+    Draw(10420, {160, 60}, {200, 100});
+    Last<CToggleSwitch>().WriteElementTag = "M0";
+    StartMonitoring();
+    // What the window system sends for two quick clicks.
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        const QPoint at(180, 80);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, Panel().mapToGlobal(at), Qt::LeftButton, held, {});
+        QApplication::sendEvent(&Panel(), &event);
+    }
+    EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements M0=ON", "WriteElements M0=ON"));
+}
+
+TEST_F(PanelWindow, AnEditWhoseNoticeIsPendingMarksTheProjectWhenThePaneCloses)
+{
+    Open();
+    Draw(10418, {20, 20}, {80, 60});
+    m_shell.projectModified = false;
+    Panel().SelectAll();
+    Panel().DeleteSelection();
+    m_pane.reset();
+    EXPECT_TRUE(m_shell.projectModified);
+    EXPECT_FALSE(m_data->GetXml().contains("Rectangle"));
+}
+
+TEST_F(PanelWindow, KeyboardResizeKeepsTheSmallestSizeOnlyWhenShrinkingAndThePanelOnlyWhenGrowing)
+{
+    Open();
+    Draw(10418, {20, 20}, {80, 60});
+    CControl& object = Last<CControl>();
+    Panel().SetPanelSize(200, 100);
+    struct tagCase
+    {
+        tagRect from;
+        int command;
+        tagRect to;
+    };
+    const tagCase cases[] = {
+        {{20, 20, 30, 30}, 10259, {20, 20, 32, 30}},     {{20, 20, 30, 30}, 10257, {20, 20, 30, 32}},
+        {{20, 20, 36, 36}, 10258, {20, 20, 36, 36}},     {{20, 20, 36, 36}, 10261, {20, 20, 36, 36}},
+        {{150, 20, 199, 60}, 10259, {150, 20, 199, 60}}, {{20, 50, 60, 99}, 10257, {20, 50, 60, 99}},
+        {{150, 20, 199, 60}, 10258, {150, 20, 197, 60}},
+    };
+    for (const tagCase& c : cases) {
+        {
+            CActionTransaction transaction = Panel().BeginTransaction();
+            Panel().MoveObject(&object, c.from);
+        }
+        Panel().Select({&object});
+        Pane().Action(c.command)->trigger();
+        EXPECT_EQ(object.GetRect(false), c.to) << c.command << " from " << c.from.left << "," << c.from.top;
+    }
+}
+
+TEST_F(PanelWindow, ACopyThatCannotWriteAnObjectSaysSoAndLeavesTheClipboard)
+{
+    Open();
+    std::unique_ptr<CControl> object = std::make_unique<CUnwritableControl>(&Panel(), Panel().ReserveObjectID());
+    object->SetBoundingBox({20, 20, 80, 60}, true);
+    CControl* unwritable = object.get();
+    {
+        CActionTransaction transaction = Panel().BeginTransaction();
+        ASSERT_TRUE(Panel().AddObject(object));
+    }
+    QApplication::clipboard()->setText("kept");
+    Panel().Select({unwritable});
+    CDialogScript dialogs;
+    dialogs.Expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("could not be copied")) << box.text().toStdString();
+        SaveScreenshot(box, "visual-panel-copy-failed");
+        box.accept();
+    });
+    EXPECT_TRUE(Pane().ExecuteCommand(Command::Copy));
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+    Panel().DeleteSelection();
 }
 
 TEST(PanelWriteValue, TakesOnlyNumbersThatFitTheType)
