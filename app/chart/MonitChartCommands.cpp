@@ -7,6 +7,7 @@
 #include "app/chart/DlgOscDataImportFromPLC.h"
 #include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/MonitChartPane.h"
+#include "app/chart/MonitChartToolBar.h"
 #include "app/chart/OscilloChart.h"
 #include "app/framework/controls/WaitCursor.h"
 #include "app/framework/documents/EditorRegistry.h"
@@ -25,7 +26,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QToolBar>
 
 namespace {
 
@@ -154,16 +154,11 @@ void CMonitChartPane::AddPaneCommands()
     AddCommand(
         Command::Force, [this] { OpenWriteDialog(true); }, [=, this] { return online() && CanWriteSelected(true); });
 
-    for (const Command command :
-         {Cmd::AddCurve,      Cmd::AddTraceCurve,     Cmd::EditCurve,     Cmd::TimeAxis,     Cmd::DeleteCurve,
-          Cmd::MoveCurveUp,   Cmd::MoveCurveDown,     Command::Separator, Cmd::Pause,        Cmd::FollowNow,
-          Cmd::ClearSamples,  Cmd::ResetStatistics,   Command::Separator, Cmd::WriteElement, Command::Force,
-          Command::FreeForce, Command::FreeAllForces, Command::Separator, Cmd::SaveChart,    Cmd::OpenChart}) {
-        if (command == Command::Separator)
-            m_toolBar->addSeparator();
-        else if (QAction* action = m_services.commands.Action(command))
-            m_toolBar->addAction(action);
-    }
+    m_toolBar->AddCommands(
+        {Cmd::AddCurve,      Cmd::AddTraceCurve,     Cmd::EditCurve,     Cmd::TimeAxis,     Cmd::DeleteCurve,
+         Cmd::MoveCurveUp,   Cmd::MoveCurveDown,     Command::Separator, Cmd::Pause,        Cmd::FollowNow,
+         Cmd::ClearSamples,  Cmd::ResetStatistics,   Command::Separator, Cmd::WriteElement, Command::Force,
+         Command::FreeForce, Command::FreeAllForces, Command::Separator, Cmd::SaveChart,    Cmd::OpenChart});
 }
 
 int CMonitChartPane::Selected() const

@@ -5,6 +5,7 @@
 #include "app/chart/DlgOscDataImportFromPLC.h"
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/MonitChartControlBarX.h"
+#include "app/chart/MonitChartToolBar.h"
 #include "app/chart/OscilloChart.h"
 #include "app/chart/Oscilloscope.h"
 #include "app/chart/QMCFieldSelector.h"
@@ -18,7 +19,9 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -221,7 +224,7 @@ TEST_F(MonitorChart, LaysTheCurvesBesideOrBelowThePlotAndNamesButtonsAsRoomAllow
     auto* bar = pane->Content()->findChild<QToolBar*>("chartToolBar");
     ASSERT_TRUE(bar);
     const auto textShown = [&](Command command) {
-        const auto* button = static_cast<QToolButton*>(bar->widgetForAction(shell.commands.Action(command)));
+        const auto* button = static_cast<QToolButton*>(bar->widgetForAction(pane->ToolBar().Action(command)));
         return button && button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
     };
     const auto layOut = [&](int width, int height) {
@@ -249,6 +252,63 @@ TEST_F(MonitorChart, LaysTheCurvesBesideOrBelowThePlotAndNamesButtonsAsRoomAllow
     // Too small for both: the plot alone.
     layOut(430, 270);
     EXPECT_FALSE(pane->CurveList().isVisible());
+}
+
+/// A focused editor with handlers of its own for the commands that the chart shares.
+class CFocusedEditor : public QLineEdit, public CCommandTarget
+{
+public:
+    CFocusedEditor()
+    {
+        for (const Command command :
+             {Command::Force, Command::FreeAllForces, ChartPaneCommand::WriteElement, ChartPaneCommand::DeleteCurve})
+            AddCommand(command, [this, command] { ran << int(command); });
+    }
+
+    QList<int> ran;
+};
+
+TEST_F(MonitorChart, TheToolBarActsOnItsOwnChartWhicheverWindowHasTheFocus)
+{
+    auto other = std::make_shared<CMonitChartData>();
+    other->Clear();
+    other->GetAxisX().tick = CDlgMonitChartAxisPropertiesX::MaxTick;
+    other->AddCurve().CopyWithoutData({.name = "Pressure", .elementName = "D200", .dataType = DataType::Int});
+    CMonitChartPane second(8, other, shell.services);
+    second.resize(900, 400);
+    ShowAndActivate(second);
+    second.CurveList().SetSelectedIndex(0);
+    pane->CurveList().SetSelectedIndex(0);
+    CFocusedEditor editor;
+    ShowAndActivate(editor);
+    editor.setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &editor);
+    shell.commands.UpdateActions();
+
+    const auto click = [&](Command command) {
+        QAction* action = second.ToolBar().Action(command);
+        ASSERT_TRUE(action && action->isEnabled()) << int(command);
+        Click(*second.ToolBar().widgetForAction(action));
+    };
+    CDialogScript dialogs;
+    QStringList opened;
+    for (int i = 0; i < 2; ++i)
+        dialogs.Expect<CDlgMonitChartWriteElementValue>([&](CDlgMonitChartWriteElementValue& dialog) {
+            opened << (dialog.parent() == &second ? "second" : "other");
+            dialog.reject();
+        });
+    click(ChartPaneCommand::WriteElement);
+    click(Command::Force);
+    EXPECT_THAT(opened, ElementsAre("second", "second"));
+    click(ChartPaneCommand::DeleteCurve);
+    EXPECT_TRUE(other->GetCurves().empty());
+    EXPECT_EQ(chart->GetCurves().size(), 2U);
+    EXPECT_THAT(editor.ran, IsEmpty());
+    // Its states are its own too: the first chart still has a curve to delete, the second none.
+    shell.commands.UpdateActions();
+    EXPECT_FALSE(second.ToolBar().Action(ChartPaneCommand::DeleteCurve)->isEnabled());
+    EXPECT_TRUE(pane->ToolBar().Action(ChartPaneCommand::DeleteCurve)->isEnabled());
 }
 
 TEST_F(MonitorChart, SendsAnEdgeOnlyToABitThatCanBeWritten)
