@@ -369,7 +369,9 @@ void CMonitChartPane::OpenWriteDialog(bool force)
         return;
     // The dialog may outlive the pane's data only as long as it is open, and it is modal.
     const auto data = m_data;
-    CDlgMonitChartWriteElementValue(*curve, PlcAddressOf(curve->elementName), force, m_services.monitor, this).exec();
+    CDlgMonitChartWriteElementValue(*curve, PlcAddressOf(curve->elementName), force, m_services.monitor,
+                                    m_services.state, this)
+        .exec();
     ShowPane();
 }
 

@@ -219,6 +219,23 @@ TEST_F(MonitorChart, TheWriteDialogSendsAValueThatFitsAndKeepsTheUserOnOneThatDo
     EXPECT_THAT(shell.calls, ElementsAre("WriteElements D100=255"));
 }
 
+TEST_F(MonitorChart, TheWriteDialogSendsNothingOnceMonitoringHasEnded)
+{
+    pane->CurveList().SetSelectedIndex(0);
+    CDialogScript dialogs;
+    bool closed = false;
+    dialogs.Expect<CDlgMonitChartWriteElementValue>([&](CDlgMonitChartWriteElementValue& dialog) {
+        Child<QLineEdit>(dialog, "valueField").setText("7");
+        shell.monitoring = false;
+        dialog.accept();
+        closed = !dialog.isVisible();
+    });
+    dialogs.ExpectMessage("nothing was sent");
+    ASSERT_TRUE(pane->ExecuteCommand(Command::Force));
+    EXPECT_TRUE(closed);
+    EXPECT_THAT(shell.calls, IsEmpty());
+}
+
 TEST_F(MonitorChart, LaysTheCurvesBesideOrBelowThePlotAndNamesButtonsAsRoomAllows)
 {
     auto* bar = pane->Content()->findChild<QToolBar*>("chartToolBar");
