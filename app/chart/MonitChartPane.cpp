@@ -265,7 +265,8 @@ void CMonitChartPane::Refresh(bool chart, bool list)
 void CMonitChartPane::RebuildWatchList()
 {
     CSoftAddrMap watched;
-    if (m_data && m_services.windows.IsPaneShowing(*this)) {
+    // The pane's own test: a minimised frame keeps the curves sampling, only a real hide stops them.
+    if (m_data && IsPaneShowing()) {
         for (const auto& curve : m_data->GetCurves()) {
             const QString address = AddressOf(curve->elementName);
             if (!address.isEmpty())

@@ -161,6 +161,16 @@ TEST_F(MonitorChart, HidingTheChartStopsSamplingAndUnregistersItsElements)
     EXPECT_FALSE(pane->IsSampling());
 }
 
+TEST_F(MonitorChart, AMinimisedWindowKeepsTheElementsWatchedAndSampled)
+{
+    EXPECT_THAT(Watched(), testing::SizeIs(2));
+    shell.frameMinimized = true;
+    pane->RequestWatchListRebuild();
+    EXPECT_THAT(Watched(), ElementsAre("X8:BOOL", "D100:INT"));
+    pane->TakeSample();
+    EXPECT_EQ(chart->GetCurves()[0]->GetDataLength(), 1);
+}
+
 TEST_F(MonitorChart, MovesAndDeletesTheSelectedCurve)
 {
     pane->CurveList().SetSelectedIndex(0);
