@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -45,7 +46,13 @@ public:
     void Inform(const QString& text) override { said << "Inform " + text; }
     void Warn(const QString& text) override { said << "Warn " + text; }
     void ShowError(const QString& text) override { said << "Error " + text; }
-    bool AskYesNo(const QString& question) override { return said << "Ask " + question, yes; }
+    bool AskYesNo(const QString& question) override
+    {
+        said << "Ask " + question;
+        if (whileAsking)
+            std::exchange(whileAsking, nullptr)();
+        return yes;
+    }
     bool AskOkCancel(const QString&, PromptIcon) override { return yes; }
     Answer AskYesNoCancel(const QString&) override { return yes ? Answer::Yes : Answer::No; }
     QString ChooseFileToOpen(const QString&, const QString&, const QString&) override { return file; }
@@ -59,6 +66,8 @@ public:
     QString offered;
     bool yes = true;
     QStringList said;
+    /// What happens while the question is open, once.
+    std::function<void()> whileAsking;
 };
 
 class MonitorChart : public testing::Test
@@ -363,6 +372,43 @@ TEST_F(MonitorChart, AReadOnlyUElementCannotBeWritten)
     EXPECT_FALSE(pane->QueryCommand(Command::Force).enabled);
     pane->CurveList().SetSelectedIndex(3);
     EXPECT_TRUE(pane->QueryCommand(ChartPaneCommand::WriteElement).enabled);
+}
+
+TEST_F(MonitorChart, SurvivesThePaneClosingWhileOneOfItsDialogsIsOpen)
+{
+    const QTemporaryDir folder;
+    user.file = folder.filePath("Plant_Chart1.qmc");
+    ASSERT_TRUE(CMonitChartFile::Save(user.file, *chart, {0, 1}));
+    const std::pair<Command, bool> cases[] = {
+        {ChartPaneCommand::EditCurve, true},    {ChartPaneCommand::TimeAxis, true},
+        {ChartPaneCommand::WriteElement, true}, {Command::Force, true},
+        {ChartPaneCommand::AddCurve, true},     {ChartPaneCommand::SaveChart, false},
+        {ChartPaneCommand::OpenChart, false},
+    };
+    for (const auto& [command, monitoring] : cases) {
+        shell.monitoring = monitoring;
+        pane.emplace(7, chart, shell.services);
+        ShowAndActivate(*pane);
+        pane->CurveList().SetSelectedIndex(0);
+        CDialogScript dialogs;
+        int shown = 0;
+        dialogs.Otherwise([&](QDialog&) {
+            ++shown;
+            QTimer::singleShot(0, [this] { pane.reset(); });
+        });
+        CMonitChartPane* target = &*pane;
+        ASSERT_TRUE(target->ExecuteCommand(command)) << int(command);
+        EXPECT_EQ(shown, 1) << int(command);
+        EXPECT_FALSE(pane) << int(command);
+        EXPECT_EQ(chart->GetCurves().size(), 2U);
+    }
+
+    pane.emplace(7, chart, shell.services);
+    pane->CurveList().SetSelectedIndex(0);
+    user.whileAsking = [this] { pane.reset(); };
+    CMonitChartPane* target = &*pane;
+    ASSERT_TRUE(target->ExecuteCommand(ChartPaneCommand::DeleteCurve));
+    EXPECT_EQ(chart->GetCurves().size(), 2U);
 }
 
 class TraceImport : public MonitorChart
