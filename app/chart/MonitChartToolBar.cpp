@@ -26,8 +26,11 @@ void CMonitChartToolBar::AddCommands(const std::vector<Command>& commands)
         // The shortcut stays with the shared action, which reaches the pane while it has the focus.
         auto* action = new QAction(shared->icon(), shared->text(), this);
         action->setObjectName(QStringLiteral("chartAction%1").arg(static_cast<int>(command)));
+        // A button names the command without its mnemonic, which only a menu can use, nor its ellipsis.
         static const QRegularExpression mnemonic(R"(\(&.\)|&)");
-        action->setToolTip(shared->text().remove(mnemonic).trimmed());
+        const QString name = shared->text().remove(mnemonic).trimmed();
+        action->setToolTip(name);
+        action->setIconText(QString(name).remove(QRegularExpression(R"((\.\.\.|…)$)")));
         action->setCheckable(shared->isCheckable());
         connect(action, &QAction::triggered, this, [this, command] {
             // A command with a dialog runs the events: the pane and its bar may close meanwhile.
