@@ -656,10 +656,6 @@ Panel objects that show an image of it keep the old number and may then show ano
         <translation>不填充(&amp;N)</translation>
     </message>
     <message>
-        <source>Fill in &amp;part after a PLC word</source>
-        <translation>按 PLC 字部分填充(&amp;P)</translation>
-    </message>
-    <message>
         <source>Bottom to top</source>
         <translation>自下而上</translation>
     </message>
@@ -735,6 +731,10 @@ Panel objects that show an image of it keep the old number and may then show ano
         <source>The element to read is missing or of a type that this object cannot show. Enter an element such as M0 or D100.</source>
         <translation>缺少要读取的元件，或其类型无法由此对象显示。请输入元件，例如 M0 或 D100。</translation>
     </message>
+    <message>
+        <source>Fill in pa&amp;rt after a PLC word</source>
+        <translation>按 PLC 字部分填充(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>CDlgControlLabel</name>
@@ -749,10 +749,6 @@ Panel objects that show an image of it keep the old number and may then show ano
     <message>
         <source>The object shows no texts.</source>
         <translation>对象不显示文字。</translation>
-    </message>
-    <message>
-        <source>&amp;Show labels</source>
-        <translation>显示标签(&amp;S)</translation>
     </message>
     <message>
         <source>Use this &amp;text for every state</source>
@@ -777,6 +773,10 @@ Panel objects that show an image of it keep the old number and may then show ano
     <message>
         <source>Te&amp;xt:</source>
         <translation>文字(&amp;X):</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w labels</source>
+        <translation>显示标签(&amp;W)</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@ CDlgControlBrushNT::CDlgControlBrushNT(CDlgTabSheet& sheet, CControlBrush& brush
                                         "the lowest value, full at the highest."))),
       m_noFill(new QCheckBox(tr("&No fill"))), m_pattern(new CPatternStyleComboBox),
       m_fore(g_fColorButton("foreColor", brush.ForeColor)), m_back(g_fColorButton("backColor", brush.BackColor)),
-      m_partial(new QCheckBox(tr("Fill in &part after a PLC word"))), m_direction(new QComboBox),
+      m_partial(new QCheckBox(tr("Fill in pa&rt after a PLC word"))), m_direction(new QComboBox),
       m_element(CreateElementControl("fillElement", true, WordTypes, brush.ReadElementTag)),
       m_plcMin(NumberBox("plcMin", brush.PLCMin)), m_plcMax(NumberBox("plcMax", brush.PLCMax)),
       m_limitLow(NumberBox("limitLow", brush.LimitPLCLow)), m_limitHigh(NumberBox("limitHigh", brush.LimitPLCHigh)),

@@ -19,7 +19,7 @@ CDlgControlLabel::CDlgControlLabel(CDlgTabSheet& sheet, CControlLabel& labels, i
     : CDlgTabPage(sheet, tr("Labels")), m_labels(labels), m_stateCount(stateCount),
       m_usedHint(g_fPageHint("labelsUsedHint", tr("Each state shows its own text. Choose a state to edit its label."))),
       m_unusedHint(g_fPageHint("labelsUnusedHint", tr("The object shows no texts."))),
-      m_useLabel(new QCheckBox(tr("&Show labels"))), m_editor(new QWidget), m_states(new CStateSelector),
+      m_useLabel(new QCheckBox(tr("Sho&w labels"))), m_editor(new QWidget), m_states(new CStateSelector),
       m_fontName(new QLabel), m_font(new CFontStyleButton(m_fontName)), m_alignment(new CAlignmentToolBar),
       m_color(new CXColorButton), m_content(new QPlainTextEdit),
       m_copyToAll(new QPushButton(tr("Use this &text for every state")))

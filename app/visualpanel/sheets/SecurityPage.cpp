@@ -75,7 +75,8 @@ void CDlgControlSecurity::ApplyMode(const tagState& state)
 
 bool CDlgControlSecurity::CheckElement(const tagState& state, const QString& message, QString& tag)
 {
-    if (!state.followsElement->isChecked())
+    // A state that the kind cannot follow keeps what its file said: the user could not mend it here.
+    if (!state.followsElement->isChecked() || !state.followsElement->isEnabled())
         return true;
     if (!state.element->IsValid())
         return Refuse(*state.element, message);

@@ -55,7 +55,7 @@ void CDlgBitLampGeneral::ShowBlinkingTime()
 bool CDlgBitLampGeneral::Validate(bool checkOnly)
 {
     if (!m_element->IsValid())
-        return CPageFields::Refuse(*this, m_element, CPageFields::ReadElementRefused());
+        return Refuse(*m_element, CPageFields::ReadElementRefused());
     if (checkOnly)
         return true;
     m_lamp.SetDescription(m_description->text());

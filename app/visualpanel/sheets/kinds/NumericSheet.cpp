@@ -164,18 +164,17 @@ void CDlgNumericGeneral::ShowInput()
 bool CDlgNumericGeneral::Validate(bool checkOnly)
 {
     if (!m_read->IsValid())
-        return CPageFields::Refuse(*this, m_read, CPageFields::ReadElementRefused());
+        return Refuse(*m_read, CPageFields::ReadElementRefused());
     DataTypes mask = m_read->GetElementTypes() & CPageFields::NumberTypes;
     const bool input = m_allowInput->isChecked();
     if (input) {
         if (!m_write->IsValid())
-            return CPageFields::Refuse(*this, m_write, CPageFields::WriteElementRefused());
+            return Refuse(*m_write, CPageFields::WriteElementRefused());
         mask &= m_write->GetElementTypes();
     }
     if (!mask)
-        return CPageFields::Refuse(*this, m_read,
-                                   tr("The elements to read and to write have no type in common. Enter two elements "
-                                      "of the same size, such as D0 and D1."));
+        return Refuse(*m_read, tr("The elements to read and to write have no type in common. Enter two elements "
+                                  "of the same size, such as D0 and D1."));
     if (!checkOnly) {
         m_numeric.SetDescription(m_description->text());
         m_numeric.AllowInput = input;
@@ -536,7 +535,7 @@ bool CDlgNumericFormat::Validate(bool checkOnly)
     const double low = ParseLimit(m_low->text(), format, after);
     const double high = ParseLimit(m_high->text(), format, after);
     if (low >= high)
-        return CPageFields::Refuse(*this, m_low, tr("The low limit must be below the high limit."));
+        return Refuse(*m_low, tr("The low limit must be below the high limit."));
     if (!checkOnly) {
         m_numeric.Format = format;
         m_numeric.BeforeDecimalPoint = before;

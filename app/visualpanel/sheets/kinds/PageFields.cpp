@@ -56,16 +56,6 @@ int CPageFields::SelectedData(const QComboBox& list, int none)
     return list.currentIndex() < 0 ? none : list.currentData().toInt();
 }
 
-bool CPageFields::Refuse(CDlgTabPage& page, QWidget* field, const QString& message)
-{
-    QMessageBox::critical(&page, page.GetSheet().windowTitle(), message);
-    if (field)
-        field->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(field))
-        edit->selectAll();
-    return false;
-}
-
 QString CPageFields::ReadElementRefused()
 {
     return tr("The element to read is missing or of a type that this object cannot show. Enter an element such as "

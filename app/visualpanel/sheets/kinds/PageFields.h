@@ -40,8 +40,7 @@ public:
     /// The data of the selected item, or `none` without a selection.
     static int SelectedData(const QComboBox& list, int none = -1);
 
-    /// Shows the refusal with an error icon over the page, puts the focus on the field at fault, and returns false.
-    static bool Refuse(CDlgTabPage& page, QWidget* field, const QString& message);
+    /// The refusals that several kinds' pages share.
     static QString ReadElementRefused();
     static QString WriteElementRefused();
     /// The first item of the lists of blinking.

@@ -177,7 +177,7 @@ bool CDlgStaticTextGeneral::Validate(bool checkOnly)
 {
     const QString content = m_content->toPlainText();
     if (content.isEmpty())
-        return CPageFields::Refuse(*this, m_content, tr("Enter the text to show."));
+        return Refuse(*m_content, tr("Enter the text to show."));
     if (checkOnly)
         return true;
     m_object.BlinkingTime = static_cast<quint32>(CPageFields::SelectedData(*m_blinking, 0));

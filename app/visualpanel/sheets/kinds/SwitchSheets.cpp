@@ -47,9 +47,9 @@ CDlgToggleSwitchGeneral::CDlgToggleSwitchGeneral(CDlgTabSheet& sheet, CToggleSwi
 bool CDlgToggleSwitchGeneral::Validate(bool checkOnly)
 {
     if (!m_read->IsValid())
-        return CPageFields::Refuse(*this, m_read, CPageFields::ReadElementRefused());
+        return Refuse(*m_read, CPageFields::ReadElementRefused());
     if (!m_write->IsValid())
-        return CPageFields::Refuse(*this, m_write, CPageFields::WriteElementRefused());
+        return Refuse(*m_write, CPageFields::WriteElementRefused());
     if (checkOnly)
         return true;
     m_object.SetDescription(m_description->text());
@@ -124,7 +124,7 @@ bool CDlgWordLampGeneral::Validate(bool checkOnly)
 {
     const auto mode = static_cast<WordLampMode>(CPageFields::SelectedData(*m_mode, 0));
     if (mode != WordLampMode::Animation && !m_element->IsValid())
-        return CPageFields::Refuse(*this, m_element, CPageFields::ReadElementRefused());
+        return Refuse(*m_element, CPageFields::ReadElementRefused());
     if (!checkOnly) {
         m_object.SetDescription(m_description->text());
         m_object.ControlMode = mode;

@@ -100,19 +100,17 @@ void CDlgTranslateGeneral::ApplyMode()
 bool CDlgTranslateGeneral::Validate(bool checkOnly)
 {
     if (m_target->currentIndex() < 0)
-        return CPageFields::Refuse(*this, m_target, tr("Choose the object that the translate moves."));
+        return Refuse(*m_target, tr("Choose the object that the translate moves."));
     if (m_path->currentIndex() < 0)
-        return CPageFields::Refuse(*this, m_path,
-                                   tr("Choose the line or polygon along which the translate moves its object. Draw "
-                                      "one first where the panel has none."));
+        return Refuse(*m_path, tr("Choose the line or polygon along which the translate moves its object. Draw "
+                                  "one first where the panel has none."));
     const auto mode = static_cast<PositionMode>(CPageFields::SelectedData(*m_mode, 0));
     const double maximum = LeadingDouble(m_maximum->text().trimmed());
     if (mode == PositionMode::Proportion) {
         if (!m_element->IsValid())
-            return CPageFields::Refuse(*this, m_element, CPageFields::ReadElementRefused());
+            return Refuse(*m_element, CPageFields::ReadElementRefused());
         if (!(maximum > 0.0))
-            return CPageFields::Refuse(*this, m_maximum,
-                                       tr("The value at the end of the path must be above 0, such as 1000."));
+            return Refuse(*m_maximum, tr("The value at the end of the path must be above 0, such as 1000."));
     }
     if (checkOnly)
         return true;

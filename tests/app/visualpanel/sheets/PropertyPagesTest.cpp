@@ -387,6 +387,19 @@ TEST_F(PropertyPages, OperationStateFollowsTheKindsFlags)
     EXPECT_EQ(ellipse.GetEnableElementTag(), "M7") << "a fixed value keeps the stored element";
 }
 
+TEST_F(PropertyPages, AStateThatTheKindCannotFollowNeverHoldsTheSheet)
+{
+    // A file may say that an ellipse's enabling follows a bit, and name none: its fields cannot be changed here.
+    auto& ellipse = Object<CEllipse>(3);
+    ellipse.SetEnableMode(true);
+    ellipse.SetEnableElementTag("");
+    auto& page = Sheet<CDlgControlSecurity>(ellipse, ellipse);
+    ASSERT_FALSE(Child<QRadioButton>(page, "enableFollowsElement").isEnabled());
+    EXPECT_TRUE(page.Validate(true));
+    EXPECT_TRUE(page.Validate(false));
+    EXPECT_TRUE(ellipse.GetEnableMode()) << "it keeps what its file said";
+}
+
 TEST_F(PropertyPages, RelationsNameEveryPartnerAndHowItUsesTheObject)
 {
     std::unique_ptr<CControl> first = panel.CreateObject(ObjectType::Translate, 10);
