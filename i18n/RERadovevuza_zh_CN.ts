@@ -2023,6 +2023,10 @@ Choose another folder or name.</source>
         <source>%1 cannot take &quot;%2&quot; as %3. Nothing was sent.</source>
         <translation>%1 不能以 %3 接收“%2”。未发送任何数据。</translation>
     </message>
+    <message>
+        <source>Monitoring has stopped, so nothing was sent. Start it again first.</source>
+        <translation>监控已停止，未发送任何数据。请先重新开始监控。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgNumeric</name>

@@ -39,7 +39,7 @@ void CDlgMonitChartAxisPropertiesX::accept()
         return CMessagePrompts(this).Warn(
             tr("The sampling period must lie between %1 and %2 ms.").arg(MinTick).arg(MaxTick));
     }
-    if (seconds < 1 || seconds > COscilloAxisX::GetMaxWorld() / 1000) {
+    if (seconds < 1 || seconds > COscilloAxisX::MaxSpan / 1000) {
         m_span->setFocus();
         return CMessagePrompts(this).Warn(tr("Keep a history of at least %1 s.").arg(1));
     }

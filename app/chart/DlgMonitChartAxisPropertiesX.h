@@ -1,8 +1,9 @@
 #pragma once
 
+#include "datamodel/core/chart/OscilloAxisX.h"
+
 #include <QDialog>
 
-class COscilloAxisX;
 class QLineEdit;
 
 /// Edits how often a chart samples and how much history it keeps. OK stores both in the axis only when both are in
@@ -12,8 +13,8 @@ class CDlgMonitChartAxisPropertiesX : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr quint32 MinTick = 15;
-    static constexpr quint32 MaxTick = 60'000;
+    static constexpr quint32 MinTick = COscilloAxisX::MinTick;
+    static constexpr quint32 MaxTick = COscilloAxisX::MaxTick;
 
     explicit CDlgMonitChartAxisPropertiesX(COscilloAxisX& axis, QWidget* parent = nullptr);
 

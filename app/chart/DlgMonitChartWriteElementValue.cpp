@@ -33,8 +33,10 @@ int WidthOf(DataType type)
 } // namespace
 
 CDlgMonitChartWriteElementValue::CDlgMonitChartWriteElementValue(const COscilloAxisY& curve, QString plcAddress,
-                                                                 bool force, IMonitor& monitor, QWidget* parent)
-    : QDialog(parent), m_curve(curve), m_address(std::move(plcAddress)), m_force(force), m_monitor(monitor)
+                                                                 bool force, IMonitor& monitor,
+                                                                 const IShellState& state, QWidget* parent)
+    : QDialog(parent), m_curve(curve), m_address(std::move(plcAddress)), m_force(force), m_monitor(monitor),
+      m_shell(state)
 {
     setWindowTitle(force ? tr("Force Element") : tr("Write Element"));
     auto* fields = new QFormLayout;
@@ -81,6 +83,11 @@ std::optional<QString> CDlgMonitChartWriteElementValue::ValueToSend(const QStrin
 
 void CDlgMonitChartWriteElementValue::accept()
 {
+    // Monitoring may have ended while the dialog was open.
+    if (!m_shell.IsMonitoring()) {
+        CMessagePrompts(this).Warn(tr("Monitoring has stopped, so nothing was sent. Start it again first."));
+        return QDialog::reject();
+    }
     const QString text = m_state ? m_state->currentText() : m_value->text().trimmed();
     if (text.isEmpty())
         return CMessagePrompts(this).ShowError(tr("Enter the value to send."));

@@ -7,6 +7,7 @@
 #include "app/chart/DlgOscDataImportFromPLC.h"
 #include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/MonitChartPane.h"
+#include "app/chart/MonitChartToolBar.h"
 #include "app/chart/OscilloChart.h"
 #include "app/framework/controls/WaitCursor.h"
 #include "app/framework/documents/EditorRegistry.h"
@@ -25,7 +26,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QToolBar>
 
 namespace {
 
@@ -53,6 +53,16 @@ constexpr tagCommandInfo Rows[] = {
 constexpr quint32 Palette[] = {0x0000FF, 0xFF0000, 0xFF00FF, 0x00FF80, 0x80FF00, 0x3278FF, 0xDC8C28, 0x4ED7FF};
 
 constexpr const char* ChartFilter = QT_TRANSLATE_NOOP("CMonitChartPane", "Monitor Chart (*.qmc)");
+
+/// Runs a modal dialog that the pane made for itself. Should the pane close meanwhile, the dialog goes with it: the
+/// caller must then ask whether the pane is still there.
+int RunDialog(QDialog* dialog)
+{
+    const QPointer<QDialog> open(dialog);
+    const int result = dialog->exec();
+    delete open.data();
+    return result;
+}
 
 } // namespace
 
@@ -154,16 +164,11 @@ void CMonitChartPane::AddPaneCommands()
     AddCommand(
         Command::Force, [this] { OpenWriteDialog(true); }, [=, this] { return online() && CanWriteSelected(true); });
 
-    for (const Command command :
-         {Cmd::AddCurve,      Cmd::AddTraceCurve,     Cmd::EditCurve,     Cmd::TimeAxis,     Cmd::DeleteCurve,
-          Cmd::MoveCurveUp,   Cmd::MoveCurveDown,     Command::Separator, Cmd::Pause,        Cmd::FollowNow,
-          Cmd::ClearSamples,  Cmd::ResetStatistics,   Command::Separator, Cmd::WriteElement, Command::Force,
-          Command::FreeForce, Command::FreeAllForces, Command::Separator, Cmd::SaveChart,    Cmd::OpenChart}) {
-        if (command == Command::Separator)
-            m_toolBar->addSeparator();
-        else if (QAction* action = m_services.commands.Action(command))
-            m_toolBar->addAction(action);
-    }
+    m_toolBar->AddCommands(
+        {Cmd::AddCurve,      Cmd::AddTraceCurve,     Cmd::EditCurve,     Cmd::TimeAxis,     Cmd::DeleteCurve,
+         Cmd::MoveCurveUp,   Cmd::MoveCurveDown,     Command::Separator, Cmd::Pause,        Cmd::FollowNow,
+         Cmd::ClearSamples,  Cmd::ResetStatistics,   Command::Separator, Cmd::WriteElement, Command::Force,
+         Command::FreeForce, Command::FreeAllForces, Command::Separator, Cmd::SaveChart,    Cmd::OpenChart});
 }
 
 int CMonitChartPane::Selected() const
@@ -237,7 +242,7 @@ void CMonitChartPane::AddCurve(bool fromTrace)
         return std::ranges::count_if(curves, [color](const auto& other) { return other->color.value == color; });
     };
     curve->color = tagColor{*std::ranges::min_element(Palette, {}, uses)};
-    // A trace is read with the events running: the pane may close meanwhile.
+    // A trace is read, and every dialog runs, with the events running: the pane may close meanwhile.
     const QPointer<CMonitChartPane> alive(this);
     const bool accepted = (fromTrace ? ImportTrace(*curve) : EditNewCurve(*curve));
     if (!alive)
@@ -253,19 +258,16 @@ void CMonitChartPane::AddCurve(bool fromTrace)
 
 bool CMonitChartPane::EditNewCurve(COscilloAxisY& curve)
 {
-    return CDlgMonitChartAxisPropertiesY(curve, m_services.module.GetDataCenter(), this).exec() == QDialog::Accepted;
+    return RunDialog(new CDlgMonitChartAxisPropertiesY(curve, m_services.module.GetDataCenter(), this)) ==
+           QDialog::Accepted;
 }
 
 bool CMonitChartPane::ImportTrace(COscilloAxisY& curve)
 {
     const CXMLHDSetQueryer* hardware = m_services.module.GetHDSetQueryer();
     const int lastRegister = hardware ? hardware->GetAddressLimitByName(u"D").Last : -1;
-    auto* dialog =
-        new CDlgOscDataImportFromPLC(curve, m_services.module.GetDataCenter(), lastRegister, m_services.link, this);
-    const QPointer<CDlgOscDataImportFromPLC> open(dialog);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    delete open.data();
-    return accepted;
+    return RunDialog(new CDlgOscDataImportFromPLC(curve, m_services.module.GetDataCenter(), lastRegister,
+                                                  m_services.link, this)) == QDialog::Accepted;
 }
 
 void CMonitChartPane::EditCurve()
@@ -275,8 +277,11 @@ void CMonitChartPane::EditCurve()
         return;
     COscilloAxisY edited;
     edited.CopyWithoutData(*curve);
-    const bool accepted =
-        CDlgMonitChartAxisPropertiesY(edited, m_services.module.GetDataCenter(), this).exec() == QDialog::Accepted;
+    const QPointer<CMonitChartPane> alive(this);
+    const bool accepted = RunDialog(new CDlgMonitChartAxisPropertiesY(edited, m_services.module.GetDataCenter(),
+                                                                      this)) == QDialog::Accepted;
+    if (!alive)
+        return;
     ShowPane();
     if (!accepted || !m_data)
         return;
@@ -294,7 +299,10 @@ void CMonitChartPane::EditTimeAxis()
     COscilloAxisX& axis = m_data->GetAxisX();
     COscilloAxisX edited;
     edited.CopyWithoutData(axis);
-    const bool accepted = CDlgMonitChartAxisPropertiesX(edited, this).exec() == QDialog::Accepted;
+    const QPointer<CMonitChartPane> alive(this);
+    const bool accepted = RunDialog(new CDlgMonitChartAxisPropertiesX(edited, this)) == QDialog::Accepted;
+    if (!alive)
+        return;
     ShowPane();
     if (!accepted || (edited.tick == axis.tick && edited.pointCount == axis.pointCount))
         return;
@@ -312,8 +320,10 @@ void CMonitChartPane::DeleteCurve()
         return;
     auto& curves = m_data->GetCurves();
     const COscilloAxisY& curve = *curves[index];
+    const QPointer<CMonitChartPane> alive(this);
     if (!m_services.prompts.AskYesNo(
-            tr("Delete the curve of %1, \"%2\", with its samples?").arg(curve.elementName, curve.name)))
+            tr("Delete the curve of %1, \"%2\", with its samples?").arg(curve.elementName, curve.name)) ||
+        !alive)
         return;
     curves.erase(curves.begin() + index);
     MarkModified();
@@ -374,8 +384,11 @@ void CMonitChartPane::OpenWriteDialog(bool force)
         return;
     // The dialog may outlive the pane's data only as long as it is open, and it is modal.
     const auto data = m_data;
-    CDlgMonitChartWriteElementValue(*curve, PlcAddressOf(curve->elementName), force, m_services.monitor, this).exec();
-    ShowPane();
+    const QPointer<CMonitChartPane> alive(this);
+    RunDialog(new CDlgMonitChartWriteElementValue(*curve, PlcAddressOf(curve->elementName), force, m_services.monitor,
+                                                  m_services.state, this));
+    if (alive)
+        ShowPane();
 }
 
 void CMonitChartPane::FreeSelectedForce()
@@ -396,16 +409,21 @@ void CMonitChartPane::ExportChart()
     if (!item)
         return;
     const CDataCenter& center = m_services.module.GetDataCenter();
-    CDlgMonitChartExport(*m_data, center.GetProjectName() + "_" + item->Caption, center.GetProjectPath(),
-                         m_services.prompts, this)
-        .exec();
-    ShowPane();
+    const auto data = m_data;
+    const QPointer<CMonitChartPane> alive(this);
+    RunDialog(new CDlgMonitChartExport(*data, center.GetProjectName() + "_" + item->Caption, center.GetProjectPath(),
+                                       m_services.prompts, this));
+    if (alive)
+        ShowPane();
 }
 
 void CMonitChartPane::ImportChart()
 {
+    const QPointer<CMonitChartPane> alive(this);
     const QString path = m_services.prompts.ChooseFileToOpen(
         tr("Import Chart"), m_services.module.GetDataCenter().GetProjectPath(), tr(ChartFilter));
+    if (!alive)
+        return;
     ShowPane();
     if (path.isEmpty())
         return;
@@ -420,7 +438,10 @@ void CMonitChartPane::ImportChart()
     if (!loaded)
         return m_services.prompts.ShowError(
             tr("%1 is no monitor chart that can be read: %2").arg(QDir::toNativeSeparators(path), error));
-    const bool accepted = CDlgMonitChartImport(path, read, m_services.prompts, this).exec() == QDialog::Accepted;
+    const bool accepted =
+        RunDialog(new CDlgMonitChartImport(path, read, m_services.prompts, this)) == QDialog::Accepted;
+    if (!alive)
+        return;
     ShowPane();
     if (!accepted || !m_data)
         return;

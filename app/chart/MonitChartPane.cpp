@@ -2,6 +2,7 @@
 
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/MonitChartControlBarX.h"
+#include "app/chart/MonitChartToolBar.h"
 #include "app/chart/OscilloChart.h"
 #include "app/services/Services.h"
 #include "app/services/commands/CommandRouter.h"
@@ -15,7 +16,6 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QResizeEvent>
-#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -61,7 +61,7 @@ void CMonitChartPane::BuildContent()
     m_chart = new COscilloChart(m_services.prompts, m_content);
     m_chart->setObjectName("chartPlot");
     m_chart->SetActionProvider([this](Command command) { return m_services.commands.Action(command); });
-    m_toolBar = new QToolBar(m_content);
+    m_toolBar = new CMonitChartToolBar(*this, m_services.commands, m_content);
     m_toolBar->setObjectName("chartToolBar");
     m_toolBar->setIconSize({16, 16});
     m_curveList = new CMonitChartControlBarX(m_content);
@@ -129,7 +129,7 @@ void CMonitChartPane::LayOut(QSize size)
                                              {ChartPaneCommand::AddTraceCurve, 860},
                                              {ChartPaneCommand::DeleteCurve, 940}};
     for (const auto& [command, least] : texts) {
-        if (auto* button = m_toolBar->widgetForAction(m_services.commands.Action(command)))
+        if (auto* button = m_toolBar->widgetForAction(m_toolBar->Action(command)))
             static_cast<QToolButton*>(button)->setToolButtonStyle(width > least ? Qt::ToolButtonTextBesideIcon
                                                                                 : Qt::ToolButtonIconOnly);
     }
@@ -146,6 +146,7 @@ void CMonitChartPane::SetMonitorMode(bool monitoring)
         StartSampling();
     else
         StopSampling();
+    m_toolBar->UpdateActions();
 }
 
 bool CMonitChartPane::OnRHVEvent(const CRHVEvent& event)
@@ -264,7 +265,8 @@ void CMonitChartPane::Refresh(bool chart, bool list)
 void CMonitChartPane::RebuildWatchList()
 {
     CSoftAddrMap watched;
-    if (m_data && m_services.windows.IsPaneShowing(*this)) {
+    // The pane's own test: a minimised frame keeps the curves sampling, only a real hide stops them.
+    if (m_data && IsPaneShowing()) {
         for (const auto& curve : m_data->GetCurves()) {
             const QString address = AddressOf(curve->elementName);
             if (!address.isEmpty())
@@ -294,6 +296,7 @@ void CMonitChartPane::OnSelectionChanged(int index)
         return;
     for (int i = 0; const auto& curve : m_data->GetCurves())
         curve->active = i++ == index;
+    m_toolBar->UpdateActions();
     Refresh(true, true);
 }
 

@@ -13,7 +13,7 @@ class CProFileData;
 class COscilloAxisY;
 class COscilloChart;
 class QBoxLayout;
-class QToolBar;
+class CMonitChartToolBar;
 struct tagServices;
 
 /// One monitor chart of the project: its plot, a tool bar and the list of its curves. While the PLC is monitored and
@@ -38,6 +38,7 @@ public:
     bool IsFollowingNow() const { return m_followNow; }
     COscilloChart& Chart() const { return *m_chart; }
     CMonitChartControlBarX& CurveList() const { return *m_curveList; }
+    CMonitChartToolBar& ToolBar() const { return *m_toolBar; }
     CMonitChartData* ChartData() const { return m_data.get(); }
 
     /// One tick of sampling, as the timer takes it.
@@ -93,7 +94,7 @@ private:
     const tagServices& m_services;
     const std::shared_ptr<CMonitChartData> m_data;
     COscilloChart* m_chart = nullptr;
-    QToolBar* m_toolBar = nullptr;
+    CMonitChartToolBar* m_toolBar = nullptr;
     CMonitChartControlBarX* m_curveList = nullptr;
     QWidget* m_content = nullptr;
     QTimer m_sampleTimer;

@@ -4,6 +4,7 @@
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/MonitChartPane.h"
+#include "app/chart/MonitChartToolBar.h"
 #include "app/chart/OscilloChart.h"
 #include "datamodel/core/chart/MonitChartData.h"
 #include "platform/Language.h"
@@ -29,6 +30,18 @@ protected:
         return *pane;
     }
 
+    /// A button of the chart's own tool bar, which acts on the chart wherever the focus is.
+    void ClickChartTool(Command command)
+    {
+        QAction* action = Pane().ToolBar().Action(command);
+        QWidget* button = action ? Pane().ToolBar().widgetForAction(action) : nullptr;
+        if (!button || !button->isVisible() || !button->isEnabled())
+            throw std::runtime_error(
+                QString("The chart's button %1 cannot be clicked").arg(int(command)).toStdString());
+        Click(*button);
+        Settle();
+    }
+
     void ChooseFile(const QString& path)
     {
         Answer<QFileDialog>([path](QFileDialog& dialog) {
@@ -46,7 +59,7 @@ protected:
             QTest::keyClicks(&field, element);
             QTest::keyClick(&field, Qt::Key_Return);
         });
-        ClickTool(ChartPaneCommand::AddCurve);
+        ClickChartTool(ChartPaneCommand::AddCurve);
     }
 
     std::vector<std::pair<QString, int>> Curves()
@@ -77,7 +90,7 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
     Answer<CDlgOscDataImportFromPLC>([](CDlgOscDataImportFromPLC& dialog) {
         Click(*dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     });
-    ClickTool(ChartPaneCommand::AddTraceCurve);
+    ClickChartTool(ChartPaneCommand::AddTraceCurve);
     ASSERT_EQ(pane.ChartData()->GetCurves().size(), 4U);
     const COscilloAxisY& trace = *pane.ChartData()->GetCurves()[3];
     ASSERT_EQ(trace.GetDataLength(), 1001);
@@ -129,7 +142,7 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
     });
     ChooseFile(file);
     AnswerMessage("exported");
-    ClickTool(ChartPaneCommand::SaveChart);
+    ClickChartTool(ChartPaneCommand::SaveChart);
     ASSERT_TRUE(QFile::exists(file));
 
     pane.ChartData()->Clear();
@@ -138,7 +151,7 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
     ChooseFile(file);
     Answer<CDlgMonitChartImport>([](CDlgMonitChartImport& dialog) { dialog.accept(); });
     AnswerMessage("imported");
-    ClickTool(ChartPaneCommand::OpenChart);
+    ClickChartTool(ChartPaneCommand::OpenChart);
     EXPECT_EQ(Curves(), sampled);
     EXPECT_EQ(pane.CurveList().GetCount(), 4);
 }

@@ -112,9 +112,8 @@ private:
     {
         COscilloAxisX& axis = m_chart.GetAxisX();
         m_loader.LoadValue("tick", axis.tick);
-        axis.tick = std::clamp(axis.tick, CMonitChartFile::MinTick, CMonitChartFile::MaxTick);
         m_loader.LoadValue("pointCount", axis.pointCount);
-        axis.pointCount = std::max(axis.pointCount, CMonitChartFile::MinSpan);
+        axis.ClampSettings();
         m_loader.LoadValue("minBound", axis.minBound);
         m_loader.LoadValue("maxBound", axis.maxBound);
         QString shared;
@@ -143,10 +142,9 @@ private:
         m_loader.LoadValue("minBound", curve.minBound);
         m_loader.LoadValue("maxBound", curve.maxBound);
         m_loader.LoadValue("decimals", curve.decimals);
-        curve.decimals = std::clamp(curve.decimals, 0, CMonitChartFile::MaxDecimals);
         m_loader.LoadValue("active", curve.active);
         m_loader.LoadValue("averagePoints", curve.averagePoints);
-        curve.averagePoints = std::clamp(curve.averagePoints, 1, CMonitChartFile::MaxAveragePoints);
+        curve.ClampSettings();
         QString data;
         if (!m_loader.LoadProperty("data", data))
             return true;

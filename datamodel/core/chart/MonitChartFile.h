@@ -27,11 +27,4 @@ public:
     /// every value out of the range that the chart can take is brought into it.
     static bool Read(QByteArrayView bytes, CMonitChartData& chart, QString* error = nullptr);
     static bool Load(const QString& path, CMonitChartData& chart, QString* error = nullptr);
-
-    // The ranges that the chart's dialogs allow.
-    static constexpr quint32 MinTick = 15;
-    static constexpr quint32 MaxTick = 60'000;
-    static constexpr qint64 MinSpan = 1000;
-    static constexpr int MaxDecimals = 6;
-    static constexpr int MaxAveragePoints = 256;
 };

@@ -29,13 +29,23 @@ public:
     static constexpr qint64 GetMaxWorld() { return 922'337'203'685'477; }
     static constexpr qint64 GetPrecision() { return 1; }
 
+    // The ranges that the time axis dialog allows.
+    static constexpr quint32 MinTick = 15;
+    static constexpr quint32 MaxTick = 60'000;
+    static constexpr qint64 MinSpan = 1000;
+    /// The whole seconds of the world.
+    static constexpr qint64 MaxSpan = 922'337'203'685'000;
+
     bool IsNeedRender() const { return maxBound - minBound > GetPrecision(); }
     void ClearZoomRanges() { zoomRanges.clear(); }
     void ClearTimeDescriptions() { timeDescriptions.clear(); }
     /// The sampling period and the history span.
     void CopyWithoutData(const COscilloAxisX& other);
 
-    /// The settings, the window and the descriptions.
+    /// Brings the sampling period and the history span into their ranges, as settings that were read must be.
+    void ClampSettings();
+
+    /// The settings, the window and the descriptions. Settings that are read are brought into their ranges.
     void Serialize(CArchive& archive);
 
     /// The sampling period.
@@ -52,3 +62,5 @@ public:
     qint64 savedMaxBound = 0;
     std::deque<qint64> zoomRanges;
 };
+
+static_assert(COscilloAxisX::MaxSpan == COscilloAxisX::GetMaxWorld() / 1000 * 1000);

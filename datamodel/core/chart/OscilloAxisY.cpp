@@ -2,6 +2,7 @@
 
 #include "datamodel/core/files/FileData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -118,9 +119,17 @@ void COscilloAxisY::EmptyLine()
     ClearZoomRanges();
 }
 
+void COscilloAxisY::ClampSettings()
+{
+    decimals = std::clamp(decimals, 0, MaxDecimals);
+    averagePoints = std::clamp(averagePoints, 1, MaxAveragePoints);
+}
+
 void COscilloAxisY::Serialize(CArchive& archive)
 {
     archive.Transfer(name, elementName, color.value, minBound, maxBound, decimals, averagePoints);
+    if (archive.IsLoading())
+        ClampSettings();
     archive.TransferAs<quint8>(visible, active);
     TransferEnum(archive, dataType, DataType::Real);
 

@@ -57,6 +57,9 @@ public:
     static constexpr double GetMinWorld() { return -2147483648.0; }
     static constexpr double GetMaxWorld() { return 4294967295.0; }
     static constexpr int NoSample = -1;
+    // The ranges that the curve dialog allows.
+    static constexpr int MaxDecimals = 6;
+    static constexpr int MaxAveragePoints = 256;
 
     double GetPrecision() const;
     bool IsNeedRender() const;
@@ -83,7 +86,10 @@ public:
     const tagChartPoint* GetDataPtr() const { return GetPoints().empty() ? nullptr : &GetPoints().front(); }
     const tagChartPoint* GetReverseDataPtr() const { return GetPoints().empty() ? nullptr : &GetPoints().back(); }
 
-    /// The settings and the points.
+    /// Brings the decimals and the window of the mean into their ranges, as settings that were read must be.
+    void ClampSettings();
+
+    /// The settings and the points. Settings that are read are brought into their ranges.
     void Serialize(CArchive& archive);
 
     tagCurveStatistics statistics;

@@ -5,6 +5,7 @@
 #include "app/chart/DlgOscDataImportFromPLC.h"
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/MonitChartControlBarX.h"
+#include "app/chart/MonitChartToolBar.h"
 #include "app/chart/OscilloChart.h"
 #include "app/chart/Oscilloscope.h"
 #include "app/chart/QMCFieldSelector.h"
@@ -18,12 +19,15 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -42,7 +46,13 @@ public:
     void Inform(const QString& text) override { said << "Inform " + text; }
     void Warn(const QString& text) override { said << "Warn " + text; }
     void ShowError(const QString& text) override { said << "Error " + text; }
-    bool AskYesNo(const QString& question) override { return said << "Ask " + question, yes; }
+    bool AskYesNo(const QString& question) override
+    {
+        said << "Ask " + question;
+        if (whileAsking)
+            std::exchange(whileAsking, nullptr)();
+        return yes;
+    }
     bool AskOkCancel(const QString&, PromptIcon) override { return yes; }
     Answer AskYesNoCancel(const QString&) override { return yes ? Answer::Yes : Answer::No; }
     QString ChooseFileToOpen(const QString&, const QString&, const QString&) override { return file; }
@@ -56,6 +66,8 @@ public:
     QString offered;
     bool yes = true;
     QStringList said;
+    /// What happens while the question is open, once.
+    std::function<void()> whileAsking;
 };
 
 class MonitorChart : public testing::Test
@@ -158,6 +170,16 @@ TEST_F(MonitorChart, HidingTheChartStopsSamplingAndUnregistersItsElements)
     EXPECT_FALSE(pane->IsSampling());
 }
 
+TEST_F(MonitorChart, AMinimisedWindowKeepsTheElementsWatchedAndSampled)
+{
+    EXPECT_THAT(Watched(), testing::SizeIs(2));
+    shell.frameMinimized = true;
+    pane->RequestWatchListRebuild();
+    EXPECT_THAT(Watched(), ElementsAre("X8:BOOL", "D100:INT"));
+    pane->TakeSample();
+    EXPECT_EQ(chart->GetCurves()[0]->GetDataLength(), 1);
+}
+
 TEST_F(MonitorChart, MovesAndDeletesTheSelectedCurve)
 {
     pane->CurveList().SetSelectedIndex(0);
@@ -216,12 +238,29 @@ TEST_F(MonitorChart, TheWriteDialogSendsAValueThatFitsAndKeepsTheUserOnOneThatDo
     EXPECT_THAT(shell.calls, ElementsAre("WriteElements D100=255"));
 }
 
+TEST_F(MonitorChart, TheWriteDialogSendsNothingOnceMonitoringHasEnded)
+{
+    pane->CurveList().SetSelectedIndex(0);
+    CDialogScript dialogs;
+    bool closed = false;
+    dialogs.Expect<CDlgMonitChartWriteElementValue>([&](CDlgMonitChartWriteElementValue& dialog) {
+        Child<QLineEdit>(dialog, "valueField").setText("7");
+        shell.monitoring = false;
+        dialog.accept();
+        closed = !dialog.isVisible();
+    });
+    dialogs.ExpectMessage("nothing was sent");
+    ASSERT_TRUE(pane->ExecuteCommand(Command::Force));
+    EXPECT_TRUE(closed);
+    EXPECT_THAT(shell.calls, IsEmpty());
+}
+
 TEST_F(MonitorChart, LaysTheCurvesBesideOrBelowThePlotAndNamesButtonsAsRoomAllows)
 {
     auto* bar = pane->Content()->findChild<QToolBar*>("chartToolBar");
     ASSERT_TRUE(bar);
     const auto textShown = [&](Command command) {
-        const auto* button = static_cast<QToolButton*>(bar->widgetForAction(shell.commands.Action(command)));
+        const auto* button = static_cast<QToolButton*>(bar->widgetForAction(pane->ToolBar().Action(command)));
         return button && button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
     };
     const auto layOut = [&](int width, int height) {
@@ -251,6 +290,63 @@ TEST_F(MonitorChart, LaysTheCurvesBesideOrBelowThePlotAndNamesButtonsAsRoomAllow
     EXPECT_FALSE(pane->CurveList().isVisible());
 }
 
+/// A focused editor with handlers of its own for the commands that the chart shares.
+class CFocusedEditor : public QLineEdit, public CCommandTarget
+{
+public:
+    CFocusedEditor()
+    {
+        for (const Command command :
+             {Command::Force, Command::FreeAllForces, ChartPaneCommand::WriteElement, ChartPaneCommand::DeleteCurve})
+            AddCommand(command, [this, command] { ran << int(command); });
+    }
+
+    QList<int> ran;
+};
+
+TEST_F(MonitorChart, TheToolBarActsOnItsOwnChartWhicheverWindowHasTheFocus)
+{
+    auto other = std::make_shared<CMonitChartData>();
+    other->Clear();
+    other->GetAxisX().tick = CDlgMonitChartAxisPropertiesX::MaxTick;
+    other->AddCurve().CopyWithoutData({.name = "Pressure", .elementName = "D200", .dataType = DataType::Int});
+    CMonitChartPane second(8, other, shell.services);
+    second.resize(900, 400);
+    ShowAndActivate(second);
+    second.CurveList().SetSelectedIndex(0);
+    pane->CurveList().SetSelectedIndex(0);
+    CFocusedEditor editor;
+    ShowAndActivate(editor);
+    editor.setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &editor);
+    shell.commands.UpdateActions();
+
+    const auto click = [&](Command command) {
+        QAction* action = second.ToolBar().Action(command);
+        ASSERT_TRUE(action && action->isEnabled()) << int(command);
+        Click(*second.ToolBar().widgetForAction(action));
+    };
+    CDialogScript dialogs;
+    QStringList opened;
+    for (int i = 0; i < 2; ++i)
+        dialogs.Expect<CDlgMonitChartWriteElementValue>([&](CDlgMonitChartWriteElementValue& dialog) {
+            opened << (dialog.parent() == &second ? "second" : "other");
+            dialog.reject();
+        });
+    click(ChartPaneCommand::WriteElement);
+    click(Command::Force);
+    EXPECT_THAT(opened, ElementsAre("second", "second"));
+    click(ChartPaneCommand::DeleteCurve);
+    EXPECT_TRUE(other->GetCurves().empty());
+    EXPECT_EQ(chart->GetCurves().size(), 2U);
+    EXPECT_THAT(editor.ran, IsEmpty());
+    // Its states are its own too: the first chart still has a curve to delete, the second none.
+    shell.commands.UpdateActions();
+    EXPECT_FALSE(second.ToolBar().Action(ChartPaneCommand::DeleteCurve)->isEnabled());
+    EXPECT_TRUE(pane->ToolBar().Action(ChartPaneCommand::DeleteCurve)->isEnabled());
+}
+
 TEST_F(MonitorChart, SendsAnEdgeOnlyToABitThatCanBeWritten)
 {
     pane->CurveList().SetSelectedIndex(1);
@@ -276,6 +372,43 @@ TEST_F(MonitorChart, AReadOnlyUElementCannotBeWritten)
     EXPECT_FALSE(pane->QueryCommand(Command::Force).enabled);
     pane->CurveList().SetSelectedIndex(3);
     EXPECT_TRUE(pane->QueryCommand(ChartPaneCommand::WriteElement).enabled);
+}
+
+TEST_F(MonitorChart, SurvivesThePaneClosingWhileOneOfItsDialogsIsOpen)
+{
+    const QTemporaryDir folder;
+    user.file = folder.filePath("Plant_Chart1.qmc");
+    ASSERT_TRUE(CMonitChartFile::Save(user.file, *chart, {0, 1}));
+    const std::pair<Command, bool> cases[] = {
+        {ChartPaneCommand::EditCurve, true},    {ChartPaneCommand::TimeAxis, true},
+        {ChartPaneCommand::WriteElement, true}, {Command::Force, true},
+        {ChartPaneCommand::AddCurve, true},     {ChartPaneCommand::SaveChart, false},
+        {ChartPaneCommand::OpenChart, false},
+    };
+    for (const auto& [command, monitoring] : cases) {
+        shell.monitoring = monitoring;
+        pane.emplace(7, chart, shell.services);
+        ShowAndActivate(*pane);
+        pane->CurveList().SetSelectedIndex(0);
+        CDialogScript dialogs;
+        int shown = 0;
+        dialogs.Otherwise([&](QDialog&) {
+            ++shown;
+            QTimer::singleShot(0, [this] { pane.reset(); });
+        });
+        CMonitChartPane* target = &*pane;
+        ASSERT_TRUE(target->ExecuteCommand(command)) << int(command);
+        EXPECT_EQ(shown, 1) << int(command);
+        EXPECT_FALSE(pane) << int(command);
+        EXPECT_EQ(chart->GetCurves().size(), 2U);
+    }
+
+    pane.emplace(7, chart, shell.services);
+    pane->CurveList().SetSelectedIndex(0);
+    user.whileAsking = [this] { pane.reset(); };
+    CMonitChartPane* target = &*pane;
+    ASSERT_TRUE(target->ExecuteCommand(ChartPaneCommand::DeleteCurve));
+    EXPECT_EQ(chart->GetCurves().size(), 2U);
 }
 
 class TraceImport : public MonitorChart

@@ -196,7 +196,7 @@ void CFakeServices::CloseWindow(const CMDIDocument& document)
 
 bool CFakeServices::IsPaneShowing(const CQLDockablePane& pane) const
 {
-    return pane.IsPaneShowing();
+    return !frameMinimized && pane.IsPaneShowing();
 }
 
 bool CFakeServices::ShowModuleView(ModuleFormKind kind, int moduleIndex)

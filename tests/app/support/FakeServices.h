@@ -41,6 +41,8 @@ public:
 
     // What the feature finds.
     bool monitoring = false;
+    /// A minimised frame shows no pane, as the window manager says.
+    bool frameMinimized = false;
     bool onlineEdit = false;
     bool actionPending = false;
     bool connects = true;

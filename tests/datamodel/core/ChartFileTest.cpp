@@ -1,10 +1,13 @@
 #include "datamodel/core/chart/MonitChartData.h"
 #include "datamodel/core/chart/MonitChartFile.h"
+#include "platform/Archive.h"
 #include "platform/Files.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <limits>
 
 namespace {
 
@@ -145,15 +148,50 @@ TEST(ChartFile, KeepsNamesExactAndBringsSettingsIntoTheirRanges)
                                           "<decimals>40</decimals><averagePoints>0</averagePoints></axis>"
                                           "<axis><tick>0</tick><decimals>-3</decimals>"
                                           "<averagePoints>99999</averagePoints></axis></axises></document>");
-    EXPECT_EQ(chart.GetAxisX().tick, CMonitChartFile::MinTick);
-    EXPECT_EQ(chart.GetAxisX().pointCount, CMonitChartFile::MinSpan);
+    EXPECT_EQ(chart.GetAxisX().tick, COscilloAxisX::MinTick);
+    EXPECT_EQ(chart.GetAxisX().pointCount, COscilloAxisX::MinSpan);
     ASSERT_EQ(chart.GetCurves().size(), 2U);
     const COscilloAxisY& first = *chart.GetCurves()[0];
     EXPECT_EQ(std::tuple(first.dataType, first.visible, first.decimals, first.averagePoints),
               std::tuple(DataType::None, true, 6, 1));
     EXPECT_EQ(std::tuple(chart.GetCurves()[1]->decimals, chart.GetCurves()[1]->averagePoints), std::tuple(0, 256));
-    EXPECT_EQ(ChartOf("<document><timeline><tick>999999</tick></timeline></document>").GetAxisX().tick,
-              CMonitChartFile::MaxTick);
+    const CMonitChartData large =
+        ChartOf("<document><timeline><tick>999999</tick><pointCount>7fffffffffffffff</pointCount></timeline>"
+                "</document>");
+    EXPECT_EQ(std::tuple(large.GetAxisX().tick, large.GetAxisX().pointCount),
+              std::tuple(COscilloAxisX::MaxTick, COscilloAxisX::MaxSpan));
+}
+
+TEST(ChartData, BringsTheSettingsOfTheProjectIntoTheirRanges)
+{
+    // Settings such as an older or damaged project may hold; the tick of 0 would run the sampling without pause.
+    const std::tuple<quint32, qint64, int, int, quint32, qint64, int, int> cases[] = {
+        {0, 5, -3, 0, COscilloAxisX::MinTick, COscilloAxisX::MinSpan, 0, 1},
+        {999'999, std::numeric_limits<qint64>::max(), 40, 99'999, COscilloAxisX::MaxTick, COscilloAxisX::MaxSpan, 6,
+         256},
+        {250, 60'000, 2, 16, 250, 60'000, 2, 16},
+    };
+    for (const auto& [tick, span, decimals, average, wantTick, wantSpan, wantDecimals, wantAverage] : cases) {
+        CMonitChartData stored;
+        stored.Clear();
+        stored.GetAxisX().tick = tick;
+        stored.GetAxisX().pointCount = span;
+        COscilloAxisY& curve = stored.AddCurve();
+        curve.decimals = decimals;
+        curve.averagePoints = average;
+        CArchive storing = CArchive::ForStoring();
+        stored.Serialize(storing);
+
+        CMonitChartData loaded;
+        CArchive loading = CArchive::ForLoading(storing.Bytes());
+        loaded.Serialize(loading);
+        ASSERT_TRUE(loading.Ok()) << tick;
+        ASSERT_EQ(loaded.GetCurves().size(), 1U);
+        const COscilloAxisY& read = *loaded.GetCurves()[0];
+        EXPECT_EQ(std::tuple(loaded.GetAxisX().tick, loaded.GetAxisX().pointCount, read.decimals, read.averagePoints),
+                  std::tuple(wantTick, wantSpan, wantDecimals, wantAverage))
+            << tick;
+    }
 }
 
 TEST(ChartFile, RefusesWhatIsNoChartAndKeepsTheOldFileWhenSavingFails)
