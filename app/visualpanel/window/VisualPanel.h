@@ -41,8 +41,6 @@ public:
     virtual DataTypes GetAllowedTypes(const QString& element) const = 0;
     /// The numeric object's write dialog.
     virtual void OpenWriteDialog(CNumeric& numeric, QWidget* parent) = 0;
-    /// Shows the project's visual panel of that name, after the current event; false when the project has none.
-    virtual bool ShowPanel(const QString& name) = 0;
     /// What the objects' property sheets need of the project.
     virtual tagSheetServices GetSheetServices() = 0;
 };
@@ -198,7 +196,6 @@ public:
     void OpenElementWriteDialog(CNumeric& numeric) override;
     DataTypes GetAllowedTypes(const QString& element) const override { return m_link.GetAllowedTypes(element); }
     bool EditProperties(CControl& object) override;
-    bool SwitchToPanel(const QString& name) override { return m_link.ShowPanel(name); }
 
     /// The element by the name that the PLC link reads it as.
     static _PLCElementTag CanonicalElement(const QString& tag);

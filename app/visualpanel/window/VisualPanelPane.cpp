@@ -11,7 +11,6 @@
 #include "datamodel/core/variables/GVTFileData.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -181,18 +180,6 @@ DataTypes CVisualPanelPane::GetAllowedTypes(const QString& element) const
 }
 
 // Monitoring may stop while the dialog is open; what it sends then goes nowhere, and the panel is designed again.
-bool CVisualPanelPane::ShowPanel(const QString& name)
-{
-    for (const tagFileProp& item : m_services.project.GetProjectFileList()) {
-        if (item.FileType == FileType::VisualPanel && item.Caption.compare(name, Qt::CaseInsensitive) == 0) {
-            // The switch that asks is still handling its press.
-            QTimer::singleShot(0, this, [this, id = item.id] { m_services.windows.OpenFileById(id); });
-            return true;
-        }
-    }
-    return false;
-}
-
 void CVisualPanelPane::OpenWriteDialog(CNumeric& numeric, QWidget* parent)
 {
     if (!m_services.state.IsMonitoring())

@@ -44,7 +44,6 @@ public:
     QString AddressOf(const QString& name) const override;
     DataTypes GetAllowedTypes(const QString& element) const override;
     void OpenWriteDialog(CNumeric& numeric, QWidget* parent) override;
-    bool ShowPanel(const QString& name) override;
     tagSheetServices GetSheetServices() override;
 
 protected:

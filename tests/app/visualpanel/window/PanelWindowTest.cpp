@@ -435,29 +435,6 @@ TEST_F(PanelWindow, WhileMonitoringSwitchesWriteAndObjectsShowValues)
                  (QCoreApplication::processEvents(), m_shell.watched.contains(&Pane())));
 }
 
-TEST_F(PanelWindow, ASwitchLabelledWithAPanelsNameShowsThatPanel)
-{
-    tagFileProp other;
-    other.FileType = FileType::VisualPanel;
-    other.id = 802;
-    other.Caption = "Boiler";
-    m_shell.files.push_back(other);
-    Open();
-    Draw(10420, {160, 60}, {200, 100});
-    auto& toggle = Last<CToggleSwitch>();
-    toggle.WriteElementTag = "Y10";
-    toggle.WriteWhenReleaseButton = true;
-    StartMonitoring();
-    for (const char* label : {" $SwitchToPanel boiler$ ", "$SwitchToPanel Nowhere$"}) {
-        toggle.GetLabels().GetItem(0)->Content = label;
-        m_shell.calls.clear();
-        QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {180, 80});
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(Writes().isEmpty()) << "the release navigates instead: " << label;
-        EXPECT_EQ(m_shell.calls.filter("OpenFileById").join(' '), label[1] == '$' ? "OpenFileById 802" : "") << label;
-    }
-}
-
 TEST_F(PanelWindow, AHiddenSwitchTakesNoPress)
 {
     Open();
