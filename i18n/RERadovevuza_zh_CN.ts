@@ -8488,13 +8488,6 @@ No downloads it as it was last compiled, without any later changes.</source>
     </message>
 </context>
 <context>
-    <name>CUnavailableModuleForm</name>
-    <message>
-        <source>The settings of this module cannot be edited here yet. The module keeps the settings that it has.</source>
-        <translation>此模块的设置暂时无法在此编辑。模块保留其现有设置。</translation>
-    </message>
-</context>
-<context>
     <name>CUnitExchange</name>
     <message>
         <source>%1 holds no main program, subroutine or interrupt routine.</source>

@@ -4,7 +4,6 @@
 #include "app/hardware/analog/AnalogForms.h"
 #include "app/hardware/boards/SerialBoardForms.h"
 #include "app/hardware/boards/TypeNumber5Form.h"
-#include "app/hardware/boards/UnavailableForm.h"
 #include "app/hardware/document/HDSetDoc.h"
 #include "app/hardware/forms/ModuleFormFactory.h"
 #include "app/hardware/io/IOModuleForm.h"
@@ -71,13 +70,6 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
         auto list = std::make_unique<CModuleProView>(*document);
         return {std::move(document), std::move(list)};
     };
-    // The features registered after this one bring the other forms.
-    for (int kind = static_cast<int>(ModuleFormKind::Special); kind <= static_cast<int>(ModuleFormKind::Weighing);
-         ++kind) {
-        registry.moduleForms[static_cast<ModuleFormKind>(kind)] = [kind](CMDIDocument& hardware, int moduleIndex) {
-            return std::make_unique<CUnavailableModuleForm>(hardware, static_cast<ModuleFormKind>(kind), moduleIndex);
-        };
-    }
     RegisterModuleForm<CQLHDSetView>(registry, ModuleFormKind::MainModule);
     RegisterModuleForm<CQLHDSetIOView>(registry, ModuleFormKind::InputOutput);
     RegisterModuleForm<CQLHDSetViewGM>(registry, ModuleFormKind::TypeNumber5);
