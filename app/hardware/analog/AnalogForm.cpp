@@ -3,6 +3,7 @@
 #include "app/hardware/forms/NumberField.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -80,6 +81,18 @@ QLabel& CAnalogForm::AddChannelLabel(QGridLayout& table, int row, const QString&
     label->setObjectName(name);
     table.addWidget(label, row, 0);
     return *label;
+}
+
+QComboBox& CAnalogForm::AddModeList(QGridLayout& table, int row, int column, const QString& name, int channel,
+                                    const QStringList& entries, Setter select)
+{
+    return AddList(
+        table, row, column, name, entries,
+        [this, channel, count = static_cast<int>(entries.size())] {
+            const tagMode* setting = Channel(channel);
+            return setting ? AnalogChannel::ListPosition(*setting, count) : -1;
+        },
+        std::move(select));
 }
 
 QLineEdit& CAnalogForm::AddText(QGridLayout& table, int row, int column, const QString& name,

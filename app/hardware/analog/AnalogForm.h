@@ -78,6 +78,10 @@ protected:
     QGridLayout& AddTable(QGroupBox& group, const QStringList& headers);
     /// The label in front of a channel's row.
     QLabel& AddChannelLabel(QGridLayout& table, int row, const QString& name, const QString& text);
+    /// A channel's list of modes: it shows where the channel's Selection stands among `entries`, and hands the
+    /// position that the user chooses to `select`.
+    QComboBox& AddModeList(QGridLayout& table, int row, int column, const QString& name, int channel,
+                           const QStringList& entries, Setter select);
     /// A read-only text that follows the record.
     QLineEdit& AddText(QGridLayout& table, int row, int column, const QString& name, std::function<QString()> text);
     /// A check box in a cell of a table.

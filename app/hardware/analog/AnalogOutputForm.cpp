@@ -83,31 +83,28 @@ void CQLHDSetViewDA::AddChannel(QGridLayout& table, int channel)
     const auto setting = [this, channel] { return Channel(channel); };
     const auto used = [setting] { return setting() && setting()->Selection != tagMode::Unused; };
 
-    AddList(
-        table, row, ModeColumn, ids.mode, ModeNames(Modes()),
-        [this, setting] { return setting() ? ListPosition(*setting(), static_cast<int>(Modes().size())) : -1; },
-        [this, setting, channel](int position) {
-            tagMode* stored = setting();
-            const int count = static_cast<int>(Modes().size());
-            if (!stored || position >= count)
-                return;
-            const tagMode& mode = Modes()[position];
-            if (position == count - 1) {
-                stored->Zero = mode.Zero;
-                stored->Max = mode.Max;
-                stored->Out = mode.Out;
-                stored->Check = mode.Check;
-            } else if (position != ListPosition(*stored, count)) {
-                stored->Zero = mode.Zero;
-                stored->Max = mode.Max;
-                stored->Out = mode.Out;
-            }
-            stored->AZero = mode.AZero;
-            stored->AMax = mode.AMax;
-            stored->Selection = SelectionAt(position, count);
-            ScaleChanged(channel);
-            Fill();
-        });
+    AddModeList(table, row, ModeColumn, ids.mode, channel, ModeNames(Modes()), [this, setting, channel](int position) {
+        tagMode* stored = setting();
+        const int count = static_cast<int>(Modes().size());
+        if (!stored || position >= count)
+            return;
+        const tagMode& mode = Modes()[position];
+        if (position == count - 1) {
+            stored->Zero = mode.Zero;
+            stored->Max = mode.Max;
+            stored->Out = mode.Out;
+            stored->Check = mode.Check;
+        } else if (position != ListPosition(*stored, count)) {
+            stored->Zero = mode.Zero;
+            stored->Max = mode.Max;
+            stored->Out = mode.Out;
+        }
+        stored->AZero = mode.AZero;
+        stored->AMax = mode.AMax;
+        stored->Selection = SelectionAt(position, count);
+        ScaleChanged(channel);
+        Fill();
+    });
 
     for (const bool maximum : {false, true}) {
         const auto store = [setting, channel, maximum, this](int value) {

@@ -176,13 +176,8 @@ void CQLHDSetViewSpec::AddModeList(QGridLayout& table, int row, int position)
     QStringList names;
     for (const int index : Offered(position))
         names << Modes()[index].Name;
-    AddList(
-        table, row, ModeColumn, Rows[position].mode, names,
-        [this, position] {
-            const tagMode* setting = Channel(position);
-            return setting ? ListPosition(*setting, static_cast<int>(Offered(position).size())) : -1;
-        },
-        [this, position](int entry) { SelectMode(position, entry); });
+    AddModeList(table, row, ModeColumn, Rows[position].mode, position, names,
+                [this, position](int entry) { SelectMode(position, entry); });
 }
 
 void CQLHDSetViewSpec::SelectMode(int position, int entry)

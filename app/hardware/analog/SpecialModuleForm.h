@@ -33,6 +33,7 @@ private:
     void AddInput(QGridLayout& table, int row, int position);
     void AddOutput(QGridLayout& table, int row, int position);
     void AddModeList(QGridLayout& table, int row, int position);
+    using CAnalogForm::AddModeList;
     /// The mode list's entries of a position: its part of the modes and the last mode.
     std::vector<int> Offered(int position) const;
     /// The mode that position `entry` of the position's list stands for; the group's first for the last entry.
