@@ -258,21 +258,50 @@ const tagMode* ModeOf(const tagMode& channel, const std::vector<tagMode>& modes)
     return position < 0 ? nullptr : &modes[position];
 }
 
-void SelectInputMode(tagMode& channel, const std::vector<tagMode>& modes, int position)
+namespace {
+
+bool KeepsItsNumbers(const tagMode& channel, int position, int count)
 {
-    const int count = static_cast<int>(modes.size());
-    if (position < 0 || position >= count)
-        return;
-    const tagMode& mode = modes[position];
-    const bool keepsItsNumbers = position != count - 1 && position == ListPosition(channel, count);
-    if (!keepsItsNumbers) {
+    return position != count - 1 && position == ListPosition(channel, count);
+}
+
+/// What every choice of a mode takes, whatever numbers the channel keeps.
+void TakeMode(tagMode& channel, const tagMode& mode, int position, int count)
+{
+    channel.AZero = mode.AZero;
+    channel.AMax = mode.AMax;
+    channel.Selection = SelectionAt(position, count);
+}
+
+} // namespace
+
+void SelectInputMode(tagMode& channel, const tagMode& mode, int position, int count)
+{
+    if (!KeepsItsNumbers(channel, position, count)) {
         channel.Zero = mode.Zero;
         channel.Max = mode.Max;
         channel.Sample = mode.Sample;
     }
-    channel.AZero = mode.AZero;
-    channel.AMax = mode.AMax;
-    channel.Selection = SelectionAt(position, count);
+    TakeMode(channel, mode, position, count);
+}
+
+void SelectInputMode(tagMode& channel, const std::vector<tagMode>& modes, int position)
+{
+    const int count = static_cast<int>(modes.size());
+    if (position >= 0 && position < count)
+        SelectInputMode(channel, modes[position], position, count);
+}
+
+void SelectOutputMode(tagMode& channel, const tagMode& mode, int position, int count)
+{
+    if (!KeepsItsNumbers(channel, position, count)) {
+        channel.Zero = mode.Zero;
+        channel.Max = mode.Max;
+        channel.Out = mode.Out;
+        if (position == count - 1)
+            channel.Check = mode.Check;
+    }
+    TakeMode(channel, mode, position, count);
 }
 
 tagRange SymmetricOutputRange(int zero, int max)

@@ -18,9 +18,14 @@ qint16 SelectionAt(int position, int count);
 /// The mode description that the channel's Selection names, or null.
 const tagMode* ModeOf(const tagMode& channel, const std::vector<tagMode>& modes);
 
-/// Chooses position `position` of `modes` for an input channel: the description's numbers, unless the channel already
-/// has that mode and uses it, and the description's range texts either way.
+/// Chooses `mode`, at position `position` of a list of `count`, for an input channel: the description's numbers,
+/// unless the channel already has that mode and uses it, and the description's range texts either way.
+void SelectInputMode(tagMode& channel, const tagMode& mode, int position, int count);
+/// The same with position `position` of `modes`; nothing for a position that the list lacks.
 void SelectInputMode(tagMode& channel, const std::vector<tagMode>& modes, int position);
+/// The same for an output channel, whose numbers are its scale values and its output; the last entry, which leaves
+/// the channel unused, clears its check box too.
+void SelectOutputMode(tagMode& channel, const tagMode& mode, int position, int count);
 
 /// An accepted range, both ends included.
 struct tagRange

@@ -88,20 +88,7 @@ void CQLHDSetViewDA::AddChannel(QGridLayout& table, int channel)
         const int count = static_cast<int>(Modes().size());
         if (!stored || position >= count)
             return;
-        const tagMode& mode = Modes()[position];
-        if (position == count - 1) {
-            stored->Zero = mode.Zero;
-            stored->Max = mode.Max;
-            stored->Out = mode.Out;
-            stored->Check = mode.Check;
-        } else if (position != ListPosition(*stored, count)) {
-            stored->Zero = mode.Zero;
-            stored->Max = mode.Max;
-            stored->Out = mode.Out;
-        }
-        stored->AZero = mode.AZero;
-        stored->AMax = mode.AMax;
-        stored->Selection = SelectionAt(position, count);
+        SelectOutputMode(*stored, Modes()[position], position, count);
         ScaleChanged(channel);
         Fill();
     });

@@ -187,23 +187,12 @@ void CQLHDSetViewSpec::SelectMode(int position, int entry)
     if (!setting || !mode)
         return;
     const int count = static_cast<int>(Offered(position).size());
-    const bool isDefault = entry == count - 1;
-    const bool output = Rows[position].group == Group::DA;
-    if (isDefault || entry != ListPosition(*setting, count)) {
-        setting->Zero = mode->Zero;
-        setting->Max = mode->Max;
-        if (output)
-            setting->Out = mode->Out;
-        else
-            setting->Sample = mode->Sample;
-        if (output && isDefault)
-            setting->Check = mode->Check;
-    }
-    setting->AZero = mode->AZero;
-    setting->AMax = mode->AMax;
-    setting->Selection = SelectionAt(entry, count);
-    if (output)
+    if (Rows[position].group == Group::DA) {
+        SelectOutputMode(*setting, *mode, entry, count);
         ScaleChanged(position - FirstOutput);
+    } else {
+        SelectInputMode(*setting, *mode, entry, count);
+    }
     Fill();
 }
 
