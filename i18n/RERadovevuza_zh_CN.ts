@@ -72,6 +72,10 @@
         <source>Explains this module (F1)</source>
         <translation>说明此模块 (F1)</translation>
     </message>
+    <message>
+        <source>Set</source>
+        <translation>设定</translation>
+    </message>
 </context>
 <context>
     <name>CAutoSaveFields</name>
@@ -7506,10 +7510,6 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>CH%1</translation>
     </message>
     <message>
-        <source>Set</source>
-        <translation>设定</translation>
-    </message>
-    <message>
         <source>Channel %1: the output value must lie from %2 to %3.</source>
         <translation>通道 %1：输出值须在 %2 到 %3 之间。</translation>
     </message>
@@ -7790,10 +7790,6 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Module %1, %2 channel %3, %4: enter a value from %5 to %6.</source>
         <translation>模块 %1，%2 通道 %3，%4：请输入 %5 到 %6 之间的数值。</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>设定</translation>
     </message>
     <message>
         <source>Output %1: the output value must lie from %2 to %3.</source>

@@ -64,7 +64,7 @@ tagRange CQLHDSetView2AD2DA::OutputRange(int output) const
         return {0, 0};
     tagRange range = PlainOutputRange(setting->Zero, setting->Max);
     // A mode on both sides of zero reaches as far below the zero value as the maximum lies above it.
-    if (setting->Name.contains(u'-'))
+    if (IsBipolar(setting->Name))
         range.lowest = 2 * range.lowest - range.highest;
     return {std::max(range.lowest, Wide.lowest), std::min(range.highest, Wide.highest)};
 }

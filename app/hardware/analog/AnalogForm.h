@@ -46,6 +46,10 @@ inline constexpr tagRange Wide{-10000, 10000};
 tagRange SymmetricOutputRange(int zero, int max);
 /// From Zero to Max, whichever way round they are.
 tagRange PlainOutputRange(int zero, int max);
+/// The range of an output channel's value by its scale values: symmetric for a mode on both sides of zero.
+tagRange ScaledOutputRange(const tagMode& channel, bool bipolar);
+/// The mode names that hold a minus sign stand for outputs on both sides of zero.
+bool IsBipolar(const QString& modeName);
 
 } // namespace AnalogChannel
 
@@ -125,6 +129,34 @@ protected:
     /// Pulls an output channel's value into `range`, in the record and in its field, which a change of the scale
     /// values would otherwise leave showing a number that the record no longer holds.
     void PullOutputInto(tagMode& setting, const AnalogChannel::tagRange& range, CNumberField* field);
+
+    /// What the form keeps of an output channel besides its record.
+    struct tagOutput
+    {
+        /// Where its value must lie; it follows the scale values.
+        AnalogChannel::tagRange range;
+        CNumberField* field = nullptr;
+    };
+    /// The names of an output channel's fields.
+    struct tagOutputNames
+    {
+        const char* zero;
+        const char* maximum;
+        const char* lowerText;
+        const char* upperText;
+        const char* check;
+        const char* value;
+    };
+    /// The cells of output channel `channel` from column `column` on: zero value, analog zero, maximum value, analog
+    /// maximum, the check box and the output value. A scale value is held within the wide range as it is typed and
+    /// stored when its field is left, after which `scaleChanged` runs. The check box enables the output value, which
+    /// is stored as it is typed while it lies in `output`'s range; one that does not is refused with the message
+    /// `refused` gives and goes to the nearer end of the range. `output` lives as long as the form.
+    void AddOutputCells(QGridLayout& table, int row, int column, int channel, const tagOutputNames& names,
+                        tagOutput& output, std::function<QString(const AnalogChannel::tagRange&)> refused,
+                        std::function<void()> scaleChanged);
+    /// After the scale values or the mode changed: the output's range by the mode's sign, and its value pulled in.
+    void FollowScale(tagMode& setting, bool bipolar, tagOutput& output);
 
 private:
     std::vector<tagMode> m_opened;

@@ -23,7 +23,7 @@ public:
     void OnInitialUpdate() override;
     /// Where a scale value of an input position must lie.
     AnalogChannel::tagRange AcceptedRange(int position, bool maximum) const;
-    AnalogChannel::tagRange OutputRange(int output) const { return m_outputRange[output]; }
+    AnalogChannel::tagRange OutputRange(int output) const { return m_outputs[output].range; }
 
 private:
     void Build() override;
@@ -42,6 +42,5 @@ private:
     void ScaleChanged(int output);
     const tagModule& Main() const;
 
-    std::array<AnalogChannel::tagRange, Outputs> m_outputRange{};
-    std::array<CNumberField*, Outputs> m_output{};
+    std::array<tagOutput, Outputs> m_outputs{};
 };
