@@ -361,6 +361,14 @@ Size: %3</source>
         <source>&amp;Mean of the last (samples):</source>
         <translation>平均值取最近(个采样)(&amp;M):</translation>
     </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>标题(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Data &amp;type:</source>
+        <translation>数据类型(&amp;Y):</translation>
+    </message>
 </context>
 <context>
     <name>CDLGProFind</name>
@@ -1900,16 +1908,8 @@ Choose another folder or name.</source>
         <translation>曲线属性</translation>
     </message>
     <message>
-        <source>&amp;Title:</source>
-        <translation>标题(&amp;T):</translation>
-    </message>
-    <message>
         <source>&amp;Element:</source>
         <translation>元件(&amp;E):</translation>
-    </message>
-    <message>
-        <source>Data &amp;type:</source>
-        <translation>数据类型(&amp;Y):</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
@@ -2357,16 +2357,8 @@ Choose another folder or name.</source>
         <translation>寄存器范围，依次读取。双击一段横条可在其后添加范围，双击数字可修改它；把横条拖离标尺可删除该范围。</translation>
     </message>
     <message>
-        <source>&amp;Title:</source>
-        <translation>标题(&amp;T):</translation>
-    </message>
-    <message>
         <source>Element:</source>
         <translation>元件：</translation>
-    </message>
-    <message>
-        <source>Data &amp;type:</source>
-        <translation>数据类型(&amp;Y):</translation>
     </message>
     <message>
         <source>&amp;Logging interval (ms):</source>
