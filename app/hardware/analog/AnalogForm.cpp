@@ -370,6 +370,12 @@ void SelectOutputMode(tagMode& channel, const tagMode& mode, int position, int c
     TakeMode(channel, mode, position, count);
 }
 
+tagRange AroundMode(const tagMode& mode, bool maximum)
+{
+    const int described = maximum ? mode.Max : mode.Zero;
+    return {described - 1000, described + 1000};
+}
+
 tagRange SymmetricOutputRange(int zero, int max)
 {
     const int half = std::abs(max - zero);

@@ -42,6 +42,9 @@ inline constexpr tagRange Word{-32768, 32767};
 /// Any scaled value of the wide-range modules.
 inline constexpr tagRange Wide{-10000, 10000};
 
+/// Where a calibration number of a channel in `mode` must lie: within 1000 of the mode's zero or maximum value.
+tagRange AroundMode(const tagMode& mode, bool maximum);
+
 /// The output of an analog output channel around its zero value: as far below Zero as Max lies from it.
 tagRange SymmetricOutputRange(int zero, int max);
 /// From Zero to Max, whichever way round they are.

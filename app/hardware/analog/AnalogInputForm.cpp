@@ -134,8 +134,7 @@ tagRange CQLHDSetViewAD::AcceptedRange(int channel, bool maximum) const
     const tagMode* mode = ModeOf(*setting, module->modes);
     if (!mode)
         return Word;
-    const int described = maximum ? mode->Max : mode->Zero;
-    return {described - 1000, described + 1000};
+    return AroundMode(*mode, maximum);
 }
 
 void CQLHDSetViewAD::RestoreDefaults()

@@ -173,8 +173,7 @@ tagRange CQLHDSetViewLC::AcceptedRange(int channel, bool maximum) const
     const tagMode* mode = setting ? ModeOf(*setting, Modes()) : nullptr;
     if (!mode)
         return Word;
-    const int reference = maximum ? mode->Max : mode->Zero;
-    return {reference - 1000, reference + 1000};
+    return AroundMode(*mode, maximum);
 }
 
 void CQLHDSetViewLC::RestoreDefaults()

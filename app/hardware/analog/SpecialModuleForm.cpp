@@ -199,8 +199,7 @@ tagRange CQLHDSetViewSpec::AcceptedRange(int position, bool maximum) const
     const tagMode* mode = ModeAt(position, ListPosition(*setting, static_cast<int>(Offered(position).size())));
     if (!mode)
         return Word;
-    const int reference = maximum ? mode->Max : mode->Zero;
-    return {reference - 1000, reference + 1000};
+    return AroundMode(*mode, maximum);
 }
 
 void CQLHDSetViewSpec::AddInput(QGridLayout& table, int row, int position)
