@@ -31,9 +31,10 @@ public:
     QSpinBox& Decimals() const { return *m_decimals; }
     QComboBox& Averaging() const { return *m_averaging; }
 
-    /// A panel for the top of a curve dialog. Its form holds the curve's title, its element under `elementLabel`
-    /// and the type in which that is read, then the decimals and the averaging window; the dialog adds its own rows
-    /// below, the colour's among them. Names the dialog's three fields and gives the title and the type their widths.
+    /// The form at the top of a curve dialog, on a panel of its own (its parent widget): the curve's title, its
+    /// element under `elementLabel` and the type in which that is read, then the decimals and the averaging window.
+    /// The dialog adds its own rows below, the colour's among them. Names the dialog's three fields and gives the
+    /// title and the type their widths.
     QFormLayout& MakeCurveForm(QLineEdit& title, QLineEdit& element, const QString& elementLabel,
                                QComboBox& type) const;
     /// After the user chose another type.
