@@ -72,6 +72,10 @@
         <source>Explains this module (F1)</source>
         <translation>说明此模块 (F1)</translation>
     </message>
+    <message>
+        <source>Set</source>
+        <translation>设定</translation>
+    </message>
 </context>
 <context>
     <name>CAutoSaveFields</name>
@@ -356,6 +360,14 @@ Size: %3</source>
     <message>
         <source>&amp;Mean of the last (samples):</source>
         <translation>平均值取最近(个采样)(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>标题(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Data &amp;type:</source>
+        <translation>数据类型(&amp;Y):</translation>
     </message>
 </context>
 <context>
@@ -1896,16 +1908,8 @@ Choose another folder or name.</source>
         <translation>曲线属性</translation>
     </message>
     <message>
-        <source>&amp;Title:</source>
-        <translation>标题(&amp;T):</translation>
-    </message>
-    <message>
         <source>&amp;Element:</source>
         <translation>元件(&amp;E):</translation>
-    </message>
-    <message>
-        <source>Data &amp;type:</source>
-        <translation>数据类型(&amp;Y):</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
@@ -2353,16 +2357,8 @@ Choose another folder or name.</source>
         <translation>寄存器范围，依次读取。双击一段横条可在其后添加范围，双击数字可修改它；把横条拖离标尺可删除该范围。</translation>
     </message>
     <message>
-        <source>&amp;Title:</source>
-        <translation>标题(&amp;T):</translation>
-    </message>
-    <message>
         <source>Element:</source>
         <translation>元件：</translation>
-    </message>
-    <message>
-        <source>Data &amp;type:</source>
-        <translation>数据类型(&amp;Y):</translation>
     </message>
     <message>
         <source>&amp;Logging interval (ms):</source>
@@ -7506,10 +7502,6 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>CH%1</translation>
     </message>
     <message>
-        <source>Set</source>
-        <translation>设定</translation>
-    </message>
-    <message>
         <source>Channel %1: the output value must lie from %2 to %3.</source>
         <translation>通道 %1：输出值须在 %2 到 %3 之间。</translation>
     </message>
@@ -7790,10 +7782,6 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Module %1, %2 channel %3, %4: enter a value from %5 to %6.</source>
         <translation>模块 %1，%2 通道 %3，%4：请输入 %5 到 %6 之间的数值。</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>设定</translation>
     </message>
     <message>
         <source>Output %1: the output value must lie from %2 to %3.</source>

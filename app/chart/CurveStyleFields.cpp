@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
@@ -56,10 +57,23 @@ void CCurveStyleFields::ShowColor()
     m_colorButton->setIconSize(swatch.size());
 }
 
-void CCurveStyleFields::AddRows(QFormLayout& form) const
+QFormLayout& CCurveStyleFields::MakeCurveForm(QLineEdit& title, QLineEdit& element, const QString& elementLabel,
+                                              QComboBox& type) const
 {
-    form.addRow(tr("&Decimals (REAL):"), m_decimals);
-    form.addRow(tr("&Mean of the last (samples):"), m_averaging);
+    title.setObjectName("titleField");
+    element.setObjectName("elementField");
+    type.setObjectName("typeList");
+    type.setMinimumContentsLength(6);
+    title.setMinimumWidth(title.fontMetrics().averageCharWidth() * 28);
+
+    auto* form = new QFormLayout(new QWidget);
+    form->setContentsMargins({});
+    form->addRow(tr("&Title:"), &title);
+    form->addRow(elementLabel, &element);
+    form->addRow(tr("Data &type:"), &type);
+    form->addRow(tr("&Decimals (REAL):"), m_decimals);
+    form->addRow(tr("&Mean of the last (samples):"), m_averaging);
+    return *form;
 }
 
 void CCurveStyleFields::OnTypeChosen()

@@ -45,23 +45,11 @@ CDlgMonitChartAxisPropertiesY::CDlgMonitChartAxisPropertiesY(COscilloAxisY& curv
 
 QWidget* CDlgMonitChartAxisPropertiesY::BuildFields()
 {
-    m_title->setObjectName("titleField");
-    m_element->setObjectName("elementField");
-    m_type->setObjectName("typeList");
     m_visible->setObjectName("visibleBox");
-    m_type->setMinimumContentsLength(6);
-    m_title->setMinimumWidth(m_title->fontMetrics().averageCharWidth() * 28);
-
-    auto* fields = new QWidget;
-    auto* form = new QFormLayout(fields);
-    form->setContentsMargins({});
-    form->addRow(tr("&Title:"), m_title);
-    form->addRow(tr("&Element:"), m_element);
-    form->addRow(tr("Data &type:"), m_type);
-    m_style->AddRows(*form);
-    form->addRow(tr("&Colour:"), &m_style->ColorButton());
-    form->addRow(QString(), m_visible);
-    return fields;
+    QFormLayout& form = m_style->MakeCurveForm(*m_title, *m_element, tr("&Element:"), *m_type);
+    form.addRow(tr("&Colour:"), &m_style->ColorButton());
+    form.addRow(QString(), m_visible);
+    return form.parentWidget();
 }
 
 QString CDlgMonitChartAxisPropertiesY::ChosenType() const

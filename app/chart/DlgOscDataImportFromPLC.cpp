@@ -75,25 +75,14 @@ CDlgOscDataImportFromPLC::~CDlgOscDataImportFromPLC() = default;
 
 QWidget* CDlgOscDataImportFromPLC::BuildFields()
 {
-    m_title->setObjectName("titleField");
-    m_element->setObjectName("elementField");
-    m_type->setObjectName("typeList");
     m_interval->setObjectName("intervalField");
     m_element->setReadOnly(true);
     m_interval->setValidator(new QIntValidator(-LongestInterval * 10, LongestInterval * 10, m_interval));
-    m_type->setMinimumContentsLength(6);
-    m_title->setMinimumWidth(m_title->fontMetrics().averageCharWidth() * 28);
-
-    auto* fields = new QWidget;
-    auto* form = new QFormLayout(fields);
-    form->setContentsMargins({});
-    form->addRow(tr("&Title:"), m_title);
-    form->addRow(tr("Element:"), m_element);
-    form->addRow(tr("Data &type:"), m_type);
-    m_style->AddRows(*form);
-    form->addRow(tr("&Logging interval (ms):"), m_interval);
-    form->addRow(tr("&Colour:"), &m_style->ColorButton());
-    return fields;
+    // The element follows the ranges below and is not typed, so its label takes no mnemonic.
+    QFormLayout& form = m_style->MakeCurveForm(*m_title, *m_element, tr("Element:"), *m_type);
+    form.addRow(tr("&Logging interval (ms):"), m_interval);
+    form.addRow(tr("&Colour:"), &m_style->ColorButton());
+    return form.parentWidget();
 }
 
 QString CDlgOscDataImportFromPLC::ChosenType() const

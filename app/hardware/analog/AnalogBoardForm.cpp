@@ -64,7 +64,7 @@ tagRange CQLHDSetView2AD2DA::OutputRange(int output) const
         return {0, 0};
     tagRange range = PlainOutputRange(setting->Zero, setting->Max);
     // A mode on both sides of zero reaches as far below the zero value as the maximum lies above it.
-    if (setting->Name.contains(u'-'))
+    if (IsBipolar(setting->Name))
         range.lowest = 2 * range.lowest - range.highest;
     return {std::max(range.lowest, Wide.lowest), std::min(range.highest, Wide.highest)};
 }
@@ -140,10 +140,8 @@ void CQLHDSetView2AD2DA::AddInput(QGridLayout& table, int input)
     const int row = input + 1;
     AddChannelLabel(table, row, QString("input%1").arg(input + 1), tr("AD%1").arg(input + 1));
     const auto setting = [this, input] { return Channel(input); };
-    AddList(
-        table, row, ModeColumn, ids.mode, ModeNames(Modes()),
-        [this, setting] { return setting() ? ListPosition(*setting(), static_cast<int>(Modes().size())) : -1; },
-        [this, input](int position) { SelectMode(input, Modes(), position); });
+    AddModeList(table, row, ModeColumn, ids.mode, input, ModeNames(Modes()),
+                [this, input](int position) { SelectMode(input, Modes(), position); });
     AddScale(table, row, ZeroColumn, ids.zero, input, false);
     AddText(table, row, LowerColumn, ids.lowerText, [setting] { return setting() ? setting()->AZero : QString(); });
     AddScale(table, row, MaxColumn, ids.maximum, input, true);
@@ -166,10 +164,8 @@ void CQLHDSetView2AD2DA::AddOutput(QGridLayout& table, int output)
     AddChannelLabel(table, row, QString("output%1").arg(output + 1), tr("DA%1").arg(output + 1));
     const auto setting = [this, channel] { return Channel(channel); };
     const auto used = [setting] { return setting() && setting()->Selection != tagMode::Unused; };
-    AddList(
-        table, row, ModeColumn, ids.mode, ModeNames(OutputModes()),
-        [this, setting] { return setting() ? ListPosition(*setting(), static_cast<int>(OutputModes().size())) : -1; },
-        [this, channel](int position) { SelectMode(channel, OutputModes(), position); });
+    AddModeList(table, row, ModeColumn, ids.mode, channel, ModeNames(OutputModes()),
+                [this, channel](int position) { SelectMode(channel, OutputModes(), position); });
     AddScale(table, row, ZeroColumn, ids.zero, channel, false);
     AddText(table, row, LowerColumn, ids.lowerText, [setting] { return setting() ? setting()->AZero : QString(); });
     AddScale(table, row, MaxColumn, ids.maximum, channel, true);

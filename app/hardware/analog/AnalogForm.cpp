@@ -3,6 +3,7 @@
 #include "app/hardware/forms/NumberField.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -80,6 +81,18 @@ QLabel& CAnalogForm::AddChannelLabel(QGridLayout& table, int row, const QString&
     label->setObjectName(name);
     table.addWidget(label, row, 0);
     return *label;
+}
+
+QComboBox& CAnalogForm::AddModeList(QGridLayout& table, int row, int column, const QString& name, int channel,
+                                    const QStringList& entries, Setter select)
+{
+    return AddList(
+        table, row, column, name, entries,
+        [this, channel, count = static_cast<int>(entries.size())] {
+            const tagMode* setting = Channel(channel);
+            return setting ? AnalogChannel::ListPosition(*setting, count) : -1;
+        },
+        std::move(select));
 }
 
 QLineEdit& CAnalogForm::AddText(QGridLayout& table, int row, int column, const QString& name,
@@ -212,6 +225,72 @@ void CAnalogForm::PullOutputInto(tagMode& setting, const AnalogChannel::tagRange
     }
 }
 
+void CAnalogForm::AddOutputCells(QGridLayout& table, int row, int column, int channel, const tagOutputNames& names,
+                                 tagOutput& output, std::function<QString(const AnalogChannel::tagRange&)> refused,
+                                 std::function<void()> scaleChanged)
+{
+    using AnalogChannel::Wide;
+    const auto setting = [this, channel] { return Channel(channel); };
+    const auto used = [setting] { return setting() && setting()->Selection != tagMode::Unused; };
+
+    for (const bool maximum : {false, true}) {
+        CNumberField& scale = AddNumber(
+            table, row, column + (maximum ? 2 : 0), maximum ? names.maximum : names.zero, Wide.lowest, Wide.highest,
+            [setting, maximum] { return setting() ? (maximum ? setting()->Max : setting()->Zero) : 0; },
+            [setting, maximum, scaleChanged](int value) {
+                if (tagMode* stored = setting()) {
+                    (maximum ? stored->Max : stored->Zero) = static_cast<qint16>(value);
+                    scaleChanged();
+                }
+            });
+        // A scale value beyond the wide range is pulled back to its end as it is typed. It goes to the record when the
+        // field is left, so that the output follows the whole number and not each of its digits.
+        connect(&scale, &QLineEdit::textEdited, this, [this, &scale] {
+            const int value = scale.Value();
+            if (!IsFilling() && !Wide.Contains(value)) {
+                const CFilling filling(*this);
+                scale.SetValue(Wide.Nearest(value));
+            }
+        });
+        EnableWhen(scale, used);
+    }
+    AddText(table, row, column + 1, names.lowerText, [setting] { return setting() ? setting()->AZero : QString(); });
+    AddText(table, row, column + 3, names.upperText, [setting] { return setting() ? setting()->AMax : QString(); });
+
+    QCheckBox& check = AddCheck(
+        table, row, column + 4, names.check, tr("Set"), [setting] { return setting() ? setting()->Check : 0; },
+        [this, setting](int on) {
+            if (tagMode* stored = setting()) {
+                stored->Check = static_cast<qint16>(on);
+                if (!on)
+                    stored->Out = 0;
+            }
+            // The field shows what the record holds, so that ticking the box again shows 0.
+            Fill();
+        });
+    EnableWhen(check, used);
+
+    const auto store = [setting](int value) {
+        if (tagMode* stored = setting())
+            stored->Out = static_cast<qint16>(value);
+    };
+    CNumberField& value = AddNumber(
+        table, row, column + 5, names.value, Wide.lowest, Wide.highest,
+        [setting] { return setting() ? setting()->Out : 0; }, store,
+        [&output, refused = std::move(refused)] { return refused(output.range); });
+    output.field = &value;
+    RestoreRefusedTo(value, [&output, &value] { return output.range.Nearest(value.Value()); });
+    StoreWhileTyping(value, 6, true, store);
+    AddRefresher([&output, &value] { value.SetRange(output.range.lowest, output.range.highest); });
+    EnableWhen(value, [used, setting] { return used() && setting()->Check != 0; });
+}
+
+void CAnalogForm::FollowScale(tagMode& setting, bool bipolar, tagOutput& output)
+{
+    output.range = AnalogChannel::ScaledOutputRange(setting, bipolar);
+    PullOutputInto(setting, output.range, output.field);
+}
+
 namespace AnalogChannel {
 
 QStringList AveragingEntries()
@@ -245,21 +324,56 @@ const tagMode* ModeOf(const tagMode& channel, const std::vector<tagMode>& modes)
     return position < 0 ? nullptr : &modes[position];
 }
 
-void SelectInputMode(tagMode& channel, const std::vector<tagMode>& modes, int position)
+namespace {
+
+bool KeepsItsNumbers(const tagMode& channel, int position, int count)
 {
-    const int count = static_cast<int>(modes.size());
-    if (position < 0 || position >= count)
-        return;
-    const tagMode& mode = modes[position];
-    const bool keepsItsNumbers = position != count - 1 && position == ListPosition(channel, count);
-    if (!keepsItsNumbers) {
+    return position != count - 1 && position == ListPosition(channel, count);
+}
+
+/// What every choice of a mode takes, whatever numbers the channel keeps.
+void TakeMode(tagMode& channel, const tagMode& mode, int position, int count)
+{
+    channel.AZero = mode.AZero;
+    channel.AMax = mode.AMax;
+    channel.Selection = SelectionAt(position, count);
+}
+
+} // namespace
+
+void SelectInputMode(tagMode& channel, const tagMode& mode, int position, int count)
+{
+    if (!KeepsItsNumbers(channel, position, count)) {
         channel.Zero = mode.Zero;
         channel.Max = mode.Max;
         channel.Sample = mode.Sample;
     }
-    channel.AZero = mode.AZero;
-    channel.AMax = mode.AMax;
-    channel.Selection = SelectionAt(position, count);
+    TakeMode(channel, mode, position, count);
+}
+
+void SelectInputMode(tagMode& channel, const std::vector<tagMode>& modes, int position)
+{
+    const int count = static_cast<int>(modes.size());
+    if (position >= 0 && position < count)
+        SelectInputMode(channel, modes[position], position, count);
+}
+
+void SelectOutputMode(tagMode& channel, const tagMode& mode, int position, int count)
+{
+    if (!KeepsItsNumbers(channel, position, count)) {
+        channel.Zero = mode.Zero;
+        channel.Max = mode.Max;
+        channel.Out = mode.Out;
+        if (position == count - 1)
+            channel.Check = mode.Check;
+    }
+    TakeMode(channel, mode, position, count);
+}
+
+tagRange AroundMode(const tagMode& mode, bool maximum)
+{
+    const int described = maximum ? mode.Max : mode.Zero;
+    return {described - 1000, described + 1000};
 }
 
 tagRange SymmetricOutputRange(int zero, int max)
@@ -271,6 +385,16 @@ tagRange SymmetricOutputRange(int zero, int max)
 tagRange PlainOutputRange(int zero, int max)
 {
     return {std::min(zero, max), std::max(zero, max)};
+}
+
+tagRange ScaledOutputRange(const tagMode& channel, bool bipolar)
+{
+    return bipolar ? SymmetricOutputRange(channel.Zero, channel.Max) : PlainOutputRange(channel.Zero, channel.Max);
+}
+
+bool IsBipolar(const QString& modeName)
+{
+    return modeName.contains(u'-');
 }
 
 } // namespace AnalogChannel

@@ -18,9 +18,14 @@ qint16 SelectionAt(int position, int count);
 /// The mode description that the channel's Selection names, or null.
 const tagMode* ModeOf(const tagMode& channel, const std::vector<tagMode>& modes);
 
-/// Chooses position `position` of `modes` for an input channel: the description's numbers, unless the channel already
-/// has that mode and uses it, and the description's range texts either way.
+/// Chooses `mode`, at position `position` of a list of `count`, for an input channel: the description's numbers,
+/// unless the channel already has that mode and uses it, and the description's range texts either way.
+void SelectInputMode(tagMode& channel, const tagMode& mode, int position, int count);
+/// The same with position `position` of `modes`; nothing for a position that the list lacks.
 void SelectInputMode(tagMode& channel, const std::vector<tagMode>& modes, int position);
+/// The same for an output channel, whose numbers are its scale values and its output; the last entry, which leaves
+/// the channel unused, clears its check box too.
+void SelectOutputMode(tagMode& channel, const tagMode& mode, int position, int count);
 
 /// An accepted range, both ends included.
 struct tagRange
@@ -37,10 +42,17 @@ inline constexpr tagRange Word{-32768, 32767};
 /// Any scaled value of the wide-range modules.
 inline constexpr tagRange Wide{-10000, 10000};
 
+/// Where a calibration number of a channel in `mode` must lie: within 1000 of the mode's zero or maximum value.
+tagRange AroundMode(const tagMode& mode, bool maximum);
+
 /// The output of an analog output channel around its zero value: as far below Zero as Max lies from it.
 tagRange SymmetricOutputRange(int zero, int max);
 /// From Zero to Max, whichever way round they are.
 tagRange PlainOutputRange(int zero, int max);
+/// The range of an output channel's value by its scale values: symmetric for a mode on both sides of zero.
+tagRange ScaledOutputRange(const tagMode& channel, bool bipolar);
+/// The mode names that hold a minus sign stand for outputs on both sides of zero.
+bool IsBipolar(const QString& modeName);
 
 } // namespace AnalogChannel
 
@@ -78,6 +90,10 @@ protected:
     QGridLayout& AddTable(QGroupBox& group, const QStringList& headers);
     /// The label in front of a channel's row.
     QLabel& AddChannelLabel(QGridLayout& table, int row, const QString& name, const QString& text);
+    /// A channel's list of modes: it shows where the channel's Selection stands among `entries`, and hands the
+    /// position that the user chooses to `select`.
+    QComboBox& AddModeList(QGridLayout& table, int row, int column, const QString& name, int channel,
+                           const QStringList& entries, Setter select);
     /// A read-only text that follows the record.
     QLineEdit& AddText(QGridLayout& table, int row, int column, const QString& name, std::function<QString()> text);
     /// A check box in a cell of a table.
@@ -116,6 +132,34 @@ protected:
     /// Pulls an output channel's value into `range`, in the record and in its field, which a change of the scale
     /// values would otherwise leave showing a number that the record no longer holds.
     void PullOutputInto(tagMode& setting, const AnalogChannel::tagRange& range, CNumberField* field);
+
+    /// What the form keeps of an output channel besides its record.
+    struct tagOutput
+    {
+        /// Where its value must lie; it follows the scale values.
+        AnalogChannel::tagRange range;
+        CNumberField* field = nullptr;
+    };
+    /// The names of an output channel's fields.
+    struct tagOutputNames
+    {
+        const char* zero;
+        const char* maximum;
+        const char* lowerText;
+        const char* upperText;
+        const char* check;
+        const char* value;
+    };
+    /// The cells of output channel `channel` from column `column` on: zero value, analog zero, maximum value, analog
+    /// maximum, the check box and the output value. A scale value is held within the wide range as it is typed and
+    /// stored when its field is left, after which `scaleChanged` runs. The check box enables the output value, which
+    /// is stored as it is typed while it lies in `output`'s range; one that does not is refused with the message
+    /// `refused` gives and goes to the nearer end of the range. `output` lives as long as the form.
+    void AddOutputCells(QGridLayout& table, int row, int column, int channel, const tagOutputNames& names,
+                        tagOutput& output, std::function<QString(const AnalogChannel::tagRange&)> refused,
+                        std::function<void()> scaleChanged);
+    /// After the scale values or the mode changed: the output's range by the mode's sign, and its value pulled in.
+    void FollowScale(tagMode& setting, bool bipolar, tagOutput& output);
 
 private:
     std::vector<tagMode> m_opened;

@@ -75,17 +75,11 @@ void CQLHDSetViewAD::AddChannel(QGridLayout& table, int channel)
         const tagMode* setting = Channel(channel);
         return setting && setting->Selection != tagMode::Unused;
     };
-    AddList(
-        table, row, 1, ids.mode, ModeNames(Modes()),
-        [this, channel] {
-            const tagMode* setting = Channel(channel);
-            return setting ? ListPosition(*setting, static_cast<int>(Modes().size())) : -1;
-        },
-        [this, channel](int position) {
-            if (tagMode* setting = Channel(channel))
-                SelectInputMode(*setting, Modes(), position);
-            Fill();
-        });
+    AddModeList(table, row, 1, ids.mode, channel, ModeNames(Modes()), [this, channel](int position) {
+        if (tagMode* setting = Channel(channel))
+            SelectInputMode(*setting, Modes(), position);
+        Fill();
+    });
     AddCalibration(table, channel, false);
     AddText(table, row, 3, ids.lowerText, [this, channel] {
         const tagMode* setting = Channel(channel);
@@ -140,8 +134,7 @@ tagRange CQLHDSetViewAD::AcceptedRange(int channel, bool maximum) const
     const tagMode* mode = ModeOf(*setting, module->modes);
     if (!mode)
         return Word;
-    const int described = maximum ? mode->Max : mode->Zero;
-    return {described - 1000, described + 1000};
+    return AroundMode(*mode, maximum);
 }
 
 void CQLHDSetViewAD::RestoreDefaults()

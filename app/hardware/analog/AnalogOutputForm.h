@@ -15,7 +15,7 @@ public:
     CQLHDSetViewDA(CMDIDocument& hardware, int moduleIndex);
 
     void OnInitialUpdate() override;
-    AnalogChannel::tagRange OutputRange(int channel) const { return m_outputRange[channel]; }
+    AnalogChannel::tagRange OutputRange(int channel) const { return m_outputs[channel].range; }
 
 private:
     static constexpr int Channels = 4;
@@ -29,6 +29,5 @@ private:
     /// After a scale value changed: the range by the mode's sign, and the output moved into it.
     void ScaleChanged(int channel);
 
-    std::array<AnalogChannel::tagRange, Channels> m_outputRange{};
-    std::array<CNumberField*, Channels> m_output{};
+    std::array<tagOutput, Channels> m_outputs{};
 };

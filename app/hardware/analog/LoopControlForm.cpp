@@ -103,17 +103,14 @@ void CQLHDSetViewLC::AddChannel(QGridLayout& table, int channel)
     const auto setting = [this, channel] { return Channel(channel); };
     const auto used = [setting] { return setting() && setting()->Selection != tagMode::Unused; };
 
-    AddList(
-        table, row, ModeColumn, ids.mode, ModeNames(Modes()),
-        [this, setting] { return setting() ? ListPosition(*setting(), static_cast<int>(Modes().size())) : -1; },
-        [this, setting](int position) {
-            if (tagMode* stored = setting()) {
-                SelectInputMode(*stored, Modes(), position);
-                if (!MayRunLoop(*stored))
-                    stored->Check = 0;
-            }
-            Fill();
-        });
+    AddModeList(table, row, ModeColumn, ids.mode, channel, ModeNames(Modes()), [this, setting](int position) {
+        if (tagMode* stored = setting()) {
+            SelectInputMode(*stored, Modes(), position);
+            if (!MayRunLoop(*stored))
+                stored->Check = 0;
+        }
+        Fill();
+    });
     QComboBox& filter = AddList(
         table, row, FilterColumn, ids.filter, AveragingEntries(),
         [setting] { return setting() ? setting()->Sample : -1; },
@@ -176,8 +173,7 @@ tagRange CQLHDSetViewLC::AcceptedRange(int channel, bool maximum) const
     const tagMode* mode = setting ? ModeOf(*setting, Modes()) : nullptr;
     if (!mode)
         return Word;
-    const int reference = maximum ? mode->Max : mode->Zero;
-    return {reference - 1000, reference + 1000};
+    return AroundMode(*mode, maximum);
 }
 
 void CQLHDSetViewLC::RestoreDefaults()

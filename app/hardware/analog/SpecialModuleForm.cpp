@@ -3,12 +3,10 @@
 #include "app/hardware/forms/NumberField.h"
 #include "datamodel/hardware/HDSetData.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 
 using namespace AnalogChannel;
 using Group = CQLHDSetViewSpec::Group;
@@ -66,11 +64,6 @@ enum Column { LabelColumn, ModeColumn, ZeroColumn, LowerColumn, MaxColumn, Upper
 constexpr int TypedDigits = 5;
 constexpr quint16 WidePT = 0x1020;
 
-bool IsBipolar(const QString& modeName)
-{
-    return modeName.contains(u'-');
-}
-
 } // namespace
 
 CQLHDSetViewSpec::CQLHDSetViewSpec(CMDIDocument& hardware, int moduleIndex)
@@ -111,10 +104,8 @@ const tagMode* CQLHDSetViewSpec::ModeAt(int position, int entry) const
 void CQLHDSetViewSpec::OnInitialUpdate()
 {
     for (int output = 0; output < Outputs; ++output) {
-        if (const tagMode* setting = Channel(FirstOutput + output)) {
-            m_outputRange[output] = setting->Selection == 0 ? SymmetricOutputRange(setting->Zero, setting->Max)
-                                                            : PlainOutputRange(setting->Zero, setting->Max);
-        }
+        if (const tagMode* setting = Channel(FirstOutput + output))
+            m_outputs[output].range = ScaledOutputRange(*setting, setting->Selection == 0);
     }
     CAnalogForm::OnInitialUpdate();
 }
@@ -176,13 +167,8 @@ void CQLHDSetViewSpec::AddModeList(QGridLayout& table, int row, int position)
     QStringList names;
     for (const int index : Offered(position))
         names << Modes()[index].Name;
-    AddList(
-        table, row, ModeColumn, Rows[position].mode, names,
-        [this, position] {
-            const tagMode* setting = Channel(position);
-            return setting ? ListPosition(*setting, static_cast<int>(Offered(position).size())) : -1;
-        },
-        [this, position](int entry) { SelectMode(position, entry); });
+    AddModeList(table, row, ModeColumn, Rows[position].mode, position, names,
+                [this, position](int entry) { SelectMode(position, entry); });
 }
 
 void CQLHDSetViewSpec::SelectMode(int position, int entry)
@@ -192,23 +178,12 @@ void CQLHDSetViewSpec::SelectMode(int position, int entry)
     if (!setting || !mode)
         return;
     const int count = static_cast<int>(Offered(position).size());
-    const bool isDefault = entry == count - 1;
-    const bool output = Rows[position].group == Group::DA;
-    if (isDefault || entry != ListPosition(*setting, count)) {
-        setting->Zero = mode->Zero;
-        setting->Max = mode->Max;
-        if (output)
-            setting->Out = mode->Out;
-        else
-            setting->Sample = mode->Sample;
-        if (output && isDefault)
-            setting->Check = mode->Check;
-    }
-    setting->AZero = mode->AZero;
-    setting->AMax = mode->AMax;
-    setting->Selection = SelectionAt(entry, count);
-    if (output)
+    if (Rows[position].group == Group::DA) {
+        SelectOutputMode(*setting, *mode, entry, count);
         ScaleChanged(position - FirstOutput);
+    } else {
+        SelectInputMode(*setting, *mode, entry, count);
+    }
     Fill();
 }
 
@@ -224,8 +199,7 @@ tagRange CQLHDSetViewSpec::AcceptedRange(int position, bool maximum) const
     const tagMode* mode = ModeAt(position, ListPosition(*setting, static_cast<int>(Offered(position).size())));
     if (!mode)
         return Word;
-    const int reference = maximum ? mode->Max : mode->Zero;
-    return {reference - 1000, reference + 1000};
+    return AroundMode(*mode, maximum);
 }
 
 void CQLHDSetViewSpec::AddInput(QGridLayout& table, int row, int position)
@@ -295,64 +269,18 @@ void CQLHDSetViewSpec::AddOutput(QGridLayout& table, int row, int position)
     const tagPositionRow& ids = Rows[position];
     const int output = position - FirstOutput;
     AddChannelLabel(table, row, ids.label, QString("DA%1").arg(output + 1));
-    const auto setting = [this, position] { return Channel(position); };
-    const auto used = [setting] { return setting() && setting()->Selection != tagMode::Unused; };
     AddModeList(table, row, position);
 
-    for (const bool maximum : {false, true}) {
-        CNumberField& scale = AddNumber(
-            table, row, maximum ? MaxColumn : ZeroColumn, maximum ? ids.maximum : ids.zero, Wide.lowest, Wide.highest,
-            [setting, maximum] { return setting() ? (maximum ? setting()->Max : setting()->Zero) : 0; },
-            [this, setting, output, maximum](int value) {
-                if (tagMode* stored = setting()) {
-                    (maximum ? stored->Max : stored->Zero) = static_cast<qint16>(value);
-                    ScaleChanged(output);
-                }
-            });
-        // Pulled back to the wide range as it is typed; stored when the field is left.
-        connect(&scale, &QLineEdit::textEdited, this, [this, &scale] {
-            const int value = scale.Value();
-            if (!IsFilling() && !Wide.Contains(value)) {
-                const CFilling filling(*this);
-                scale.SetValue(Wide.Nearest(value));
-            }
-        });
-        EnableWhen(scale, used);
-    }
-    AddText(table, row, LowerColumn, ids.lowerText, [setting] { return setting() ? setting()->AZero : QString(); });
-    AddText(table, row, UpperColumn, ids.upperText, [setting] { return setting() ? setting()->AMax : QString(); });
-
-    QCheckBox& check = AddCheck(
-        table, row, ExtraColumn, ids.check, tr("Set"), [setting] { return setting() ? setting()->Check : 0; },
-        [this, setting](int on) {
-            if (tagMode* stored = setting()) {
-                stored->Check = static_cast<qint16>(on);
-                if (!on)
-                    stored->Out = 0;
-            }
-            Fill();
-        });
-    EnableWhen(check, used);
-
-    const auto store = [setting](int value) {
-        if (tagMode* stored = setting())
-            stored->Out = static_cast<qint16>(value);
-    };
-    CNumberField& value = AddNumber(
-        table, row, LastColumn, ids.extra, Wide.lowest, Wide.highest,
-        [setting] { return setting() ? setting()->Out : 0; }, store,
-        [this, output] {
+    AddOutputCells(
+        table, row, ZeroColumn, position, {ids.zero, ids.maximum, ids.lowerText, ids.upperText, ids.check, ids.extra},
+        m_outputs[output],
+        [output](const tagRange& range) {
             return tr("Output %1: the output value must lie from %2 to %3.")
                 .arg(output + 1)
-                .arg(m_outputRange[output].lowest)
-                .arg(m_outputRange[output].highest);
-        });
-    m_output[output] = &value;
-    RestoreRefusedTo(value, [this, &value, output] { return m_outputRange[output].Nearest(value.Value()); });
-    StoreWhileTyping(value, 6, true, store);
-    AddRefresher(
-        [this, &value, output] { value.SetRange(m_outputRange[output].lowest, m_outputRange[output].highest); });
-    EnableWhen(value, [used, setting] { return used() && setting()->Check != 0; });
+                .arg(range.lowest)
+                .arg(range.highest);
+        },
+        [this, output] { ScaleChanged(output); });
 }
 
 void CQLHDSetViewSpec::ScaleChanged(int output)
@@ -362,11 +290,7 @@ void CQLHDSetViewSpec::ScaleChanged(int output)
         return;
     const tagMode* mode =
         setting->Selection == tagMode::Unused ? nullptr : ModeAt(FirstOutput + output, setting->Selection);
-    const bool bipolar = mode && IsBipolar(mode->Name);
-    const tagRange range =
-        bipolar ? SymmetricOutputRange(setting->Zero, setting->Max) : PlainOutputRange(setting->Zero, setting->Max);
-    m_outputRange[output] = range;
-    PullOutputInto(*setting, range, m_output[output]);
+    FollowScale(*setting, mode && IsBipolar(mode->Name), m_outputs[output]);
 }
 
 void CQLHDSetViewSpec::RestoreDefaults()

@@ -23,7 +23,7 @@ public:
     void OnInitialUpdate() override;
     /// Where a scale value of an input position must lie.
     AnalogChannel::tagRange AcceptedRange(int position, bool maximum) const;
-    AnalogChannel::tagRange OutputRange(int output) const { return m_outputRange[output]; }
+    AnalogChannel::tagRange OutputRange(int output) const { return m_outputs[output].range; }
 
 private:
     void Build() override;
@@ -33,6 +33,7 @@ private:
     void AddInput(QGridLayout& table, int row, int position);
     void AddOutput(QGridLayout& table, int row, int position);
     void AddModeList(QGridLayout& table, int row, int position);
+    using CAnalogForm::AddModeList;
     /// The mode list's entries of a position: its part of the modes and the last mode.
     std::vector<int> Offered(int position) const;
     /// The mode that position `entry` of the position's list stands for; the group's first for the last entry.
@@ -41,6 +42,5 @@ private:
     void ScaleChanged(int output);
     const tagModule& Main() const;
 
-    std::array<AnalogChannel::tagRange, Outputs> m_outputRange{};
-    std::array<CNumberField*, Outputs> m_output{};
+    std::array<tagOutput, Outputs> m_outputs{};
 };

@@ -199,6 +199,65 @@ TEST(AnalogChannel, OutputRanges)
     EXPECT_EQ(PlainOutputRange(8000, 2000), (tagRange{2000, 8000})) << "falling scale values";
 }
 
+TEST(AnalogChannel, ChoosingAModeKeepsTheChannelsNumbersOnlyWhenItHasThatMode)
+{
+    // Three entries: two modes, then the one that leaves the channel unused.
+    const auto mode = [](qint16 zero, const char* text) {
+        tagMode described;
+        described.Zero = zero;
+        described.Max = static_cast<qint16>(zero + 4000);
+        described.Sample = 3;
+        described.Out = 7;
+        described.Check = 1;
+        described.AZero = text;
+        described.AMax = text;
+        return described;
+    };
+    const std::vector<tagMode> modes = {mode(0, "0V"), mode(2000, "4mA"), mode(-1, "")};
+    tagMode channel;
+    channel.Selection = 1;
+    channel.Zero = 2100;
+    channel.Max = 5900;
+    channel.Out = 3000;
+    channel.AZero = "old";
+
+    struct tagCase
+    {
+        int position;
+        bool output;
+        qint16 zero;
+        qint16 sample;
+        qint16 out;
+        qint16 check;
+        qint16 selection;
+        const char* text;
+    };
+    // The mode that the channel has keeps its numbers and takes the mode's texts; another takes the mode's numbers,
+    // those of an input or of an output alone; the entry that leaves the channel unused takes the check box too.
+    const tagCase cases[] = {
+        {1, false, 2100, 0, 3000, 0, 1, "4mA"},
+        {1, true, 2100, 0, 3000, 0, 1, "4mA"},
+        {0, false, 0, 3, 3000, 0, 0, "0V"},
+        {0, true, 0, 0, 7, 0, 0, "0V"},
+        {2, false, -1, 3, 3000, 0, tagMode::Unused, ""},
+        {2, true, -1, 0, 7, 1, tagMode::Unused, ""},
+    };
+    for (const tagCase& expected : cases) {
+        tagMode chosen = channel;
+        if (expected.output)
+            SelectOutputMode(chosen, modes[expected.position], expected.position, 3);
+        else
+            SelectInputMode(chosen, modes, expected.position);
+        const std::string which = std::to_string(expected.position) + (expected.output ? " output" : " input");
+        EXPECT_EQ(chosen.Zero, expected.zero) << which;
+        EXPECT_EQ(chosen.Sample, expected.sample) << which;
+        EXPECT_EQ(chosen.Out, expected.out) << which;
+        EXPECT_EQ(chosen.Check, expected.check) << which;
+        EXPECT_EQ(chosen.Selection, expected.selection) << which;
+        EXPECT_EQ(chosen.AZero, expected.text) << which;
+    }
+}
+
 TEST_F(AnalogOutputForm, ClampsScaleValuesAsTheyAreTypedAndRefusesAnOutputOutsideItsRange)
 {
     const int index = AddModule("RI2D-4DA");

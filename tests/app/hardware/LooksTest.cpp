@@ -90,6 +90,14 @@ protected:
         area.takeWidget();
     }
 
+    /// A form of its own on module `moduleIndex`, looked at as above.
+    template <typename Form>
+    void LookAt(int moduleIndex, const QString& name)
+    {
+        Form form(document, moduleIndex);
+        Look(form, name);
+    }
+
     void Look(QDialog& dialog, const QString& name)
     {
         dialog.adjustSize();
@@ -123,31 +131,20 @@ TEST_P(Looks, EveryFormShowsWhole)
     SaveScreenshot(list, "hardware-list" + Suffix(GetParam()));
     list.hide();
 
-    CQLHDSetView main(document, 0);
-    Look(main, "main-module");
-    CQLHDSetIOView io(document, Add("RI2D-1616ETN"));
-    Look(io, "io-module");
-    CQLHDSetviewRS232 rs232(document, Add("RI2D-RS232-BD"));
-    Look(rs232, "rs232-board");
-    CQLHDSetViewRS485 rs485(document, Add("RI2D-RS485-BD"));
-    Look(rs485, "rs485-board");
-    CQLHDSetViewGM gm(document, Add("RI2D-GM"));
-    Look(gm, "type-number-5");
-    CQLHDSetView2HC hc(document, Add("RI2D-2HC"));
-    Look(hc, "high-speed-counter");
-    CQLHDSetView2PG pulses(document, Add("RI2D-2PG"));
-    Look(pulses, "pulse-output-module");
-    CQLHDSetViewPG generator(document, Add("RI2D-1PG-BD"));
-    Look(generator, "pulse-generator-board");
-    CQLHDSetViewCard card(document, Add("RI2D-CAN-BD"));
-    Look(card, "can-card");
+    LookAt<CQLHDSetView>(0, "main-module");
+    LookAt<CQLHDSetIOView>(Add("RI2D-1616ETN"), "io-module");
+    LookAt<CQLHDSetviewRS232>(Add("RI2D-RS232-BD"), "rs232-board");
+    LookAt<CQLHDSetViewRS485>(Add("RI2D-RS485-BD"), "rs485-board");
+    LookAt<CQLHDSetViewGM>(Add("RI2D-GM"), "type-number-5");
+    LookAt<CQLHDSetView2HC>(Add("RI2D-2HC"), "high-speed-counter");
+    LookAt<CQLHDSetView2PG>(Add("RI2D-2PG"), "pulse-output-module");
+    LookAt<CQLHDSetViewPG>(Add("RI2D-1PG-BD"), "pulse-generator-board");
+    LookAt<CQLHDSetViewCard>(Add("RI2D-CAN-BD"), "can-card");
     document.GetHDSetData()->GetRSCanSet()->NotUsed = false;
     document.GetHDSetData()->GetRSCanSet()->ParameterMode = true;
     document.GetHDSetData()->GetRSCanSet()->BitRate = 7;
-    CQLHDSetViewCANRS232 canRs232(document, Add("RI2D-CAN-RS232-BD"));
-    Look(canRs232, "can-rs232-board");
-    CQLHDSetViewETH ethernet(document, Add("RI2D-ETH-BD"));
-    Look(ethernet, "ethernet-module");
+    LookAt<CQLHDSetViewCANRS232>(Add("RI2D-CAN-RS232-BD"), "can-rs232-board");
+    LookAt<CQLHDSetViewETH>(Add("RI2D-ETH-BD"), "ethernet-module");
 }
 
 TEST_P(Looks, EveryDialogShowsWhole)
@@ -188,14 +185,10 @@ TEST_P(Looks, EveryDialogShowsWhole)
 
 TEST_P(Looks, EveryAnalogFormShowsWhole)
 {
-    CQLHDSetViewAD input(document, Add("RI2D-8TC"));
-    Look(input, "analog-input");
-    CQLHDSetViewDA output(document, Add("RI2D-4DA"));
-    Look(output, "analog-output");
-    CQLHDSetView2AD2DA board(document, Add("RI2D-2AD2DA"));
-    Look(board, "analog-board");
-    CQLHDSetViewWT weighing(document, Add("RI2D-4WT"));
-    Look(weighing, "weighing");
+    LookAt<CQLHDSetViewAD>(Add("RI2D-8TC"), "analog-input");
+    LookAt<CQLHDSetViewDA>(Add("RI2D-4DA"), "analog-output");
+    LookAt<CQLHDSetView2AD2DA>(Add("RI2D-2AD2DA"), "analog-board");
+    LookAt<CQLHDSetViewWT>(Add("RI2D-4WT"), "weighing");
     tagLCControl loop;
     CMessagePrompts prompts;
     CDlgLCControl loopDialog(loop, prompts);
