@@ -8,8 +8,7 @@
 #include <climits>
 
 namespace CarioOGLLib {
-CTextRenderer::CTextRenderer(CCairoOGL& renderer, const tagFont& font)
-    : m_renderer(renderer), m_logFont(font), m_font(font.ToQFont())
+CTextRenderer::CTextRenderer(CCairoOGL& renderer, const tagFont& font) : m_renderer(renderer), m_font(font.ToQFont())
 {
     m_font.setStyleStrategy(QFont::PreferAntialias);
 }
