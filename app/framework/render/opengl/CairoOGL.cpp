@@ -6,7 +6,6 @@
 #include "datamodel/core/ConfigPersist.h"
 
 #include <QOpenGLFunctions_2_1>
-#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -15,8 +14,6 @@ namespace CarioOGLLib {
 namespace {
 
 constexpr int LastId = 10'000'000;
-constexpr TextFormat HorizontalFlags = TextFlag::Center | TextFlag::Right;
-constexpr TextFormat VerticalFlags = TextFlag::VCenter | TextFlag::Bottom;
 
 /// The pixels that a shape through these points may cover.
 tagRect PixelBounds(std::span<const QPoint> points)
@@ -168,8 +165,7 @@ void CCairoOGL::Resize(int width, int height)
 bool CCairoOGL::BeginPaint(const QRect& updateRect)
 {
     m_painting = false;
-    m_updateRect = updateRect & QRect({}, m_window.size());
-    if (m_updateRect.isEmpty() || !MakeCurrent())
+    if (!SetUpdateRect(updateRect) || !MakeCurrent())
         return false;
     Resize(m_window.width(), m_window.height());
     m_inLayer = false;
@@ -188,9 +184,7 @@ bool CCairoOGL::EndPaint()
     m_inLayer = false;
     ResetMapping();
     m_frames.ReadFrame(*m_gl, m_picture);
-    QPainter window(&m_window);
-    window.setClipRect(m_updateRect);
-    window.drawImage(0, 0, m_picture);
+    ShowFrame(m_picture);
     return true;
 }
 
@@ -391,8 +385,7 @@ int CCairoOGL::AddBrush(const tagBrush& wanted)
     if (id == NoId)
         return NoId;
     m_brushes.Add(id, wanted, wanted);
-    if (m_brush == NoId)
-        m_brush = id;
+    m_brush.Made(id);
     return id;
 }
 
@@ -408,8 +401,8 @@ int CCairoOGL::CreatePatternBrush(int image)
 
 void CCairoOGL::DeleteBrush(int brush)
 {
-    if (m_brushes.Release(brush) && m_brush == brush)
-        m_brush = NoId;
+    if (m_brushes.Release(brush))
+        m_brush.Deleted(brush);
 }
 
 int CCairoOGL::CreateFontIndirect(const tagFont& font)
@@ -420,20 +413,19 @@ int CCairoOGL::CreateFontIndirect(const tagFont& font)
     if (id == NoId)
         return NoId;
     m_fonts.Add(id, font, std::make_unique<CTextRenderer>(*this, font));
-    if (m_font == NoId)
-        m_font = id;
+    m_font.Made(id);
     return id;
 }
 
 void CCairoOGL::DeleteFont(int font)
 {
-    if (m_fonts.Release(font) && m_font == font)
-        m_font = NoId;
+    if (m_fonts.Release(font))
+        m_font.Deleted(font);
 }
 
 QSize CCairoOGL::MeasureText(const QString& text, TextFormat format) const
 {
-    const auto* font = m_fonts.Find(m_font);
+    const auto* font = m_fonts.Find(m_font.id);
     if (!font || text.isEmpty())
         return {0, 0};
     return (*font)->MeasureText(WithPlainLineBreaks(text), format & ~VerticalFlags);
@@ -441,7 +433,7 @@ QSize CCairoOGL::MeasureText(const QString& text, TextFormat format) const
 
 int CCairoOGL::DrawText(const QString& text, tagRect& rect, TextFormat format)
 {
-    const auto* font = m_fonts.Find(m_font);
+    const auto* font = m_fonts.Find(m_font.id);
     if (!font || text.isEmpty() || !m_painting)
         return 0;
     return (*font)->DrawText(WithPlainLineBreaks(text), rect, format);
@@ -449,7 +441,7 @@ int CCairoOGL::DrawText(const QString& text, tagRect& rect, TextFormat format)
 
 void CCairoOGL::FillShape(const tagRect& bounds, const std::function<void()>& shape)
 {
-    if (const tagBrush* brush = m_brushes.Find(m_brush))
+    if (const tagBrush* brush = m_brushes.Find(m_brush.id))
         m_fills.Fill(*brush, bounds, shape);
 }
 
@@ -478,7 +470,7 @@ void CCairoOGL::Rectangle(const tagRect& rect)
 {
     if (!m_painting)
         return;
-    if (const tagBrush* brush = m_brushes.Find(m_brush); brush && m_fill)
+    if (const tagBrush* brush = m_brushes.Find(m_brush.id); brush && m_fill)
         m_fills.FillRect(*brush, rect);
     Outline({{rect.left, rect.top}, {rect.left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top}}, true);
 }
@@ -555,12 +547,8 @@ void CCairoOGL::DrawImageRecord(int image, const tagRect& deviceRect, TextFormat
     const CTileImages::tagImageRecord* record = m_images.Find(image);
     if (!m_painting || !record || record->width == 0 || record->height == 0)
         return;
-    const TextFormat horizontal = alignment & HorizontalFlags;
-    const TextFormat vertical = alignment & VerticalFlags;
-    const int x = AlignedStart(deviceRect.left, deviceRect.right, record->width, horizontal == TextFlag::Center,
-                               horizontal == TextFlag::Right);
-    const int y = AlignedStart(deviceRect.top, deviceRect.bottom, record->height, vertical == TextFlag::VCenter,
-                               vertical == TextFlag::Bottom);
+    const int x = AlignedLeft(deviceRect.left, deviceRect.right, record->width, alignment);
+    const int y = AlignedTop(deviceRect.top, deviceRect.bottom, record->height, alignment);
     const double xScale = stretch ? static_cast<double>(deviceRect.Width()) / record->width : 1;
     const double yScale = stretch ? static_cast<double>(deviceRect.Height()) / record->height : 1;
     // Pictures and text stay upright and unscaled whatever the mapping: they are drawn in device pixels.

@@ -58,12 +58,8 @@ public:
     int CreatePatternBrush(int image) override;
     int CreateSolidBrush(tagColor color) override;
     void DeleteBrush(int brush) override;
-    int GetBrush() const override { return m_brush; }
-    int SelectBrush(int brush) override { return std::exchange(m_brush, brush); }
     int CreateFontIndirect(const tagFont& font) override;
     void DeleteFont(int font) override;
-    int GetFont() const override { return m_font; }
-    int SelectFont(int font) override { return std::exchange(m_font, font); }
 
     int GetMaxTileSize() const override { return m_images.GetPageSize(); }
     void SetMaxTileSize(int size) override;
@@ -137,14 +133,11 @@ private:
     CTileImages m_images;
     CShapeFill m_fills;
     CSharedObjects<tagBrush> m_brushes;
-    int m_brush = NoId;
     CSharedObjects<tagFont, std::unique_ptr<IFontObject>> m_fonts;
-    int m_font = NoId;
     bool m_layerValid = false;
     bool m_inLayer = false;
     bool m_painting = false;
     QImage m_picture;
-    QRect m_updateRect;
 
     QRect m_viewport;
     int m_x0 = 0, m_x1 = 0, m_y0 = 0, m_y1 = 0;
