@@ -5,6 +5,7 @@
 #include "app/framework/render/HatchPatterns.h"
 #include "platform/Files.h"
 
+#include <QPainter>
 #include <QWidget>
 
 namespace {
@@ -34,6 +35,19 @@ std::unique_ptr<CCairo> g_fCreateCairo(QWidget& window, bool layer, bool vertexB
 CCairo::CCairo(QWidget& window)
     : m_window(window), m_textColor(tagColor::FromQColor(window.palette().color(QPalette::Text)))
 {}
+
+bool CCairo::SetUpdateRect(const QRect& updateRect)
+{
+    m_updateRect = updateRect & m_window.rect();
+    return !m_updateRect.isEmpty();
+}
+
+void CCairo::ShowFrame(const QImage& frame)
+{
+    QPainter window(&m_window);
+    window.setClipRect(m_updateRect);
+    window.drawImage(0, 0, frame);
+}
 
 void CCairo::ResetMapping()
 {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 class QImage;
 class QWidget;
@@ -73,12 +74,12 @@ public:
     virtual int CreatePatternBrush(int image) = 0;
     virtual int CreateSolidBrush(tagColor color) = 0;
     virtual void DeleteBrush(int brush) = 0;
-    virtual int GetBrush() const = 0;
-    virtual int SelectBrush(int brush) = 0;
+    int GetBrush() const { return m_brush.id; }
+    int SelectBrush(int brush) { return std::exchange(m_brush.id, brush); }
     virtual int CreateFontIndirect(const tagFont& font) = 0;
     virtual void DeleteFont(int font) = 0;
-    virtual int GetFont() const = 0;
-    virtual int SelectFont(int font) = 0;
+    int GetFont() const { return m_font.id; }
+    int SelectFont(int font) { return std::exchange(m_font.id, font); }
     int CreateFont(int points, const QString& faceName, bool bold, bool italic);
 
     virtual int GetMaxTileSize() const = 0;
@@ -140,8 +141,34 @@ public:
     bool TextOut(const QString& text, int x, int y);
 
 protected:
+    /// The brush or the font that is current.
+    struct tagSelection
+    {
+        int id = NoId;
+
+        /// The first one made while none is current becomes current.
+        void Made(int made)
+        {
+            if (id == NoId)
+                id = made;
+        }
+        void Deleted(int deleted)
+        {
+            if (id == deleted)
+                id = NoId;
+        }
+    };
+
+    /// Keeps the part of the window that the frame begun now updates; false when none of it shows.
+    bool SetUpdateRect(const QRect& updateRect);
+    /// Paints the finished frame into the window, over the part that it updates.
+    void ShowFrame(const QImage& frame);
+
     QWidget& m_window;
     QSize m_size{0, 0};
+    QRect m_updateRect;
+    tagSelection m_brush;
+    tagSelection m_font;
     tagColor m_textColor;
     tagColor m_penColor;
     int m_penWidth = 1;

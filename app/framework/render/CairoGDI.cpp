@@ -9,7 +9,6 @@ namespace CarioGDILib {
 namespace {
 
 constexpr QPointF PixelMiddle(0.5, 0.5);
-constexpr TextFormat HorizontalFlags = TextFlag::Center | TextFlag::Right;
 
 QList<qreal> DashPattern(PenStyle style)
 {
@@ -70,8 +69,7 @@ bool CCairoGDI::BeginPaint(const QRect& updateRect)
 {
     if (m_painter.isActive())
         m_painter.end();
-    m_updateRect = updateRect & m_window.rect();
-    if (m_updateRect.isEmpty())
+    if (!SetUpdateRect(updateRect))
         return false;
 
     const qreal ratio = m_window.devicePixelRatio();
@@ -95,9 +93,7 @@ bool CCairoGDI::EndPaint()
         return false;
     m_painter.end();
     ResetMapping();
-    QPainter window(&m_window);
-    window.setClipRect(m_updateRect);
-    window.drawImage(0, 0, m_surface);
+    ShowFrame(m_surface);
     return true;
 }
 
@@ -161,8 +157,7 @@ bool CCairoGDI::Remove(int id)
 int CCairoGDI::AddBrush(const QBrush& brush)
 {
     const int id = Add(brush);
-    if (m_brush == NoId)
-        m_brush = id;
+    m_brush.Made(id);
     return id;
 }
 
@@ -179,22 +174,21 @@ int CCairoGDI::CreateSolidBrush(tagColor color)
 
 void CCairoGDI::DeleteBrush(int brush)
 {
-    if (Remove<QBrush>(brush) && m_brush == brush)
-        m_brush = NoId;
+    if (Remove<QBrush>(brush))
+        m_brush.Deleted(brush);
 }
 
 int CCairoGDI::CreateFontIndirect(const tagFont& font)
 {
     const int id = Add(font.ToQFont());
-    if (m_font == NoId)
-        m_font = id;
+    m_font.Made(id);
     return id;
 }
 
 void CCairoGDI::DeleteFont(int font)
 {
-    if (Remove<QFont>(font) && m_font == font)
-        m_font = NoId;
+    if (Remove<QFont>(font))
+        m_font.Deleted(font);
 }
 
 int CCairoGDI::CreateImage(const QImage& image)
@@ -219,9 +213,7 @@ bool CCairoGDI::DrawImage(int image, const tagRect& rect, TextFormat alignment)
     if (!found || !m_painter.isActive())
         return false;
     const QSize size = GetImageSize(image);
-    const TextFormat horizontal = alignment & HorizontalFlags;
-    const int left = AlignedStart(rect.left, rect.right, size.width(), horizontal == TextFlag::Center,
-                                  horizontal == TextFlag::Right);
+    const int left = AlignedLeft(rect.left, rect.right, size.width(), alignment);
     const int top = AlignedTop(rect.top, rect.bottom, size.height(), alignment);
     if (const std::optional<QRectF> place = UprightRect({left, top, left + size.width(), top + size.height()}))
         m_painter.drawImage(*place, *found);
@@ -379,7 +371,7 @@ void CCairoGDI::DrawShape(const QPainterPath& shape)
 {
     if (!m_painter.isActive())
         return;
-    if (const auto* brush = Find<QBrush>(m_brush); brush && m_fill)
+    if (const auto* brush = Find<QBrush>(m_brush.id); brush && m_fill)
         m_painter.fillPath(shape, *brush);
     if (m_outline)
         m_painter.strokePath(shape, CurrentPen());
@@ -446,7 +438,7 @@ void CCairoGDI::DrawPath(int path)
 
 QSize CCairoGDI::MeasureText(const QString& text, TextFormat format) const
 {
-    const auto* font = Find<QFont>(m_font);
+    const auto* font = Find<QFont>(m_font.id);
     if (!font || text.isEmpty())
         return {0, 0};
     return QFontMetrics(*font).size(QtTextFlags(format) & (Qt::TextSingleLine | Qt::TextExpandTabs),
@@ -455,7 +447,7 @@ QSize CCairoGDI::MeasureText(const QString& text, TextFormat format) const
 
 int CCairoGDI::DrawText(const QString& text, tagRect& rect, TextFormat format)
 {
-    const auto* font = Find<QFont>(m_font);
+    const auto* font = Find<QFont>(m_font.id);
     if (!font || text.isEmpty() || !m_painter.isActive())
         return 0;
     const QFontMetrics metrics(*font);

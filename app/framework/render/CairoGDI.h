@@ -39,12 +39,8 @@ public:
     int CreatePatternBrush(int image) override;
     int CreateSolidBrush(tagColor color) override;
     void DeleteBrush(int brush) override;
-    int GetBrush() const override { return m_brush; }
-    int SelectBrush(int brush) override { return std::exchange(m_brush, brush); }
     int CreateFontIndirect(const tagFont& font) override;
     void DeleteFont(int font) override;
-    int GetFont() const override { return m_font; }
-    int SelectFont(int font) override { return std::exchange(m_font, font); }
     int CreateImage(const QImage& image) override;
     void DeleteImage(int image) override;
     QSize GetImageSize(int image) const override;
@@ -100,14 +96,11 @@ private:
 
     QImage m_surface;
     QPainter m_painter;
-    QRect m_updateRect;
     QRect m_viewport;
     QTransform m_mapping;
     std::vector<QRectF> m_clips;
     QPoint m_position;
     std::map<int, Resource> m_resources;
-    int m_brush = NoId;
-    int m_font = NoId;
 };
 
 } // namespace CarioGDILib

@@ -21,10 +21,13 @@ enum class TextFlag : unsigned {
 Q_DECLARE_FLAGS(TextFormat, TextFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TextFormat)
 
+constexpr TextFormat HorizontalFlags = TextFlag::Center | TextFlag::Right;
+constexpr TextFormat VerticalFlags = TextFlag::VCenter | TextFlag::Bottom;
+
 /// The flags of Qt's text drawing that say as much; vertical placement is the caller's.
 inline int QtTextFlags(TextFormat format)
 {
-    const TextFormat horizontal = format & (TextFlag::Center | TextFlag::Right);
+    const TextFormat horizontal = format & HorizontalFlags;
     int flags = horizontal == TextFlag::Center  ? Qt::AlignHCenter
                 : horizontal == TextFlag::Right ? Qt::AlignRight
                                                 : Qt::AlignLeft;
@@ -47,10 +50,17 @@ inline int AlignedStart(int start, int end, int extent, bool centered, bool atEn
     return atEnd ? end - extent : start;
 }
 
+/// The left edge of something of that width in the rectangle, by the horizontal flags.
+inline int AlignedLeft(int left, int right, int width, TextFormat format)
+{
+    const TextFormat horizontal = format & HorizontalFlags;
+    return AlignedStart(left, right, width, horizontal == TextFlag::Center, horizontal == TextFlag::Right);
+}
+
 /// The top of a text of that height in the rectangle, by the vertical flags.
 inline int AlignedTop(int top, int bottom, int height, TextFormat format)
 {
-    const TextFormat vertical = format & (TextFlag::VCenter | TextFlag::Bottom);
+    const TextFormat vertical = format & VerticalFlags;
     return AlignedStart(top, bottom, height, vertical == TextFlag::VCenter, vertical == TextFlag::Bottom);
 }
 

@@ -2,17 +2,17 @@
 
 #include "app/framework/geometry/ShapePoints.h"
 #include "app/framework/render/Cairo.h"
+#include "app/framework/render/opengl/GLContext.h"
+#include "app/framework/render/opengl/OffscreenFrames.h"
+#include "app/framework/render/opengl/ShapeFill.h"
+#include "app/framework/render/opengl/SharedObjects.h"
 #include "app/framework/render/opengl/TextRenderer.h"
+#include "app/framework/render/opengl/TileImages.h"
+#include "app/framework/render/opengl/VertexStream.h"
 
 #include <QImage>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 
-#include <forward_list>
-#include <map>
 #include <memory>
-#include <vector>
 
 class QOpenGLFunctions_2_1;
 
@@ -22,7 +22,9 @@ namespace CarioOGLLib {
 /// paints it in the window's paint event, so the window stays an ordinary widget that may float and dock freely.
 /// The background layer is a second frame that outlives the frames drawn over it.
 ///
-/// Drawing is clipped to the viewport; PushClipRect has no effect, and there are no paths or pen position.
+/// This class holds the mapping, the pen and the order of a frame, and leaves the rest to its parts: the context, the
+/// frames, the vertex stream, the image tiles, the shape fills and the fonts. Drawing is clipped to the viewport;
+/// PushClipRect has no effect, and there are no paths or pen position.
 class CCairoOGL : public CCairo
 {
 public:
@@ -56,20 +58,17 @@ public:
     int CreatePatternBrush(int image) override;
     int CreateSolidBrush(tagColor color) override;
     void DeleteBrush(int brush) override;
-    int GetBrush() const override { return m_brush; }
-    int SelectBrush(int brush) override { return std::exchange(m_brush, brush); }
     int CreateFontIndirect(const tagFont& font) override;
     void DeleteFont(int font) override;
-    int GetFont() const override { return m_font; }
-    int SelectFont(int font) override { return std::exchange(m_font, font); }
 
-    int GetMaxTileSize() const override { return m_pageSize; }
+    int GetMaxTileSize() const override { return m_images.GetPageSize(); }
     void SetMaxTileSize(int size) override;
     int CreateImage(const QImage& image) override;
     void DeleteImage(int image) override;
     QSize GetImageSize(int image) const override;
     bool DrawImage(int image, const tagRect& rect, TextFormat alignment) override;
-    /// Draws the image in device pixels, stretched into the rectangle when asked, tinted with an opaque colour.
+    /// Draws the image in device pixels, stretched into the rectangle when asked, tinted with the colour, whose alpha
+    /// is applied once.
     void DrawImageRecord(int image, const tagRect& deviceRect, TextFormat alignment, bool stretch, tagColor tint);
     int CreatePath(std::span<const tagPathItem>) override { return NoId; }
     void DeletePath(int) override {}
@@ -104,86 +103,44 @@ public:
     int SurfaceHeight() const { return m_size.height(); }
 
     /// What the pages hold, for tests of the tile cache.
-    int PageCount() const { return static_cast<int>(m_pageUse.size()); }
-    int FreeTileCount() const;
-    int TileCountOf(int image) const;
+    int PageCount() const { return m_images.PageCount(); }
+    int FreeTileCount() const { return m_images.FreeTileCount(); }
+    int TileCountOf(int image) const { return m_images.TileCountOf(image); }
 
 private:
     enum class LineMode { Segments, Strip, Closed };
-    enum class BrushType { Solid = 0, Pattern = 3 };
 
-    struct tagBrushObject
-    {
-        BrushType type = BrushType::Solid;
-        tagColor color;
-        int image = NoId;
-        int references = 1;
-    };
-
-    struct tagTile
-    {
-        unsigned page = 0;
-        int x = 0;
-        int y = 0;
-        int size = 0;
-        /// The part of the image it covers.
-        qint16 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        float left = 0, top = 0, right = 0, bottom = 0;
-    };
-
-    struct tagImageRecord
-    {
-        int width = 0;
-        int height = 0;
-        std::vector<tagTile> tiles;
-    };
-
-    bool MakeCurrent() const;
-    int AddBrush(const tagBrushObject& wanted);
+    bool MakeCurrent() const { return m_context.MakeCurrent(); }
     int NewId() const;
+    int AddBrush(const tagBrush& wanted);
     void ApplyDefaultState();
-    void BuildLayer();
-    bool BindFrame();
-    void SetColor(tagColor color);
+    void BuildFrames();
+    bool BindFrame() { return m_frames.Bind(m_inLayer); }
+    /// Where there is a layer, what follows goes into it or back into the frame.
+    void DrawIntoLayer(bool layer);
     void DrawLines(LineMode mode, std::span<const QPoint> points, tagColor color, int width, PenStyle style);
-    void DrawStreamed(unsigned primitive, std::span<const QPoint> points);
-    bool BeginFill(const tagRect& bounds);
-    void EndFill(const tagRect& bounds);
-    void FillPattern(const tagRect& rect, int image);
+    /// With the current brush, when there is one.
+    void FillShape(const tagRect& bounds, const std::function<void()>& shape);
     void FillFan(QPoint centre, const PointList& points, bool closed);
     void Outline(const PointList& points, bool closed);
-    bool TakeTile(int size, tagTile& tile);
-    void ReleaseTile(const tagTile& tile);
-    void DrawTiles(const tagImageRecord& image, double x, double y, double xScale, double yScale, tagColor tint);
 
-    std::unique_ptr<QOffscreenSurface> m_surface;
-    std::unique_ptr<QOpenGLContext> m_context;
+    CGLContext m_context;
+    /// Null when the context is not usable.
     QOpenGLFunctions_2_1* m_gl = nullptr;
-    /// The driver's version and name once a context is current, and what it lacks when this back end refuses it.
-    QString m_driver;
-    QString m_refusal;
     bool m_wantLayer = false;
-    std::unique_ptr<QOpenGLFramebufferObject> m_frame;
-    std::unique_ptr<QOpenGLFramebufferObject> m_layer;
+    COffscreenFrames m_frames;
+    CVertexStream m_stream;
+    CTileImages m_images;
+    CShapeFill m_fills;
+    CSharedObjects<tagBrush> m_brushes;
+    CSharedObjects<tagFont, std::unique_ptr<IFontObject>> m_fonts;
     bool m_layerValid = false;
     bool m_inLayer = false;
     bool m_painting = false;
-    unsigned m_vertexBuffer = 0;
     QImage m_picture;
-    QRect m_updateRect;
 
     QRect m_viewport;
     int m_x0 = 0, m_x1 = 0, m_y0 = 0, m_y1 = 0;
-
-    std::map<int, tagBrushObject> m_brushes;
-    int m_brush = NoId;
-    std::map<int, std::unique_ptr<IFontObject>> m_fonts;
-    int m_font = NoId;
-
-    int m_pageSize = 0;
-    std::map<unsigned, int> m_pageUse;
-    std::forward_list<tagTile> m_freeTiles;
-    std::map<int, tagImageRecord> m_images;
 };
 
 } // namespace CarioOGLLib

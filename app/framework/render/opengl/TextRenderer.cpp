@@ -8,8 +8,7 @@
 #include <climits>
 
 namespace CarioOGLLib {
-CTextRenderer::CTextRenderer(CCairoOGL& renderer, const tagFont& font)
-    : m_renderer(renderer), m_logFont(font), m_font(font.ToQFont())
+CTextRenderer::CTextRenderer(CCairoOGL& renderer, const tagFont& font) : m_renderer(renderer), m_font(font.ToQFont())
 {
     m_font.setStyleStrategy(QFont::PreferAntialias);
 }
@@ -19,8 +18,8 @@ QSize CTextRenderer::MeasureText(const QString& text, TextFormat format) const
     if (text.isEmpty())
         return {0, 0};
     const QFontMetrics metrics(m_font);
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, INT_MAX / 2, INT_MAX / 2),
-                                              QtTextFlags(format & ~(TextFlag::Center | TextFlag::Right)), text);
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, INT_MAX / 2, INT_MAX / 2), QtTextFlags(format & ~HorizontalFlags), text);
     // Trailing blanks count: the bounding rectangle would leave them out.
     const int width = format & TextFlag::SingleLine || !text.contains(u'\n')
                           ? std::max(bounds.width(), metrics.horizontalAdvance(text))

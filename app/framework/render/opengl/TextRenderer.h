@@ -11,22 +11,14 @@ namespace CarioOGLLib {
 
 class CCairoOGL;
 
-/// One font of the accelerated renderer. Equal fonts share one object through its count of users.
+/// One font of the accelerated renderer, which equal fonts share.
 class IFontObject
 {
 public:
     virtual ~IFontObject() = default;
-    virtual bool IsSameFont(const tagFont& font) const = 0;
     virtual QSize MeasureText(const QString& text, TextFormat format) const = 0;
     /// As CCairo::DrawText: the text's height, with the rectangle's top moved to the text's by vertical alignment.
     virtual int DrawText(const QString& text, tagRect& rect, TextFormat format) = 0;
-
-    void AddRef() { ++m_references; }
-    /// True when the last user has gone.
-    bool Release() { return --m_references == 0; }
-
-private:
-    int m_references = 1;
 };
 
 /// Paints a text's glyph coverage into an image with Qt's own rasteriser, antialiased in grey, and draws that image as
@@ -36,14 +28,12 @@ class CTextRenderer final : public IFontObject
 public:
     CTextRenderer(CCairoOGL& renderer, const tagFont& font);
 
-    bool IsSameFont(const tagFont& font) const override { return font == m_logFont; }
     QSize MeasureText(const QString& text, TextFormat format) const override;
     /// The text is cut to the rectangle's height; its line breaks are plain LF.
     int DrawText(const QString& text, tagRect& rect, TextFormat format) override;
 
 private:
     CCairoOGL& m_renderer;
-    tagFont m_logFont;
     QFont m_font;
 };
 
