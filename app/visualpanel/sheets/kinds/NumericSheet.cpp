@@ -128,18 +128,12 @@ void Rewrite(QLineEdit& edit, const QString& text)
 CDlgNumericGeneral::CDlgNumericGeneral(CDlgTabSheet& sheet, CNumeric& numeric)
     : CDlgTabPage(sheet, tr("General")), m_numeric(numeric),
       m_description(CPageFields::Edit("description", numeric.GetDescription())),
-      m_read(new CDlgElementAddressCtrl(*sheet.GetServices().dataCenter, false)),
+      m_read(CreateElementControl("readElement", false, CPageFields::NumberTypes, numeric.ReadElementTag)),
       m_allowInput(CPageFields::Check("allowInput", tr("&Let the operator enter a value"), numeric.AllowInput)),
       m_writeLabel(new QLabel(tr("Element to &write:"))),
-      m_write(new CDlgElementAddressCtrl(*sheet.GetServices().dataCenter, false)),
+      m_write(CreateElementControl("writeElement", false, CPageFields::NumberTypes, numeric.WriteElementTag)),
       m_promptLabel(new QLabel(tr("&Prompt:"))), m_prompt(CPageFields::Edit("promptText", numeric.PromptText))
 {
-    m_read->setObjectName("readElement");
-    m_read->SetElementText(numeric.ReadElementTag);
-    m_read->SetAllowedTypes(CPageFields::NumberTypes);
-    m_write->setObjectName("writeElement");
-    m_write->SetElementText(numeric.WriteElementTag);
-    m_write->SetAllowedTypes(CPageFields::NumberTypes);
     m_writeLabel->setBuddy(m_write);
     m_promptLabel->setBuddy(m_prompt);
     m_prompt->setPlaceholderText(tr("Made from the element"));

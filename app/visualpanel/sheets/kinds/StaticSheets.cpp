@@ -151,7 +151,7 @@ CDlgStaticTextGeneral::CDlgStaticTextGeneral(CDlgTabSheet& sheet, CStaticText& t
     m_content->setObjectName("content");
     m_content->setTabChangesFocus(true);
     m_blinking->addItem(CPageFields::NoBlinking(), 0);
-    CPageFields::AddTimes(*m_blinking, ShortestBlink, LongestBlink, 500, CPageFields::SecondsPattern());
+    CPageFields::AddBlinkingTimes(*m_blinking);
     CPageFields::SelectData(*m_blinking, static_cast<int>(text.BlinkingTime));
     m_alignment->SetLabel(label);
     if (label) {

@@ -50,9 +50,6 @@ class CDlgStaticTextGeneral : public CDlgTabPage
     Q_OBJECT
 
 public:
-    static constexpr int ShortestBlink = 500;
-    static constexpr int LongestBlink = 10000;
-
     CDlgStaticTextGeneral(CDlgTabSheet& sheet, CStaticText& text);
 
     bool Validate(bool checkOnly) override;
