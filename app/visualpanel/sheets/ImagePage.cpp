@@ -4,6 +4,7 @@
 #include "app/visualpanel/model/Container.h"
 #include "app/visualpanel/model/Control.h"
 #include "app/visualpanel/model/parts/ControlShape.h"
+#include "app/visualpanel/sheets/ImageStateFacts.h"
 #include "app/visualpanel/sheets/ShapeButton.h"
 #include "app/visualpanel/sheets/StateSelector.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
@@ -104,18 +105,7 @@ void CDlgControlShape::ShowState(int state)
 
 void CDlgControlShape::RefreshPreview()
 {
-    const CVisualPanelImageState* state = ValidState(Image(), m_current);
-    if (!state) {
-        for (QLabel* value : {m_width, m_height, m_dataSize})
-            value->clear();
-        m_picture->LoadFromData({}, {});
-        return;
-    }
-    m_width->setText(QString::number(state->SizeImage.width()));
-    m_height->setText(QString::number(state->SizeImage.height()));
-    m_dataSize->setText(locale().formattedDataSize(state->StreamData.size(), 1, QLocale::DataSizeTraditionalFormat));
-    m_picture->SetTransparentColor(state->Transparent ? std::optional(state->TransparentColor) : std::nullopt);
-    m_picture->LoadFromData(state->MimeType, state->StreamData);
+    g_fShowImageState(ValidState(Image(), m_current), *m_picture, *m_width, *m_height, *m_dataSize);
 }
 
 bool CDlgControlShape::Validate(bool checkOnly)

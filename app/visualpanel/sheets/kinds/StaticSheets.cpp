@@ -7,6 +7,7 @@
 #include "app/visualpanel/sheets/AlignmentToolBar.h"
 #include "app/visualpanel/sheets/ColorButton.h"
 #include "app/visualpanel/sheets/FontStyleButton.h"
+#include "app/visualpanel/sheets/ImageStateFacts.h"
 #include "app/visualpanel/sheets/ShapeButton.h"
 #include "app/visualpanel/sheets/kinds/PageFields.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
@@ -106,18 +107,10 @@ void CDlgStaticImageGeneral::ShowState()
     const CVisualPanelImageInfo* image = Image();
     const CVisualPanelImageState* state =
         image && m_states->currentIndex() >= 0 ? image->GetState(CPageFields::SelectedData(*m_states)) : nullptr;
-    if (!state || !state->IsValid()) {
-        for (QLineEdit* edit : {m_width, m_height, m_dataSize})
-            edit->clear();
-        m_picture->LoadFromData({}, {});
+    if (!g_fShowImageState(state, *m_picture, *m_width, *m_height, *m_dataSize)) {
         m_sizeToImage->setChecked(false);
         return;
     }
-    m_width->setText(QString::number(state->SizeImage.width()));
-    m_height->setText(QString::number(state->SizeImage.height()));
-    m_dataSize->setText(locale().formattedDataSize(state->StreamData.size(), 1, QLocale::DataSizeTraditionalFormat));
-    m_picture->LoadFromData(state->MimeType, state->StreamData);
-    m_picture->SetTransparentColor(state->Transparent ? std::optional(state->TransparentColor) : std::nullopt);
     const tagRect& rect = m_object.GetRect(false);
     m_sizeToImage->setChecked(rect.Width() == state->SizeImage.width() && rect.Height() == state->SizeImage.height());
 }
