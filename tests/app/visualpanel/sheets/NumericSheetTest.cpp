@@ -1,6 +1,7 @@
 #include "app/visualpanel/sheets/kinds/NumericSheet.h"
 
 #include "app/visualpanel/sheets/ElementAddressCtrl.h"
+#include "app/visualpanel/sheets/kinds/NumericLimits.h"
 #include "platform/Language.h"
 #include "tests/app/visualpanel/support/FakeContainer.h"
 #include "tests/datamodel/support/TestProject.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-using Format = CDlgNumericFormat;
+using Format = CNumericLimits;
 
 TEST(NumericFormat, DerivesTheLimitsFromTheDigitsWithinTheFormatsRange)
 {
