@@ -99,14 +99,7 @@ struct NumericSheet : testing::Test
         return Child<Widget>(sheet, name);
     }
 
-    void ChooseFormat(DataFormat format)
-    {
-        auto& list = Field<QComboBox>("dataFormat");
-        const int index = list.findData(static_cast<int>(format));
-        ASSERT_GE(index, 0);
-        list.setCurrentIndex(index);
-        emit list.activated(index);
-    }
+    void ChooseFormat(DataFormat format) { ChooseData(Field<QComboBox>("dataFormat"), static_cast<int>(format)); }
 
     QStringList Formats()
     {
