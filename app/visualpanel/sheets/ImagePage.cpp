@@ -40,8 +40,7 @@ const CVisualPanelImageState* ValidState(const CVisualPanelImageInfo* image, int
 } // namespace
 
 CDlgControlShape::CDlgControlShape(CDlgTabSheet& sheet, CControlShape& shape, CControl& object, int stateCount)
-    : CDlgTabPage(sheet, tr("Image")), m_shape(shape), m_object(object), m_stateCount(stateCount),
-      m_states(new CStateSelector), m_name(new QLineEdit),
+    : CDlgStatePage(sheet, tr("Image")), m_shape(shape), m_object(object), m_name(new QLineEdit),
       m_chooser(new CShapeButton(sheet.GetServices().chooseImage, m_name)),
       m_sizeToImage(new QCheckBox(tr("&Size the object to the image"))), m_width(Value("imageWidth")),
       m_height(Value("imageHeight")), m_dataSize(Value("imageDataSize")),
@@ -84,7 +83,7 @@ CDlgControlShape::CDlgControlShape(CDlgTabSheet& sheet, CControlShape& shape, CC
     });
 
     m_chooser->SetImageName(shape.ImageName);
-    m_states->SetStateCount(m_stateCount);
+    m_states->SetStateCount(stateCount);
     if (const CVisualPanelImageState* first = ValidState(Image(), 0))
         m_sizeToImage->setChecked(object.GetRect(false).Size() == first->SizeImage);
     m_states->ChooseState(0);
@@ -120,12 +119,4 @@ bool CDlgControlShape::Validate(bool checkOnly)
         }
     }
     return true;
-}
-
-void CDlgControlShape::OnSiblingChanged(int code, int value)
-{
-    if (code != PageNotification::StateCountChanged)
-        return;
-    m_stateCount = value;
-    m_states->SetStateCount(value);
 }
