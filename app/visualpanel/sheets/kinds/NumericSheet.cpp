@@ -1,9 +1,7 @@
 #include "app/visualpanel/sheets/kinds/NumericSheet.h"
 
-#include "app/visualpanel/sheets/AlignmentToolBar.h"
 #include "app/visualpanel/sheets/ColorButton.h"
 #include "app/visualpanel/sheets/ElementAddressCtrl.h"
-#include "app/visualpanel/sheets/FontStyleButton.h"
 #include "app/visualpanel/sheets/kinds/NumericLimits.h"
 #include "app/visualpanel/sheets/kinds/PageFields.h"
 
@@ -13,7 +11,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -317,29 +314,13 @@ bool CDlgNumericFormat::Validate(bool checkOnly)
 }
 
 CDlgNumericFont::CDlgNumericFont(CDlgTabSheet& sheet, CNumeric& numeric)
-    : CDlgTabPage(sheet, tr("Font")), m_numeric(numeric), m_fontName(new QLabel),
-      m_font(new CFontStyleButton(m_fontName)), m_color(new CXColorButton), m_alignment(new CAlignmentToolBar),
-      m_sample(Shown("sampleLabel"))
+    : CDlgTabPage(sheet, tr("Font")), m_numeric(numeric), m_sample(Shown("sampleLabel"))
 {
-    tagLabel* label = numeric.GetLabel().GetItem(0);
-    m_fontName->setObjectName("fontName");
-    m_font->setObjectName("font");
-    m_color->setObjectName("textColor");
-    m_alignment->setObjectName("alignment");
-    if (label) {
-        m_font->SetFont(label->LogFont);
-        m_color->SetColor(label->TextColor);
-    }
-    m_alignment->SetLabel(label);
+    m_look.Show(numeric.GetLabel().GetItem(0));
     m_sample->setText(numeric.SampleLabel);
 
-    auto* fontRow = new QHBoxLayout;
-    fontRow->addWidget(m_fontName, 1);
-    fontRow->addWidget(m_font);
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Font:"), fontRow);
-    form->addRow(tr("&Colour:"), m_color);
-    form->addRow(tr("Alignment:"), m_alignment);
+    m_look.AddRows(*form);
     form->addRow(tr("Sample:"), m_sample);
     UpdateControls();
 }
@@ -347,10 +328,8 @@ CDlgNumericFont::CDlgNumericFont(CDlgTabSheet& sheet, CNumeric& numeric)
 bool CDlgNumericFont::Validate(bool checkOnly)
 {
     tagLabel* label = m_numeric.GetLabel().GetItem(0);
-    if (!checkOnly && label) {
-        label->LogFont = m_font->GetFont();
-        label->TextColor = m_color->GetColor();
-    }
+    if (!checkOnly && label)
+        m_look.Store(*label);
     return true;
 }
 
@@ -362,7 +341,7 @@ void CDlgNumericFont::OnSiblingChanged(int code, int /*value*/)
 
 void CDlgNumericFont::UpdateControls()
 {
-    m_alignment->UpdateChecks();
+    m_look.UpdateChecks();
 }
 
 CDlgNumeric::CDlgNumeric(CNumeric& numeric, tagSheetServices services, QWidget* parent)

@@ -2,10 +2,9 @@
 
 #include "app/visualpanel/model/kinds/Numeric.h"
 #include "app/visualpanel/sheets/TabSheet.h"
+#include "app/visualpanel/sheets/TextLookFields.h"
 
-class CAlignmentToolBar;
 class CDlgElementAddressCtrl;
-class CFontStyleButton;
 class CXColorButton;
 class QCheckBox;
 class QComboBox;
@@ -97,10 +96,7 @@ public:
 
 private:
     CNumeric& m_numeric;
-    QLabel* m_fontName;
-    CFontStyleButton* m_font;
-    CXColorButton* m_color;
-    CAlignmentToolBar* m_alignment;
+    CTextLookFields m_look;
     QLineEdit* m_sample;
 };
 
