@@ -5,6 +5,7 @@
 #include "app/visualpanel/model/Control.h"
 #include "app/visualpanel/model/parts/ControlShape.h"
 #include "app/visualpanel/sheets/ImageStateFacts.h"
+#include "app/visualpanel/sheets/PageFields.h"
 #include "app/visualpanel/sheets/ShapeButton.h"
 #include "app/visualpanel/sheets/StateSelector.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
@@ -62,14 +63,10 @@ CDlgControlShape::CDlgControlShape(CDlgTabSheet& sheet, CControlShape& shape, CC
     facts->addRow(tr("Data size:"), m_dataSize);
 
     auto* grid = new QGridLayout(this);
-    auto* imageLabel = new QLabel(tr("I&mage:"));
-    imageLabel->setBuddy(m_chooser);
-    grid->addWidget(imageLabel, 0, 0);
+    grid->addWidget(g_fBuddyLabel(tr("I&mage:"), m_chooser), 0, 0);
     grid->addLayout(nameRow, 0, 1, 1, 2);
     grid->addWidget(m_sizeToImage, 1, 1, 1, 2);
-    auto* stateLabel = new QLabel(tr("S&tate:"));
-    stateLabel->setBuddy(m_states);
-    grid->addWidget(stateLabel, 2, 0);
+    grid->addWidget(g_fBuddyLabel(tr("S&tate:"), m_states), 2, 0);
     grid->addWidget(m_states, 2, 1, 1, 2);
     grid->addWidget(m_picture, 3, 1);
     grid->addLayout(facts, 3, 2, Qt::AlignTop);

@@ -35,9 +35,7 @@ CDlgControlLabel::CDlgControlLabel(CDlgTabSheet& sheet, CControlLabel& labels, i
     grid->setContentsMargins({});
     int row = 0;
     const auto addRow = [&](const QString& text, QWidget* field, QLayout* fieldLayout = nullptr) {
-        auto* label = new QLabel(text);
-        label->setBuddy(field);
-        grid->addWidget(label, row, 0, field == m_content ? Qt::AlignTop : Qt::Alignment());
+        grid->addWidget(g_fBuddyLabel(text, field), row, 0, field == m_content ? Qt::AlignTop : Qt::Alignment());
         if (fieldLayout)
             grid->addLayout(fieldLayout, row++, 1);
         else

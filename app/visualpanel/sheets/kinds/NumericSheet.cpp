@@ -2,6 +2,7 @@
 
 #include "app/visualpanel/sheets/ColorButton.h"
 #include "app/visualpanel/sheets/ElementAddressCtrl.h"
+#include "app/visualpanel/sheets/PageFields.h"
 #include "app/visualpanel/sheets/kinds/NumericLimits.h"
 #include "app/visualpanel/sheets/kinds/PageFields.h"
 
@@ -134,16 +135,12 @@ CDlgNumericFormat::CDlgNumericFormat(CDlgTabSheet& sheet, CNumeric& numeric)
 
     auto* limits = new QGroupBox(tr("Limits"));
     auto* limitGrid = new QGridLayout(limits);
-    auto* lowLabel = new QLabel(tr("&Low:"));
-    lowLabel->setBuddy(m_low);
-    auto* highLabel = new QLabel(tr("&High:"));
-    highLabel->setBuddy(m_high);
     limitGrid->addWidget(new QLabel(tr("PLC value")), 0, 1);
     limitGrid->addWidget(new QLabel(tr("Shown as")), 0, 2);
-    limitGrid->addWidget(lowLabel, 1, 0);
+    limitGrid->addWidget(g_fBuddyLabel(tr("&Low:"), m_low), 1, 0);
     limitGrid->addWidget(m_low, 1, 1);
     limitGrid->addWidget(m_lowShown, 1, 2);
-    limitGrid->addWidget(highLabel, 2, 0);
+    limitGrid->addWidget(g_fBuddyLabel(tr("&High:"), m_high), 2, 0);
     limitGrid->addWidget(m_high, 2, 1);
     limitGrid->addWidget(m_highShown, 2, 2);
 
