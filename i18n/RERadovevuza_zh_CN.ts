@@ -2046,18 +2046,6 @@ Choose another folder or name.</source>
         <translation>字体</translation>
     </message>
     <message>
-        <source>Font:</source>
-        <translation>字体：</translation>
-    </message>
-    <message>
-        <source>&amp;Colour:</source>
-        <translation>颜色(&amp;C)：</translation>
-    </message>
-    <message>
-        <source>Alignment:</source>
-        <translation>对齐：</translation>
-    </message>
-    <message>
         <source>Sample:</source>
         <translation>示例：</translation>
     </message>
@@ -3742,18 +3730,6 @@ An empty new password removes the protection.</source>
     <message>
         <source>&amp;Text:</source>
         <translation>文本(&amp;T)：</translation>
-    </message>
-    <message>
-        <source>Font:</source>
-        <translation>字体：</translation>
-    </message>
-    <message>
-        <source>&amp;Colour:</source>
-        <translation>颜色(&amp;C)：</translation>
-    </message>
-    <message>
-        <source>Alignment:</source>
-        <translation>对齐：</translation>
     </message>
     <message>
         <source>&amp;Blinking:</source>
@@ -8363,6 +8339,21 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>%1, line %2: %3</source>
         <translation>%1，第 %2 行：%3</translation>
+    </message>
+</context>
+<context>
+    <name>CTextLookFields</name>
+    <message>
+        <source>Font:</source>
+        <translation>字体：</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>颜色(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>对齐：</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "platform/Program.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QRadioButton>
@@ -22,6 +23,14 @@ void Click(QWidget& widget)
     if (qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget))
         point.setX(std::min(widget.height() / 2, 8));
     QTest::mouseClick(&widget, Qt::LeftButton, {}, point);
+}
+
+void ChooseData(QComboBox& list, int data)
+{
+    const int index = list.findData(data);
+    ASSERT_GE(index, 0) << list.objectName().toStdString() << " has no " << data;
+    list.setCurrentIndex(index);
+    emit list.activated(index);
 }
 
 void TypeOver(QWidget& field, const QString& text)

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+class QComboBox;
+
 /// The child with that objectName. Throws, which fails the test, when there is none.
 template <typename Widget>
 Widget& Child(const QObject& parent, const QString& objectName)
@@ -21,6 +23,9 @@ void ShowAndActivate(QWidget& window);
 
 /// Clicks the middle of a button, or the indicator of a check box or radio button.
 void Click(QWidget& widget);
+
+/// Picks the item of that data in the list as the user does, which also activates it.
+void ChooseData(QComboBox& list, int data);
 
 /// Selects all in an edit field and types over it. Unlike QTest::keyClicks it takes any character.
 void TypeOver(QWidget& field, const QString& text);

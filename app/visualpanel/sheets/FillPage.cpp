@@ -76,12 +76,9 @@ CDlgControlBrushNT::CDlgControlBrushNT(CDlgTabSheet& sheet, CControlBrush& brush
     const int direction = m_direction->findData(static_cast<int>(brush.Direction));
     m_direction->setCurrentIndex(direction < 0 ? 0 : direction);
 
-    m_patternLabel = new QLabel(tr("&Pattern:"));
-    m_patternLabel->setBuddy(m_pattern);
-    m_foreLabel = new QLabel(tr("&Foreground:"));
-    m_foreLabel->setBuddy(m_fore);
-    m_backLabel = new QLabel(tr("&Background:"));
-    m_backLabel->setBuddy(m_back);
+    m_patternLabel = g_fBuddyLabel(tr("&Pattern:"), m_pattern);
+    m_foreLabel = g_fBuddyLabel(tr("&Foreground:"), m_fore);
+    m_backLabel = g_fBuddyLabel(tr("&Background:"), m_back);
     auto* look = new QFormLayout;
     look->addRow(m_patternLabel, m_pattern);
     look->addRow(m_foreLabel, m_fore);
@@ -95,10 +92,9 @@ CDlgControlBrushNT::CDlgControlBrushNT(CDlgTabSheet& sheet, CControlBrush& brush
     auto* partialForm = new QGridLayout(partial);
     int row = 0;
     const auto addField = [&](const QString& text, QWidget* field, int column, int span = 1) {
-        auto* label = new QLabel(text);
-        label->setBuddy(field);
         // The element's comment lies below its name: its label stays with the name.
-        partialForm->addWidget(label, row, column, field == m_element ? Qt::AlignTop : Qt::Alignment());
+        partialForm->addWidget(g_fBuddyLabel(text, field), row, column,
+                               field == m_element ? Qt::AlignTop : Qt::Alignment());
         partialForm->addWidget(field, row, column + 1, 1, span);
     };
     addField(tr("&Element:"), m_element, 0, 3);

@@ -4,6 +4,8 @@
 #include "app/visualpanel/model/Container.h"
 #include "app/visualpanel/model/Control.h"
 #include "app/visualpanel/model/parts/ControlShape.h"
+#include "app/visualpanel/sheets/ImageStateFacts.h"
+#include "app/visualpanel/sheets/PageFields.h"
 #include "app/visualpanel/sheets/ShapeButton.h"
 #include "app/visualpanel/sheets/StateSelector.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
@@ -39,8 +41,7 @@ const CVisualPanelImageState* ValidState(const CVisualPanelImageInfo* image, int
 } // namespace
 
 CDlgControlShape::CDlgControlShape(CDlgTabSheet& sheet, CControlShape& shape, CControl& object, int stateCount)
-    : CDlgTabPage(sheet, tr("Image")), m_shape(shape), m_object(object), m_stateCount(stateCount),
-      m_states(new CStateSelector), m_name(new QLineEdit),
+    : CDlgStatePage(sheet, tr("Image")), m_shape(shape), m_object(object), m_name(new QLineEdit),
       m_chooser(new CShapeButton(sheet.GetServices().chooseImage, m_name)),
       m_sizeToImage(new QCheckBox(tr("&Size the object to the image"))), m_width(Value("imageWidth")),
       m_height(Value("imageHeight")), m_dataSize(Value("imageDataSize")),
@@ -62,14 +63,10 @@ CDlgControlShape::CDlgControlShape(CDlgTabSheet& sheet, CControlShape& shape, CC
     facts->addRow(tr("Data size:"), m_dataSize);
 
     auto* grid = new QGridLayout(this);
-    auto* imageLabel = new QLabel(tr("I&mage:"));
-    imageLabel->setBuddy(m_chooser);
-    grid->addWidget(imageLabel, 0, 0);
+    grid->addWidget(g_fBuddyLabel(tr("I&mage:"), m_chooser), 0, 0);
     grid->addLayout(nameRow, 0, 1, 1, 2);
     grid->addWidget(m_sizeToImage, 1, 1, 1, 2);
-    auto* stateLabel = new QLabel(tr("S&tate:"));
-    stateLabel->setBuddy(m_states);
-    grid->addWidget(stateLabel, 2, 0);
+    grid->addWidget(g_fBuddyLabel(tr("S&tate:"), m_states), 2, 0);
     grid->addWidget(m_states, 2, 1, 1, 2);
     grid->addWidget(m_picture, 3, 1);
     grid->addLayout(facts, 3, 2, Qt::AlignTop);
@@ -83,7 +80,7 @@ CDlgControlShape::CDlgControlShape(CDlgTabSheet& sheet, CControlShape& shape, CC
     });
 
     m_chooser->SetImageName(shape.ImageName);
-    m_states->SetStateCount(m_stateCount);
+    m_states->SetStateCount(stateCount);
     if (const CVisualPanelImageState* first = ValidState(Image(), 0))
         m_sizeToImage->setChecked(object.GetRect(false).Size() == first->SizeImage);
     m_states->ChooseState(0);
@@ -104,18 +101,7 @@ void CDlgControlShape::ShowState(int state)
 
 void CDlgControlShape::RefreshPreview()
 {
-    const CVisualPanelImageState* state = ValidState(Image(), m_current);
-    if (!state) {
-        for (QLabel* value : {m_width, m_height, m_dataSize})
-            value->clear();
-        m_picture->LoadFromData({}, {});
-        return;
-    }
-    m_width->setText(QString::number(state->SizeImage.width()));
-    m_height->setText(QString::number(state->SizeImage.height()));
-    m_dataSize->setText(locale().formattedDataSize(state->StreamData.size(), 1, QLocale::DataSizeTraditionalFormat));
-    m_picture->SetTransparentColor(state->Transparent ? std::optional(state->TransparentColor) : std::nullopt);
-    m_picture->LoadFromData(state->MimeType, state->StreamData);
+    g_fShowImageState(ValidState(Image(), m_current), *m_picture, *m_width, *m_height, *m_dataSize);
 }
 
 bool CDlgControlShape::Validate(bool checkOnly)
@@ -130,12 +116,4 @@ bool CDlgControlShape::Validate(bool checkOnly)
         }
     }
     return true;
-}
-
-void CDlgControlShape::OnSiblingChanged(int code, int value)
-{
-    if (code != PageNotification::StateCountChanged)
-        return;
-    m_stateCount = value;
-    m_states->SetStateCount(value);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/visualpanel/sheets/TabSheet.h"
+#include "app/visualpanel/sheets/StatePage.h"
 
 class CControl;
 class CControlShape;
 class CShapeButton;
-class CStateSelector;
 class CVisualPanelImageInfo;
 class QCheckBox;
 class QLabel;
@@ -15,7 +14,7 @@ class CPictureCtrl;
 /// The image of an object's states: which image of the libraries, a preview of each state with its size, and whether
 /// the object takes the size of the image's first state. A chosen image is written into the edited copy at once. It
 /// never refuses.
-class CDlgControlShape : public CDlgTabPage
+class CDlgControlShape : public CDlgStatePage
 {
     Q_OBJECT
 
@@ -23,8 +22,6 @@ public:
     CDlgControlShape(CDlgTabSheet& sheet, CControlShape& shape, CControl& object, int stateCount);
 
     bool Validate(bool checkOnly) override;
-    /// PageNotification::StateCountChanged lists the new number of states.
-    void OnSiblingChanged(int code, int value) override;
 
     /// -1 while none.
     int GetCurrentState() const { return m_current; }
@@ -36,9 +33,7 @@ private:
 
     CControlShape& m_shape;
     CControl& m_object;
-    int m_stateCount;
     int m_current = -1;
-    CStateSelector* m_states;
     QLineEdit* m_name;
     CShapeButton* m_chooser;
     QCheckBox* m_sizeToImage;

@@ -16,13 +16,12 @@
 #include <QVBoxLayout>
 
 CDlgControlLabel::CDlgControlLabel(CDlgTabSheet& sheet, CControlLabel& labels, int stateCount)
-    : CDlgTabPage(sheet, tr("Labels")), m_labels(labels), m_stateCount(stateCount),
+    : CDlgStatePage(sheet, tr("Labels")), m_labels(labels),
       m_usedHint(g_fPageHint("labelsUsedHint", tr("Each state shows its own text. Choose a state to edit its label."))),
       m_unusedHint(g_fPageHint("labelsUnusedHint", tr("The object shows no texts."))),
-      m_useLabel(new QCheckBox(tr("Sho&w labels"))), m_editor(new QWidget), m_states(new CStateSelector),
-      m_fontName(new QLabel), m_font(new CFontStyleButton(m_fontName)), m_alignment(new CAlignmentToolBar),
-      m_color(new CXColorButton), m_content(new QPlainTextEdit),
-      m_copyToAll(new QPushButton(tr("Use this &text for every state")))
+      m_useLabel(new QCheckBox(tr("Sho&w labels"))), m_editor(new QWidget), m_fontName(new QLabel),
+      m_font(new CFontStyleButton(m_fontName)), m_alignment(new CAlignmentToolBar), m_color(new CXColorButton),
+      m_content(new QPlainTextEdit), m_copyToAll(new QPushButton(tr("Use this &text for every state")))
 {
     m_useLabel->setObjectName("useLabel");
     m_fontName->setObjectName("fontName");
@@ -36,9 +35,7 @@ CDlgControlLabel::CDlgControlLabel(CDlgTabSheet& sheet, CControlLabel& labels, i
     grid->setContentsMargins({});
     int row = 0;
     const auto addRow = [&](const QString& text, QWidget* field, QLayout* fieldLayout = nullptr) {
-        auto* label = new QLabel(text);
-        label->setBuddy(field);
-        grid->addWidget(label, row, 0, field == m_content ? Qt::AlignTop : Qt::Alignment());
+        grid->addWidget(g_fBuddyLabel(text, field), row, 0, field == m_content ? Qt::AlignTop : Qt::Alignment());
         if (fieldLayout)
             grid->addLayout(fieldLayout, row++, 1);
         else
@@ -70,7 +67,7 @@ CDlgControlLabel::CDlgControlLabel(CDlgTabSheet& sheet, CControlLabel& labels, i
     connect(m_states, &CStateSelector::StateChosen, this, &CDlgControlLabel::ShowLabel);
     connect(m_copyToAll, &QPushButton::clicked, this, &CDlgControlLabel::CopyToAll);
 
-    m_states->SetStateCount(m_stateCount);
+    m_states->SetStateCount(stateCount);
     m_useLabel->setChecked(labels.UseLabel);
     ApplyVisibility();
     m_states->ChooseState(0);
@@ -130,14 +127,6 @@ bool CDlgControlLabel::Validate(bool /*checkOnly*/)
     m_labels.UseLabel = m_useLabel->isChecked();
     StoreCurrent();
     return true;
-}
-
-void CDlgControlLabel::OnSiblingChanged(int code, int value)
-{
-    if (code != PageNotification::StateCountChanged)
-        return;
-    m_stateCount = value;
-    m_states->SetStateCount(value);
 }
 
 void CDlgControlLabel::UpdateControls()

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/visualpanel/sheets/TabSheet.h"
+#include "app/visualpanel/sheets/StatePage.h"
 
 class CAlignmentToolBar;
 class CControlLabel;
 class CFontStyleButton;
-class CStateSelector;
 class CXColorButton;
 class QCheckBox;
 class QLabel;
@@ -15,7 +14,7 @@ struct tagLabel;
 
 /// The texts of an object's states: whether it shows them, and for each its content, font, colour and alignment.
 /// Choosing another state stores the one shown first; the alignment buttons write into it at once. It never refuses.
-class CDlgControlLabel : public CDlgTabPage
+class CDlgControlLabel : public CDlgStatePage
 {
     Q_OBJECT
 
@@ -23,8 +22,6 @@ public:
     CDlgControlLabel(CDlgTabSheet& sheet, CControlLabel& labels, int stateCount);
 
     bool Validate(bool checkOnly) override;
-    /// PageNotification::StateCountChanged lists the new number of states.
-    void OnSiblingChanged(int code, int value) override;
     void UpdateControls() override;
 
     /// -1 while none.
@@ -38,13 +35,11 @@ private:
     tagLabel* CurrentLabel() const;
 
     CControlLabel& m_labels;
-    int m_stateCount;
     int m_current = -1;
     QLabel* m_usedHint;
     QLabel* m_unusedHint;
     QCheckBox* m_useLabel;
     QWidget* m_editor;
-    CStateSelector* m_states;
     QLabel* m_fontName;
     CFontStyleButton* m_font;
     CAlignmentToolBar* m_alignment;

@@ -26,13 +26,6 @@ QComboBox* NumberList(const QString& objectName, int first, int last, int value)
     return list;
 }
 
-QLabel* Buddy(const QString& text, QWidget* field)
-{
-    auto* label = new QLabel(text);
-    label->setBuddy(field);
-    return label;
-}
-
 } // namespace
 
 CDlgControlPenNT::CDlgControlPenNT(CDlgTabSheet& sheet, CControlBrush& brush, ObjectType objectType)
@@ -50,12 +43,12 @@ CDlgControlPenNT::CDlgControlPenNT(CDlgTabSheet& sheet, CControlBrush& brush, Ob
     m_vertices->setObjectName("useVertices");
     m_pointColor->setObjectName("pointColor");
     m_preview->setObjectName("preview");
-    m_colorLabel = Buddy(tr("&Colour:"), m_color);
-    m_widthLabel = Buddy(tr("&Width (pixels):"), m_width);
-    m_dashLabel = Buddy(tr("&Dashes:"), m_dash);
-    m_cornerLabel = Buddy(tr("C&orner size (pixels):"), m_corner);
-    m_pointColorLabel = Buddy(tr("Mark co&lour:"), m_pointColor);
-    m_pointSizeLabel = Buddy(tr("Mark &size (pixels):"), m_pointSize);
+    m_colorLabel = g_fBuddyLabel(tr("&Colour:"), m_color);
+    m_widthLabel = g_fBuddyLabel(tr("&Width (pixels):"), m_width);
+    m_dashLabel = g_fBuddyLabel(tr("&Dashes:"), m_dash);
+    m_cornerLabel = g_fBuddyLabel(tr("C&orner size (pixels):"), m_corner);
+    m_pointColorLabel = g_fBuddyLabel(tr("Mark co&lour:"), m_pointColor);
+    m_pointSizeLabel = g_fBuddyLabel(tr("Mark &size (pixels):"), m_pointSize);
     m_previewLabel = new QLabel(tr("Preview:"));
 
     auto* fields = new QGridLayout;

@@ -12,6 +12,13 @@ QLabel* g_fPageHint(const QString& objectName, const QString& text)
     return hint;
 }
 
+QLabel* g_fBuddyLabel(const QString& text, QWidget* field)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(field);
+    return label;
+}
+
 CXColorButton* g_fColorButton(const QString& objectName, tagColor color)
 {
     auto* button = new CXColorButton;

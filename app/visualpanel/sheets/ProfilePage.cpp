@@ -3,6 +3,7 @@
 #include "app/visualpanel/model/Container.h"
 #include "app/visualpanel/model/Control.h"
 #include "app/visualpanel/model/VisualPanelCtx.h"
+#include "app/visualpanel/sheets/PageFields.h"
 #include "platform/Numbers.h"
 
 #include <QGridLayout>
@@ -98,9 +99,7 @@ CDlgControlProfile::CDlgControlProfile(CDlgTabSheet& sheet, CControl& object)
         grid->addWidget(heading, row++, 0, 1, 3);
     };
     const auto addRow = [&](const QString& text, CPixelBox* box) {
-        auto* label = new QLabel(text);
-        label->setBuddy(box);
-        grid->addWidget(label, row, 0);
+        grid->addWidget(g_fBuddyLabel(text, box), row, 0);
         grid->addWidget(box, row++, 1);
     };
     addHeading(tr("Top-left corner"));

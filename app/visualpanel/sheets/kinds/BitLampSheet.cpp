@@ -13,7 +13,7 @@
 CDlgBitLampGeneral::CDlgBitLampGeneral(CDlgTabSheet& sheet, CBitLamp& lamp)
     : CDlgTabPage(sheet, tr("General")), m_lamp(lamp),
       m_description(CPageFields::Edit("description", lamp.GetDescription())),
-      m_element(new CDlgElementAddressCtrl(*sheet.GetServices().dataCenter, false)),
+      m_element(CreateElementControl("readElement", false, DataType::Bool, lamp.ReadElementTag)),
       m_invert(
           CPageFields::Check("invertSignal", tr("&Invert the signal: light while the bit is off"), lamp.InvertSignal)),
       m_mode(CPageFields::Combo("blinkingMode")), m_timeLabel(new QLabel(tr("Blinking &time:"))),
@@ -21,15 +21,12 @@ CDlgBitLampGeneral::CDlgBitLampGeneral(CDlgTabSheet& sheet, CBitLamp& lamp)
       m_hide(CPageFields::Check("hideOnLostState", tr("&Show nothing where the image lacks the picture of a state"),
                                 lamp.HideOnLostState))
 {
-    CPageFields::AddTimes(*m_time, ShortestBlink, LongestBlink, 500, CPageFields::SecondsPattern());
+    CPageFields::AddBlinkingTimes(*m_time);
     m_mode->addItem(CPageFields::NoBlinking(), static_cast<int>(BlinkingMode::Normal));
     m_mode->addItem(tr("Alternate the pictures while off"), static_cast<int>(BlinkingMode::Alternate0));
     m_mode->addItem(tr("Alternate the pictures while lit"), static_cast<int>(BlinkingMode::Alternate1));
     m_mode->addItem(tr("Blink while off"), static_cast<int>(BlinkingMode::Blink0));
     m_mode->addItem(tr("Blink while lit"), static_cast<int>(BlinkingMode::Blink1));
-    m_element->setObjectName("readElement");
-    m_element->SetElementText(lamp.ReadElementTag);
-    m_element->SetAllowedTypes(DataType::Bool);
     CPageFields::SelectData(*m_mode, static_cast<int>(lamp.Blinking));
     CPageFields::SelectData(*m_time, static_cast<int>(lamp.BlinkingTime));
     m_timeLabel->setBuddy(m_time);
@@ -61,7 +58,7 @@ bool CDlgBitLampGeneral::Validate(bool checkOnly)
     m_lamp.SetDescription(m_description->text());
     m_lamp.ReadElementTag = m_element->GetElementText();
     m_lamp.InvertSignal = m_invert->isChecked();
-    m_lamp.BlinkingTime = static_cast<quint32>(CPageFields::SelectedData(*m_time, ShortestBlink));
+    m_lamp.BlinkingTime = static_cast<quint32>(CPageFields::SelectedData(*m_time, CPageFields::ShortestBlink));
     m_lamp.Blinking = static_cast<BlinkingMode>(CPageFields::SelectedData(*m_mode, 0));
     m_lamp.HideOnLostState = m_hide->isChecked();
     return true;

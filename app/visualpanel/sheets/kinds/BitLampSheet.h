@@ -16,9 +16,6 @@ class CDlgBitLampGeneral : public CDlgTabPage
     Q_OBJECT
 
 public:
-    static constexpr int ShortestBlink = 500;
-    static constexpr int LongestBlink = 10000;
-
     CDlgBitLampGeneral(CDlgTabSheet& sheet, CBitLamp& lamp);
 
     bool Validate(bool checkOnly) override;

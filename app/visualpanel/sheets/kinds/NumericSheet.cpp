@@ -1,11 +1,10 @@
 #include "app/visualpanel/sheets/kinds/NumericSheet.h"
 
-#include "app/visualpanel/sheets/AlignmentToolBar.h"
 #include "app/visualpanel/sheets/ColorButton.h"
 #include "app/visualpanel/sheets/ElementAddressCtrl.h"
-#include "app/visualpanel/sheets/FontStyleButton.h"
+#include "app/visualpanel/sheets/PageFields.h"
+#include "app/visualpanel/sheets/kinds/NumericLimits.h"
 #include "app/visualpanel/sheets/kinds/PageFields.h"
-#include "platform/Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,94 +12,14 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace {
-
-enum class Digits { BCD, Hex, Binary, Signed, Unsigned, Float };
-
-struct tagFormatRow
-{
-    DataFormat format;
-    const char* name;
-    DataType accepted;
-    Digits digits;
-    double low;
-    double high;
-};
-
-constexpr double FloatMax = 3.4028234663852886e38;
-
-// In the order of the format list.
-constexpr tagFormatRow Formats[] = {
-    {DataFormat::BCD16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit BCD"), DataType::Word, Digits::BCD, 0, 39321.0},
-    {DataFormat::BCD32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit BCD"), DataType::DWord, Digits::BCD, 0,
-     2576980377.0},
-    {DataFormat::HEX16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit Hex"), DataType::Word, Digits::Hex, 0, 65535.0},
-    {DataFormat::HEX32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Hex"), DataType::DWord, Digits::Hex, 0,
-     4294967295.0},
-    {DataFormat::BIN16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit Binary"), DataType::Word, Digits::Binary, 0,
-     65535.0},
-    {DataFormat::BIN32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Binary"), DataType::DWord, Digits::Binary, 0,
-     4294967295.0},
-    {DataFormat::UINT16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit Unsigned"), DataType::Word, Digits::Unsigned, 0,
-     65535.0},
-    {DataFormat::INT16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit Signed"), DataType::Int, Digits::Signed,
-     -32768.0, 32767.0},
-    {DataFormat::UINT32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Unsigned"), DataType::DWord, Digits::Unsigned,
-     0, 4294967295.0},
-    {DataFormat::INT32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Signed"), DataType::DInt, Digits::Signed,
-     -2147483648.0, 2147483647.0},
-    {DataFormat::FLOAT32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Float"), DataType::Real, Digits::Float,
-     -FloatMax, FloatMax},
-};
-
-const tagFormatRow* RowOf(DataFormat format)
-{
-    const auto* row = std::find_if(std::begin(Formats), std::end(Formats),
-                                   [format](const tagFormatRow& r) { return r.format == format; });
-    return row == std::end(Formats) ? nullptr : row;
-}
-
-constexpr quint64 UInt64Max = std::numeric_limits<quint64>::max();
-constexpr qint64 Int64Max = std::numeric_limits<qint64>::max();
-
-/// `base` to the power, or the largest 64-bit number where it would not fit.
-quint64 SaturatedPower(quint64 base, int exponent)
-{
-    quint64 power = 1;
-    for (int i = 0; i < exponent; ++i) {
-        if (power > UInt64Max / base)
-            return UInt64Max;
-        power *= base;
-    }
-    return power;
-}
-
-/// `value` toward zero as a 64-bit integer, stopped at its limits.
-qint64 SaturatedTruncation(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 9223372036854775807.0)
-        return Int64Max;
-    if (value <= -9223372036854775808.0)
-        return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(value);
-}
-
-double Clamped(double value, const tagFormatRow& row)
-{
-    return std::clamp(value, row.low, row.high);
-}
 
 /// A field that only shows, in grey.
 QLineEdit* Shown(const QString& objectName)
@@ -128,18 +47,12 @@ void Rewrite(QLineEdit& edit, const QString& text)
 CDlgNumericGeneral::CDlgNumericGeneral(CDlgTabSheet& sheet, CNumeric& numeric)
     : CDlgTabPage(sheet, tr("General")), m_numeric(numeric),
       m_description(CPageFields::Edit("description", numeric.GetDescription())),
-      m_read(new CDlgElementAddressCtrl(*sheet.GetServices().dataCenter, false)),
+      m_read(CreateElementControl("readElement", false, CPageFields::NumberTypes, numeric.ReadElementTag)),
       m_allowInput(CPageFields::Check("allowInput", tr("&Let the operator enter a value"), numeric.AllowInput)),
       m_writeLabel(new QLabel(tr("Element to &write:"))),
-      m_write(new CDlgElementAddressCtrl(*sheet.GetServices().dataCenter, false)),
+      m_write(CreateElementControl("writeElement", false, CPageFields::NumberTypes, numeric.WriteElementTag)),
       m_promptLabel(new QLabel(tr("&Prompt:"))), m_prompt(CPageFields::Edit("promptText", numeric.PromptText))
 {
-    m_read->setObjectName("readElement");
-    m_read->SetElementText(numeric.ReadElementTag);
-    m_read->SetAllowedTypes(CPageFields::NumberTypes);
-    m_write->setObjectName("writeElement");
-    m_write->SetElementText(numeric.WriteElementTag);
-    m_write->SetAllowedTypes(CPageFields::NumberTypes);
     m_writeLabel->setBuddy(m_write);
     m_promptLabel->setBuddy(m_prompt);
     m_prompt->setPlaceholderText(tr("Made from the element"));
@@ -222,16 +135,12 @@ CDlgNumericFormat::CDlgNumericFormat(CDlgTabSheet& sheet, CNumeric& numeric)
 
     auto* limits = new QGroupBox(tr("Limits"));
     auto* limitGrid = new QGridLayout(limits);
-    auto* lowLabel = new QLabel(tr("&Low:"));
-    lowLabel->setBuddy(m_low);
-    auto* highLabel = new QLabel(tr("&High:"));
-    highLabel->setBuddy(m_high);
     limitGrid->addWidget(new QLabel(tr("PLC value")), 0, 1);
     limitGrid->addWidget(new QLabel(tr("Shown as")), 0, 2);
-    limitGrid->addWidget(lowLabel, 1, 0);
+    limitGrid->addWidget(g_fBuddyLabel(tr("&Low:"), m_low), 1, 0);
     limitGrid->addWidget(m_low, 1, 1);
     limitGrid->addWidget(m_lowShown, 1, 2);
-    limitGrid->addWidget(highLabel, 2, 0);
+    limitGrid->addWidget(g_fBuddyLabel(tr("&High:"), m_high), 2, 0);
     limitGrid->addWidget(m_high, 2, 1);
     limitGrid->addWidget(m_highShown, 2, 2);
 
@@ -261,8 +170,8 @@ CDlgNumericFormat::CDlgNumericFormat(CDlgTabSheet& sheet, CNumeric& numeric)
     ApplyDigitRanges();
     m_before->setValue(numeric.BeforeDecimalPoint);
     m_after->setValue(numeric.AfterDecimalPoint);
-    m_low->setText(FormatLimit(numeric.LimitPLCLow, numeric.Format, numeric.AfterDecimalPoint));
-    m_high->setText(FormatLimit(numeric.LimitPLCHigh, numeric.Format, numeric.AfterDecimalPoint));
+    m_low->setText(CNumericLimits::FormatLimit(numeric.LimitPLCLow, numeric.Format, numeric.AfterDecimalPoint));
+    m_high->setText(CNumericLimits::FormatLimit(numeric.LimitPLCHigh, numeric.Format, numeric.AfterDecimalPoint));
     LimitEdited(*m_low, *m_lowShown);
     LimitEdited(*m_high, *m_highShown);
     ShowAlarm();
@@ -281,166 +190,11 @@ CDlgNumericFormat::CDlgNumericFormat(CDlgTabSheet& sheet, CNumeric& numeric)
     m_initialised = true;
 }
 
-QString CDlgNumericFormat::FormatName(DataFormat format)
-{
-    const tagFormatRow* row = RowOf(format);
-    return row ? tr(row->name) : QString();
-}
-
-std::pair<double, double> CDlgNumericFormat::GetValueRange(DataFormat format)
-{
-    const tagFormatRow* row = RowOf(format);
-    return row ? std::pair{row->low, row->high} : std::pair{0.0, 0.0};
-}
-
-std::pair<double, double> CDlgNumericFormat::GetLimitRange(DataFormat format, int before, int after)
-{
-    const tagFormatRow* row = RowOf(format);
-    if (!row)
-        return {0.0, 0.0};
-    before = std::max(before, 0);
-    after = std::max(after, 0);
-    const int digits = before + after;
-    double low = 0.0;
-    double high = 0.0;
-    switch (row->digits) {
-    case Digits::BCD: {
-        // Each digit is a nibble of nine; more nibbles than 64 bits hold saturate.
-        quint64 nines = 0;
-        for (int i = 0; i < std::min(digits, 16); ++i)
-            nines = nines << 4 | 9;
-        high = static_cast<double>(digits > 16 ? UInt64Max : nines);
-        break;
-    }
-    case Digits::Hex:
-        high = static_cast<double>(SaturatedPower(16, before) - (before >= 16 ? 0 : 1));
-        break;
-    case Digits::Binary:
-        high = static_cast<double>(SaturatedPower(2, before) - (before >= 64 ? 0 : 1));
-        break;
-    case Digits::Signed:
-    case Digits::Unsigned: {
-        const quint64 power = SaturatedPower(10, digits);
-        high = static_cast<double>(power == UInt64Max ? UInt64Max : power - 1);
-        low = -high;
-        break;
-    }
-    case Digits::Float:
-        high = (std::pow(10.0, digits) - 1.0) / std::pow(10.0, after);
-        low = -high;
-        break;
-    }
-    return {Clamped(low, *row), Clamped(high, *row)};
-}
-
-double CDlgNumericFormat::ParseLimit(const QString& text, DataFormat format, int after)
-{
-    const tagFormatRow* row = RowOf(format);
-    if (!row)
-        return 0.0;
-    const QString trimmed = text.trimmed();
-    double value = 0.0;
-    switch (row->digits) {
-    case Digits::BCD: {
-        // The decimal digits stand as they are, each for one nibble: 1234 is 0x1234.
-        quint64 nibbles = 0;
-        for (const QChar c : trimmed) {
-            if (!c.isDigit() || c.unicode() > '9')
-                break;
-            nibbles = nibbles > (UInt64Max >> 4) ? UInt64Max : nibbles << 4 | (c.unicode() - '0');
-        }
-        value = static_cast<double>(nibbles);
-        break;
-    }
-    case Digits::Hex:
-    case Digits::Binary:
-        value = LeadingUInt(trimmed, 16);
-        break;
-    case Digits::Signed:
-        value = LeadingInt(trimmed, 10);
-        break;
-    case Digits::Unsigned:
-        value = LeadingUInt(trimmed, 10);
-        break;
-    case Digits::Float: {
-        const double scale = std::pow(10.0, std::max(after, 0));
-        value = static_cast<double>(SaturatedTruncation(LeadingDouble(trimmed) * scale)) / scale;
-        break;
-    }
-    }
-    return Clamped(value, *row);
-}
-
-QString CDlgNumericFormat::FormatLimit(double value, DataFormat format, int after)
-{
-    const tagFormatRow* row = RowOf(format);
-    if (!row)
-        return {};
-    switch (row->digits) {
-    case Digits::BCD:
-    case Digits::Hex:
-    case Digits::Binary:
-        return FormatDigits(static_cast<quint64>(SaturatedTruncation(value)), 16);
-    case Digits::Signed:
-    case Digits::Unsigned:
-        return QString::number(SaturatedTruncation(value));
-    case Digits::Float:
-        return FormatFixed(value, std::max(after, 0));
-    }
-    return {};
-}
-
-QString CDlgNumericFormat::FormatAsDisplayed(const QString& text, DataFormat format, int after)
-{
-    const tagFormatRow* row = RowOf(format);
-    if (!row)
-        return {};
-    after = std::max(after, 0);
-    const double value = ParseLimit(text, format, after);
-    switch (row->digits) {
-    case Digits::BCD:
-        if (after > 0) {
-            const auto nibbles = static_cast<quint64>(value);
-            const int shift = std::min(4 * after, 63);
-            const quint64 fraction = nibbles & ((quint64(1) << shift) - 1);
-            return FormatDigits(nibbles >> shift, 16) + u'.' + FormatDigits(fraction, 16, after);
-        }
-        [[fallthrough]];
-    case Digits::Hex:
-    case Digits::Binary:
-        return FormatDigits(static_cast<quint64>(value), 16);
-    case Digits::Signed:
-    case Digits::Unsigned:
-        return FormatFixed(static_cast<double>(SaturatedTruncation(value)) / std::pow(10.0, after), after);
-    case Digits::Float:
-        return FormatFixed(value, after);
-    }
-    return {};
-}
-
-QString CDlgNumericFormat::SampleText(DataFormat format, int before, int after)
-{
-    const tagFormatRow* row = RowOf(format);
-    if (!row)
-        return {};
-    before = std::max(before, 0);
-    switch (row->digits) {
-    case Digits::Hex:
-        return QString(before, u'F');
-    case Digits::Binary:
-        return QString(before, u'1');
-    default:
-        return after >= 1 ? QString(before, u'#') + u'.' + QString(after, u'#') : QString(before, u'#');
-    }
-}
-
 void CDlgNumericFormat::FillFormats()
 {
     m_format->clear();
-    for (const tagFormatRow& row : Formats) {
-        if (m_numeric.AcceptDataTypes.testFlag(row.accepted))
-            m_format->addItem(tr(row.name), static_cast<int>(row.format));
-    }
+    for (const DataFormat format : CNumericLimits::FormatsFor(m_numeric.AcceptDataTypes))
+        m_format->addItem(CNumericLimits::FormatName(format), static_cast<int>(format));
 }
 
 DataFormat CDlgNumericFormat::SelectedFormat() const
@@ -471,9 +225,9 @@ void CDlgNumericFormat::FormatChosen()
 void CDlgNumericFormat::ResetLimits()
 {
     const DataFormat format = SelectedFormat();
-    const auto [low, high] = GetLimitRange(format, m_before->value(), m_after->value());
-    m_low->setText(FormatLimit(low, format, m_after->value()));
-    m_high->setText(FormatLimit(high, format, m_after->value()));
+    const auto [low, high] = CNumericLimits::GetLimitRange(format, m_before->value(), m_after->value());
+    m_low->setText(CNumericLimits::FormatLimit(low, format, m_after->value()));
+    m_high->setText(CNumericLimits::FormatLimit(high, format, m_after->value()));
     // The same text with other digits is shown otherwise.
     LimitEdited(*m_low, *m_lowShown);
     LimitEdited(*m_high, *m_highShown);
@@ -482,16 +236,17 @@ void CDlgNumericFormat::ResetLimits()
 void CDlgNumericFormat::LimitEdited(QLineEdit& limit, QLineEdit& display)
 {
     if (!limit.hasFocus())
-        Rewrite(display, FormatAsDisplayed(limit.text(), SelectedFormat(), m_after->value()));
+        Rewrite(display, CNumericLimits::FormatAsDisplayed(limit.text(), SelectedFormat(), m_after->value()));
 }
 
 void CDlgNumericFormat::LimitLeft(QLineEdit& limit, QLineEdit& display)
 {
     const DataFormat format = SelectedFormat();
     const int after = m_after->value();
-    const auto [low, high] = GetLimitRange(format, m_before->value(), after);
-    Rewrite(limit, FormatLimit(std::clamp(ParseLimit(limit.text(), format, after), low, high), format, after));
-    Rewrite(display, FormatAsDisplayed(limit.text(), format, after));
+    const auto [low, high] = CNumericLimits::GetLimitRange(format, m_before->value(), after);
+    Rewrite(limit, CNumericLimits::FormatLimit(
+                       std::clamp(CNumericLimits::ParseLimit(limit.text(), format, after), low, high), format, after));
+    Rewrite(display, CNumericLimits::FormatAsDisplayed(limit.text(), format, after));
 }
 
 bool CDlgNumericFormat::eventFilter(QObject* watched, QEvent* event)
@@ -532,8 +287,8 @@ bool CDlgNumericFormat::Validate(bool checkOnly)
     const DataFormat format = SelectedFormat();
     const int before = m_before->value();
     const int after = m_after->value();
-    const double low = ParseLimit(m_low->text(), format, after);
-    const double high = ParseLimit(m_high->text(), format, after);
+    const double low = CNumericLimits::ParseLimit(m_low->text(), format, after);
+    const double high = CNumericLimits::ParseLimit(m_high->text(), format, after);
     if (low >= high)
         return Refuse(*m_low, tr("The low limit must be below the high limit."));
     if (!checkOnly) {
@@ -548,7 +303,7 @@ bool CDlgNumericFormat::Validate(bool checkOnly)
         m_numeric.AlarmBlinkLow = m_blinkLow->isChecked();
         m_numeric.AlarmBlinkHigh = m_blinkHigh->isChecked();
     }
-    if (const QString sample = SampleText(format, before, after); sample != m_numeric.SampleLabel) {
+    if (const QString sample = CNumericLimits::SampleText(format, before, after); sample != m_numeric.SampleLabel) {
         m_numeric.SampleLabel = sample;
         GetSheet().NotifyPages(this, PageNotification::SampleTextChanged, 0);
     }
@@ -556,29 +311,13 @@ bool CDlgNumericFormat::Validate(bool checkOnly)
 }
 
 CDlgNumericFont::CDlgNumericFont(CDlgTabSheet& sheet, CNumeric& numeric)
-    : CDlgTabPage(sheet, tr("Font")), m_numeric(numeric), m_fontName(new QLabel),
-      m_font(new CFontStyleButton(m_fontName)), m_color(new CXColorButton), m_alignment(new CAlignmentToolBar),
-      m_sample(Shown("sampleLabel"))
+    : CDlgTabPage(sheet, tr("Font")), m_numeric(numeric), m_sample(Shown("sampleLabel"))
 {
-    tagLabel* label = numeric.GetLabel().GetItem(0);
-    m_fontName->setObjectName("fontName");
-    m_font->setObjectName("font");
-    m_color->setObjectName("textColor");
-    m_alignment->setObjectName("alignment");
-    if (label) {
-        m_font->SetFont(label->LogFont);
-        m_color->SetColor(label->TextColor);
-    }
-    m_alignment->SetLabel(label);
+    m_look.Show(numeric.GetLabel().GetItem(0));
     m_sample->setText(numeric.SampleLabel);
 
-    auto* fontRow = new QHBoxLayout;
-    fontRow->addWidget(m_fontName, 1);
-    fontRow->addWidget(m_font);
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Font:"), fontRow);
-    form->addRow(tr("&Colour:"), m_color);
-    form->addRow(tr("Alignment:"), m_alignment);
+    m_look.AddRows(*form);
     form->addRow(tr("Sample:"), m_sample);
     UpdateControls();
 }
@@ -586,10 +325,8 @@ CDlgNumericFont::CDlgNumericFont(CDlgTabSheet& sheet, CNumeric& numeric)
 bool CDlgNumericFont::Validate(bool checkOnly)
 {
     tagLabel* label = m_numeric.GetLabel().GetItem(0);
-    if (!checkOnly && label) {
-        label->LogFont = m_font->GetFont();
-        label->TextColor = m_color->GetColor();
-    }
+    if (!checkOnly && label)
+        m_look.Store(*label);
     return true;
 }
 
@@ -601,7 +338,7 @@ void CDlgNumericFont::OnSiblingChanged(int code, int /*value*/)
 
 void CDlgNumericFont::UpdateControls()
 {
-    m_alignment->UpdateChecks();
+    m_look.UpdateChecks();
 }
 
 CDlgNumeric::CDlgNumeric(CNumeric& numeric, tagSheetServices services, QWidget* parent)

@@ -2,12 +2,9 @@
 
 #include "app/visualpanel/model/kinds/Numeric.h"
 #include "app/visualpanel/sheets/TabSheet.h"
+#include "app/visualpanel/sheets/TextLookFields.h"
 
-#include <utility>
-
-class CAlignmentToolBar;
 class CDlgElementAddressCtrl;
-class CFontStyleButton;
 class CXColorButton;
 class QCheckBox;
 class QComboBox;
@@ -43,9 +40,8 @@ private:
 /// accepted data types, derives the allowed limits from the format and the digits, shows each limit as the object
 /// will, and builds the sample text that the object shows while the panel is designed.
 ///
-/// Limits are typed in PLC units: BCD, hexadecimal and binary ones in hexadecimal digits. Whatever is typed is read
-/// within the format's range, so that no limit overflows; a limit that leaves its field is brought within the range
-/// that the digits allow.
+/// Limits are typed in PLC units, as CNumericLimits reads them; a limit that leaves its field is brought within the
+/// range that the digits allow.
 class CDlgNumericFormat : public CDlgTabPage
 {
     Q_OBJECT
@@ -55,21 +51,6 @@ public:
 
     bool Validate(bool checkOnly) override;
     void OnSiblingChanged(int code, int value) override;
-
-    /// The text of the format in the list: "16-bit BCD".
-    static QString FormatName(DataFormat format);
-    /// The lowest and highest value of the element in the format.
-    static std::pair<double, double> GetValueRange(DataFormat format);
-    /// The limits, in PLC units, that `before` and `after` digits can show.
-    static std::pair<double, double> GetLimitRange(DataFormat format, int before, int after);
-    /// A limit as typed, in PLC units.
-    static double ParseLimit(const QString& text, DataFormat format, int after);
-    /// A limit as its field shows it.
-    static QString FormatLimit(double value, DataFormat format, int after);
-    /// A typed limit as the object shows it: BCD 1234 with two decimals is "12.34".
-    static QString FormatAsDisplayed(const QString& text, DataFormat format, int after);
-    /// What the object shows while the panel is designed: "##.##", "FFFF", "11111111".
-    static QString SampleText(DataFormat format, int before, int after);
 
 private:
     void FillFormats();
@@ -115,10 +96,7 @@ public:
 
 private:
     CNumeric& m_numeric;
-    QLabel* m_fontName;
-    CFontStyleButton* m_font;
-    CXColorButton* m_color;
-    CAlignmentToolBar* m_alignment;
+    CTextLookFields m_look;
     QLineEdit* m_sample;
 };
 

@@ -41,6 +41,11 @@ void CPageFields::AddTimes(QComboBox& list, int first, int last, int step, const
         list.addItem(pattern.arg(Seconds(milliseconds)), milliseconds);
 }
 
+void CPageFields::AddBlinkingTimes(QComboBox& list)
+{
+    AddTimes(list, ShortestBlink, LongestBlink, 500, SecondsPattern());
+}
+
 QString CPageFields::Seconds(int milliseconds)
 {
     return FormatFixed(milliseconds / 1000.0, milliseconds % 100 == 0 ? 1 : 2);

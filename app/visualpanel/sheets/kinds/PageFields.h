@@ -35,6 +35,11 @@ public:
     static void AddTimes(QComboBox& list, int first, int last, int step, const QString& pattern);
     /// A time in seconds, with one decimal, or two where a tenth does not hold it: "0.5", "1.0", "0.05".
     static QString Seconds(int milliseconds);
+    /// The blinking times that lamps and texts offer, in steps of half a second.
+    static constexpr int ShortestBlink = 500;
+    static constexpr int LongestBlink = 10000;
+    /// Items of the blinking times, each shown in seconds; the item data are the milliseconds.
+    static void AddBlinkingTimes(QComboBox& list);
     /// Selects the item of that data; the first when none has it.
     static void SelectData(QComboBox& list, int data);
     /// The data of the selected item, or `none` without a selection.

@@ -4,9 +4,7 @@
 #include "app/visualpanel/model/Container.h"
 #include "app/visualpanel/model/kinds/StaticImage.h"
 #include "app/visualpanel/model/kinds/StaticText.h"
-#include "app/visualpanel/sheets/AlignmentToolBar.h"
-#include "app/visualpanel/sheets/ColorButton.h"
-#include "app/visualpanel/sheets/FontStyleButton.h"
+#include "app/visualpanel/sheets/ImageStateFacts.h"
 #include "app/visualpanel/sheets/ShapeButton.h"
 #include "app/visualpanel/sheets/kinds/PageFields.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
@@ -16,7 +14,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -106,18 +103,10 @@ void CDlgStaticImageGeneral::ShowState()
     const CVisualPanelImageInfo* image = Image();
     const CVisualPanelImageState* state =
         image && m_states->currentIndex() >= 0 ? image->GetState(CPageFields::SelectedData(*m_states)) : nullptr;
-    if (!state || !state->IsValid()) {
-        for (QLineEdit* edit : {m_width, m_height, m_dataSize})
-            edit->clear();
-        m_picture->LoadFromData({}, {});
+    if (!g_fShowImageState(state, *m_picture, *m_width, *m_height, *m_dataSize)) {
         m_sizeToImage->setChecked(false);
         return;
     }
-    m_width->setText(QString::number(state->SizeImage.width()));
-    m_height->setText(QString::number(state->SizeImage.height()));
-    m_dataSize->setText(locale().formattedDataSize(state->StreamData.size(), 1, QLocale::DataSizeTraditionalFormat));
-    m_picture->LoadFromData(state->MimeType, state->StreamData);
-    m_picture->SetTransparentColor(state->Transparent ? std::optional(state->TransparentColor) : std::nullopt);
     const tagRect& rect = m_object.GetRect(false);
     m_sizeToImage->setChecked(rect.Width() == state->SizeImage.width() && rect.Height() == state->SizeImage.height());
 }
@@ -139,36 +128,24 @@ bool CDlgStaticImageGeneral::Validate(bool checkOnly)
 }
 
 CDlgStaticTextGeneral::CDlgStaticTextGeneral(CDlgTabSheet& sheet, CStaticText& text)
-    : CDlgTabPage(sheet, tr("General")), m_object(text), m_fontName(new QLabel),
-      m_font(new CFontStyleButton(m_fontName)), m_color(new CXColorButton), m_alignment(new CAlignmentToolBar),
-      m_blinking(CPageFields::Combo("blinkingTime")), m_content(new QPlainTextEdit)
+    : CDlgTabPage(sheet, tr("General")), m_object(text), m_blinking(CPageFields::Combo("blinkingTime")),
+      m_content(new QPlainTextEdit)
 {
     tagLabel* label = text.GetLabel().GetItem(0);
-    m_fontName->setObjectName("fontName");
-    m_font->setObjectName("font");
-    m_color->setObjectName("textColor");
-    m_alignment->setObjectName("alignment");
     m_content->setObjectName("content");
     m_content->setTabChangesFocus(true);
     m_blinking->addItem(CPageFields::NoBlinking(), 0);
-    CPageFields::AddTimes(*m_blinking, ShortestBlink, LongestBlink, 500, CPageFields::SecondsPattern());
+    CPageFields::AddBlinkingTimes(*m_blinking);
     CPageFields::SelectData(*m_blinking, static_cast<int>(text.BlinkingTime));
-    m_alignment->SetLabel(label);
+    m_look.Show(label);
     if (label) {
-        m_font->SetFont(label->LogFont);
-        m_color->SetColor(label->TextColor);
         // The editor keeps a line feed alone at each line end.
         m_content->setPlainText(QString(label->Content).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
 
-    auto* fontRow = new QHBoxLayout;
-    fontRow->addWidget(m_fontName, 1);
-    fontRow->addWidget(m_font);
     auto* form = new QFormLayout(this);
     form->addRow(tr("&Text:"), m_content);
-    form->addRow(tr("Font:"), fontRow);
-    form->addRow(tr("&Colour:"), m_color);
-    form->addRow(tr("Alignment:"), m_alignment);
+    m_look.AddRows(*form);
     form->addRow(tr("&Blinking:"), m_blinking);
     UpdateControls();
 }
@@ -182,8 +159,7 @@ bool CDlgStaticTextGeneral::Validate(bool checkOnly)
         return true;
     m_object.BlinkingTime = static_cast<quint32>(CPageFields::SelectedData(*m_blinking, 0));
     if (tagLabel* label = m_object.GetLabel().GetItem(0)) {
-        label->LogFont = m_font->GetFont();
-        label->TextColor = m_color->GetColor();
+        m_look.Store(*label);
         label->Content = WithCarriageReturns(content);
     }
     return true;
@@ -191,7 +167,7 @@ bool CDlgStaticTextGeneral::Validate(bool checkOnly)
 
 void CDlgStaticTextGeneral::UpdateControls()
 {
-    m_alignment->UpdateChecks();
+    m_look.UpdateChecks();
 }
 
 CDlgStaticImage::CDlgStaticImage(CStaticImage& image, tagSheetServices services, QWidget* parent)

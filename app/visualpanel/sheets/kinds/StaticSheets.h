@@ -1,19 +1,16 @@
 #pragma once
 
 #include "app/visualpanel/sheets/TabSheet.h"
+#include "app/visualpanel/sheets/TextLookFields.h"
 
-class CAlignmentToolBar;
-class CFontStyleButton;
 class CPictureCtrl;
 class CShapeButton;
 class CStaticImage;
 class CStaticText;
 class CVisualPanelImageInfo;
-class CXColorButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QLabel;
 class QPlainTextEdit;
 
 /// Which image of the libraries a static image shows, and which of its states, with a preview and the state's size.
@@ -50,9 +47,6 @@ class CDlgStaticTextGeneral : public CDlgTabPage
     Q_OBJECT
 
 public:
-    static constexpr int ShortestBlink = 500;
-    static constexpr int LongestBlink = 10000;
-
     CDlgStaticTextGeneral(CDlgTabSheet& sheet, CStaticText& text);
 
     bool Validate(bool checkOnly) override;
@@ -60,10 +54,7 @@ public:
 
 private:
     CStaticText& m_object;
-    QLabel* m_fontName;
-    CFontStyleButton* m_font;
-    CXColorButton* m_color;
-    CAlignmentToolBar* m_alignment;
+    CTextLookFields m_look;
     QComboBox* m_blinking;
     QPlainTextEdit* m_content;
 };

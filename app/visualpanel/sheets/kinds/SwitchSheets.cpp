@@ -15,20 +15,14 @@
 CDlgToggleSwitchGeneral::CDlgToggleSwitchGeneral(CDlgTabSheet& sheet, CToggleSwitch& toggle)
     : CDlgTabPage(sheet, tr("General")), m_object(toggle),
       m_description(CPageFields::Edit("description", toggle.GetDescription())),
-      m_read(new CDlgElementAddressCtrl(*sheet.GetServices().dataCenter, false)),
+      m_read(CreateElementControl("readElement", false, DataType::Bool, toggle.ReadElementTag)),
       m_invert(CPageFields::Check("invertSignal", tr("&Invert the signal: show the on picture while the bit is off"),
                                   toggle.InvertSignal)),
-      m_write(new CDlgElementAddressCtrl(*sheet.GetServices().dataCenter, false)),
+      m_write(CreateElementControl("writeElement", false, DataType::Bool, toggle.WriteElementTag)),
       m_onRelease(CPageFields::Check("writeWhenReleaseButton", tr("Write when the button is &let go"),
                                      toggle.WriteWhenReleaseButton)),
       m_style(CPageFields::Combo("switchStyle"))
 {
-    m_read->setObjectName("readElement");
-    m_read->SetElementText(toggle.ReadElementTag);
-    m_read->SetAllowedTypes(DataType::Bool);
-    m_write->setObjectName("writeElement");
-    m_write->SetElementText(toggle.WriteElementTag);
-    m_write->SetAllowedTypes(DataType::Bool);
     m_style->addItem(tr("Set ON"), static_cast<int>(SwitchStyle::SetON));
     m_style->addItem(tr("Set OFF"), static_cast<int>(SwitchStyle::SetOFF));
     m_style->addItem(tr("Toggle"), static_cast<int>(SwitchStyle::Toggle));
@@ -67,7 +61,10 @@ CDlgWordLampGeneral::CDlgWordLampGeneral(CDlgTabSheet& sheet, CWordLamp& lamp)
       m_offsetLabel(new QLabel(tr("Value &offset:"))),
       m_offset(CPageFields::Edit("valueOffset", QString::number(lamp.ValueOffset))),
       m_elementLabel(new QLabel(tr("&Element:"))),
-      m_element(new CDlgElementAddressCtrl(*sheet.GetServices().dataCenter, true)),
+      m_element(CreateElementControl("readElement", true,
+                                     lamp.ControlMode == WordLampMode::LSB ? CPageFields::IntegerTypes
+                                                                           : CPageFields::NumberTypes,
+                                     lamp.ReadElementTag)),
       m_frameLabel(new QLabel(tr("&Frame interval:"))), m_frame(CPageFields::Combo("frameInterval")),
       m_stateCount(CPageFields::Combo("stateCount")),
       m_hide(CPageFields::Check("hideOnLostState", tr("&Show nothing where the image lacks the picture of a state"),
@@ -86,10 +83,6 @@ CDlgWordLampGeneral::CDlgWordLampGeneral(CDlgTabSheet& sheet, CWordLamp& lamp)
     m_frameLabel->setBuddy(m_frame);
 
     CPageFields::SelectData(*m_mode, static_cast<int>(lamp.ControlMode));
-    m_element->setObjectName("readElement");
-    m_element->SetElementText(lamp.ReadElementTag);
-    m_element->SetAllowedTypes(lamp.ControlMode == WordLampMode::LSB ? CPageFields::IntegerTypes
-                                                                     : CPageFields::NumberTypes);
     CPageFields::SelectData(*m_frame, static_cast<int>(lamp.FrameInterval));
     CPageFields::SelectData(*m_stateCount, lamp.StateCount);
 

@@ -20,7 +20,7 @@ CDlgTranslateGeneral::CDlgTranslateGeneral(CDlgTabSheet& sheet, CTranslate& tran
       m_description(CPageFields::Edit("description", translate.GetDescription())),
       m_mode(CPageFields::Combo("positionMode")), m_target(CPageFields::Combo("targetObject")),
       m_path(CPageFields::Combo("pathObject")), m_elementLabel(new QLabel(tr("&Element:"))),
-      m_element(new CDlgElementAddressCtrl(*sheet.GetServices().dataCenter, true)),
+      m_element(CreateElementControl("readElement", true, CPageFields::NumberTypes, translate.ReadElementTag)),
       m_maximumLabel(new QLabel(tr("Value at the &end of the path:"))),
       m_maximum(CPageFields::Edit("proportionMax", FormatLooksBestNumber(6, translate.ProportionMax))),
       m_durationLabel(new QLabel(tr("&Time of one pass:"))), m_duration(CPageFields::Combo("duration")),
@@ -45,9 +45,6 @@ CDlgTranslateGeneral::CDlgTranslateGeneral(CDlgTabSheet& sheet, CTranslate& tran
     CPageFields::SelectData(*m_mode, static_cast<int>(translate.Mode));
     FillObjects(*m_target, static_cast<quint32>(ControlFlag::TranslateTarget), translate.TargetObjectID);
     FillObjects(*m_path, static_cast<quint32>(ControlFlag::TranslatePath), translate.PathObjectID);
-    m_element->setObjectName("readElement");
-    m_element->SetElementText(translate.ReadElementTag);
-    m_element->SetAllowedTypes(CPageFields::NumberTypes);
     CPageFields::SelectData(*m_duration, static_cast<int>(translate.Duration));
     CPageFields::SelectData(*m_repeat, static_cast<int>(translate.Repeat));
     CPageFields::SelectData(*m_count, translate.RepeatCount);

@@ -145,17 +145,19 @@ TEST_F(Shell, APaneOpensDockedBecomesATabAndComesBackWhereItWasLeft)
 TEST_F(Shell, APaneOpensAfterARestartWhereTheLastOneWasLeft)
 {
     const QString project = CreateProject();
-    Start({project});
-    Windows().OpenFileById(MonitorTableId);
-    CQLDockablePane* pane = Windows().Panes().FindPaneItem(MonitorTableId);
+    // The program starts on the project, and the user opens the monitor table.
+    const auto openTable = [&] {
+        Start({project});
+        Windows().OpenFileById(MonitorTableId);
+        return Windows().Panes().FindPaneItem(MonitorTableId);
+    };
+    CQLDockablePane* pane = openTable();
     Frame().addDockWidget(Qt::RightDockWidgetArea, pane);
     ASSERT_TRUE(WaitUntil([&] { return Windows().IsPaneShowing(*pane); }));
     ASSERT_TRUE(Frame().close());
 
     app.emplace();
-    Start({project});
-    Windows().OpenFileById(MonitorTableId);
-    pane = Windows().Panes().FindPaneItem(MonitorTableId);
+    pane = openTable();
     EXPECT_FALSE(pane->isFloating());
     EXPECT_EQ(Frame().dockWidgetArea(pane), Qt::RightDockWidgetArea);
 
@@ -165,9 +167,7 @@ TEST_F(Shell, APaneOpensAfterARestartWhereTheLastOneWasLeft)
     Windows().CloseProjectItem(MonitorTableId);
     ASSERT_TRUE(Frame().close());
     app.emplace();
-    Start({project});
-    Windows().OpenFileById(MonitorTableId);
-    pane = Windows().Panes().FindPaneItem(MonitorTableId);
+    pane = openTable();
     EXPECT_FALSE(pane->isFloating());
     EXPECT_EQ(Frame().dockWidgetArea(pane), Qt::BottomDockWidgetArea);
 }

@@ -1,6 +1,7 @@
 #include "app/visualpanel/sheets/kinds/NumericSheet.h"
 
 #include "app/visualpanel/sheets/ElementAddressCtrl.h"
+#include "app/visualpanel/sheets/kinds/NumericLimits.h"
 #include "platform/Language.h"
 #include "tests/app/visualpanel/support/FakeContainer.h"
 #include "tests/datamodel/support/TestProject.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-using Format = CDlgNumericFormat;
+using Format = CNumericLimits;
 
 TEST(NumericFormat, DerivesTheLimitsFromTheDigitsWithinTheFormatsRange)
 {
@@ -98,14 +99,7 @@ struct NumericSheet : testing::Test
         return Child<Widget>(sheet, name);
     }
 
-    void ChooseFormat(DataFormat format)
-    {
-        auto& list = Field<QComboBox>("dataFormat");
-        const int index = list.findData(static_cast<int>(format));
-        ASSERT_GE(index, 0);
-        list.setCurrentIndex(index);
-        emit list.activated(index);
-    }
+    void ChooseFormat(DataFormat format) { ChooseData(Field<QComboBox>("dataFormat"), static_cast<int>(format)); }
 
     QStringList Formats()
     {

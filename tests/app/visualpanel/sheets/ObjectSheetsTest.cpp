@@ -53,11 +53,7 @@ struct ObjectSheets : testing::Test
     /// As the user picks an item of a list.
     static void Choose(const QWidget& sheet, const QString& list, int data)
     {
-        auto& combo = Child<QComboBox>(sheet, list);
-        const int index = combo.findData(data);
-        ASSERT_GE(index, 0) << list.toStdString() << " has no " << data;
-        combo.setCurrentIndex(index);
-        emit combo.activated(index);
+        ChooseData(Child<QComboBox>(sheet, list), data);
     }
 
     static QStringList Tabs(const QWidget& sheet)

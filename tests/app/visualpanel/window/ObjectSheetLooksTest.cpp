@@ -4,12 +4,8 @@
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
 #include "app/visualpanel/model/kinds/Translate.h"
 #include "app/visualpanel/model/kinds/WordLamp.h"
-#include "app/visualpanel/window/VisualPanelFeature.h"
-#include "app/visualpanel/window/VisualPanelPane.h"
-#include "datamodel/core/panel/VisualPanelData.h"
-#include "datamodel/core/panel/VisualPanelResourceManager.h"
 #include "platform/Language.h"
-#include "tests/app/support/FakeServices.h"
+#include "tests/app/visualpanel/window/PaneFixture.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
@@ -21,39 +17,23 @@
 namespace {
 
 /// A panel with an object of every kind, each opened with a double click as the user does, in both languages.
-class ObjectSheetLooks : public testing::TestWithParam<Language>
+class ObjectSheetLooks : public testing::TestWithParam<Language>, public CPanelPaneFixture
 {
 protected:
     ObjectSheetLooks()
     {
         InstallTranslations("RERadovevuza", GetParam());
-        m_shell.dataCenter.SetVisualPanelResourceManager(&m_images);
-        RegisterVisualPanels(m_shell.registry, m_shell.services);
-        tagFileProp item;
-        item.FileType = FileType::VisualPanel;
-        item.id = 801;
-        item.Data = m_data;
-        item.Caption = "Panel 1";
-        m_pane = m_shell.registry.panes.at(FileType::VisualPanel)(item);
-        m_pane->resize(900, 560);
-        ShowAndActivate(*m_pane);
-        QCoreApplication::processEvents();
+        UseImages();
+        Open();
     }
     ~ObjectSheetLooks() override { InstallTranslations("RERadovevuza", Language::English); }
 
-    CVisualPanelPane& Pane() { return dynamic_cast<CVisualPanelPane&>(*m_pane); }
-    CVisualPanel& Panel() { return Pane().Panel(); }
-
+    /// Draws an object of the tool's kind.
     template <typename Kind = CControl>
-    Kind& Draw(int tool, QPoint from, QPoint to)
+    Kind& DrawObject(int tool, QPoint from, QPoint to)
     {
-        Pane().Action(tool)->trigger();
-        QTest::mousePress(&Panel(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(&Panel(), (from + to) / 2);
-        QTest::mouseMove(&Panel(), to);
-        QTest::mouseRelease(&Panel(), Qt::LeftButton, {}, to);
-        QCoreApplication::processEvents();
-        return dynamic_cast<Kind&>(*Panel().Panel().GetObjects().back());
+        Draw(tool, from, to);
+        return Last<Kind>();
     }
 
     CControl& DrawPolygon()
@@ -64,7 +44,7 @@ protected:
         // The right button ends the path.
         QTest::mouseClick(&Panel(), Qt::RightButton, {}, {320, 260});
         QCoreApplication::processEvents();
-        return *Panel().Panel().GetObjects().back();
+        return Last();
     }
 
     /// Every page of the object's sheet, as a screenshot named after the kind and the tab.
@@ -86,30 +66,26 @@ protected:
         EXPECT_TRUE(m_dialogs.Finished()) << kind.toStdString();
     }
 
-    CFakeServices m_shell;
-    CVisualPanelResourceManager m_images;
-    std::shared_ptr<CVisualPanelData> m_data = std::make_shared<CVisualPanelData>();
-    std::unique_ptr<CQLDockablePane> m_pane;
     CDialogScript m_dialogs;
 };
 
 TEST_P(ObjectSheetLooks, EverySheetOpensWholeFromThePanel)
 {
-    CControl& text = Draw(10419, {20, 20}, {140, 60});
-    auto& image = Draw<CStaticImage>(10412, {160, 20}, {240, 100});
+    CControl& text = DrawObject(10419, {20, 20}, {140, 60});
+    auto& image = DrawObject<CStaticImage>(10412, {160, 20}, {240, 100});
     image.GetImage().ImageName = "System\\Lamps\\0";
-    auto& lamp = Draw<CBitLamp>(10409, {260, 20}, {300, 60});
+    auto& lamp = DrawObject<CBitLamp>(10409, {260, 20}, {300, 60});
     lamp.ReadElementTag = "M0";
-    auto& wordLamp = Draw<CWordLamp>(10422, {320, 20}, {360, 60});
+    auto& wordLamp = DrawObject<CWordLamp>(10422, {320, 20}, {360, 60});
     wordLamp.ReadElementTag = "D10";
-    auto& toggle = Draw<CToggleSwitch>(10420, {380, 20}, {420, 60});
+    auto& toggle = DrawObject<CToggleSwitch>(10420, {380, 20}, {420, 60});
     toggle.ReadElementTag = toggle.WriteElementTag = "M0";
-    auto& numeric = Draw<CNumeric>(10415, {440, 20}, {580, 60});
+    auto& numeric = DrawObject<CNumeric>(10415, {440, 20}, {580, 60});
     numeric.ReadElementTag = numeric.WriteElementTag = "D0";
-    CControl& rectangle = Draw(10418, {20, 180}, {120, 260});
-    CControl& ellipse = Draw(10410, {140, 180}, {240, 260});
+    CControl& rectangle = DrawObject(10418, {20, 180}, {120, 260});
+    CControl& ellipse = DrawObject(10410, {140, 180}, {240, 260});
     CControl& polygon = DrawPolygon();
-    auto& translate = Draw<CTranslate>(10421, {440, 180}, {480, 220});
+    auto& translate = DrawObject<CTranslate>(10421, {440, 180}, {480, 220});
     translate.TargetObjectID = lamp.GetObjectID();
     translate.PathObjectID = polygon.GetObjectID();
 

@@ -1,13 +1,8 @@
 #include "app/visualpanel/sheets/PanelSheet.h"
 #include "app/visualpanel/images/ImageManagerDialog.h"
 #include "app/visualpanel/sheets/ColorButton.h"
-#include "app/visualpanel/window/VisualPanel.h"
-#include "app/visualpanel/window/VisualPanelFeature.h"
-#include "app/visualpanel/window/VisualPanelPane.h"
-#include "datamodel/core/panel/VisualPanelData.h"
-#include "datamodel/core/panel/VisualPanelResourceManager.h"
 #include "platform/Language.h"
-#include "tests/app/support/FakeServices.h"
+#include "tests/app/visualpanel/window/PaneFixture.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
@@ -25,25 +20,15 @@
 namespace {
 
 /// A panel in its pane, whose properties the user opens.
-class PanelSheet : public testing::Test
+class PanelSheet : public testing::Test, public CPanelPaneFixture
 {
 protected:
     PanelSheet()
     {
-        m_shell.dataCenter.SetVisualPanelResourceManager(&m_images);
-        RegisterVisualPanels(m_shell.registry, m_shell.services);
-        tagFileProp item;
-        item.FileType = FileType::VisualPanel;
-        item.id = 801;
-        item.Data = m_data;
-        item.Caption = "Panel 1";
-        m_pane = m_shell.registry.panes.at(FileType::VisualPanel)(item);
-        m_pane->resize(900, 560);
-        ShowAndActivate(*m_pane);
-        QCoreApplication::processEvents();
+        UseImages();
+        Open();
     }
 
-    CVisualPanelPane& Pane() { return dynamic_cast<CVisualPanelPane&>(*m_pane); }
     CVisualPanelCtx& Settings() { return Pane().Panel().Panel(); }
 
     /// Opens the sheet from the pane's command; `drive` works it and closes it.
@@ -65,10 +50,6 @@ protected:
         QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(index).center());
     }
 
-    CFakeServices m_shell;
-    CVisualPanelResourceManager m_images;
-    std::shared_ptr<CVisualPanelData> m_data = std::make_shared<CVisualPanelData>();
-    std::unique_ptr<CQLDockablePane> m_pane;
     CDialogScript m_dialogs;
 };
 

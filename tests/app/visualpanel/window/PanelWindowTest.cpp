@@ -7,12 +7,9 @@
 #include "app/visualpanel/sheets/kinds/BitLampSheet.h"
 #include "app/visualpanel/window/DlgVisualPanelWriteElementValue.h"
 #include "app/visualpanel/window/PanelWriteValue.h"
-#include "app/visualpanel/window/VisualPanelFeature.h"
-#include "app/visualpanel/window/VisualPanelPane.h"
-#include "datamodel/core/panel/VisualPanelData.h"
 #include "platform/Language.h"
-#include "tests/app/support/FakeServices.h"
 #include "tests/app/visualpanel/support/FakeContainer.h"
+#include "tests/app/visualpanel/window/PaneFixture.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
@@ -30,41 +27,15 @@
 
 namespace {
 
-class PanelWindow : public testing::Test
+class PanelWindow : public testing::Test, public CPanelPaneFixture
 {
 protected:
-    PanelWindow() { RegisterVisualPanels(m_shell.registry, m_shell.services); }
-
-    CVisualPanelPane& Open()
-    {
-        tagFileProp item;
-        item.FileType = FileType::VisualPanel;
-        item.id = 801;
-        item.Data = m_data;
-        item.Caption = "Panel 1";
-        m_pane = m_shell.registry.panes.at(FileType::VisualPanel)(item);
-        m_pane->resize(900, 560);
-        ShowAndActivate(*m_pane);
-        QCoreApplication::processEvents();
-        return Pane();
-    }
-    CVisualPanelPane& Pane() { return dynamic_cast<CVisualPanelPane&>(*m_pane); }
-    CVisualPanel& Panel() { return Pane().Panel(); }
     void Close()
     {
         m_pane.reset();
         QCoreApplication::processEvents();
     }
 
-    void Drag(QPoint from, QPoint to)
-    {
-        QWidget& panel = Panel();
-        QTest::mousePress(&panel, Qt::LeftButton, {}, from);
-        QTest::mouseMove(&panel, (from + to) / 2);
-        QTest::mouseMove(&panel, to);
-        QTest::mouseRelease(&panel, Qt::LeftButton, {}, to);
-        QCoreApplication::processEvents();
-    }
     /// The keys held at the press and the first move, then at the last move and the release.
     void DragWith(Qt::KeyboardModifiers atStart, Qt::KeyboardModifiers later, QPoint from, QPoint to)
     {
@@ -81,16 +52,6 @@ protected:
     {
         QMouseEvent move(QEvent::MouseMove, at, Panel().mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
         QApplication::sendEvent(&Panel(), &move);
-    }
-    void Draw(int toolCommand, QPoint from, QPoint to)
-    {
-        Pane().Action(toolCommand)->trigger();
-        Drag(from, to);
-    }
-    template <typename Kind>
-    Kind& Last()
-    {
-        return dynamic_cast<Kind&>(*Panel().Panel().GetObjects().back());
     }
     void StartMonitoring()
     {
@@ -127,10 +88,6 @@ protected:
         return toggle;
     }
     QStringList Writes() const { return m_shell.calls.filter(QRegularExpression("^(Write|Force|Free)")); }
-
-    CFakeServices m_shell;
-    std::shared_ptr<CVisualPanelData> m_data = std::make_shared<CVisualPanelData>();
-    std::unique_ptr<CQLDockablePane> m_pane;
 };
 
 TEST_F(PanelWindow, ARectangleDrawnWithTheMouseSnapsToTheGridAndUndoes)
