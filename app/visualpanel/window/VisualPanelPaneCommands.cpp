@@ -208,7 +208,7 @@ QAction* CVisualPanelPane::AddAction(int id, std::function<void()> run, std::fun
     const tagCommandInfo& row = RowOf(id);
     auto* action = new QAction(NamedIcon(row.icon), QCoreApplication::translate("Command", row.text), m_content);
     action->setObjectName(QStringLiteral("panelAction%1").arg(id));
-    action->setToolTip(action->text().remove(u'&'));
+    action->setToolTip(StripMnemonic(action->text()));
     action->setCheckable(static_cast<bool>(checked));
     if (!shortcut.isEmpty()) {
         action->setShortcut(shortcut);
