@@ -180,7 +180,6 @@ DataTypes CVisualPanelPane::GetAllowedTypes(const QString& element) const
     return CPLCDataTypeHelper(m_services.module.GetDataCenter()).GetAllowedTypes(element);
 }
 
-// Monitoring may stop while the dialog is open; what it sends then goes nowhere, and the panel is designed again.
 bool CVisualPanelPane::ShowPanel(const QString& name)
 {
     for (const tagFileProp& item : m_services.project.GetProjectFileList()) {
@@ -193,6 +192,7 @@ bool CVisualPanelPane::ShowPanel(const QString& name)
     return false;
 }
 
+// Monitoring may stop while the dialog is open; what it sends then goes nowhere, and the panel is designed again.
 void CVisualPanelPane::OpenWriteDialog(CNumeric& numeric, QWidget* parent)
 {
     if (!m_services.state.IsMonitoring())
