@@ -401,7 +401,7 @@ void CVisualPanelPane::CreateToolBar()
     m_zoomList->setObjectName("zoomList");
     m_zoomList->setToolTip(tr("Zoom"));
     for (const tagZoom& zoom : Zooms)
-        m_zoomList->addItem(tr("%1 %").arg(zoom.perMille / 10), zoom.perMille);
+        m_zoomList->addItem(QCoreApplication::translate("Command", zoom.text), zoom.perMille);
     m_zoomList->setCurrentIndex(m_zoomList->findData(1000));
     connect(m_zoomList, &QComboBox::activated, this,
             [this](int index) { ApplyZoom(m_zoomList->itemData(index).toInt()); });
