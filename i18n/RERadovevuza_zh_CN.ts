@@ -8692,10 +8692,6 @@ The project keeps the panel as it was stored before.</source>
         <translation>可视化面板</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>The clipboard holds no objects of a visual panel that could be pasted. Copy objects of a panel first.</source>
         <translation>剪贴板中没有可以粘贴的可视化面板对象。请先复制面板中的对象。</translation>
     </message>

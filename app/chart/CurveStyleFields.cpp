@@ -25,13 +25,14 @@ CCurveStyleFields::CCurveStyleFields(const COscilloAxisY& curve, std::function<Q
     m_decimals->setObjectName("decimalsField");
     m_averaging->setObjectName("averagingList");
     m_colorButton->setToolTip(tr("Choose the colour of the curve"));
-    m_decimals->setRange(0, MostDecimals);
+    m_decimals->setRange(0, COscilloAxisY::MaxDecimals);
     for (const int window : AveragingWindows)
         m_averaging->addItem(QString::number(window), window);
     m_averaging->setCurrentIndex(m_averaging->findData(curve.averagePoints));
     const bool real = m_typeName() == RealName;
     m_decimals->setEnabled(real);
-    m_decimals->setValue(real ? std::clamp(curve.decimals, 0, MostDecimals) : 0);
+    // The field keeps a stored number of decimals within its range.
+    m_decimals->setValue(real ? curve.decimals : 0);
     if (real)
         m_lastRealDecimals = m_decimals->value();
     ShowColor();
@@ -80,7 +81,7 @@ void CCurveStyleFields::OnTypeChosen()
 {
     const bool real = m_typeName() == RealName;
     m_decimals->setEnabled(real);
-    m_decimals->setValue(real ? m_lastRealDecimals.value_or(MostDecimals) : 0);
+    m_decimals->setValue(real ? m_lastRealDecimals.value_or(COscilloAxisY::MaxDecimals) : 0);
 }
 
 void CCurveStyleFields::Store(COscilloAxisY& curve) const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "datamodel/core/chart/OscilloAxisY.h"
 #include "platform/Color.h"
 
 #include <QObject>
@@ -8,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class COscilloAxisY;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
@@ -22,8 +22,6 @@ class CCurveStyleFields : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int MostDecimals = COscilloAxisY::MaxDecimals;
-
     /// The fields are made for the dialog `parent`, and show the curve's settings for the type that `typeName` tells.
     CCurveStyleFields(const COscilloAxisY& curve, std::function<QString()> typeName, QWidget& parent);
 

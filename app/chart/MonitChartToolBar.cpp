@@ -1,11 +1,11 @@
 #include "app/chart/MonitChartToolBar.h"
 
 #include "app/services/commands/CommandRouter.h"
+#include "app/services/commands/CommandTable.h"
 #include "app/services/commands/CommandTarget.h"
 
 #include <QAction>
 #include <QPointer>
-#include <QRegularExpression>
 
 CMonitChartToolBar::CMonitChartToolBar(CCommandTarget& target, CCommandRouter& router, QWidget* parent)
     : QToolBar(parent), m_target(target), m_router(router)
@@ -27,10 +27,8 @@ void CMonitChartToolBar::AddCommands(const std::vector<Command>& commands)
         auto* action = new QAction(shared->icon(), shared->text(), this);
         action->setObjectName(QStringLiteral("chartAction%1").arg(static_cast<int>(command)));
         // A button names the command without its mnemonic, which only a menu can use, nor its ellipsis.
-        static const QRegularExpression mnemonic(R"(\(&.\)|&)");
-        const QString name = shared->text().remove(mnemonic).trimmed();
-        action->setToolTip(name);
-        action->setIconText(QString(name).remove(QRegularExpression(R"((\.\.\.|…)$)")));
+        action->setToolTip(StripMnemonic(shared->text()));
+        action->setIconText(PlainCommandName(shared->text()));
         action->setCheckable(shared->isCheckable());
         connect(action, &QAction::triggered, this, [this, command] {
             // A command with a dialog runs the events: the pane and its bar may close meanwhile.

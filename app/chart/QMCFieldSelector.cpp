@@ -19,6 +19,9 @@ constexpr int BarHalfHeight = 2;
 constexpr int DragStartX = 5;
 constexpr int DragStartY = 6;
 constexpr int DropDistance = 10;
+// A handle's number is written in a box of this width, centred on the handle.
+constexpr int LabelWidth = 120;
+constexpr QColor BarColor(220, 220, 220);
 
 QPolygon Marker(const QRect& handle, bool pointsDown)
 {
@@ -115,15 +118,17 @@ void CQMCFieldSelector::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const int line = fontMetrics().height();
     for (const tagRange& range : m_ranges) {
-        painter.fillRect(range.bar, QColor(220, 220, 220));
+        painter.fillRect(range.bar, BarColor);
         painter.setPen(Qt::white);
         painter.setBrush(range.color.ToQColor());
         painter.drawPolygon(Marker(range.startHandle, true));
         painter.drawPolygon(Marker(range.endHandle, false));
         painter.setPen(palette().color(QPalette::ButtonText));
-        const QRect above(range.startHandle.center().x() - 60, range.startHandle.top() - line, 120, line);
+        const QRect above(range.startHandle.center().x() - LabelWidth / 2, range.startHandle.top() - line, LabelWidth,
+                          line);
         painter.drawText(above, Qt::AlignHCenter | Qt::AlignBottom, QString::number(range.start));
-        const QRect below(range.endHandle.center().x() - 60, range.endHandle.bottom() + 1, 120, line);
+        const QRect below(range.endHandle.center().x() - LabelWidth / 2, range.endHandle.bottom() + 1, LabelWidth,
+                          line);
         painter.drawText(below, Qt::AlignHCenter | Qt::AlignTop, QString::number(range.end));
     }
 }

@@ -379,17 +379,8 @@ bool CModuleProView::OnGridKeyDown(int key, Qt::KeyboardModifiers modifiers)
         ListKeys, [&](const tagListKey& entry) { return entry.key == key && entry.modifiers == modifiers; });
     if (match == std::end(ListKeys))
         return false;
-    switch (match->command) {
-    case Command::RemoveModule:
-        Delete();
-        break;
-    case Command::MoveItemUp:
-        Move(-1);
-        break;
-    default:
-        Move(1);
-        break;
-    }
+    // The key is the list's even where its command is refused now.
+    ExecuteCommand(match->command);
     return true;
 }
 

@@ -1,11 +1,12 @@
 #include "app/services/commands/CommandRouter.h"
 
+#include "app/services/commands/CommandTable.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QToolTip>
 
 namespace {
@@ -31,13 +32,6 @@ CCommandTarget* FirstThatKnows(const CCommandRouter::Targets& targets, Command c
     const auto found =
         std::ranges::find_if(targets, [command](auto* target) { return target && target->Handles(command); });
     return found == targets.end() ? nullptr : *found;
-}
-
-/// "&Download to PLC..." and "下载到 PLC(&D)..." as a sentence names them.
-QString NameOf(const QAction& action)
-{
-    static const QRegularExpression mnemonic(R"(\(&.\)|&|\.\.\.$|…$)");
-    return action.text().remove(mnemonic).trimmed();
 }
 
 // A tool bar makes a button of any action that is not yet a separator when it is added.
@@ -192,7 +186,7 @@ void CCommandRouter::ReportRefusedShortcut(const QKeyEvent& key)
     if (!disabled)
         return;
     if (const QString why = m_whyDisabled(*disabled); !why.isEmpty())
-        emit refused(tr("%1: %2").arg(NameOf(*Action(*disabled)), why));
+        emit refused(tr("%1: %2").arg(PlainCommandName(Action(*disabled)->text()), why));
 }
 
 void CCommandRouter::OnFocusChanged(QWidget* focus)

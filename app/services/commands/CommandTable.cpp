@@ -1,6 +1,7 @@
 #include "app/services/commands/CommandTable.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -135,4 +136,16 @@ QIcon NamedIcon(const QString& name)
 {
     const QString own = ":/icons/" + name + ".svg";
     return QFile::exists(own) ? QIcon(own) : QIcon::fromTheme(name);
+}
+
+QString StripMnemonic(QString text)
+{
+    static const QRegularExpression mark(R"(\(&.\)|&)");
+    return text.remove(mark).trimmed();
+}
+
+QString PlainCommandName(QString text)
+{
+    static const QRegularExpression ellipsis(R"((\.\.\.|…)$)");
+    return StripMnemonic(std::move(text)).remove(ellipsis).trimmed();
 }

@@ -27,3 +27,9 @@ std::span<const tagCommandInfo> CommandTable();
 
 /// Our own ":/icons/<name>.svg", or else the icon theme's icon of that name.
 QIcon NamedIcon(const QString& name);
+
+/// A menu entry's text without the mark of its key: "&Download to PLC..." and "下载到 PLC(&D)..." become
+/// "Download to PLC..." and "下载到 PLC...".
+QString StripMnemonic(QString text);
+/// The command as a sentence, a button or a help page names it: also without the ellipsis of a menu entry.
+QString PlainCommandName(QString text);

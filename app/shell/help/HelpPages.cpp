@@ -11,13 +11,6 @@ namespace {
 
 constexpr char ContentsPage[] = "contents.md";
 
-/// Without the marks of a menu entry: "&Open..." and "打开(&O)..." lose their key and their dots.
-QString PlainName(QString text)
-{
-    static const QRegularExpression marks(R"(\(&.\)|&|\.\.\.$)");
-    return text.remove(marks);
-}
-
 QString Escaped(QString text)
 {
     static const QRegularExpression special(R"(([\\`*_\[\]<>|#&~]))");
@@ -27,9 +20,9 @@ QString Escaped(QString text)
 std::optional<QString> DescribeCommand(const QString& englishName, std::span<const tagCommandInfo> commands)
 {
     for (const tagCommandInfo& info : commands) {
-        if (PlainName(info.text) != englishName)
+        if (PlainCommandName(info.text) != englishName)
             continue;
-        const QString name = "**" + PlainName(QCoreApplication::translate("Command", info.text)) + "**";
+        const QString name = "**" + PlainCommandName(QCoreApplication::translate("Command", info.text)) + "**";
         const QString keys = QKeySequence::listFromString(info.shortcut).value(0).toString(QKeySequence::NativeText);
         return keys.isEmpty() ? name : QString("%1 (%2)").arg(name, keys);
     }

@@ -79,7 +79,7 @@ void CPlcServices::RememberUploadPassword(const QString& password)
 __EnumCommResult CPlcServices::WriteElementEdge(const __PLC_WriteElementEdge_In_struct& request)
 {
     const auto hold = m_control.HoldPolling();
-    return CCommInterface::PLC_WriteElementEdge(false, 0, PlcAttempts, 500, nullptr, &request);
+    return CCommInterface::PLC_WriteElementEdge(false, 0, PlcAttempts, 0, nullptr, &request);
 }
 
 __EnumCommResult CPlcServices::ReadWatchElements(const std::vector<__PLC_Element_struct>& elements,
@@ -87,10 +87,10 @@ __EnumCommResult CPlcServices::ReadWatchElements(const std::vector<__PLC_Element
 {
     const auto hold = m_control.HoldPolling();
     const __PLC_WriteWatchElements_In_struct list{.elements = elements};
-    const __EnumCommResult written = CCommInterface::PLC_WriteWatchElements(false, 0, PlcAttempts, 500, nullptr, &list);
+    const __EnumCommResult written = CCommInterface::PLC_WriteWatchElements(false, 0, PlcAttempts, 0, nullptr, &list);
     if (written != __EnumCommResult::Done)
         return written;
-    return CCommInterface::PLC_ReadWatchElements(false, 0, PlcAttempts, 500, nullptr, &reply);
+    return CCommInterface::PLC_ReadWatchElements(false, 0, PlcAttempts, 0, nullptr, &reply);
 }
 
 void CPlcServices::ReportCommResult(__EnumCommResult result, const QString& operation, const QStringList& details)

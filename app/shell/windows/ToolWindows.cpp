@@ -2,6 +2,7 @@
 
 #include "app/framework/SettingDefaults.h"
 #include "app/services/commands/CommandRouter.h"
+#include "app/services/commands/CommandTable.h"
 #include "app/shell/windows/WindowManager.h"
 #include "datamodel/core/ConfigPersist.h"
 
@@ -175,7 +176,7 @@ void CToolWindows::RunWizard(Command wizard)
     if (m_registry.wizards.contains(wizard))
         m_registry.wizards.at(wizard)(&m_frame);
     else if (const QAction* action = m_services.commands.Action(wizard))
-        ReportUnavailable(QString(action->text()).remove('&').remove("..."));
+        ReportUnavailable(PlainCommandName(action->text()));
     else
         ReportUnavailable(tr("This wizard"));
 }

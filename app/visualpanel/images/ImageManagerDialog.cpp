@@ -176,7 +176,8 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
     setMinimumSize(SmallestSize);
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        resize(std::min(StartWidth, area.width()), std::max(SmallestSize.height(), area.height() * 809 / 1000));
+        resize(std::min(StartWidth, area.width()),
+               std::max(SmallestSize.height(), area.height() * StartHeightPerMille / 1000));
         move(area.center() - rect().center());
     }
 

@@ -32,6 +32,8 @@ public:
     static constexpr int QuickStates = 4;
     static constexpr QSize SmallestSize{840, 420};
     static constexpr int StartWidth = 1032;
+    /// The share of the screen's height that the dialog starts with, in thousandths.
+    static constexpr int StartHeightPerMille = 809;
 
     /// `selectedName` is the full name of the image to show first; it may be empty.
     CDlgImageManagerNT(CVisualPanelResourceManager& libraries, const QString& selectedName, QWidget* parent = nullptr);

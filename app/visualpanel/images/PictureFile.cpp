@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <cstdlib>
 
@@ -35,14 +36,6 @@ const char* MimeTypeOfFormat(const QByteArray& format)
     return nullptr;
 }
 
-quint32 LittleEndianAt(const QByteArray& bytes, qsizetype offset, int size)
-{
-    quint32 value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | static_cast<quint8>(bytes[offset + i]);
-    return value;
-}
-
 /// Whether the file holds all its pixel data. The readers make what they can of a file that breaks off, and fill in
 /// the rest, where a picture of the project must be whole.
 bool IsWhole(const char* mime, const QByteArray& bytes)
@@ -56,24 +49,16 @@ bool IsWhole(const char* mime, const QByteArray& bytes)
     if (type == "image/gif")
         return bytes.endsWith(';');
     if (type == "image/bmp" && bytes.size() >= 34) {
-        const quint32 compression = LittleEndianAt(bytes, 30, 4);
+        const quint32 compression = qFromLittleEndian<quint32>(bytes.constData() + 30);
         if (compression != 0 && compression != 3)
             return true;
-        const qint64 width = static_cast<qint32>(LittleEndianAt(bytes, 18, 4));
-        const qint64 height = static_cast<qint32>(LittleEndianAt(bytes, 22, 4));
-        const qint64 bits = LittleEndianAt(bytes, 28, 2);
+        const qint64 width = qFromLittleEndian<qint32>(bytes.constData() + 18);
+        const qint64 height = qFromLittleEndian<qint32>(bytes.constData() + 22);
+        const qint64 bits = qFromLittleEndian<quint16>(bytes.constData() + 28);
         const qint64 stride = (std::abs(width) * bits + 31) / 32 * 4;
-        return LittleEndianAt(bytes, 10, 4) + stride * std::abs(height) <= bytes.size();
+        return qFromLittleEndian<quint32>(bytes.constData() + 10) + stride * std::abs(height) <= bytes.size();
     }
     return true;
-}
-
-quint32 BigEndianAt(const QByteArray& bytes, qsizetype offset, int size)
-{
-    quint32 value = 0;
-    for (int i = 0; i < size; ++i)
-        value = value << 8 | static_cast<quint8>(bytes[offset + i]);
-    return value;
 }
 
 /// The bits per pixel that the file itself stores, which the decoded picture does not keep: a reader widens 24-bit
@@ -93,7 +78,7 @@ int FileBitsPerPixel(const char* mime, const QByteArray& bytes)
     if (type == "image/jpeg") {
         // The frame header follows the segments before it; each but the start of image gives its length.
         for (qsizetype at = 2; at + 10 <= bytes.size() && static_cast<quint8>(bytes[at]) == 0xFF;
-             at += 2 + BigEndianAt(bytes, at + 2, 2)) {
+             at += 2 + qFromBigEndian<quint16>(bytes.constData() + at + 2)) {
             const int marker = static_cast<quint8>(bytes[at + 1]);
             const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
             if (frame)
@@ -102,7 +87,7 @@ int FileBitsPerPixel(const char* mime, const QByteArray& bytes)
         return 0;
     }
     if (type == "image/bmp" && bytes.size() >= 30)
-        return static_cast<int>(LittleEndianAt(bytes, 28, 2));
+        return qFromLittleEndian<quint16>(bytes.constData() + 28);
     if (type == "image/gif")
         return 8;
     return 0;

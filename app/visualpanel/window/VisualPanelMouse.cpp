@@ -15,7 +15,8 @@ constexpr int MinimumSize = 16;
 
 int Snap(int value)
 {
-    return 10 * ((value + 5) / 10);
+    constexpr int Step = CVisualPanel::SnapStep;
+    return Step * ((value + Step / 2) / Step);
 }
 
 bool FartherThan(QPoint a, QPoint b, int distance)

@@ -208,7 +208,7 @@ QAction* CVisualPanelPane::AddAction(int id, std::function<void()> run, std::fun
     const tagCommandInfo& row = RowOf(id);
     auto* action = new QAction(NamedIcon(row.icon), QCoreApplication::translate("Command", row.text), m_content);
     action->setObjectName(QStringLiteral("panelAction%1").arg(id));
-    action->setToolTip(action->text().remove(u'&'));
+    action->setToolTip(StripMnemonic(action->text()));
     action->setCheckable(static_cast<bool>(checked));
     if (!shortcut.isEmpty()) {
         action->setShortcut(shortcut);
@@ -271,22 +271,23 @@ void CVisualPanelPane::CreateActions()
         int command;
         QKeySequence key;
         std::function<void()> run;
-    };
-    const tagKey keys[] = {
-        {10271, Qt::Key_Down, [&panel] { panel.NudgeSelection(0, 2); }},
-        {10272, Qt::Key_Left, [&panel] { panel.NudgeSelection(-2, 0); }},
-        {10273, Qt::Key_Right, [&panel] { panel.NudgeSelection(2, 0); }},
-        {10274, Qt::Key_Up, [&panel] { panel.NudgeSelection(0, -2); }},
-        {10257, Qt::SHIFT | Qt::Key_Down, [&panel] { panel.ResizeSelection(false, 2); }},
-        {10258, Qt::SHIFT | Qt::Key_Left, [&panel] { panel.ResizeSelection(true, -2); }},
-        {10259, Qt::SHIFT | Qt::Key_Right, [&panel] { panel.ResizeSelection(true, 2); }},
-        {10261, Qt::SHIFT | Qt::Key_Up, [&panel] { panel.ResizeSelection(false, -2); }},
+        std::function<bool()> enabled;
     };
     // The edges move only for one object.
-    const std::function<bool()> one = [&panel] { return panel.Selection().size() == 1; };
+    const std::function<bool()> one = [&panel] { return panel.IsEditMode() && panel.Selection().size() == 1; };
     const std::function<bool()> some = selected(1);
+    const tagKey keys[] = {
+        {10271, Qt::Key_Down, [&panel] { panel.NudgeSelection(0, 2); }, some},
+        {10272, Qt::Key_Left, [&panel] { panel.NudgeSelection(-2, 0); }, some},
+        {10273, Qt::Key_Right, [&panel] { panel.NudgeSelection(2, 0); }, some},
+        {10274, Qt::Key_Up, [&panel] { panel.NudgeSelection(0, -2); }, some},
+        {10257, Qt::SHIFT | Qt::Key_Down, [&panel] { panel.ResizeSelection(false, 2); }, one},
+        {10258, Qt::SHIFT | Qt::Key_Left, [&panel] { panel.ResizeSelection(true, -2); }, one},
+        {10259, Qt::SHIFT | Qt::Key_Right, [&panel] { panel.ResizeSelection(true, 2); }, one},
+        {10261, Qt::SHIFT | Qt::Key_Up, [&panel] { panel.ResizeSelection(false, -2); }, one},
+    };
     for (const tagKey& key : keys)
-        AddAction(key.command, key.run, key.command >= 10271 ? some : one, {}, key.key);
+        AddAction(key.command, key.run, key.enabled, {}, key.key);
 
     AddAction(10555, [this] { EditPanelProperties(); });
     AddAction(10518, [this] { ManageImages(); });
@@ -400,7 +401,7 @@ void CVisualPanelPane::CreateToolBar()
     m_zoomList->setObjectName("zoomList");
     m_zoomList->setToolTip(tr("Zoom"));
     for (const tagZoom& zoom : Zooms)
-        m_zoomList->addItem(tr("%1 %").arg(zoom.perMille / 10), zoom.perMille);
+        m_zoomList->addItem(QCoreApplication::translate("Command", zoom.text), zoom.perMille);
     m_zoomList->setCurrentIndex(m_zoomList->findData(1000));
     connect(m_zoomList, &QComboBox::activated, this,
             [this](int index) { ApplyZoom(m_zoomList->itemData(index).toInt()); });

@@ -1,4 +1,5 @@
 #include "app/services/commands/CommandRouter.h"
+#include "app/services/commands/CommandTable.h"
 
 #include "tests/support/Widgets.h"
 
@@ -88,4 +89,25 @@ TEST_F(CommandRouter, ASharedKeyGoesToTheCommandThatIsEnabledNow)
     ladder = false;
     QTest::keyClick(m_view, Qt::Key_F5);
     EXPECT_EQ(m_ran, QStringList({"contact", "step"}));
+}
+
+TEST(CommandNames, ButtonsAndSentencesNameACommandWithoutItsMenuMarks)
+{
+    struct tagCase
+    {
+        QString text;
+        QString withoutMnemonic;
+        QString plain;
+    };
+    const tagCase cases[] = {
+        {"&Download to PLC...", "Download to PLC...", "Download to PLC"},
+        {"下载到 PLC(&D)...", "下载到 PLC...", "下载到 PLC"},
+        {"Add Curve from PLC T&race…", "Add Curve from PLC Trace…", "Add Curve from PLC Trace"},
+        {"Show &Grid", "Show Grid", "Show Grid"},
+        {"Wait... then go", "Wait... then go", "Wait... then go"},
+    };
+    for (const tagCase& entry : cases) {
+        EXPECT_EQ(StripMnemonic(entry.text), entry.withoutMnemonic) << entry.text.toStdString();
+        EXPECT_EQ(PlainCommandName(entry.text), entry.plain) << entry.text.toStdString();
+    }
 }
