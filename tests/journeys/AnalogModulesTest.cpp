@@ -78,6 +78,14 @@ protected:
         plc.State()->mainModule = Data().GetMainModule()->TypeNo;
     }
 
+    /// The form of the channels that come with that main module of the series VA1R, in a new project of its own.
+    QWidget& BuiltInFormOfANewProject(const QString& name, const QString& model, const QString& channels, int kind)
+    {
+        CreateProjectOn(name, "VA1R", model);
+        OpenFromTree(UnitId::Hardware);
+        return ShowForm(IndexOf(channels), kind);
+    }
+
     /// Saves, opens again, downloads with a compile and uploads into a new project, which must all keep the settings.
     void ExpectSavingCompilingAndAnUploadKeepTheSettings(const QString& fetched)
     {
@@ -170,9 +178,7 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
     ExpectSavingCompilingAndAnUploadKeepTheSettings("Fetched");
 
     // The loop-control channels come with their main module.
-    CreateProjectOn("Ovens", "VA1R", "VA1R-1410M-6LC");
-    OpenFromTree(UnitId::Hardware);
-    QWidget& loops = ShowForm(IndexOf("VA1R-6LC"), 253);
+    QWidget& loops = BuiltInFormOfANewProject("Ovens", "VA1R-1410M-6LC", "VA1R-6LC", 253);
     ChooseEntry(loops, "5214", 1);
     ChooseEntry(loops, "5287", 2);
     Click(Child<QCheckBox>(loops, "5140"));
@@ -190,9 +196,7 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
     ExpectSavingCompilingAndAnUploadKeepTheSettings("FetchedOvens");
 
     // So do the built-in analog input, temperature input and analog output.
-    CreateProjectOn("Mixer", "VA1R", "VA1R-1410M-1AD1PT1DA");
-    OpenFromTree(UnitId::Hardware);
-    QWidget& builtIn = ShowForm(IndexOf("VA1R-1AD-1PT-1DA"), 241);
+    QWidget& builtIn = BuiltInFormOfANewProject("Mixer", "VA1R-1410M-1AD1PT1DA", "VA1R-1AD-1PT-1DA", 241);
     ChooseEntry(builtIn, "5202", 1);
     TypeAndLeave(builtIn, "5372", "3000");
     ChooseEntry(builtIn, "5281", 2);
