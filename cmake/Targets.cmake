@@ -43,11 +43,14 @@ function(rer_add_program name)
     _rer_configure(${name} ${ARGN})
 endfunction()
 
-# rer_add_test([WINDOWS] [USES ...])
+# rer_add_test([WINDOWS] [DOUBLE_SCALE <filter>] [USES ...])
 # tests/comm/link becomes the program test_comm_link, and each of its cases a CTest test labelled comm/link.
 # With WINDOWS every case runs on a display of its own, so that focus and clipboard are its alone.
+# With DOUBLE_SCALE the cases that match the GoogleTest filter run once more with Qt scaling everything by two, on a
+# screen of twice the size in pixels, as tests named <label>-x2:<case>, so that what they check of the looks holds on
+# a high-density screen too.
 function(rer_add_test)
-    cmake_parse_arguments(arg "WINDOWS" "" "USES" ${ARGN})
+    cmake_parse_arguments(arg "WINDOWS" "DOUBLE_SCALE" "USES" ${ARGN})
     _rer_name_after_folder(test tests name label)
     if(arg_WINDOWS)
         set(main TestMainWindows)
@@ -58,6 +61,12 @@ function(rer_add_test)
     _rer_configure(${name} QT TEST USES ${arg_USES} ${main})
     gtest_discover_tests(${name} TEST_PREFIX "${label}:" PROPERTIES LABELS ${label}
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    if(arg_DOUBLE_SCALE)
+        # Discovery loses the escape of a list's semicolon, so each variable comes through a property of its own.
+        gtest_discover_tests(${name} TEST_PREFIX "${label}-x2:" TEST_FILTER "${arg_DOUBLE_SCALE}"
+            PROPERTIES LABELS ${label} ENVIRONMENT QT_SCALE_FACTOR=2 ENVIRONMENT_MODIFICATION RER_SCREEN=set:2732x1536
+            DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    endif()
 endfunction()
 
 # rer_add_benchmark([QT <level>] [USES ...])

@@ -1,10 +1,15 @@
 #include "app/framework/grid/VSFlexGrid.h"
+#include "app/hardware/analog/LoopControlDialog.h"
+#include "app/shell/project/dialogs/ProjectProperty.h"
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "tests/journeys/Journey.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -20,28 +25,85 @@ struct tagChannelSettings
     bool operator==(const tagChannelSettings&) const = default;
 };
 
+/// What the PLC keeps of the analog modules: their channels and the control loops.
+struct tagAnalogSettings
+{
+    std::vector<tagChannelSettings> channels;
+    std::vector<tagLCControl> loops;
+    bool operator==(const tagAnalogSettings&) const = default;
+};
+
 class AnalogModules : public CJourney
 {
 protected:
     CHDSetData& Data() { return *app.Services().module.GetDataCenter().GetHDSetDataPtr(); }
 
-    /// Every special module's channels, and each weighing channel, as the image carries them.
-    std::vector<tagChannelSettings> Settings()
+    /// The channels of every special module and of the main module's built-in ones, each weighing channel and the
+    /// control loops, as the image carries them.
+    tagAnalogSettings Settings()
     {
-        std::vector<tagChannelSettings> settings;
+        tagAnalogSettings settings{{}, *Data().GetLCControlList()};
         for (const tagModule& module : *Data().GetHDsetProAddr()) {
-            if (module.Kind() != ModuleKind::Special)
+            if (module.Kind() != ModuleKind::Special && module.Kind() != ModuleKind::BuiltIn)
                 continue;
             for (const tagMode& channel : module.ChannelList)
-                settings.push_back(
+                settings.channels.push_back(
                     {channel.Selection, channel.Zero, channel.Max, channel.Sample, channel.Check, channel.Out});
             for (const tagWTModule& channel : module.WT) {
-                settings.push_back({static_cast<qint16>(channel.Mode), static_cast<qint16>(channel.Sensitivity),
-                                    static_cast<qint16>(channel.FullScale), static_cast<qint16>(channel.AverageCount),
-                                    channel.Check, static_cast<qint16>(channel.CalibrationWeight)});
+                settings.channels.push_back(
+                    {static_cast<qint16>(channel.Mode), static_cast<qint16>(channel.Sensitivity),
+                     static_cast<qint16>(channel.FullScale), static_cast<qint16>(channel.AverageCount), channel.Check,
+                     static_cast<qint16>(channel.CalibrationWeight)});
             }
         }
         return settings;
+    }
+
+    /// A new project on that main module of the series, with the simulated PLC of the same model.
+    void CreateProjectOn(const QString& name, const QString& series, const QString& model)
+    {
+        Answer<CProjectProperty>([this, name, series, model](CProjectProperty& dialog) {
+            TypeOver(Child<QLineEdit>(dialog, "name"), name);
+            TypeOver(Child<QLineEdit>(dialog, "folder"), folder.path());
+            for (const auto& [list, wanted] : {std::pair{"series", series}, std::pair{"model", model}}) {
+                auto& combo = Child<QComboBox>(dialog, list);
+                for (int tries = combo.count(); tries > 0 && combo.currentText() != wanted; --tries)
+                    QTest::keyClick(&combo, Qt::Key_Down);
+                EXPECT_EQ(combo.currentText(), wanted);
+            }
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        Press("Ctrl+N");
+        ASSERT_TRUE(app.Session().HasOpenProject());
+        plc.State()->mainModule = Data().GetMainModule()->TypeNo;
+    }
+
+    /// The form of the channels that come with that main module of the series VA1R, in a new project of its own.
+    QWidget& BuiltInFormOfANewProject(const QString& name, const QString& model, const QString& channels, int kind)
+    {
+        CreateProjectOn(name, "VA1R", model);
+        OpenFromTree(UnitId::Hardware);
+        return ShowForm(IndexOf(channels), kind);
+    }
+
+    /// Saves, opens again, downloads with a compile and uploads into a new project, which must all keep the settings.
+    void ExpectSavingCompilingAndAnUploadKeepTheSettings(const QString& fetched)
+    {
+        const tagAnalogSettings set = Settings();
+        Press("Ctrl+S");
+        const QString path = app.Services().project.GetProjectFilePath();
+        Choose(CloseProject);
+        OpenProjectFile(path);
+        EXPECT_EQ(Settings(), set) << "after saving and opening again";
+
+        DownloadRunAndMonitor();
+        ClickTool(Monitor);
+        AnswerNewProject(fetched);
+        Confirm();
+        WatchTransfer();
+        ClickTool(Upload);
+        ASSERT_EQ(app.Session().GetProjectFilePath(), folder.filePath(fetched + ".qlpj"));
+        EXPECT_EQ(Settings(), set) << "after an upload";
     }
 
     /// Shows the form of the module at `index` of the configuration, as a click on its row does.
@@ -108,25 +170,42 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
     TypeAndLeave(weighing, "2186", "3");
     SaveScreenshot(app.Frame(), "journey-analog-weighing");
 
-    const std::vector<tagChannelSettings> set = Settings();
     const tagMode& typed = Data().GetHDsetProAddr()->at(IndexOf("RI2D-4AD")).ChannelList[0];
     EXPECT_EQ(typed.Max, 9000);
     EXPECT_EQ(typed.Sample, 3);
     EXPECT_EQ(Data().GetHDsetProAddr()->at(IndexOf("RI2D-4DA")).ChannelList[1].Out, 1500);
     EXPECT_EQ(Data().GetHDsetProAddr()->at(IndexOf("RI2D-4WT")).WT[2].Sensitivity, 3);
+    ExpectSavingCompilingAndAnUploadKeepTheSettings("Fetched");
 
-    Press("Ctrl+S");
-    const QString path = app.Services().project.GetProjectFilePath();
-    Choose(CloseProject);
-    OpenProjectFile(path);
-    EXPECT_EQ(Settings(), set) << "after saving and opening again";
+    // The loop-control channels come with their main module.
+    QWidget& loops = BuiltInFormOfANewProject("Ovens", "VA1R-1410M-6LC", "VA1R-6LC", 253);
+    ChooseEntry(loops, "5214", 1);
+    ChooseEntry(loops, "5287", 2);
+    Click(Child<QCheckBox>(loops, "5140"));
+    Answer<CDlgLCControl>([](CDlgLCControl& dialog) {
+        TypeOver(Child<QWidget>(dialog, "5507"), "1500");
+        TypeOver(Child<QWidget>(dialog, "5484"), "120");
+        Click(*dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    });
+    Click(Child<QPushButton>(loops, "5012"));
+    SaveScreenshot(app.Frame(), "journey-analog-loop-control");
+    ASSERT_FALSE(Data().GetLCControlList()->empty());
+    EXPECT_EQ(Data().GetLCControlList()->front().SetPoint, 1500);
+    EXPECT_EQ(Data().GetLCControlList()->front().IntegralTime, 120);
+    EXPECT_EQ(Data().GetHDsetProAddr()->at(IndexOf("VA1R-6LC")).ChannelList[0].Check, 1);
+    ExpectSavingCompilingAndAnUploadKeepTheSettings("FetchedOvens");
 
-    DownloadRunAndMonitor();
-    ClickTool(Monitor);
-    AnswerNewProject("Fetched");
-    Confirm();
-    WatchTransfer();
-    ClickTool(Upload);
-    ASSERT_EQ(app.Session().GetProjectFilePath(), folder.filePath("Fetched.qlpj"));
-    EXPECT_EQ(Settings(), set) << "after an upload";
+    // So do the built-in analog input, temperature input and analog output.
+    QWidget& builtIn = BuiltInFormOfANewProject("Mixer", "VA1R-1410M-1AD1PT1DA", "VA1R-1AD-1PT-1DA", 241);
+    ChooseEntry(builtIn, "5202", 1);
+    TypeAndLeave(builtIn, "5372", "3000");
+    ChooseEntry(builtIn, "5281", 2);
+    ChooseEntry(builtIn, "5245", 0);
+    Click(Child<QCheckBox>(builtIn, "5310"));
+    TypeAndLeave(builtIn, "5456", "1200");
+    SaveScreenshot(app.Frame(), "journey-analog-built-in");
+    const tagModule& mixer = Data().GetHDsetProAddr()->at(IndexOf("VA1R-1AD-1PT-1DA"));
+    EXPECT_EQ(mixer.ChannelList[0].Max, 3000);
+    EXPECT_EQ(mixer.ChannelList[4].Out, 1200);
+    ExpectSavingCompilingAndAnUploadKeepTheSettings("FetchedMixer");
 }

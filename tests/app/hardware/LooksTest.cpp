@@ -56,11 +56,17 @@ QString Suffix(Language language)
     return QString(language == Language::Chinese ? "-zh" : "-en") + (scale == "1" ? "" : "-x" + scale);
 }
 
+/// Speaks the language before the catalogue is read, since the catalogue names its modes in the language of the moment.
+struct tagSpeaking
+{
+    explicit tagSpeaking(Language spoken) { InstallTranslations("RERadovevuza", spoken); }
+    ~tagSpeaking() { InstallTranslations("RERadovevuza", Language::English); }
+};
+
 class Looks : public ::testing::TestWithParam<Language>
 {
 protected:
-    Looks() : fake(0xC044), document(fake.services) { InstallTranslations("RERadovevuza", GetParam()); }
-    ~Looks() override { InstallTranslations("RERadovevuza", Language::English); }
+    Looks() : speaking(GetParam()), fake(0xC044), document(fake.services) {}
 
     int Add(const QString& model)
     {
@@ -107,6 +113,7 @@ protected:
         dialog.reject();
     }
 
+    tagSpeaking speaking;
     CFakeServices fake;
     CQLHDSetDoc document;
 };
