@@ -56,11 +56,18 @@ QString Suffix(Language language)
     return QString(language == Language::Chinese ? "-zh" : "-en") + (scale == "1" ? "" : "-x" + scale);
 }
 
+/// The language is in place before the catalogue is read, so that its names and remarks speak it too.
+class CSpokenLanguage
+{
+public:
+    explicit CSpokenLanguage(Language language) { InstallTranslations("RERadovevuza", language); }
+    ~CSpokenLanguage() { InstallTranslations("RERadovevuza", Language::English); }
+};
+
 class Looks : public ::testing::TestWithParam<Language>
 {
 protected:
-    Looks() : fake(0xC044), document(fake.services) { InstallTranslations("RERadovevuza", GetParam()); }
-    ~Looks() override { InstallTranslations("RERadovevuza", Language::English); }
+    Looks() : spoken(GetParam()), fake(0xC044), document(fake.services) {}
 
     int Add(const QString& model)
     {
@@ -99,6 +106,7 @@ protected:
         dialog.reject();
     }
 
+    CSpokenLanguage spoken;
     CFakeServices fake;
     CQLHDSetDoc document;
 };
