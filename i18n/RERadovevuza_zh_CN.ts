@@ -351,11 +351,11 @@ Size: %3</source>
     </message>
     <message>
         <source>&amp;Decimals (REAL):</source>
-        <translation>小数位数 (REAL)(&amp;D):</translation>
+        <translation>小数位数 (REAL)(&amp;D)：</translation>
     </message>
     <message>
         <source>&amp;Mean of the last (samples):</source>
-        <translation>平均值取最近(个采样)(&amp;M):</translation>
+        <translation>平均值取最近(个采样)(&amp;M)：</translation>
     </message>
 </context>
 <context>
@@ -1897,19 +1897,19 @@ Choose another folder or name.</source>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation>标题(&amp;T):</translation>
+        <translation>标题(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;Element:</source>
-        <translation>元件(&amp;E):</translation>
+        <translation>元件(&amp;E)：</translation>
     </message>
     <message>
         <source>Data &amp;type:</source>
-        <translation>数据类型(&amp;Y):</translation>
+        <translation>数据类型(&amp;Y)：</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation>颜色(&amp;C):</translation>
+        <translation>颜色(&amp;C)：</translation>
     </message>
     <message>
         <source>Choose the data type in which the element is read. An element that is not valid for this PLC has none.</source>
@@ -1978,11 +1978,11 @@ Choose another folder or name.</source>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation>时间(&amp;T):</translation>
+        <translation>时间(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation>描述(&amp;D):</translation>
+        <translation>描述(&amp;D)：</translation>
     </message>
 </context>
 <context>
@@ -2354,7 +2354,7 @@ Choose another folder or name.</source>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation>标题(&amp;T):</translation>
+        <translation>标题(&amp;T)：</translation>
     </message>
     <message>
         <source>Element:</source>
@@ -2362,15 +2362,15 @@ Choose another folder or name.</source>
     </message>
     <message>
         <source>Data &amp;type:</source>
-        <translation>数据类型(&amp;Y):</translation>
+        <translation>数据类型(&amp;Y)：</translation>
     </message>
     <message>
         <source>&amp;Logging interval (ms):</source>
-        <translation>记录间隔(毫秒)(&amp;L):</translation>
+        <translation>记录间隔(毫秒)(&amp;L)：</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation>颜色(&amp;C):</translation>
+        <translation>颜色(&amp;C)：</translation>
     </message>
     <message>
         <source>Range %1 (D%2 to D%3)</source>
