@@ -1,3 +1,4 @@
+#include "app/hardware/HardwareEditor.h"
 #include "app/hardware/analog/AnalogBoardForm.h"
 #include "app/hardware/analog/AnalogInputForm.h"
 #include "app/hardware/analog/AnalogOutputForm.h"
@@ -27,9 +28,15 @@
 #include "tests/support/Widgets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -156,6 +163,45 @@ TEST_P(Looks, EveryFormShowsWhole)
     Look(canRs232, "can-rs232-board");
     CQLHDSetViewETH ethernet(document, Add("RI2D-ETH-BD"));
     Look(ethernet, "ethernet-module");
+}
+
+TEST_P(Looks, TheModuleListMenuShowsWhole)
+{
+    RegisterHardwareEditor(fake.registry, fake.services);
+    fake.commands.AddCommands(fake.registry.commands.Rows());
+    CModuleProView list(document);
+    Add("RI2D-0808ERN");
+    list.OnInitialUpdate();
+    list.resize(700, 240);
+    ShowAndActivate(list);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        // Down the first entry of each level: Append Module, then its first family.
+        QRect seen = list.frameGeometry();
+        QMenu* level = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (int depth = 0; level && depth < 2; ++depth) {
+            seen |= level->geometry();
+            QAction* first = level->actions().value(0);
+            if (!first || !first->menu())
+                break;
+            level->setActiveAction(first);
+            first->menu()->popup(level->mapToGlobal(level->actionGeometry(first).topRight()));
+            QTest::qWait(50);
+            level = first->menu();
+        }
+        if (level) {
+            seen |= level->geometry();
+            shown = true;
+            SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).copy(seen).toImage(),
+                           "hardware-list-menu" + Suffix(GetParam()));
+        }
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, {40, 40}, list.mapToGlobal(QPoint(40, 40)));
+    QApplication::sendEvent(&list, &request);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown);
 }
 
 TEST_P(Looks, EveryDialogShowsWhole)
