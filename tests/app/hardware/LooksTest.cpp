@@ -267,6 +267,17 @@ TEST_P(Looks, TheLoopControlFormShowsWhole)
     Look(form, "loop-control");
 }
 
+TEST_P(Looks, EveryFamilyOfMainModuleShowsWhole)
+{
+    for (const auto& [model, name] : {std::pair{0xA004, "main-module-va1r"}, std::pair{0xE004, "main-module-va0d"},
+                                      std::pair{0x9B33, "main-module-vi1z"}, std::pair{0x8C44, "main-module-ri2d"}}) {
+        CFakeServices main(static_cast<quint16>(model));
+        CQLHDSetDoc hardware(main.services);
+        CQLHDSetView form(hardware, 0);
+        Look(form, name);
+    }
+}
+
 TEST_P(Looks, TheBuiltInChannelsFormShowsWhole)
 {
     for (const auto& [model, name] : {std::pair{0xA404, "special-4ad2da"}, std::pair{0xA204, "special-ad-pt-da"},
