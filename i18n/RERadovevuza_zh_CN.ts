@@ -7163,12 +7163,20 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>Y1%1 单独输出脉冲。</translation>
     </message>
     <message>
-        <source>Y1%1 gives the pulses of axis %2, Y1%3 its direction.</source>
-        <translation>Y1%1 输出轴 %2 的脉冲，Y1%3 输出其方向。</translation>
+        <source>Y1%1 gives the direction of axis %2.</source>
+        <translation>Y1%1 输出轴 %2 的方向。</translation>
     </message>
     <message>
-        <source>Y1%1 gives the forward pulses of axis %2, Y1%3 the reverse ones.</source>
-        <translation>Y1%1 输出轴 %2 的正向脉冲，Y1%3 输出反向脉冲。</translation>
+        <source>Y1%1 gives the reverse pulses of axis %2.</source>
+        <translation>Y1%1 输出轴 %2 的反向脉冲。</translation>
+    </message>
+    <message>
+        <source>Axis %1: pulses on Y1%2, direction on Y1%3.</source>
+        <translation>轴 %1：Y1%2 输出脉冲，Y1%3 输出方向。</translation>
+    </message>
+    <message>
+        <source>Axis %1: forward pulses on Y1%2, reverse on Y1%3.</source>
+        <translation>轴 %1：Y1%2 输出正向脉冲，Y1%3 输出反向脉冲。</translation>
     </message>
 </context>
 <context>

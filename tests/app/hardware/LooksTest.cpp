@@ -140,6 +140,12 @@ TEST_P(Looks, EveryFormShowsWhole)
 
     CQLHDSetView main(document, 0);
     Look(main, "main-module");
+    // Pairs of pulse outputs that drive an axis together, each way.
+    auto& pairs = document.GetHDSetData()->GetProjectSet()->PulseOutputs;
+    pairs.at(0).Mode = 1;
+    pairs.at(2).Mode = 2;
+    CQLHDSetView axes(document, 0);
+    Look(axes, "main-module-axes");
     CQLHDSetIOView io(document, Add("RI2D-1616ETN"));
     Look(io, "io-module");
     CQLHDSetviewRS232 rs232(document, Add("RI2D-RS232-BD"));
