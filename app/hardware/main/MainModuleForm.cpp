@@ -99,7 +99,7 @@ void CQLHDSetView::BuildFilters()
             const bool shown = filter.first == 0 || inputs > filter.first;
             list.setVisible(shown);
             label->setVisible(shown);
-            label->setText(tr("X%1 to X%2:").arg(Octal(filter.first), 2, u'0').arg(Octal(std::max(last, 7))));
+            label->setText(tr("X%1 to X%2:").arg(Octal(filter.first), 2, u'0').arg(Octal(std::max(last, 7)), 2, u'0'));
             if (filter.first == 0)
                 list.setEnabled(inputs > 0);
         });
