@@ -90,10 +90,17 @@ protected:
         return 0;
     }
 
-    /// The form as the editor holds it, in the place that the window leaves it at 1366 by 768.
-    void Look(CModuleForm& form, const QString& name)
+    /// The form as the editor holds it, in the place that the window leaves it at 1366 by 768, after the user's
+    /// `choices` of list entries by the lists' names.
+    void Look(CModuleForm& form, const QString& name, const std::vector<std::pair<QString, int>>& choices = {})
     {
         form.OnInitialUpdate();
+        for (const auto& [list, entry] : choices) {
+            auto* box = form.findChild<QComboBox*>(list);
+            ASSERT_TRUE(box) << list.toStdString();
+            box->setCurrentIndex(entry);
+            emit box->activated(entry);
+        }
         QScrollArea area;
         area.setWidgetResizable(true);
         area.setWidget(&form);
@@ -250,8 +257,12 @@ TEST_P(Looks, EveryAnalogFormShowsWhole)
 {
     CQLHDSetViewAD input(document, Add("RI2D-8TC"));
     Look(input, "analog-input");
+    CQLHDSetViewAD inputInUse(document, Add("RI2D-4AD"));
+    Look(inputInUse, "analog-input-in-use", {{"5214", 1}, {"5223", 2}});
     CQLHDSetViewDA output(document, Add("RI2D-4DA"));
     Look(output, "analog-output");
+    CQLHDSetViewDA outputInUse(document, Add("RI2D-4DA"));
+    Look(outputInUse, "analog-output-in-use", {{"5214", 1}, {"5223", 2}});
     CQLHDSetView2AD2DA board(document, Add("RI2D-2AD2DA"));
     Look(board, "analog-board");
     CQLHDSetViewWT weighing(document, Add("RI2D-4WT"));
