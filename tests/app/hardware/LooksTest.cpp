@@ -282,6 +282,8 @@ TEST_P(Looks, TheLoopControlFormShowsWhole)
     ASSERT_NE(loopModule, modules.end());
     CQLHDSetViewLC form(hardware, static_cast<int>(loopModule - modules.begin()));
     Look(form, "loop-control");
+    CQLHDSetViewLC inUse(hardware, static_cast<int>(loopModule - modules.begin()));
+    Look(inUse, "loop-control-in-use", {{"5214", 1}, {"5223", 2}});
 }
 
 TEST_P(Looks, EveryFamilyOfMainModuleShowsWhole)
