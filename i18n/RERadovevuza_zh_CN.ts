@@ -355,19 +355,19 @@ Size: %3</source>
     </message>
     <message>
         <source>&amp;Decimals (REAL):</source>
-        <translation>小数位数 (REAL)(&amp;D):</translation>
+        <translation>小数位数 (REAL)(&amp;D)：</translation>
     </message>
     <message>
         <source>&amp;Mean of the last (samples):</source>
-        <translation>平均值取最近(个采样)(&amp;M):</translation>
+        <translation>平均值取最近(个采样)(&amp;M)：</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation>标题(&amp;T):</translation>
+        <translation>标题(&amp;T)：</translation>
     </message>
     <message>
         <source>Data &amp;type:</source>
-        <translation>数据类型(&amp;Y):</translation>
+        <translation>数据类型(&amp;Y)：</translation>
     </message>
 </context>
 <context>
@@ -1909,11 +1909,11 @@ Choose another folder or name.</source>
     </message>
     <message>
         <source>&amp;Element:</source>
-        <translation>元件(&amp;E):</translation>
+        <translation>元件(&amp;E)：</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation>颜色(&amp;C):</translation>
+        <translation>颜色(&amp;C)：</translation>
     </message>
     <message>
         <source>Choose the data type in which the element is read. An element that is not valid for this PLC has none.</source>
@@ -1982,11 +1982,11 @@ Choose another folder or name.</source>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation>时间(&amp;T):</translation>
+        <translation>时间(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation>描述(&amp;D):</translation>
+        <translation>描述(&amp;D)：</translation>
     </message>
 </context>
 <context>
@@ -2350,11 +2350,11 @@ Choose another folder or name.</source>
     </message>
     <message>
         <source>&amp;Logging interval (ms):</source>
-        <translation>记录间隔(毫秒)(&amp;L):</translation>
+        <translation>记录间隔(毫秒)(&amp;L)：</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation>颜色(&amp;C):</translation>
+        <translation>颜色(&amp;C)：</translation>
     </message>
     <message>
         <source>Range %1 (D%2 to D%3)</source>
@@ -7135,12 +7135,20 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>Y1%1 单独输出脉冲。</translation>
     </message>
     <message>
-        <source>Y1%1 gives the pulses of axis %2, Y1%3 its direction.</source>
-        <translation>Y1%1 输出轴 %2 的脉冲，Y1%3 输出其方向。</translation>
+        <source>Y1%1 gives the direction of axis %2.</source>
+        <translation>Y1%1 输出轴 %2 的方向。</translation>
     </message>
     <message>
-        <source>Y1%1 gives the forward pulses of axis %2, Y1%3 the reverse ones.</source>
-        <translation>Y1%1 输出轴 %2 的正向脉冲，Y1%3 输出反向脉冲。</translation>
+        <source>Y1%1 gives the reverse pulses of axis %2.</source>
+        <translation>Y1%1 输出轴 %2 的反向脉冲。</translation>
+    </message>
+    <message>
+        <source>Axis %1: pulses on Y1%2, direction on Y1%3.</source>
+        <translation>轴 %1：Y1%2 输出脉冲，Y1%3 输出方向。</translation>
+    </message>
+    <message>
+        <source>Axis %1: forward pulses on Y1%2, reverse on Y1%3.</source>
+        <translation>轴 %1：Y1%2 输出正向脉冲，Y1%3 输出反向脉冲。</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStaticText>
 #include <QWheelEvent>
+#include <QtMath>
 
 namespace {
 
@@ -39,8 +40,11 @@ CMonitChartControlBarX::CMonitChartControlBarX(QWidget* parent) : QWidget(parent
     QFont cards = font();
     cards.setPointSize(10);
     setFont(cards);
-    const int line = std::max(fontMetrics().height(), 14);
-    m_cardHeight = 3 * line + 12;
+    // A Chinese title or label comes in a fallback font that is taller than the cards' own: a line is as tall as it.
+    QStaticText tallest(QStringLiteral(u"Ag\u5F53\u524D"));
+    tallest.prepare({}, cards);
+    m_lineHeight = std::max({fontMetrics().height(), qCeil(tallest.size().height()), 14});
+    m_cardHeight = 3 * m_lineHeight + 12;
     m_repaint.setSingleShot(true);
     m_repaint.setInterval(RepaintDelay);
     m_repaint.callOnTimeout(this, qOverload<>(&QWidget::update));
@@ -217,8 +221,8 @@ void CMonitChartControlBarX::DrawLine(QPainter& painter, const QRect& box, const
         line.prepare({}, font());
         found = m_texts.emplace(key, std::move(line)).first;
     }
-    const QFontMetrics metrics = fontMetrics();
-    painter.drawStaticText(box.left(), box.top() + (box.height() - metrics.height()) / 2, found->second);
+    painter.drawStaticText(box.left(), box.top() + (box.height() - qCeil(found->second.size().height())) / 2,
+                           found->second);
 }
 
 void CMonitChartControlBarX::DrawCard(QPainter& painter, const QRect& card, int index)
@@ -236,7 +240,7 @@ void CMonitChartControlBarX::DrawCard(QPainter& painter, const QRect& card, int 
 
     const QStringList lines = CardLines(index);
     const QFontMetrics metrics = fontMetrics();
-    const int line = metrics.height();
+    const int line = m_lineHeight;
     const int inner = card.width() - 8;
     const QRect first(card.left() + 4, card.top() + 3, inner, line);
     DrawLine(painter, first, lines[0]);

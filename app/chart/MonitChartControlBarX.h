@@ -96,6 +96,7 @@ private:
     QRect m_add;
     int m_fullyVisible = 0;
     bool m_addShown = false;
+    int m_lineHeight = 14;
     int m_cardHeight = 54;
     int m_firstShown = -1;
     int m_hovered = HitNothing;

@@ -99,7 +99,7 @@ void CQLHDSetView::BuildFilters()
             const bool shown = filter.first == 0 || inputs > filter.first;
             list.setVisible(shown);
             label->setVisible(shown);
-            label->setText(tr("X%1 to X%2:").arg(Octal(filter.first), 2, u'0').arg(Octal(std::max(last, 7))));
+            label->setText(tr("X%1 to X%2:").arg(Octal(filter.first), 2, u'0').arg(Octal(std::max(last, 7)), 2, u'0'));
             if (filter.first == 0)
                 list.setEnabled(inputs > 0);
         });
@@ -289,22 +289,29 @@ void CQLHDSetView::BuildPulseOutputs()
             const bool shown = output < PulseOutputCount();
             for (QWidget* widget : std::initializer_list<QWidget*>{&mode, label, description, &configure})
                 widget->setVisible(shown);
-            const int pairMode = Pulse(output).Mode;
-            description->setText(pairMode == 0 ? tr("Y1%1 gives pulses on its own.").arg(output)
-                                 : pairMode == 1
-                                     ? tr("Y1%1 gives the pulses of axis %2, Y1%3 its direction.")
-                                           .arg(output)
-                                           .arg(output / 2 + 1)
-                                           .arg(output + 1)
-                                     : tr("Y1%1 gives the forward pulses of axis %2, Y1%3 the reverse ones.")
-                                           .arg(output)
-                                           .arg(output / 2 + 1)
-                                           .arg(output + 1));
+            description->setText(DescribePulseOutput(output));
             // The second output of a pair belongs to the first.
             const bool paired = output % 2 == 1 && Pulse(output - 1).Mode != 0;
             for (QWidget* widget : std::initializer_list<QWidget*>{&mode, label, description, &configure})
                 widget->setEnabled(!paired);
         });
+    }
+}
+
+QString CQLHDSetView::DescribePulseOutput(int output) const
+{
+    const int axis = output / 2 + 1;
+    if (output % 2 == 1 && Pulse(output - 1).Mode != 0) {
+        return Pulse(output - 1).Mode == 1 ? tr("Y1%1 gives the direction of axis %2.").arg(output).arg(axis)
+                                           : tr("Y1%1 gives the reverse pulses of axis %2.").arg(output).arg(axis);
+    }
+    switch (Pulse(output).Mode) {
+    case 0:
+        return tr("Y1%1 gives pulses on its own.").arg(output);
+    case 1:
+        return tr("Axis %1: pulses on Y1%2, direction on Y1%3.").arg(axis).arg(output).arg(output + 1);
+    default:
+        return tr("Axis %1: forward pulses on Y1%2, reverse on Y1%3.").arg(axis).arg(output).arg(output + 1);
     }
 }
 

@@ -41,6 +41,8 @@ private:
     const tagModule& Main() const;
     bool HasPulseOutputs() const;
     int PulseOutputCount() const;
+    /// What the output does: in its own mode, or as the second of a pair that drives an axis.
+    QString DescribePulseOutput(int output) const;
 
     QVBoxLayout* m_left = nullptr;
     QVBoxLayout* m_right = nullptr;

@@ -12,6 +12,9 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtMath>
 
 namespace {
 
@@ -63,6 +66,22 @@ QString ServiceReport()
     return lines.join('\n') + '\n';
 }
 
+/// Room for every line of the report unbroken, as far as the screen allows: support reads it line by line.
+QSize ReportSize(const QPlainTextEdit& report)
+{
+    const QFontMetrics metrics(report.font());
+    const QStringList lines = report.toPlainText().split('\n', Qt::SkipEmptyParts);
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margins =
+        2 * (report.frameWidth() + qCeil(report.document()->documentMargin())) + metrics.averageCharWidth();
+    // The scroll bar still has its place when the screen is too small for the whole report.
+    const int scrollBar = report.verticalScrollBar()->sizeHint().width();
+    const QSize room = report.screen()->availableSize() * 3 / 4;
+    return QSize(widest + margins + scrollBar, int(lines.size() + 2) * metrics.lineSpacing() + margins).boundedTo(room);
+}
+
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
@@ -79,6 +98,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     auto* report = new QPlainTextEdit(ServiceReport());
     report->setObjectName("serviceReport");
     report->setReadOnly(true);
+    report->setMinimumSize(ReportSize(*report));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
@@ -91,5 +111,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     grid->addWidget(buttons, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     buttons->setFocus();
-    resize(520, 400);
+    resize(sizeHint().expandedTo({520, 400}));
 }

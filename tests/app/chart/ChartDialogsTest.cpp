@@ -1,6 +1,10 @@
+#include "app/chart/DlgMonitChartAxisPropertiesX.h"
 #include "app/chart/DlgMonitChartAxisPropertiesY.h"
+#include "app/chart/DlgMonitChartExchange.h"
 #include "app/chart/DlgMonitChartTimeDescription.h"
+#include "app/chart/DlgMonitChartWriteElementValue.h"
 #include "app/chart/DlgOscDataImportFromPLC.h"
+#include "datamodel/core/chart/MonitChartData.h"
 #include "datamodel/core/chart/OscilloAxisX.h"
 #include "datamodel/core/chart/OscilloAxisY.h"
 #include "platform/Language.h"
@@ -13,6 +17,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -148,6 +153,23 @@ TEST(ChartDialogs, LookRightInBothLanguages)
         CDlgOscDataImportFromPLC traceDialog(curve, shell.dataCenter, 7999, shell.services.link);
         ShowAndActivate(traceDialog);
         SaveScreenshot(traceDialog, "chart-trace-dialog" + suffix);
+        CMonitChartData chart;
+        CDlgMonitChartAxisPropertiesX timeDialog(chart.GetAxisX());
+        ShowAndActivate(timeDialog);
+        SaveScreenshot(timeDialog, "chart-time-axis-dialog" + suffix);
+        chart.AddCurve().CopyWithoutData(curve);
+        for (const bool force : {false, true}) {
+            COscilloAxisY& shown = *chart.GetCurves()[force ? 0 : 1];
+            CDlgMonitChartWriteElementValue writeDialog(shown, shown.elementName, force, shell, shell);
+            ShowAndActivate(writeDialog);
+            SaveScreenshot(writeDialog, QString(force ? "chart-force-dialog" : "chart-write-dialog") + suffix);
+        }
+        CDlgMonitChartExport exportDialog(chart, "Tank chart", QDir::tempPath(), shell.services.prompts);
+        ShowAndActivate(exportDialog);
+        SaveScreenshot(exportDialog, "chart-export-dialog" + suffix);
+        CDlgMonitChartImport importDialog(QDir::temp().filePath("Tank chart.qmc"), chart, shell.services.prompts);
+        ShowAndActivate(importDialog);
+        SaveScreenshot(importDialog, "chart-import-dialog" + suffix);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/hardware/HardwareEditor.h"
 #include "app/hardware/analog/AnalogBoardForm.h"
 #include "app/hardware/analog/AnalogInputForm.h"
 #include "app/hardware/analog/AnalogOutputForm.h"
@@ -27,9 +28,15 @@
 #include "tests/support/Widgets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -82,10 +89,17 @@ protected:
         return 0;
     }
 
-    /// The form as the editor holds it, in the place that the window leaves it at 1366 by 768.
-    void Look(CModuleForm& form, const QString& name)
+    /// The form as the editor holds it, in the place that the window leaves it at 1366 by 768, after the user's
+    /// `choices` of list entries by the lists' names.
+    void Look(CModuleForm& form, const QString& name, const std::vector<std::pair<QString, int>>& choices = {})
     {
         form.OnInitialUpdate();
+        for (const auto& [list, entry] : choices) {
+            auto* box = form.findChild<QComboBox*>(list);
+            ASSERT_TRUE(box) << list.toStdString();
+            box->setCurrentIndex(entry);
+            emit box->activated(entry);
+        }
         QScrollArea area;
         area.setWidgetResizable(true);
         area.setWidget(&form);
@@ -98,10 +112,10 @@ protected:
 
     /// A form of its own on module `moduleIndex`, looked at as above.
     template <typename Form>
-    void LookAt(int moduleIndex, const QString& name)
+    void LookAt(int moduleIndex, const QString& name, const std::vector<std::pair<QString, int>>& choices = {})
     {
         Form form(document, moduleIndex);
-        Look(form, name);
+        Look(form, name, choices);
     }
 
     void Look(QDialog& dialog, const QString& name)
@@ -139,6 +153,11 @@ TEST_P(Looks, EveryFormShowsWhole)
     list.hide();
 
     LookAt<CQLHDSetView>(0, "main-module");
+    // Pairs of pulse outputs that drive an axis together, each way.
+    auto& pairs = document.GetHDSetData()->GetProjectSet()->PulseOutputs;
+    pairs.at(0).Mode = 1;
+    pairs.at(2).Mode = 2;
+    LookAt<CQLHDSetView>(0, "main-module-axes");
     LookAt<CQLHDSetIOView>(Add("RI2D-1616ETN"), "io-module");
     LookAt<CQLHDSetviewRS232>(Add("RI2D-RS232-BD"), "rs232-board");
     LookAt<CQLHDSetViewRS485>(Add("RI2D-RS485-BD"), "rs485-board");
@@ -152,6 +171,45 @@ TEST_P(Looks, EveryFormShowsWhole)
     document.GetHDSetData()->GetRSCanSet()->BitRate = 7;
     LookAt<CQLHDSetViewCANRS232>(Add("RI2D-CAN-RS232-BD"), "can-rs232-board");
     LookAt<CQLHDSetViewETH>(Add("RI2D-ETH-BD"), "ethernet-module");
+}
+
+TEST_P(Looks, TheModuleListMenuShowsWhole)
+{
+    RegisterHardwareEditor(fake.registry, fake.services);
+    fake.commands.AddCommands(fake.registry.commands.Rows());
+    CModuleProView list(document);
+    Add("RI2D-0808ERN");
+    list.OnInitialUpdate();
+    list.resize(700, 240);
+    ShowAndActivate(list);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        // Down the first entry of each level: Append Module, then its first family.
+        QRect seen = list.frameGeometry();
+        QMenu* level = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (int depth = 0; level && depth < 2; ++depth) {
+            seen |= level->geometry();
+            QAction* first = level->actions().value(0);
+            if (!first || !first->menu())
+                break;
+            level->setActiveAction(first);
+            first->menu()->popup(level->mapToGlobal(level->actionGeometry(first).topRight()));
+            QTest::qWait(50);
+            level = first->menu();
+        }
+        if (level) {
+            seen |= level->geometry();
+            shown = true;
+            SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).copy(seen).toImage(),
+                           "hardware-list-menu" + Suffix(GetParam()));
+        }
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, {40, 40}, list.mapToGlobal(QPoint(40, 40)));
+    QApplication::sendEvent(&list, &request);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown);
 }
 
 TEST_P(Looks, EveryDialogShowsWhole)
@@ -193,7 +251,9 @@ TEST_P(Looks, EveryDialogShowsWhole)
 TEST_P(Looks, EveryAnalogFormShowsWhole)
 {
     LookAt<CQLHDSetViewAD>(Add("RI2D-8TC"), "analog-input");
+    LookAt<CQLHDSetViewAD>(Add("RI2D-4AD"), "analog-input-in-use", {{"5214", 1}, {"5223", 2}});
     LookAt<CQLHDSetViewDA>(Add("RI2D-4DA"), "analog-output");
+    LookAt<CQLHDSetViewDA>(Add("RI2D-4DA"), "analog-output-in-use", {{"5214", 1}, {"5223", 2}});
     LookAt<CQLHDSetView2AD2DA>(Add("RI2D-2AD2DA"), "analog-board");
     LookAt<CQLHDSetViewWT>(Add("RI2D-4WT"), "weighing");
     tagLCControl loop;
@@ -211,6 +271,19 @@ TEST_P(Looks, TheLoopControlFormShowsWhole)
     ASSERT_NE(loopModule, modules.end());
     CQLHDSetViewLC form(hardware, static_cast<int>(loopModule - modules.begin()));
     Look(form, "loop-control");
+    CQLHDSetViewLC inUse(hardware, static_cast<int>(loopModule - modules.begin()));
+    Look(inUse, "loop-control-in-use", {{"5214", 1}, {"5223", 2}});
+}
+
+TEST_P(Looks, EveryFamilyOfMainModuleShowsWhole)
+{
+    for (const auto& [model, name] : {std::pair{0xA004, "main-module-va1r"}, std::pair{0xE004, "main-module-va0d"},
+                                      std::pair{0x9B33, "main-module-vi1z"}, std::pair{0x8C44, "main-module-ri2d"}}) {
+        CFakeServices main(static_cast<quint16>(model));
+        CQLHDSetDoc hardware(main.services);
+        CQLHDSetView form(hardware, 0);
+        Look(form, name);
+    }
 }
 
 TEST_P(Looks, TheBuiltInChannelsFormShowsWhole)
