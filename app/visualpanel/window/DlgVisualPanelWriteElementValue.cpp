@@ -102,6 +102,14 @@ void CDlgVisualPanelWriteElementValue::Fill()
     m_value->end(false);
 }
 
+// A dialog that is shown hands its focus widget a tab's focus, which selects the whole text of a line edit.
+void CDlgVisualPanelWriteElementValue::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    if (visible)
+        m_value->end(false);
+}
+
 void CDlgVisualPanelWriteElementValue::accept()
 {
     if (!m_state.IsMonitoring())

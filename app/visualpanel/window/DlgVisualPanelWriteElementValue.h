@@ -25,6 +25,7 @@ public:
     bool IsForcedAtOpening() const { return m_forced; }
 
     void accept() override;
+    void setVisible(bool visible) override;
 
 private:
     void Build(const CNumeric& numeric);

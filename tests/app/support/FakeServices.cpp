@@ -234,6 +234,7 @@ std::optional<QString> CFakeServices::GetMonitorValue(const _PLCElementTag& elem
 void CFakeServices::WriteElements(const __PLC_WriteElements_In_struct& request)
 {
     calls << Describe("WriteElements", request.elements, request.values);
+    lastWrite = request;
 }
 
 void CFakeServices::ForceElements(const __PLC_WriteElements_In_struct& request)

@@ -63,6 +63,8 @@ public:
     std::map<const void*, std::vector<_PLCElementTag>> watched;
     /// Every other request, as in "WinHelp 121", "GotoPosition MAIN 3,0 -1,-1" or "WriteElements X8=ON".
     QStringList calls;
+    /// The last write as the link takes it, with the elements' types.
+    __PLC_WriteElements_In_struct lastWrite;
 
     bool IsMonitoring() const override { return monitoring; }
     bool IsInOutOnline() const override { return onlineEdit; }

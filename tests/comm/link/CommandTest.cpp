@@ -249,6 +249,29 @@ TEST_F(Commands, RepliesAreReadFieldByField)
     EXPECT_TRUE(forced.elements.empty());
 }
 
+TEST_F(Commands, ABitOfAWordOrASignedWordIsWrittenAsItsTagAndValue)
+{
+    const struct
+    {
+        __PLC_Element_struct element;
+        const char* value;
+        const char* request;
+        quint16 d100;
+    } cases[] = {
+        {{"Y8", Type::Bit}, "ON", "01 02000800 01", 0},
+        {{"D100.5", Type::Bit}, "ON", "01 09506400 01", 0x0020},
+        {{"D100", Type::Int}, "-1", "01 19006480 FFFF", 0xFFFF},
+    };
+    for (const auto& [element, value, request, d100] : cases) {
+        SCOPED_TRACE(element.name.toStdString());
+        m_plc.ClearRecords();
+        EXPECT_EQ(Send(Link::PLC_WriteElements, {{element}, {value}}), Result::Done);
+        EXPECT_THAT(m_plc.Requests(8), ElementsAre(Hex(request)));
+        EXPECT_EQ(m_plc.State()->memory.Word("D100"), d100);
+    }
+    EXPECT_TRUE(m_plc.State()->memory.Bit("Y8"));
+}
+
 TEST_F(Commands, ForcesOverrideWritesUntilReleased)
 {
     EXPECT_EQ(Send(Link::PLC_ForceElements, {{{"X8", Type::Bit}, {"D0", Type::Int}}, {"ON", "-7"}}), Result::Done);

@@ -53,15 +53,14 @@ protected:
         Click(Action(*dialog));
     }
 
-    std::unique_ptr<CDlgProPortSetting> dialog;
-
-private:
     CDlgProPortSetting& Open()
     {
         dialog = std::make_unique<CDlgProPortSetting>(shell);
         ShowAndActivate(*dialog);
         return *dialog;
     }
+
+    std::unique_ptr<CDlgProPortSetting> dialog;
 };
 
 TEST_F(CommSettings, FindsThePlcOnTheSerialPortAndWritesEvenParityAsEven)
@@ -85,6 +84,21 @@ TEST_F(CommSettings, FindsThePlcOnTheSerialPortAndWritesEvenParityAsEven)
     EXPECT_EQ(shell.commConfig.baudRate, 19200U);
     EXPECT_EQ(shell.commConfig.parity, CommParity::Even);
     EXPECT_EQ(CCommInterface::PLC_ReadState(false, 0, 1, 0, nullptr, nullptr), __EnumCommResult::Done);
+}
+
+TEST_F(CommSettings, ShowsTheLineSettingsThatTheLinkUses)
+{
+    // The simulated line cannot tell no parity from the PLC's even parity.
+    plc.State()->serialWord = 0x24;
+    shell.commConfig = SerialConfigFor(plc);
+    shell.commConfig.parity = CommParity::None;
+    Open();
+    ASSERT_TRUE(WaitForStatus(*dialog, "Connected"));
+    __CommConfigInfo_struct used;
+    ASSERT_TRUE(CCommInterface::GetConfigurationOfCommumicator(&used));
+    EXPECT_EQ(used.parity, CommParity::Even);
+    EXPECT_EQ(Child<QComboBox>(*dialog, "parity").currentText(), "Even");
+    EXPECT_EQ(shell.commConfig.parity, CommParity::Even) << "and stores it";
 }
 
 TEST_F(CommSettings, AnotherPortMustBeSearchedBeforeAnythingIsWritten)

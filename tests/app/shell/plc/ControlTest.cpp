@@ -33,6 +33,20 @@ TEST_F(Connection, FindsThePlcAtOtherLineSettingsAndStoresThem)
     EXPECT_TRUE(WaitUntil([&] { return StatusBarText().contains("Not connected"); }));
 }
 
+TEST_F(Connection, ASerialLineUsesTheSettingsThatThePlcReports)
+{
+    // The simulated line answers at any parity, so only the PLC's report tells its own.
+    plc.State()->serialWord = 0x26;
+    __CommConfigInfo_struct stored = SerialConfigFor(plc);
+    stored.parity = CommParity::None;
+    app.Services().link.SetCommConfig(stored);
+    ASSERT_TRUE(app.Services().link.ConnectPLC());
+
+    EXPECT_EQ(CPlcConnection::ReadCommConfig().parity, CommParity::Even);
+    EXPECT_TRUE(WaitUntil([&] { return StatusBarText().contains("COM9: 57600 baud, parity Even"); }))
+        << StatusBarText().toStdString();
+}
+
 TEST_F(Connection, SilentNetworkPlcIsSoughtOnTheSerialPort)
 {
     __CommConfigInfo_struct config = UdpConfigFor(plc);
@@ -82,6 +96,26 @@ TEST(PlcStatus, LampPulsesOnlyWhileThePlcRuns)
         clock.Advance(std::chrono::milliseconds(200));
         EXPECT_EQ(DescribePlcStatus(state, {}).lamp != before, running);
     }
+}
+
+TEST(PlcStatus, StateIsSaidInWordsWithTheForcedCount)
+{
+    const __CommConfigInfo_struct link{.kind = CommKind::Udp, .remoteAddress = "127.0.0.1", .remotePort = 5000};
+    const struct
+    {
+        std::optional<__PLC_RunningState_struct> state;
+        bool linked;
+        int forced;
+        const char* text;
+    } cases[] = {
+        {__PLC_RunningState_struct{.running = true, .stateValue = 7}, true, 0, "PLC running"},
+        {__PLC_RunningState_struct{.running = false, .stateValue = 3}, true, 0, "PLC stopped"},
+        {__PLC_RunningState_struct{.running = true, .stateValue = 7}, true, 2, "PLC running (2 forced)"},
+        {std::nullopt, true, 1, "Not monitoring (1 forced)"},
+        {std::nullopt, false, 1, "Not monitoring"},
+    };
+    for (const auto& [state, linked, forced, text] : cases)
+        EXPECT_EQ(DescribePlcStatus(state, linked ? std::optional(link) : std::nullopt, forced).state, text);
 }
 
 using Control = CPlcTest;
@@ -194,6 +228,29 @@ TEST_F(Monitoring, StartsOnlyOnTheProjectsOwnProgram)
     EXPECT_FALSE(app.State().IsMonitoring());
     EXPECT_THAT(plc.Requests(22), IsEmpty());
     EXPECT_THAT(Files("*.ql_"), IsEmpty());
+}
+
+TEST_F(Monitoring, SaysWhetherThePlcHoldsTheProjectsProgram)
+{
+    const auto lastComparison = [] {
+        const QStringList lines = Output().split('\n').filter("Comparing the programs");
+        return lines.isEmpty() ? std::string() : lines.last().toStdString();
+    };
+    DownloadAndRun();
+    Do(Command::Monitor);
+    Do(Command::Monitor);
+    EXPECT_EQ(lastComparison(), "Comparing the programs: the PLC holds the program of this project.");
+    Do(Command::Monitor);
+    Do(Command::CloseLink);
+
+    SetText(Main, "LD X1\nOUT Y1\n");
+    dialogs.Expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("differs from this project"));
+        box.accept();
+    });
+    Do(Command::Monitor);
+    EXPECT_THAT(lastComparison(), testing::HasSubstr("the program in the PLC differs from this project"));
 }
 
 TEST_F(Monitoring, TriesTheProjectsPasswordAndThenAsksTwice)

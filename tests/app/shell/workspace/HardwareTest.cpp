@@ -187,6 +187,26 @@ TEST_F(Workspace, TheSettingsSheetKeepsAPageUntilItIsRight)
     EXPECT_EQ(stored.BindingCode, "241250001");
 }
 
+TEST_F(Workspace, EachOptionOfTheSettingsNamesTheBitOfTheOptionWordThatItSets)
+{
+    const std::pair<int, const char*> options[] = {{3, "firstSecurityOption"}, {3, "secondSecurityOption"},
+                                                   {4, "firstSystemOption"},   {4, "secondSystemOption"},
+                                                   {4, "thirdSystemOption"},   {4, "batteryOption"}};
+    const QRegularExpression namesItsBit("\\bbit (\\d+) of the option word", QRegularExpression::CaseInsensitiveOption);
+    for (const auto& [page, name] : options) {
+        tagProjectSetEdit work{*Hardware().GetProjectSet(), app.Session().GetProperties()};
+        work.settings.ExpertSet = 0;
+        CProjectSetSheet sheet(work, app.Services(), app.Session(), page);
+        auto& option = Child<QCheckBox>(sheet, name);
+        const QString label = option.text().remove('&');
+        const QRegularExpressionMatch bit = namesItsBit.match(label);
+        ASSERT_TRUE(bit.hasMatch()) << label.toStdString();
+        option.setChecked(true);
+        sheet.accept();
+        EXPECT_EQ(work.settings.ExpertSet, 1 << bit.captured(1).toInt()) << label.toStdString();
+    }
+}
+
 TEST_F(Workspace, LookingAtAnotherSeriesLosesNeitherTheRangesNorTheModel)
 {
     NewProject("Mixer", 0xA204);

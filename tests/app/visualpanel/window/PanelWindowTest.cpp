@@ -7,6 +7,9 @@
 #include "app/visualpanel/sheets/kinds/BitLampSheet.h"
 #include "app/visualpanel/window/DlgVisualPanelWriteElementValue.h"
 #include "app/visualpanel/window/PanelWriteValue.h"
+#include "comm/link/commands/ValueList.h"
+#include "datamodel/core/Events.h"
+#include "platform/Archive.h"
 #include "platform/Language.h"
 #include "tests/app/visualpanel/support/FakeContainer.h"
 #include "tests/app/visualpanel/window/PaneFixture.h"
@@ -146,6 +149,42 @@ TEST_F(PanelWindow, ADoubleClickEditsAnObjectOnACopyThatOkSwapsInAsOneStep)
     EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u) << "one step undid the whole sheet";
     ASSERT_TRUE(Pane().ExecuteCommand(Command::Redo));
     EXPECT_EQ(lamp.ReadElementTag, "M0");
+}
+
+TEST_F(PanelWindow, AnObjectSheetTakesNoEditOnceMonitoringStartsUnderIt)
+{
+    Open();
+    Draw(10409, {60, 60}, {100, 100});
+    auto& lamp = Last<CBitLamp>();
+    CDialogScript dialogs;
+    dialogs.Expect<CDlgBitLamp>([this](CDlgBitLamp& sheet) {
+        Child<CDlgElementAddressCtrl>(sheet, "readElement").GetEdit().setText("M0");
+        StartMonitoring();
+        sheet.accept();
+    });
+    QTest::mouseDClick(&Panel(), Qt::LeftButton, {}, {80, 80});
+    ASSERT_TRUE(dialogs.Finished());
+    EXPECT_FALSE(Panel().IsEditMode());
+    EXPECT_TRUE(lamp.ReadElementTag.isEmpty());
+
+    m_shell.monitoring = false;
+    Pane().SetMonitorMode(false);
+    ASSERT_TRUE(Pane().ExecuteCommand(Command::Undo));
+    EXPECT_TRUE(Panel().Panel().GetObjects().empty()) << "the sheet left no step";
+}
+
+TEST_F(PanelWindow, NoObjectSheetOpensWhileADrawingToolIsChosen)
+{
+    Open();
+    Draw(10418, {20, 20}, {300, 300});
+    // A lamp, a polygon and the pen; a dialog that opens fails the test.
+    for (const int tool : {10409, 10417, 10414}) {
+        Pane().Action(tool)->trigger();
+        CDialogScript dialogs;
+        QTest::mouseDClick(&Panel(), Qt::LeftButton, {}, {150, 150});
+        QTest::keyClick(&Panel(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(PanelWindow, ObjectsMoveResizeAlignAndPasteAsOneStepEach)
@@ -372,6 +411,32 @@ TEST_F(PanelWindow, AnEditIsKeptWhenThePaneClosesAndOpeningMarksNothing)
     EXPECT_FALSE(m_shell.projectModified);
 }
 
+TEST_F(PanelWindow, APanelWithAnUnreadableItemSaysSoOnceAndKeepsItsStoredText)
+{
+    Open();
+    Draw(10418, {20, 20}, {80, 60});
+    Close();
+    const QString stored =
+        QString(m_data->GetXml())
+            .replace("</content>",
+                     "<item><ObjectType>Pie</ObjectType></item><item><ObjectType>Rectangle</ObjectType></item>"
+                     "</content>");
+    m_data->SetXml(stored);
+    m_shell.projectModified = false;
+
+    CDialogScript dialogs;
+    dialogs.ExpectMessage("could not be read completely: ");
+    Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.Finished(); }));
+    EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u) << "what came before the fault is shown";
+    CRHVEventManager::Instance().RaiseEvent(nullptr, CRHVEventFloatPaneSaveData());
+    EXPECT_EQ(m_data->GetXml(), stored);
+    Close();
+    EXPECT_EQ(m_data->GetXml(), stored);
+    EXPECT_FALSE(m_shell.projectModified);
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+}
+
 TEST_F(PanelWindow, WhileMonitoringSwitchesWriteAndObjectsShowValues)
 {
     Open();
@@ -390,6 +455,19 @@ TEST_F(PanelWindow, WhileMonitoringSwitchesWriteAndObjectsShowValues)
     EXPECT_TRUE(Panel().IsEditMode());
     EXPECT_FALSE(m_shell.watched.contains(&Pane()) && !m_shell.watched.at(&Pane()).empty() &&
                  (QCoreApplication::processEvents(), m_shell.watched.contains(&Pane())));
+}
+
+TEST_F(PanelWindow, AToggleOnABitOfAWordWritesThatBitAlone)
+{
+    Open();
+    Draw(10420, {160, 60}, {200, 100});
+    Last<CToggleSwitch>().WriteElementTag = "D100.5";
+    StartMonitoring();
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {180, 80});
+    ASSERT_THAT(Writes(), testing::ElementsAre("WriteElements D100.5=ON")) << "never read, so it was OFF";
+    CArchive sent = CArchive::ForStoring();
+    plclink::WriteValueList(sent, m_shell.lastWrite.elements, m_shell.lastWrite.values);
+    EXPECT_EQ(sent.Bytes(), Hex("01 09506400 01")) << "one element: the bit's tag and ON";
 }
 
 TEST_F(PanelWindow, AHiddenSwitchTakesNoPress)
@@ -451,6 +529,105 @@ TEST_F(PanelWindow, TheWriteDialogRefusesWhatIsNoNumberOfTheType)
     });
     Panel().OpenElementWriteDialog(numeric);
     EXPECT_TRUE(dialogs.Finished());
+}
+
+TEST_F(PanelWindow, TheWriteDialogForcesShowsAForcedValueAsFixedAndReleasesIt)
+{
+    Open();
+    Draw(10415, {240, 60}, {360, 100});
+    auto& numeric = Last<CNumeric>();
+    numeric.WriteElementTag = "D100";
+    numeric.Format = DataFormat::INT16;
+    StartMonitoring();
+    CDialogScript dialogs;
+    const auto answer = [&](std::function<void(CDlgVisualPanelWriteElementValue&, QLineEdit&, QCheckBox&)> drive) {
+        m_shell.calls.clear();
+        dialogs.Expect<CDlgVisualPanelWriteElementValue>([&drive](CDlgVisualPanelWriteElementValue& dialog) {
+            drive(dialog, Child<QLineEdit>(dialog, "value"), Child<QCheckBox>(dialog, "force"));
+        });
+        Panel().OpenElementWriteDialog(numeric);
+        EXPECT_TRUE(dialogs.Finished());
+    };
+
+    answer([](CDlgVisualPanelWriteElementValue& dialog, QLineEdit& value, QCheckBox& force) {
+        EXPECT_FALSE(dialog.IsForcedAtOpening());
+        TypeOver(value, "7");
+        force.setChecked(true);
+        dialog.accept();
+    });
+    EXPECT_THAT(Writes(), testing::ElementsAre("ForceElements D100=7"));
+
+    m_shell.forceTable.AddSoftAddrToMap({.Name = "D100", .Value = "7", .Type = DataType::Int});
+    answer([](CDlgVisualPanelWriteElementValue& dialog, QLineEdit& value, QCheckBox& force) {
+        EXPECT_TRUE(dialog.IsForcedAtOpening());
+        EXPECT_FALSE(value.hasSelectedText()) << value.selectedText().toStdString();
+        EXPECT_TRUE(force.isChecked());
+        QTest::keyClicks(&value, "9");
+        EXPECT_EQ(value.text(), "7") << "the forced value cannot be typed over";
+        const QImage shown = value.grab().toImage();
+        bool red = false;
+        for (int y = 0; y < shown.height() && !red; ++y) {
+            for (int x = 0; x < shown.width() && !red; ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                red = pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80;
+            }
+        }
+        EXPECT_TRUE(red) << "a forced value is shown in red";
+        SaveScreenshot(dialog, "visual-panel-write-forced");
+        dialog.accept();
+    });
+    EXPECT_TRUE(Writes().isEmpty()) << "OK with the force left ticked sends nothing";
+
+    answer([](CDlgVisualPanelWriteElementValue& dialog, QLineEdit&, QCheckBox& force) {
+        force.setChecked(false);
+        dialog.accept();
+    });
+    EXPECT_THAT(Writes(), testing::ElementsAre("FreeForcedElements D100"));
+
+    // An element that the PLC lets no one write keeps the user in the dialog.
+    numeric.WriteElementTag = "V0";
+    answer([&dialogs](CDlgVisualPanelWriteElementValue& dialog, QLineEdit& value, QCheckBox&) {
+        TypeOver(value, "5");
+        dialogs.ExpectMessage("V0 cannot be written.");
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    EXPECT_TRUE(Writes().isEmpty());
+}
+
+TEST_F(PanelWindow, TheWriteDialogProposesTheValueReadForTheElement)
+{
+    Open();
+    Draw(10415, {240, 60}, {360, 100});
+    auto& numeric = Last<CNumeric>();
+    // Y is numbered in octal on the panel and in decimal in the frame's values.
+    m_shell.values[{"K4Y8", DataType::Word}] = "255";
+    m_shell.values[{"K4Y10", DataType::Word}] = "1";
+    StartMonitoring();
+    struct tagCase
+    {
+        const char* element;
+        DataFormat format;
+        const char* proposed;
+    };
+    const tagCase cases[] = {
+        {"K4Y10", DataFormat::UINT16, "255"},
+        {"D7", DataFormat::FLOAT32, "0.0"},
+        {"D7", DataFormat::INT16, "0"},
+    };
+    CDialogScript dialogs;
+    for (const tagCase& c : cases) {
+        numeric.WriteElementTag = c.element;
+        numeric.Format = c.format;
+        dialogs.Expect<CDlgVisualPanelWriteElementValue>([&c](CDlgVisualPanelWriteElementValue& dialog) {
+            EXPECT_EQ(Child<QLineEdit>(dialog, "value").text(), c.proposed) << c.element;
+            dialog.reject();
+        });
+        Panel().OpenElementWriteDialog(numeric);
+    }
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_TRUE(Writes().isEmpty());
 }
 
 TEST_F(PanelWindow, NoSwitchWritesWhileTheFrameDoesNotMonitor)
