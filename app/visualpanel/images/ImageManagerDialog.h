@@ -3,6 +3,7 @@
 #include "app/visualpanel/sheets/ShapeButton.h"
 
 #include <QDialog>
+#include <QPixmap>
 
 #include <array>
 #include <functional>
