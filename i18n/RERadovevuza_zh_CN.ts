@@ -1455,14 +1455,6 @@ Choose another folder or name.</source>
         <translation>图库 (*.flb)</translation>
     </message>
     <message>
-        <source>&amp;Program&apos;s libraries</source>
-        <translation>程序图库(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Pro&amp;ject&apos;s libraries</source>
-        <translation>工程图库(&amp;J)</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>新建(&amp;N)</translation>
     </message>
@@ -1563,6 +1555,70 @@ Choose another folder or name.</source>
     <message>
         <source>Show state %1 of the images</source>
         <translation>显示图片的状态 %1</translation>
+    </message>
+    <message>
+        <source>Show the libraries that come with the program; they cannot be changed</source>
+        <translation>显示程序自带的图库（不可修改）</translation>
+    </message>
+    <message>
+        <source>Show the libraries stored in the project</source>
+        <translation>显示保存在工程中的图库</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>MIME Type</source>
+        <translation>MIME 类型</translation>
+    </message>
+    <message>
+        <source>Bits per Pixel</source>
+        <translation>每像素位数</translation>
+    </message>
+    <message>
+        <source>Data Size</source>
+        <translation>数据大小</translation>
+    </message>
+    <message>
+        <source>States of the Selected Image</source>
+        <translation>所选图片的状态</translation>
+    </message>
+    <message>
+        <source>Large Thumbnails</source>
+        <translation>大缩略图</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>缩略图</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>平铺</translation>
+    </message>
+    <message>
+        <source>&amp;Program&apos;s libraries</source>
+        <translation>程序图库(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pro&amp;ject&apos;s libraries</source>
+        <translation>工程图库(&amp;J)</translation>
+    </message>
+    <message>
+        <source>Size (pixels)</source>
+        <translation>尺寸（像素）</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@ public:
     void SetTransparentColor(std::optional<tagColor> color);
     /// Shown in the bottom right corner.
     void SetText(const QString& text);
+    const QString& GetText() const { return m_text; }
 
     /// As last painted; white outside.
     tagColor GetPixel(int x, int y) const;

@@ -1,6 +1,8 @@
 #include "app/visualpanel/images/ImageManagerDialog.h"
 
 #include "app/framework/pictures/ImageDecoder.h"
+#include "app/framework/pictures/PictureCtrl.h"
+#include "app/services/commands/CommandTable.h"
 #include "app/visualpanel/images/ImageInfoDialog.h"
 #include "app/visualpanel/images/LibraryNameDialog.h"
 #include "datamodel/core/panel/VisualPanelResourceManager.h"
@@ -11,41 +13,150 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <ranges>
 
 namespace {
 
-/// The state's picture on a white square, shrunk to fit; nothing for a state without one.
-QPixmap Thumbnail(const CVisualPanelImageState* state, int extent)
+using ViewMode = CDlgImageManagerNT::ViewMode;
+
+constexpr int IndexRole = Qt::UserRole;
+
+struct tagViewModeInfo
 {
-    if (!state || !state->IsValid())
+    ViewMode mode;
+    /// Which of the thumbnail sizes the mode shows.
+    int extentSlot;
+    /// Null for a mode that has no button.
+    const char* text;
+    const char* icon;
+};
+
+constexpr tagViewModeInfo ViewModes[] = {
+    {ViewMode::LargeThumbnails, 0, QT_TRANSLATE_NOOP("CDlgImageManagerNT", "Large Thumbnails"), "view-preview"},
+    {ViewMode::Thumbnails, 1, QT_TRANSLATE_NOOP("CDlgImageManagerNT", "Thumbnails"), "view-list-icons"},
+    {ViewMode::SmallIcons, 2, nullptr, ""},
+    {ViewMode::List, 2, QT_TRANSLATE_NOOP("CDlgImageManagerNT", "List"), "view-list-text"},
+    {ViewMode::Details, 2, QT_TRANSLATE_NOOP("CDlgImageManagerNT", "Details"), "view-list-details"},
+    {ViewMode::Tiles, 1, QT_TRANSLATE_NOOP("CDlgImageManagerNT", "Tiles"), "view-catalog"},
+};
+
+const tagViewModeInfo& InfoOf(ViewMode mode)
+{
+    return *std::ranges::find(ViewModes, mode, &tagViewModeInfo::mode);
+}
+
+int ExtentOf(ViewMode mode)
+{
+    return CDlgImageManagerNT::ThumbnailExtents[InfoOf(mode).extentSlot];
+}
+
+/// The word of the picture's format, drawn over the top left corner of a thumbnail.
+void DrawFormatBadge(QImage& canvas, const QString& mimeType)
+{
+    static const QString ImageType = "image/";
+    const bool svg = mimeType == "image/svg+xml";
+    const QString word = svg ? "SVG" : mimeType.startsWith(ImageType) ? mimeType.mid(ImageType.size()).toUpper() : "";
+    if (word.isEmpty())
+        return;
+    QFont font("Tahoma", 10);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QSize measured = painter.fontMetrics().size(Qt::TextSingleLine, word + "-");
+    painter.fillRect(QRect({1, 1}, measured + QSize(2, 2)), QColor::fromRgba(0x80DCDCDC));
+    painter.setPen(QColor::fromRgba(svg ? 0xFFFF4A4A : 0xFF000000));
+    painter.drawText(QRect({2, 2}, measured), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, word);
+}
+
+/// The state's picture on a square, shrunk to fit, where white shows the list's background; nothing for a state
+/// without a picture.
+QPixmap Thumbnail(const CVisualPanelImageState& state, int extent)
+{
+    if (!state.IsValid())
         return {};
-    QSize size = state->SizeImage;
+    QSize size = state.SizeImage;
     const int largest = std::max(size.width(), size.height());
     if (extent < largest)
-        size = {extent * size.width() / largest, extent * size.height() / largest};
+        size = {std::max(1, extent * size.width() / largest), std::max(1, extent * size.height() / largest)};
     QImage picture = g_fCreateBitmapFromData(
-        {.mimeType = state->MimeType, .data = state->StreamData, .width = size.width(), .height = size.height()});
+        {.mimeType = state.MimeType, .data = state.StreamData, .width = size.width(), .height = size.height()});
     if (picture.isNull())
         return {};
+    // Keyed before it is shrunk, so that no blend of the key colour stays behind.
+    if (state.Transparent && !state.IsHasAlpha())
+        picture = WithColorKey(picture, state.TransparentColor);
     if (picture.width() > extent || picture.height() > extent)
         picture = picture.scaled(extent, extent, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (state->Transparent && !state->IsHasAlpha())
-        picture = WithColorKey(picture, state->TransparentColor);
-    QPixmap canvas(extent, extent);
+    QImage canvas(extent, extent, QImage::Format_RGB32);
     canvas.fill(Qt::white);
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage((extent - picture.width()) / 2, (extent - picture.height()) / 2, picture);
-    return canvas;
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage((extent - picture.width()) / 2, (extent - picture.height()) / 2, picture);
+    }
+    if (extent >= CDlgImageManagerNT::SmallestBadgedExtent)
+        DrawFormatBadge(canvas, state.MimeType);
+    return QPixmap::fromImage(WithColorKey(canvas, tagColor::FromRgb(0xFF, 0xFF, 0xFF)));
+}
+
+/// Keeps the place of a thumbnail that an image lacks, so that its text lines up with the others'.
+QIcon BlankIcon(int extent)
+{
+    QPixmap blank(extent, extent);
+    blank.fill(Qt::transparent);
+    return blank;
+}
+
+QString ItemText(const CVisualPanelImageInfo& image)
+{
+    return image.Name.isEmpty() ? QString::number(image.GetIndex())
+                                : CDlgImageManagerNT::tr("%1 : %2").arg(image.GetIndex()).arg(image.Name);
+}
+
+/// Index and name, and what the shown state is, when the image has it.
+QStringList ReportTexts(const CVisualPanelImageInfo& image, const CVisualPanelImageState* state, const QLocale& locale)
+{
+    QStringList texts{QString::number(image.GetIndex()), image.Name};
+    if (state) {
+        texts << state->MimeType << QString("%1 x %2").arg(state->SizeImage.width()).arg(state->SizeImage.height())
+              << QString::number(state->GetPixelFormatSize())
+              << locale.formattedDataSize(state->StreamData.size(), 1, QLocale::DataSizeTraditionalFormat);
+    }
+    return texts;
+}
+
+/// Lays the list out as the mode wants; the details have a view of their own.
+void ApplyListStyle(QListWidget& list, ViewMode mode)
+{
+    const int extent = ExtentOf(mode);
+    const bool icons = mode == ViewMode::LargeThumbnails || mode == ViewMode::Thumbnails;
+    list.setViewMode(icons ? QListView::IconMode : QListView::ListMode);
+    list.setFlow(mode == ViewMode::List ? QListView::TopToBottom : QListView::LeftToRight);
+    list.setWrapping(true);
+    list.setMovement(QListView::Static);
+    list.setResizeMode(QListView::Adjust);
+    list.setWordWrap(icons);
+    list.setIconSize({extent, extent});
+    if (icons)
+        list.setGridSize({std::max(extent + 40, 120), extent + 40});
+    else if (mode == ViewMode::List)
+        list.setGridSize({});
+    else
+        list.setGridSize({extent + 160, extent + 8});
 }
 
 QPushButton* Button(const QString& objectName, const QString& text)
@@ -66,8 +177,9 @@ QString LibraryFilter()
 CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, const QString& selectedName,
                                        QWidget* parent)
     : QDialog(parent), m_libraries(libraries), m_selectedName(selectedName),
-      m_system(new QRadioButton(tr("&Program's libraries"))), m_user(new QRadioButton(tr("Pro&ject's libraries"))),
-      m_libraryList(new QListWidget), m_images(new QListWidget), m_state(new QComboBox),
+      m_system(new QAction(NamedIcon("folder-locked"), tr("&Program's libraries"), this)),
+      m_user(new QAction(NamedIcon("folder-image"), tr("Pro&ject's libraries"), this)), m_libraryList(new QListWidget),
+      m_imageViews(new QStackedWidget), m_images(new QListWidget), m_report(new QTreeWidget), m_state(new QComboBox),
       m_newLibrary(Button("newLibrary", tr("&New"))), m_deleteLibrary(Button("deleteLibrary", tr("De&lete"))),
       m_renameLibrary(Button("renameLibrary", tr("&Rename..."))),
       m_importLibrary(Button("importLibrary", tr("&Import..."))),
@@ -78,25 +190,13 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
 {
     setWindowTitle(tr("Image Libraries"));
     setSizeGripEnabled(true);
-    m_system->setObjectName("systemLibraries");
-    m_user->setObjectName("userLibraries");
     m_libraryList->setObjectName("libraries");
     m_libraryList->setMinimumWidth(220);
-    m_images->setObjectName("images");
-    m_images->setViewMode(QListView::IconMode);
-    m_images->setIconSize({ThumbnailExtent, ThumbnailExtent});
-    m_images->setResizeMode(QListView::Adjust);
-    m_images->setMovement(QListView::Static);
-    m_images->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_images->setGridSize({ThumbnailExtent + 40, ThumbnailExtent + 40});
-    m_images->setMinimumSize(400, 200);
+    BuildImageViews();
     m_state->setObjectName("state");
     for (int state = 0; state < StateCount; ++state)
         m_state->addItem(tr("State %1").arg(state));
 
-    auto* kinds = new QHBoxLayout;
-    kinds->addWidget(m_system);
-    kinds->addWidget(m_user);
     auto* libraryButtons = new QGridLayout;
     libraryButtons->addWidget(m_newLibrary, 0, 0);
     libraryButtons->addWidget(m_deleteLibrary, 0, 1);
@@ -105,7 +205,7 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
     libraryButtons->addWidget(m_exportLibrary, 1, 1);
     auto* librariesBox = new QGroupBox(tr("Libraries"));
     auto* librariesLayout = new QVBoxLayout(librariesBox);
-    librariesLayout->addLayout(kinds);
+    librariesLayout->addWidget(BuildKindBar());
     librariesLayout->addWidget(m_libraryList, 1);
     librariesLayout->addLayout(libraryButtons);
 
@@ -122,13 +222,17 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
         imageTools->addWidget(quick);
     }
     imageTools->addStretch();
-    imageTools->addWidget(m_addImage);
-    imageTools->addWidget(m_deleteImages);
-    imageTools->addWidget(m_properties);
+    imageTools->addWidget(BuildViewBar());
+    auto* imageButtons = new QHBoxLayout;
+    imageButtons->addWidget(m_addImage);
+    imageButtons->addWidget(m_deleteImages);
+    imageButtons->addStretch();
+    imageButtons->addWidget(m_properties);
     auto* imagesBox = new QGroupBox(tr("Images"));
     auto* imagesLayout = new QVBoxLayout(imagesBox);
     imagesLayout->addLayout(imageTools);
-    imagesLayout->addWidget(m_images, 1);
+    imagesLayout->addWidget(m_imageViews, 1);
+    imagesLayout->addLayout(imageButtons);
 
     auto* body = new QHBoxLayout;
     body->addWidget(librariesBox);
@@ -138,13 +242,10 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgImageManagerNT::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
+    layout->addWidget(BuildPreviews());
     layout->addWidget(buttons);
 
-    connect(m_system, &QRadioButton::clicked, this, [this] { ShowLibraries(true); });
-    connect(m_user, &QRadioButton::clicked, this, [this] { ShowLibraries(false); });
     connect(m_libraryList, &QListWidget::currentRowChanged, this, &CDlgImageManagerNT::SelectLibrary);
-    connect(m_images, &QListWidget::itemSelectionChanged, this, &CDlgImageManagerNT::UpdateButtons);
-    connect(m_images, &QListWidget::itemDoubleClicked, this, &CDlgImageManagerNT::EditImage);
     connect(m_state, &QComboBox::activated, this, &CDlgImageManagerNT::SetState);
     connect(m_newLibrary, &QPushButton::clicked, this, &CDlgImageManagerNT::NewLibrary);
     connect(m_deleteLibrary, &QPushButton::clicked, this, &CDlgImageManagerNT::DeleteLibrary);
@@ -183,10 +284,92 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
 
     const CVisualPanelImageInfo* given = m_libraries.GetImage(selectedName);
     m_showSystem = !given || given->GetLibrary()->IsSystem();
-    (m_showSystem ? m_system : m_user)->setChecked(true);
+    UpdateChecks();
     FillLibraries(given ? given->GetLibrary() : nullptr);
-    FillImages(given ? given->GetIndex() : -1);
-    m_images->setFocus();
+    FillImages(given ? QList<int>{given->GetIndex()} : QList<int>{});
+    ImageView().setFocus();
+}
+
+QToolBar* CDlgImageManagerNT::BuildKindBar()
+{
+    auto* bar = new QToolBar;
+    bar->setObjectName("libraryKinds");
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (auto [action, system] : {std::pair{m_system, true}, {m_user, false}}) {
+        action->setCheckable(true);
+        // A tool button shows no mnemonic of its own.
+        action->setShortcut(QKeySequence::mnemonic(action->text()));
+        action->setToolTip(system ? tr("Show the libraries that come with the program; they cannot be changed")
+                                  : tr("Show the libraries stored in the project"));
+        bar->addAction(action);
+        bar->widgetForAction(action)->setObjectName(system ? "systemLibraries" : "userLibraries");
+        connect(action, &QAction::triggered, this, [this, system] { ShowLibraries(system); });
+    }
+    bar->setMinimumWidth(bar->sizeHint().width());
+    return bar;
+}
+
+QToolBar* CDlgImageManagerNT::BuildViewBar()
+{
+    auto* bar = new QToolBar;
+    bar->setObjectName("viewModes");
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const tagViewModeInfo& info : ViewModes) {
+        if (!info.text)
+            continue;
+        QAction* action = bar->addAction(NamedIcon(info.icon), tr(info.text));
+        action->setCheckable(true);
+        action->setObjectName(QString("viewMode%1").arg(static_cast<int>(info.mode)));
+        connect(action, &QAction::triggered, this, [this, mode = info.mode] { SetViewMode(mode); });
+        m_viewModes.emplace(info.mode, action);
+    }
+    bar->setMinimumWidth(bar->sizeHint().width());
+    return bar;
+}
+
+void CDlgImageManagerNT::BuildImageViews()
+{
+    m_images->setObjectName("images");
+    m_images->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_images->setMinimumSize(400, 200);
+    ApplyListStyle(*m_images, m_viewMode);
+
+    m_report->setObjectName("imageReport");
+    m_report->setHeaderLabels(
+        {tr("Index"), tr("Name"), tr("MIME Type"), tr("Size (pixels)"), tr("Bits per Pixel"), tr("Data Size")});
+    m_report->setRootIsDecorated(false);
+    m_report->setUniformRowHeights(true);
+    m_report->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_report->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_report->setIconSize({ExtentOf(ViewMode::Details), ExtentOf(ViewMode::Details)});
+    m_report->header()->setSectionsMovable(true);
+    m_report->header()->setStretchLastSection(true);
+    for (int column = 0; const int width : {80, 120, 120, 80, 80}) {
+        m_report->setColumnWidth(column, std::max(width, m_report->header()->sectionSizeHint(column)));
+        ++column;
+    }
+
+    m_imageViews->addWidget(m_images);
+    m_imageViews->addWidget(m_report);
+    connect(m_images, &QListWidget::itemSelectionChanged, this, &CDlgImageManagerNT::ImageSelectionChanged);
+    connect(m_report, &QTreeWidget::itemSelectionChanged, this, &CDlgImageManagerNT::ImageSelectionChanged);
+    connect(m_images, &QListWidget::itemDoubleClicked, this, &CDlgImageManagerNT::EditImage);
+    connect(m_report, &QTreeWidget::itemDoubleClicked, this, &CDlgImageManagerNT::EditImage);
+}
+
+QWidget* CDlgImageManagerNT::BuildPreviews()
+{
+    auto* box = new QGroupBox(tr("States of the Selected Image"));
+    box->setObjectName("statePreviews");
+    auto* row = new QHBoxLayout(box);
+    for (int preview = 0; preview < PreviewCount; ++preview) {
+        m_previews[preview] = new CPictureCtrl(PreviewMargin, false);
+        m_previews[preview]->setObjectName(QString("statePreview%1").arg(preview));
+        m_previews[preview]->setMinimumSize(PreviewExtent / 2, PreviewExtent);
+        m_previews[preview]->setMaximumHeight(PreviewExtent);
+        row->addWidget(m_previews[preview]);
+    }
+    return box;
 }
 
 void CDlgImageManagerNT::BuildMenus()
@@ -208,9 +391,11 @@ void CDlgImageManagerNT::BuildMenus()
     for (QPushButton* button : {m_importLibrary, m_exportLibrary})
         addButtonAction(m_libraryMenu, button);
 
-    m_images->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_images, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_imageMenu->popup(m_images->viewport()->mapToGlobal(at)); });
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{m_images, m_report}) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, view](const QPoint& at) { m_imageMenu->popup(view->viewport()->mapToGlobal(at)); });
+    }
     m_libraryList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_libraryList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (!m_showSystem)
@@ -220,12 +405,20 @@ void CDlgImageManagerNT::BuildMenus()
 
 void CDlgImageManagerNT::ShowLibraries(bool system)
 {
-    (system ? m_system : m_user)->setChecked(true);
-    if (system == m_showSystem)
-        return;
+    const bool changed = system != m_showSystem;
     m_showSystem = system;
+    UpdateChecks();
+    if (!changed)
+        return;
     FillLibraries(nullptr);
-    FillImages(-1);
+    FillImages();
+}
+
+void CDlgImageManagerNT::SetCurrentLibrary(CVisualPanelImageLib* library)
+{
+    if (library != m_currentLib)
+        ForgetThumbnails();
+    m_currentLib = library;
 }
 
 void CDlgImageManagerNT::FillLibraries(const CVisualPanelImageLib* select)
@@ -244,10 +437,10 @@ void CDlgImageManagerNT::FillLibraries(const CVisualPanelImageLib* select)
         if (library.get() == select)
             selectRow = row - 1;
     }
-    m_currentLib = nullptr;
     m_libraryList->setCurrentRow(m_libraryList->count() ? selectRow : -1);
     QListWidgetItem* current = m_libraryList->currentItem();
-    m_currentLib = current ? static_cast<CVisualPanelImageLib*>(current->data(Qt::UserRole).value<void*>()) : nullptr;
+    SetCurrentLibrary(current ? static_cast<CVisualPanelImageLib*>(current->data(Qt::UserRole).value<void*>())
+                              : nullptr);
     for (QPushButton* button :
          {m_newLibrary, m_deleteLibrary, m_renameLibrary, m_importLibrary, m_exportLibrary, m_addImage, m_deleteImages})
         button->setVisible(!m_showSystem);
@@ -260,37 +453,119 @@ void CDlgImageManagerNT::SelectLibrary(int row)
     auto* library = item ? static_cast<CVisualPanelImageLib*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
     if (library == m_currentLib)
         return;
-    m_currentLib = library;
-    FillImages(-1);
+    SetCurrentLibrary(library);
+    FillImages();
 }
 
-void CDlgImageManagerNT::FillImages(int selectIndex)
+QAbstractItemView& CDlgImageManagerNT::ImageView() const
 {
-    m_images->clear();
-    if (m_currentLib) {
-        for (const auto& [index, image] : m_currentLib->GetImages()) {
-            const QString text =
-                image.Name.isEmpty() ? QString::number(index) : tr("%1 : %2").arg(index).arg(image.Name);
-            auto* item =
-                new QListWidgetItem(QIcon(Thumbnail(image.GetState(m_stateIndex), ThumbnailExtent)), text, m_images);
-            item->setData(Qt::UserRole, index);
-            if (index == selectIndex || (selectIndex < 0 && m_images->count() == 1))
-                m_images->setCurrentItem(item);
+    if (m_viewMode == ViewMode::Details)
+        return *m_report;
+    return *m_images;
+}
+
+void CDlgImageManagerNT::FillImages(const QList<int>& select)
+{
+    {
+        const QSignalBlocker blockList(m_images), blockReport(m_report);
+        m_images->clear();
+        m_report->clear();
+        if (m_currentLib) {
+            const bool report = m_viewMode == ViewMode::Details;
+            for (const auto& [index, image] : m_currentLib->GetImages()) {
+                if (report) {
+                    auto* row =
+                        new QTreeWidgetItem(m_report, ReportTexts(image, image.GetState(m_stateIndex), locale()));
+                    row->setIcon(0, ThumbnailOf(image));
+                    row->setData(0, IndexRole, index);
+                } else {
+                    auto* item = new QListWidgetItem(ThumbnailOf(image), ItemText(image), m_images);
+                    item->setData(IndexRole, index);
+                }
+            }
         }
+        QAbstractItemView& view = ImageView();
+        const QAbstractItemModel& model = *view.model();
+        QList<QModelIndex> chosen;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (select.contains(model.index(row, 0).data(IndexRole).toInt()))
+                chosen << model.index(row, 0);
+        }
+        if (chosen.isEmpty() && model.rowCount())
+            chosen << model.index(0, 0);
+        constexpr auto Rows = QItemSelectionModel::Rows;
+        for (const QModelIndex& item : chosen) {
+            // The last one is made current the way a click makes it, so that a later click replaces it.
+            view.selectionModel()->setCurrentIndex(item, item == chosen.back()
+                                                             ? QItemSelectionModel::SelectCurrent | Rows
+                                                             : QItemSelectionModel::Select | Rows);
+        }
+        if (!chosen.isEmpty())
+            view.scrollTo(chosen.back());
+        if (&view == m_report)
+            m_report->resizeColumnToContents(2);
     }
-    if (QListWidgetItem* current = m_images->currentItem())
-        m_images->scrollToItem(current);
-    UpdateButtons();
+    ImageSelectionChanged();
+}
+
+QIcon CDlgImageManagerNT::ThumbnailOf(const CVisualPanelImageInfo& image)
+{
+    const CVisualPanelImageState* state = image.GetState(m_stateIndex);
+    if (!state)
+        return BlankIcon(ExtentOf(m_viewMode));
+    auto found = m_thumbnails.find(&image);
+    if (found == m_thumbnails.end()) {
+        Thumbnails made;
+        for (size_t slot = 0; slot < ThumbnailExtents.size(); ++slot)
+            made[slot] = Thumbnail(*state, ThumbnailExtents[slot]);
+        found = m_thumbnails.emplace(&image, std::move(made)).first;
+    }
+    const QPixmap& shown = found->second[InfoOf(m_viewMode).extentSlot];
+    return shown.isNull() ? BlankIcon(ExtentOf(m_viewMode)) : QIcon(shown);
+}
+
+QList<int> CDlgImageManagerNT::SelectedIndexes() const
+{
+    QList<QModelIndex> rows = ImageView().selectionModel()->selectedRows();
+    std::ranges::sort(rows, {}, &QModelIndex::row);
+    QList<int> indexes;
+    for (const QModelIndex& row : rows)
+        indexes << row.data(IndexRole).toInt();
+    return indexes;
 }
 
 CVisualPanelImageInfo* CDlgImageManagerNT::SelectedImage() const
 {
-    QListWidgetItem* chosen = nullptr;
-    for (QListWidgetItem* item : m_images->selectedItems()) {
-        if (!chosen || m_images->row(item) > m_images->row(chosen))
-            chosen = item;
+    const QList<int> selected = SelectedIndexes();
+    return !selected.isEmpty() && m_currentLib ? m_currentLib->GetImage(selected.back()) : nullptr;
+}
+
+void CDlgImageManagerNT::ImageSelectionChanged()
+{
+    UpdateButtons();
+    ShowPreviews();
+}
+
+void CDlgImageManagerNT::ShowPreviews()
+{
+    for (CPictureCtrl* preview : m_previews) {
+        preview->LoadFromData({}, {});
+        preview->SetText({});
+        preview->SetTransparentColor(std::nullopt);
     }
-    return chosen && m_currentLib ? m_currentLib->GetImage(chosen->data(Qt::UserRole).toInt()) : nullptr;
+    const CVisualPanelImageInfo* image = SelectedImage();
+    if (!image)
+        return;
+    auto preview = m_previews.begin();
+    for (auto state = image->GetStates().begin(); state != image->GetStates().end() && preview != m_previews.end();
+         ++state, ++preview) {
+        const auto& [id, picture] = *state;
+        (*preview)->SetText(QString::number(id));
+        if (!picture.IsValid())
+            continue;
+        (*preview)->SetTransparentColor(picture.Transparent ? std::optional(picture.TransparentColor) : std::nullopt);
+        (*preview)->LoadFromData(picture.MimeType, picture.StreamData);
+    }
 }
 
 void CDlgImageManagerNT::UpdateButtons()
@@ -302,6 +577,14 @@ void CDlgImageManagerNT::UpdateButtons()
     m_addImage->setEnabled(user);
     m_deleteImages->setEnabled(user && SelectedImage());
     m_properties->setEnabled(SelectedImage());
+}
+
+void CDlgImageManagerNT::UpdateChecks()
+{
+    m_system->setChecked(m_showSystem);
+    m_user->setChecked(!m_showSystem);
+    for (const auto& [mode, action] : m_viewModes)
+        action->setChecked(mode == m_viewMode);
 }
 
 void CDlgImageManagerNT::MarkChanged()
@@ -317,7 +600,7 @@ void CDlgImageManagerNT::NewLibrary()
     CVisualPanelImageLib* library = m_libraries.AddUserLibrary();
     MarkChanged();
     FillLibraries(library);
-    FillImages(-1);
+    FillImages();
 }
 
 void CDlgImageManagerNT::DeleteLibrary()
@@ -330,11 +613,12 @@ void CDlgImageManagerNT::DeleteLibrary()
                               QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     const int row = m_libraryList->currentRow();
+    ForgetThumbnails();
     m_libraries.DeleteUserLibrary(std::exchange(m_currentLib, nullptr));
     MarkChanged();
     FillLibraries(nullptr);
     m_libraryList->setCurrentRow(std::min(row, m_libraryList->count() - 1));
-    FillImages(-1);
+    FillImages();
 }
 
 void CDlgImageManagerNT::RenameLibrary()
@@ -349,7 +633,7 @@ void CDlgImageManagerNT::RenameLibrary()
         return;
     MarkChanged();
     FillLibraries(m_currentLib);
-    FillImages(-1);
+    FillImages();
 }
 
 QString CDlgImageManagerNT::UniqueLibraryName(const QString& name) const
@@ -394,7 +678,7 @@ void CDlgImageManagerNT::ImportLibrary(const QString& path)
     }
     MarkChanged();
     FillLibraries(library);
-    FillImages(-1);
+    FillImages();
 }
 
 void CDlgImageManagerNT::ExportLibrary(const QString& path)
@@ -416,21 +700,25 @@ void CDlgImageManagerNT::AddImage()
     MarkChanged();
     const int index = image->GetIndex();
     FillLibraries(m_currentLib);
-    FillImages(index);
+    FillImages({index});
 }
 
 void CDlgImageManagerNT::DeleteImages()
 {
-    if (!IsUserLibraryCurrent() || m_images->selectedItems().isEmpty())
+    const QList<int> selected = SelectedIndexes();
+    if (!IsUserLibraryCurrent() || selected.isEmpty())
         return;
     if (QMessageBox::question(this, windowTitle(), tr("Delete the selected images?"),
                               QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
-    for (QListWidgetItem* item : m_images->selectedItems())
-        m_currentLib->DeleteImage(item->data(Qt::UserRole).toInt());
+    for (const int index : selected | std::views::reverse) {
+        // A new image may take the place of this one, and must not show its picture.
+        m_thumbnails.erase(m_currentLib->GetImage(index));
+        m_currentLib->DeleteImage(index);
+    }
     MarkChanged();
     FillLibraries(m_currentLib);
-    FillImages(-1);
+    FillImages();
 }
 
 void CDlgImageManagerNT::EditImage()
@@ -444,7 +732,8 @@ void CDlgImageManagerNT::EditImage()
         return;
     *image = copy;
     MarkChanged();
-    FillImages(image->GetIndex());
+    ForgetThumbnails();
+    FillImages({image->GetIndex()});
 }
 
 void CDlgImageManagerNT::SetState(int stateIndex)
@@ -453,8 +742,28 @@ void CDlgImageManagerNT::SetState(int stateIndex)
         return;
     m_stateIndex = stateIndex;
     m_state->setCurrentIndex(stateIndex);
-    const CVisualPanelImageInfo* selected = SelectedImage();
-    FillImages(selected ? selected->GetIndex() : -1);
+    ForgetThumbnails();
+    FillImages(SelectedIndexes());
+}
+
+void CDlgImageManagerNT::SetViewMode(ViewMode mode)
+{
+    if (mode != m_viewMode) {
+        const QList<int> selected = SelectedIndexes();
+        m_viewMode = mode;
+        ForgetThumbnails();
+        if (mode != ViewMode::Details)
+            ApplyListStyle(*m_images, mode);
+        m_imageViews->setCurrentWidget(&ImageView());
+        FillImages(selected);
+    }
+    UpdateChecks();
+}
+
+void CDlgImageManagerNT::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    m_report->resizeColumnToContents(2);
 }
 
 void CDlgImageManagerNT::accept()

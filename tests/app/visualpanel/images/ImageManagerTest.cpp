@@ -1,5 +1,6 @@
 #include "app/visualpanel/images/ImageManagerDialog.h"
 
+#include "app/framework/pictures/PictureCtrl.h"
 #include "app/visualpanel/images/LibraryNameDialog.h"
 #include "app/visualpanel/images/PictureFile.h"
 #include "datamodel/core/panel/VisualPanelResourceManager.h"
@@ -8,14 +9,19 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -27,9 +33,70 @@ QStringList Texts(const QListWidget& list)
     return texts;
 }
 
+QStringList Texts(const QTreeWidgetItem& row)
+{
+    QStringList texts;
+    for (int column = 0; column < row.treeWidget()->columnCount(); ++column)
+        texts << row.text(column);
+    return texts;
+}
+
+using ViewMode = CDlgImageManagerNT::ViewMode;
+
+/// 40 x 20 pixels, red; the file is 110 bytes long.
+constexpr char RedSvg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                          R"(<rect width="40" height="20" fill="red"/></svg>)";
+
+/// A picture without alpha, its left half in one colour and its right half in another.
+QByteArray Png(QSize size, QRgb left, QRgb right)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(right);
+    QPainter(&image).fillRect(0, 0, size.width() / 2, size.height(), QColor(left));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void Load(CVisualPanelImageInfo& image, int state, const QByteArray& bytes)
+{
+    ASSERT_TRUE(g_fLoadPictureIntoState(bytes, *image.AddState(state)));
+}
+
+QRgb Middle(const QIcon& icon, int extent)
+{
+    return icon.pixmap(extent).toImage().pixel(extent / 2, extent / 2);
+}
+
+/// Whether the icon shows nothing but keeps the room of a thumbnail of that size.
+bool IsBlank(const QIcon& icon, int extent)
+{
+    const QImage image = icon.pixmap(extent).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)))
+                return false;
+        }
+    }
+    return image.size() == QSize(extent, extent);
+}
+
 /// The shipped libraries and the project's own, which start empty.
 struct ImageManager : testing::Test
 {
+    /// A project library with "Valve", a red SVG as state 0, at index 0, and an image without states at index 3.
+    CVisualPanelImageLib& ValveLibrary()
+    {
+        CVisualPanelImageLib& library = *libraries.AddUserLibrary();
+        CVisualPanelImageInfo& valve = *library.AddImage();
+        valve.Name = "Valve";
+        Load(valve, 0, RedSvg);
+        library.AddImage(3);
+        return library;
+    }
+
     QTemporaryDir folder;
     CVisualPanelResourceManager libraries;
     CDialogScript dialogs;
@@ -180,11 +247,195 @@ TEST_F(ImageManager, ChoosesTheShownStateByItsButtonsAndOffersItsCommandsOnTheRi
     EXPECT_EQ(images.count(), 1) << "Add Image";
 }
 
+TEST_F(ImageManager, EachViewModeListsTheImagesAtItsOwnSizeAndChecksItsButton)
+{
+    ValveLibrary();
+    CDlgImageManagerNT dialog(libraries, "User\\UserLib1\\0");
+    ShowAndActivate(dialog);
+    auto& list = Child<QListWidget>(dialog, "images");
+    auto& report = Child<QTreeWidget>(dialog, "imageReport");
+    auto& bar = Child<QToolBar>(dialog, "viewModes");
+    const struct
+    {
+        ViewMode mode;
+        QListView::ViewMode style;
+        QListView::Flow flow;
+        int extent;
+    } cases[] = {
+        {ViewMode::Tiles, QListView::ListMode, QListView::LeftToRight, 48},
+        {ViewMode::List, QListView::ListMode, QListView::TopToBottom, 21},
+        {ViewMode::Thumbnails, QListView::IconMode, QListView::LeftToRight, 48},
+        {ViewMode::SmallIcons, QListView::ListMode, QListView::LeftToRight, 21},
+        {ViewMode::LargeThumbnails, QListView::IconMode, QListView::LeftToRight, 100},
+    };
+    for (const auto& [mode, style, flow, extent] : cases) {
+        const int number = static_cast<int>(mode);
+        auto* button = dialog.findChild<QAction*>(QString("viewMode%1").arg(number));
+        if (mode == ViewMode::SmallIcons) {
+            EXPECT_FALSE(button) << "small icons have no button";
+            dialog.SetViewMode(mode);
+        } else {
+            Click(*bar.widgetForAction(button));
+        }
+        EXPECT_EQ(dialog.GetViewMode(), mode);
+        EXPECT_TRUE(list.isVisible() && !report.isVisible()) << number;
+        EXPECT_EQ(list.viewMode(), style) << number;
+        EXPECT_EQ(list.flow(), flow) << number;
+        EXPECT_EQ(list.iconSize(), QSize(extent, extent)) << number;
+        EXPECT_EQ(Texts(list), QStringList({"0 : Valve", "3"}));
+        EXPECT_EQ(list.item(0)->icon().availableSizes(), QList<QSize>{QSize(extent, extent)}) << number;
+        EXPECT_TRUE(IsBlank(list.item(1)->icon(), extent)) << "an image without the state has no thumbnail";
+        EXPECT_EQ(list.currentItem(), list.item(0)) << "the selection stays";
+        for (QAction* action : bar.actions())
+            EXPECT_EQ(action->isChecked(), action == button) << number << " " << action->text().toStdString();
+    }
+
+    Click(*bar.widgetForAction(&Child<QAction>(dialog, "viewMode4")));
+    EXPECT_TRUE(report.isVisible() && !list.isVisible());
+    EXPECT_EQ(report.iconSize(), QSize(21, 21));
+    ASSERT_EQ(report.topLevelItemCount(), 2);
+    EXPECT_EQ(report.topLevelItem(0)->icon(0).availableSizes(), QList<QSize>{QSize(21, 21)});
+    EXPECT_EQ(report.currentItem(), report.topLevelItem(0));
+    EXPECT_TRUE(Child<QAction>(dialog, "viewMode4").isChecked());
+}
+
+TEST_F(ImageManager, TheDetailsShowTheShownStateOfEachImage)
+{
+    ValveLibrary();
+    CDlgImageManagerNT dialog(libraries, "User\\UserLib1\\3");
+    ShowAndActivate(dialog);
+    dialog.SetViewMode(ViewMode::Details);
+    auto& report = Child<QTreeWidget>(dialog, "imageReport");
+    EXPECT_EQ(Texts(*report.headerItem()),
+              QStringList({"Index", "Name", "MIME Type", "Size (pixels)", "Bits per Pixel", "Data Size"}));
+    QHeaderView& header = *report.header();
+    EXPECT_EQ(header.sectionSize(0), 80);
+    EXPECT_EQ(header.sectionSize(1), 120);
+    for (const int column : {3, 4})
+        EXPECT_GE(header.sectionSize(column), std::max(80, header.sectionSizeHint(column))) << "the header is whole";
+    EXPECT_GT(header.sectionSize(2), report.fontMetrics().horizontalAdvance("image/svg+xml")) << "the type is whole";
+    EXPECT_TRUE(report.header()->stretchLastSection());
+    ASSERT_EQ(report.topLevelItemCount(), 2);
+    EXPECT_EQ(Texts(*report.topLevelItem(0)),
+              QStringList({"0", "Valve", "image/svg+xml", "40 x 20", "32", "111 bytes"}))
+        << "the data keeps its closing zero";
+    EXPECT_EQ(Texts(*report.topLevelItem(1)), QStringList({"3", "", "", "", "", ""}));
+    EXPECT_EQ(report.currentItem(), report.topLevelItem(1));
+
+    dialog.SetState(1);
+    EXPECT_EQ(Texts(*report.topLevelItem(0)), QStringList({"0", "Valve", "", "", "", ""}));
+    EXPECT_TRUE(IsBlank(report.topLevelItem(0)->icon(0), 21));
+    EXPECT_EQ(report.currentItem(), report.topLevelItem(1)) << "the selection stays";
+}
+
+TEST_F(ImageManager, TheSelectedImageShowsItsStatesInOrderAndWithoutTheirTransparentColour)
+{
+    CVisualPanelImageLib& library = ValveLibrary();
+    CVisualPanelImageInfo& valve = *library.GetImage(0);
+    valve.AddState(3);
+    Load(valve, 1, Png({40, 20}, qRgb(0, 0, 255), qRgb(0, 255, 0)));
+    valve.GetState(1)->Transparent = true;
+    valve.GetState(1)->TransparentColor = tagColor::FromRgb(0, 255, 0);
+    CDlgImageManagerNT dialog(libraries, "User\\UserLib1\\0");
+    ShowAndActivate(dialog);
+
+    const auto preview = [&](int position) -> CPictureCtrl& {
+        auto& control = Child<CPictureCtrl>(dialog, QString("statePreview%1").arg(position));
+        control.grab();
+        return control;
+    };
+    QStringList texts;
+    for (int position = 0; position < CDlgImageManagerNT::PreviewCount; ++position)
+        texts << preview(position).GetText();
+    EXPECT_EQ(texts, QStringList({"0", "1", "3", "", "", "", "", "", "", "", "", ""}));
+    const QPoint middle = preview(0).rect().center();
+    const tagColor background = preview(11).GetPixel(middle.x(), middle.y());
+    EXPECT_EQ(preview(0).GetPixel(middle.x(), middle.y()), tagColor::FromRgb(255, 0, 0));
+    EXPECT_EQ(preview(1).GetPixel(middle.x() - 5, middle.y()), tagColor::FromRgb(0, 0, 255));
+    EXPECT_EQ(preview(1).GetPixel(middle.x() + 5, middle.y()), background) << "green is transparent";
+    EXPECT_EQ(preview(2).GetPixel(middle.x(), middle.y()), background) << "state 3 has no picture";
+
+    Child<QListWidget>(dialog, "images").setCurrentRow(1);
+    EXPECT_EQ(preview(0).GetText(), "") << "image 3 has no states";
+    EXPECT_EQ(preview(0).GetPixel(middle.x(), middle.y()), background);
+}
+
+TEST_F(ImageManager, ThumbnailsOf33PixelsAndMoreNameTheirFormatInTheCorner)
+{
+    CVisualPanelImageLib& library = *libraries.AddUserLibrary();
+    Load(*library.AddImage(), 0,
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
+    Load(*library.AddImage(), 0, Png({10, 10}, qRgb(0, 0, 255), qRgb(0, 255, 0)));
+    CDlgImageManagerNT dialog(libraries, "User\\UserLib1\\0");
+    auto& list = Child<QListWidget>(dialog, "images");
+    for (const auto& [mode, extent] :
+         {std::pair{ViewMode::LargeThumbnails, 100}, {ViewMode::Tiles, 48}, {ViewMode::SmallIcons, 21}}) {
+        dialog.SetViewMode(mode);
+        for (const auto& [row, svg] : {std::pair{0, true}, {1, false}}) {
+            const QImage thumbnail = list.item(row)->icon().pixmap(extent).toImage();
+            const QColor corner = thumbnail.pixelColor(1, 1);
+            int red = 0, black = 0;
+            for (int y = 0; y < 17; ++y) {
+                // Left of the picture, which lies in the middle.
+                for (int x = 0; x < (extent - 10) / 2; ++x) {
+                    const QColor pixel = thumbnail.pixelColor(x, y);
+                    red += pixel.alpha() == 255 && pixel.red() > 200 && pixel.green() < 130 && pixel.blue() < 130;
+                    black += pixel.alpha() == 255 && pixel.red() < 80 && pixel.green() < 80 && pixel.blue() < 80;
+                }
+            }
+            if (extent < 33) {
+                EXPECT_EQ(corner.alpha(), 0) << extent << " " << svg << ": no badge, and white lets the list show";
+                EXPECT_EQ(red + black, 0) << extent << " " << svg;
+                continue;
+            }
+            EXPECT_EQ(corner, QColor(237, 237, 237)) << extent << " " << svg << ": half light grey over white";
+            EXPECT_EQ(red > 0, svg) << extent << ": SVG is written in red";
+            EXPECT_EQ(black > 0, !svg) << extent << ": PNG is written in black";
+        }
+    }
+}
+
+TEST_F(ImageManager, AnImageAddedWhereOneWasDeletedShowsItsOwnPicture)
+{
+    // Several, since a new image comes to the memory of a deleted one only now and then.
+    constexpr int Count = 8;
+    CVisualPanelImageLib& library = *libraries.AddUserLibrary();
+    for (int index = 0; index < Count; ++index)
+        Load(*library.AddImage(), 0, Png({40, 40}, qRgb(255, 0, 0), qRgb(255, 0, 0)));
+    CDlgImageManagerNT dialog(libraries, "User\\UserLib1\\0");
+    auto& list = Child<QListWidget>(dialog, "images");
+    ASSERT_EQ(Middle(list.item(0)->icon(), 100), qRgb(255, 0, 0));
+    list.selectAll();
+    dialogs.ExpectMessage("Delete the selected images", QMessageBox::Ok);
+    dialog.DeleteImages();
+
+    for (int index = 0; index < Count; ++index) {
+        dialog.AddImage();
+        Load(*library.GetImage(index), 0, Png({40, 40}, qRgb(0, 0, 255), qRgb(0, 0, 255)));
+    }
+    dialog.AddImage();
+    ASSERT_EQ(list.count(), Count + 1);
+    for (int row = 0; row < Count; ++row)
+        EXPECT_EQ(Middle(list.item(row)->icon(), 100), qRgb(0, 0, 255)) << row;
+    EXPECT_TRUE(dialogs.Finished());
+}
+
 class ImageManagerLooks : public ImageManager, public testing::WithParamInterface<Language>
 {
 public:
-    ImageManagerLooks() { InstallTranslations("RERadovevuza", GetParam()); }
-    ~ImageManagerLooks() override { InstallTranslations("RERadovevuza", Language::English); }
+    ImageManagerLooks() : m_theme(QIcon::themeName())
+    {
+        InstallTranslations("RERadovevuza", GetParam());
+        QIcon::setThemeName("breeze");
+    }
+    ~ImageManagerLooks() override
+    {
+        InstallTranslations("RERadovevuza", Language::English);
+        QIcon::setThemeName(m_theme);
+    }
+
+private:
+    QString m_theme;
 };
 
 TEST_P(ImageManagerLooks, ShowsTheLibrariesOfBothKinds)
@@ -197,6 +448,19 @@ TEST_P(ImageManagerLooks, ShowsTheLibrariesOfBothKinds)
     dialog.NewLibrary();
     dialog.AddImage();
     SaveScreenshot(dialog, "image_manager_user_" + language);
+}
+
+TEST_P(ImageManagerLooks, ShowsTheDetailsAndTheStatesOfAnImage)
+{
+    const QString language = GetParam() == Language::Chinese ? "zh" : "en";
+    ValveLibrary();
+    CDlgImageManagerNT dialog(libraries, "System\\Indicators\\0");
+    ShowAndActivate(dialog);
+    dialog.SetViewMode(ViewMode::Details);
+    SaveScreenshot(dialog, "image_manager_details_" + language);
+    dialog.ShowLibraries(false);
+    dialog.SetViewMode(ViewMode::Tiles);
+    SaveScreenshot(dialog, "image_manager_tiles_" + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ImageManagerLooks, testing::Values(Language::English, Language::Chinese));
