@@ -1483,8 +1483,8 @@ Choose another folder or name.</source>
         <translation>删除图片(&amp;D)</translation>
     </message>
     <message>
-        <source>Image &amp;Properties...</source>
-        <translation>图片属性(&amp;P)...</translation>
+        <source>Image Pr&amp;operties...</source>
+        <translation>图片属性(&amp;O)...</translation>
     </message>
     <message>
         <source>Image Libraries</source>

@@ -185,7 +185,7 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
       m_importLibrary(Button("importLibrary", tr("&Import..."))),
       m_exportLibrary(Button("exportLibrary", tr("E&xport..."))), m_addImage(Button("addImage", tr("&Add Image"))),
       m_deleteImages(Button("deleteImages", tr("&Delete Images"))),
-      m_properties(Button("imageProperties", tr("Image &Properties..."))), m_imageMenu(new QMenu(this)),
+      m_properties(Button("imageProperties", tr("Image Pr&operties..."))), m_imageMenu(new QMenu(this)),
       m_libraryMenu(new QMenu(this))
 {
     setWindowTitle(tr("Image Libraries"));

@@ -229,7 +229,7 @@ TEST_F(ImageManager, ChoosesTheShownStateByItsButtonsAndOffersItsCommandsOnTheRi
     QStringList enabled;
     for (QAction* action : imageMenu.actions())
         enabled << (action->isEnabled() ? action->text() : "-");
-    EXPECT_EQ(enabled, QStringList({"-", "-", "Image &Properties..."})) << "the program's images are read-only";
+    EXPECT_EQ(enabled, QStringList({"-", "-", "Image Pr&operties..."})) << "the program's images are read-only";
     imageMenu.close();
     EXPECT_FALSE(menuOn(Child<QListWidget>(dialog, "libraries"), "libraryMenu").isVisible())
         << "the program's libraries cannot be edited";
