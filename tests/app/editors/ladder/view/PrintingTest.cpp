@@ -1,4 +1,5 @@
 #include "app/editors/ladder/view/LDPrintJob.h"
+#include "platform/Language.h"
 #include "tests/app/editors/ladder/view/ViewFixture.h"
 
 #include <QFileInfo>
@@ -19,7 +20,7 @@ protected:
         return job->GetPages();
     }
 
-    void SavePicture(int page)
+    void SavePicture(int page, const QString& name)
     {
         constexpr int Reduction = 6;
         QImage sheet(QPageSize(QPageSize::A4).sizePixels(PrinterDotsPerInch / Reduction), QImage::Format_RGB32);
@@ -27,7 +28,7 @@ protected:
         QPainter painter(&sheet);
         painter.scale(1.0 / Reduction, 1.0 / Reduction);
         job->PrintPage(painter, page);
-        SaveScreenshot(sheet, QString("ladder-page-%1").arg(page));
+        SaveScreenshot(sheet, name);
     }
 
     std::optional<CLDPrintJob> job;
@@ -52,8 +53,13 @@ TEST_F(LadderPrinting, EveryRowIsPrintedOnceOnAnyPaper)
     const CLDPrintJob::tagPage& first = job->GetPages().front();
     EXPECT_TRUE(first.ladder);
     EXPECT_THAT(first.listing, testing::SizeIs(4));
-    SavePicture(1);
-    SavePicture(2);
+    SavePicture(1, "ladder-page-1");
+    SavePicture(2, "ladder-page-2");
+    // The listing's header is translated and keeps its columns.
+    InstallTranslations("RERadovevuza", Language::Chinese);
+    Print(QPageSize(QPageSize::A4));
+    SavePicture(1, "ladder-page-1-zh");
+    InstallTranslations("RERadovevuza", Language::English);
 }
 
 TEST_F(LadderPrinting, WideBandsGoOnSideBySideAndEmptyOnesAreSkipped)
@@ -91,5 +97,5 @@ TEST_F(LadderPrinting, APageEndsBetweenElementsAndNeverInsideOne)
         }
     }
     EXPECT_GE(shown, last);
-    SavePicture(1);
+    SavePicture(1, "ladder-page-tiles");
 }
