@@ -760,11 +760,11 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>Font:</source>
-        <translation>字体:</translation>
+        <translation>字体：</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation>对齐:</translation>
+        <translation>对齐：</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
@@ -807,7 +807,7 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Width (pixels):</source>
-        <translation>宽度(&amp;W)（像素）:</translation>
+        <translation>宽度（像素）(&amp;W)：</translation>
     </message>
     <message>
         <source>&amp;Dashes:</source>
@@ -815,7 +815,7 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>C&amp;orner size (pixels):</source>
-        <translation>圆角大小(&amp;O)（像素）:</translation>
+        <translation>圆角大小（像素）(&amp;O)：</translation>
     </message>
     <message>
         <source>Mark co&amp;lour:</source>
@@ -823,11 +823,11 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>Mark &amp;size (pixels):</source>
-        <translation>标记大小(&amp;S)（像素）:</translation>
+        <translation>标记大小（像素）(&amp;S)：</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation>预览:</translation>
+        <translation>预览：</translation>
     </message>
 </context>
 <context>
@@ -959,15 +959,15 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>Width (pixels):</source>
-        <translation>宽度（像素）:</translation>
+        <translation>宽度（像素）：</translation>
     </message>
     <message>
         <source>Height (pixels):</source>
-        <translation>高度（像素）:</translation>
+        <translation>高度（像素）：</translation>
     </message>
     <message>
         <source>Data size:</source>
-        <translation>数据大小:</translation>
+        <translation>数据大小：</translation>
     </message>
     <message>
         <source>I&amp;mage:</source>
@@ -1341,7 +1341,7 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>Full name:</source>
-        <translation>全名:</translation>
+        <translation>全名：</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
@@ -1349,7 +1349,7 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>States:</source>
-        <translation>状态:</translation>
+        <translation>状态：</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -1357,19 +1357,19 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>Type:</source>
-        <translation>类型:</translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Size (pixels):</source>
-        <translation>尺寸（像素）:</translation>
+        <translation>尺寸（像素）：</translation>
     </message>
     <message>
         <source>Bits per pixel:</source>
-        <translation>每像素位数:</translation>
+        <translation>每像素位数：</translation>
     </message>
     <message>
         <source>Data size:</source>
-        <translation>数据大小:</translation>
+        <translation>数据大小：</translation>
     </message>
     <message>
         <source>&amp;Add State</source>
@@ -1565,7 +1565,7 @@ Choose another folder or name.</source>
     </message>
     <message>
         <source>State &amp;ID (0 to %1):</source>
-        <translation>状态编号(&amp;I)（0 至 %1）:</translation>
+        <translation>状态编号（0 至 %1）(&amp;I)：</translation>
     </message>
     <message>
         <source>Please enter a state ID from 0 to %1.</source>
@@ -4418,7 +4418,7 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>Font:</source>
-        <translation>字体:</translation>
+        <translation>字体：</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
@@ -4434,11 +4434,11 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>W&amp;idth (pixels):</source>
-        <translation>宽度(&amp;I)（像素）:</translation>
+        <translation>宽度（像素）(&amp;I)：</translation>
     </message>
     <message>
         <source>&amp;Height (pixels):</source>
-        <translation>高度(&amp;H)（像素）:</translation>
+        <translation>高度（像素）(&amp;H)：</translation>
     </message>
     <message>
         <source>The panel&apos;s width must be %1 to %2 pixels.</source>
