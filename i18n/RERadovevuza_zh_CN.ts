@@ -5718,7 +5718,7 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>%1 These elements stay forced in the PLC: %2. To free them, monitor the PLC and choose Debug &gt; Release All Forces.</source>
-        <translation>%1 以下元件在 PLC 中仍被强制：%2。要取消强制，请监控 PLC，然后选择“调试 “调试 &gt; 解除全部强制”gt; 取消全部强制”。</translation>
+        <translation>%1 以下元件在 PLC 中仍被强制：%2。要取消强制，请监控 PLC，然后选择“调试 &gt; 取消全部强制”。</translation>
     </message>
 </context>
 <context>
@@ -6317,7 +6317,7 @@ An empty new password removes the protection.</source>
         <source>These elements stay forced in the PLC after the program has ended: %1.
 To free them, monitor the PLC and choose Debug &gt; Release All Forces.</source>
         <translation>本程序退出后，以下元件在 PLC 中仍被强制：%1。
-要取消强制，请监控 PLC，然后选择“调试 “调试 &gt; 解除全部强制”gt; 取消全部强制”。</translation>
+要取消强制，请监控 PLC，然后选择“调试 &gt; 取消全部强制”。</translation>
     </message>
     <message>
         <source>The project is closed.</source>
@@ -10347,7 +10347,7 @@ The project keeps the panel as it was stored before.</source>
     </message>
     <message>
         <source>%1 (%2 forced)</source>
-        <translation>%1（%2 个强制）</translation>
+        <translation>%1（已强制 %2 个元件）</translation>
     </message>
 </context>
 <context>
