@@ -3,6 +3,7 @@
 #include "tests/app/editors/ladder/view/ViewFixture.h"
 
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 class LadderPrinting : public ViewFixture
@@ -31,6 +32,19 @@ protected:
         SaveScreenshot(sheet, name);
     }
 
+    /// The preview as the user sees it first.
+    void SavePreview(const QString& name)
+    {
+        CDialogScript dialogs;
+        dialogs.Expect<QPrintPreviewDialog>([&name](QPrintPreviewDialog& preview) {
+            ShowAndActivate(preview);
+            SaveScreenshot(preview, name);
+            preview.reject();
+        });
+        ShowPrintPreview(*job, "Plant    MAIN", view);
+        EXPECT_TRUE(dialogs.Finished());
+    }
+
     std::optional<CLDPrintJob> job;
 };
 
@@ -55,10 +69,12 @@ TEST_F(LadderPrinting, EveryRowIsPrintedOnceOnAnyPaper)
     EXPECT_THAT(first.listing, testing::SizeIs(4));
     SavePicture(1, "ladder-page-1");
     SavePicture(2, "ladder-page-2");
+    SavePreview("ladder-print-preview");
     // The listing's header is translated and keeps its columns.
     InstallTranslations("RERadovevuza", Language::Chinese);
     Print(QPageSize(QPageSize::A4));
     SavePicture(1, "ladder-page-1-zh");
+    SavePreview("ladder-print-preview-zh");
     InstallTranslations("RERadovevuza", Language::English);
 }
 
