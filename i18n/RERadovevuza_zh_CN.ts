@@ -673,15 +673,15 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Pattern:</source>
-        <translation>图案(&amp;P):</translation>
+        <translation>图案(&amp;P)：</translation>
     </message>
     <message>
         <source>&amp;Foreground:</source>
-        <translation>前景(&amp;F):</translation>
+        <translation>前景(&amp;F)：</translation>
     </message>
     <message>
         <source>&amp;Background:</source>
-        <translation>背景(&amp;B):</translation>
+        <translation>背景(&amp;B)：</translation>
     </message>
     <message>
         <source>Partial fill</source>
@@ -689,35 +689,35 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Element:</source>
-        <translation>元件(&amp;E):</translation>
+        <translation>元件(&amp;E)：</translation>
     </message>
     <message>
         <source>&amp;Direction:</source>
-        <translation>方向(&amp;D):</translation>
+        <translation>方向(&amp;D)：</translation>
     </message>
     <message>
         <source>E&amp;mpty at:</source>
-        <translation>为空的值(&amp;M):</translation>
+        <translation>为空的值(&amp;M)：</translation>
     </message>
     <message>
         <source>F&amp;ull at:</source>
-        <translation>为满的值(&amp;U):</translation>
+        <translation>为满的值(&amp;U)：</translation>
     </message>
     <message>
         <source>&amp;Low limit:</source>
-        <translation>下限(&amp;L):</translation>
+        <translation>下限(&amp;L)：</translation>
     </message>
     <message>
         <source>&amp;High limit:</source>
-        <translation>上限(&amp;H):</translation>
+        <translation>上限(&amp;H)：</translation>
     </message>
     <message>
         <source>Colour belo&amp;w:</source>
-        <translation>低于下限的颜色(&amp;W):</translation>
+        <translation>低于下限的颜色(&amp;W)：</translation>
     </message>
     <message>
         <source>Colour ab&amp;ove:</source>
-        <translation>高于上限的颜色(&amp;O):</translation>
+        <translation>高于上限的颜色(&amp;O)：</translation>
     </message>
     <message>
         <source>The value at which the shape is empty must be less than the value at which it is full.</source>
@@ -756,7 +756,7 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;State:</source>
-        <translation>状态(&amp;S):</translation>
+        <translation>状态(&amp;S)：</translation>
     </message>
     <message>
         <source>Font:</source>
@@ -768,11 +768,11 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation>颜色(&amp;C):</translation>
+        <translation>颜色(&amp;C)：</translation>
     </message>
     <message>
         <source>Te&amp;xt:</source>
-        <translation>文字(&amp;X):</translation>
+        <translation>文字(&amp;X)：</translation>
     </message>
     <message>
         <source>Sho&amp;w labels</source>
@@ -803,7 +803,7 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation>颜色(&amp;C):</translation>
+        <translation>颜色(&amp;C)：</translation>
     </message>
     <message>
         <source>&amp;Width (pixels):</source>
@@ -811,7 +811,7 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Dashes:</source>
-        <translation>线型(&amp;D):</translation>
+        <translation>线型(&amp;D)：</translation>
     </message>
     <message>
         <source>C&amp;orner size (pixels):</source>
@@ -819,7 +819,7 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>Mark co&amp;lour:</source>
-        <translation>标记颜色(&amp;L):</translation>
+        <translation>标记颜色(&amp;L)：</translation>
     </message>
     <message>
         <source>Mark &amp;size (pixels):</source>
@@ -850,11 +850,11 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation>左(&amp;L):</translation>
+        <translation>左(&amp;L)：</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation>上(&amp;T):</translation>
+        <translation>上(&amp;T)：</translation>
     </message>
     <message>
         <source>Size</source>
@@ -862,11 +862,11 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation>宽度(&amp;W):</translation>
+        <translation>宽度(&amp;W)：</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation>高度(&amp;H):</translation>
+        <translation>高度(&amp;H)：</translation>
     </message>
     <message>
         <source>The left edge must lie between %1 and %2 pixels.</source>
@@ -912,11 +912,11 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Fixed:</source>
-        <translation>固定(&amp;F):</translation>
+        <translation>固定(&amp;F)：</translation>
     </message>
     <message>
         <source>F&amp;ollows the PLC bit:</source>
-        <translation>跟随 PLC 位(&amp;O):</translation>
+        <translation>跟随 PLC 位(&amp;O)：</translation>
     </message>
     <message>
         <source>&amp;Enabled</source>
@@ -928,11 +928,11 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>F&amp;ixed:</source>
-        <translation>固定(&amp;I):</translation>
+        <translation>固定(&amp;I)：</translation>
     </message>
     <message>
         <source>Follo&amp;ws the PLC bit:</source>
-        <translation>跟随 PLC 位(&amp;W):</translation>
+        <translation>跟随 PLC 位(&amp;W)：</translation>
     </message>
     <message>
         <source>&amp;Visible</source>
@@ -971,11 +971,11 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>I&amp;mage:</source>
-        <translation>图像(&amp;M):</translation>
+        <translation>图像(&amp;M)：</translation>
     </message>
     <message>
         <source>S&amp;tate:</source>
-        <translation>状态(&amp;T):</translation>
+        <translation>状态(&amp;T)：</translation>
     </message>
 </context>
 <context>
@@ -1321,7 +1321,7 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Transparent colour:</source>
-        <translation>透明色(&amp;T):</translation>
+        <translation>透明色(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;Load Picture...</source>
@@ -1496,7 +1496,7 @@ Choose another folder or name.</source>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation>显示(&amp;S):</translation>
+        <translation>显示(&amp;S)：</translation>
     </message>
     <message>
         <source>Images</source>
@@ -4402,15 +4402,15 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>&amp;Background:</source>
-        <translation>背景(&amp;B):</translation>
+        <translation>背景(&amp;B)：</translation>
     </message>
     <message>
         <source>&amp;Work space:</source>
-        <translation>工作区(&amp;W):</translation>
+        <translation>工作区(&amp;W)：</translation>
     </message>
     <message>
         <source>Selection &amp;frame:</source>
-        <translation>选择框(&amp;F):</translation>
+        <translation>选择框(&amp;F)：</translation>
     </message>
     <message>
         <source>Object captions</source>
@@ -4422,7 +4422,7 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation>颜色(&amp;C):</translation>
+        <translation>颜色(&amp;C)：</translation>
     </message>
     <message>
         <source>Selecting with a frame takes</source>
@@ -4469,7 +4469,7 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>Grid &amp;colour:</source>
-        <translation>网格颜色(&amp;C):</translation>
+        <translation>网格颜色(&amp;C)：</translation>
     </message>
     <message>
         <source>&amp;Snap objects to the grid</source>
@@ -4508,7 +4508,7 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>Frame &amp;colour:</source>
-        <translation>边框颜色(&amp;C):</translation>
+        <translation>边框颜色(&amp;C)：</translation>
     </message>
 </context>
 <context>
