@@ -44,14 +44,16 @@ void WidenSidebar(QFileDialog& dialog)
 }
 
 /// Fits the columns to the localised texts; when a wider sidebar or longer dates push the last column out of sight,
-/// the dialog grows as far as the screen allows.
+/// the dialog grows as far as the screen allows, once, so that a size the user chose stays.
 void FitColumns(QFileDialog& dialog, QTreeView& details)
 {
+    constexpr char Grown[] = "grownForColumns";
     for (const int column : {Size, Type, Modified})
         details.resizeColumnToContents(column);
     const int missing = details.header()->length() - details.viewport()->width();
-    if (missing <= 0 || !dialog.isVisible())
+    if (missing <= 0 || !dialog.isVisible() || dialog.property(Grown).toBool())
         return;
+    dialog.setProperty(Grown, true);
     const int available = dialog.screen()->availableGeometry().width();
     dialog.resize(std::min(dialog.width() + missing, available), dialog.height());
 }
