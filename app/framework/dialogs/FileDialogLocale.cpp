@@ -54,8 +54,17 @@ void FitColumns(QFileDialog& dialog, QTreeView& details)
     if (missing <= 0 || !dialog.isVisible() || dialog.property(Grown).toBool())
         return;
     dialog.setProperty(Grown, true);
-    const int available = dialog.screen()->availableGeometry().width();
-    dialog.resize(std::min(dialog.width() + missing, available), dialog.height());
+    const QRect screen = dialog.screen()->availableGeometry();
+    const int width = std::min(dialog.width() + missing, screen.width());
+    // It grows to both sides and stays on the screen.
+    const int frameLeft = dialog.frameGeometry().left() - (width - dialog.width()) / 2;
+    const int frameWidth = dialog.frameGeometry().width() + width - dialog.width();
+    const int shift =
+        std::clamp(frameLeft, screen.left(), std::max(screen.left(), screen.left() + screen.width() - frameWidth)) -
+        dialog.frameGeometry().left();
+    QRect place = dialog.geometry().translated(shift, 0);
+    place.setWidth(width);
+    dialog.setGeometry(place);
 }
 
 /// The dialog's own widths cut dates and the longer names of types.
