@@ -64,7 +64,9 @@ void PlaceHelpWindow(QWidget& help, const QWidget* helped)
     }
     const int right = available.left() + available.width() - (beside.left() + beside.width());
     const int left = beside.left() - available.left();
-    const int width = std::clamp(std::max(left, right) - margin, std::min(NarrowestHelp, available.width()), 900);
+    // No narrower than its pages allow, which grows with the scale.
+    const int narrowest = std::min(std::max(NarrowestHelp, help.minimumSizeHint().width()), available.width());
+    const int width = std::clamp(std::max(left, right) - margin, narrowest, std::max(900, narrowest));
     const int x = right >= left ? std::min(beside.left() + beside.width(), available.left() + available.width() - width)
                                 : std::max(beside.left() - width, available.left());
     help.resize(width, height);
