@@ -685,15 +685,15 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Pattern:</source>
-        <translation>图案(&amp;P):</translation>
+        <translation>图案(&amp;P)：</translation>
     </message>
     <message>
         <source>&amp;Foreground:</source>
-        <translation>前景(&amp;F):</translation>
+        <translation>前景(&amp;F)：</translation>
     </message>
     <message>
         <source>&amp;Background:</source>
-        <translation>背景(&amp;B):</translation>
+        <translation>背景(&amp;B)：</translation>
     </message>
     <message>
         <source>Partial fill</source>
@@ -701,35 +701,35 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Element:</source>
-        <translation>元件(&amp;E):</translation>
+        <translation>元件(&amp;E)：</translation>
     </message>
     <message>
         <source>&amp;Direction:</source>
-        <translation>方向(&amp;D):</translation>
+        <translation>方向(&amp;D)：</translation>
     </message>
     <message>
         <source>E&amp;mpty at:</source>
-        <translation>为空的值(&amp;M):</translation>
+        <translation>为空的值(&amp;M)：</translation>
     </message>
     <message>
         <source>F&amp;ull at:</source>
-        <translation>为满的值(&amp;U):</translation>
+        <translation>为满的值(&amp;U)：</translation>
     </message>
     <message>
         <source>&amp;Low limit:</source>
-        <translation>下限(&amp;L):</translation>
+        <translation>下限(&amp;L)：</translation>
     </message>
     <message>
         <source>&amp;High limit:</source>
-        <translation>上限(&amp;H):</translation>
+        <translation>上限(&amp;H)：</translation>
     </message>
     <message>
         <source>Colour belo&amp;w:</source>
-        <translation>低于下限的颜色(&amp;W):</translation>
+        <translation>低于下限的颜色(&amp;W)：</translation>
     </message>
     <message>
         <source>Colour ab&amp;ove:</source>
-        <translation>高于上限的颜色(&amp;O):</translation>
+        <translation>高于上限的颜色(&amp;O)：</translation>
     </message>
     <message>
         <source>The value at which the shape is empty must be less than the value at which it is full.</source>
@@ -768,23 +768,23 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;State:</source>
-        <translation>状态(&amp;S):</translation>
+        <translation>状态(&amp;S)：</translation>
     </message>
     <message>
         <source>Font:</source>
-        <translation>字体:</translation>
+        <translation>字体：</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation>对齐:</translation>
+        <translation>对齐：</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation>颜色(&amp;C):</translation>
+        <translation>颜色(&amp;C)：</translation>
     </message>
     <message>
         <source>Te&amp;xt:</source>
-        <translation>文字(&amp;X):</translation>
+        <translation>文字(&amp;X)：</translation>
     </message>
     <message>
         <source>Sho&amp;w labels</source>
@@ -815,31 +815,31 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation>颜色(&amp;C):</translation>
+        <translation>颜色(&amp;C)：</translation>
     </message>
     <message>
         <source>&amp;Width (pixels):</source>
-        <translation>宽度(&amp;W)（像素）:</translation>
+        <translation>宽度（像素）(&amp;W)：</translation>
     </message>
     <message>
         <source>&amp;Dashes:</source>
-        <translation>线型(&amp;D):</translation>
+        <translation>线型(&amp;D)：</translation>
     </message>
     <message>
         <source>C&amp;orner size (pixels):</source>
-        <translation>圆角大小(&amp;O)（像素）:</translation>
+        <translation>圆角大小（像素）(&amp;O)：</translation>
     </message>
     <message>
         <source>Mark co&amp;lour:</source>
-        <translation>标记颜色(&amp;L):</translation>
+        <translation>标记颜色(&amp;L)：</translation>
     </message>
     <message>
         <source>Mark &amp;size (pixels):</source>
-        <translation>标记大小(&amp;S)（像素）:</translation>
+        <translation>标记大小（像素）(&amp;S)：</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation>预览:</translation>
+        <translation>预览：</translation>
     </message>
 </context>
 <context>
@@ -862,11 +862,11 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation>左(&amp;L):</translation>
+        <translation>左(&amp;L)：</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation>上(&amp;T):</translation>
+        <translation>上(&amp;T)：</translation>
     </message>
     <message>
         <source>Size</source>
@@ -874,11 +874,11 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation>宽度(&amp;W):</translation>
+        <translation>宽度(&amp;W)：</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation>高度(&amp;H):</translation>
+        <translation>高度(&amp;H)：</translation>
     </message>
     <message>
         <source>The left edge must lie between %1 and %2 pixels.</source>
@@ -924,11 +924,11 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Fixed:</source>
-        <translation>固定(&amp;F):</translation>
+        <translation>固定(&amp;F)：</translation>
     </message>
     <message>
         <source>F&amp;ollows the PLC bit:</source>
-        <translation>跟随 PLC 位(&amp;O):</translation>
+        <translation>跟随 PLC 位(&amp;O)：</translation>
     </message>
     <message>
         <source>&amp;Enabled</source>
@@ -940,11 +940,11 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>F&amp;ixed:</source>
-        <translation>固定(&amp;I):</translation>
+        <translation>固定(&amp;I)：</translation>
     </message>
     <message>
         <source>Follo&amp;ws the PLC bit:</source>
-        <translation>跟随 PLC 位(&amp;W):</translation>
+        <translation>跟随 PLC 位(&amp;W)：</translation>
     </message>
     <message>
         <source>&amp;Visible</source>
@@ -971,23 +971,23 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>Width (pixels):</source>
-        <translation>宽度（像素）:</translation>
+        <translation>宽度（像素）：</translation>
     </message>
     <message>
         <source>Height (pixels):</source>
-        <translation>高度（像素）:</translation>
+        <translation>高度（像素）：</translation>
     </message>
     <message>
         <source>Data size:</source>
-        <translation>数据大小:</translation>
+        <translation>数据大小：</translation>
     </message>
     <message>
         <source>I&amp;mage:</source>
-        <translation>图像(&amp;M):</translation>
+        <translation>图像(&amp;M)：</translation>
     </message>
     <message>
         <source>S&amp;tate:</source>
-        <translation>状态(&amp;T):</translation>
+        <translation>状态(&amp;T)：</translation>
     </message>
 </context>
 <context>
@@ -1333,7 +1333,7 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>&amp;Transparent colour:</source>
-        <translation>透明色(&amp;T):</translation>
+        <translation>透明色(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;Load Picture...</source>
@@ -1353,7 +1353,7 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>Full name:</source>
-        <translation>全名:</translation>
+        <translation>全名：</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
@@ -1361,7 +1361,7 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>States:</source>
-        <translation>状态:</translation>
+        <translation>状态：</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -1369,19 +1369,19 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>Type:</source>
-        <translation>类型:</translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Size (pixels):</source>
-        <translation>尺寸（像素）:</translation>
+        <translation>尺寸（像素）：</translation>
     </message>
     <message>
         <source>Bits per pixel:</source>
-        <translation>每像素位数:</translation>
+        <translation>每像素位数：</translation>
     </message>
     <message>
         <source>Data size:</source>
-        <translation>数据大小:</translation>
+        <translation>数据大小：</translation>
     </message>
     <message>
         <source>&amp;Add State</source>
@@ -1500,7 +1500,7 @@ Choose another folder or name.</source>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation>显示(&amp;S):</translation>
+        <translation>显示(&amp;S)：</translation>
     </message>
     <message>
         <source>Images</source>
@@ -1633,7 +1633,7 @@ Choose another folder or name.</source>
     </message>
     <message>
         <source>State &amp;ID (0 to %1):</source>
-        <translation>状态编号(&amp;I)（0 至 %1）:</translation>
+        <translation>状态编号（0 至 %1）(&amp;I)：</translation>
     </message>
     <message>
         <source>Please enter a state ID from 0 to %1.</source>
@@ -4430,15 +4430,15 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>&amp;Background:</source>
-        <translation>背景(&amp;B):</translation>
+        <translation>背景(&amp;B)：</translation>
     </message>
     <message>
         <source>&amp;Work space:</source>
-        <translation>工作区(&amp;W):</translation>
+        <translation>工作区(&amp;W)：</translation>
     </message>
     <message>
         <source>Selection &amp;frame:</source>
-        <translation>选择框(&amp;F):</translation>
+        <translation>选择框(&amp;F)：</translation>
     </message>
     <message>
         <source>Object captions</source>
@@ -4446,11 +4446,11 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>Font:</source>
-        <translation>字体:</translation>
+        <translation>字体：</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation>颜色(&amp;C):</translation>
+        <translation>颜色(&amp;C)：</translation>
     </message>
     <message>
         <source>Selecting with a frame takes</source>
@@ -4462,11 +4462,11 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>W&amp;idth (pixels):</source>
-        <translation>宽度(&amp;I)（像素）:</translation>
+        <translation>宽度（像素）(&amp;I)：</translation>
     </message>
     <message>
         <source>&amp;Height (pixels):</source>
-        <translation>高度(&amp;H)（像素）:</translation>
+        <translation>高度（像素）(&amp;H)：</translation>
     </message>
     <message>
         <source>The panel&apos;s width must be %1 to %2 pixels.</source>
@@ -4497,7 +4497,7 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>Grid &amp;colour:</source>
-        <translation>网格颜色(&amp;C):</translation>
+        <translation>网格颜色(&amp;C)：</translation>
     </message>
     <message>
         <source>&amp;Snap objects to the grid</source>
@@ -4536,7 +4536,7 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>Frame &amp;colour:</source>
-        <translation>边框颜色(&amp;C):</translation>
+        <translation>边框颜色(&amp;C)：</translation>
     </message>
 </context>
 <context>
@@ -5746,7 +5746,7 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>%1 These elements stay forced in the PLC: %2. To free them, monitor the PLC and choose Debug &gt; Release All Forces.</source>
-        <translation>%1 以下元件在 PLC 中仍被强制：%2。要取消强制，请监控 PLC，然后选择“调试 “调试 &gt; 解除全部强制”gt; 取消全部强制”。</translation>
+        <translation>%1 以下元件在 PLC 中仍被强制：%2。要取消强制，请监控 PLC，然后选择“调试 &gt; 取消全部强制”。</translation>
     </message>
 </context>
 <context>
@@ -6345,7 +6345,7 @@ An empty new password removes the protection.</source>
         <source>These elements stay forced in the PLC after the program has ended: %1.
 To free them, monitor the PLC and choose Debug &gt; Release All Forces.</source>
         <translation>本程序退出后，以下元件在 PLC 中仍被强制：%1。
-要取消强制，请监控 PLC，然后选择“调试 “调试 &gt; 解除全部强制”gt; 取消全部强制”。</translation>
+要取消强制，请监控 PLC，然后选择“调试 &gt; 取消全部强制”。</translation>
     </message>
     <message>
         <source>The project is closed.</source>
@@ -10379,7 +10379,7 @@ The project keeps the panel as it was stored before.</source>
     </message>
     <message>
         <source>%1 (%2 forced)</source>
-        <translation>%1（%2 个强制）</translation>
+        <translation>%1（已强制 %2 个元件）</translation>
     </message>
 </context>
 <context>

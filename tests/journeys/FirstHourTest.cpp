@@ -55,6 +55,7 @@ TEST_F(FirstHour, AForceOutlastsMonitoringTheProjectAndADownloadAndIsNeverSilent
     Press("Ctrl+M");
     EXPECT_THAT(Communication(), HasSubstr("Monitoring has ended. These elements stay forced in the PLC: Y0."));
     Await("the count of forces", [this] { return StatusBarSays("Not monitoring (1 forced)"); });
+    SaveScreenshot(app.Frame(), "forces-remain");
     AnswerMessage("Save the changes", QMessageBox::No);
     OpenSample("TankLevel");
     EXPECT_THAT(Communication(), HasSubstr("The project is closed. These elements stay forced in the PLC: Y0."));

@@ -85,6 +85,11 @@ TEST_P(PanelsIn, APanelIsDrawnSavedReopenedAndRunAgainstThePlc)
     Type("LD M0\nOUT Y0\n");
     Choose(AddVisualPanel);
     CVisualPanelPane* pane = &OpenPanel();
+    const std::vector<CQLDockablePane*> open = app.Windows().Panes().All();
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_THAT(app.Frame().tabifiedDockWidgets(pane),
+                testing::ElementsAre(open.front() == pane ? open.back() : open.front()))
+        << "the second panel is a tab beside the first, not squeezed below it";
     Draw(*pane, 10418, {20, 20}, {300, 160});
     Draw(*pane, 10420, {60, 60}, {100, 100});
     auto& toggle = dynamic_cast<CToggleSwitch&>(*pane->Panel().Panel().GetObjects().back());

@@ -4,11 +4,13 @@
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/core/SystemFunctions.h"
 
+#include <QGuiApplication>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace {
 
@@ -89,6 +91,10 @@ void ShowPrintPreview(IPrintJob& job, const QString& title, QWidget* parent)
     printer.setDocName(title);
     printer.setPrintRange(QPrinter::AllPages);
     QPrintPreviewDialog dialog(&printer, parent);
+    // Qt's own size shows a page too small to read.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    dialog.resize(available.width() * 3 / 5, available.height() * 9 / 10);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&job](QPrinter* target) { PrintPages(job, *target); });
     dialog.exec();

@@ -45,15 +45,32 @@ const char* TopicOf(HelpContext context)
     return topics.contains(context) ? topics.at(context) : "contents.md";
 }
 
-/// Beside the window that it helps with, and as large as leaves that one in sight.
+/// Beside the window that it helps with, on the side with more room and covering as little of it as the screen
+/// allows. Beside a window that fills the screen, such as the main window, it takes the right half.
 void PlaceHelpWindow(QWidget& help, const QWidget* helped)
 {
+    constexpr int NarrowestHelp = 480;
     const QScreen* screen = helped ? helped->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
-    const QSize size(std::min(900, available.width() / 2), std::min(700, available.height() * 5 / 6));
-    help.resize(size);
     const int margin = available.width() / 40;
-    help.move(available.right() - size.width() - margin, available.top() + (available.height() - size.height()) / 3);
+    const int height = std::min(700, available.height() * 5 / 6);
+    const int top = available.top() + (available.height() - height) / 3;
+    const QRect beside = helped ? helped->frameGeometry() : QRect();
+    if (!helped || beside.width() > available.width() * 3 / 4) {
+        const int width = std::min(900, available.width() / 2);
+        help.resize(width, height);
+        help.move(available.left() + available.width() - width - margin, top);
+        return;
+    }
+    const int right = available.left() + available.width() - (beside.left() + beside.width());
+    const int left = beside.left() - available.left();
+    // No narrower than its pages allow, which grows with the scale.
+    const int narrowest = std::min(std::max(NarrowestHelp, help.minimumSizeHint().width()), available.width());
+    const int width = std::clamp(std::max(left, right) - margin, narrowest, std::max(900, narrowest));
+    const int x = right >= left ? std::min(beside.left() + beside.width(), available.left() + available.width() - width)
+                                : std::max(beside.left() - width, available.left());
+    help.resize(width, height);
+    help.move(x, top);
 }
 
 } // namespace

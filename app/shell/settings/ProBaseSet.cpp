@@ -45,6 +45,8 @@ CProBaseSet::CProBaseSet(tagSheetContext& context)
       m_seriesNotice(Named<QLabel>("seriesNotice"))
 {
     CreateForm();
+    // A long description shows its beginning.
+    m_description->setCursorPosition(0);
     m_language->addItems(
         {tr("Ladder diagram (LD)"), tr("Instruction list (IL)"), tr("Sequential function chart (SFC)")});
     const int language = static_cast<int>(context.work.properties.defaultEditor);

@@ -55,6 +55,11 @@ void CPaneItems::Place(CQLDockablePane& pane)
 {
     pane.hide();
     const tagPlace place = m_lastPlace.value_or(tagPlace{});
+    if (CQLDockablePane* neighbour = place.floating ? nullptr : DockedItemAt(place.area, pane)) {
+        // A tab beside the item panes already there: stacked, each would be squeezed to its tool bar.
+        m_frame.tabifyDockWidget(neighbour, &pane);
+        return;
+    }
     // Stacked with the other panes of its side, so that each keeps its whole width.
     const bool acrossTheFrame = place.area == Qt::BottomDockWidgetArea || place.area == Qt::TopDockWidgetArea;
     m_frame.addDockWidget(place.area, &pane, acrossTheFrame ? Qt::Vertical : Qt::Horizontal);
@@ -64,9 +69,21 @@ void CPaneItems::Place(CQLDockablePane& pane)
     pane.setGeometry(place.geometry);
 }
 
+CQLDockablePane* CPaneItems::DockedItemAt(Qt::DockWidgetArea area, const CQLDockablePane& placed) const
+{
+    for (auto item = m_panes.rbegin(); item != m_panes.rend(); ++item) {
+        CQLDockablePane& pane = **item;
+        if (&pane != &placed && !pane.isHidden() && !pane.isFloating() && pane.parentWidget() == &m_frame &&
+            m_frame.dockWidgetArea(&pane) == area)
+            return &pane;
+    }
+    return nullptr;
+}
+
 void CPaneItems::FitDocked(CQLDockablePane& pane)
 {
-    if (pane.isFloating() || pane.parentWidget() != &m_frame)
+    // A tab takes the size of its group.
+    if (pane.isFloating() || pane.parentWidget() != &m_frame || !m_frame.tabifiedDockWidgets(&pane).isEmpty())
         return;
     const bool acrossTheFrame = m_frame.dockWidgetArea(&pane) == Qt::BottomDockWidgetArea ||
                                 m_frame.dockWidgetArea(&pane) == Qt::TopDockWidgetArea;

@@ -14,8 +14,8 @@ public:
 
     static bool IsPaneType(FileType type);
 
-    /// Shows the item's pane; a new one goes where the user last had one, at first docked below the editors. False
-    /// when the type has no pane.
+    /// Shows the item's pane; a new one goes where the user last had one, at first docked below the editors, as a tab
+    /// beside an item pane already docked there. False when the type has no pane.
     bool OpenPaneItem(const tagFileProp& item);
     CQLDockablePane* FindPaneItem(int id) const;
     /// In the order of opening.
@@ -38,6 +38,8 @@ private:
     };
 
     void Place(CQLDockablePane& pane);
+    /// The last opened item pane other than that one docked in the area, if any.
+    CQLDockablePane* DockedItemAt(Qt::DockWidgetArea area, const CQLDockablePane& placed) const;
     void FitDocked(CQLDockablePane& pane);
     void RememberPlace(CQLDockablePane& pane);
     static std::optional<tagPlace> StoredPlace();

@@ -80,7 +80,11 @@ void CDlgVisualPanelWriteElementValue::Build(const CNumeric& numeric)
     layout->addWidget(m_value);
     layout->addWidget(m_force);
     layout->addWidget(buttons);
-    setMinimumWidth(360);
+    // Wide enough for the usual prompt on one line; a long one of the user's own wraps.
+    constexpr int WidestPrompt = 560;
+    const int margins = layout->contentsMargins().left() + layout->contentsMargins().right();
+    setMinimumWidth(
+        std::clamp(QFontMetrics(font).horizontalAdvance(m_prompt->text()) + margins + 8, 360, WidestPrompt));
 }
 
 void CDlgVisualPanelWriteElementValue::Fill()

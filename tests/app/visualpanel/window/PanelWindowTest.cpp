@@ -797,6 +797,14 @@ TEST_P(PanelScreens, EditAndRunModeLookRight)
     Panel().RefreshObjects();
     Panel().repaint();
     SaveScreenshot(Pane(), "visual-panel-run" + suffix);
+    CDialogScript dialogs;
+    dialogs.Expect<CDlgVisualPanelWriteElementValue>([&suffix](CDlgVisualPanelWriteElementValue& dialog) {
+        ShowAndActivate(dialog);
+        SaveScreenshot(dialog, "visual-panel-write-value" + suffix);
+        dialog.reject();
+    });
+    Panel().OpenElementWriteDialog(dynamic_cast<CNumeric&>(*Panel().Panel().GetObjects().at(3)));
+    EXPECT_TRUE(dialogs.Finished());
     if (chinese)
         InstallTranslations("RERadovevuza", Language::English);
 }

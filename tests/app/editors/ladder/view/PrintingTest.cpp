@@ -1,7 +1,9 @@
 #include "app/editors/ladder/view/LDPrintJob.h"
+#include "platform/Language.h"
 #include "tests/app/editors/ladder/view/ViewFixture.h"
 
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 class LadderPrinting : public ViewFixture
@@ -19,7 +21,7 @@ protected:
         return job->GetPages();
     }
 
-    void SavePicture(int page)
+    void SavePicture(int page, const QString& name)
     {
         constexpr int Reduction = 6;
         QImage sheet(QPageSize(QPageSize::A4).sizePixels(PrinterDotsPerInch / Reduction), QImage::Format_RGB32);
@@ -27,7 +29,20 @@ protected:
         QPainter painter(&sheet);
         painter.scale(1.0 / Reduction, 1.0 / Reduction);
         job->PrintPage(painter, page);
-        SaveScreenshot(sheet, QString("ladder-page-%1").arg(page));
+        SaveScreenshot(sheet, name);
+    }
+
+    /// The preview as the user sees it first.
+    void SavePreview(const QString& name)
+    {
+        CDialogScript dialogs;
+        dialogs.Expect<QPrintPreviewDialog>([&name](QPrintPreviewDialog& preview) {
+            ShowAndActivate(preview);
+            SaveScreenshot(preview, name);
+            preview.reject();
+        });
+        ShowPrintPreview(*job, "Plant    MAIN", view);
+        EXPECT_TRUE(dialogs.Finished());
     }
 
     std::optional<CLDPrintJob> job;
@@ -52,8 +67,15 @@ TEST_F(LadderPrinting, EveryRowIsPrintedOnceOnAnyPaper)
     const CLDPrintJob::tagPage& first = job->GetPages().front();
     EXPECT_TRUE(first.ladder);
     EXPECT_THAT(first.listing, testing::SizeIs(4));
-    SavePicture(1);
-    SavePicture(2);
+    SavePicture(1, "ladder-page-1");
+    SavePicture(2, "ladder-page-2");
+    SavePreview("ladder-print-preview");
+    // The listing's header is translated and keeps its columns.
+    InstallTranslations("RERadovevuza", Language::Chinese);
+    Print(QPageSize(QPageSize::A4));
+    SavePicture(1, "ladder-page-1-zh");
+    SavePreview("ladder-print-preview-zh");
+    InstallTranslations("RERadovevuza", Language::English);
 }
 
 TEST_F(LadderPrinting, WideBandsGoOnSideBySideAndEmptyOnesAreSkipped)
@@ -91,5 +113,5 @@ TEST_F(LadderPrinting, APageEndsBetweenElementsAndNeverInsideOne)
         }
     }
     EXPECT_GE(shown, last);
-    SavePicture(1);
+    SavePicture(1, "ladder-page-tiles");
 }
