@@ -149,8 +149,12 @@ int CTileImages::TileCountOf(int id) const
     return image ? static_cast<int>(image->tiles.size()) : 0;
 }
 
-void CTileImages::Draw(const tagImageRecord& image, double x, double y, double xScale, double yScale, tagColor tint)
+void CTileImages::Draw(const tagImageRecord& image, double x, double y, double xScale, double yScale, tagColor tint,
+                       std::optional<QSize> part)
 {
+    const int shownWidth = part ? std::min(part->width(), image.width) : image.width;
+    const int shownHeight = part ? std::min(part->height(), image.height) : image.height;
+    const float page = static_cast<float>(m_pageSize);
     m_gl->glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT);
     // The tiles hold premultiplied pixels, so a translucent tint is premultiplied too: its alpha is applied once.
     const int alpha = tint.Alpha();
@@ -162,19 +166,26 @@ void CTileImages::Draw(const tagImageRecord& image, double x, double y, double x
     m_gl->glEnable(GL_BLEND);
     m_gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const tagTile& tile : image.tiles) {
+        // A tile that the edge of the part crosses is cut there, on the screen and in its page alike.
+        const int x1 = std::min<int>(tile.x1, shownWidth);
+        const int y1 = std::min<int>(tile.y1, shownHeight);
+        if (x1 <= tile.x0 || y1 <= tile.y0)
+            continue;
+        const float pageRight = x1 == tile.x1 ? tile.right : (tile.x + x1 - tile.x0) / page;
+        const float pageBottom = y1 == tile.y1 ? tile.bottom : (tile.y + y1 - tile.y0) / page;
         m_gl->glBindTexture(GL_TEXTURE_2D, tile.page);
         const double left = x + tile.x0 * xScale;
-        const double right = x + tile.x1 * xScale;
+        const double right = x + x1 * xScale;
         const double top = y + tile.y0 * yScale;
-        const double bottom = y + tile.y1 * yScale;
+        const double bottom = y + y1 * yScale;
         m_gl->glBegin(GL_QUADS);
         m_gl->glTexCoord2f(tile.left, tile.top);
         m_gl->glVertex2d(left, top);
-        m_gl->glTexCoord2f(tile.right, tile.top);
+        m_gl->glTexCoord2f(pageRight, tile.top);
         m_gl->glVertex2d(right, top);
-        m_gl->glTexCoord2f(tile.right, tile.bottom);
+        m_gl->glTexCoord2f(pageRight, pageBottom);
         m_gl->glVertex2d(right, bottom);
-        m_gl->glTexCoord2f(tile.left, tile.bottom);
+        m_gl->glTexCoord2f(tile.left, pageBottom);
         m_gl->glVertex2d(left, bottom);
         m_gl->glEnd();
     }

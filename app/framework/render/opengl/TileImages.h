@@ -7,6 +7,7 @@
 
 #include <forward_list>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QOpenGLFunctions_2_1;
@@ -64,8 +65,10 @@ public:
     const tagImageRecord* Find(int id) const;
     QSize GetSize(int id) const;
 
-    /// Draws the image with its top left at x and y, each pixel stretched by the scales, tinted with the colour.
-    void Draw(const tagImageRecord& image, double x, double y, double xScale, double yScale, tagColor tint);
+    /// Draws the image with its top left at x and y, each pixel stretched by the scales, tinted with the colour. When
+    /// a part is given, only that many pixels from the image's top left show.
+    void Draw(const tagImageRecord& image, double x, double y, double xScale, double yScale, tagColor tint,
+              std::optional<QSize> part = {});
 
     int PageCount() const { return static_cast<int>(m_pageUse.size()); }
     int FreeTileCount() const;
