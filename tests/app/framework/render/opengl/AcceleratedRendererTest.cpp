@@ -380,8 +380,10 @@ TEST_P(BothRenderers, FillARectangleWithAPatternOnlyInsideIt)
     int wrong = 0;
     for (int y = 0; y < cut.picture.height(); ++y) {
         for (int x = 0; x < cut.picture.width(); ++x) {
+            // The pattern's own colours, with no seams between the copies.
             const tagColor wanted = inside(x, y) ? whole.At(x, y) : White;
-            if ((cut.At(x, y) != wanted || (inside(x, y) && wanted == White)) && ++wrong <= 5)
+            const bool ofThePattern = wanted == Black || wanted == Red;
+            if ((cut.At(x, y) != wanted || inside(x, y) != ofThePattern) && ++wrong <= 5)
                 ADD_FAILURE() << x << "," << y << (inside(x, y) ? " is not the pattern" : " is filled");
         }
     }
