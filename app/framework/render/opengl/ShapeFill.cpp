@@ -46,10 +46,10 @@ void CShapeFill::LayPattern(const tagRect& rect, int image)
     const CTileImages::tagImageRecord* record = m_images.Find(image);
     if (!record || record->width == 0 || record->height == 0)
         return;
-    // The copies are laid in logical units.
+    // The copies are laid in logical units; those of the last row and column are cut at the edges.
     for (int y = rect.top; y < rect.bottom; y += record->height) {
         for (int x = rect.left; x < rect.right; x += record->width)
-            m_images.Draw(*record, x, y, 1, 1, tagColor{0xFFFFFF});
+            m_images.DrawPatternCopy(*record, x, y, QSize(rect.right - x, rect.bottom - y));
     }
 }
 

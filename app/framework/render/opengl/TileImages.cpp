@@ -151,6 +151,23 @@ int CTileImages::TileCountOf(int id) const
 
 void CTileImages::Draw(const tagImageRecord& image, double x, double y, double xScale, double yScale, tagColor tint)
 {
+    DrawTiles(image, x, y, xScale, yScale, tint, QSize(image.width, image.height), false);
+}
+
+void CTileImages::DrawPatternCopy(const tagImageRecord& image, int x, int y, QSize part)
+{
+    DrawTiles(image, x, y, 1, 1, tagColor{0xFFFFFF}, part.boundedTo(QSize(image.width, image.height)), true);
+}
+
+void CTileImages::DrawTiles(const tagImageRecord& image, double x, double y, double xScale, double yScale,
+                            tagColor tint, QSize shown, bool exactPixels)
+{
+    const float page = static_cast<float>(m_pageSize);
+    // The pages are shared and sample smoothly; a draw that wants exact pixels sets them back when it is done.
+    const auto sample = [this](GLint filter) {
+        m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    };
     m_gl->glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT);
     // The tiles hold premultiplied pixels, so a translucent tint is premultiplied too: its alpha is applied once.
     const int alpha = tint.Alpha();
@@ -162,21 +179,32 @@ void CTileImages::Draw(const tagImageRecord& image, double x, double y, double x
     m_gl->glEnable(GL_BLEND);
     m_gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const tagTile& tile : image.tiles) {
+        // A tile that the edge of the part crosses is cut there, on the screen and in its page alike.
+        const int x1 = std::min<int>(tile.x1, shown.width());
+        const int y1 = std::min<int>(tile.y1, shown.height());
+        if (x1 <= tile.x0 || y1 <= tile.y0)
+            continue;
+        const float pageRight = x1 == tile.x1 ? tile.right : (tile.x + x1 - tile.x0) / page;
+        const float pageBottom = y1 == tile.y1 ? tile.bottom : (tile.y + y1 - tile.y0) / page;
         m_gl->glBindTexture(GL_TEXTURE_2D, tile.page);
+        if (exactPixels)
+            sample(GL_NEAREST);
         const double left = x + tile.x0 * xScale;
-        const double right = x + tile.x1 * xScale;
+        const double right = x + x1 * xScale;
         const double top = y + tile.y0 * yScale;
-        const double bottom = y + tile.y1 * yScale;
+        const double bottom = y + y1 * yScale;
         m_gl->glBegin(GL_QUADS);
         m_gl->glTexCoord2f(tile.left, tile.top);
         m_gl->glVertex2d(left, top);
-        m_gl->glTexCoord2f(tile.right, tile.top);
+        m_gl->glTexCoord2f(pageRight, tile.top);
         m_gl->glVertex2d(right, top);
-        m_gl->glTexCoord2f(tile.right, tile.bottom);
+        m_gl->glTexCoord2f(pageRight, pageBottom);
         m_gl->glVertex2d(right, bottom);
-        m_gl->glTexCoord2f(tile.left, tile.bottom);
+        m_gl->glTexCoord2f(tile.left, pageBottom);
         m_gl->glVertex2d(left, bottom);
         m_gl->glEnd();
+        if (exactPixels)
+            sample(GL_LINEAR);
     }
     m_gl->glBindTexture(GL_TEXTURE_2D, 0);
     m_gl->glPopAttrib();

@@ -66,6 +66,10 @@ public:
 
     /// Draws the image with its top left at x and y, each pixel stretched by the scales, tinted with the colour.
     void Draw(const tagImageRecord& image, double x, double y, double xScale, double yScale, tagColor tint);
+    /// Draws one copy of a pattern with its top left at x and y, unscaled and untinted, showing only the part of that
+    /// size from the image's top left. Each pixel is taken as it is, never blended with its neighbours in the page, so
+    /// that the copies meet without seams.
+    void DrawPatternCopy(const tagImageRecord& image, int x, int y, QSize part);
 
     int PageCount() const { return static_cast<int>(m_pageUse.size()); }
     int FreeTileCount() const;
@@ -75,6 +79,8 @@ private:
     bool TakeTile(int size, tagTile& tile);
     void ReleaseTile(const tagTile& tile);
     void Upload(const QImage& image, const tagTile& tile, std::vector<quint32>& buffer);
+    void DrawTiles(const tagImageRecord& image, double x, double y, double xScale, double yScale, tagColor tint,
+                   QSize shown, bool exactPixels);
 
     QOpenGLFunctions_2_1* m_gl;
     int m_pageSize = 0;

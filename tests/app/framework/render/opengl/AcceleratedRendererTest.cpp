@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -345,6 +347,47 @@ TEST_P(BothRenderers, DrawTextGivesTheTextsHeightAndPlacesItByTheFlags)
     EXPECT_GE(inkTop, centredTop);
     EXPECT_LT(inkBottom, centredTop + single);
     EXPECT_NEAR(darkest, 127, 12) << "a half-transparent text colour stays half transparent";
+}
+
+TEST_P(BothRenderers, FillARectangleWithAPatternOnlyInsideIt)
+{
+    // No side is a multiple of the 8-pixel pattern, and the small one is smaller than one copy of it.
+    const std::array<tagRect, 2> rects{tagRect{30, 40, 75, 90}, tagRect{120, 130, 125, 133}};
+    const auto fill = [&](CCanvas& canvas, const auto& grown) {
+        CCairo& cairo = *canvas.renderer;
+        // A falling diagonal hatch shows whether the last copies are cut rather than squeezed.
+        cairo.SelectBrush(cairo.CreatePatternBrush(cairo.CreateHatchImage(15, Black, Red)));
+        cairo.SetOutlineAndFill(false, true);
+        canvas.Draw([&] {
+            for (tagRect rect : rects) {
+                rect.right = grown(rect.left, rect.right);
+                rect.bottom = grown(rect.top, rect.bottom);
+                cairo.Rectangle(rect);
+            }
+        });
+    };
+    const auto asIs = [](int, int end) { return end; };
+    const auto wholeCopies = [](int start, int end) { return start + (end - start + 7) / 8 * 8; };
+    CCanvas cut(GetParam()), whole(GetParam());
+    fill(cut, asIs);
+    fill(whole, wholeCopies);
+
+    const auto inside = [&](int x, int y) {
+        return std::ranges::any_of(rects, [&](const tagRect& rect) {
+            return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+        });
+    };
+    int wrong = 0;
+    for (int y = 0; y < cut.picture.height(); ++y) {
+        for (int x = 0; x < cut.picture.width(); ++x) {
+            // The pattern's own colours, with no seams between the copies.
+            const tagColor wanted = inside(x, y) ? whole.At(x, y) : White;
+            const bool ofThePattern = wanted == Black || wanted == Red;
+            if ((cut.At(x, y) != wanted || inside(x, y) != ofThePattern) && ++wrong <= 5)
+                ADD_FAILURE() << x << "," << y << (inside(x, y) ? " is not the pattern" : " is filled");
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(OfEachKind, BothRenderers, testing::Values(RendererKind::Accelerated, RendererKind::Raster),
