@@ -200,6 +200,9 @@ void CVisualPanel::UpdateCursor(QPoint point)
         PanelCursor::SizeHorizontal, PanelCursor::SizeRising,   PanelCursor::SizeVertical, PanelCursor::SizeFalling};
     if (!m_editMode)
         return SetPanelCursor(PanelCursor::Default);
+    // An object that is being edited in itself, such as a path's vertices, shows the arrow.
+    if (m_panel.focusObject && m_panel.focusObject->HandleMessage(ControlMessage::SetCursor))
+        return SetPanelCursor(PanelCursor::Default);
     if (m_tool != ObjectType::None)
         return SetPanelCursor(IsInsidePanel(point.x(), point.y()) ? PanelCursor::Create : PanelCursor::Default);
     if (const int handle = HandleAt(point); handle >= 0)
