@@ -1952,6 +1952,10 @@ Choose another folder or name.</source>
         <source>Keep a history of at least %1 s.</source>
         <translation>保留的历史至少为 %1 秒。</translation>
     </message>
+    <message>
+        <source>Keep a history of at most %1 s.</source>
+        <translation>保留的历史至多为 %1 秒。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgMonitChartAxisPropertiesY</name>

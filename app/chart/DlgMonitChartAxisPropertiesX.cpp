@@ -39,9 +39,11 @@ void CDlgMonitChartAxisPropertiesX::accept()
         return CMessagePrompts(this).Warn(
             tr("The sampling period must lie between %1 and %2 ms.").arg(MinTick).arg(MaxTick));
     }
-    if (seconds < 1 || seconds > COscilloAxisX::MaxSpan / 1000) {
+    constexpr qint64 MostSeconds = COscilloAxisX::MaxSpan / 1000;
+    if (seconds < 1 || seconds > MostSeconds) {
         m_span->setFocus();
-        return CMessagePrompts(this).Warn(tr("Keep a history of at least %1 s.").arg(1));
+        return CMessagePrompts(this).Warn(seconds < 1 ? tr("Keep a history of at least %1 s.").arg(1)
+                                                      : tr("Keep a history of at most %1 s.").arg(MostSeconds));
     }
     m_axis.tick = quint32(tick);
     m_axis.pointCount = seconds * 1000;

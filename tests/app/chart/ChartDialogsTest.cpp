@@ -131,6 +131,37 @@ TEST(TimeDescriptionDialog, ShowsTheMomentAndEditsTheTextOnlyOnOk)
     EXPECT_EQ(note.description, QString(512, u'x'));
 }
 
+TEST(TimeAxisDialog, RefusesAPeriodOrAHistoryOutOfRangeWithWhatIsWrong)
+{
+    COscilloAxisX axis;
+    axis.tick = 100;
+    axis.pointCount = 60'000;
+    CDlgMonitChartAxisPropertiesX dialog(axis);
+    struct Case
+    {
+        const char* tick;
+        QString seconds;
+        const char* message;
+    };
+    const QString tooLong = QString::number(COscilloAxisX::MaxSpan / 1000 + 1);
+    for (const Case& c : {Case{"14", "60", "between 15 and 60000 ms"}, Case{"100", "0", "at least 1 s"},
+                          Case{"100", "x", "at least 1 s"}, Case{"100", tooLong, "at most"}}) {
+        TypeOver(Child<QLineEdit>(dialog, "tickField"), c.tick);
+        TypeOver(Child<QLineEdit>(dialog, "historyField"), c.seconds);
+        CDialogScript dialogs;
+        dialogs.ExpectMessage(c.message);
+        dialog.accept();
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << c.message;
+    }
+    EXPECT_EQ(axis.tick, 100u);
+    EXPECT_EQ(axis.pointCount, 60'000);
+    TypeOver(Child<QLineEdit>(dialog, "tickField"), "20");
+    TypeOver(Child<QLineEdit>(dialog, "historyField"), "120");
+    dialog.accept();
+    EXPECT_EQ(axis.tick, 20u);
+    EXPECT_EQ(axis.pointCount, 120'000);
+}
+
 TEST(ChartDialogs, LookRightInBothLanguages)
 {
     CTestProject project;

@@ -240,7 +240,8 @@ TEST_F(PanelWindow, APolygonIsDrawnByClicksAndAVertexDragIsKept)
     Open();
     QTest::mouseDClick(&Panel(), Qt::LeftButton, Qt::ControlModifier, {150, 140});
     QTest::mouseMove(&Panel(), {150, 150});
-    EXPECT_EQ(Panel().GetPanelCursor(), CVisualPanel::PanelCursor::Default) << "its vertices are edited under the arrow";
+    EXPECT_EQ(Panel().GetPanelCursor(), CVisualPanel::PanelCursor::Default)
+        << "its vertices are edited under the arrow";
     Drag({100, 100}, {60, 60});
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_shell.projectModified) << "a vertex drag is a change";
