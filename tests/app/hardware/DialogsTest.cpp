@@ -220,25 +220,36 @@ TEST(EthernetLinkDialog, ReadsEachStationsAddressAndEmptiesTheTableWithoutAnOwnS
     EXPECT_TRUE(record.Stations.empty());
 }
 
-TEST(CanLinkDialog, SaysWhichStationsOfTheProjectTheTableCannotHold)
+TEST(LinkDialogs, SayWhichStationsOfTheProjectTheirTablesCannotHold)
 {
-    tagCanVODuru record;
-    record.OwnStation = 0;
-    for (quint16 station = 1; station <= 17; ++station)
-        record.Stations.push_back({station, 0, 9, 10, 19});
-    CDlgCanVODuruSet dialog(record, "VI1Z");
-    ShowAndActivate(dialog);
-    auto* dropped = dialog.findChild<QLabel*>("droppedStations");
-    ASSERT_NE(dropped, nullptr);
-    EXPECT_TRUE(dropped->isVisible());
-    EXPECT_TRUE(dropped->text().contains("17 stations, but the table holds 16")) << dropped->text().toStdString();
-    SaveScreenshot(dialog, "hardware-can-link-too-many-stations");
+    const auto droppedNote = [](QDialog& dialog) {
+        ShowAndActivate(dialog);
+        auto* dropped = dialog.findChild<QLabel*>("droppedStations");
+        return dropped && dropped->isVisible() ? dropped->text() : QString();
+    };
+    const auto listing = [](auto record, quint16 count) {
+        record.OwnStation = 0;
+        for (quint16 station = 1; station <= count; ++station)
+            record.Stations.push_back({station, 0, 9, 10, 19});
+        return record;
+    };
+    const QString tooMany = "17 stations, but the table holds 16";
 
-    tagCanVODuru few;
-    few.OwnStation = 0;
-    few.Stations = {record.Stations.front()};
-    CDlgCanVODuruSet fits(few, "VI1Z");
-    EXPECT_EQ(fits.findChild<QLabel*>("droppedStations"), nullptr);
+    tagCanVODuru can = listing(tagCanVODuru(), 17);
+    CDlgCanVODuruSet canDialog(can, "VI1Z");
+    EXPECT_TRUE(droppedNote(canDialog).contains(tooMany)) << droppedNote(canDialog).toStdString();
+    SaveScreenshot(canDialog, "hardware-can-link-too-many-stations");
+    tagCanVODuru canFits = listing(tagCanVODuru(), 1);
+    CDlgCanVODuruSet canFitsDialog(canFits, "VI1Z");
+    EXPECT_EQ(droppedNote(canFitsDialog), QString());
+
+    tagVODuruSet serial = listing(tagVODuruSet(), 17);
+    CVODuruSet serialDialog(serial, 3000);
+    EXPECT_TRUE(droppedNote(serialDialog).contains(tooMany)) << droppedNote(serialDialog).toStdString();
+    SaveScreenshot(serialDialog, "hardware-serial-link-too-many-stations");
+    tagVODuruSet serialFits = listing(tagVODuruSet(), 16);
+    CVODuruSet serialFitsDialog(serialFits, 3000);
+    EXPECT_EQ(droppedNote(serialFitsDialog), QString());
 }
 
 TEST(EthernetLinkDialog, TypesAnAddressThroughItsMask)
