@@ -352,6 +352,24 @@ TEST_F(PulseOutputDialog, ChecksTheFirstRegisterOfEntry0Only)
     EXPECT_EQ(other.result(), QDialog::Accepted) << "only entry 0 is checked";
 }
 
+TEST_F(PulseOutputDialog, ProposesTheDefaultForAFirstRegisterThatOkWouldRefuse)
+{
+    for (const char* first : {"", "M5", "D25A0", "D9000"}) {
+        tagPulseOutput entry;
+        entry.DRegister = first;
+        CQL2VHSOConfigDlg dialog(0, entry, 7999, plc, prompts);
+        EXPECT_EQ(Field<QLineEdit>(dialog, "2189").text(), "D2000") << first;
+        EXPECT_EQ(entry.DRegister, first) << "nothing changes before OK";
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << first;
+        EXPECT_EQ(entry.DRegister, "D2000");
+    }
+    tagPulseOutput kept;
+    kept.DRegister = "d2500";
+    CQL2VHSOConfigDlg dialog(0, kept, 7999, plc, prompts);
+    EXPECT_EQ(Field<QLineEdit>(dialog, "2189").text(), "d2500") << "a sound register is shown as it stands";
+}
+
 TEST_F(PulseOutputDialog, DefaultThenCancelChangesNothing)
 {
     tagPulseOutput entry;
