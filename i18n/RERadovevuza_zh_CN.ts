@@ -7123,10 +7123,6 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>输入滤波时间 (ms)</translation>
     </message>
     <message>
-        <source>X%1 to X%2:</source>
-        <translation>X%1 到 X%2：</translation>
-    </message>
-    <message>
         <source>Run input</source>
         <translation>运行输入</translation>
     </message>
@@ -7209,6 +7205,22 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Axis %1: forward pulses on Y1%2, reverse on Y1%3.</source>
         <translation>轴 %1：Y1%2 输出正向脉冲，Y1%3 输出反向脉冲。</translation>
+    </message>
+    <message>
+        <source>X00 - X0%1: </source>
+        <translation>X00 - X0%1：</translation>
+    </message>
+    <message>
+        <source>X10 - X%1: </source>
+        <translation>X10 - X%1：</translation>
+    </message>
+    <message>
+        <source>X20 - X%1: </source>
+        <translation>X20 - X%1：</translation>
+    </message>
+    <message>
+        <source>X40 - X%1: </source>
+        <translation>X40 - X%1：</translation>
     </message>
 </context>
 <context>

@@ -176,15 +176,7 @@ void CQLHDSetView2AD2DA::AddOutput(QGridLayout& table, int output)
         // An unused channel shows its box clear.
         [used, setting] { return used() ? setting()->Check : 0; },
         [this, setting, output](int on) {
-            if (tagMode* stored = setting()) {
-                stored->Check = static_cast<qint16>(on);
-                if (!on)
-                    stored->Out = 0;
-                // A 0 that lies outside the range of a ticked box moves to its nearer end: the record never holds an
-                // output beyond the range.
-                FitOutput(output);
-            }
-            Fill();
+            SetOutputChecked(setting(), on != 0, [this, output] { return OutputRange(output); });
         });
     EnableWhen(check, used);
 

@@ -225,6 +225,15 @@ void CAnalogForm::PullOutputInto(tagMode& setting, const AnalogChannel::tagRange
     }
 }
 
+void CAnalogForm::SetOutputChecked(tagMode* setting, bool on, const std::function<AnalogChannel::tagRange()>& range)
+{
+    if (setting) {
+        setting->Check = static_cast<qint16>(on);
+        setting->Out = on ? static_cast<qint16>(range().Nearest(setting->Out)) : 0;
+    }
+    Fill();
+}
+
 void CAnalogForm::AddOutputCells(QGridLayout& table, int row, int column, int channel, const tagOutputNames& names,
                                  tagOutput& output, std::function<QString(const AnalogChannel::tagRange&)> refused,
                                  std::function<void()> scaleChanged)
@@ -259,15 +268,7 @@ void CAnalogForm::AddOutputCells(QGridLayout& table, int row, int column, int ch
 
     QCheckBox& check = AddCheck(
         table, row, column + 4, names.check, tr("Set"), [setting] { return setting() ? setting()->Check : 0; },
-        [this, setting](int on) {
-            if (tagMode* stored = setting()) {
-                stored->Check = static_cast<qint16>(on);
-                if (!on)
-                    stored->Out = 0;
-            }
-            // The field shows what the record holds, so that ticking the box again shows 0.
-            Fill();
-        });
+        [this, setting, &output](int on) { SetOutputChecked(setting(), on != 0, [&output] { return output.range; }); });
     EnableWhen(check, used);
 
     const auto store = [setting](int value) {

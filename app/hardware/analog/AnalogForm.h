@@ -133,6 +133,11 @@ protected:
     /// values would otherwise leave showing a number that the record no longer holds.
     void PullOutputInto(tagMode& setting, const AnalogChannel::tagRange& range, CNumberField* field);
 
+    /// Ticks or clears an output channel's box and shows the channel as the record then holds it. A cleared box sets
+    /// the output to 0; a ticked one brings the output into `range`, asked with the box ticked, so that a ticked
+    /// output never lies beyond its range.
+    void SetOutputChecked(tagMode* setting, bool on, const std::function<AnalogChannel::tagRange()>& range);
+
     /// What the form keeps of an output channel besides its record.
     struct tagOutput
     {

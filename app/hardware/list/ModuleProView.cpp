@@ -69,18 +69,13 @@ void CModuleProView::AddCommands()
 {
     for (const ModuleFamily family : {ModuleFamily::IO, ModuleFamily::Special, ModuleFamily::Board}) {
         for (const tagModuleMenuRow& row : ModuleMenuRows(family)) {
-            // A model that the series' catalogue lacks stays disabled.
-            const auto known = [this](Command command) {
-                ModuleFamily family{};
-                return CatalogueId(command, family).has_value();
-            };
             AddCommand(
                 row.append, [this, command = row.append] { Append(command); },
-                [this, known, command = row.append] { return IsOffline() && known(command); });
+                [this, command = row.append] { return IsOffline() && OfferedModel(command); });
             AddCommand(
                 row.insert, [this, command = row.insert] { Insert(command); },
-                [this, known, command = row.insert] {
-                    return IsOffline() && SelectedRow() > FirstModuleRow && known(command);
+                [this, command = row.insert] {
+                    return IsOffline() && SelectedRow() > FirstModuleRow && OfferedModel(command);
                 });
         }
     }
@@ -272,18 +267,43 @@ void CModuleProView::ShowModuleOfRow(int row)
         GetDocument().Services().windows.ShowModuleView(*kind, index);
 }
 
-std::optional<quint16> CModuleProView::CatalogueId(Command command, ModuleFamily& family) const
+const std::vector<tagModule>& CModuleProView::CatalogueModels(ModuleFamily family) const
 {
+    return family == ModuleFamily::IO ? m_ioModules : family == ModuleFamily::Special ? m_specialModules : m_boards;
+}
+
+bool CModuleProView::Offers(ModuleFamily family, const tagModule& model) const
+{
+    const CXMLHDSetQueryer* catalogue = GetDocument().Services().module.GetHDSetQueryer();
+    // A damaged project may hold no main module: there is nothing to offer then.
+    if (!catalogue || Modules().empty())
+        return false;
+    const quint16 mainNo = Modules().front().TypeNo;
+    if (family == ModuleFamily::IO)
+        return catalogue->GetModulePro(mainNo).value_or(tagModulePro()).IOModSupport > 0;
+    // This series takes I/O modules only.
+    if (SeriesCodeOf(mainNo) == 0xF000)
+        return false;
+    if (family == ModuleFamily::Special) {
+        const tagProgLimit limits = catalogue->GetProgLimit(mainNo);
+        return static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) > 1 && model.TypeID >= 300;
+    }
+    const int variant = (mainNo >> 8) & 0xF;
+    const bool noRs232 = SeriesCodeOf(mainNo) == 0x9000 && (variant == 0 || variant == 0xB);
+    return !(noRs232 && model.TypeName == "RI2D-RS232-BD");
+}
+
+const tagModule* CModuleProView::OfferedModel(Command command) const
+{
+    ModuleFamily family{};
     const tagModuleMenuRow* row = FindModuleMenuRow(command, &family);
     if (!row)
-        return std::nullopt;
-    const std::vector<tagModule>& catalogue = family == ModuleFamily::IO        ? m_ioModules
-                                              : family == ModuleFamily::Special ? m_specialModules
-                                                                                : m_boards;
+        return nullptr;
+    const std::vector<tagModule>& catalogue = CatalogueModels(family);
     const auto found = std::ranges::find(catalogue, QString(row->model), &tagModule::TypeName);
-    if (found == catalogue.end())
-        return std::nullopt;
-    return found->TypeID;
+    if (found == catalogue.end() || !Offers(family, *found))
+        return nullptr;
+    return &*found;
 }
 
 bool CModuleProView::SettlePendingInput()
@@ -305,9 +325,8 @@ void CModuleProView::DetachForms()
 
 void CModuleProView::Append(Command command)
 {
-    ModuleFamily family{};
-    const std::optional<quint16> id = CatalogueId(command, family);
-    if (!id || !IsOffline() || !SettlePendingInput() || !m_editor.AddModule(*id))
+    const tagModule* model = OfferedModel(command);
+    if (!model || !IsOffline() || !SettlePendingInput() || !m_editor.AddModule(model->TypeID))
         return;
     AddModuleRow();
     ShowModuleOfRow(SelectedRow());
@@ -315,10 +334,10 @@ void CModuleProView::Append(Command command)
 
 void CModuleProView::Insert(Command command)
 {
-    ModuleFamily family{};
-    const std::optional<quint16> id = CatalogueId(command, family);
+    const tagModule* model = OfferedModel(command);
     const int row = SelectedRow();
-    if (!id || !IsOffline() || row <= FirstModuleRow || !SettlePendingInput() || !m_editor.InsertModule(*id, row - 1))
+    if (!model || !IsOffline() || row <= FirstModuleRow || !SettlePendingInput() ||
+        !m_editor.InsertModule(model->TypeID, row - 1))
         return;
     DetachForms();
     FillGrid();
@@ -386,28 +405,21 @@ bool CModuleProView::OnGridKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void CModuleProView::contextMenuEvent(QContextMenuEvent* event)
 {
-    // A damaged project may hold no main module: there is nothing to offer then.
     if (!IsOffline() || Modules().empty())
         return;
     const tagServices& services = GetDocument().Services();
-    const quint16 mainNo = Modules().front().TypeNo;
-    const CXMLHDSetQueryer& catalogue = *services.module.GetHDSetQueryer();
-    const tagProgLimit limits = catalogue.GetProgLimit(mainNo);
-    const int ioLimit = catalogue.GetModulePro(mainNo).value_or(tagModulePro()).IOModSupport;
-
     QMenu menu(this);
     QMenu& append = *menu.addMenu(tr("&Append Module"));
     QMenu& insert = *menu.addMenu(tr("&Insert Module"));
     append.setObjectName("appendMenu");
     insert.setObjectName("insertMenu");
-    const auto addFamily = [&](ModuleFamily family, const QString& title, const std::vector<tagModule>& models,
-                               const std::function<bool(const tagModule&)>& offered) {
+    const auto addFamily = [&](ModuleFamily family, const QString& title) {
         QMenu& appendFamily = *append.addMenu(title);
         QMenu& insertFamily = *insert.addMenu(title);
-        for (const tagModule& model : models) {
+        for (const tagModule& model : CatalogueModels(family)) {
             const auto row = std::ranges::find(ModuleMenuRows(family), model.TypeName,
                                                [](const tagModuleMenuRow& r) { return QString(r.model); });
-            if (row == ModuleMenuRows(family).end() || !offered(model))
+            if (row == ModuleMenuRows(family).end() || !Offers(family, model))
                 continue;
             appendFamily.addAction(services.commands.Action(row->append));
             insertFamily.addAction(services.commands.Action(row->insert));
@@ -417,17 +429,9 @@ void CModuleProView::contextMenuEvent(QContextMenuEvent* event)
                 delete submenu;
         }
     };
-    if (ioLimit > 0)
-        addFamily(ModuleFamily::IO, tr("I/O Modules"), m_ioModules, [](const tagModule&) { return true; });
-    if (SeriesCodeOf(mainNo) != 0xF000) {
-        if (static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) > 1)
-            addFamily(ModuleFamily::Special, tr("Special Modules"), m_specialModules,
-                      [](const tagModule& model) { return model.TypeID >= 300; });
-        const int variant = (mainNo >> 8) & 0xF;
-        const bool noRs232 = SeriesCodeOf(mainNo) == 0x9000 && (variant == 0 || variant == 0xB);
-        addFamily(ModuleFamily::Board, tr("Communication Boards"), m_boards,
-                  [noRs232](const tagModule& model) { return !(noRs232 && model.TypeName == "RI2D-RS232-BD"); });
-    }
+    addFamily(ModuleFamily::IO, tr("I/O Modules"));
+    addFamily(ModuleFamily::Special, tr("Special Modules"));
+    addFamily(ModuleFamily::Board, tr("Communication Boards"));
     if (append.isEmpty())
         delete &append;
     if (insert.isEmpty() || SelectedRow() <= FirstModuleRow)

@@ -64,7 +64,12 @@ private:
     std::vector<tagModule>& Modules() const;
     bool IsOffline() const;
 
-    std::optional<quint16> CatalogueId(Command command, ModuleFamily& family) const;
+    const std::vector<tagModule>& CatalogueModels(ModuleFamily family) const;
+    /// Whether the main module takes a model of the catalogue. The context menu and the menu bar's commands offer the
+    /// same models through it.
+    bool Offers(ModuleFamily family, const tagModule& model) const;
+    /// The catalogue's model of an append or insert command, where the main module takes it; else null.
+    const tagModule* OfferedModel(Command command) const;
     /// After a change of the list itself: the form is made anew, whatever it held.
     void ShowModuleOfRow(int row);
     bool CanDelete() const;

@@ -76,16 +76,18 @@ void CQLHDSetView::BuildFilters()
     {
         const char* list;
         const char* label;
+        /// Takes the group's last input in octal.
+        const char* text;
         quint16 tagProjectPro::*field;
         int first;
         int end;
     };
     // The groups of inputs that share a filter, in octal.
     static constexpr tagFilter Filters[] = {
-        {"5301", "5913", &tagProjectPro::FilterX0, 0, 8},
-        {"5304", "5916", &tagProjectPro::FilterX10, 8, 16},
-        {"5302", "5914", &tagProjectPro::FilterX20, 16, 32},
-        {"5303", "5915", &tagProjectPro::FilterX40, 32, 0},
+        {"5301", "5913", QT_TR_NOOP("X00 - X0%1: "), &tagProjectPro::FilterX0, 0, 8},
+        {"5304", "5916", QT_TR_NOOP("X10 - X%1: "), &tagProjectPro::FilterX10, 8, 16},
+        {"5302", "5914", QT_TR_NOOP("X20 - X%1: "), &tagProjectPro::FilterX20, 16, 32},
+        {"5303", "5915", QT_TR_NOOP("X40 - X%1: "), &tagProjectPro::FilterX40, 32, 0},
     };
     for (const tagFilter& filter : Filters) {
         QComboBox& list = AddList(
@@ -99,7 +101,7 @@ void CQLHDSetView::BuildFilters()
             const bool shown = filter.first == 0 || inputs > filter.first;
             list.setVisible(shown);
             label->setVisible(shown);
-            label->setText(tr("X%1 to X%2:").arg(Octal(filter.first), 2, u'0').arg(Octal(std::max(last, 7)), 2, u'0'));
+            label->setText(tr(filter.text).arg(Octal(std::max(last, 7))));
             if (filter.first == 0)
                 list.setEnabled(inputs > 0);
         });

@@ -126,7 +126,10 @@ CQL2VHSOConfigDlg::CQL2VHSOConfigDlg(int index, tagPulseOutput& entry, int dLimi
     auto* profileGroup = new QGroupBox(tr("Profile in the PLC"));
     auto* profileForm = new QFormLayout(profileGroup);
     m_register->setObjectName("2189");
-    m_register->setText(entry.DRegister);
+    // Entry 0's register is checked on OK, but the short form does not let the user edit it: one that a file left
+    // empty or wrong gets the default proposed, which OK stores.
+    m_register->setText(index == 0 && RegisterFault(entry.DRegister) ? tagPulseOutput::DefaultRegister(0)
+                                                                     : entry.DRegister);
     m_register->setReadOnly(index != 0);
     profileForm->addRow(tr("&First register of its block:"), m_register);
     m_transferOff->setObjectName("2104");
@@ -198,25 +201,28 @@ void CQL2VHSOConfigDlg::RestoreDefaults()
     FollowTransferOff();
 }
 
+std::optional<QString> CQL2VHSOConfigDlg::RegisterFault(const QString& typed) const
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return tr("Enter the first register of the block, such as D2000.");
+    static const QRegularExpression shape("^D[0-9]+$", QRegularExpression::CaseInsensitiveOption);
+    if (!shape.match(text).hasMatch())
+        return tr("%1 is no D register. Write D and its number, such as D2000.").arg(text);
+    const std::optional<qint64> number = ParseInt(QStringView(text).mid(1));
+    if (!number || *number > m_dLimit)
+        return tr("The block of %1 would reach beyond the PLC's registers. Choose D%2 or a lower one.")
+            .arg(text)
+            .arg(m_dLimit);
+    return std::nullopt;
+}
+
 bool CQL2VHSOConfigDlg::ValidateRegister(bool forTransfer)
 {
     if (m_index != 0 && !forTransfer)
         return true;
-    const QString text = m_register->text().trimmed();
-    if (text.isEmpty()) {
-        m_prompts.ShowError(tr("Enter the first register of the block, such as D2000."));
-        return false;
-    }
-    static const QRegularExpression shape("^D[0-9]+$", QRegularExpression::CaseInsensitiveOption);
-    if (!shape.match(text).hasMatch()) {
-        m_prompts.ShowError(tr("%1 is no D register. Write D and its number, such as D2000.").arg(text));
-        return false;
-    }
-    const std::optional<qint64> number = ParseInt(QStringView(text).mid(1));
-    if (!number || *number > m_dLimit) {
-        m_prompts.ShowError(tr("The block of %1 would reach beyond the PLC's registers. Choose D%2 or a lower one.")
-                                .arg(text)
-                                .arg(m_dLimit));
+    if (const std::optional<QString> fault = RegisterFault(m_register->text())) {
+        m_prompts.ShowError(*fault);
         return false;
     }
     return true;

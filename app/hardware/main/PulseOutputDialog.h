@@ -80,6 +80,8 @@ private:
     /// Only entry 0 has a register of its own choice; every other entry passes.
     /// OK checks the first register of entry 0 only; a read or write of the profile checks that of every entry, so
     /// that no entry's steps land in D0.
+    /// Why OK or a transfer refuses the first register, if it does.
+    std::optional<QString> RegisterFault(const QString& typed) const;
     bool ValidateRegister(bool forTransfer = false);
     int RegisterNumber() const;
     void ShowSteps();

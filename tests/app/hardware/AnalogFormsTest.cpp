@@ -649,18 +649,6 @@ TEST(LoopControlDialog, RefusesAFieldWithoutANumber)
     EXPECT_EQ(record, tagLCControl{});
 }
 
-TEST_F(AnalogBoardForm, TickingTheOutputBoxBringsTheOutputIntoItsRange)
-{
-    const int index = AddModule("RI2D-2AD2DA");
-    tagMode& output = UseOutput(index, 2, Module(index).modes2[0], false, 2000, 8000);
-    output.Name = "0~10V";
-    Open(index);
-    Click(Field("2101"));
-    EXPECT_EQ(output.Check, 1);
-    EXPECT_EQ(output.Out, 2000) << "0 lies outside 2000 to 8000";
-    EXPECT_EQ(Field<QLineEdit>("2162").text(), "2000");
-}
-
 namespace {
 
 /// Opens a form on a channel already in use, and types one character over its first field. The module is the
@@ -692,6 +680,50 @@ int FirstZero(const tagModule& module)
 }
 
 } // namespace
+
+namespace {
+
+struct tagTicked
+{
+    int check;
+    int out;
+    QString shown;
+};
+
+/// Opens a form on an output channel whose box is clear, scaled from 2000 to 8000 on one side of zero, and ticks
+/// the box.
+template <typename Form>
+tagTicked TickOutputBox(quint16 model, std::variant<QString, quint16> module, int channel, const char* check,
+                        const char* value)
+{
+    COpenAnalogForm<Form> open(model);
+    const int index = std::holds_alternative<QString>(module) ? open.AddModule(std::get<QString>(module))
+                                                              : open.FindModule(std::get<quint16>(module));
+    tagMode& output = open.Module(index).ChannelList[channel];
+    output.Selection = 1;
+    output.Name = "0~10V";
+    output.Check = 0;
+    output.Zero = 2000;
+    output.Max = 8000;
+    output.Out = 0;
+    open.Open(index);
+    Click(open.Field(check));
+    return {output.Check, output.Out, open.template Field<QLineEdit>(value).text()};
+}
+
+} // namespace
+
+TEST(AnalogForms, TickingAnOutputBoxBringsTheOutputIntoItsRangeAndShowsIt)
+{
+    const tagTicked board = TickOutputBox<CQLHDSetView2AD2DA>(0xC044, QString("RI2D-2AD2DA"), 2, "2101", "2162");
+    const tagTicked output = TickOutputBox<CQLHDSetViewDA>(0xC044, QString("RI2D-4DA"), 0, "5140", "5402");
+    const tagTicked builtIn = TickOutputBox<CQLHDSetViewSpec>(0xA204, quint16(0), 4, "5310", "5456");
+    for (const auto& [form, ticked] : {std::pair{"2AD2DA", board}, {"4DA", output}, {"built-in", builtIn}}) {
+        EXPECT_EQ(ticked.check, 1) << form;
+        EXPECT_EQ(ticked.out, 2000) << form << ": 0 lies outside 2000 to 8000";
+        EXPECT_EQ(ticked.shown, QString("2000")) << form;
+    }
+}
 
 TEST(AnalogForms, TheFirstKeystrokeAfterOpeningIsStored)
 {

@@ -220,25 +220,36 @@ TEST(EthernetLinkDialog, ReadsEachStationsAddressAndEmptiesTheTableWithoutAnOwnS
     EXPECT_TRUE(record.Stations.empty());
 }
 
-TEST(CanLinkDialog, SaysWhichStationsOfTheProjectTheTableCannotHold)
+TEST(LinkDialogs, SayWhichStationsOfTheProjectTheirTablesCannotHold)
 {
-    tagCanVODuru record;
-    record.OwnStation = 0;
-    for (quint16 station = 1; station <= 17; ++station)
-        record.Stations.push_back({station, 0, 9, 10, 19});
-    CDlgCanVODuruSet dialog(record, "VI1Z");
-    ShowAndActivate(dialog);
-    auto* dropped = dialog.findChild<QLabel*>("droppedStations");
-    ASSERT_NE(dropped, nullptr);
-    EXPECT_TRUE(dropped->isVisible());
-    EXPECT_TRUE(dropped->text().contains("17 stations, but the table holds 16")) << dropped->text().toStdString();
-    SaveScreenshot(dialog, "hardware-can-link-too-many-stations");
+    const auto droppedNote = [](QDialog& dialog) {
+        ShowAndActivate(dialog);
+        auto* dropped = dialog.findChild<QLabel*>("droppedStations");
+        return dropped && dropped->isVisible() ? dropped->text() : QString();
+    };
+    const auto listing = [](auto record, quint16 count) {
+        record.OwnStation = 0;
+        for (quint16 station = 1; station <= count; ++station)
+            record.Stations.push_back({station, 0, 9, 10, 19});
+        return record;
+    };
+    const QString tooMany = "17 stations, but the table holds 16";
 
-    tagCanVODuru few;
-    few.OwnStation = 0;
-    few.Stations = {record.Stations.front()};
-    CDlgCanVODuruSet fits(few, "VI1Z");
-    EXPECT_EQ(fits.findChild<QLabel*>("droppedStations"), nullptr);
+    tagCanVODuru can = listing(tagCanVODuru(), 17);
+    CDlgCanVODuruSet canDialog(can, "VI1Z");
+    EXPECT_TRUE(droppedNote(canDialog).contains(tooMany)) << droppedNote(canDialog).toStdString();
+    SaveScreenshot(canDialog, "hardware-can-link-too-many-stations");
+    tagCanVODuru canFits = listing(tagCanVODuru(), 1);
+    CDlgCanVODuruSet canFitsDialog(canFits, "VI1Z");
+    EXPECT_EQ(droppedNote(canFitsDialog), QString());
+
+    tagVODuruSet serial = listing(tagVODuruSet(), 17);
+    CVODuruSet serialDialog(serial, 3000);
+    EXPECT_TRUE(droppedNote(serialDialog).contains(tooMany)) << droppedNote(serialDialog).toStdString();
+    SaveScreenshot(serialDialog, "hardware-serial-link-too-many-stations");
+    tagVODuruSet serialFits = listing(tagVODuruSet(), 16);
+    CVODuruSet serialFitsDialog(serialFits, 3000);
+    EXPECT_EQ(droppedNote(serialFitsDialog), QString());
 }
 
 TEST(EthernetLinkDialog, TypesAnAddressThroughItsMask)
@@ -339,6 +350,24 @@ TEST_F(PulseOutputDialog, ChecksTheFirstRegisterOfEntry0Only)
     EXPECT_FALSE(Field(other, "2104").isEnabled()) << "the short form edits neither block nor transfer";
     other.accept();
     EXPECT_EQ(other.result(), QDialog::Accepted) << "only entry 0 is checked";
+}
+
+TEST_F(PulseOutputDialog, ProposesTheDefaultForAFirstRegisterThatOkWouldRefuse)
+{
+    for (const char* first : {"", "M5", "D25A0", "D9000"}) {
+        tagPulseOutput entry;
+        entry.DRegister = first;
+        CQL2VHSOConfigDlg dialog(0, entry, 7999, plc, prompts);
+        EXPECT_EQ(Field<QLineEdit>(dialog, "2189").text(), "D2000") << first;
+        EXPECT_EQ(entry.DRegister, first) << "nothing changes before OK";
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << first;
+        EXPECT_EQ(entry.DRegister, "D2000");
+    }
+    tagPulseOutput kept;
+    kept.DRegister = "d2500";
+    CQL2VHSOConfigDlg dialog(0, kept, 7999, plc, prompts);
+    EXPECT_EQ(Field<QLineEdit>(dialog, "2189").text(), "d2500") << "a sound register is shown as it stands";
 }
 
 TEST_F(PulseOutputDialog, DefaultThenCancelChangesNothing)

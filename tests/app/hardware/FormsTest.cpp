@@ -107,7 +107,8 @@ TEST_F(MainModuleForm, ShowsTheFiltersOfTheInputsThatTheModuleHas)
 {
     Open();
     EXPECT_TRUE(Field("5304").isVisible()) << "14 inputs reach X15";
-    EXPECT_EQ(Field<QLabel>("5916").text(), "X10 to X15:");
+    EXPECT_EQ(Field<QLabel>("5913").text(), "X00 - X07: ");
+    EXPECT_EQ(Field<QLabel>("5916").text(), "X10 - X15: ");
     EXPECT_FALSE(Field("5302").isVisible());
     EXPECT_FALSE(Field("5303").isVisible());
     EXPECT_FALSE(Field("2325").isVisible()) << "no pulse outputs on this series";

@@ -261,6 +261,21 @@ QStringList ContextMenuOf(CModuleProView& list)
     return lines;
 }
 
+/// A module list on a main module of its own, with the model commands registered.
+struct CListOnMainModule
+{
+    explicit CListOnMainModule(quint16 model) : fake(model), document(fake.services), list(document)
+    {
+        AddModelCommands(fake);
+        list.OnInitialUpdate();
+        ShowAndActivate(list);
+    }
+
+    CFakeServices fake;
+    CQLHDSetDoc document;
+    CModuleProView list;
+};
+
 QStringList FamiliesOf(const QStringList& menu)
 {
     QStringList families;
@@ -285,13 +300,8 @@ TEST(ModuleListMenu, OffersOnlyTheFamiliesThatTheMainModuleTakes)
         {0xE004, {"Append Module > Special Modules", "Append Module > Communication Boards"}},
     };
     for (const tagCase& test : cases) {
-        CFakeServices fake(test.model);
-        CQLHDSetDoc document(fake.services);
-        CModuleProView list(document);
-        AddModelCommands(fake);
-        list.OnInitialUpdate();
-        ShowAndActivate(list);
-        EXPECT_EQ(FamiliesOf(ContextMenuOf(list)), test.families)
+        CListOnMainModule on(test.model);
+        EXPECT_EQ(FamiliesOf(ContextMenuOf(on.list)), test.families)
             << Qt::hex << test.model << ": on the main module's row nothing can be inserted";
     }
 }
@@ -299,16 +309,41 @@ TEST(ModuleListMenu, OffersOnlyTheFamiliesThatTheMainModuleTakes)
 TEST(ModuleListMenu, LeavesTheRs232BoardOutWhereTheMainModuleHasNoPlaceForIt)
 {
     for (const auto& [model, offered] : {std::pair{0x9B33, false}, std::pair{0xA004, true}}) {
-        CFakeServices fake(static_cast<quint16>(model));
-        CQLHDSetDoc document(fake.services);
-        CModuleProView list(document);
-        AddModelCommands(fake);
-        list.OnInitialUpdate();
-        ShowAndActivate(list);
-        const QStringList menu = ContextMenuOf(list);
+        CListOnMainModule on(static_cast<quint16>(model));
+        const QStringList menu = ContextMenuOf(on.list);
         const auto boards = std::ranges::find_if(menu, [](const QString& line) { return line.contains("Boards"); });
         ASSERT_NE(boards, menu.end());
         EXPECT_EQ(boards->contains("RI2D-RS232-BD"), offered) << Qt::hex << model;
+    }
+}
+
+TEST(ModuleListMenu, TheMenuBarOffersOnlyTheModelsOfTheContextMenu)
+{
+    constexpr Command AppendRs232Board{10394};
+    struct tagCase
+    {
+        quint16 mainModule;
+        Command command;
+        bool enabled;
+    };
+    const tagCase cases[] = {
+        {0xA004, Append4AD, true},     {0xA004, AppendRs232Board, true}, {0xF004, Append0808ERN, true},
+        {0xF004, Append4AD, false},    {0xF004, AppendCanBoard, false},  {0x9B33, AppendRs232Board, false},
+        {0x9B33, Append0808ERN, true}, {0xE004, Append0808ERN, false},
+    };
+    for (const tagCase& test : cases) {
+        CListOnMainModule on(test.mainModule);
+        auto& [fake, document, list] = on;
+        fake.commands.UpdateActions();
+        const QString model = fake.commands.Action(test.command)->text();
+        EXPECT_EQ(fake.commands.Action(test.command)->isEnabled(), test.enabled)
+            << Qt::hex << test.mainModule << " " << model.toStdString();
+        EXPECT_EQ(ContextMenuOf(list).join('\n').contains(model), test.enabled) << Qt::hex << test.mainModule;
+
+        const int count = document.GetHDSetData()->GetModuleCount();
+        list.Append(test.command);
+        EXPECT_EQ(document.GetHDSetData()->GetModuleCount(), count + (test.enabled ? 1 : 0))
+            << "a model the main module does not take is never added";
     }
 }
 

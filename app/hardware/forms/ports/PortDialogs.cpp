@@ -349,6 +349,9 @@ CVODuruSet::CVODuruSet(tagVODuruSet& record, int windowLow, QWidget* parent)
     window->setObjectName("5754");
     layout->addWidget(window);
     m_grid->setObjectName("5597");
+    if (QLabel* dropped =
+            record.OwnStation == 0 ? NewLeftOutStationsNote(record.Stations.size(), StationRows) : nullptr)
+        layout->addWidget(dropped);
     layout->addWidget(m_grid, 1);
     connect(m_grid, &CStationGrid::registerRefused, this,
             [this] { Warn(*this, tagStationRefusal{tagStationRefusal::Fault::NonDigit}.Text(m_table.Low())); });
