@@ -341,7 +341,7 @@ void CModuleForm::EnableWhen(QWidget& control, std::function<bool()> enabled)
     m_enabling.emplace_back(&control, std::move(enabled));
 }
 
-void CModuleForm::AddDefaultAndHelp(const QString& defaultName, const QString& helpName)
+void CModuleForm::AddDefaultAndHelp(const QString& defaultName, const QString& defaultTip, const tagHelpButton& help)
 {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -350,12 +350,17 @@ void CModuleForm::AddDefaultAndHelp(const QString& defaultName, const QString& h
         RestoreDefaults();
         Fill();
         MarkModified();
-    }).setToolTip(tr("Gives every setting of this form its default value"));
-    if (HelpTopic() && !helpName.isEmpty()) {
-        AddButton(*row, helpName, tr("&Help"), [this] {
-            Services().help.WinHelp(*HelpTopic());
-        }).setToolTip(tr("Explains this form (F1)"));
-    }
+    }).setToolTip(defaultTip);
+    if (help.show)
+        AddButton(*row, help.name, tr("&Help"), help.show).setToolTip(help.toolTip);
+}
+
+void CModuleForm::AddDefaultAndHelp(const QString& defaultName, const QString& helpName)
+{
+    tagHelpButton help{helpName, tr("Explains this form (F1)"), {}};
+    if (HelpTopic() && !helpName.isEmpty())
+        help.show = [this] { Services().help.WinHelp(*HelpTopic()); };
+    AddDefaultAndHelp(defaultName, tr("Gives every setting of this form its default value"), help);
 }
 
 void CModuleForm::RunSettingsDialog(QDialog& dialog)

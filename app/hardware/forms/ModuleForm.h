@@ -139,8 +139,17 @@ protected:
     /// Runs after every fill and change; for labels and lists that follow the records.
     void AddRefresher(std::function<void()> refresh) { m_refreshers.push_back(std::move(refresh)); }
 
-    /// The row of Default and Help at the bottom, with the Part's numbers as names: Default, then Help when the form
-    /// has a topic.
+    /// Where a form's Help button leads, and what its tool tip says.
+    struct tagHelpButton
+    {
+        QString name;
+        QString toolTip;
+        std::function<void()> show;
+    };
+    /// The row of Default and Help at the bottom: Default, named `defaultName` and with `defaultTip`, then Help when it
+    /// leads somewhere.
+    void AddDefaultAndHelp(const QString& defaultName, const QString& defaultTip, const tagHelpButton& help);
+    /// The same with the form's own tool tip, and a Help button to the form's topic when it has one.
     void AddDefaultAndHelp(const QString& defaultName, const QString& helpName = {});
 
     /// Runs a dialog on a record; marks modified when it was accepted.
