@@ -185,14 +185,15 @@ QComboBox& CModuleForm::AddList(QGridLayout& where, const QString& name, const Q
 }
 
 QComboBox& CModuleForm::AddList(QGridLayout& where, int row, int column, const QString& name,
-                                const QStringList& entries, Getter get, Setter set)
+                                const QStringList& entries, Getter get, Setter set, Rechoosing rechoosing)
 {
-    QComboBox& list = MakeList(name, entries, std::move(get), std::move(set));
+    QComboBox& list = MakeList(name, entries, std::move(get), std::move(set), rechoosing);
     where.addWidget(&list, row, column);
     return list;
 }
 
-QComboBox& CModuleForm::MakeList(const QString& name, const QStringList& entries, Getter get, Setter set)
+QComboBox& CModuleForm::MakeList(const QString& name, const QStringList& entries, Getter get, Setter set,
+                                 Rechoosing rechoosing)
 {
     auto* list = new QComboBox;
     list->setObjectName(name);
@@ -202,8 +203,8 @@ QComboBox& CModuleForm::MakeList(const QString& name, const QStringList& entries
                               const int index = get();
                               list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
                           }});
-    connect(list, &QComboBox::activated, this, [this, set](int index) {
-        if (!MayChange() || index < 0)
+    connect(list, &QComboBox::activated, this, [this, get, set, rechoosing](int index) {
+        if (!MayChange() || index < 0 || (rechoosing == Rechoosing::ChangesNothing && index == get()))
             return;
         set(index);
         Changed();
