@@ -85,7 +85,7 @@ void CMonitChartPane::AddPaneCommands()
     const auto has = [this] { return m_data != nullptr; };
     const auto any = [this] { return m_data && !m_data->GetCurves().empty(); };
     const auto selected = [this] { return SelectedCurve() != nullptr; };
-    const auto room = [this] { return m_data && m_data->GetCurves().size() < MaxCurves; };
+    const auto room = [this] { return m_data && m_data->GetCurves().size() < CMonitChartData::MaxCurves; };
     const auto offline = [this] { return m_data && !m_monitoring; };
     const auto online = [this] { return m_data && m_monitoring; };
     const auto isBool = [this] { return SelectedCurve() && SelectedCurve()->dataType == DataType::Bool; };
@@ -248,7 +248,7 @@ void CMonitChartPane::AddCurve(bool fromTrace)
     if (!alive)
         return;
     ShowPane();
-    if (!accepted || !m_data || m_data->GetCurves().size() >= MaxCurves)
+    if (!accepted || !m_data || m_data->GetCurves().size() >= CMonitChartData::MaxCurves)
         return;
     m_data->GetCurves().push_back(std::move(curve));
     Select(int(m_data->GetCurves().size()) - 1);

@@ -24,8 +24,6 @@ class CMonitChartPane : public CQLDockablePane
     Q_OBJECT
 
 public:
-    static constexpr int MaxCurves = 8;
-
     /// With data that is no monitor chart the pane stays empty.
     CMonitChartPane(int fileId, const std::shared_ptr<CProFileData>& data, const tagServices& services);
     ~CMonitChartPane() override;
