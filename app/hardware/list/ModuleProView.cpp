@@ -419,12 +419,12 @@ void CModuleProView::contextMenuEvent(QContextMenuEvent* event)
     };
     if (ioLimit > 0)
         addFamily(ModuleFamily::IO, tr("I/O Modules"), m_ioModules, [](const tagModule&) { return true; });
-    if (SeriesCodeOf(mainNo) != 0xF000) {
+    if (SeriesCodeOf(mainNo) != SeriesCode::VA1RCan) {
         if (static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) > 1)
             addFamily(ModuleFamily::Special, tr("Special Modules"), m_specialModules,
                       [](const tagModule& model) { return model.TypeID >= 300; });
         const int variant = (mainNo >> 8) & 0xF;
-        const bool noRs232 = SeriesCodeOf(mainNo) == 0x9000 && (variant == 0 || variant == 0xB);
+        const bool noRs232 = SeriesCodeOf(mainNo) == SeriesCode::VI1Z && (variant == 0 || variant == 0xB);
         addFamily(ModuleFamily::Board, tr("Communication Boards"), m_boards,
                   [noRs232](const tagModule& model) { return !(noRs232 && model.TypeName == "RI2D-RS232-BD"); });
     }
