@@ -156,9 +156,11 @@ void CMonitChartPane::AddPaneCommands()
     AddCommand(
         Command::WriteOff, [this] { WriteSelected("OFF"); }, [=] { return writable() && isBool(); });
     AddCommand(
-        Command::WriteRisingEdge, [this] { WriteEdgeToSelected(1); }, [=] { return writable() && isBool(); });
+        Command::WriteRisingEdge, [this] { WriteEdgeToSelected(ElementEdge::Rising); },
+        [=] { return writable() && isBool(); });
     AddCommand(
-        Command::WriteFallingEdge, [this] { WriteEdgeToSelected(2); }, [=] { return writable() && isBool(); });
+        Command::WriteFallingEdge, [this] { WriteEdgeToSelected(ElementEdge::Falling); },
+        [=] { return writable() && isBool(); });
     AddCommand(
         Cmd::WriteElement, [this] { OpenWriteDialog(false); }, writable);
     AddCommand(
@@ -366,12 +368,12 @@ void CMonitChartPane::WriteSelected(const QString& value)
     m_services.monitor.WriteElements(request);
 }
 
-void CMonitChartPane::WriteEdgeToSelected(quint32 edge)
+void CMonitChartPane::WriteEdgeToSelected(ElementEdge edge)
 {
     const COscilloAxisY* curve = SelectedCurve();
     if (!curve)
         return;
-    const __PLC_WriteElementEdge_In_struct request{edge,
+    const __PLC_WriteElementEdge_In_struct request{static_cast<quint32>(edge),
                                                    {PlcAddressOf(curve->elementName), ToLinkType(curve->dataType)}};
     // The PLC's answer to an edge is not reported. The pane may be gone when the call returns.
     m_services.link.WriteElementEdge(request);

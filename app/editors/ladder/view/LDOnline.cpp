@@ -174,7 +174,7 @@ void CLDOnline::WriteBit(bool on)
     }
 }
 
-void CLDOnline::WriteEdge(Edge edge)
+void CLDOnline::WriteEdge(ElementEdge edge)
 {
     // Events are handled while a call waits: monitoring may end, and the view with it.
     const tagServices& services = m_view.Services();
