@@ -61,14 +61,6 @@
         <translation>%1 设置</translation>
     </message>
     <message>
-        <source>&amp;Default</source>
-        <translation>默认值(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
         <source>Explains this module (F1)</source>
         <translation>说明此模块 (F1)</translation>
     </message>

@@ -13,13 +13,12 @@
 namespace {
 
 constexpr int AveragingWindows[] = {1, 2, 4, 8, 16, 32, 64, 128, 256};
-const QString RealName = QStringLiteral("REAL");
 
 } // namespace
 
-CCurveStyleFields::CCurveStyleFields(const COscilloAxisY& curve, std::function<QString()> typeName, QWidget& parent)
+CCurveStyleFields::CCurveStyleFields(const COscilloAxisY& curve, std::function<DataType()> type, QWidget& parent)
     : QObject(&parent), m_parent(parent), m_colorButton(new QPushButton(&parent)), m_decimals(new QSpinBox(&parent)),
-      m_averaging(new QComboBox(&parent)), m_color(curve.color), m_typeName(std::move(typeName))
+      m_averaging(new QComboBox(&parent)), m_color(curve.color), m_type(std::move(type))
 {
     m_colorButton->setObjectName("colorButton");
     m_decimals->setObjectName("decimalsField");
@@ -29,7 +28,7 @@ CCurveStyleFields::CCurveStyleFields(const COscilloAxisY& curve, std::function<Q
     for (const int window : AveragingWindows)
         m_averaging->addItem(QString::number(window), window);
     m_averaging->setCurrentIndex(m_averaging->findData(curve.averagePoints));
-    const bool real = m_typeName() == RealName;
+    const bool real = IsReal();
     m_decimals->setEnabled(real);
     // The field keeps a stored number of decimals within its range.
     m_decimals->setValue(real ? curve.decimals : 0);
@@ -38,7 +37,7 @@ CCurveStyleFields::CCurveStyleFields(const COscilloAxisY& curve, std::function<Q
     ShowColor();
 
     connect(m_decimals, &QSpinBox::valueChanged, this, [this](int decimals) {
-        if (m_typeName() == RealName && m_decimals->isEnabled())
+        if (IsReal() && m_decimals->isEnabled())
             m_lastRealDecimals = decimals;
     });
     connect(m_colorButton, &QPushButton::clicked, this, [this] {
@@ -79,7 +78,7 @@ QFormLayout& CCurveStyleFields::MakeCurveForm(QLineEdit& title, QLineEdit& eleme
 
 void CCurveStyleFields::OnTypeChosen()
 {
-    const bool real = m_typeName() == RealName;
+    const bool real = IsReal();
     m_decimals->setEnabled(real);
     m_decimals->setValue(real ? m_lastRealDecimals.value_or(COscilloAxisY::MaxDecimals) : 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/records/DataType.h"
 #include "platform/Color.h"
 
 #include <QObject>
@@ -22,8 +23,8 @@ class CCurveStyleFields : public QObject
     Q_OBJECT
 
 public:
-    /// The fields are made for the dialog `parent`, and show the curve's settings for the type that `typeName` tells.
-    CCurveStyleFields(const COscilloAxisY& curve, std::function<QString()> typeName, QWidget& parent);
+    /// The fields are made for the dialog `parent`, and show the curve's settings for the type that `type` tells.
+    CCurveStyleFields(const COscilloAxisY& curve, std::function<DataType()> type, QWidget& parent);
 
     QPushButton& ColorButton() const { return *m_colorButton; }
     QSpinBox& Decimals() const { return *m_decimals; }
@@ -42,12 +43,13 @@ public:
 
 private:
     void ShowColor();
+    bool IsReal() const { return m_type() == DataType::Real; }
 
     QWidget& m_parent;
     QPushButton* m_colorButton;
     QSpinBox* m_decimals;
     QComboBox* m_averaging;
     tagColor m_color;
-    std::function<QString()> m_typeName;
+    std::function<DataType()> m_type;
     std::optional<int> m_lastRealDecimals;
 };

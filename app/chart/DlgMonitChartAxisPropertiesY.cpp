@@ -29,7 +29,7 @@ CDlgMonitChartAxisPropertiesY::CDlgMonitChartAxisPropertiesY(COscilloAxisY& curv
     m_lastType = ChosenType();
     m_visible->setChecked(curve.visible);
     m_style = new CCurveStyleFields(
-        curve, [this] { return ChosenType(); }, *this);
+        curve, [this] { return CPLCDataTypeHelper::TypeFromName(ChosenType()); }, *this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

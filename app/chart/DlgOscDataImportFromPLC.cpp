@@ -44,7 +44,7 @@ CDlgOscDataImportFromPLC::CDlgOscDataImportFromPLC(COscilloAxisY& curve, const C
     m_type->addItems(CPLCDataTypeHelper(dataCenter).GetAllowedTypeList("D0"));
     m_type->setCurrentIndex(m_type->findText(CPLCDataTypeHelper::NameFromType(curve.dataType)));
     m_style = new CCurveStyleFields(
-        curve, [this] { return ChosenType(); }, *this);
+        curve, [this] { return CPLCDataTypeHelper::TypeFromName(ChosenType()); }, *this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Read from PLC"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

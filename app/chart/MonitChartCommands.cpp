@@ -85,7 +85,7 @@ void CMonitChartPane::AddPaneCommands()
     const auto has = [this] { return m_data != nullptr; };
     const auto any = [this] { return m_data && !m_data->GetCurves().empty(); };
     const auto selected = [this] { return SelectedCurve() != nullptr; };
-    const auto room = [this] { return m_data && m_data->GetCurves().size() < MaxCurves; };
+    const auto room = [this] { return m_data && m_data->GetCurves().size() < CMonitChartData::MaxCurves; };
     const auto offline = [this] { return m_data && !m_monitoring; };
     const auto online = [this] { return m_data && m_monitoring; };
     const auto isBool = [this] { return SelectedCurve() && SelectedCurve()->dataType == DataType::Bool; };
@@ -156,9 +156,11 @@ void CMonitChartPane::AddPaneCommands()
     AddCommand(
         Command::WriteOff, [this] { WriteSelected("OFF"); }, [=] { return writable() && isBool(); });
     AddCommand(
-        Command::WriteRisingEdge, [this] { WriteEdgeToSelected(1); }, [=] { return writable() && isBool(); });
+        Command::WriteRisingEdge, [this] { WriteEdgeToSelected(ElementEdge::Rising); },
+        [=] { return writable() && isBool(); });
     AddCommand(
-        Command::WriteFallingEdge, [this] { WriteEdgeToSelected(2); }, [=] { return writable() && isBool(); });
+        Command::WriteFallingEdge, [this] { WriteEdgeToSelected(ElementEdge::Falling); },
+        [=] { return writable() && isBool(); });
     AddCommand(
         Cmd::WriteElement, [this] { OpenWriteDialog(false); }, writable);
     AddCommand(
@@ -248,7 +250,7 @@ void CMonitChartPane::AddCurve(bool fromTrace)
     if (!alive)
         return;
     ShowPane();
-    if (!accepted || !m_data || m_data->GetCurves().size() >= MaxCurves)
+    if (!accepted || !m_data || m_data->GetCurves().size() >= CMonitChartData::MaxCurves)
         return;
     m_data->GetCurves().push_back(std::move(curve));
     Select(int(m_data->GetCurves().size()) - 1);
@@ -366,12 +368,12 @@ void CMonitChartPane::WriteSelected(const QString& value)
     m_services.monitor.WriteElements(request);
 }
 
-void CMonitChartPane::WriteEdgeToSelected(quint32 edge)
+void CMonitChartPane::WriteEdgeToSelected(ElementEdge edge)
 {
     const COscilloAxisY* curve = SelectedCurve();
     if (!curve)
         return;
-    const __PLC_WriteElementEdge_In_struct request{edge,
+    const __PLC_WriteElementEdge_In_struct request{static_cast<quint32>(edge),
                                                    {PlcAddressOf(curve->elementName), ToLinkType(curve->dataType)}};
     // The PLC's answer to an edge is not reported. The pane may be gone when the call returns.
     m_services.link.WriteElementEdge(request);

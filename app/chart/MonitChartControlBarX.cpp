@@ -199,7 +199,7 @@ void CMonitChartControlBarX::DrawCards(QPainter& painter)
     if (m_selected != m_hovered && wasDrawn(m_selected))
         DrawCard(painter, curves[m_selected]->cardRect.ToQRect(), m_selected);
     painter.restore();
-    if (position < ItemsLength() && count < MostCurves) {
+    if (position < ItemsLength() && count < CMonitChartData::MaxCurves) {
         m_add = m_horizontal ? QRect(m_items.left() + position + 3, m_items.top(), ButtonLength, m_items.height())
                              : QRect(m_items.left(), m_items.top() + position + 3, m_items.width(), ButtonLength);
         m_add = m_add.intersected(m_items);

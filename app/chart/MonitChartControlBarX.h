@@ -19,7 +19,6 @@ class CMonitChartControlBarX : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int MostCurves = 8;
     static constexpr int CardWidth = 148;
     // Hit codes besides a card's index.
     static constexpr int HitNothing = -1;

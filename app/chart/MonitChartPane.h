@@ -15,6 +15,7 @@ class COscilloChart;
 class QBoxLayout;
 class CMonitChartToolBar;
 struct tagServices;
+enum class ElementEdge : quint32;
 
 /// One monitor chart of the project: its plot, a tool bar and the list of its curves. While the PLC is monitored and
 /// the pane is showing, every curve gains a sample of the watch cycle's latest value on each tick of the time axis,
@@ -24,8 +25,6 @@ class CMonitChartPane : public CQLDockablePane
     Q_OBJECT
 
 public:
-    static constexpr int MaxCurves = 8;
-
     /// With data that is no monitor chart the pane stays empty.
     CMonitChartPane(int fileId, const std::shared_ptr<CProFileData>& data, const tagServices& services);
     ~CMonitChartPane() override;
@@ -85,7 +84,7 @@ private:
     void Select(int index);
     void ClearSamples();
     void WriteSelected(const QString& value);
-    void WriteEdgeToSelected(quint32 edge);
+    void WriteEdgeToSelected(ElementEdge edge);
     void OpenWriteDialog(bool force);
     void FreeSelectedForce();
     void ExportChart();

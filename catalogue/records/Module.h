@@ -122,6 +122,19 @@ constexpr quint16 SeriesCodeOf(quint16 typeNo)
     return typeNo & 0xF000;
 }
 
+/// The codes of the series of main modules, as SeriesCodeOf gives them and each series' description states them.
+namespace SeriesCode {
+inline constexpr quint16 DA2RCan = 0x6000;
+inline constexpr quint16 RI2DCan = 0x7000;
+inline constexpr quint16 RI2D = 0x8000;
+inline constexpr quint16 VI1Z = 0x9000;
+inline constexpr quint16 VA1R = 0xA000;
+inline constexpr quint16 QL1A = 0xB000;
+inline constexpr quint16 DA2R = 0xC000;
+inline constexpr quint16 VA0D = 0xE000;
+inline constexpr quint16 VA1RCan = 0xF000;
+} // namespace SeriesCode
+
 /// A module as the catalogue describes it, or as a project has set it up.
 struct tagModule
 {

@@ -246,9 +246,12 @@ struct __PLC_ReadWatchElements_Out_struct
     QStringList values;
 };
 
+/// The edges that the PLC can be asked to give a bit.
+enum class ElementEdge : quint32 { Rising = 1, Falling = 2 };
+
 struct __PLC_WriteElementEdge_In_struct
 {
-    /// 1 or 2; the PLC gives it its meaning.
+    /// An ElementEdge; the PLC gives it its meaning.
     quint32 edge = 0;
     __PLC_Element_struct element;
 };

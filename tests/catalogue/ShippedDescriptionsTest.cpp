@@ -12,9 +12,11 @@ using namespace testing;
 
 namespace {
 
-const std::pair<const char*, int> Series[] = {{"DA2R", 0xC000}, {"DA2R-CAN", 0x6000}, {"QL1A", 0xB000},
-                                              {"RI2D", 0x8000}, {"RI2D-CAN", 0x7000}, {"VA0D", 0xE000},
-                                              {"VA1R", 0xA000}, {"VA1R-CAN", 0xF000}, {"VI1Z", 0x9000}};
+// The codes that the program knows the series by.
+const std::pair<const char*, int> Series[] = {
+    {"DA2R", SeriesCode::DA2R}, {"DA2R-CAN", SeriesCode::DA2RCan}, {"QL1A", SeriesCode::QL1A},
+    {"RI2D", SeriesCode::RI2D}, {"RI2D-CAN", SeriesCode::RI2DCan}, {"VA0D", SeriesCode::VA0D},
+    {"VA1R", SeriesCode::VA1R}, {"VA1R-CAN", SeriesCode::VA1RCan}, {"VI1Z", SeriesCode::VI1Z}};
 
 class ShippedSeries : public TestWithParam<std::pair<const char*, int>>
 {

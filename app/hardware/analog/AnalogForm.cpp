@@ -198,19 +198,11 @@ QString CAnalogForm::SettingsTitle() const
 
 void CAnalogForm::AddDefaultAndModelHelp(const QString& defaultName, const QString& defaultTip, const QString& helpName)
 {
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    Body().addLayout(buttons);
-    AddButton(*buttons, defaultName, tr("&Default"), [this] {
-        RestoreDefaults();
-        Fill();
-        MarkModified();
-    }).setToolTip(defaultTip);
     const auto help = [this] {
         if (const tagModule* module = Module())
             Services().help.ShowHelpKeyword(module->TypeName);
     };
-    AddButton(*buttons, helpName, tr("&Help"), help).setToolTip(tr("Explains this module (F1)"));
+    AddDefaultAndHelp(defaultName, defaultTip, {helpName, tr("Explains this module (F1)"), help});
     AddCommand(Command::ContextHelp, help);
 }
 

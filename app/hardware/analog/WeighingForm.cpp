@@ -91,22 +91,18 @@ void CQLHDSetViewWT::AddChannel(QGridLayout& table, int channel)
     const auto record = [this, channel] { return Record(channel); };
     const auto used = [record] { return record() && record()->Mode != tagMode::Unused; };
 
-    // Choosing the mode that the channel has changes nothing, so the list is not one whose every choice is a change.
-    auto* mode = new QComboBox;
-    mode->setObjectName(ids.mode);
-    mode->addItems({tr("In use"), tr("Not used")});
-    table.addWidget(mode, row, ModeColumn);
-    AddRefresher([mode, record] { mode->setCurrentIndex(record() ? PositionOf(ModeValues, record()->Mode) : -1); });
-    connect(mode, &QComboBox::activated, this, [this, record](int position) {
-        tagWTModule* stored = record();
-        if (!MayChange() || !stored || position < 0 || stored->Mode == ModeValues[position])
-            return;
-        // Another mode starts from the defaults.
-        stored->LoadDefault();
-        stored->Mode = ModeValues[position];
-        Fill();
-        MarkModified();
-    });
+    AddList(
+        table, row, ModeColumn, ids.mode, {tr("In use"), tr("Not used")},
+        [record] { return record() ? PositionOf(ModeValues, record()->Mode) : -1; },
+        [this, record](int position) {
+            if (tagWTModule* stored = record()) {
+                // Another mode starts from the defaults.
+                stored->LoadDefault();
+                stored->Mode = ModeValues[position];
+            }
+            Fill();
+        },
+        Rechoosing::ChangesNothing);
 
     const auto addValue = [&](const char* name, int column, quint16 tagWTModule::*field,
                               const QString& refused) -> CNumberField& {

@@ -185,14 +185,15 @@ QComboBox& CModuleForm::AddList(QGridLayout& where, const QString& name, const Q
 }
 
 QComboBox& CModuleForm::AddList(QGridLayout& where, int row, int column, const QString& name,
-                                const QStringList& entries, Getter get, Setter set)
+                                const QStringList& entries, Getter get, Setter set, Rechoosing rechoosing)
 {
-    QComboBox& list = MakeList(name, entries, std::move(get), std::move(set));
+    QComboBox& list = MakeList(name, entries, std::move(get), std::move(set), rechoosing);
     where.addWidget(&list, row, column);
     return list;
 }
 
-QComboBox& CModuleForm::MakeList(const QString& name, const QStringList& entries, Getter get, Setter set)
+QComboBox& CModuleForm::MakeList(const QString& name, const QStringList& entries, Getter get, Setter set,
+                                 Rechoosing rechoosing)
 {
     auto* list = new QComboBox;
     list->setObjectName(name);
@@ -202,8 +203,8 @@ QComboBox& CModuleForm::MakeList(const QString& name, const QStringList& entries
                               const int index = get();
                               list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
                           }});
-    connect(list, &QComboBox::activated, this, [this, set](int index) {
-        if (!MayChange() || index < 0)
+    connect(list, &QComboBox::activated, this, [this, get, set, rechoosing](int index) {
+        if (!MayChange() || index < 0 || (rechoosing == Rechoosing::ChangesNothing && index == get()))
             return;
         set(index);
         Changed();
@@ -341,7 +342,7 @@ void CModuleForm::EnableWhen(QWidget& control, std::function<bool()> enabled)
     m_enabling.emplace_back(&control, std::move(enabled));
 }
 
-void CModuleForm::AddDefaultAndHelp(const QString& defaultName, const QString& helpName)
+void CModuleForm::AddDefaultAndHelp(const QString& defaultName, const QString& defaultTip, const tagHelpButton& help)
 {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -350,12 +351,17 @@ void CModuleForm::AddDefaultAndHelp(const QString& defaultName, const QString& h
         RestoreDefaults();
         Fill();
         MarkModified();
-    }).setToolTip(tr("Gives every setting of this form its default value"));
-    if (HelpTopic() && !helpName.isEmpty()) {
-        AddButton(*row, helpName, tr("&Help"), [this] {
-            Services().help.WinHelp(*HelpTopic());
-        }).setToolTip(tr("Explains this form (F1)"));
-    }
+    }).setToolTip(defaultTip);
+    if (help.show)
+        AddButton(*row, help.name, tr("&Help"), help.show).setToolTip(help.toolTip);
+}
+
+void CModuleForm::AddDefaultAndHelp(const QString& defaultName, const QString& helpName)
+{
+    tagHelpButton help{helpName, tr("Explains this form (F1)"), {}};
+    if (HelpTopic() && !helpName.isEmpty())
+        help.show = [this] { Services().help.WinHelp(*HelpTopic()); };
+    AddDefaultAndHelp(defaultName, tr("Gives every setting of this form its default value"), help);
 }
 
 void CModuleForm::RunSettingsDialog(QDialog& dialog)

@@ -89,8 +89,6 @@ protected:
     virtual std::optional<HelpContext> HelpTopic() const { return std::nullopt; }
 
     bool IsFilling() const { return m_filling > 0; }
-    /// Whether a change that the user made may go on to the record.
-    bool MayChange();
     /// Writes nothing while filling or detached.
     void MarkModified();
     /// Runs the enabling rules and the refreshers again.
@@ -123,9 +121,12 @@ protected:
     /// the step buttons.
     CNumberField& AddCheckedNumber(QGridLayout& where, const QString& name, const QString& label, int first, int last,
                                    Getter get, Setter set, Check check);
+    /// Whether choosing the entry that the record already holds is a change: it may be one that starts the record
+    /// anew.
+    enum class Rechoosing { Changes, ChangesNothing };
     /// The same fields in a cell of a table, for forms whose rows are channels; the table's headers label them.
     QComboBox& AddList(QGridLayout& where, int row, int column, const QString& name, const QStringList& entries,
-                       Getter get, Setter set);
+                       Getter get, Setter set, Rechoosing rechoosing = Rechoosing::Changes);
     CNumberField& AddNumber(QGridLayout& where, int row, int column, const QString& name, int first, int last,
                             Getter get, Setter set, std::function<QString()> refused = {});
     /// What a refused number goes back to, in the field and in the record; what the record holds when not given.
@@ -139,8 +140,17 @@ protected:
     /// Runs after every fill and change; for labels and lists that follow the records.
     void AddRefresher(std::function<void()> refresh) { m_refreshers.push_back(std::move(refresh)); }
 
-    /// The row of Default and Help at the bottom, with the Part's numbers as names: Default, then Help when the form
-    /// has a topic.
+    /// Where a form's Help button leads, and what its tool tip says.
+    struct tagHelpButton
+    {
+        QString name;
+        QString toolTip;
+        std::function<void()> show;
+    };
+    /// The row of Default and Help at the bottom: Default, named `defaultName` and with `defaultTip`, then Help when it
+    /// leads somewhere.
+    void AddDefaultAndHelp(const QString& defaultName, const QString& defaultTip, const tagHelpButton& help);
+    /// The same with the form's own tool tip, and a Help button to the form's topic when it has one.
     void AddDefaultAndHelp(const QString& defaultName, const QString& helpName = {});
 
     /// Runs a dialog on a record; marks modified when it was accepted.
@@ -186,10 +196,13 @@ private:
         std::optional<QString> refusedText;
     };
 
-    QComboBox& MakeList(const QString& name, const QStringList& entries, Getter get, Setter set);
+    QComboBox& MakeList(const QString& name, const QStringList& entries, Getter get, Setter set,
+                        Rechoosing rechoosing = Rechoosing::Changes);
     CNumberField& MakeNumber(const QString& name, int first, int last, Getter get, Setter set,
                              std::function<QString()> refused);
 
+    /// Whether a change that the user made may go on to the record.
+    bool MayChange();
     bool CheckNumber(tagNumber& number, bool byFocusLoss = false);
     tagNumber* NumberOf(const QObject* field);
     void Changed();

@@ -282,14 +282,14 @@ bool CModuleProView::Offers(ModuleFamily family, const tagModule& model) const
     if (family == ModuleFamily::IO)
         return catalogue->GetModulePro(mainNo).value_or(tagModulePro()).IOModSupport > 0;
     // This series takes I/O modules only.
-    if (SeriesCodeOf(mainNo) == 0xF000)
+    if (SeriesCodeOf(mainNo) == SeriesCode::VA1RCan)
         return false;
     if (family == ModuleFamily::Special) {
         const tagProgLimit limits = catalogue->GetProgLimit(mainNo);
         return static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) > 1 && model.TypeID >= 300;
     }
     const int variant = (mainNo >> 8) & 0xF;
-    const bool noRs232 = SeriesCodeOf(mainNo) == 0x9000 && (variant == 0 || variant == 0xB);
+    const bool noRs232 = SeriesCodeOf(mainNo) == SeriesCode::VI1Z && (variant == 0 || variant == 0xB);
     return !(noRs232 && model.TypeName == "RI2D-RS232-BD");
 }
 

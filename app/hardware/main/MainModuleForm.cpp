@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr quint16 FamilyWithoutPort2Protocols = 0xE000;
+constexpr quint16 FamilyWithoutPort2Protocols = SeriesCode::VA0D;
 
 QString Octal(int value)
 {
@@ -46,7 +46,7 @@ const tagModule& CQLHDSetView::Main() const
 bool CQLHDSetView::HasPulseOutputs() const
 {
     const quint16 family = SeriesCodeOf(Main().TypeNo);
-    return family == 0xC000 || family == 0x6000;
+    return family == SeriesCode::DA2R || family == SeriesCode::DA2RCan;
 }
 
 int CQLHDSetView::PulseOutputCount() const

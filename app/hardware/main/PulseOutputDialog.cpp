@@ -2,6 +2,7 @@
 
 #include "app/framework/controls/WaitCursor.h"
 #include "app/framework/grid/VSFlexGrid.h"
+#include "app/framework/link/PlcCalls.h"
 #include "app/hardware/forms/NumberField.h"
 #include "app/services/Online.h"
 #include "app/services/Prompts.h"
@@ -70,7 +71,8 @@ std::optional<std::vector<quint16>> CPlcRegisterLink::Read(int first, int count)
 {
     const __PLC_ReadElements_In_struct request{{QString("D%1").arg(first), __EnumPLCDataType::Word}, count};
     __PLC_ReadElements_Out_struct reply;
-    if (CCommInterface::PLC_ReadElements(false, 0, 3, 500, nullptr, &request, &reply) != __EnumCommResult::Done ||
+    if (CCommInterface::PLC_ReadElements(false, 0, PlcAttempts, 0, nullptr, &request, &reply) !=
+            __EnumCommResult::Done ||
         reply.values.size() != count)
         return std::nullopt;
     std::vector<quint16> words;
@@ -86,7 +88,8 @@ bool CPlcRegisterLink::Write(const std::vector<std::pair<int, quint16>>& words)
         request.elements.push_back({QString("D%1").arg(number), __EnumPLCDataType::Word});
         request.values << QString::number(value);
     }
-    return CCommInterface::PLC_WriteElements(false, 0, 3, 500, nullptr, &request, nullptr) == __EnumCommResult::Done;
+    return CCommInterface::PLC_WriteElements(false, 0, PlcAttempts, 0, nullptr, &request, nullptr) ==
+           __EnumCommResult::Done;
 }
 
 int CQL2VHSOConfigDlg::StartRelay(int index)

@@ -1,13 +1,13 @@
 #include "app/hardware/motion/PulseOutputBoardForm.h"
 
 #include "app/hardware/forms/NumberField.h"
+#include "app/services/commands/CommandTable.h"
 #include "catalogue/records/Module.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QRegularExpression>
 
 #include <limits>
 
@@ -95,12 +95,12 @@ constexpr int MaxCharacters = 7;
 constexpr int OperationEntries = 7;
 
 /// A label as a message names it: without its shortcut and its colon.
-QString PlainName(QString label)
+QString PlainName(const QString& label)
 {
-    label.remove(QRegularExpression(R"(\(&.\))")).remove('&');
-    while (label.endsWith(':') || label.endsWith(QChar(0xFF1A)))
-        label.chop(1);
-    return label.trimmed();
+    QString name = StripMnemonic(label);
+    while (name.endsWith(':') || name.endsWith(QChar(0xFF1A)))
+        name.chop(1);
+    return name.trimmed();
 }
 
 int OperationEntryOf(int stored)

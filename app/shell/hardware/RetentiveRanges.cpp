@@ -42,5 +42,5 @@ int RetentiveByteLimit(const QString& series, quint16 typeNo)
     if (series == u"RI2D" || series == u"RI2D-CAN")
         return std::numeric_limits<int>::max();
     const quint16 code = SeriesCodeOf(typeNo);
-    return code == 0xC000 || code == 0x6000 ? 60000 : 2000;
+    return code == SeriesCode::DA2R || code == SeriesCode::DA2RCan ? 60000 : 2000;
 }

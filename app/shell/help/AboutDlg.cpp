@@ -1,7 +1,9 @@
 #include "app/shell/help/AboutDlg.h"
 
+#include "app/framework/SettingDefaults.h"
 #include "app/framework/render/opengl/CairoOGL.h"
 #include "app/services/commands/CommandTable.h"
+#include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/xml/XmlLoader.h"
 #include "platform/Program.h"
 
@@ -62,7 +64,7 @@ QString ServiceReport()
         "GL_RENDERER, " + openGL.renderer,
         "GL_VENDOR, " + openGL.vendor,
     };
-    lines << CarioOGLLib::CCairoOGL::DescribeBackEnd();
+    lines << CarioOGLLib::CCairoOGL::DescribeBackEnd(CConfigPersist::ReadFlag(Setting::Acceleration3D));
     return lines.join('\n') + '\n';
 }
 

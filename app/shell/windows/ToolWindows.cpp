@@ -1,6 +1,7 @@
 #include "app/shell/windows/ToolWindows.h"
 
 #include "app/framework/SettingDefaults.h"
+#include "app/framework/dialogs/KeptOnScreen.h"
 #include "app/services/commands/CommandRouter.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/shell/windows/WindowManager.h"
@@ -13,13 +14,6 @@ namespace {
 bool HasTemperatureControl(const QString& series)
 {
     return series != "VI1Z" && series != "VA1R-CAN" && series != "VA0D";
-}
-
-/// A window stored beyond the edge of a smaller screen comes back against that edge.
-int KeptOnScreen(int position, int extent, int screenEnd)
-{
-    constexpr int Sliver = 10;
-    return position >= screenEnd - Sliver ? screenEnd - extent : position;
 }
 
 /// A coordinate that was never stored counts as 0; NoPosition in either leaves the window where it opens.

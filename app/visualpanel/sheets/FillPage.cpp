@@ -41,19 +41,20 @@ QLineEdit* NumberBox(const QString& objectName, double value)
 
 CDlgControlBrushNT::CDlgControlBrushNT(CDlgTabSheet& sheet, CControlBrush& brush, ObjectType objectType)
     : CDlgTabPage(sheet, tr("Fill")), m_brush(brush), m_objectType(objectType),
-      m_noFillHint(g_fPageHint("noFillHint", tr("The shape is drawn without an interior."))),
-      m_fillHint(g_fPageHint("fillHint", tr("The whole interior is filled with the pattern."))),
-      m_partialHint(
-          g_fPageHint("partialHint", tr("The interior is filled in part, after the value of a PLC word: empty at "
-                                        "the lowest value, full at the highest."))),
+      m_noFillHint(CPageFields::PageHint("noFillHint", tr("The shape is drawn without an interior."))),
+      m_fillHint(CPageFields::PageHint("fillHint", tr("The whole interior is filled with the pattern."))),
+      m_partialHint(CPageFields::PageHint("partialHint",
+                                          tr("The interior is filled in part, after the value of a PLC word: empty at "
+                                             "the lowest value, full at the highest."))),
       m_noFill(new QCheckBox(tr("&No fill"))), m_pattern(new CPatternStyleComboBox),
-      m_fore(g_fColorButton("foreColor", brush.ForeColor)), m_back(g_fColorButton("backColor", brush.BackColor)),
+      m_fore(CPageFields::ColorButton("foreColor", brush.ForeColor)),
+      m_back(CPageFields::ColorButton("backColor", brush.BackColor)),
       m_partial(new QCheckBox(tr("Fill in pa&rt after a PLC word"))), m_direction(new QComboBox),
       m_element(CreateElementControl("fillElement", true, WordTypes, brush.ReadElementTag)),
       m_plcMin(NumberBox("plcMin", brush.PLCMin)), m_plcMax(NumberBox("plcMax", brush.PLCMax)),
       m_limitLow(NumberBox("limitLow", brush.LimitPLCLow)), m_limitHigh(NumberBox("limitHigh", brush.LimitPLCHigh)),
-      m_alarmLow(g_fColorButton("alarmColorLow", brush.AlarmColorLow)),
-      m_alarmHigh(g_fColorButton("alarmColorHigh", brush.AlarmColorHigh))
+      m_alarmLow(CPageFields::ColorButton("alarmColorLow", brush.AlarmColorLow)),
+      m_alarmHigh(CPageFields::ColorButton("alarmColorHigh", brush.AlarmColorHigh))
 {
     m_noFill->setObjectName("noFill");
     m_partial->setObjectName("partialFill");
@@ -76,9 +77,9 @@ CDlgControlBrushNT::CDlgControlBrushNT(CDlgTabSheet& sheet, CControlBrush& brush
     const int direction = m_direction->findData(static_cast<int>(brush.Direction));
     m_direction->setCurrentIndex(direction < 0 ? 0 : direction);
 
-    m_patternLabel = g_fBuddyLabel(tr("&Pattern:"), m_pattern);
-    m_foreLabel = g_fBuddyLabel(tr("&Foreground:"), m_fore);
-    m_backLabel = g_fBuddyLabel(tr("&Background:"), m_back);
+    m_patternLabel = CPageFields::BuddyLabel(tr("&Pattern:"), m_pattern);
+    m_foreLabel = CPageFields::BuddyLabel(tr("&Foreground:"), m_fore);
+    m_backLabel = CPageFields::BuddyLabel(tr("&Background:"), m_back);
     auto* look = new QFormLayout;
     look->addRow(m_patternLabel, m_pattern);
     look->addRow(m_foreLabel, m_fore);
@@ -93,7 +94,7 @@ CDlgControlBrushNT::CDlgControlBrushNT(CDlgTabSheet& sheet, CControlBrush& brush
     int row = 0;
     const auto addField = [&](const QString& text, QWidget* field, int column, int span = 1) {
         // The element's comment lies below its name: its label stays with the name.
-        partialForm->addWidget(g_fBuddyLabel(text, field), row, column,
+        partialForm->addWidget(CPageFields::BuddyLabel(text, field), row, column,
                                field == m_element ? Qt::AlignTop : Qt::Alignment());
         partialForm->addWidget(field, row, column + 1, 1, span);
     };

@@ -63,10 +63,10 @@ CDlgControlShape::CDlgControlShape(CDlgTabSheet& sheet, CControlShape& shape, CC
     facts->addRow(tr("Data size:"), m_dataSize);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(g_fBuddyLabel(tr("I&mage:"), m_chooser), 0, 0);
+    grid->addWidget(CPageFields::BuddyLabel(tr("I&mage:"), m_chooser), 0, 0);
     grid->addLayout(nameRow, 0, 1, 1, 2);
     grid->addWidget(m_sizeToImage, 1, 1, 1, 2);
-    grid->addWidget(g_fBuddyLabel(tr("S&tate:"), m_states), 2, 0);
+    grid->addWidget(CPageFields::BuddyLabel(tr("S&tate:"), m_states), 2, 0);
     grid->addWidget(m_states, 2, 1, 1, 2);
     grid->addWidget(m_picture, 3, 1);
     grid->addLayout(facts, 3, 2, Qt::AlignTop);

@@ -17,8 +17,9 @@
 
 CDlgControlLabel::CDlgControlLabel(CDlgTabSheet& sheet, CControlLabel& labels, int stateCount)
     : CDlgStatePage(sheet, tr("Labels")), m_labels(labels),
-      m_usedHint(g_fPageHint("labelsUsedHint", tr("Each state shows its own text. Choose a state to edit its label."))),
-      m_unusedHint(g_fPageHint("labelsUnusedHint", tr("The object shows no texts."))),
+      m_usedHint(CPageFields::PageHint("labelsUsedHint",
+                                       tr("Each state shows its own text. Choose a state to edit its label."))),
+      m_unusedHint(CPageFields::PageHint("labelsUnusedHint", tr("The object shows no texts."))),
       m_useLabel(new QCheckBox(tr("Sho&w labels"))), m_editor(new QWidget), m_fontName(new QLabel),
       m_font(new CFontStyleButton(m_fontName)), m_alignment(new CAlignmentToolBar), m_color(new CXColorButton),
       m_content(new QPlainTextEdit), m_copyToAll(new QPushButton(tr("Use this &text for every state")))
@@ -35,7 +36,8 @@ CDlgControlLabel::CDlgControlLabel(CDlgTabSheet& sheet, CControlLabel& labels, i
     grid->setContentsMargins({});
     int row = 0;
     const auto addRow = [&](const QString& text, QWidget* field, QLayout* fieldLayout = nullptr) {
-        grid->addWidget(g_fBuddyLabel(text, field), row, 0, field == m_content ? Qt::AlignTop : Qt::Alignment());
+        grid->addWidget(CPageFields::BuddyLabel(text, field), row, 0,
+                        field == m_content ? Qt::AlignTop : Qt::Alignment());
         if (fieldLayout)
             grid->addLayout(fieldLayout, row++, 1);
         else

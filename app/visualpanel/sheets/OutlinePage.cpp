@@ -30,8 +30,8 @@ QComboBox* NumberList(const QString& objectName, int first, int last, int value)
 
 CDlgControlPenNT::CDlgControlPenNT(CDlgTabSheet& sheet, CControlBrush& brush, ObjectType objectType)
     : CDlgTabPage(sheet, tr("Outline")), m_brush(brush), m_objectType(objectType),
-      m_noOutlineHint(g_fPageHint("noOutlineHint", tr("The shape is drawn without an outline."))),
-      m_outlineHint(g_fPageHint("outlineHint", tr("The shape's outline is drawn as the preview shows."))),
+      m_noOutlineHint(CPageFields::PageHint("noOutlineHint", tr("The shape is drawn without an outline."))),
+      m_outlineHint(CPageFields::PageHint("outlineHint", tr("The shape's outline is drawn as the preview shows."))),
       m_noOutline(new QCheckBox(tr("&No outline"))), m_color(new CXColorButton),
       m_width(NumberList("borderWidth", 1, LargestWidth, brush.BorderWidth)), m_dash(new CDashStyleComboBox),
       m_corner(NumberList("cornerSize", 0, LargestCorner, brush.EllipseWidth)),
@@ -43,12 +43,12 @@ CDlgControlPenNT::CDlgControlPenNT(CDlgTabSheet& sheet, CControlBrush& brush, Ob
     m_vertices->setObjectName("useVertices");
     m_pointColor->setObjectName("pointColor");
     m_preview->setObjectName("preview");
-    m_colorLabel = g_fBuddyLabel(tr("&Colour:"), m_color);
-    m_widthLabel = g_fBuddyLabel(tr("&Width (pixels):"), m_width);
-    m_dashLabel = g_fBuddyLabel(tr("&Dashes:"), m_dash);
-    m_cornerLabel = g_fBuddyLabel(tr("C&orner size (pixels):"), m_corner);
-    m_pointColorLabel = g_fBuddyLabel(tr("Mark co&lour:"), m_pointColor);
-    m_pointSizeLabel = g_fBuddyLabel(tr("Mark &size (pixels):"), m_pointSize);
+    m_colorLabel = CPageFields::BuddyLabel(tr("&Colour:"), m_color);
+    m_widthLabel = CPageFields::BuddyLabel(tr("&Width (pixels):"), m_width);
+    m_dashLabel = CPageFields::BuddyLabel(tr("&Dashes:"), m_dash);
+    m_cornerLabel = CPageFields::BuddyLabel(tr("C&orner size (pixels):"), m_corner);
+    m_pointColorLabel = CPageFields::BuddyLabel(tr("Mark co&lour:"), m_pointColor);
+    m_pointSizeLabel = CPageFields::BuddyLabel(tr("Mark &size (pixels):"), m_pointSize);
     m_previewLabel = new QLabel(tr("Preview:"));
 
     auto* fields = new QGridLayout;

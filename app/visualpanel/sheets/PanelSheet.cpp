@@ -43,10 +43,10 @@ class CDlgVisualPanelGeneral : public CDlgTabPage
 public:
     CDlgVisualPanelGeneral(CDlgTabSheet& sheet, CVisualPanelCtx& panel, std::function<void(QSize)> resize)
         : CDlgTabPage(sheet, tr("General")), m_panel(panel), m_resize(std::move(resize)),
-          m_back(g_fColorButton("backColor", panel.BackColor)),
-          m_workSpace(g_fColorButton("workSpaceColor", panel.WorkSpaceColor)),
-          m_selection(g_fColorButton("selectionBorderColor", panel.SelectionBorderColor)),
-          m_textColor(g_fColorButton("extendedTextColor", panel.ExtendedTextColor)), m_fontName(new QLabel),
+          m_back(CPageFields::ColorButton("backColor", panel.BackColor)),
+          m_workSpace(CPageFields::ColorButton("workSpaceColor", panel.WorkSpaceColor)),
+          m_selection(CPageFields::ColorButton("selectionBorderColor", panel.SelectionBorderColor)),
+          m_textColor(CPageFields::ColorButton("extendedTextColor", panel.ExtendedTextColor)), m_fontName(new QLabel),
           m_font(new CFontStyleButton(m_fontName)),
           m_touching(Radio("inclusionTouching", tr("Objects that the frame &touches"), panel.InclusionMode == 0)),
           m_inside(Radio("inclusionInside", tr("Objects wholly &inside the frame"), panel.InclusionMode != 0)),
@@ -152,7 +152,7 @@ public:
           m_layers(Check("showLayerID", tr("Show &layer numbers"), panel.ShowLayerID)),
           m_frames(Check("showVirtualBorder", tr("Show object &frames"), panel.ShowVirtualBorder)),
           m_frameColorLabel(new QLabel(tr("Frame &colour:"))),
-          m_frameColor(g_fColorButton("virtualBorderColor", panel.VirtualBorderColor))
+          m_frameColor(CPageFields::ColorButton("virtualBorderColor", panel.VirtualBorderColor))
     {
         m_frameColorLabel->setBuddy(m_frameColor);
         auto* colorRow = new QHBoxLayout;
@@ -207,7 +207,7 @@ public:
           m_show(Check("showGrid", tr("Show the &grid"), panel.ShowGrid)),
           m_points(Radio("gridPoints", tr("As &points"), panel.GridVisualMode == 0)),
           m_lines(Radio("gridLines", tr("As &lines"), panel.GridVisualMode != 0)),
-          m_colorLabel(new QLabel(tr("Grid &colour:"))), m_color(g_fColorButton("gridColor", {})),
+          m_colorLabel(new QLabel(tr("Grid &colour:"))), m_color(CPageFields::ColorButton("gridColor", {})),
           m_snap(Check("snapToGrid", tr("&Snap objects to the grid"), panel.SnapToGrid)),
           m_snapStep(new QLineEdit(QString::number(10))), m_lineWidth(new QLineEdit(QString::number(2)))
     {

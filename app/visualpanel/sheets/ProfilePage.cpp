@@ -99,7 +99,7 @@ CDlgControlProfile::CDlgControlProfile(CDlgTabSheet& sheet, CControl& object)
         grid->addWidget(heading, row++, 0, 1, 3);
     };
     const auto addRow = [&](const QString& text, CPixelBox* box) {
-        grid->addWidget(g_fBuddyLabel(text, box), row, 0);
+        grid->addWidget(CPageFields::BuddyLabel(text, box), row, 0);
         grid->addWidget(box, row++, 1);
     };
     addHeading(tr("Top-left corner"));

@@ -17,36 +17,13 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
-DataType g_fDataTypeOfFormat(int format)
-{
-    switch (static_cast<DataFormat>(format)) {
-    case DataFormat::BCD32:
-    case DataFormat::HEX32:
-    case DataFormat::BIN32:
-    case DataFormat::UINT32:
-        return DataType::DWord;
-    case DataFormat::INT16:
-        return DataType::Int;
-    case DataFormat::INT32:
-        return DataType::DInt;
-    case DataFormat::FLOAT32:
-        return DataType::Real;
-    case DataFormat::BCD16:
-    case DataFormat::HEX16:
-    case DataFormat::BIN16:
-    case DataFormat::UINT16:
-        return DataType::Word;
-    }
-    return DataType::None;
-}
-
 CDlgVisualPanelWriteElementValue::CDlgVisualPanelWriteElementValue(const CNumeric& numeric, IMonitor& monitor,
                                                                    const IShellState& state, QWidget* parent)
     : QDialog(parent), m_monitor(monitor), m_state(state)
 {
     setObjectName("visualPanelWriteDialog");
     _PLCElementTag element = CVisualPanel::CanonicalElement(numeric.WriteElementTag);
-    element.type = g_fDataTypeOfFormat(static_cast<int>(numeric.Format));
+    element.type = g_fDataTypeOfFormat(numeric.Format);
     m_element = element;
     m_shownName = g_fSplitElementTag(numeric.WriteElementTag).name;
     Build(numeric);

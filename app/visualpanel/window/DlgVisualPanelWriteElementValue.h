@@ -43,6 +43,3 @@ private:
     QLineEdit* m_value = nullptr;
     QCheckBox* m_force = nullptr;
 };
-
-/// The type in which a numeric object of that format reads and writes its element.
-DataType g_fDataTypeOfFormat(int format);

@@ -5,6 +5,7 @@
 #include "app/framework/SettingDefaults.h"
 #include "app/framework/render/opengl/CairoOGL.h"
 #include "app/services/Prompts.h"
+#include "datamodel/core/chart/MonitChartData.h"
 
 #include "tests/app/support/FakeServices.h"
 
@@ -200,7 +201,7 @@ void PaintCurveCards(benchmark::State& state)
 {
     CMonitChartData chart;
     chart.Clear();
-    for (int index = 0; index < CMonitChartControlBarX::MostCurves; ++index) {
+    for (int index = 0; index < CMonitChartData::MaxCurves; ++index) {
         COscilloAxisY& curve = chart.AddCurve();
         curve.CopyWithoutData({.name = QString("Tank %1").arg(index), .elementName = QString("D%1").arg(index)});
         curve.AddPoint({1, index * 1.5});

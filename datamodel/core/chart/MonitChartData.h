@@ -10,6 +10,8 @@ class CMonitChartData : public CProFileData
 public:
     using Curves = std::vector<std::unique_ptr<COscilloAxisY>>;
 
+    /// The most curves that a chart shows.
+    static constexpr int MaxCurves = 8;
     /// From the start of 1601, where the chart's clock begins, to the start of 1970.
     static constexpr qint64 TicksAtUnixEpoch = 11'644'473'600'000;
 

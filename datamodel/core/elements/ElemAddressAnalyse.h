@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/records/Element.h"
+#include "catalogue/records/Module.h"
 
 /// The form in which an operand is written.
 enum class OperandForm {
@@ -36,8 +37,8 @@ QString ElemAddress(ElemClass elemClass, int number);
 /// Whether the model belongs to a family in which more counters take the suffix OP.
 constexpr bool HasMoreOPCounters(quint16 mainModuleNo)
 {
-    const int family = mainModuleNo & 0xF000;
-    return family == 0x7000 || family == 0xC000;
+    const quint16 series = SeriesCodeOf(mainModuleNo);
+    return series == SeriesCode::RI2DCan || series == SeriesCode::DA2R;
 }
 
 /// Splits an operand into its parts, in either case. It knows the syntax only: ranges are the model's business.

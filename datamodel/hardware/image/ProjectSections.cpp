@@ -90,7 +90,7 @@ void SerializeOutputs(CImageStream& image, tagHardwareConfig& config, quint16 ma
     for (quint16& mask : properties.OutputMask)
         image.Words(mask);
 
-    if (const quint16 series = SeriesCodeOf(mainTypeNo); series == 0x6000 || series == 0xC000)
+    if (const quint16 series = SeriesCodeOf(mainTypeNo); series == SeriesCode::DA2RCan || series == SeriesCode::DA2R)
         for (int index = 0; index < tagProjectSet::PulseOutputCount; ++index)
             SerializePulseOutput(image, config.ProjectSet.PulseOutputs[index], version, index);
 }

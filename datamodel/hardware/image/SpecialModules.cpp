@@ -35,7 +35,8 @@ quint16 GetModuleNumberForCode(quint16 code)
 quint16 CodeOf(const tagModule& module, const tagModule& main)
 {
     const quint16 series = SeriesCodeOf(main.TypeNo);
-    if (module.Kind() != ModuleKind::BuiltIn || (series != 0x9000 && series != 0xA000 && series != 0xF000))
+    if (module.Kind() != ModuleKind::BuiltIn ||
+        (series != SeriesCode::VI1Z && series != SeriesCode::VA1R && series != SeriesCode::VA1RCan))
         return module.TypeNo;
     return main.SpecTypeNo != 0 ? main.SpecTypeNo : GetSpecialModuleCode(main.SPECNAME);
 }

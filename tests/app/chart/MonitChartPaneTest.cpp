@@ -628,7 +628,7 @@ TEST(CurveCards, ScrollWhenTheyDoNotFitAndOfferToAddWhileThereIsRoom)
     QObject::connect(&bar, &CMonitChartControlBarX::addRequested, [&adds] { ++adds; });
     QTest::mouseDClick(&bar, Qt::LeftButton, {}, {1000, middle});
     EXPECT_EQ(adds, 1);
-    for (int curve = 5; curve < CMonitChartControlBarX::MostCurves; ++curve)
+    for (int curve = 5; curve < CMonitChartData::MaxCurves; ++curve)
         chart.AddCurve();
     paint();
     EXPECT_FALSE(bar.IsAddButtonShown());

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr quint32 WriteTimeoutMs = 500;
-
 /// Each operand once, under the name that the PLC knows.
 CSoftAddrMap OperandMapOf(const std::vector<LDElementPtr>& elements)
 {
@@ -176,7 +174,7 @@ void CLDOnline::WriteBit(bool on)
     }
 }
 
-void CLDOnline::WriteEdge(Edge edge)
+void CLDOnline::WriteEdge(ElementEdge edge)
 {
     // Events are handled while a call waits: monitoring may end, and the view with it.
     const tagServices& services = m_view.Services();
@@ -186,8 +184,7 @@ void CLDOnline::WriteEdge(Edge edge)
         const __PLC_WriteElementEdge_In_struct request{static_cast<quint32>(edge),
                                                        {g_fDecimalAddress(operand.Name), ToLinkType(operand.Type)}};
         services.link.ReportCommResult(
-            CCommInterface::PLC_WriteElementEdge(false, 0, PlcAttempts, WriteTimeoutMs, nullptr, &request),
-            tr("Write edge"));
+            CCommInterface::PLC_WriteElementEdge(false, 0, PlcAttempts, 0, nullptr, &request), tr("Write edge"));
     }
 }
 

@@ -9,6 +9,7 @@
 class CLDView;
 class IMonitor;
 enum class DebugMonitorMode;
+enum class ElementEdge : quint32;
 
 /// A ladder view's part in monitoring: it has the visible elements watched, shows their values, and writes to the
 /// operands of the element at the cursor.
@@ -17,8 +18,6 @@ class CLDOnline
     Q_DECLARE_TR_FUNCTIONS(CLDOnline)
 
 public:
-    enum class Edge : quint32 { Rising = 1, Falling = 2 };
-
     explicit CLDOnline(CLDView& view);
     ~CLDOnline();
 
@@ -36,7 +35,7 @@ public:
     bool CanAddToMonitorTable() const;
 
     void WriteBit(bool on);
-    void WriteEdge(Edge edge);
+    void WriteEdge(ElementEdge edge);
     /// On the element's operands, or blank when none of them can be written.
     void ShowWriteDialog(DebugMonitorMode mode);
     void AddToMonitorTable(int tableId);

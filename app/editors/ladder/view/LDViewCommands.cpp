@@ -4,6 +4,7 @@
 #include "app/editors/ladder/view/LDView.h"
 #include "app/editors/ladder/view/SharedCommands.h"
 #include "app/framework/SettingDefaults.h"
+#include "comm/link/CommRecords.h"
 #include "datamodel/core/ConfigPersist.h"
 
 namespace {
@@ -222,12 +223,12 @@ void AddOnlineCommands(CLDView& view)
     const Rule canWriteEdge = std::bind_front(&CLDOnline::CanWriteEdge, online);
     const auto dialog = [online](DebugMonitorMode mode) { return [=] { online->ShowWriteDialog(mode); }; };
     const auto bit = [online](bool on) { return [=] { online->WriteBit(on); }; };
-    const auto edge = [online](CLDOnline::Edge kind) { return [=] { online->WriteEdge(kind); }; };
+    const auto edge = [online](ElementEdge kind) { return [=] { online->WriteEdge(kind); }; };
 
     view.AddCommand(WriteOn, bit(true), canWriteBit);
     view.AddCommand(WriteOff, bit(false), canWriteBit);
-    view.AddCommand(WriteRisingEdge, edge(CLDOnline::Edge::Rising), canWriteEdge);
-    view.AddCommand(WriteFallingEdge, edge(CLDOnline::Edge::Falling), canWriteEdge);
+    view.AddCommand(WriteRisingEdge, edge(ElementEdge::Rising), canWriteEdge);
+    view.AddCommand(WriteFallingEdge, edge(ElementEdge::Falling), canWriteEdge);
     view.AddCommand(WriteValues, dialog(DebugMonitorMode::Write), monitoring);
     view.AddCommand(Force, dialog(DebugMonitorMode::Force), monitoring);
     view.AddCommand(FreeForce, dialog(DebugMonitorMode::Free), std::bind_front(&CLDOnline::CanFreeForce, online));

@@ -1,5 +1,7 @@
 #include "app/editors/text/wizards/PulseProfile.h"
 
+#include "catalogue/records/Module.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -86,8 +88,8 @@ quint32 Ceil(double value)
 
 int HighestPulseFrequency(quint16 mainModuleTypeNo)
 {
-    const int family = mainModuleTypeNo & 0xF000;
-    return family == 0x7000 || family == 0xC000 ? 200000 : 100000;
+    const quint16 series = SeriesCodeOf(mainModuleTypeNo);
+    return series == SeriesCode::RI2DCan || series == SeriesCode::DA2R ? 200000 : 100000;
 }
 
 WizardCheck CheckPulseProfile(const tagPulseProfile& profile)

@@ -1,9 +1,7 @@
 #include "app/framework/render/opengl/CairoOGL.h"
 
-#include "app/framework/SettingDefaults.h"
 #include "app/framework/render/opengl/GLColor.h"
 #include "app/framework/render/opengl/PolygonTessellator.h"
-#include "datamodel/core/ConfigPersist.h"
 
 #include <QOpenGLFunctions_2_1>
 #include <QWidget>
@@ -73,11 +71,6 @@ CCairoOGL::~CCairoOGL()
     m_stream.Delete();
     m_frames.Delete();
     m_context.DoneCurrent();
-}
-
-QStringList CCairoOGL::DescribeBackEnd()
-{
-    return DescribeBackEnd(CConfigPersist::ReadFlag(Setting::Acceleration3D));
 }
 
 QStringList CCairoOGL::DescribeBackEnd(bool enabled)

@@ -36,8 +36,8 @@ public:
 
     bool IsUsable() const { return m_gl != nullptr; }
     /// What the chart uses on this computer, one line for each service, for the about box: the driver when this back
-    /// end can be had and the setting "Enable3DAcceleration" asks for it, else why the raster back end draws.
-    static QStringList DescribeBackEnd();
+    /// end can be had and `enabled` (the setting "Enable3DAcceleration") asks for it, else why the raster back end
+    /// draws.
     static QStringList DescribeBackEnd(bool enabled);
 
     void Resize(int width, int height) override;

@@ -15,17 +15,17 @@ namespace {
 struct tagFormatRow
 {
     DataFormat format;
-    const char* typeSuffix;
+    DataType type;
     tagDigitRange digits;
 };
 
 constexpr tagFormatRow Formats[] = {
-    {DataFormat::BCD16, ":WORD", {4, 10}},    {DataFormat::BCD32, ":DWORD", {8, 10}},
-    {DataFormat::HEX16, ":WORD", {4, 0}},     {DataFormat::HEX32, ":DWORD", {8, 0}},
-    {DataFormat::BIN16, ":WORD", {16, 0}},    {DataFormat::BIN32, ":DWORD", {32, 0}},
-    {DataFormat::INT16, ":INT", {5, 10}},     {DataFormat::INT32, ":DINT", {10, 10}},
-    {DataFormat::UINT16, ":WORD", {5, 10}},   {DataFormat::UINT32, ":DWORD", {10, 10}},
-    {DataFormat::FLOAT32, ":REAL", {10, 10}},
+    {DataFormat::BCD16, DataType::Word, {4, 10}},    {DataFormat::BCD32, DataType::DWord, {8, 10}},
+    {DataFormat::HEX16, DataType::Word, {4, 0}},     {DataFormat::HEX32, DataType::DWord, {8, 0}},
+    {DataFormat::BIN16, DataType::Word, {16, 0}},    {DataFormat::BIN32, DataType::DWord, {32, 0}},
+    {DataFormat::INT16, DataType::Int, {5, 10}},     {DataFormat::INT32, DataType::DInt, {10, 10}},
+    {DataFormat::UINT16, DataType::Word, {5, 10}},   {DataFormat::UINT32, DataType::DWord, {10, 10}},
+    {DataFormat::FLOAT32, DataType::Real, {10, 10}},
 };
 
 const tagFormatRow* RowOf(DataFormat format)
@@ -51,6 +51,12 @@ tagDigitRange g_fDigitRange(DataFormat format)
 {
     const tagFormatRow* row = RowOf(format);
     return row ? row->digits : tagDigitRange{10, 10};
+}
+
+DataType g_fDataTypeOfFormat(DataFormat format)
+{
+    const tagFormatRow* row = RowOf(format);
+    return row ? row->type : DataType::None;
 }
 
 CNumeric::CNumeric(CContainer* container, int objectId)
@@ -81,8 +87,8 @@ QString CNumeric::GetElementWithType(bool read) const
     const QString& tag = read ? ReadElementTag : WriteElementTag;
     if (tag.isEmpty())
         return {};
-    const tagFormatRow* row = RowOf(Format);
-    return tag + (row ? row->typeSuffix : "");
+    const DataType type = g_fDataTypeOfFormat(Format);
+    return type == DataType::None ? tag : tag + u':' + DataTypeName(type);
 }
 
 void CNumeric::CollectReferences(std::set<QString>* images, std::set<QString>* elements) const

@@ -28,6 +28,9 @@ struct tagDigitRange
 };
 
 tagDigitRange g_fDigitRange(DataFormat format);
+/// The type in which a numeric object of that format reads and writes its element; None for a number that is no
+/// format.
+DataType g_fDataTypeOfFormat(DataFormat format);
 
 /// Shows the value of a word, double word or real element in one of the formats, in alarm colours beyond two limits,
 /// optionally blinking there. While the panel runs and monitors, a double click on one that allows input asks the

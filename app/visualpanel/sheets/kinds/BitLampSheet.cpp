@@ -2,7 +2,7 @@
 
 #include "app/visualpanel/model/kinds/BitLamp.h"
 #include "app/visualpanel/sheets/ElementAddressCtrl.h"
-#include "app/visualpanel/sheets/kinds/PageFields.h"
+#include "app/visualpanel/sheets/PageFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>

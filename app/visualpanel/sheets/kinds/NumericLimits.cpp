@@ -16,7 +16,6 @@ struct tagFormatRow
 {
     DataFormat format;
     const char* name;
-    DataType accepted;
     Digits digits;
     double low;
     double high;
@@ -26,26 +25,18 @@ constexpr double FloatMax = 3.4028234663852886e38;
 
 // In the order of the format list.
 constexpr tagFormatRow Formats[] = {
-    {DataFormat::BCD16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit BCD"), DataType::Word, Digits::BCD, 0, 39321.0},
-    {DataFormat::BCD32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit BCD"), DataType::DWord, Digits::BCD, 0,
-     2576980377.0},
-    {DataFormat::HEX16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit Hex"), DataType::Word, Digits::Hex, 0, 65535.0},
-    {DataFormat::HEX32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Hex"), DataType::DWord, Digits::Hex, 0,
-     4294967295.0},
-    {DataFormat::BIN16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit Binary"), DataType::Word, Digits::Binary, 0,
-     65535.0},
-    {DataFormat::BIN32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Binary"), DataType::DWord, Digits::Binary, 0,
-     4294967295.0},
-    {DataFormat::UINT16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit Unsigned"), DataType::Word, Digits::Unsigned, 0,
-     65535.0},
-    {DataFormat::INT16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit Signed"), DataType::Int, Digits::Signed,
-     -32768.0, 32767.0},
-    {DataFormat::UINT32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Unsigned"), DataType::DWord, Digits::Unsigned,
-     0, 4294967295.0},
-    {DataFormat::INT32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Signed"), DataType::DInt, Digits::Signed,
-     -2147483648.0, 2147483647.0},
-    {DataFormat::FLOAT32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Float"), DataType::Real, Digits::Float,
-     -FloatMax, FloatMax},
+    {DataFormat::BCD16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit BCD"), Digits::BCD, 0, 39321.0},
+    {DataFormat::BCD32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit BCD"), Digits::BCD, 0, 2576980377.0},
+    {DataFormat::HEX16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit Hex"), Digits::Hex, 0, 65535.0},
+    {DataFormat::HEX32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Hex"), Digits::Hex, 0, 4294967295.0},
+    {DataFormat::BIN16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit Binary"), Digits::Binary, 0, 65535.0},
+    {DataFormat::BIN32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Binary"), Digits::Binary, 0, 4294967295.0},
+    {DataFormat::UINT16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit Unsigned"), Digits::Unsigned, 0, 65535.0},
+    {DataFormat::INT16, QT_TRANSLATE_NOOP("CDlgNumericFormat", "16-bit Signed"), Digits::Signed, -32768.0, 32767.0},
+    {DataFormat::UINT32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Unsigned"), Digits::Unsigned, 0, 4294967295.0},
+    {DataFormat::INT32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Signed"), Digits::Signed, -2147483648.0,
+     2147483647.0},
+    {DataFormat::FLOAT32, QT_TRANSLATE_NOOP("CDlgNumericFormat", "32-bit Float"), Digits::Float, -FloatMax, FloatMax},
 };
 
 const tagFormatRow* RowOf(DataFormat format)
@@ -93,7 +84,7 @@ std::vector<DataFormat> CNumericLimits::FormatsFor(DataTypes accepted)
 {
     std::vector<DataFormat> formats;
     for (const tagFormatRow& row : Formats) {
-        if (accepted.testFlag(row.accepted))
+        if (accepted.testFlag(g_fDataTypeOfFormat(row.format)))
             formats.push_back(row.format);
     }
     return formats;

@@ -4,7 +4,6 @@
 #include "app/visualpanel/sheets/ElementAddressCtrl.h"
 #include "app/visualpanel/sheets/PageFields.h"
 #include "app/visualpanel/sheets/kinds/NumericLimits.h"
-#include "app/visualpanel/sheets/kinds/PageFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,10 +136,10 @@ CDlgNumericFormat::CDlgNumericFormat(CDlgTabSheet& sheet, CNumeric& numeric)
     auto* limitGrid = new QGridLayout(limits);
     limitGrid->addWidget(new QLabel(tr("PLC value")), 0, 1);
     limitGrid->addWidget(new QLabel(tr("Shown as")), 0, 2);
-    limitGrid->addWidget(g_fBuddyLabel(tr("&Low:"), m_low), 1, 0);
+    limitGrid->addWidget(CPageFields::BuddyLabel(tr("&Low:"), m_low), 1, 0);
     limitGrid->addWidget(m_low, 1, 1);
     limitGrid->addWidget(m_lowShown, 1, 2);
-    limitGrid->addWidget(g_fBuddyLabel(tr("&High:"), m_high), 2, 0);
+    limitGrid->addWidget(CPageFields::BuddyLabel(tr("&High:"), m_high), 2, 0);
     limitGrid->addWidget(m_high, 2, 1);
     limitGrid->addWidget(m_highShown, 2, 2);
 

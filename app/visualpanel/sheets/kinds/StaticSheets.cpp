@@ -5,8 +5,8 @@
 #include "app/visualpanel/model/kinds/StaticImage.h"
 #include "app/visualpanel/model/kinds/StaticText.h"
 #include "app/visualpanel/sheets/ImageStateFacts.h"
+#include "app/visualpanel/sheets/PageFields.h"
 #include "app/visualpanel/sheets/ShapeButton.h"
-#include "app/visualpanel/sheets/kinds/PageFields.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
 
 #include <QCheckBox>

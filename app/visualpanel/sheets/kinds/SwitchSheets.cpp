@@ -3,7 +3,7 @@
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
 #include "app/visualpanel/model/kinds/WordLamp.h"
 #include "app/visualpanel/sheets/ElementAddressCtrl.h"
-#include "app/visualpanel/sheets/kinds/PageFields.h"
+#include "app/visualpanel/sheets/PageFields.h"
 #include "platform/Numbers.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "app/visualpanel/model/VisualPanelCtx.h"
 #include "app/visualpanel/model/kinds/Translate.h"
 #include "app/visualpanel/sheets/ElementAddressCtrl.h"
-#include "app/visualpanel/sheets/kinds/PageFields.h"
+#include "app/visualpanel/sheets/PageFields.h"
 #include "datamodel/core/TextFunctions.h"
 #include "platform/Numbers.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/editors/text/tables/find/FindPages.h"
 #include "app/framework/SettingDefaults.h"
+#include "app/framework/dialogs/KeptOnScreen.h"
 #include "app/services/commands/CommandRouter.h"
 #include "datamodel/core/ConfigPersist.h"
 
@@ -11,20 +12,14 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char FindWhatKey[] = "FindWhat";
 constexpr char ReplaceWithKey[] = "ReplaceWith";
 constexpr char MatchCaseKey[] = "bMatchCase";
 constexpr char WholeWordKey[] = "bWholeWord";
-
-/// Moves a window back when all but a sliver of it would lie beyond the screen.
-int KeptOnScreen(int position, int extent, int screenStart, int screenExtent)
-{
-    constexpr int Sliver = 10;
-    const int screenEnd = screenStart + screenExtent;
-    return std::max(screenStart, position >= screenEnd - Sliver ? screenEnd - extent : position);
-}
 
 } // namespace
 
@@ -121,8 +116,9 @@ void CFindReplaceDlg::RestorePosition()
     adjustSize();
     const QScreen* holder = QGuiApplication::screenAt(stored);
     const QRect area = (holder ? holder : screen())->availableGeometry();
-    move(KeptOnScreen(stored.x(), frameSize().width(), area.x(), area.width()),
-         KeptOnScreen(stored.y(), frameSize().height(), area.y(), area.height()));
+    // Nor does it start before the screen: one larger than the screen keeps its title bar in reach.
+    move(std::max(area.x(), KeptOnScreen(stored.x(), frameSize().width(), area.x() + area.width())),
+         std::max(area.y(), KeptOnScreen(stored.y(), frameSize().height(), area.y() + area.height())));
 }
 
 void CFindReplaceDlg::StorePosition() const
