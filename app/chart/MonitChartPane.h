@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/framework/panes/QLDockablePane.h"
+#include "comm/link/Element.h"
 #include "datamodel/core/Events.h"
 
 #include <QTimer>
@@ -15,7 +16,6 @@ class COscilloChart;
 class QBoxLayout;
 class CMonitChartToolBar;
 struct tagServices;
-enum class ElementEdge : quint32;
 
 /// One monitor chart of the project: its plot, a tool bar and the list of its curves. While the PLC is monitored and
 /// the pane is showing, every curve gains a sample of the watch cycle's latest value on each tick of the time axis,

@@ -246,9 +246,6 @@ struct __PLC_ReadWatchElements_Out_struct
     QStringList values;
 };
 
-/// The edges that the PLC can be asked to give a bit.
-enum class ElementEdge : quint32 { Rising = 1, Falling = 2 };
-
 struct __PLC_WriteElementEdge_In_struct
 {
     /// An ElementEdge; the PLC gives it its meaning.

@@ -48,3 +48,6 @@ int PLCSoftElementToAddressingTagW(const char16_t* name, __EnumPLCDataType type,
 /// A real value as the link reports it: seven digits, no exponent, no trailing zeros. The infinities are spelt
 /// "1.#INF00" and "-1.#INF00", not-a-number "1.#QNAN0"; the link reads these spellings back.
 QString FormatPlcReal(float value);
+
+/// The edges that the PLC can be asked to give a bit.
+enum class ElementEdge : quint32 { Rising = 1, Falling = 2 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comm/link/Element.h"
 #include "datamodel/core/Events.h"
 #include "datamodel/program/ladder/LDElement.h"
 
@@ -9,7 +10,6 @@
 class CLDView;
 class IMonitor;
 enum class DebugMonitorMode;
-enum class ElementEdge : quint32;
 
 /// A ladder view's part in monitoring: it has the visible elements watched, shows their values, and writes to the
 /// operands of the element at the cursor.
