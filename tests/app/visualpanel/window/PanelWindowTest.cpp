@@ -28,6 +28,9 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 class PanelWindow : public testing::Test, public CPanelPaneFixture
@@ -240,7 +243,8 @@ TEST_F(PanelWindow, APolygonIsDrawnByClicksAndAVertexDragIsKept)
     Open();
     QTest::mouseDClick(&Panel(), Qt::LeftButton, Qt::ControlModifier, {150, 140});
     QTest::mouseMove(&Panel(), {150, 150});
-    EXPECT_EQ(Panel().GetPanelCursor(), CVisualPanel::PanelCursor::Default) << "its vertices are edited under the arrow";
+    EXPECT_EQ(Panel().GetPanelCursor(), CVisualPanel::PanelCursor::Default)
+        << "its vertices are edited under the arrow";
     Drag({100, 100}, {60, 60});
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_shell.projectModified) << "a vertex drag is a change";
@@ -661,6 +665,33 @@ TEST_F(PanelWindow, AMomentarySwitchHeldWritesOffWhenHiddenOrWhenThePaneCloses)
         EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements M0=ON", "WriteElements M0=OFF"))
             << (hide ? "hidden" : "closed");
         m_shell.monitoring = false;
+    }
+}
+
+TEST_F(PanelWindow, AMomentarySwitchHeldWritesOffOnceWhenTheWindowOrTheFocusGoesElsewhere)
+{
+    const std::vector<std::pair<const char*, std::function<void(CVisualPanel&)>>> leavings = {
+        {"Alt+Tab to another window",
+         [](CVisualPanel& panel) {
+             QEvent deactivate(QEvent::WindowDeactivate);
+             QApplication::sendEvent(&panel, &deactivate);
+         }},
+        {"the focus released", [](CVisualPanel& panel) { panel.ReleaseFocus(); }},
+    };
+    for (const auto& [leaving, leave] : leavings) {
+        m_shell.calls.clear();
+        Open();
+        RunSwitchShownByM1(SwitchStyle::Momentary, true);
+        QTest::mousePress(&Panel(), Qt::LeftButton, {}, {180, 80});
+        ASSERT_THAT(Writes(), testing::ElementsAre("WriteElements M0=ON")) << leaving;
+        leave(Panel());
+        EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements M0=ON", "WriteElements M0=OFF")) << leaving;
+        EXPECT_FALSE(Last<CToggleSwitch>().IsCaptured()) << leaving;
+        QTest::mouseRelease(&Panel(), Qt::LeftButton, {}, {180, 80});
+        EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements M0=ON", "WriteElements M0=OFF"))
+            << leaving << ": the late release writes nothing more";
+        m_shell.monitoring = false;
+        Close();
     }
 }
 
