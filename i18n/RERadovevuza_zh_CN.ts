@@ -9965,12 +9965,12 @@ The project keeps the panel as it was stored before.</source>
         <translation>显示对象边框(&amp;F)</translation>
     </message>
     <message>
-        <source>&amp;Run Panel</source>
-        <translation>运行面板(&amp;R)</translation>
-    </message>
-    <message>
         <source>Remove Last &amp;Point</source>
         <translation>删除最后一点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Panel</source>
+        <translation>编辑面板(&amp;E)</translation>
     </message>
 </context>
 <context>

@@ -109,7 +109,7 @@ constexpr tagText Texts[] = {
     {10279, QT_TRANSLATE_NOOP("Command", "Show &Grid"), "view-grid", true},
     {10280, QT_TRANSLATE_NOOP("Command", "S&nap to Grid"), "snap-nodes-cusp", true},
     {10541, QT_TRANSLATE_NOOP("Command", "Show Object &Frames"), "select-rectangular", true},
-    {10540, QT_TRANSLATE_NOOP("Command", "&Run Panel"), "panel-run-mode", true},
+    {10540, QT_TRANSLATE_NOOP("Command", "&Edit Panel"), "panel-edit-mode", true},
     {10061, QT_TRANSLATE_NOOP("Command", "Remove Last &Point"), "edit-undo"},
 };
 
@@ -322,7 +322,7 @@ void CVisualPanelPane::CreateActions()
             panel.SetEditMode(!panel.IsEditMode());
             panel.NotifyDataChanged(false);
         },
-        [] { return true; }, [&panel] { return !panel.IsEditMode(); });
+        [] { return true; }, [&panel] { return panel.IsEditMode(); });
     for (const tagZoom& zoom : Zooms) {
         const int perMille = zoom.perMille;
         AddAction(

@@ -641,8 +641,11 @@ TEST_F(PanelWindow, NoSwitchWritesWhileTheFrameDoesNotMonitor)
     Open();
     Draw(10420, {160, 60}, {200, 100});
     Last<CToggleSwitch>().WriteElementTag = "Y10";
-    Pane().Action(10540)->trigger();
+    QAction& editPanel = *Pane().Action(10540);
+    EXPECT_TRUE(editPanel.isChecked()) << "checked while the panel is edited";
+    editPanel.trigger();
     ASSERT_FALSE(Panel().IsEditMode()) << "the panel runs without monitoring";
+    EXPECT_FALSE(editPanel.isChecked());
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {180, 80});
     EXPECT_TRUE(Writes().isEmpty()) << Writes().join(", ").toStdString();
 }
