@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <functional>
 #include <vector>
@@ -400,6 +401,48 @@ TEST_F(PanelWindow, ZoomAndScrollingMapTheWindowOntoThePanel)
     EXPECT_EQ(panel.ClientToPanel({100, 40}), QPoint(80, 20));
     panel.SetPanelSize(200, 100);
     EXPECT_EQ(panel.Panel().viewRect.right, 200) << "the view ends at the panel's edge";
+}
+
+// A line is 30 pixels of the screen; a page is one line across and three down, and the wheel pages.
+TEST_F(PanelWindow, TheBarsAndTheWheelScrollBySteps)
+{
+    Open();
+    CVisualPanel& panel = Panel();
+    panel.SetPanelSize(1600, 1200);
+    const auto wheel = [&panel](QPoint turn, Qt::KeyboardModifiers keys) {
+        QWheelEvent notch({50, 50}, panel.mapToGlobal(QPoint(50, 50)), {}, turn, Qt::NoButton, keys, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(&panel, &notch);
+    };
+    struct tagCase
+    {
+        int zoom;
+        int line;
+        int downPage;
+        int acrossPage;
+    };
+    for (const tagCase& zoom : {tagCase{1000, 30, 90, 30}, tagCase{2000, 15, 45, 15}}) {
+        panel.SetZoom(zoom.zoom);
+        QScrollBar& down = panel.VerticalBar();
+        QScrollBar& across = panel.HorizontalBar();
+        ASSERT_TRUE(down.isVisible()) << zoom.zoom;
+        down.setValue(0);
+        EXPECT_EQ(down.singleStep(), zoom.line) << zoom.zoom;
+        EXPECT_EQ(down.pageStep(), panel.Panel().viewRect.Height()) << "the thumb shows the view";
+        down.triggerAction(QAbstractSlider::SliderPageStepAdd);
+        EXPECT_EQ(down.value(), zoom.downPage) << zoom.zoom;
+        wheel({0, -120}, {});
+        EXPECT_EQ(panel.Panel().viewRect.top, 2 * zoom.downPage) << "a notch towards the user pages down";
+        wheel({0, 120}, {});
+        EXPECT_EQ(down.value(), zoom.downPage) << zoom.zoom;
+        ASSERT_TRUE(across.isVisible()) << zoom.zoom;
+        across.setValue(100);
+        across.triggerAction(QAbstractSlider::SliderPageStepSub);
+        EXPECT_EQ(across.value(), 100 - zoom.acrossPage) << zoom.zoom;
+        // Qt on X11 turns an Alt wheel into a turn across.
+        wheel({-120, 0}, Qt::AltModifier);
+        EXPECT_EQ(panel.Panel().viewRect.left, 100) << "Alt pages across at " << zoom.zoom;
+    }
 }
 
 TEST_F(PanelWindow, AnEditIsKeptWhenThePaneClosesAndOpeningMarksNothing)
