@@ -449,6 +449,15 @@ void CVisualPanelPane::ShowContextMenu(QPoint globalPosition)
         else if (!m_panel->IsSelected(object))
             m_panel->Select({object});
     }
+    ShowPaneMenu(globalPosition);
+}
+
+void CVisualPanelPane::ShowPaneMenu(QPoint globalPosition)
+{
+    if (!m_panel->IsEditMode())
+        return;
+    const QPoint local = m_panel->mapFromGlobal(globalPosition);
+    const QPoint point = m_panel->ClientToPanel(local);
     UpdateActions();
     QMenu menu(this);
     menu.setObjectName("visualPanelMenu");
@@ -485,7 +494,8 @@ void CVisualPanelPane::ShowContextMenu(QPoint globalPosition)
     // The objects under the pointer, from the top, so that one hidden by another can be chosen.
     const auto& objects = m_panel->Panel().GetObjects();
     int count = 0;
-    for (auto object = objects.rbegin(); object != objects.rend() && count < 32; ++object) {
+    const int listed = m_panel->rect().contains(local) ? 32 : 0;
+    for (auto object = objects.rbegin(); object != objects.rend() && count < listed; ++object) {
         CControl* candidate = object->get();
         if (!candidate->GetRect(true).Contains(point))
             continue;

@@ -21,11 +21,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -443,6 +445,50 @@ TEST_F(PanelWindow, TheBarsAndTheWheelScrollBySteps)
         wheel({-120, 0}, Qt::AltModifier);
         EXPECT_EQ(panel.Panel().viewRect.left, 100) << "Alt pages across at " << zoom.zoom;
     }
+}
+
+TEST_F(PanelWindow, TheContextMenuShowsOverThePanelAndItsToolBar)
+{
+    Open();
+    Draw(10418, {20, 20}, {120, 80});
+    const QString rectangle = Last().GetDefaultName() + ":";
+    const auto listsRectangle = [&rectangle](const QStringList& texts) {
+        return std::ranges::any_of(texts, [&rectangle](const QString& text) { return text.startsWith(rectangle); });
+    };
+    // The texts of the menu that the gesture raised, or nothing when none came.
+    const auto menuOf = [](const std::function<void()>& gesture) {
+        QStringList texts;
+        QTimer::singleShot(0, [&texts] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions())
+                    texts << action->text();
+                menu->close();
+            }
+        });
+        gesture();
+        QCoreApplication::processEvents();
+        return texts;
+    };
+    const auto rightClickOnToolBar = [this] {
+        auto* toolBar = Pane().findChild<QToolBar*>("visualPanelToolBar");
+        QWidget* button = toolBar->widgetForAction(Pane().Action(10279));
+        const QPoint at = button->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
+        QApplication::sendEvent(button, &event);
+    };
+
+    Panel().Select({});
+    const QStringList onObject = menuOf([this] { QTest::mouseClick(&Panel(), Qt::RightButton, {}, {60, 50}); });
+    EXPECT_TRUE(listsRectangle(onObject)) << onObject.join(", ").toStdString();
+    EXPECT_EQ(Panel().Selection().size(), 1u) << "the object under the pointer is selected";
+
+    const QStringList onToolBar = menuOf(rightClickOnToolBar);
+    EXPECT_THAT(onToolBar, testing::Contains(Pane().Action(10279)->text()));
+    EXPECT_FALSE(listsRectangle(onToolBar)) << "no panel point, so no objects";
+    EXPECT_EQ(Panel().Selection().size(), 1u) << "the selection stays";
+
+    Pane().Action(10540)->trigger();
+    EXPECT_TRUE(menuOf(rightClickOnToolBar).isEmpty()) << "no menu while the panel runs";
 }
 
 TEST_F(PanelWindow, AnEditIsKeptWhenThePaneClosesAndOpeningMarksNothing)
