@@ -8922,12 +8922,12 @@ The project keeps the panel as it was stored before.</source>
 <context>
     <name>CXColorButton</name>
     <message>
-        <source>Other...</source>
-        <translation>其他...</translation>
-    </message>
-    <message>
         <source>Colour</source>
         <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
