@@ -8930,12 +8930,12 @@ The project keeps the panel as it was stored before.</source>
 <context>
     <name>CXColorButton</name>
     <message>
-        <source>Other...</source>
-        <translation>其他...</translation>
-    </message>
-    <message>
         <source>Colour</source>
         <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
@@ -9973,12 +9973,12 @@ The project keeps the panel as it was stored before.</source>
         <translation>显示对象边框(&amp;F)</translation>
     </message>
     <message>
-        <source>&amp;Run Panel</source>
-        <translation>运行面板(&amp;R)</translation>
-    </message>
-    <message>
         <source>Remove Last &amp;Point</source>
         <translation>删除最后一点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Panel</source>
+        <translation>编辑面板(&amp;E)</translation>
     </message>
 </context>
 <context>

@@ -320,7 +320,10 @@ void CDlgImageInfoNT::LoadPicture(const QString& path)
                 .arg(QFileInfo(path).fileName(), bytes ? tr("it is no picture of these kinds") : error));
         return;
     }
+    // The picture is new; the state keeps its address and its transparent colour.
     loaded.id = state->id;
+    loaded.Transparent = state->Transparent;
+    loaded.TransparentColor = state->TransparentColor;
     *state = loaded;
     if (state->id == m_image.GetStates().begin()->first)
         m_name->setText(QFileInfo(path).completeBaseName());

@@ -1,5 +1,6 @@
 #include "app/visualpanel/images/ImageManagerDialog.h"
 
+#include "app/framework/dialogs/FileDialogNT.h"
 #include "app/framework/pictures/ImageDecoder.h"
 #include "app/framework/pictures/PictureCtrl.h"
 #include "app/services/commands/CommandTable.h"
@@ -261,13 +262,12 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
     connect(m_exportLibrary, &QPushButton::clicked, this, [this] {
         if (!IsUserLibraryCurrent())
             return;
-        QFileDialog dialog(this, tr("Export Image Library"), m_currentLib->Name + ".flb", LibraryFilter());
+        CFileDialogNT dialog(QFileDialog::AcceptSave, "flb", m_currentLib->Name, LibraryFilter(), this);
+        dialog.setWindowTitle(tr("Export Image Library"));
         dialog.setObjectName("exportDialog");
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("flb");
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            ExportLibrary(dialog.selectedFiles().front());
+        if (dialog.exec() == QDialog::Accepted && !dialog.GetPathName().isEmpty())
+            ExportLibrary(dialog.GetPathName());
     });
     connect(m_addImage, &QPushButton::clicked, this, &CDlgImageManagerNT::AddImage);
     connect(m_deleteImages, &QPushButton::clicked, this, &CDlgImageManagerNT::DeleteImages);

@@ -68,7 +68,7 @@ CXColorButton::CXColorButton(QWidget* parent) : QToolButton(parent)
         });
         grid->addWidget(swatch, index / PaletteColumns, index % PaletteColumns);
     }
-    auto* other = new QPushButton(tr("Other..."), palette);
+    auto* other = new QPushButton(tr("Other"), palette);
     other->setObjectName("otherColor");
     connect(other, &QPushButton::clicked, this, [this, menu] {
         menu->close();

@@ -30,6 +30,8 @@ CVisualPanel::CVisualPanel(IPanelLink& link, const CVisualPanelResourceManager* 
     m_vBar->hide();
     connect(m_hBar, &QScrollBar::valueChanged, this, &CVisualPanel::OnScrolled);
     connect(m_vBar, &QScrollBar::valueChanged, this, &CVisualPanel::OnScrolled);
+    connect(m_hBar, &QScrollBar::actionTriggered, this, [this](int action) { OnScrollAction(*m_hBar, action); });
+    connect(m_vBar, &QScrollBar::actionTriggered, this, [this](int action) { OnScrollAction(*m_vBar, action); });
     m_renderer = g_fCreateCairo(*this, false, true, RendererKind::Raster);
     m_renderer->SetMaxTileSize(MaxTileSize);
     m_repaintTimer.setInterval(RepaintInterval);
@@ -189,18 +191,37 @@ void CVisualPanel::UpdateScrollBars()
     const QSignalBlocker blockV(m_vBar);
     const tagRect view = m_panel.viewRect;
     const QSize panel = m_panel.sizeDocView;
-    const auto set = [](QScrollBar& bar, int total, int page, int position) {
+    const int step = ScrollStep();
+    const auto set = [step](QScrollBar& bar, int total, int page, int position) {
         if (!bar.isVisibleTo(bar.parentWidget())) {
             bar.setRange(0, 0);
             return;
         }
         bar.setRange(0, std::max(0, total - page));
         bar.setPageStep(page);
-        bar.setSingleStep(30);
+        bar.setSingleStep(step);
         bar.setValue(position);
     };
     set(*m_hBar, panel.width(), view.Width(), view.left);
     set(*m_vBar, panel.height(), view.Height(), view.top);
+}
+
+int CVisualPanel::ScrollStep() const
+{
+    return std::max(1, MulDiv(30, 1000, m_zoom));
+}
+
+int CVisualPanel::PageMove(const QScrollBar& bar) const
+{
+    return &bar == m_vBar ? 3 * ScrollStep() : ScrollStep();
+}
+
+void CVisualPanel::OnScrollAction(QScrollBar& bar, int action)
+{
+    if (action == QAbstractSlider::SliderPageStepAdd)
+        bar.setSliderPosition(std::min(bar.maximum(), bar.value() + PageMove(bar)));
+    else if (action == QAbstractSlider::SliderPageStepSub)
+        bar.setSliderPosition(std::max(bar.minimum(), bar.value() - PageMove(bar)));
 }
 
 void CVisualPanel::OnScrolled()

@@ -245,6 +245,12 @@ private:
     // VisualPanel.cpp: the view and the edits.
     tagRect ViewRect() const { return m_panel.viewRect; }
     void UpdateScrollBars();
+    /// A line of scrolling: 30 pixels of the screen in panel pixels at the present zoom.
+    int ScrollStep() const;
+    /// A page of that bar: one step across, three steps down.
+    int PageMove(const QScrollBar& bar) const;
+    /// Trough clicks move by a page of the bar, though its thumb shows the whole view.
+    void OnScrollAction(QScrollBar& bar, int action);
     void OnScrolled();
     void OnRepaintTimer();
     /// Null for the whole window.

@@ -32,6 +32,11 @@ CVisualPanelPane::CVisualPanelPane(int fileId, const std::shared_ptr<CProFileDat
     layout->addWidget(m_toolBar);
     layout->addWidget(m_panel, 1);
     setWidget(m_content);
+    // The panel raises its menu itself, at the release of the right button.
+    m_panel->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_content->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_content, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { ShowPaneMenu(m_content->mapToGlobal(at)); });
     setFocusProxy(m_panel);
     AddFrameCommands();
 

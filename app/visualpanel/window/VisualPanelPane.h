@@ -58,7 +58,10 @@ private:
     void CreateToolBar();
     void AddFrameCommands();
     void UpdateActions();
+    /// A right click on the panel: the object there is selected first, then the menu is shown.
     void ShowContextMenu(QPoint globalPosition);
+    /// The panel's menu, for a point anywhere in the pane, its tool bar too; it lists the objects at a panel point.
+    void ShowPaneMenu(QPoint globalPosition);
     void StepZoom(bool larger);
     void ApplyZoom(int perMille);
     void EditPanelProperties();

@@ -109,7 +109,7 @@ constexpr tagText Texts[] = {
     {10279, QT_TRANSLATE_NOOP("Command", "Show &Grid"), "view-grid", true},
     {10280, QT_TRANSLATE_NOOP("Command", "S&nap to Grid"), "snap-nodes-cusp", true},
     {10541, QT_TRANSLATE_NOOP("Command", "Show Object &Frames"), "select-rectangular", true},
-    {10540, QT_TRANSLATE_NOOP("Command", "&Run Panel"), "panel-run-mode", true},
+    {10540, QT_TRANSLATE_NOOP("Command", "&Edit Panel"), "panel-edit-mode", true},
     {10061, QT_TRANSLATE_NOOP("Command", "Remove Last &Point"), "edit-undo"},
 };
 
@@ -322,7 +322,7 @@ void CVisualPanelPane::CreateActions()
             panel.SetEditMode(!panel.IsEditMode());
             panel.NotifyDataChanged(false);
         },
-        [] { return true; }, [&panel] { return !panel.IsEditMode(); });
+        [] { return true; }, [&panel] { return panel.IsEditMode(); });
     for (const tagZoom& zoom : Zooms) {
         const int perMille = zoom.perMille;
         AddAction(
@@ -449,6 +449,15 @@ void CVisualPanelPane::ShowContextMenu(QPoint globalPosition)
         else if (!m_panel->IsSelected(object))
             m_panel->Select({object});
     }
+    ShowPaneMenu(globalPosition);
+}
+
+void CVisualPanelPane::ShowPaneMenu(QPoint globalPosition)
+{
+    if (!m_panel->IsEditMode())
+        return;
+    const QPoint local = m_panel->mapFromGlobal(globalPosition);
+    const QPoint point = m_panel->ClientToPanel(local);
     UpdateActions();
     QMenu menu(this);
     menu.setObjectName("visualPanelMenu");
@@ -485,7 +494,8 @@ void CVisualPanelPane::ShowContextMenu(QPoint globalPosition)
     // The objects under the pointer, from the top, so that one hidden by another can be chosen.
     const auto& objects = m_panel->Panel().GetObjects();
     int count = 0;
-    for (auto object = objects.rbegin(); object != objects.rend() && count < 32; ++object) {
+    const int listed = m_panel->rect().contains(local) ? 32 : 0;
+    for (auto object = objects.rbegin(); object != objects.rend() && count < listed; ++object) {
         CControl* candidate = object->get();
         if (!candidate->GetRect(true).Contains(point))
             continue;

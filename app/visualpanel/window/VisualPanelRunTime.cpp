@@ -146,7 +146,8 @@ void CVisualPanel::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-// With Ctrl the wheel zooms; otherwise it pages, across with Alt. Qt on X11 hands an Alt wheel over as a turn across.
+// With Ctrl the wheel zooms; otherwise it pages, across with Alt or without a vertical bar. Qt on X11 hands an Alt
+// wheel over as a turn across.
 void CVisualPanel::wheelEvent(QWheelEvent* event)
 {
     event->accept();
@@ -160,5 +161,5 @@ void CVisualPanel::wheelEvent(QWheelEvent* event)
     }
     const bool across = (event->modifiers() & Qt::AltModifier) || turn.y() == 0;
     QScrollBar* bar = across && m_hBar->isVisible() ? m_hBar : m_vBar->isVisible() ? m_vBar : m_hBar;
-    bar->setValue(bar->value() + (delta > 0 ? -bar->pageStep() : bar->pageStep()));
+    bar->setValue(bar->value() + (delta > 0 ? -PageMove(*bar) : PageMove(*bar)));
 }

@@ -50,6 +50,14 @@ bool CToggleSwitch::ResetRuntimeState()
     return CControl::ResetRuntimeState();
 }
 
+// A release that happens in another window never reaches the switch, so a held switch lets go here.
+void CToggleSwitch::LoseFocus()
+{
+    CControl::LoseFocus();
+    if (m_pressed || m_captured)
+        EndPress();
+}
+
 ControlFlags CToggleSwitch::GetFlags() const
 {
     return ControlFlag::TranslateTarget | ControlFlag::HasEnableState | ControlFlag::OccupiesRect |

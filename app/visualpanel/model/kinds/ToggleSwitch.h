@@ -15,8 +15,9 @@ enum class SwitchStyle {
 /// The panel's push button. It shows a bit as the off or on picture of an image with a label for each, and while the
 /// panel runs and monitors the PLC it writes "ON" or "OFF" to a bit when pressed or released.
 ///
-/// A press that began on the switch always ends: when the button is let go anywhere, when the switch is disabled, and
-/// when the panel stops running. The mouse is then freed, and a momentary switch writes "OFF" while monitoring.
+/// A press that began on the switch always ends: when the button is let go anywhere, when the switch is disabled or
+/// hidden, when it loses the focus or the panel's window loses the activation, and when the panel stops running. The
+/// mouse is then freed, and a momentary switch writes "OFF" while monitoring.
 ///
 /// The label follows the bit as read and the picture the bit after InvertSignal. A first label of the form
 /// "$SwitchToPanel <name>$" makes it a button that asks for another panel instead.
@@ -29,6 +30,7 @@ public:
     QString GetDefaultName() const override;
     void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const override;
     bool ResetRuntimeState() override;
+    void LoseFocus() override;
     ControlFlags GetFlags() const override;
     bool HandleMouseMessage(MouseMessage message, int x, int y, Qt::KeyboardModifiers modifiers) override;
     void UpdateRuntimeState() override;

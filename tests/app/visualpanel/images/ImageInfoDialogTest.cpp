@@ -176,7 +176,7 @@ TEST_F(ImageInfo, TheLoadDialogStartsWithAllPictures)
     EXPECT_TRUE(dialogs.Finished());
 }
 
-TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOne)
+TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOneAndANewPictureKeepsIt)
 {
     image.AddState(0);
     CDlgImageInfoNT dialog(image, false);
@@ -188,6 +188,14 @@ TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOne)
     picture.repaint();
     QTest::mouseClick(&picture, Qt::LeftButton, {}, picture.rect().center());
     EXPECT_EQ(image.GetState(0)->TransparentColor, tagColor::FromRgb(255, 0, 0));
+
+    dialog.LoadPicture(Write("blue.png", Png(Qt::blue, false)));
+    const CVisualPanelImageState& state = *image.GetState(0);
+    EXPECT_EQ(state.SizeImage, QSize(24, 16));
+    EXPECT_EQ(state.StreamData.chopped(1), Png(Qt::blue, false));
+    EXPECT_TRUE(state.Transparent) << "a new picture keeps the state's transparency";
+    EXPECT_EQ(state.TransparentColor, tagColor::FromRgb(255, 0, 0));
+    EXPECT_TRUE(Child<QCheckBox>(dialog, "transparent").isChecked());
 }
 
 class ImageInfoLooks : public ImageInfo, public testing::WithParamInterface<Language>

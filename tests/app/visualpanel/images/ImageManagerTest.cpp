@@ -11,6 +11,8 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -148,6 +150,33 @@ TEST_F(ImageManager, ALibraryExportedAndImportedAgainGetsANameOfItsOwn)
     dialog.ImportLibrary(exported);
     EXPECT_EQ(libraries.GetLibraries().size(), 5u) << "three shipped, two of the project";
     EXPECT_TRUE(dialogs.Finished());
+}
+
+TEST_F(ImageManager, ExportProposesTheLibraryOnTheDesktopUnderANameNotYetTaken)
+{
+    // A home of the test's own, so that the desktop is a folder it may write to.
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", folder.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", folder.filePath("config").toLocal8Bit());
+    const QString desktop = folder.filePath("Desktop");
+    ASSERT_TRUE(QDir().mkpath(desktop));
+    ASSERT_TRUE(WriteFileSafely(desktop + "/UserLib1.flb", "taken"));
+
+    CDlgImageManagerNT dialog(libraries, {});
+    dialog.ShowLibraries(false);
+    dialog.NewLibrary();
+    QString proposed;
+    dialogs.Expect<QFileDialog>([&proposed](QFileDialog& files) {
+        proposed = files.selectedFiles().value(0);
+        files.reject();
+    });
+    Child<QPushButton>(dialog, "exportLibrary").click();
+    qputenv("HOME", home);
+    config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(proposed, desktop + "/UserLib1 (1).flb");
+    EXPECT_EQ(ReadWholeFile(desktop + "/UserLib1.flb", FileBound::Picture), "taken") << "cancelled: nothing written";
 }
 
 TEST_F(ImageManager, AFileThatIsNoLibraryOrAnUnwritableExportChangesNothing)

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -27,6 +28,7 @@ TEST(ColorButton, OffersTheFortyColoursAndReportsOnlyAPick)
     Child<QToolButton>(*button.menu(), "color16").click();
     ASSERT_EQ(picked.count(), 1);
     EXPECT_EQ(button.GetColor(), tagColor::FromRgb(255, 0, 0));
+    EXPECT_EQ(Child<QPushButton>(*button.menu(), "otherColor").text(), "Other");
 }
 
 TEST(DashStyleList, RemembersTheStyleUnlessOnlySolidIsOffered)

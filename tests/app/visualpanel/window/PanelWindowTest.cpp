@@ -21,12 +21,18 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -399,6 +405,92 @@ TEST_F(PanelWindow, ZoomAndScrollingMapTheWindowOntoThePanel)
     EXPECT_EQ(panel.Panel().viewRect.right, 200) << "the view ends at the panel's edge";
 }
 
+// A line is 30 pixels of the screen; a page is one line across and three down, and the wheel pages.
+TEST_F(PanelWindow, TheBarsAndTheWheelScrollBySteps)
+{
+    Open();
+    CVisualPanel& panel = Panel();
+    panel.SetPanelSize(1600, 1200);
+    const auto wheel = [&panel](QPoint turn, Qt::KeyboardModifiers keys) {
+        QWheelEvent notch({50, 50}, panel.mapToGlobal(QPoint(50, 50)), {}, turn, Qt::NoButton, keys, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(&panel, &notch);
+    };
+    struct tagCase
+    {
+        int zoom;
+        int line;
+        int downPage;
+        int acrossPage;
+    };
+    for (const tagCase& zoom : {tagCase{1000, 30, 90, 30}, tagCase{2000, 15, 45, 15}}) {
+        panel.SetZoom(zoom.zoom);
+        QScrollBar& down = panel.VerticalBar();
+        QScrollBar& across = panel.HorizontalBar();
+        ASSERT_TRUE(down.isVisible()) << zoom.zoom;
+        down.setValue(0);
+        EXPECT_EQ(down.singleStep(), zoom.line) << zoom.zoom;
+        EXPECT_EQ(down.pageStep(), panel.Panel().viewRect.Height()) << "the thumb shows the view";
+        down.triggerAction(QAbstractSlider::SliderPageStepAdd);
+        EXPECT_EQ(down.value(), zoom.downPage) << zoom.zoom;
+        wheel({0, -120}, {});
+        EXPECT_EQ(panel.Panel().viewRect.top, 2 * zoom.downPage) << "a notch towards the user pages down";
+        wheel({0, 120}, {});
+        EXPECT_EQ(down.value(), zoom.downPage) << zoom.zoom;
+        ASSERT_TRUE(across.isVisible()) << zoom.zoom;
+        across.setValue(100);
+        across.triggerAction(QAbstractSlider::SliderPageStepSub);
+        EXPECT_EQ(across.value(), 100 - zoom.acrossPage) << zoom.zoom;
+        // Qt on X11 turns an Alt wheel into a turn across.
+        wheel({-120, 0}, Qt::AltModifier);
+        EXPECT_EQ(panel.Panel().viewRect.left, 100) << "Alt pages across at " << zoom.zoom;
+    }
+}
+
+TEST_F(PanelWindow, TheContextMenuShowsOverThePanelAndItsToolBar)
+{
+    Open();
+    Draw(10418, {20, 20}, {120, 80});
+    const QString rectangle = Last().GetDefaultName() + ":";
+    const auto listsRectangle = [&rectangle](const QStringList& texts) {
+        return std::ranges::any_of(texts, [&rectangle](const QString& text) { return text.startsWith(rectangle); });
+    };
+    // The texts of the menu that the gesture raised, or nothing when none came.
+    const auto menuOf = [](const std::function<void()>& gesture) {
+        QStringList texts;
+        QTimer::singleShot(0, [&texts] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions())
+                    texts << action->text();
+                menu->close();
+            }
+        });
+        gesture();
+        QCoreApplication::processEvents();
+        return texts;
+    };
+    const auto rightClickOnToolBar = [this] {
+        auto* toolBar = Pane().findChild<QToolBar*>("visualPanelToolBar");
+        QWidget* button = toolBar->widgetForAction(Pane().Action(10279));
+        const QPoint at = button->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
+        QApplication::sendEvent(button, &event);
+    };
+
+    Panel().Select({});
+    const QStringList onObject = menuOf([this] { QTest::mouseClick(&Panel(), Qt::RightButton, {}, {60, 50}); });
+    EXPECT_TRUE(listsRectangle(onObject)) << onObject.join(", ").toStdString();
+    EXPECT_EQ(Panel().Selection().size(), 1u) << "the object under the pointer is selected";
+
+    const QStringList onToolBar = menuOf(rightClickOnToolBar);
+    EXPECT_THAT(onToolBar, testing::Contains(Pane().Action(10279)->text()));
+    EXPECT_FALSE(listsRectangle(onToolBar)) << "no panel point, so no objects";
+    EXPECT_EQ(Panel().Selection().size(), 1u) << "the selection stays";
+
+    Pane().Action(10540)->trigger();
+    EXPECT_TRUE(menuOf(rightClickOnToolBar).isEmpty()) << "no menu while the panel runs";
+}
+
 TEST_F(PanelWindow, AnEditIsKeptWhenThePaneClosesAndOpeningMarksNothing)
 {
     Open();
@@ -638,8 +730,11 @@ TEST_F(PanelWindow, NoSwitchWritesWhileTheFrameDoesNotMonitor)
     Open();
     Draw(10420, {160, 60}, {200, 100});
     Last<CToggleSwitch>().WriteElementTag = "Y10";
-    Pane().Action(10540)->trigger();
+    QAction& editPanel = *Pane().Action(10540);
+    EXPECT_TRUE(editPanel.isChecked()) << "checked while the panel is edited";
+    editPanel.trigger();
     ASSERT_FALSE(Panel().IsEditMode()) << "the panel runs without monitoring";
+    EXPECT_FALSE(editPanel.isChecked());
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {180, 80});
     EXPECT_TRUE(Writes().isEmpty()) << Writes().join(", ").toStdString();
 }
@@ -662,6 +757,33 @@ TEST_F(PanelWindow, AMomentarySwitchHeldWritesOffWhenHiddenOrWhenThePaneCloses)
         EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements M0=ON", "WriteElements M0=OFF"))
             << (hide ? "hidden" : "closed");
         m_shell.monitoring = false;
+    }
+}
+
+TEST_F(PanelWindow, AMomentarySwitchHeldWritesOffOnceWhenTheWindowOrTheFocusGoesElsewhere)
+{
+    const std::vector<std::pair<const char*, std::function<void(CVisualPanel&)>>> leavings = {
+        {"Alt+Tab to another window",
+         [](CVisualPanel& panel) {
+             QEvent deactivate(QEvent::WindowDeactivate);
+             QApplication::sendEvent(&panel, &deactivate);
+         }},
+        {"the focus released", [](CVisualPanel& panel) { panel.ReleaseFocus(); }},
+    };
+    for (const auto& [leaving, leave] : leavings) {
+        m_shell.calls.clear();
+        Open();
+        RunSwitchShownByM1(SwitchStyle::Momentary, true);
+        QTest::mousePress(&Panel(), Qt::LeftButton, {}, {180, 80});
+        ASSERT_THAT(Writes(), testing::ElementsAre("WriteElements M0=ON")) << leaving;
+        leave(Panel());
+        EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements M0=ON", "WriteElements M0=OFF")) << leaving;
+        EXPECT_FALSE(Last<CToggleSwitch>().IsCaptured()) << leaving;
+        QTest::mouseRelease(&Panel(), Qt::LeftButton, {}, {180, 80});
+        EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements M0=ON", "WriteElements M0=OFF"))
+            << leaving << ": the late release writes nothing more";
+        m_shell.monitoring = false;
+        Close();
     }
 }
 
