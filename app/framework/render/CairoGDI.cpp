@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace CarioGDILib {
@@ -365,6 +366,32 @@ void CCairoGDI::FillRectARGB(const tagRect& rect, tagColor color)
 {
     if (m_painter.isActive())
         m_painter.fillRect(ToPixels(rect), color.ToQColor());
+}
+
+void CCairoGDI::FillRects(std::span<const tagRect> rects, tagColor color)
+{
+    const double ratio = m_surface.devicePixelRatio();
+    const int scale = static_cast<int>(ratio);
+    if (!m_painter.isActive() || color.Alpha() != 0xFF || scale != ratio) {
+        CCairo::FillRects(rects, color);
+        return;
+    }
+    // A crowded chart hands over thousands of rectangles a pixel or two wide. The painter would prepare each of them
+    // on its own, at a greater cost than their pixels; in an opaque colour, at a whole scale, they go straight into
+    // the surface, and cover the same pixels as the painter would.
+    const QRect clip = (m_clips.empty() ? QRectF(QPointF(), m_size) : m_clips.back()).toRect();
+    const QRect surface = QRect({}, m_surface.size()) & QRect(clip.topLeft() * scale, clip.size() * scale);
+    const QRgb pixel = color.ToQColor().rgb();
+    uchar* const bits = m_surface.bits();
+    const qsizetype stride = m_surface.bytesPerLine();
+    for (const tagRect& rect : rects) {
+        const QRect logical = ToPixels(rect).toRect();
+        const QRect area = QRect(logical.topLeft() * scale, logical.size() * scale) & surface;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* const row = reinterpret_cast<QRgb*>(bits + y * stride);
+            std::fill(row + area.left(), row + area.left() + area.width(), pixel);
+        }
+    }
 }
 
 void CCairoGDI::DrawShape(const QPainterPath& shape)

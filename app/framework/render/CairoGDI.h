@@ -58,6 +58,7 @@ public:
     void DrawPoints(std::span<const QPoint> points) override;
     void DrawDottedFrame(const tagRect& rect, tagColor color, bool alternate) override;
     void FillRectARGB(const tagRect& rect, tagColor color) override;
+    void FillRects(std::span<const tagRect> rects, tagColor color) override;
 
     void Rectangle(const tagRect& rect) override;
     void RoundRect(const tagRect& rect, int cornerWidth, int cornerHeight) override;

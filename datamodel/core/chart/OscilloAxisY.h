@@ -115,8 +115,10 @@ private:
         double minimum;
         double maximum;
     };
-    /// One block for each so many points of m_points, from its start; the last, incomplete block has none.
-    static constexpr size_t BlockSize = 16;
+    /// One block for each so many points of m_points, from its start; the last, incomplete block has none. A range
+    /// reads at most BlockSize - 1 entries at each of its ends on each level. Eight answers for a pixel column of a
+    /// crowded chart in half the time that sixteen takes, with one entry for every seven points instead of fifteen.
+    static constexpr size_t BlockSize = 8;
 
     void Account(double value);
     void SummarizeLastBlock();

@@ -168,6 +168,38 @@ TEST_F(Renderer, AClipReplacesTheOneBefore)
     EXPECT_EQ(canvas.At(4, 0), Red);
 }
 
+TEST_F(Renderer, FillsManyRectanglesAsEachAlone)
+{
+    // Overlapping, reaching past the clip and the window, empty and turned round.
+    const tagRect rects[] = {{10, 10, 12, 60}, {11, 30, 13, 90}, {40, -20, 41, 250}, {195, 5, 230, 9},
+                             {60, 60, 60, 80}, {80, 90, 70, 70}, {0, 0, 1, 1},       {100, 40, 150, 41}};
+    const auto draw = [&](CCanvas& target, bool atOnce) {
+        CCairo& renderer = *target.renderer;
+        target.Draw([&] {
+            const auto fill = [&](tagColor color) {
+                if (atOnce)
+                    renderer.FillRects(rects, color);
+                else
+                    for (const tagRect& rect : rects)
+                        renderer.FillRectARGB(rect, color);
+            };
+            renderer.PushClipRect(tagRect{5, 20, 190, 180});
+            fill(Red);
+            renderer.PushClipRect(std::nullopt);
+            fill(tagColor{0x80FF0000});
+            renderer.SetViewport(0, 100, 100, 100);
+            renderer.SetWindow(0, 200, 200, 0);
+            fill(Magenta);
+        });
+    };
+    CCanvas alone(qRound(qApp->devicePixelRatio()));
+    draw(alone, false);
+    draw(canvas, true);
+    EXPECT_EQ(canvas.picture, alone.picture);
+    EXPECT_NE(canvas.At(40, 100), canvas.At(40, 190)) << "the clip holds back the first colour";
+    EXPECT_NE(canvas.At(40, 190), White);
+}
+
 TEST_F(Renderer, FillsShapesPathsAndPatterns)
 {
     using enum tagPathItem::Type;
