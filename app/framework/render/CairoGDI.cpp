@@ -188,8 +188,10 @@ int CCairoGDI::CreateFontIndirect(const tagFont& font)
 
 void CCairoGDI::DeleteFont(int font)
 {
-    if (Remove<QFont>(font))
-        m_font.Deleted(font);
+    if (!Remove<QFont>(font))
+        return;
+    m_font.Deleted(font);
+    m_laidOut.removeIf([font](const auto& line) { return line.key().first == font; });
 }
 
 int CCairoGDI::CreateImage(const QImage& image)
@@ -357,6 +359,27 @@ void CCairoGDI::DrawDottedFrame(const tagRect& rect, tagColor color, bool altern
 {
     const QPoint corners[] = {
         rect.TopLeft(), {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}, rect.TopLeft()};
+    // A selection of many objects outlines each of them: the sides are laid out here, pixel by pixel as the pen
+    // would cover them, and go straight into the surface where it can take them.
+    std::vector<QRect> pixels;
+    for (size_t side = 1; side < std::size(corners); ++side) {
+        const QPoint from = ToPixel(corners[side - 1]).toPoint();
+        const QPoint to = ToPixel(corners[side]).toPoint();
+        const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+        // The pen leaves the last pixel of a side out, and a dotted side starts on a dot.
+        const int length = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+        if (!alternate) {
+            const QPoint last = to - step;
+            if (length > 0)
+                pixels.push_back(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                                       QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))));
+            continue;
+        }
+        for (int k = 0; k < length; k += 2)
+            pixels.push_back(QRect(from + step * k, QSize(1, 1)));
+    }
+    if (FillPixels(pixels, color))
+        return;
     const QPen pen = ThinPen(color, alternate ? PenStyle::Alternate : PenStyle::Solid);
     for (size_t side = 1; side < std::size(corners); ++side)
         Stroke({ToPixel(corners[side - 1]), ToPixel(corners[side])}, pen);
@@ -370,28 +393,36 @@ void CCairoGDI::FillRectARGB(const tagRect& rect, tagColor color)
 
 void CCairoGDI::FillRects(std::span<const tagRect> rects, tagColor color)
 {
+    // A crowded chart hands over thousands of rectangles a pixel or two wide. The painter would prepare each of them
+    // on its own, at a greater cost than their pixels.
+    std::vector<QRect> pixels;
+    pixels.reserve(rects.size());
+    for (const tagRect& rect : rects)
+        pixels.push_back(ToPixels(rect).toRect());
+    if (!FillPixels(pixels, color))
+        CCairo::FillRects(rects, color);
+}
+
+bool CCairoGDI::FillPixels(std::span<const QRect> pixels, tagColor color)
+{
     const double ratio = m_surface.devicePixelRatio();
     const int scale = static_cast<int>(ratio);
-    if (!m_painter.isActive() || color.Alpha() != 0xFF || scale != ratio) {
-        CCairo::FillRects(rects, color);
-        return;
-    }
-    // A crowded chart hands over thousands of rectangles a pixel or two wide. The painter would prepare each of them
-    // on its own, at a greater cost than their pixels; in an opaque colour, at a whole scale, they go straight into
-    // the surface, and cover the same pixels as the painter would.
+    if (!m_painter.isActive() || color.Alpha() != 0xFF || scale != ratio)
+        return false;
+    // In an opaque colour, at a whole scale, they cover the same pixels as the painter would.
     const QRect clip = (m_clips.empty() ? QRectF(QPointF(), m_size) : m_clips.back()).toRect();
     const QRect surface = QRect({}, m_surface.size()) & QRect(clip.topLeft() * scale, clip.size() * scale);
     const QRgb pixel = color.ToQColor().rgb();
     uchar* const bits = m_surface.bits();
     const qsizetype stride = m_surface.bytesPerLine();
-    for (const tagRect& rect : rects) {
-        const QRect logical = ToPixels(rect).toRect();
+    for (const QRect& logical : pixels) {
         const QRect area = QRect(logical.topLeft() * scale, logical.size() * scale) & surface;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             auto* const row = reinterpret_cast<QRgb*>(bits + y * stride);
             std::fill(row + area.left(), row + area.left() + area.width(), pixel);
         }
     }
+    return true;
 }
 
 void CCairoGDI::DrawShape(const QPainterPath& shape)
@@ -489,10 +520,30 @@ int CCairoGDI::DrawText(const QString& text, tagRect& rect, TextFormat format)
     const std::optional<QRectF> place = UprightRect(rect);
     m_painter.setFont(*font);
     m_painter.setPen(m_textColor.ToQColor());
-    if (place && (!rect.IsEmpty() || format & TextFlag::NoClip))
-        m_painter.drawText(*place, flags, shown);
+    if (place && (!rect.IsEmpty() || format & TextFlag::NoClip)) {
+        // A line set from its left edge and drawn unclipped, as the panel's captions are, is laid out once.
+        if (flags == (Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip) && !shown.contains(u'\n'))
+            m_painter.drawStaticText(place->topLeft(), LaidOut(shown, *font));
+        else
+            m_painter.drawText(*place, flags, shown);
+    }
     m_painter.setTransform({});
     return height;
+}
+
+const QStaticText& CCairoGDI::LaidOut(const QString& text, const QFont& font)
+{
+    // Texts that change all the time, such as values, would fill it without end.
+    constexpr qsizetype MaxLaidOut = 4096;
+    const auto key = std::pair(m_font.id, text);
+    if (const auto found = m_laidOut.constFind(key); found != m_laidOut.cend())
+        return *found;
+    if (m_laidOut.size() >= MaxLaidOut)
+        m_laidOut.clear();
+    QStaticText line(text);
+    line.setTextFormat(Qt::PlainText);
+    line.prepare({}, font);
+    return *m_laidOut.insert(key, line);
 }
 
 } // namespace CarioGDILib

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 
 #include <limits>
 #include <map>
@@ -94,6 +95,11 @@ private:
     void Stroke(QPolygonF line, const QPen& pen);
     void DrawShape(const QPainterPath& shape);
     void DrawFigure(const QPainterPath& figure);
+    /// Fills whole pixels of the surface in an opaque colour, unless the painter has to: false then, and nothing is
+    /// drawn.
+    bool FillPixels(std::span<const QRect> pixels, tagColor color);
+    /// The line of text in that font, laid out as when it was last drawn.
+    const QStaticText& LaidOut(const QString& text, const QFont& font);
 
     QImage m_surface;
     QPainter m_painter;
@@ -102,6 +108,7 @@ private:
     std::vector<QRectF> m_clips;
     QPoint m_position;
     std::map<int, Resource> m_resources;
+    QHash<std::pair<int, QString>, QStaticText> m_laidOut;
 };
 
 } // namespace CarioGDILib
