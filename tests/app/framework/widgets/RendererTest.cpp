@@ -200,6 +200,43 @@ TEST_F(Renderer, FillsManyRectanglesAsEachAlone)
     EXPECT_NE(canvas.At(40, 190), White);
 }
 
+TEST_F(Renderer, OpaqueFramesCoverThePixelsThatThePenWould)
+{
+    // Solid and dotted; turned round, a pixel thin, a single point, reaching past the clip; then zoomed and upward.
+    const tagRect frames[] = {{10, 10, 30, 25}, {60, 40, 41, 12},  {70, 10, 70, 30},
+                              {80, 80, 80, 80}, {150, 5, 230, 20}, {3, 150, 13, 151}};
+    const auto draw = [&](CCanvas& target, tagColor color) {
+        CCairo& renderer = *target.renderer;
+        target.Draw([&] {
+            renderer.PushClipRect(tagRect{0, 0, 190, 190});
+            for (const bool alternate : {false, true}) {
+                for (const tagRect& frame : frames)
+                    renderer.DrawDottedFrame(frame.Translated(0, alternate ? 30 : 0), color, alternate);
+            }
+            renderer.SetViewport(100, 100, 100, 100);
+            renderer.SetWindow(0, 50, 50, 0);
+            renderer.DrawDottedFrame({5, 5, 20, 12}, color, false);
+            renderer.DrawDottedFrame({25, 30, 40, 45}, color, true);
+        });
+    };
+    const auto covered = [](const QImage& picture) {
+        QImage mask(picture.size(), QImage::Format_Mono);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                mask.setPixel(x, y, picture.pixelColor(x, y) != White.ToQColor());
+        }
+        return mask;
+    };
+    // A colour that is not quite opaque goes through the painter.
+    CCanvas painted(qRound(qApp->devicePixelRatio()));
+    draw(painted, tagColor{0xFE000000});
+    draw(canvas, tagColor{0x000000});
+    EXPECT_EQ(covered(canvas.picture), covered(painted.picture));
+    EXPECT_EQ(canvas.Pixels({9, 10}, {1, 0}, 23), ".#####################.");
+    EXPECT_EQ(canvas.Pixels({9, 40}, {1, 0}, 23), ".#.#.#.#.#.#.#.#.#.#.#.");
+    EXPECT_EQ(canvas.Pixels({10, 9}, {0, 1}, 18), ".################.");
+}
+
 TEST_F(Renderer, FillsShapesPathsAndPatterns)
 {
     using enum tagPathItem::Type;
