@@ -68,6 +68,17 @@ protected:
         Pane().SetMonitorMode(true);
         QCoreApplication::processEvents();
     }
+    /// A numeric of 16-bit integers that writes `element`, on a panel that runs while monitoring.
+    CNumeric& MonitoredNumeric(const QString& element)
+    {
+        Open();
+        Draw(10415, {240, 60}, {360, 100});
+        auto& numeric = Last<CNumeric>();
+        numeric.WriteElementTag = element;
+        numeric.Format = DataFormat::INT16;
+        StartMonitoring();
+        return numeric;
+    }
     /// A lamp, a switch and a numeric, with their elements.
     void DrawMachinePanel()
     {
@@ -575,12 +586,7 @@ TEST_F(PanelWindow, AHiddenSwitchTakesNoPress)
 
 TEST_F(PanelWindow, TheWriteDialogRefusesWhatIsNoNumberOfTheType)
 {
-    Open();
-    Draw(10415, {240, 60}, {360, 100});
-    auto& numeric = Last<CNumeric>();
-    numeric.WriteElementTag = "D0100";
-    numeric.Format = DataFormat::INT16;
-    StartMonitoring();
+    CNumeric& numeric = MonitoredNumeric("D0100");
     CDialogScript dialogs;
     for (const char* text : {"abc", "70000"}) {
         dialogs.Expect<CDlgVisualPanelWriteElementValue>([text, &dialogs](CDlgVisualPanelWriteElementValue& dialog) {
@@ -628,12 +634,7 @@ TEST_F(PanelWindow, TheWriteDialogRefusesWhatIsNoNumberOfTheType)
 
 TEST_F(PanelWindow, TheWriteDialogForcesShowsAForcedValueAsFixedAndReleasesIt)
 {
-    Open();
-    Draw(10415, {240, 60}, {360, 100});
-    auto& numeric = Last<CNumeric>();
-    numeric.WriteElementTag = "D100";
-    numeric.Format = DataFormat::INT16;
-    StartMonitoring();
+    CNumeric& numeric = MonitoredNumeric("D100");
     CDialogScript dialogs;
     const auto answer = [&](std::function<void(CDlgVisualPanelWriteElementValue&, QLineEdit&, QCheckBox&)> drive) {
         m_shell.calls.clear();
