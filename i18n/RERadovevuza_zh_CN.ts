@@ -2731,6 +2731,10 @@ Choose another folder or name.</source>
         <source>The output&apos;s low alarm must lie below its high alarm.</source>
         <translation>输出报警下限必须小于报警上限。</translation>
     </message>
+    <message>
+        <source>The 7 output registers must end within the model&apos;s D registers: the first can be at most D%1.</source>
+        <translation>7 个输出寄存器必须位于本型号的 D 寄存器范围内：第一个最大为 D%1。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgPIDPage1</name>

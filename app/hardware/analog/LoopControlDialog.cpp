@@ -122,7 +122,13 @@ int CDlgLCControl::RefusedValue() const
         m_prompts.Warn(tr("The output lower limit must be less than the output upper limit."));
         return OutputLow;
     }
-    for (int index = 0; index < Values; ++index) {
+    // The ranges are checked in the order of the fields' numbers, not in the order shown.
+    constexpr std::array<const char*, Values> checkOrder = {"5447", "5465", "5482", "5483", "5484",
+                                                            "5501", "5502", "5507", "5511", "5544"};
+    for (const char* name : checkOrder) {
+        const auto row =
+            std::ranges::find_if(ValueRows, [name](const tagValueRow& r) { return qstrcmp(r.name, name) == 0; });
+        const int index = static_cast<int>(row - std::begin(ValueRows));
         const CNumberField& field = *m_values[index];
         // A field without a number is refused, not read as 0.
         const std::optional<qint64> value = ParseInt(field.text().trimmed());

@@ -297,6 +297,12 @@ CNumberField& CModuleForm::MakeNumber(const QString& name, int first, int last, 
     m_bindings.push_back({field, [field, get] { field->SetValue(get()); }});
     m_numbers.push_back({field, std::move(get), std::move(set), std::move(refused)});
     field->installEventFilter(this);
+    // Runs before any handler of the form that stores the typed number.
+    connect(field, &QLineEdit::textEdited, this, [this, field] {
+        tagNumber* number = NumberOf(field);
+        if (number && !IsFilling() && !number->typedFrom)
+            number->typedFrom = number->get();
+    });
     connect(field, &QLineEdit::returnPressed, this, [this, field] {
         if (tagNumber* number = NumberOf(field))
             CheckNumber(*number);
@@ -384,6 +390,7 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
         return true;
     number.refusedText.reset();
     const QScopedValueRollback checking(m_checking, true);
+    const std::optional<int> typedFrom = std::exchange(number.typedFrom, std::nullopt);
     std::optional<int> taken = number.field->Value();
     if (number.check)
         taken = number.check(*taken);
@@ -396,12 +403,11 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
             const QString message = number.refused ? number.refused() : QString();
             Services().prompts.Warn(message.isEmpty() ? number.field->RangeMessage() : message);
         }
-        if (number.restore) {
-            const int restored = number.restore();
-            if (restored != number.get()) {
-                number.set(restored);
-                Changed();
-            }
+        // A check of the form's own has already said what the record takes.
+        const std::optional<int> restored = number.restore ? number.restore() : number.check ? std::nullopt : typedFrom;
+        if (restored && *restored != number.get()) {
+            number.set(*restored);
+            Changed();
         }
         const CFilling filling(*this);
         if (number.keepRefusedText)

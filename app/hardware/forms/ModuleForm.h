@@ -194,6 +194,9 @@ private:
         bool keepRefusedText = false;
         /// What was refused and kept, so that leaving the field again raises no second message.
         std::optional<QString> refusedText;
+        /// What the record held when the user began to type, for a form that stores as the user types: a refusal
+        /// puts it back.
+        std::optional<int> typedFrom;
     };
 
     QComboBox& MakeList(const QString& name, const QStringList& entries, Getter get, Setter set,

@@ -409,12 +409,26 @@ TEST_F(WeighingForm, AModeOrTheFullScaleBoxStartsFromTheDefaults)
     EXPECT_TRUE(channel.Check);
     TypeOver(Field("2194"), "20000");
     EXPECT_EQ(channel.FullScale, 20000);
+    Leave();
     TypeOver(Field("2194"), "70000");
     dialogs.ExpectMessage("Channel 2: the full-scale value must lie from 0 to 65535");
     Leave();
     EXPECT_TRUE(dialogs.Finished());
-    EXPECT_EQ(channel.FullScale, 7000) << "the last accepted digits";
+    EXPECT_EQ(channel.FullScale, 20000) << "what it held before the typing began, not the last accepted digits";
+    EXPECT_EQ(Field<QLineEdit>("2194").text(), "20000");
     EXPECT_TRUE(form->IsInputValid()) << "the value is put right at once";
+
+    const quint16 sensitivity = channel.Sensitivity;
+    TypeOver(Field("2185"), "99999");
+    EXPECT_EQ(channel.Sensitivity, 9999) << "stored as it is typed";
+    dialogs.ExpectMessage("Channel 2: the sensitivity must lie from 0 to 65535");
+    QTest::keyClick(&Field("2185"), Qt::Key_Tab);
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(channel.Sensitivity, sensitivity);
+    EXPECT_EQ(Field<QLineEdit>("2185").text(), QString::number(sensitivity));
+    TypeOver(Field("2185"), "123");
+    Leave();
+    EXPECT_EQ(channel.Sensitivity, 123) << "the next typing starts from what the record holds";
     Click(Field("2109"));
     EXPECT_EQ(channel.FullScale, 10000);
 
@@ -647,6 +661,14 @@ TEST(LoopControlDialog, RefusesAFieldWithoutANumber)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(Child<QLineEdit>(dialog, "5465").hasFocus());
     EXPECT_EQ(record, tagLCControl{});
+
+    TypeOver(Child<QLineEdit>(dialog, "5465"), "0");
+    TypeOver(Child<QLineEdit>(dialog, "5507"), "99999");
+    TypeOver(Child<QLineEdit>(dialog, "5447"), "0");
+    dialogs.ExpectMessage("from 1 to 100");
+    dialog.accept();
+    EXPECT_TRUE(dialogs.Finished()) << "the control period comes before the set value";
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "5447").hasFocus());
 }
 
 namespace {

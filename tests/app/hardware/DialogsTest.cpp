@@ -66,6 +66,30 @@ TEST(FreedomDialog, KeepsABaudThatItsListLacks)
     EXPECT_EQ(record.Baud, 254);
 }
 
+TEST(PortDialogs, KeepAParityCodeThatTheListLacks)
+{
+    tagFreedomSet freedom;
+    freedom.Parity = 1;
+    CFreedomSet freedomDialog(freedom);
+    EXPECT_EQ(Field<QComboBox>(freedomDialog, "5278").currentIndex(), -1);
+    freedomDialog.accept();
+    EXPECT_EQ(freedom.Parity, 1);
+
+    tagModbusSet modbus;
+    modbus.Parity = 1;
+    CModbusSet modbusDialog(modbus);
+    EXPECT_EQ(Field<QComboBox>(modbusDialog, "5278").currentIndex(), -1);
+    modbusDialog.accept();
+    EXPECT_EQ(modbus.Parity, 1);
+
+    freedom.Parity = 3;
+    CFreedomSet oddDialog(freedom);
+    EXPECT_EQ(Field<QComboBox>(oddDialog, "5278").currentIndex(), 2);
+    Field<QComboBox>(oddDialog, "5278").setCurrentIndex(1);
+    oddDialog.accept();
+    EXPECT_EQ(freedom.Parity, 2);
+}
+
 TEST(ModbusDialog, KeepsAStationThatItsListLacks)
 {
     tagModbusSet record;

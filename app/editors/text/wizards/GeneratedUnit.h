@@ -43,6 +43,13 @@ inline QString Register(qint64 number)
     return QString("D%1").arg(number);
 }
 
+/// Whether the `count` registers from D(first) on lie within D0 to D(last). Wide, so that a typed number cannot
+/// overflow.
+inline bool AreaFits(qint64 first, qint64 count, qint64 last)
+{
+    return first >= 0 && first + count - 1 <= last;
+}
+
 /// The lines of the PID wizards, which move values into registers and name the registers after what they hold.
 class CLoopLines
 {

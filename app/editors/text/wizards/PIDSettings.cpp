@@ -26,9 +26,15 @@ public:
         return tr("The parameters take D%1 to D%2 and the output D%3 to D%4. The set value, the process value and "
                   "these two areas must each have registers of their own.")
             .arg(s.block)
-            .arg(s.block + tagPIDSettings::BlockSize - 1)
+            .arg(qint64{s.block} + tagPIDSettings::BlockSize - 1)
             .arg(s.output)
-            .arg(s.output + tagPIDSettings::OutputSize - 1);
+            .arg(qint64{s.output} + tagPIDSettings::OutputSize - 1);
+    }
+
+    static QString OutputPastEnd(int lastFirst)
+    {
+        return tr("The 7 output registers must end within the model's D registers: the first can be at most D%1.")
+            .arg(lastFirst);
     }
 
     static CGeneratedUnit Build(const tagPIDSettings& s);
@@ -106,24 +112,25 @@ class CPIDChecks
 public:
     static WizardCheck Page1(const tagPIDSettings& s, int last)
     {
-        const auto above = [](qint64 value, qint64 limit) { return static_cast<quint32>(value) > quint32(limit); };
+        const auto above = [last](qint64 number) { return !AreaFits(number, 1, last); };
         const auto inAreas = [&s](int number) {
-            return Within(number, s.block, s.block + tagPIDSettings::BlockSize - 1) ||
-                   Within(number, s.output, s.output + tagPIDSettings::OutputSize - 1);
+            return Within(number, s.block, qint64{s.block} + tagPIDSettings::BlockSize - 1) ||
+                   Within(number, s.output, qint64{s.output} + tagPIDSettings::OutputSize - 1);
         };
-        const int lastBlock = last - (tagPIDSettings::BlockSize - 1);
-        if (above(s.block, lastBlock))
+        if (!AreaFits(s.block, tagPIDSettings::BlockSize, last))
             return Fault(tr("The 26 parameter registers must end within the model's D registers: the first can be at "
                             "most D%1.")
-                             .arg(lastBlock),
+                             .arg(last - (tagPIDSettings::BlockSize - 1)),
                          "block");
+        if (!AreaFits(s.output, tagPIDSettings::OutputSize, last))
+            return Fault(OutputPastEnd(last - (tagPIDSettings::OutputSize - 1)), "output");
         if (s.setValueRegister == s.processValueRegister)
             return Fault(tr("The set value and the process value need registers of their own."));
-        if (above(s.setValueRegister, last))
+        if (above(s.setValueRegister))
             return Fault(tr("The set value's register can be at most D%1.").arg(last), "setValueRegister");
         if (inAreas(s.setValueRegister))
             return Fault(CPIDTexts::Overlap(s));
-        if (above(s.processValueRegister, last))
+        if (above(s.processValueRegister))
             return Fault(tr("The process value's register can be at most D%1.").arg(last), "processValueRegister");
         if (inAreas(s.processValueRegister) || AreasOverlap(s))
             return Fault(CPIDTexts::Overlap(s));
@@ -195,8 +202,8 @@ public:
 private:
     static bool AreasOverlap(const tagPIDSettings& s)
     {
-        return s.block <= s.output + tagPIDSettings::OutputSize - 1 &&
-               s.output <= s.block + tagPIDSettings::BlockSize - 1;
+        return s.block <= qint64{s.output} + tagPIDSettings::OutputSize - 1 &&
+               s.output <= qint64{s.block} + tagPIDSettings::BlockSize - 1;
     }
 };
 
@@ -243,6 +250,11 @@ WizardCheck ValidatePage4(const tagPIDSettings& settings)
 CGeneratedUnit BuildILText(const tagPIDSettings& settings)
 {
     return CPIDTexts::Build(settings);
+}
+
+QString OutputPastEnd(int lastFirst)
+{
+    return CPIDTexts::OutputPastEnd(lastFirst);
 }
 
 std::optional<QString> CheckOutputY(int number, CVerifier* verifier)

@@ -68,5 +68,8 @@ WizardCheck ValidatePage4(const tagPIDSettings& settings);
 
 CGeneratedUnit BuildILText(const tagPIDSettings& settings);
 
+/// The page-1 message of both loop wizards for an output area that runs past the last D register.
+QString OutputPastEnd(int lastFirst);
+
 /// The verifier's message for "OUT Y<number>", or nothing when it takes the line.
 std::optional<QString> CheckOutputY(int number, CVerifier* verifier);

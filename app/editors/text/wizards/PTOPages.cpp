@@ -288,7 +288,7 @@ void CDlgPTOPage3::Initialize(int segmentCount)
 
 void CDlgPTOPage3::ShowLastRegister()
 {
-    m_last->setText(Register(m_start.Value() + PulseTableSize(m_segmentCount) - 1));
+    m_last->setText(Register(qint64{m_start.Value()} + PulseTableSize(m_segmentCount) - 1));
 }
 
 void CDlgPTOPage3::Read(tagPulseTable& table) const

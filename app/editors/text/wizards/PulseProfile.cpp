@@ -154,7 +154,7 @@ std::optional<tagSegmentFault> CheckSegments(const tagPulseProfile& p, const std
 WizardCheck CheckPulseTable(int start, int segmentCount, int lastRegister)
 {
     const int lastStart = lastRegister - 4 * segmentCount - 4;
-    if (static_cast<quint32>(start) > static_cast<quint32>(lastStart))
+    if (!AreaFits(start, PulseTableSize(segmentCount), lastRegister))
         return Fault(CPulseTexts::TableTooLate(lastStart, PulseTableSize(segmentCount)), "tableStart");
     return std::nullopt;
 }

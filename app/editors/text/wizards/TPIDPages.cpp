@@ -139,8 +139,11 @@ CDlgTPIDPage4::CDlgTPIDPage4()
     m_pairs = {AddPair("limit0", tr("Limit the output"), {"limit0First", tr("Upper limit"), {}, LowestWord},
                        {"limit0Second", tr("Lower limit"), {}, LowestWord}),
                AddPair("limit1", tr("Alarm band around the set value"),
-                       {"limit1First", tr("Upper edge"), tr("x 0.1 °C")},
-                       {"limit1Second", tr("Lower edge"), tr("x 0.1 °C")})};
+                       {"limit1First", tr("Upper edge"), tr("x 0.1 °C"), LowestWord},
+                       {"limit1Second", tr("Lower edge"), tr("x 0.1 °C"), LowestWord})};
+    // The alarm band takes a sign as typed, although its step buttons stay at 0 and above.
+    for (CNumberRow* edge : {m_pairs[1].first, m_pairs[1].second})
+        edge->SetRange(0, HighestWord);
 }
 
 void CDlgTPIDPage4::Initialize(const tagTPIDSettings& s, bool first, const tagLoopLimits& /*limits*/)

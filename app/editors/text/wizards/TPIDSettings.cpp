@@ -22,34 +22,33 @@ class CTPIDTexts
 public:
     static WizardCheck Page1(const tagTPIDSettings& s, int last, const tagAddressLimit& words)
     {
-        const auto above = [](qint64 value, qint64 limit) { return static_cast<quint32>(value) > quint32(limit); };
-        const int blockEnd = s.block + tagTPIDSettings::BlockSize - 1;
-        const int outputEnd = s.output + tagTPIDSettings::OutputSize - 1;
-        const QString overlap =
-            tr("The parameters take D%1 to D%2 and the output D%3 to D%4. The set value and these two areas must "
-               "each have registers of their own.")
-                .arg(s.block)
-                .arg(blockEnd)
-                .arg(s.output)
-                .arg(outputEnd);
-        const int lastBlock = last - (tagTPIDSettings::BlockSize - 1);
-        if (above(s.block, lastBlock))
+        const auto above = [last](qint64 number) { return !AreaFits(number, 1, last); };
+        const qint64 blockEnd = qint64{s.block} + tagTPIDSettings::BlockSize - 1;
+        const qint64 outputEnd = qint64{s.output} + tagTPIDSettings::OutputSize - 1;
+        if (!AreaFits(s.block, tagTPIDSettings::BlockSize, last))
             return Fault(tr("The 44 parameter registers must end within the model's D registers: the first can be at "
                             "most D%1.")
-                             .arg(lastBlock),
+                             .arg(last - (tagTPIDSettings::BlockSize - 1)),
                          "block");
+        if (!AreaFits(s.output, tagTPIDSettings::OutputSize, last))
+            return Fault(OutputPastEnd(last - (tagTPIDSettings::OutputSize - 1)), "output");
         if (!Within(s.word, words.First, words.Last))
             return Fault(tr("The temperature word must lie between %1 and %2.").arg(words.First).arg(words.Last),
                          "word");
         if (!Within(s.module, 0, LastModule))
             return Fault(tr("The module number must lie between %1 and %2.").arg(0).arg(LastModule), "module");
-        if (above(s.setValueRegister, last))
+        if (above(s.setValueRegister))
             return Fault(tr("The set value's register can be at most D%1.").arg(last), "setValueRegister");
         const auto inAreas = [&](int number) {
             return Within(number, s.block, blockEnd) || Within(number, s.output, outputEnd);
         };
         if (inAreas(s.setValueRegister) || (s.block <= outputEnd && s.output <= blockEnd))
-            return Fault(overlap);
+            return Fault(tr("The parameters take D%1 to D%2 and the output D%3 to D%4. The set value and these two "
+                            "areas must each have registers of their own.")
+                             .arg(s.block)
+                             .arg(blockEnd)
+                             .arg(s.output)
+                             .arg(outputEnd));
         if (!Within(s.setValue, LowestWord, HighestWord))
             return Fault(tr("The set value must lie between -32768 and 32767."), "setValue");
         if (!Within(s.samplingTime, 1, 100))

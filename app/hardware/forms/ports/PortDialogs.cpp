@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 /// What the list shows, or what the record held when the list knows no entry for it: a value the user did not touch
@@ -28,6 +30,8 @@ Value ShownOr(const QComboBox& list, Value held)
 }
 
 constexpr quint8 NoParity = 0;
+/// The parity codes in the order of the parity list.
+constexpr std::array<quint8, 3> ParityCodes = {NoParity, 2, 3};
 
 QComboBox* NewList(const QString& name, const QStringList& entries)
 {
@@ -112,7 +116,8 @@ void CSerialFields::Show(quint8 baudCode, quint8 dataBitsCode, quint8 parityCode
     shown = {baudCode, dataBitsCode, parityCode, stopBitsCode};
     Select(*baud, baudCode);
     Select(*dataBits, dataBitsCode);
-    Select(*parity, parityCode == NoParity ? 0 : parityCode - 1);
+    const auto entry = std::ranges::find(ParityCodes, parityCode);
+    Select(*parity, entry == ParityCodes.end() ? -1 : static_cast<int>(entry - ParityCodes.begin()));
     Select(*stopBits, stopBitsCode);
 }
 
@@ -130,9 +135,7 @@ quint8 CSerialFields::DataBits() const
 quint8 CSerialFields::Parity() const
 {
     const int index = parity->currentIndex();
-    if (index < 0)
-        return shown[2];
-    return static_cast<quint8>(index == 0 ? NoParity : index + 1);
+    return index < 0 ? shown[2] : ParityCodes.at(static_cast<std::size_t>(index));
 }
 
 quint8 CSerialFields::StopBits() const

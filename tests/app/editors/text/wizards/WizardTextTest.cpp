@@ -5,6 +5,7 @@
 #include "compiler/ILParser.h"
 #include "platform/CodePage936.h"
 
+#include "tests/compiler/support/CompilerRig.h"
 #include "tests/datamodel/support/TestProject.h"
 #include "tests/support/TestSupport.h"
 
@@ -38,6 +39,40 @@ QString MessageOf(const WizardCheck& check)
 {
     return check ? check->message : QString();
 }
+
+/// The errors of the generated text compiled as a subroutine of a project of the default model.
+QStringList CompileErrors(const CGeneratedUnit& unit)
+{
+    CCompilerRig rig;
+    return rig.CompileUnit(rig.AddList("WIZARD_SUB", unit.Text(), ProgType::Subroutine));
+}
+
+/// A number typed into a page: the field that the page names for it, or nothing when the page takes it.
+template <typename Settings>
+struct tagBound
+{
+    const char* what;
+    std::function<void(Settings&, int last)> type;
+    QString refusedBy;
+};
+
+/// Each bound through page 1: the field that refuses it, and when none does, a unit that compiles.
+template <typename Settings, typename Validate>
+void DriveThroughPage1(const std::vector<tagBound<Settings>>& bounds, int last, Validate validate)
+{
+    for (const tagBound<Settings>& bound : bounds) {
+        Settings settings;
+        bound.type(settings, last);
+        const WizardCheck check = validate(settings);
+        EXPECT_EQ(check ? check->field : QString(), bound.refusedBy) << bound.what;
+        if (!check) {
+            EXPECT_EQ(CompileErrors(BuildILText(settings)), QStringList()) << bound.what;
+        }
+    }
+}
+
+constexpr int Huge = std::numeric_limits<int>::max();
+constexpr int Lowest = std::numeric_limits<int>::min();
 
 } // namespace
 
@@ -383,4 +418,59 @@ TEST(WizardOutput, EveryGeneratedLineVerifiesAndAWrongOutputDoesNot)
     EXPECT_FALSE(CheckOutputY(7, &verifier));
     EXPECT_TRUE(CheckOutputY(8, &verifier)) << "Y is octal";
     EXPECT_FALSE(CheckOutputY(8, &verifier)->isEmpty());
+}
+
+TEST(WizardBounds, WhatAPagePassesCompilesAndEveryAreaPastTheLastRegisterIsRefusedOnItsPage)
+{
+    const int last = CCompilerRig().queryers.Hardware->GetAddressLimitByName(u"D").Last;
+    ASSERT_GT(last, 100);
+
+    using PID = tagBound<tagPIDSettings>;
+    const std::vector<PID> pid = {
+        {"block last valid", [](auto& s, int l) { s.block = l - 25; }, ""},
+        {"block one past", [](auto& s, int l) { s.block = l - 24; }, "block"},
+        {"block huge", [](auto& s, int) { s.block = Huge; }, "block"},
+        {"block negative", [](auto& s, int) { s.block = -100; }, "block"},
+        {"output last valid", [](auto& s, int l) { s.output = l - 6; }, ""},
+        {"output one past", [](auto& s, int l) { s.output = l - 5; }, "output"},
+        {"output 99999", [](auto& s, int) { s.output = 99999; }, "output"},
+        {"output huge", [](auto& s, int) { s.output = Huge; }, "output"},
+        {"output negative", [](auto& s, int) { s.output = -100; }, "output"},
+        {"set value's register last", [](auto& s, int l) { s.setValueRegister = l; }, ""},
+        {"set value's register past", [](auto& s, int l) { s.setValueRegister = l + 1; }, "setValueRegister"},
+        {"set value's register lowest", [](auto& s, int) { s.setValueRegister = Lowest; }, "setValueRegister"},
+        {"process value's register last", [](auto& s, int l) { s.processValueRegister = l; }, ""},
+        {"process value's register huge", [](auto& s, int) { s.processValueRegister = Huge; }, "processValueRegister"},
+    };
+    DriveThroughPage1(pid, last, [last](const tagPIDSettings& s) { return ValidatePage1(s, last); });
+
+    using TPID = tagBound<tagTPIDSettings>;
+    const tagAddressLimit words = CCompilerRig().queryers.Hardware->GetAddressLimitByName(u"U");
+    const std::vector<TPID> tpid = {
+        {"block last valid", [](auto& s, int l) { s.block = l - 43; }, ""},
+        {"block one past", [](auto& s, int l) { s.block = l - 42; }, "block"},
+        {"block huge", [](auto& s, int) { s.block = Huge; }, "block"},
+        {"output last valid", [](auto& s, int l) { s.output = l - 6; }, ""},
+        {"output 7995 of 7999", [](auto& s, int l) { s.output = l - 4; }, "output"},
+        {"output 99999", [](auto& s, int) { s.output = 99999; }, "output"},
+        {"output huge", [](auto& s, int) { s.output = Huge; }, "output"},
+        {"output negative", [](auto& s, int) { s.output = -100; }, "output"},
+        {"set value's register last", [](auto& s, int l) { s.setValueRegister = l; }, ""},
+        {"set value's register negative", [](auto& s, int) { s.setValueRegister = -1; }, "setValueRegister"},
+        {"word last", [&words](auto& s, int) { s.word = words.Last; }, ""},
+        {"word past", [&words](auto& s, int) { s.word = words.Last + 1; }, "word"},
+        {"module last", [](auto& s, int) { s.module = 7; }, ""},
+    };
+    DriveThroughPage1(tpid, last, [last, &words](const tagTPIDSettings& s) { return ValidatePage1(s, last, words); });
+
+    const std::vector<tagPulse> segments = {{6000, 1000}, {9000, 2000}};
+    const int table = PulseTableSize(2);
+    for (const auto& [start, refused] : std::vector<std::pair<int, bool>>{
+             {last - table + 1, false}, {last - table + 2, true}, {Huge, true}, {-100, true}, {0, false}}) {
+        EXPECT_EQ(bool(CheckPulseTable(start, 2, last)), refused) << start;
+        if (!refused) {
+            EXPECT_EQ(CompileErrors(BuildILText({}, segments, {.start = start, .output = "Y0"})), QStringList())
+                << start;
+        }
+    }
 }

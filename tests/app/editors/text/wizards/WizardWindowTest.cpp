@@ -11,7 +11,9 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -176,6 +178,45 @@ TEST_F(Wizards, TheTemperatureWizardWithItsDefaultsCallsTPIDOnU0Word10)
     EXPECT_TRUE(text.contains("MOV\t\t 0 D1 "));
     EXPECT_TRUE(text.contains("MOV\t\t 240 D3 "));
     EXPECT_TRUE(text.contains("TPID\t\t D44 U0.10 D0 D46 "));
+}
+
+TEST_F(Wizards, TheTemperatureWizardKeepsItsOutputWithinTheRegistersAndTheSignOfEveryLimit)
+{
+    CDialogScript dialogs;
+    CDlgTPIDGuide wizard(m_shell.services);
+    ShowAndActivate(wizard);
+    TypeOver(Shown(wizard, "output"), "7995");
+    dialogs.ExpectMessage("The 7 output registers must end within the model's D registers: the first can be at most "
+                          "D7993.");
+    Next(wizard);
+    EXPECT_EQ(wizard.CurrentPage(), 0);
+    EXPECT_TRUE(Shown(wizard, "output").hasFocus());
+    Shown(wizard, "output").clear();
+    QApplication::clipboard()->setText("-100");
+    Shown(wizard, "output").paste();
+    dialogs.ExpectMessage("at most D7993");
+    Next(wizard);
+    EXPECT_EQ(wizard.CurrentPage(), 0);
+    EXPECT_TRUE(dialogs.Finished());
+
+    TypeOver(Shown(wizard, "output"), "46");
+    Next(wizard);
+    Next(wizard);
+    Next(wizard);
+    ASSERT_EQ(wizard.CurrentPage(), 3);
+    for (const char* pair : {"limit0Used", "limit1Used"})
+        Click(Child<QCheckBox>(wizard, pair));
+    for (const auto& [name, typed] :
+         {std::pair{"limit0First", "50"}, {"limit0Second", "-50"}, {"limit1First", "-5"}, {"limit1Second", "-50"}}) {
+        Shown(wizard, name).clear();
+        QTest::keyClicks(&Shown(wizard, name), typed);
+        EXPECT_EQ(Shown(wizard, name).text(), typed) << name;
+    }
+    Next(wizard);
+    Next(wizard);
+    const QString text = TextOf("TPID_SUB");
+    EXPECT_TRUE(text.contains("MOV\t\t -5 D8 ")) << text;
+    EXPECT_TRUE(text.contains("MOV\t\t -50 D9 ")) << text;
 }
 
 TEST_F(Wizards, ThePulseWizardTablesThreeSegmentsUpToD3016)
