@@ -119,11 +119,16 @@ void CMonitChartPane::AddPaneCommands()
         Cmd::FollowNow,
         [this] {
             m_followNow = !m_followNow;
-            m_chart->SetFollowNow(m_followNow && IsSampling());
+            UpdateFollowing();
         },
         has, [this] { return m_followNow; });
     AddCommand(
-        Cmd::Pause, [this] { m_paused = !m_paused; }, has, [this] { return m_paused; });
+        Cmd::Pause,
+        [this] {
+            m_paused = !m_paused;
+            UpdateFollowing();
+        },
+        has, [this] { return m_paused; });
     AddCommand(
         Command::ToggleBookmark,
         [this] {
