@@ -79,6 +79,7 @@ private:
     void AddCurve(bool fromTrace);
     bool EditNewCurve(COscilloAxisY& curve);
     bool ImportTrace(COscilloAxisY& curve);
+    void ShowTimesOf(const COscilloAxisY& curve);
     void EditCurve();
     void EditTimeAxis();
     void DeleteCurve();

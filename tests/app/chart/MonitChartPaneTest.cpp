@@ -490,6 +490,8 @@ TEST_F(TraceImport, ReadsTheLoggedRegistersInChunksAtTheLoggingInterval)
     EXPECT_EQ(curve.GetPoints()[1000].value, 2500);
     EXPECT_EQ(plc.Requests(31).size(), 32U);
     EXPECT_TRUE(chart->GetCurves()[2]->active);
+    EXPECT_EQ(chart->GetAxisX().minBound, 0) << "the window shows the whole trace";
+    EXPECT_EQ(chart->GetAxisX().maxBound, 100000);
     EXPECT_TRUE(shell.projectModified);
 }
 
