@@ -102,14 +102,37 @@ std::optional<tagTicks<double>> ChooseValueTicks(int length, int spacing, double
     return tagTicks<double>{std::ceil(low / *step) * *step, *step};
 }
 
+namespace {
+
+/// 1, 2 or 5 days times a power of ten, the fewest that leave room for every label.
+qint64 DaysStep(qint64 span, int labels)
+{
+    const qint64 least = span / MsPerDay / labels + 1;
+    for (qint64 power = 1;; power *= 10) {
+        for (const qint64 mantissa : {1, 2, 5}) {
+            if (mantissa * power >= least)
+                return mantissa * power * MsPerDay;
+        }
+    }
+}
+
+QString DateText(const QDate& date)
+{
+    return QString::number(date.year()).rightJustified(4, u'0') + u'-' + TwoDigits(date.month()) + u'-' +
+           TwoDigits(date.day());
+}
+
+} // namespace
+
 std::optional<tagTicks<qint64>> ChooseTimeTicks(int length, int spacing, qint64 lower, qint64 upper)
 {
     const int labels = spacing > 0 ? length / spacing : 0;
     const qint64 span = upper > lower ? upper - lower : lower - upper;
-    if (labels <= 0 || span > MsPerDay)
+    if (labels <= 0)
         return std::nullopt;
     const std::optional<qint64> step =
-        WalkSteps(TimeSteps, span, 1, [&](qint64 candidate) { return span / candidate <= labels; });
+        span > MsPerDay ? DaysStep(span, labels)
+                        : WalkSteps(TimeSteps, span, 1, [&](qint64 candidate) { return span / candidate <= labels; });
     if (!step)
         return std::nullopt;
     const qint64 low = upper > lower ? lower : upper;
@@ -124,11 +147,17 @@ QString FormatTimeOfDay(qint64 time)
     return split.millisecond == 0 ? clock : clock + u'.' + Milliseconds(split.millisecond);
 }
 
+QString FormatTimeTick(qint64 time, qint64 step)
+{
+    if (step % MsPerDay != 0)
+        return FormatTimeOfDay(time);
+    return DateText(Split(time).date);
+}
+
 QString FormatChartDateTime(qint64 time)
 {
     const tagDayTime split = Split(time);
-    return QString::number(split.date.year()).rightJustified(4, u'0') + u'-' + TwoDigits(split.date.month()) + u'-' +
-           TwoDigits(split.date.day()) + u' ' + Clock(split) + u'.' + Milliseconds(split.millisecond);
+    return DateText(split.date) + u' ' + Clock(split) + u'.' + Milliseconds(split.millisecond);
 }
 
 QString FormatTimeStep(qint64 step)

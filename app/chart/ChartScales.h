@@ -17,9 +17,12 @@ struct tagTicks
 std::optional<tagTicks<double>> ChooseValueTicks(int length, int spacing, double lower, double upper,
                                                  double resolution);
 
-/// The same for times in milliseconds, from a week down to 1 ms, with the first tick nearest to the lower end. Nothing
-/// for a span of more than a day.
+/// The same for times in milliseconds, from a week down to 1 ms, with the first tick nearest to the lower end. A span
+/// of more than a day takes a round number of days, so that the axis has labels however far apart its ends lie.
 std::optional<tagTicks<qint64>> ChooseTimeTicks(int length, int spacing, qint64 lower, qint64 upper);
+
+/// The label of a time tick: the date for a step of whole days, else the time of day.
+QString FormatTimeTick(qint64 time, qint64 step);
 
 /// "13:05:09", with ".005" behind it unless the time lies on a whole second.
 QString FormatTimeOfDay(qint64 time);

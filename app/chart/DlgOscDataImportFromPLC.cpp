@@ -97,8 +97,8 @@ std::optional<QString> CDlgOscDataImportFromPLC::CheckRanges(const std::vector<s
         const QString which = tr("Range %1 (D%2 to D%3)").arg(index++).arg(start).arg(end);
         if (start < 0 || start > end)
             return tr("%1 must start at D0 or later and end at or after its start.").arg(which);
-        // A 32-bit value takes the register after its first too.
-        if (end + (wide ? 1 : 0) > lastRegister)
+        // A 32-bit value takes the register after its first too. Any int may come, so nothing is added to it.
+        if (end > lastRegister - (wide ? 1 : 0))
             return tr("%1 reaches past D%2, the last register of this PLC.").arg(which).arg(lastRegister);
         if (!wide && end - start < 1)
             return tr("%1 must hold at least two registers.").arg(which);
@@ -156,9 +156,12 @@ bool CDlgOscDataImportFromPLC::ReadTrace(const std::vector<std::pair<int, int>>&
     COscilloAxisY& curve = m_curve;
     qint64 time = 0;
     for (const auto& [start, end] : ranges) {
-        for (int first = start; first <= end;) {
-            const int registers = std::min(end - first + step, ChunkRegisters);
-            const int count = registers / step;
+        // Counted in values from the start, so that no register number is made beyond the range.
+        const int values = (end - start) / step + 1;
+        for (int taken = 0; taken < values;) {
+            const int first = start + taken * step;
+            const int count = std::min(values - taken, ChunkRegisters / step);
+            const int registers = count * step;
             std::vector<__PLC_Element_struct> elements;
             for (int value = 0; value < count; ++value)
                 elements.push_back({Register(first + value * step), ToLinkType(type)});
@@ -189,7 +192,7 @@ bool CDlgOscDataImportFromPLC::ReadTrace(const std::vector<std::pair<int, int>>&
                 curve.AddPoint({time, value});
                 time += interval;
             }
-            first += registers;
+            taken += count;
         }
     }
     return true;

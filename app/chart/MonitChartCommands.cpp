@@ -119,11 +119,16 @@ void CMonitChartPane::AddPaneCommands()
         Cmd::FollowNow,
         [this] {
             m_followNow = !m_followNow;
-            m_chart->SetFollowNow(m_followNow && IsSampling());
+            UpdateFollowing();
         },
         has, [this] { return m_followNow; });
     AddCommand(
-        Cmd::Pause, [this] { m_paused = !m_paused; }, has, [this] { return m_paused; });
+        Cmd::Pause,
+        [this] {
+            m_paused = !m_paused;
+            UpdateFollowing();
+        },
+        has, [this] { return m_paused; });
     AddCommand(
         Command::ToggleBookmark,
         [this] {
@@ -252,10 +257,27 @@ void CMonitChartPane::AddCurve(bool fromTrace)
     ShowPane();
     if (!accepted || !m_data || m_data->GetCurves().size() >= CMonitChartData::MaxCurves)
         return;
+    if (fromTrace)
+        ShowTimesOf(*curve);
     m_data->GetCurves().push_back(std::move(curve));
     Select(int(m_data->GetCurves().size()) - 1);
     MarkModified();
     RequestWatchListRebuild();
+}
+
+// A trace lies at times from 0, far from the live curves: the window moves onto it, or it would be lost from sight.
+void CMonitChartPane::ShowTimesOf(const COscilloAxisY& curve)
+{
+    const auto points = curve.GetPoints();
+    if (points.empty())
+        return;
+    COscilloAxisX& axis = m_data->GetAxisX();
+    const qint64 first = points.front().time;
+    const qint64 last = points.back().time;
+    const qint64 width = last > first ? last - first : axis.maxBound - axis.minBound;
+    axis.minBound = first;
+    axis.maxBound = first + width;
+    axis.ClearZoomRanges();
 }
 
 bool CMonitChartPane::EditNewCurve(COscilloAxisY& curve)

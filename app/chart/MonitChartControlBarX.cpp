@@ -183,7 +183,8 @@ void CMonitChartControlBarX::DrawCards(QPainter& painter)
         position += length - 1;
         if (position < ItemsLength())
             ++m_fullyVisible;
-        curves[index]->cardRect = tagRect::FromQRect(card.intersected(m_items));
+        // The whole card, although the items area shows only part of it: so a click shows where it lies.
+        curves[index]->cardRect = tagRect::FromQRect(card);
         drawn.push_back(index);
     }
     painter.save();
@@ -309,7 +310,7 @@ int CMonitChartControlBarX::HitTest(QPoint point) const
         return HitForward;
     if (m_add.contains(point))
         return HitAdd;
-    if (m_data) {
+    if (m_data && m_items.contains(point)) {
         for (int index = 0; const auto& curve : m_data->GetCurves()) {
             if (curve->cardRect.Contains(point))
                 return index;

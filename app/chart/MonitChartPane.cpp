@@ -36,7 +36,7 @@ CMonitChartPane::CMonitChartPane(int fileId, const std::shared_ptr<CProFileData>
     AddPaneCommands();
     m_sampleTimer.callOnTimeout(this, &CMonitChartPane::TakeSample);
     m_followTimer.callOnTimeout(this, [this] {
-        if (!m_paused && m_followNow)
+        if (m_chart->IsFollowingNow())
             FollowNow();
     });
     connect(this, &CQLDockablePane::showingChanged, this, [this](bool showing) {
@@ -171,7 +171,7 @@ void CMonitChartPane::StartSampling()
         if (curve->GetDataLength() > 1 && curve->GetReverseDataPtr()->time < threshold)
             curve->EmptyLine();
     }
-    m_chart->SetFollowNow(m_followNow);
+    UpdateFollowing();
     m_followTimer.start(FollowPeriod);
 }
 
@@ -180,7 +180,7 @@ void CMonitChartPane::StopSampling()
     if (!IsSampling())
         return;
     m_sampleTimer.stop();
-    m_chart->SetFollowNow(false);
+    UpdateFollowing();
     m_followTimer.stop();
 }
 
@@ -250,6 +250,11 @@ void CMonitChartPane::FollowNow()
     axis.minBound = now - (axis.maxBound - axis.minBound);
     axis.maxBound = now;
     Refresh(true, false);
+}
+
+void CMonitChartPane::UpdateFollowing()
+{
+    m_chart->SetFollowNow(m_followNow && !m_paused && IsSampling());
 }
 
 void CMonitChartPane::Refresh(bool chart, bool list)

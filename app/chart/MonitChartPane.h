@@ -58,6 +58,8 @@ private:
     void StartSampling();
     void StopSampling();
     void FollowNow();
+    /// The plot follows the clock while it is sampled, unless paused or told not to.
+    void UpdateFollowing();
     void ClipToHistory(qint64 threshold);
     std::optional<double> SampleOf(const COscilloAxisY& curve) const;
     void Refresh(bool chart, bool list);
@@ -77,6 +79,7 @@ private:
     void AddCurve(bool fromTrace);
     bool EditNewCurve(COscilloAxisY& curve);
     bool ImportTrace(COscilloAxisY& curve);
+    void ShowTimesOf(const COscilloAxisY& curve);
     void EditCurve();
     void EditTimeAxis();
     void DeleteCurve();

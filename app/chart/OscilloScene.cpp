@@ -276,7 +276,7 @@ void COscilloScene::DrawTimeAxis(CCairo& cairo)
     // A label that scrolls off the strip's left end is cut there, not drawn over the corner of the value strip.
     cairo.PushClipRect(m_timeStrip);
     for (const auto& [x, time] : labels)
-        cairo.TextOut(FormatTimeOfDay(time), x + 3, m_timeStrip.top);
+        cairo.TextOut(FormatTimeTick(time, ticks->step), x + 3, m_timeStrip.top);
     cairo.PushClipRect(std::nullopt);
     DrawMarkers(cairo);
     m_timeStepText = FormatTimeStep(ticks->step);

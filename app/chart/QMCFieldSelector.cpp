@@ -154,7 +154,8 @@ void CQMCFieldSelector::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     if (hit->part == Part::Bar) {
         if (m_ranges.size() < MostRanges) {
-            const int next = m_ranges[hit->range].end + 1;
+            // The last int has no register after it.
+            const int next = std::min(m_ranges[hit->range].end, INT_MAX - 1) + 1;
             AddRange(hit->range + 1, next, next);
         }
         return;

@@ -257,6 +257,8 @@ private:
     void Invalidate(const std::optional<QRect>& area);
     void FlushRepaint();
     bool InView(const CControl& object) const;
+    /// The element whose value the frame reads for the tag: a global variable's name leads to its address.
+    _PLCElementTag WatchedElement(const QString& tag) const;
     /// Only objects that fill their rectangle, are shown and are in sight repaint alone.
     bool QualifiesForRepaint(const CControl* object) const;
     bool MaybeRecord(std::unique_ptr<CActionBase> action);

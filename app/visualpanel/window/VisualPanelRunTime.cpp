@@ -24,6 +24,13 @@ _PLCElementTag CVisualPanel::CanonicalElement(const QString& tag)
     return element;
 }
 
+_PLCElementTag CVisualPanel::WatchedElement(const QString& tag) const
+{
+    _PLCElementTag element = g_fSplitElementTag(tag);
+    element.name = g_fDecimalAddress(m_link.AddressOf(element.name));
+    return element;
+}
+
 void CVisualPanel::CollectWatchSet(CSoftAddrMap& map)
 {
     if (m_editMode)
@@ -90,12 +97,12 @@ void CVisualPanel::ReleaseFocus()
 
 bool CVisualPanel::HasElementValue(const QString& tag) const
 {
-    return m_link.HasValue(CanonicalElement(tag));
+    return m_link.HasValue(WatchedElement(tag));
 }
 
 bool CVisualPanel::GetElementValue(const QString& tag, QString& value) const
 {
-    const std::optional<QString> read = m_link.GetValue(CanonicalElement(tag));
+    const std::optional<QString> read = m_link.GetValue(WatchedElement(tag));
     if (!read || read->isEmpty())
         return false;
     value = *read;

@@ -75,13 +75,16 @@ public:
     }
 
 private:
+    /// The accelerated back end even on a software rasteriser, where the program itself draws raster.
     std::unique_ptr<CCairo> CreateCairo(QWidget& window)
     {
-        g_fRegisterAcceleratedCairo(&CarioOGLLib::CCairoOGL::Create);
-        std::unique_ptr<CCairo> cairo = g_fCreateCairo(window, true, true, m_kind);
-        g_fRegisterAcceleratedCairo({});
-        m_accelerated = dynamic_cast<CarioOGLLib::CCairoOGL*>(cairo.get()) != nullptr;
-        return cairo;
+        if (m_kind == RendererKind::Accelerated) {
+            auto accelerated = std::make_unique<CarioOGLLib::CCairoOGL>(window, true, true);
+            m_accelerated = accelerated->IsUsable();
+            if (m_accelerated)
+                return accelerated;
+        }
+        return g_fCreateCairo(window, true, true, RendererKind::Raster);
     }
 
     RendererKind m_kind;
@@ -111,6 +114,39 @@ void DrawAcceleratedFrame(benchmark::State& state)
         bench.Draw();
 }
 BENCHMARK(DrawAcceleratedFrame)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// A window of the chart's size that the accelerated back end clears and shows: what reading a frame back and
+/// painting it costs, apart from drawing it.
+class CReadBackWindow : public QWidget
+{
+public:
+    CReadBackWindow()
+    {
+        resize(PlotWidth + 100, 900);
+        renderer = std::make_unique<CarioOGLLib::CCairoOGL>(*this, false, true);
+    }
+
+    std::unique_ptr<CarioOGLLib::CCairoOGL> renderer;
+
+private:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (renderer->BeginPaint(event->rect()))
+            renderer->Clear(tagColor{0xFFFFFF});
+        renderer->EndPaint();
+    }
+};
+
+void ReadBackFrame(benchmark::State& state)
+{
+    CReadBackWindow window;
+    if (!window.renderer->IsUsable())
+        state.SkipWithError("No OpenGL context");
+    QImage image(window.size(), QImage::Format_RGB32);
+    for (auto _ : state)
+        window.render(&image);
+}
+BENCHMARK(ReadBackFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 /// The pointer moves over a chart that stays as it is: with a layer only the overlay is drawn again.
 void MovePointer(benchmark::State& state)

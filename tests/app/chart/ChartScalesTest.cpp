@@ -56,7 +56,18 @@ TEST(ChartTicks, TakeTheFinestStepThatLeavesRoomForEachLabel)
         EXPECT_EQ(chosen->step, ticks.step) << ticks.lower << ".." << ticks.upper;
     }
     EXPECT_FALSE(ChooseTimeTicks(99, 100, 0, 1000)) << "not one label fits";
-    EXPECT_FALSE(ChooseTimeTicks(1000, 100, 0, Day + 1)) << "more than a day";
+    // Over more than a day, whole days: a trace from time 0 beside live curves spans four centuries.
+    const qint64 Now = 13'000'000'000'000;
+    for (const auto& [lower, upper, step] : {std::tuple{0LL, Day + 1, Day},
+                                             {0LL, 25 * Day, 5 * Day},
+                                             {Now, 0LL, 20'000 * Day},
+                                             {0LL, 922337203685477LL, 2'000'000 * Day}}) {
+        const auto days = ChooseTimeTicks(1000, 100, lower, upper);
+        ASSERT_TRUE(days) << upper;
+        EXPECT_EQ(days->step, step) << upper;
+    }
+    EXPECT_EQ(FormatTimeTick(0, Day), "1601-01-01") << "a day's tick names its date";
+    EXPECT_EQ(FormatTimeTick(At130509, 1000), "13:05:09");
 
     const auto values = ChooseValueTicks(400, 40, -5, 5, 1);
     ASSERT_TRUE(values);

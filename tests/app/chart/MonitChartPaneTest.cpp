@@ -27,11 +27,13 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <climits>
 #include <cmath>
 
 using testing::ElementsAre;
@@ -141,6 +143,41 @@ TEST_F(MonitorChart, SamplesEachCurveOnEveryTickUntilPaused)
     EXPECT_TRUE(pane->IsPaused());
     pane->TakeSample();
     EXPECT_EQ(chart->GetCurves()[0]->GetDataLength(), 2);
+}
+
+// Pausing stops the plot following the clock; a zoom or a full redraw must not bring it back to now.
+TEST_F(MonitorChart, APausedChartKeepsItsWindowUntilResumed)
+{
+    const COscilloAxisX& axis = chart->GetAxisX();
+    COscilloChart& plot = pane->Chart();
+    const auto window = [&axis] { return std::pair{axis.minBound, axis.maxBound}; };
+    const auto redraw = [&plot] {
+        plot.RequestRepaint(true);
+        plot.grab();
+    };
+    pane->TakeSample();
+    for (const bool following : {true, false}) {
+        SCOPED_TRACE(following ? "following now" : "not following");
+        if (pane->IsFollowingNow() != following)
+            pane->ExecuteCommand(ChartPaneCommand::FollowNow);
+        pane->ExecuteCommand(ChartPaneCommand::Pause);
+        const auto paused = window();
+        QTest::qWait(40);
+        redraw();
+        EXPECT_EQ(window(), paused);
+        const QPoint inPlot = plot.rect().center();
+        QWheelEvent wheel(inPlot, plot.mapToGlobal(inPlot), {}, {0, 120}, Qt::NoButton, Qt::ShiftModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&plot, &wheel);
+        redraw();
+        EXPECT_GT(axis.minBound, paused.first) << "zoomed in around the pointer";
+        EXPECT_LT(axis.maxBound, paused.second);
+
+        pane->ExecuteCommand(ChartPaneCommand::Pause);
+        QTest::qWait(40);
+        redraw();
+        EXPECT_EQ(axis.maxBound > paused.second, following) << "resumed";
+    }
 }
 
 TEST_F(MonitorChart, AnElementWithoutValueGetsNoPointButOldPointsStillGo)
@@ -453,6 +490,8 @@ TEST_F(TraceImport, ReadsTheLoggedRegistersInChunksAtTheLoggingInterval)
     EXPECT_EQ(curve.GetPoints()[1000].value, 2500);
     EXPECT_EQ(plc.Requests(31).size(), 32U);
     EXPECT_TRUE(chart->GetCurves()[2]->active);
+    EXPECT_EQ(chart->GetAxisX().minBound, 0) << "the window shows the whole trace";
+    EXPECT_EQ(chart->GetAxisX().maxBound, 100000);
     EXPECT_TRUE(shell.projectModified);
 }
 
@@ -508,16 +547,22 @@ TEST(TraceRanges, AreRefusedUnlessEveryValueLiesWithinThePlc)
 {
     using Ranges = std::vector<std::pair<int, int>>;
     constexpr int Last = 7999;
-    const std::tuple<Ranges, bool, bool> cases[] = {
-        {{{0, 1000}}, false, true},        {{{0, 1000}}, true, true},         {{{10, 13}}, true, false},
-        {{{5, 5}}, false, false},          {{{-1, 5}}, false, false},         {{{9, 5}}, false, false},
-        {{{0, 9}, {9, 20}}, false, false}, {{{0, 9}, {10, 20}}, false, true}, {{{20, 30}, {0, 40}}, false, false},
-        {{{Last - 1, Last}}, false, true}, {{{Last - 2, Last}}, true, false}, {{{Last - 3, Last - 1}}, true, true},
-        {{{0, Last + 1}}, false, false},
+    // The handles take any int, up to the largest.
+    constexpr int Max = INT_MAX;
+    const std::tuple<Ranges, bool, int, bool> cases[] = {
+        {{{0, 1000}}, false, Last, true},          {{{0, 1000}}, true, Last, true},
+        {{{10, 13}}, true, Last, false},           {{{5, 5}}, false, Last, false},
+        {{{-1, 5}}, false, Last, false},           {{{9, 5}}, false, Last, false},
+        {{{0, 9}, {9, 20}}, false, Last, false},   {{{0, 9}, {10, 20}}, false, Last, true},
+        {{{20, 30}, {0, 40}}, false, Last, false}, {{{Last - 1, Last}}, false, Last, true},
+        {{{Last - 2, Last}}, true, Last, false},   {{{Last - 3, Last - 1}}, true, Last, true},
+        {{{0, Last + 1}}, false, Last, false},     {{{Max - 2, Max}}, true, Max, false},
+        {{{Max - 3, Max - 1}}, true, Max, true},   {{{Max - 1, Max}}, false, Max, true},
+        {{{Max - 1, Max}}, false, Last, false},    {{{0, Max}}, true, Max - 1, false},
     };
-    for (const auto& [ranges, wide, accepted] : cases) {
-        EXPECT_EQ(!CDlgOscDataImportFromPLC::CheckRanges(ranges, wide, Last), accepted)
-            << ranges.front().first << " " << ranges.front().second << " " << wide;
+    for (const auto& [ranges, wide, last, accepted] : cases) {
+        EXPECT_EQ(!CDlgOscDataImportFromPLC::CheckRanges(ranges, wide, last), accepted)
+            << ranges.front().first << " " << ranges.front().second << " " << wide << " " << last;
     }
 }
 
@@ -548,6 +593,14 @@ TEST(TraceRangeSelector, AddsRangesByDoubleClickAndDropsThemOffTheRuler)
     QTest::mouseDClick(&selector, Qt::LeftButton, {}, selector.Ranges()[1].startHandle.center());
     EXPECT_EQ(selector.GetRanges()[1], Range(2000, 1001));
     EXPECT_EQ(told, 1);
+
+    // After a range that ends at the largest int the next can only start there too.
+    CQMCFieldSelector atTheEnd;
+    atTheEnd.resize(500, 100);
+    atTheEnd.AddRange(-1, INT_MAX - 10, INT_MAX);
+    ShowAndActivate(atTheEnd);
+    QTest::mouseDClick(&atTheEnd, Qt::LeftButton, {}, atTheEnd.Ranges()[0].bar.center());
+    EXPECT_THAT(atTheEnd.GetRanges(), ElementsAre(Range{INT_MAX - 10, INT_MAX}, Range{INT_MAX, INT_MAX}));
 
     // A bar dragged well below the ruler goes; one let go near it stays.
     const auto drag = [&selector](QPoint from, QPoint to) {
@@ -617,6 +670,13 @@ TEST(CurveCards, ScrollWhenTheyDoNotFitAndOfferToAddWhileThereIsRoom)
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(bar.GetSelectedIndex(), 1);
     SaveScreenshot(bar, "chart-curve-cards");
+    // A click on the third card, of which only a part shows, brings it into view.
+    const QPoint third(bar.width() - 40, middle);
+    ASSERT_EQ(bar.HitTest(third), 2);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, third);
+    paint();
+    EXPECT_EQ(bar.FirstShown(), 1);
+    EXPECT_EQ(bar.GetSelectedIndex(), 2);
 
     // Grown, the bar shows every card and the add button after the last.
     bar.resize(1200, bar.height());

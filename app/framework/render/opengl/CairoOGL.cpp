@@ -49,7 +49,7 @@ std::optional<GLushort> Stipple(PenStyle style, bool& drawn)
 std::unique_ptr<CCairo> CCairoOGL::Create(QWidget& window, bool layer, bool vertexBuffer)
 {
     auto renderer = std::make_unique<CCairoOGL>(window, layer, vertexBuffer);
-    if (!renderer->IsUsable())
+    if (!renderer->IsUsable() || renderer->m_context.IsSoftware())
         return nullptr;
     return renderer;
 }
@@ -76,20 +76,18 @@ CCairoOGL::~CCairoOGL()
 QStringList CCairoOGL::DescribeBackEnd(bool enabled)
 {
     const QString raster = u"the chart draws on the raster back end"_qs;
-    QString chart;
-    if (!enabled) {
-        chart = u"none, 3-D acceleration is switched off in the options: "_qs + raster;
-    } else {
-        // What the chart would get: the same checks, on a context of its own.
-        const CGLContext probe;
-        if (probe.Functions())
-            chart = probe.Driver();
-        else if (probe.Driver().isEmpty())
-            chart = u"none, "_qs + raster;
-        else
-            chart = u"none, %1 %2: %3"_qs.arg(probe.Driver(), probe.Refusal(), raster);
-    }
-    return {u"Accelerated chart, "_qs + chart,
+    const auto none = [](const QString& why) { return QStringList{u"Accelerated chart, none, "_qs + why}; };
+    if (!enabled)
+        return none(u"3-D acceleration is switched off in the options: "_qs + raster);
+    // What the chart would get: the same checks, on a context of its own.
+    const CGLContext probe;
+    if (probe.Driver().isEmpty())
+        return none(raster);
+    if (!probe.Functions())
+        return none(u"%1 %2: %3"_qs.arg(probe.Driver(), probe.Refusal(), raster));
+    if (probe.IsSoftware())
+        return none(u"%1 renders in software: %2, which is faster there"_qs.arg(probe.Driver(), raster));
+    return {u"Accelerated chart, "_qs + probe.Driver(),
             u"Accelerated text, Qt glyph coverage in texture tiles, grey antialiasing"_qs,
             u"Accelerated images, Qt decoding, premultiplied, in texture tiles"_qs};
 }
@@ -165,6 +163,7 @@ bool CCairoOGL::BeginPaint(const QRect& updateRect)
     if (!BindFrame())
         return false;
     m_painting = true;
+    m_clips.clear();
     ResetMapping();
     return true;
 }
@@ -221,9 +220,28 @@ void CCairoOGL::SetViewport(int x, int y, int width, int height)
     m_viewport = {x, y, width, height};
     if (!m_painting)
         return;
-    const int bottomUp = m_size.height() - y - height;
-    m_gl->glViewport(x, bottomUp, width, height);
-    m_gl->glScissor(x, bottomUp, std::max(width, 0), std::max(height, 0));
+    m_gl->glViewport(x, m_size.height() - y - height, width, height);
+    ApplyScissor();
+}
+
+void CCairoOGL::PushClipRect(const std::optional<tagRect>& rect)
+{
+    if (rect)
+        m_clips.push_back(ToDevice(*rect).ToQRect());
+    else if (!m_clips.empty())
+        m_clips.pop_back();
+    if (m_painting)
+        ApplyScissor();
+}
+
+void CCairoOGL::ApplyScissor()
+{
+    QRect allowed = m_viewport.normalized();
+    if (!m_clips.empty())
+        allowed &= m_clips.back();
+    // The scissor counts rows from the bottom.
+    m_gl->glScissor(allowed.x(), m_size.height() - allowed.y() - allowed.height(), std::max(allowed.width(), 0),
+                    std::max(allowed.height(), 0));
 }
 
 void CCairoOGL::SetWindow(int x0, int x1, int y0, int y1)

@@ -23,12 +23,13 @@ namespace CarioOGLLib {
 /// The background layer is a second frame that outlives the frames drawn over it.
 ///
 /// This class holds the mapping, the pen and the order of a frame, and leaves the rest to its parts: the context, the
-/// frames, the vertex stream, the image tiles, the shape fills and the fonts. Drawing is clipped to the viewport;
-/// PushClipRect has no effect, and there are no paths or pen position.
+/// frames, the vertex stream, the image tiles, the shape fills and the fonts. Drawing is clipped to the viewport and
+/// to the pushed clip rectangle, by the scissor; there are no paths or pen position.
 class CCairoOGL : public CCairo
 {
 public:
-    /// Null when no GL context with what this back end needs can be had.
+    /// Null when no GL context with what this back end needs can be had, or when only a software rasteriser offers
+    /// one: the raster back end draws the same picture faster there, without reading a frame back.
     static std::unique_ptr<CCairo> Create(QWidget& window, bool layer, bool vertexBuffer);
 
     CCairoOGL(QWidget& window, bool layer, bool vertexBuffer);
@@ -52,7 +53,7 @@ public:
 
     void SetViewport(int x, int y, int width, int height) override;
     void SetWindow(int x0, int x1, int y0, int y1) override;
-    void PushClipRect(const std::optional<tagRect>&) override {}
+    void PushClipRect(const std::optional<tagRect>& rect) override;
     void Clear(tagColor color) override;
 
     int CreatePatternBrush(int image) override;
@@ -118,6 +119,8 @@ private:
     bool BindFrame() { return m_frames.Bind(m_inLayer); }
     /// Where there is a layer, what follows goes into it or back into the frame.
     void DrawIntoLayer(bool layer);
+    /// The viewport, within the clip rectangle when one is pushed.
+    void ApplyScissor();
     void DrawLines(LineMode mode, std::span<const QPoint> points, tagColor color, int width, PenStyle style);
     /// With the current brush, when there is one.
     void FillShape(const tagRect& bounds, const std::function<void()>& shape);
@@ -140,6 +143,8 @@ private:
     QImage m_picture;
 
     QRect m_viewport;
+    /// Pushed clip rectangles in device pixels from the top left; the last one holds.
+    std::vector<QRect> m_clips;
     int m_x0 = 0, m_x1 = 0, m_y0 = 0, m_y1 = 0;
 };
 

@@ -5,6 +5,8 @@
 #include <QOpenGLFunctions_2_1>
 #include <QOpenGLVersionFunctionsFactory>
 
+#include <algorithm>
+
 namespace CarioOGLLib {
 namespace {
 
@@ -24,6 +26,15 @@ QString DriverText(const GLubyte* text)
     return QString::fromLatin1(text ? reinterpret_cast<const char*>(text) : "?");
 }
 
+/// Renderer names of the drivers that rasterise on the processor.
+bool IsSoftwareRenderer(const QString& renderer)
+{
+    static const QStringList Names{u"llvmpipe"_qs,    u"softpipe"_qs,   u"swrast"_qs, u"Software Rasterizer"_qs,
+                                   u"SwiftShader"_qs, u"GDI Generic"_qs};
+    return std::ranges::any_of(
+        Names, [&renderer](const QString& name) { return renderer.contains(name, Qt::CaseInsensitive); });
+}
+
 } // namespace
 
 CGLContext::CGLContext()
@@ -37,8 +48,9 @@ CGLContext::CGLContext()
     if (!m_surface->isValid() || !m_context->makeCurrent(m_surface.get()))
         return;
     QOpenGLFunctions* common = m_context->functions();
-    m_driver = u"OpenGL %1, %2"_qs.arg(DriverText(common->glGetString(GL_VERSION)),
-                                       DriverText(common->glGetString(GL_RENDERER)));
+    const QString renderer = DriverText(common->glGetString(GL_RENDERER));
+    m_driver = u"OpenGL %1, %2"_qs.arg(DriverText(common->glGetString(GL_VERSION)), renderer);
+    m_software = IsSoftwareRenderer(renderer);
     if (m_context->format().majorVersion() < 2) {
         m_refusal = u"below version 2"_qs;
         return;

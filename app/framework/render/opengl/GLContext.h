@@ -29,6 +29,8 @@ public:
     const QString& Driver() const { return m_driver; }
     /// What the driver lacks when it is not usable.
     const QString& Refusal() const { return m_refusal; }
+    /// The driver draws on the processor: its name is one of the software rasterisers'.
+    bool IsSoftware() const { return m_software; }
 
 private:
     std::unique_ptr<QOffscreenSurface> m_surface;
@@ -36,6 +38,7 @@ private:
     QOpenGLFunctions_2_1* m_gl = nullptr;
     QString m_driver;
     QString m_refusal;
+    bool m_software = false;
 };
 
 } // namespace CarioOGLLib

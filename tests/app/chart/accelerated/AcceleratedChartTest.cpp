@@ -32,7 +32,8 @@ public:
     int backgrounds = 0;
 };
 
-/// Two curves over ten seconds, drawn by the chart on the back end the test asks for.
+/// Two curves over ten seconds, drawn by the chart on the back end the test asks for. The second swings twice as
+/// far as its range shows, so that its lines run out of the plot.
 class CChartOn
 {
 public:
@@ -52,7 +53,8 @@ public:
         data.GetAxisX().maxBound = Start + 10'000;
         for (int index = 0; index < 2; ++index) {
             COscilloAxisY& curve = data.AddCurve();
-            curve.CopyWithoutData({.dataType = DataType::Real, .minBound = -120, .maxBound = 120});
+            const double range = index == 0 ? 120 : 50;
+            curve.CopyWithoutData({.dataType = DataType::Real, .minBound = -range, .maxBound = range});
             curve.color = index == 0 ? tagColor{0xC04000} : tagColor{0x0000FF};
             curve.active = index == 0;
             for (int sample = 0; sample <= 200; ++sample)
@@ -98,6 +100,27 @@ TEST_F(AcceleratedChart, DrawsTheCurvesAndAxesLikeTheRasterBackEnd)
     SaveScreenshot(gl, "oscilloscope-accelerated");
     // Text and curves may fall a pixel apart; barely any pixel more.
     EXPECT_LT(PixelsApart(gl, plain, 64), gl.width() * gl.height() / 500);
+}
+
+TEST_F(AcceleratedChart, CurvesStayInsideThePlotOnBothBackEnds)
+{
+    for (const RendererKind kind : {RendererKind::Accelerated, RendererKind::Raster}) {
+        CChartOn chart(kind);
+        ASSERT_EQ(chart.accelerated != nullptr, kind == RendererKind::Accelerated);
+        const QImage frame = chart.Frame();
+        const QRect plot = chart.chart.Scene().Plot().ToQRect();
+        int outside = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                // Axes, labels and grid are grey; only the curves have colour.
+                const QColor pixel = frame.pixelColor(x, y);
+                const int colour = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                                   std::min({pixel.red(), pixel.green(), pixel.blue()});
+                outside += colour > 100 && !plot.contains(x, y);
+            }
+        }
+        EXPECT_EQ(outside, 0) << (kind == RendererKind::Raster ? "raster" : "accelerated");
+    }
 }
 
 TEST_F(AcceleratedChart, APointerMoveRedrawsOnlyTheOverlay)

@@ -9,6 +9,7 @@
 #include "app/visualpanel/window/PanelWriteValue.h"
 #include "comm/link/commands/ValueList.h"
 #include "datamodel/core/Events.h"
+#include "datamodel/core/variables/GVTFileData.h"
 #include "platform/Archive.h"
 #include "platform/Language.h"
 #include "tests/app/visualpanel/support/FakeContainer.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -561,6 +563,24 @@ TEST_F(PanelWindow, WhileMonitoringSwitchesWriteAndObjectsShowValues)
     EXPECT_TRUE(Panel().IsEditMode());
     EXPECT_FALSE(m_shell.watched.contains(&Pane()) && !m_shell.watched.at(&Pane()).empty() &&
                  (QCoreApplication::processEvents(), m_shell.watched.contains(&Pane())));
+}
+
+TEST_F(PanelWindow, AnObjectOnAGlobalVariableShowsTheValueOfItsAddress)
+{
+    CGVTFileData globals;
+    globals.Define("Y10", "Motor");
+    m_shell.dataCenter.SetGVTData(&globals);
+    const auto forget = qScopeGuard([this] { m_shell.dataCenter.SetGVTData(nullptr); });
+    Open();
+    Draw(10409, {60, 60}, {100, 100});
+    auto& lamp = Last<CBitLamp>();
+    lamp.ReadElementTag = "Motor";
+    StartMonitoring();
+    ASSERT_THAT(m_shell.watched[&Pane()], testing::ElementsAre(_PLCElementTag{"Y8", DataType::Bool}));
+
+    m_shell.values[{"Y8", DataType::Bool}] = "ON";
+    Panel().RefreshObjects();
+    EXPECT_TRUE(lamp.IsLit()) << "the value read for the address that was watched";
 }
 
 TEST_F(PanelWindow, AToggleOnABitOfAWordWritesThatBitAlone)

@@ -28,10 +28,13 @@ public:
     explicit CCanvas(RendererKind kind)
     {
         resize(200, 200);
-        g_fRegisterAcceleratedCairo(&CCairoOGL::Create);
-        renderer = g_fCreateCairo(*this, true, true, kind);
-        g_fRegisterAcceleratedCairo({});
-        renderer->SetMaxTileSize(128);
+        // Made here even on a software rasteriser, where the program itself would draw raster.
+        if (kind == RendererKind::Raster)
+            renderer = g_fCreateCairo(*this, true, true, kind);
+        else if (auto accelerated = std::make_unique<CCairoOGL>(*this, true, true); accelerated->IsUsable())
+            renderer = std::move(accelerated);
+        if (renderer)
+            renderer->SetMaxTileSize(128);
     }
 
     CCairoOGL* Accelerated() const { return dynamic_cast<CCairoOGL*>(renderer.get()); }
@@ -292,12 +295,15 @@ TEST_F(AcceleratedRenderer, AnEmptyPictureIsAnImageWithoutTiles)
 
 TEST_F(AcceleratedRenderer, TheAboutBoxNamesWhatTheChartReallyUses)
 {
-    const QStringList used = CCairoOGL::DescribeBackEnd(true);
-    ASSERT_FALSE(used.isEmpty());
-    EXPECT_TRUE(used.front().startsWith("Accelerated chart, OpenGL ")) << used.front().toStdString();
-    const QStringList off = CCairoOGL::DescribeBackEnd(false);
-    EXPECT_EQ(off.front(), "Accelerated chart, none, 3-D acceleration is switched off in the options: the chart draws "
-                           "on the raster back end");
+    const CarioOGLLib::CGLContext probe;
+    ASSERT_TRUE(probe.IsSoftware()) << "the test display renders on the processor: " << probe.Driver().toStdString();
+    EXPECT_EQ(CCairoOGL::Create(canvas, true, true), nullptr) << "the chart draws raster there";
+    const QString expected = "Accelerated chart, none, " + probe.Driver() +
+                             " renders in software: the chart draws on the raster back end, which is faster there";
+    EXPECT_EQ(CCairoOGL::DescribeBackEnd(true), QStringList{expected}) << "no accelerated text or images either";
+    EXPECT_EQ(CCairoOGL::DescribeBackEnd(false),
+              QStringList{"Accelerated chart, none, 3-D acceleration is switched off in the options: the chart draws "
+                          "on the raster back end"});
 }
 
 /// What every renderer promises its callers, whichever kind draws.
@@ -385,6 +391,41 @@ TEST_P(BothRenderers, FillARectangleWithAPatternOnlyInsideIt)
             const bool ofThePattern = wanted == Black || wanted == Red;
             if ((cut.At(x, y) != wanted || inside(x, y) != ofThePattern) && ++wrong <= 5)
                 ADD_FAILURE() << x << "," << y << (inside(x, y) ? " is not the pattern" : " is filled");
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_P(BothRenderers, DrawNothingOutsideThePushedClipRectangleUntilItIsPopped)
+{
+    CCanvas canvas(GetParam());
+    CCairo& cairo = *canvas.renderer;
+    canvas.Draw([&] {
+        // Given in the units of a mapping at half scale; it holds once the mapping is reset.
+        cairo.SetViewport(0, 0, 200, 200);
+        cairo.SetWindow(0, 400, 400, 0);
+        cairo.PushClipRect(tagRect{100, 100, 200, 200});
+        cairo.ResetMapping();
+        cairo.FillRectARGB({0, 0, 200, 200}, Red);
+        // A second replaces the first, and popping it brings the first back.
+        cairo.PushClipRect(tagRect{120, 120, 140, 140});
+        cairo.FillRectARGB({0, 0, 200, 200}, Black);
+        cairo.PushClipRect(std::nullopt);
+        cairo.SetPenColor(Black);
+        cairo.Line(0, 60, 200, 60);
+        cairo.PushClipRect(std::nullopt);
+        cairo.FillRectARGB({150, 180, 200, 200}, Black);
+    });
+    const auto expected = [](int x, int y) {
+        if ((x >= 120 && x < 140 && y >= 120 && y < 140) || (x >= 150 && y >= 180) || (y == 60 && x >= 50 && x < 100))
+            return Black;
+        return x >= 50 && x < 100 && y >= 50 && y < 100 ? Red : White;
+    };
+    int wrong = 0;
+    for (int y = 0; y < canvas.picture.height(); ++y) {
+        for (int x = 0; x < canvas.picture.width(); ++x) {
+            if (canvas.At(x, y) != expected(x, y) && ++wrong <= 5)
+                ADD_FAILURE() << x << "," << y << " is " << std::hex << canvas.At(x, y).value;
         }
     }
     EXPECT_EQ(wrong, 0);
