@@ -628,11 +628,15 @@ TEST(CurveCards, ScrollWhenTheyDoNotFitAndOfferToAddWhileThereIsRoom)
         chart.AddCurve().CopyWithoutData({.name = QString("Tank %1").arg(curve),
                                           .elementName = QString("D%1").arg(curve),
                                           .dataType = DataType::Int});
+    // Inside a window of its own, so that its resizes never wait on the window manager.
+    QWidget window;
+    window.resize(1300, 200);
     CMonitChartControlBarX bar;
+    bar.setParent(&window);
     bar.SetHorizontal(true);
     bar.SetChartData(&chart);
     bar.resize(400, bar.GetPreferredSize().height());
-    ShowAndActivate(bar);
+    ShowAndActivate(window);
     const auto paint = [&bar] {
         bar.repaint();
         QCoreApplication::processEvents();
