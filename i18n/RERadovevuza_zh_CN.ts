@@ -3440,12 +3440,6 @@ Choose another folder or name.</source>
         <translation>上载总进度</translation>
     </message>
     <message>
-        <source>Keep the PLC switched on and connected.
-If it has stopped answering, hold Ctrl+B to give up.</source>
-        <translation>请保持 PLC 通电并连接。
-如果 PLC 不再应答，可按住 Ctrl+B 放弃。</translation>
-    </message>
-    <message>
         <source>The PLC is storing the program</source>
         <translation>PLC 正在保存程序</translation>
     </message>
@@ -3458,8 +3452,46 @@ If it has stopped answering, hold Ctrl+B to give up.</source>
         <translation>上载失败。请检查连接后重试。</translation>
     </message>
     <message>
-        <source>The download was cancelled before the PLC had confirmed it. The PLC may hold the new program, a part of it or its old one. Download again before you run the PLC.</source>
-        <translation>下载在 PLC 确认之前被取消。PLC 中可能是新程序、新程序的一部分或原来的程序。运行 PLC 之前请重新下载。</translation>
+        <source>The upload was cancelled. The project stays as it was.</source>
+        <translation>上载已取消，工程保持原样。</translation>
+    </message>
+    <message>
+        <source>The download was cancelled after the PLC had been told to store it. The PLC may hold the new program or its old one. Download again before you run the PLC.</source>
+        <translation>下载在通知 PLC 保存之后被取消。PLC 中可能是新程序，也可能是原来的程序。运行 PLC 之前请重新下载。</translation>
+    </message>
+    <message>
+        <source>The download was cancelled before anything was sent. The PLC holds the program it had.</source>
+        <translation>下载在发送任何内容之前已取消。PLC 中仍是原来的程序。</translation>
+    </message>
+    <message>
+        <source>The download was cancelled, and the PLC was not told to store what it received.</source>
+        <translation>下载已取消，PLC 未被通知保存已收到的内容。</translation>
+    </message>
+    <message>
+        <source>Received by the PLC: %1.</source>
+        <translation>PLC 已收到：%1。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Perhaps received in part: %1.</source>
+        <translation>可能只收到一部分：%1。</translation>
+    </message>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>未发送：%1。</translation>
+    </message>
+    <message>
+        <source>The PLC may hold its old program, the new one or a mix of both. Download again before you run the PLC.</source>
+        <translation>PLC 中可能是原来的程序、新程序或两者的混合。运行 PLC 之前请重新下载。</translation>
+    </message>
+    <message>
+        <source>Keep the PLC switched on and connected.
+Press Ctrl+B to cancel.</source>
+        <translation>请保持 PLC 通电并连接。
+按 Ctrl+B 可取消。</translation>
     </message>
 </context>
 <context>

@@ -62,8 +62,9 @@ bool CCancelKey::Notice(const QEvent& event)
         const auto& key = static_cast<const QKeyEvent&>(event);
         if (key.key() != m_key.key() || (key.modifiers() & m_key.keyboardModifiers()) != m_key.keyboardModifiers())
             return false;
+        // One press may count more than once, as an override, a key event and its repeats: only the order matters.
         m_down = true;
-        m_latched = true;
+        ++m_presses;
         return true;
     }
     case QEvent::KeyRelease:

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,14 +13,21 @@ class QEventLoop;
 
 /// Watches all of the program's windows for the key that cancels a long wait. Create it on the user-interface thread;
 /// any thread may ask it.
+///
+/// Presses are counted, so that a press ends everything that was asked for before it, and nothing asked for after it:
+/// note `Presses()` when a piece of work is asked for, and ask `IsPressedSince` with that count while it runs.
 class CCancelKey : public QObject
 {
 public:
+    using PressCount = std::uint64_t;
+
     explicit CCancelKey(QKeyCombination key);
 
-    /// Whether the key is down, or has been since Rearm.
-    bool IsPressed() const { return m_down || m_latched; }
-    void Rearm() { m_latched = false; }
+    PressCount Presses() const { return m_presses; }
+    /// Whether the key is down, or has been pressed since there were `presses`.
+    bool IsPressedSince(PressCount presses) const { return m_down || m_presses > presses; }
+    /// Whether the key is down, or has been since this watch began.
+    bool IsPressed() const { return IsPressedSince(0); }
 
     /// True when the event is a press of the key.
     bool Notice(const QEvent& event);
@@ -29,7 +37,7 @@ private:
 
     QKeyCombination m_key;
     std::atomic<bool> m_down = false;
-    std::atomic<bool> m_latched = false;
+    std::atomic<PressCount> m_presses = 0;
 };
 
 /// Keeps keys, clicks and a main window's close button from the program while it waits inside an operation, and

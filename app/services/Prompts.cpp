@@ -27,9 +27,12 @@ void KeepTitleWhole(QMessageBox& box)
 
 // On the heap and watched: timers run while a box is open, and one of them may destroy its parent.
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-            QMessageBox::StandardButtons buttons = QMessageBox::Ok)
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     const QPointer box = new QMessageBox(icon, ProductName, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box->setDefaultButton(defaultButton);
     box->setTextFormat(Qt::PlainText); // Messages quote what the user typed.
     KeepTitleWhole(*box);
     const int answer = box->exec();
@@ -80,6 +83,12 @@ Answer CMessagePrompts::AskYesNoCancel(const QString& question)
     default:
         return Answer::Cancel;
     }
+}
+
+bool CMessagePrompts::AskBeforeMoving(const QString& question)
+{
+    return ShowBox(Parent(), QMessageBox::Warning, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 QString CMessagePrompts::ChooseFileToOpen(const QString& title, const QString& start, const QString& filter)

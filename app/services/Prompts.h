@@ -23,6 +23,9 @@ public:
     virtual bool AskYesNo(const QString& question) = 0;
     virtual bool AskOkCancel(const QString& question, PromptIcon icon = PromptIcon::Question) = 0;
     virtual Answer AskYesNoCancel(const QString& question) = 0;
+    /// Yes or no, for a question whose yes may set a machine moving: only a deliberate Yes answers yes, while Return
+    /// and Escape answer no.
+    virtual bool AskBeforeMoving(const QString& question) = 0;
 
     /// `filter` as for QFileDialog. Empty when the user cancels.
     virtual QString ChooseFileToOpen(const QString& title, const QString& start, const QString& filter) = 0;
@@ -44,6 +47,7 @@ public:
     bool AskYesNo(const QString& question) override;
     bool AskOkCancel(const QString& question, PromptIcon icon = PromptIcon::Question) override;
     Answer AskYesNoCancel(const QString& question) override;
+    bool AskBeforeMoving(const QString& question) override;
     QString ChooseFileToOpen(const QString& title, const QString& start, const QString& filter) override;
     QString ChooseFileToSave(const QString& title, const QString& start, const QString& filter,
                              const QString& suffix) override;

@@ -26,9 +26,10 @@ struct tagCall;
 /// - `window`: held weakly; may be null.
 ///
 /// An output pointer may be null. A synchronous call writes through it whatever the result, an asynchronous one never.
-/// A request that the protocol cannot carry gives `Failed` with nothing sent. Ctrl+B cancels the running command:
-/// what it has not sent yet is never sent, and a command that may change the PLC and had gone out gives `Unconfirmed`
-/// unless the PLC's answer was already there.
+/// A request that the protocol cannot carry gives `Failed` with nothing sent. Ctrl+B cancels the running command and
+/// every command queued before the press, so that the parts of one operation go together: what they have not sent yet
+/// is never sent, and a command that may change the PLC and had gone out gives `Unconfirmed` unless the PLC's answer
+/// was already there. Commands queued after the press run as usual, unless the key is still held.
 class CCommInterface
 {
 public:

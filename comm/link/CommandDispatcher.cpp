@@ -7,7 +7,7 @@
 namespace plclink {
 
 CCommandDispatcher::CCommandDispatcher(CancelHook cancelled)
-    : m_engine([this, cancelled = std::move(cancelled)] { return m_cancelKey.IsPressed() || cancelled(); }),
+    : m_engine([this, cancelled = std::move(cancelled)] { return IsCancelled() || cancelled(); }),
       m_worker([this] { Work(); })
 {}
 
@@ -61,6 +61,7 @@ __EnumCommResult CCommandDispatcher::SubmitAndWait(tagJob job)
 
 bool CCommandDispatcher::Enqueue(tagJob job)
 {
+    job.queuedAfter = m_cancelKey.Presses();
     const std::lock_guard lock(m_mutex);
     if (IsRedundant(job.command->GetCommandCode()))
         return false;
@@ -94,14 +95,23 @@ std::optional<CCommandDispatcher::tagJob> CCommandDispatcher::AwaitJob()
 void CCommandDispatcher::Work()
 {
     while (const std::optional<tagJob> job = AwaitJob()) {
-        m_cancelKey.Rearm();
+        m_runningAfter = job->queuedAfter;
         job->finish(Execute(*job));
     }
+}
+
+bool CCommandDispatcher::IsCancelled() const
+{
+    return m_cancelKey.IsPressedSince(m_runningAfter);
 }
 
 __EnumCommResult CCommandDispatcher::Execute(const tagJob& job)
 try {
     CQLCommandBase& command = *job.command;
+    if (IsCancelled()) {
+        command.SetResult(EngineResult::Cancelled);
+        return command.GetResult();
+    }
     tagRequest request{command.GetCommandCode(), command.GetTransferKind(), command.GetTimeoutCode(),
                        job.call.attempts};
     if (!command.BuildRequest(request.bytes) || !request.FitsProtocol())

@@ -21,6 +21,9 @@ struct tagCall
 
 /// Queues commands by priority and runs them one at a time on its worker thread. The worker never waits for the
 /// user-interface thread, so that thread may always wait for the worker.
+///
+/// Ctrl+B ends what the user had asked for before it: the running command, and every command queued before the press,
+/// which is never started. A command queued after the press runs, unless the key is still held.
 class CCommandDispatcher
 {
 public:
@@ -41,6 +44,8 @@ private:
         tagCall call;
         /// Called once for a job that was queued, on either thread.
         std::function<void(__EnumCommResult)> finish;
+        /// The presses of the cancel key before the job was queued.
+        CCancelKey::PressCount queuedAfter = 0;
     };
 
     __EnumCommResult SubmitAndWait(tagJob job);
@@ -48,10 +53,14 @@ private:
     bool IsRedundant(PlcCommand code) const;
     std::optional<tagJob> AwaitJob();
     void Work();
+    /// Whether the running job was cancelled; asked on the worker thread.
+    bool IsCancelled() const;
     __EnumCommResult Execute(const tagJob& job);
     void Notify(const QPointer<QObject>& window, std::shared_ptr<QEvent> event);
 
     CCancelKey m_cancelKey{Qt::CTRL | Qt::Key_B};
+    /// `queuedAfter` of the running job.
+    std::atomic<CCancelKey::PressCount> m_runningAfter = 0;
     CLinkProtocol m_engine;
     /// Lives on the user-interface thread, the only one that may ask whether a window still exists.
     QObject m_relay;

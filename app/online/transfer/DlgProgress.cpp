@@ -111,8 +111,7 @@ void CDlgProgress::CreateControls()
     column->addWidget(m_partBar);
     column->addWidget(new QLabel(download ? tr("Whole download") : tr("Whole upload")));
     column->addWidget(m_overallBar);
-    column->addWidget(new QLabel(
-        tr("Keep the PLC switched on and connected.\nIf it has stopped answering, hold Ctrl+B to give up.")));
+    column->addWidget(new QLabel(tr("Keep the PLC switched on and connected.\nPress Ctrl+B to cancel.")));
 }
 
 void CDlgProgress::Start()
@@ -128,22 +127,27 @@ void CDlgProgress::Start()
     }
     const auto queue =
         m_mode == TransferMode::Download ? CCommInterface::PLC_DownloadProgram : CCommInterface::PLC_UploadProgram;
+    using enum __EnumCommResult;
     for (const tagStep& part : m_parts) {
+        const __EnumCommResult queued =
+            m_cancelKey.IsPressed() ? Cancelled : queue(true, 0, PartAttempts, 0, this, &part.request);
         // The link sends no completion for a request that it refuses.
-        if (queue(true, 0, PartAttempts, 0, this, &part.request) != __EnumCommResult::Queued)
-            QCoreApplication::postEvent(this, new CCommFinishedEvent(part.request.command, __EnumCommResult::Failed));
+        if (queued != Queued)
+            QCoreApplication::postEvent(
+                this, new CCommFinishedEvent(part.request.command, queued == Cancelled ? Cancelled : Failed));
     }
 }
 
 void CDlgProgress::OnPartDone(__EnumCommResult result)
 {
+    if (m_partsDone < m_parts.size())
+        m_parts[m_partsDone].result = result;
     ++m_partsDone;
     const std::size_t stepCount = m_parts.size() + (m_finalStep ? 1 : 0);
     if (result == __EnumCommResult::Done)
         m_overallBar->setValue(static_cast<int>(Complete / stepCount * m_partsDone));
     else
         m_allSucceeded = false;
-    m_unconfirmed = m_unconfirmed || result == __EnumCommResult::Unconfirmed;
 
     if (m_partsDone < m_parts.size())
         ShowStep(m_parts[m_partsDone].name);
@@ -165,28 +169,79 @@ void CDlgProgress::Creep()
 void CDlgProgress::Finish()
 {
     m_creepTimer.stop();
-    if (m_finalStep && m_allSucceeded) {
-        ShowStep(tr("The PLC is storing the program"));
-        const __EnumCommResult result = ExecuteSingle(PlcCommand::FinishDownload);
-        m_allSucceeded = result == __EnumCommResult::Done;
-        m_unconfirmed = result == __EnumCommResult::Unconfirmed;
-    }
+    if (m_cancelKey.IsPressed())
+        m_allSucceeded = false;
+    if (m_finalStep && m_allSucceeded)
+        SendFinalStep();
 
     if (m_allSucceeded) {
         m_partBar->setValue(Complete);
         m_overallBar->setValue(Complete);
         QTimer::singleShot(TimeToSeeTheEnd, this, [this] { done(Accepted); });
-    } else if (m_mode == TransferMode::Download && m_unconfirmed) {
-        CMessagePrompts(this).ShowError(tr("The download was cancelled before the PLC had confirmed it. The PLC may "
-                                           "hold the new program, a part of it or its old one. Download again before "
-                                           "you run the PLC."));
+    } else if (m_mode == TransferMode::Download && WasCancelled()) {
+        CMessagePrompts(this).ShowError(DescribeCancelledDownload());
         done(Rejected);
     } else if (m_mode == TransferMode::Download) {
         CMessagePrompts(this).ShowError(tr("The download failed, and the PLC may hold only a part of the program. "
                                            "Check the connection and download again before you run the PLC."));
         done(Rejected);
+    } else if (WasCancelled()) {
+        CMessagePrompts(this).ShowError(tr("The upload was cancelled. The project stays as it was."));
+        done(Accepted);
     } else {
         CMessagePrompts(this).ShowError(tr("The upload failed. Check the connection and try again."));
         done(Accepted);
     }
+}
+
+void CDlgProgress::SendFinalStep()
+{
+    ShowStep(tr("The PLC is storing the program"));
+    const __EnumCommResult result = ExecuteSingle(PlcCommand::FinishDownload);
+    m_allSucceeded = result == __EnumCommResult::Done;
+    m_finalStepUnconfirmed = result == __EnumCommResult::Unconfirmed;
+}
+
+bool CDlgProgress::WasCancelled() const
+{
+    return m_cancelKey.IsPressed() || m_finalStepUnconfirmed || !PartsThat([](__EnumCommResult result) {
+                                                                     return result == __EnumCommResult::Cancelled ||
+                                                                            result == __EnumCommResult::Unconfirmed;
+                                                                 }).isEmpty();
+}
+
+QString CDlgProgress::DescribeCancelledDownload() const
+{
+    if (m_finalStepUnconfirmed)
+        return tr("The download was cancelled after the PLC had been told to store it. The PLC may hold the new "
+                  "program or its old one. Download again before you run the PLC.");
+
+    const QStringList received = PartsThat([](__EnumCommResult result) { return result == __EnumCommResult::Done; });
+    const QStringList unsent = PartsThat([](__EnumCommResult result) { return result == __EnumCommResult::Cancelled; });
+    const QStringList broken = PartsThat([](__EnumCommResult result) {
+        return result != __EnumCommResult::Done && result != __EnumCommResult::Cancelled;
+    });
+    if (received.isEmpty() && broken.isEmpty())
+        return tr("The download was cancelled before anything was sent. The PLC holds the program it had.");
+
+    QStringList lines;
+    if (!received.isEmpty())
+        lines << tr("Received by the PLC: %1.").arg(received.join(tr(", ")));
+    if (!broken.isEmpty())
+        lines << tr("Perhaps received in part: %1.").arg(broken.join(tr(", ")));
+    if (!unsent.isEmpty())
+        lines << tr("Not sent: %1.").arg(unsent.join(tr(", ")));
+    return tr("The download was cancelled, and the PLC was not told to store what it received.") + "\n\n" +
+           lines.join(u'\n') + "\n\n" +
+           tr("The PLC may hold its old program, the new one or a mix of both. Download again before you run the PLC.");
+}
+
+QStringList CDlgProgress::PartsThat(const std::function<bool(__EnumCommResult)>& ended) const
+{
+    QStringList names;
+    for (const tagStep& part : m_parts) {
+        if (part.result && ended(*part.result))
+            names << part.name;
+    }
+    return names;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/framework/link/OnlineDialogs.h"
+#include "platform/InputHold.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -13,6 +14,8 @@ class QProgressBar;
 
 /// Moves the part files to the PLC or from it. The user cannot close it; it ends by itself, and has then shown any
 /// failure. A failed download is rejected; an upload is accepted either way, so ask AllSucceeded.
+/// Ctrl+B cancels the whole transfer: no part goes out after the press, nor the final step, and the message names the
+/// parts that the PLC may hold.
 class CDlgProgress : public QDialog
 {
     Q_OBJECT
@@ -33,6 +36,7 @@ private:
     {
         QString name;
         __PLC_DownloadProgram_In_struct request;
+        std::optional<__EnumCommResult> result;
     };
 
     void showEvent(QShowEvent* event) override;
@@ -45,6 +49,10 @@ private:
     void ShowStep(const QString& name);
     void Creep();
     void Finish();
+    void SendFinalStep();
+    bool WasCancelled() const;
+    QString DescribeCancelledDownload() const;
+    QStringList PartsThat(const std::function<bool(__EnumCommResult)>& ended) const;
 
     const TransferMode m_mode;
     const bool m_finalStep;
@@ -52,9 +60,11 @@ private:
     std::vector<tagStep> m_parts;
     std::size_t m_partsDone = 0;
     bool m_allSucceeded = true;
-    /// A part or the final step was cancelled after it had gone out, so the PLC may have taken it.
-    bool m_unconfirmed = false;
+    /// The final step was cancelled after it had gone out, so the PLC may have stored the new program.
+    bool m_finalStepUnconfirmed = false;
     bool m_started = false;
+    /// Also hears a press between the last part and the final step, which no queued command would.
+    CCancelKey m_cancelKey{Qt::CTRL | Qt::Key_B};
 
     QLabel* m_stepName = nullptr;
     QProgressBar* m_partBar = nullptr;

@@ -104,7 +104,7 @@ void CPlcControl::RunPLC(const QString& situation)
 {
     const QString run = tr("Run the PLC? The machine may start to move.");
     const QString question = WarnedOfFailedDownload(situation.isEmpty() ? run : situation + "\n\n" + run);
-    if (m_context.prompts.AskYesNo(question) && m_connection.ConnectPLC())
+    if (m_context.prompts.AskBeforeMoving(question) && m_connection.ConnectPLC())
         RunPLCAfterDownload();
 }
 
@@ -202,7 +202,7 @@ bool CPlcControl::StartPLCForInOut()
     if (!state || state->running)
         return state.has_value();
     const QString question = tr("The PLC is stopped, and must run to be edited online. Run it now?");
-    return m_context.prompts.AskOkCancel(WarnedOfFailedDownload(question)) && SendReportingFailure(PlcCommand::Run);
+    return m_context.prompts.AskBeforeMoving(WarnedOfFailedDownload(question)) && SendReportingFailure(PlcCommand::Run);
 }
 
 void CPlcControl::RunPLCAfterDownload()

@@ -57,6 +57,7 @@ public:
     }
     bool AskOkCancel(const QString&, PromptIcon) override { return yes; }
     Answer AskYesNoCancel(const QString&) override { return yes ? Answer::Yes : Answer::No; }
+    bool AskBeforeMoving(const QString&) override { return yes; }
     QString ChooseFileToOpen(const QString&, const QString&, const QString&) override { return file; }
     QString ChooseFileToSave(const QString&, const QString& start, const QString&, const QString&) override
     {

@@ -37,6 +37,7 @@ private:
     bool AskYesNo(const QString&) override { return true; }
     bool AskOkCancel(const QString&, PromptIcon) override { return true; }
     Answer AskYesNoCancel(const QString&) override { return Answer::Yes; }
+    bool AskBeforeMoving(const QString&) override { return true; }
     QString ChooseFileToOpen(const QString&, const QString&, const QString&) override { return {}; }
     QString ChooseFileToSave(const QString&, const QString&, const QString&, const QString&) override { return {}; }
 };

@@ -153,10 +153,10 @@ void CNumeric::OnTimerTick(quint32 tickCount)
 void CNumeric::UpdateRuntimeState()
 {
     CControl::UpdateRuntimeState();
-    // Without a reading the value is empty, which shows the asterisks.
+    // Until the first reading the value is empty, which shows the asterisks. An element that this step of the watch
+    // rotation did not read keeps the value it had.
     QString value;
-    ReadElementValue(GetElementWithType(true), value);
-    if (value == m_valueText)
+    if (!ReadElementValue(GetElementWithType(true), value) || value == m_valueText)
         return;
     m_valueText = value;
     Repaint();

@@ -7,10 +7,13 @@
 #include "compiler/BuildFiles.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "platform/Files.h"
+#include "platform/Language.h"
 #include "tests/app/online/transfer/OnlineDialogTest.h"
 
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -50,6 +53,48 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return !dialog.isVisible(); }));
         allSucceeded = dialog.AllSucceeded();
         return dialog.result();
+    }
+
+    enum class Key { Tapped, Held };
+
+    /// Downloads everything and presses Ctrl+B once `moment` holds: at once after the dialog shows, or later. A held
+    /// key is let go after the dialog has ended. Gives the message that the dialog showed.
+    QString DownloadCancelledWhen(const std::function<bool(const CDlgProgress&)>& moment, Key key)
+    {
+        CDlgProgress dialog(TransferMode::Download, tagPartChoice::All(), false, shell.dataCenter);
+        bool pressed = false;
+        const auto pressWhenDue = [&] {
+            if (pressed || !moment(dialog))
+                return;
+            pressed = true;
+            if (key == Key::Held)
+                QTest::keyPress(&dialog, Qt::Key_B, Qt::ControlModifier);
+            else
+                QTest::keyClick(&dialog, Qt::Key_B, Qt::ControlModifier);
+        };
+        QTimer watch;
+        watch.setInterval(std::chrono::milliseconds(1));
+        QObject::connect(&watch, &QTimer::timeout, pressWhenDue);
+        watch.start();
+        dialogs.Otherwise([](QDialog& box) { box.accept(); });
+        dialog.show();
+        pressWhenDue();
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.isVisible(); }));
+        if (key == Key::Held)
+            QTest::keyRelease(&dialog, Qt::Key_B, Qt::ControlModifier);
+        EXPECT_TRUE(pressed);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        return dialogs.Messages().isEmpty() ? QString() : dialogs.Messages().last();
+    }
+    /// Whether the PLC has seen the first frame of that command.
+    bool Began(int command) const
+    {
+        return std::ranges::any_of(plc.ReceivedFrames(),
+                                   [command](const sim::tagFrame& frame) { return frame.type == command; });
+    }
+    static bool Shows(const CDlgProgress& dialog, int percent)
+    {
+        return Child<QProgressBar>(dialog, "overallProgress").value() == percent;
     }
 
     void ExpectPassword(const QString& password)
@@ -99,9 +144,95 @@ TEST_F(Transfer, ClosingCommandCancelledAfterItWentOutMayHaveStoredTheProgram)
     plc.AddFault({.direction = sim::Direction::FromPlc, .sequence = 0xFF, .times = sim::Always});
     CCommInterface::SetCancelHook([this] { return !plc.Requests(18).empty(); });
     const auto unhook = qScopeGuard([] { CCommInterface::SetCancelHook({}); });
-    dialogs.ExpectMessage("may hold the new program, a part of it or its old one");
+    dialogs.ExpectMessage("after the PLC had been told to store it");
     EXPECT_EQ(Run(TransferMode::Download), QDialog::Rejected);
     EXPECT_THAT(plc.CommandCodes(), ElementsAre(10, 14, 18));
+}
+
+TEST_F(Transfer, CtrlBStopsTheWholeDownloadWhetherTappedOrHeld)
+{
+    WriteParts();
+    // The PLC does not take global variables, so that their part is still on its way when the key goes down.
+    plc.AddFault({.type = 13, .times = sim::Always});
+    for (const Key key : {Key::Tapped, Key::Held}) {
+        plc.ClearRecords();
+        const QString message = DownloadCancelledWhen([this](const CDlgProgress&) { return Began(13); }, key);
+        EXPECT_THAT(plc.CommandCodes(), ElementsAre(10, 14)) << "nothing after the global variables";
+        EXPECT_THAT(message.toStdString(), testing::HasSubstr("Received by the PLC: Program, POUINFO.\n"
+                                                              "Perhaps received in part: Global variables.\n"
+                                                              "Not sent: System block, Data block."));
+    }
+}
+
+TEST_F(Transfer, TheCancelledDownloadNamesItsPartsInEitherLanguage)
+{
+    WriteParts();
+    plc.AddFault({.type = 13, .times = sim::Always});
+    const auto english = qScopeGuard([] { InstallTranslations("RERadovevuza", Language::English); });
+    for (const auto& [language, name] : {std::pair{Language::English, "en"}, {Language::Chinese, "zh"}}) {
+        InstallTranslations("RERadovevuza", language);
+        plc.ClearRecords();
+        dialogs.Expect<QMessageBox>([name](QMessageBox& box) {
+            SaveScreenshot(box, QString("transfer-cancelled-") + name);
+            box.accept();
+        });
+        const QString message = DownloadCancelledWhen([this](const CDlgProgress&) { return Began(13); }, Key::Tapped);
+        if (language == Language::Chinese) {
+            EXPECT_TRUE(message.contains(QString::fromUtf8("未发送：系统块、数据块。"))) << message.toStdString();
+        }
+    }
+}
+
+TEST_F(Transfer, CtrlBAtAnyMomentOfADownloadSendsNothingAfterIt)
+{
+    WriteParts();
+    struct tagMoment
+    {
+        const char* name;
+        std::function<bool(const CDlgProgress&)> due;
+        std::vector<int> sent;
+        const char* message;
+        /// A part that the PLC does not take, so that it is still on its way when the key goes down.
+        std::optional<int> stalled;
+    };
+    const tagMoment moments[] = {
+        {"before the first part", [](const CDlgProgress&) { return true; }, {}, "before anything was sent"},
+        {"between two parts",
+         [](const CDlgProgress& dialog) { return Shows(dialog, 32); },
+         {10, 14},
+         "Received by the PLC: Program, POUINFO.\n"},
+        {"during the last part",
+         [this](const CDlgProgress&) { return Began(12); },
+         {10, 14, 13, 11},
+         "Perhaps received in part: Data block.\n\nThe PLC may",
+         12},
+        {"before the final step",
+         [](const CDlgProgress& dialog) { return Shows(dialog, 80); },
+         {10, 14, 13, 11, 12},
+         "Received by the PLC: Program, POUINFO, Global variables, System block, Data block.\n\nThe PLC may"},
+    };
+    for (const tagMoment& moment : moments) {
+        plc.ClearFaults();
+        plc.ClearRecords();
+        if (moment.stalled)
+            plc.AddFault({.type = moment.stalled, .times = sim::Always});
+        const QString message = DownloadCancelledWhen(moment.due, Key::Tapped);
+        // Between two parts the next one may have begun, but it cannot have ended.
+        EXPECT_EQ(plc.CommandCodes(), moment.sent) << moment.name;
+        EXPECT_THAT(message.toStdString(), testing::HasSubstr(moment.message)) << moment.name;
+    }
+}
+
+TEST_F(Transfer, CtrlBAfterADownloadLeavesTheNextOneAlone)
+{
+    WriteParts();
+    EXPECT_EQ(Run(TransferMode::Download), QDialog::Accepted);
+    QWidget window;
+    ShowAndActivate(window);
+    QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
+    plc.ClearRecords();
+    EXPECT_EQ(Run(TransferMode::Download), QDialog::Accepted);
+    EXPECT_THAT(plc.CommandCodes(), ElementsAre(10, 14, 13, 11, 12, 18));
 }
 
 TEST_F(Transfer, OnlineEditSendsOnlyTheProgram)
@@ -146,7 +277,7 @@ TEST_F(Transfer, UploadShowsThatTimePasses)
     CDlgProgress dialog(TransferMode::Upload, {.dataBlock = true}, false, shell.dataCenter);
     dialog.show();
     EXPECT_TRUE(WaitUntil([&] { return Child<QProgressBar>(dialog, "partProgress").value() > 0; }));
-    dialogs.ExpectMessage("upload failed");
+    dialogs.ExpectMessage("upload was cancelled");
     CCommInterface::SetCancelHook([] { return true; });
     EXPECT_TRUE(WaitUntil([&] { return !dialog.isVisible(); }));
     CCommInterface::SetCancelHook({});

@@ -1,5 +1,12 @@
 #include "app/shell/monitor/MonitorService.h"
 
+#include "app/visualpanel/model/ElementTag.h"
+#include "app/visualpanel/model/kinds/BitLamp.h"
+#include "app/visualpanel/model/kinds/Numeric.h"
+#include "app/visualpanel/model/kinds/ToggleSwitch.h"
+#include "app/visualpanel/model/kinds/WordLamp.h"
+#include "tests/app/visualpanel/support/FakeContainer.h"
+
 #include "app/framework/SettingDefaults.h"
 #include "app/framework/elements/PLCDataTypeHelper.h"
 #include "app/framework/elements/SoftAddrConversion.h"
@@ -105,6 +112,71 @@ TEST_F(MonitorService, FollowsThePlcAndSendsAnUnchangedListOnce)
     m_monitor.RemoveMonitorElements(this);
     EXPECT_TRUE(WaitUntil([&] { return !m_monitor.HasMonitorValue({"D0", DataType::Int}); }));
     EXPECT_EQ(m_monitor.GetMonitorValue({"D0", DataType::Int}), "5");
+}
+
+/// A panel that reads the monitor's values, as the panel window does.
+class CMonitoredPanel : public CFakeContainer
+{
+public:
+    explicit CMonitoredPanel(const IMonitor& monitor) : m_monitor(monitor) {}
+
+    bool HasElementValue(const QString& tag) const override
+    {
+        return m_monitor.HasMonitorValue(g_fSplitElementTag(tag));
+    }
+    bool GetElementValue(const QString& tag, QString& value) const override
+    {
+        value = m_monitor.GetMonitorValue(g_fSplitElementTag(tag)).value_or(QString());
+        return !value.isEmpty();
+    }
+
+private:
+    const IMonitor& m_monitor;
+};
+
+TEST_F(MonitorService, PanelObjectsKeepTheirValuesWhileTheRotationReadsOtherElements)
+{
+    m_plc.State()->memory.SetWord("D0", 1234);
+    m_plc.State()->memory.SetWord("D1", 3);
+    m_plc.State()->memory.SetBit("M0", true);
+    std::vector<_PLCElementTag> elements = Registers(0, 39);
+    elements.push_back({"M0", DataType::Bool});
+    m_monitor.SetMonitorElements(this, elements);
+
+    CMonitoredPanel panel(m_monitor);
+    CNumeric numeric(&panel, 1);
+    numeric.ReadElementTag = "D0";
+    CBitLamp lamp(&panel, 2);
+    lamp.ReadElementTag = "M0";
+    CWordLamp word(&panel, 3);
+    word.ReadElementTag = "D1:INT";
+    CToggleSwitch toggle(&panel, 4);
+    toggle.ReadElementTag = "M0";
+    const std::array<CControl*, 4> objects{&numeric, &lamp, &word, &toggle};
+    for (CControl* object : objects)
+        object->ResetRuntimeState();
+
+    ASSERT_TRUE(m_monitor.StartMonitorCycle());
+    const auto steps = [&] { return m_plc.Requests(static_cast<int>(PlcCommand::WriteWatchElements)).size(); };
+    const auto refresh = [&] {
+        for (CControl* object : objects)
+            object->UpdateRuntimeState();
+    };
+    ASSERT_TRUE(WaitUntil([&] {
+        refresh();
+        return numeric.GetValueText() == "1234" && lamp.IsLit() && word.GetShownState() == 3;
+    }));
+    int missed = 0;
+    const auto firstStep = steps();
+    EXPECT_TRUE(WaitUntil([&] {
+        refresh();
+        missed += !m_monitor.HasMonitorValue({"D0", DataType::Int}) ? 1 : 0;
+        EXPECT_EQ(numeric.GetValueText(), "1234");
+        EXPECT_TRUE(lamp.IsLit());
+        EXPECT_EQ(word.GetShownState(), 3);
+        EXPECT_EQ(toggle.GetShownState(), 1);
+        return steps() > firstStep + 6 && missed > 0;
+    }));
 }
 
 TEST_F(MonitorService, LocalElementsFollowTheProgramThatIsLookedAt)

@@ -7,6 +7,7 @@
 #include "tests/app/shell/plc/PlcTest.h"
 
 #include <QScopeGuard>
+#include <QTest>
 
 namespace {
 
@@ -134,6 +135,38 @@ TEST_F(Control, RunsAndStopsOnlyAfterAQuestion)
     Yes("Run the PLC");
     dialogs.ExpectMessage("refuses to run");
     Do(Command::RunPlc);
+}
+
+TEST_F(Control, ReturnAnswersNoToEveryQuestionThatWouldSetTheMachineMoving)
+{
+    const auto pressReturn = [this] {
+        dialogs.Expect<QMessageBox>([](QMessageBox& box) {
+            SaveScreenshot(box, "plc-question-before-moving");
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+    };
+    pressReturn();
+    Do(Command::RunPlc);
+    EXPECT_THAT(TakeCommands(), testing::IsEmpty());
+
+    Do(Command::CompileProject);
+    plc.State()->running = true;
+    dialogs.ExpectMessage("must be stopped");
+    No("Compile the project again");
+    ExpectPartChoice();
+    ExpectTransfer();
+    pressReturn();
+    Do(Command::Download);
+    EXPECT_FALSE(plc.State()->running) << "the download is complete, and the PLC stays stopped";
+    EXPECT_THAT(TakeCommands(), testing::Not(testing::Contains(3)));
+
+    StartOnlineEdit();
+    plc.State()->running = false;
+    pressReturn();
+    No("Keep the changes");
+    Do(Command::Download);
+    EXPECT_THAT(TakeCommands(), ElementsAre(40)) << "online edit ends without running the PLC";
+    EXPECT_FALSE(plc.State()->running);
 }
 
 TEST_F(Control, RunOrStopCancelledAfterItWentOutSaysThatThePlcMayHaveObeyed)

@@ -303,13 +303,13 @@ TEST_F(Download, InOnlineEditAsksBeforeRunningAStoppedPlc)
 {
     StartOnlineEdit();
     plc.State()->running = false;
-    dialogs.ExpectMessage("must run");
+    Yes("must run");
     ExpectTransfer();
     Do(Command::Download);
     EXPECT_THAT(TakeCommands(), ElementsAre(3, 36, 10, 14));
 
     plc.State()->running = false;
-    dialogs.ExpectMessage("must run", QMessageBox::Cancel);
+    No("must run");
     No("Keep the changes");
     Do(Command::Download);
     EXPECT_THAT(TakeCommands(), ElementsAre(40));

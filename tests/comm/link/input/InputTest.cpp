@@ -91,6 +91,41 @@ TEST_F(InputDuringAWait, CtrlBCancelsAnAsynchronousCommand)
     EXPECT_THAT(window.finished, testing::ElementsAre(0x0053000B));
 }
 
+TEST_F(InputDuringAWait, CtrlBEndsWhatWasQueuedBeforeItAndNothingQueuedAfter)
+{
+    m_plc.GoSilent();
+    CReceiver window;
+    const __PLC_ExecuteSingle_In_struct run{PlcCommand::Run};
+    const __PLC_ExecuteSingle_In_struct stop{PlcCommand::Stop};
+    Link::PLC_ExecuteSingle(true, 0, 3, 0, &window, &run);
+    Link::PLC_ExecuteSingle(true, 0, 3, 0, &window, &stop);
+    Link::PLC_ReadClock(true, 0, 3, 0, &window, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return !m_plc.ReceivedFrames().empty(); }));
+    Press(Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(window.AwaitFinished(3));
+    EXPECT_THAT(window.finished, testing::ElementsAre(0x0003000C, 0x0004000B, 0x0001000B));
+    for (const sim::tagFrame& frame : m_plc.ReceivedFrames())
+        EXPECT_EQ(frame.type, 3) << "only the run went out";
+
+    m_plc.ClearFaults();
+    EXPECT_EQ(Send(Link::PLC_ExecuteSingle, {PlcCommand::Stop}), Result::Done) << "the press is over";
+    Link::PLC_ReadClock(true, 0, 3, 0, &window, nullptr);
+    ASSERT_TRUE(window.AwaitFinished(4));
+    EXPECT_EQ(window.finished.back(), 0x00010001U);
+}
+
+TEST_F(InputDuringAWait, HeldCtrlBEndsEveryWaitUntilItIsLetGo)
+{
+    m_plc.GoSilent();
+    QTest::keyPress(m_field.windowHandle(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(Wait(Link::PLC_ReadClock, nullptr), Result::Cancelled);
+    EXPECT_EQ(Wait(Link::PLC_ReadClock, nullptr), Result::Cancelled);
+    EXPECT_TRUE(m_plc.ReceivedFrames().empty());
+    QTest::keyRelease(m_field.windowHandle(), Qt::Key_B, Qt::ControlModifier);
+    m_plc.ClearFaults();
+    EXPECT_EQ(Wait(Link::PLC_ReadClock, nullptr), Result::Done);
+}
+
 TEST_F(InputDuringAWait, EscapeCancelsTheDiscovery)
 {
     SetNetHelpOptions(NetHelpOptionsFor(m_plc));
