@@ -42,6 +42,12 @@ void AddTopics(QListWidget& list)
         AddEntry(list, CHelpPages::TitleOf(CHelpPages::Topic(topic)), TopicUrl(topic));
 }
 
+void AddKeywords(QListWidget& list)
+{
+    for (const auto& [keyword, topic] : CHelpPages::Keywords())
+        AddEntry(list, keyword, TopicUrl(topic));
+}
+
 class CHelpBrowser : public QTextBrowser
 {
 public:
@@ -51,8 +57,10 @@ public:
         connect(this, &QTextBrowser::sourceChanged, this, [this] { SpaceOut(); });
     }
 
-    QVariant loadResource(int, const QUrl& url) override
+    QVariant loadResource(int type, const QUrl& url) override
     {
+        if (type == QTextDocument::ImageResource)
+            return QImage(":/help/images/" + url.fileName());
         if (url.scheme() != InstructionScheme)
             return CHelpPages::Topic(url.fileName(), m_commands);
         const CXMLInsQueryer* instructions = m_instructions();
@@ -172,6 +180,7 @@ void CHelpWindow::FillIndex()
 {
     m_index->clear();
     AddTopics(*m_index);
+    AddKeywords(*m_index);
     if (const CXMLInsQueryer* instructions = m_instructions()) {
         for (const QString& name : instructions->GetAllILCommand())
             AddEntry(*m_index, name, InstructionUrl(name));
