@@ -57,10 +57,8 @@ public:
         connect(this, &QTextBrowser::sourceChanged, this, [this] { SpaceOut(); });
     }
 
-    QVariant loadResource(int type, const QUrl& url) override
+    QVariant loadResource(int, const QUrl& url) override
     {
-        if (type == QTextDocument::ImageResource)
-            return QImage(":/help/images/" + url.fileName());
         if (url.scheme() != InstructionScheme)
             return CHelpPages::Topic(url.fileName(), m_commands);
         const CXMLInsQueryer* instructions = m_instructions();
