@@ -90,6 +90,7 @@ void CMonitChartPane::AddPaneCommands()
     const auto online = [this] { return m_data && m_monitoring; };
     const auto isBool = [this] { return SelectedCurve() && SelectedCurve()->dataType == DataType::Bool; };
 
+    AddCommand(Command::ContextHelp, [this] { m_services.help.WinHelp(HelpContext::MonitorChart); });
     AddCommand(
         Cmd::ClearSamples, [this] { ClearSamples(); }, any);
     AddCommand(

@@ -277,3 +277,30 @@ TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
     UploadIntoANewProject("FetchedPulses");
     EXPECT_EQ(*Data().GetPGSet(), generatorSettings);
 }
+
+TEST_F(Hardware, HelpOnThisWindowExplainsEachModulesForm)
+{
+    CreateProject("Help", "Ladder");
+    OpenFromTree(UnitId::Hardware);
+    const std::tuple<std::optional<Command>, ModuleFormKind, const char*> forms[] = {
+        {{}, ModuleFormKind::MainModule, "Hardware configuration"},
+        {AppendRI2D0808ERN, ModuleFormKind::InputOutput, "I/O modules"},
+        {AppendRI2D4AD, ModuleFormKind::AnalogInput, "Analog input modules"},
+        {Command{10379}, ModuleFormKind::HighSpeedCounter, "High-speed counter board"},
+        {Command{10380}, ModuleFormKind::PulseOutputBoard, "Pulse output boards"},
+        {Command{10392}, ModuleFormKind::Ethernet, "Ethernet board"},
+        {AppendRS485Board, ModuleFormKind::Rs485Board, "Serial boards"},
+    };
+    for (const auto& [append, kind, page] : forms) {
+        if (append)
+            Choose(*append);
+    }
+    for (const auto& [append, kind, page] : forms) {
+        QWidget& form = ShowForm(kind);
+        form.setFocus();
+        Press("F1");
+        Await("the form's page", [page] { return ShownHelpPage().startsWith(QString(page) + "\n"); });
+        ActiveView().window()->activateWindow();
+        Settle();
+    }
+}

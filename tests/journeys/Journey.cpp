@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace {
@@ -321,4 +322,13 @@ QString CJourney::Output(MessagePage page)
     for (const tagErrMsg& message : CErrorCenter::GetMessages(page))
         lines << message.Text;
     return lines.join('\n');
+}
+
+QString CJourney::ShownHelpPage()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "helpWindow" && window->isVisible())
+            return Child<QTextBrowser>(*window, "helpPage").toPlainText();
+    }
+    return {};
 }

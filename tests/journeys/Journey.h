@@ -73,6 +73,8 @@ protected:
     /// The main program's rows as PictureOf gives them, but without the wires that lead to the outputs.
     QStringList Rungs();
     bool StatusBarSays(const QString& fragment);
+    /// The page that the help window shows, as text; empty while it is closed.
+    static QString ShownHelpPage();
     static QString Output(MessagePage page);
 
     CDialogScript dialogs;

@@ -157,3 +157,22 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
 }
 
 } // namespace
+
+TEST_F(MonitorChartJourney, HelpOnThisWindowExplainsTheChartAndItsDialogs)
+{
+    OpenProjectFile(CopyOfSample("MotorStarter"));
+    Choose(AddMonitorChart);
+    Settle();
+    Pane().ShowPane();
+    Settle();
+    Pane().Chart().setFocus();
+    Press("F1");
+    Await("the chart's page", [] { return ShownHelpPage().startsWith("Monitor chart\n"); });
+
+    Answer<CDlgMonitChartAxisPropertiesY>([](CDlgMonitChartAxisPropertiesY& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        Await("the dialogs' page", [] { return ShownHelpPage().startsWith("Monitor chart dialogs\n"); });
+        dialog.reject();
+    });
+    ClickChartTool(ChartPaneCommand::AddCurve);
+}

@@ -230,3 +230,31 @@ TEST_F(Panels, ThePanelMenuAndLayoutBarServeThePanelBeingWorkedIn)
 }
 
 } // namespace
+
+TEST_F(Panels, HelpOnThisWindowExplainsThePanelItsSheetsAndItsImages)
+{
+    CreateProject("Machine", "Ladder");
+    CVisualPanelPane& pane = OpenPanel();
+    Draw(pane, 10409, {160, 60}, {200, 100});
+    pane.Panel().setFocus();
+    Press("F1");
+    Await("the panel's page", [] { return ShownHelpPage().startsWith("Visual panel\n"); });
+
+    Answer<CDlgBitLamp>([this](CDlgBitLamp& sheet) {
+        QTest::keyClick(&sheet, Qt::Key_F1);
+        Await("the sheets' page", [] { return ShownHelpPage().startsWith("Panel property sheets\n"); });
+        Answer<CDlgImageManagerNT>([](CDlgImageManagerNT& manager) {
+            QTest::keyClick(&manager, Qt::Key_F1);
+            Await("the images' page", [] { return ShownHelpPage().startsWith("Image libraries\n"); });
+            manager.reject();
+        });
+        TypeOver(Child<CDlgElementAddressCtrl>(sheet, "readElement").GetEdit(), "M0");
+        QTabBar& tabs = *Child<QTabWidget>(sheet, "pages").tabBar();
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
+        Click(*sheet.findChild<CShapeButton*>());
+        sheet.reject();
+    });
+    QTest::mouseDClick(&pane.Panel(), Qt::LeftButton, {}, {180, 80});
+    Settle();
+    EXPECT_TRUE(dialogs.Finished());
+}

@@ -1,11 +1,13 @@
 #include "app/shell/plc/PlcConnection.h"
 #include "app/shell/project/RecentFiles.h"
+#include "platform/Files.h"
 #include "platform/Program.h"
 #include "tests/journeys/Journey.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
+#include <QXmlStreamReader>
 
 #include <csignal>
 
@@ -24,6 +26,15 @@ protected:
     static void AwaitOpened(const QString& project)
     {
         Await("the project to open", [&project] { return CRecentFiles::List().contains(project); });
+    }
+
+    /// Installs the suite into a scratch prefix of the test's folder.
+    QDir Install(const QString& name)
+    {
+        QProcess install;
+        install.start("cmake", {"--install", ProgramFolder() + "/..", "--prefix", folder.filePath(name)});
+        EXPECT_TRUE(install.waitForFinished(-1) && install.exitCode() == 0) << install.readAllStandardError().data();
+        return QDir(folder.filePath(name));
     }
 
     static std::vector<pid_t> ChildrenOf(const QProcess& process)
@@ -67,9 +78,7 @@ TEST_F(Starting, TheDemoLeadsToItsSimulatorAndLeavesNothingBehind)
 
 TEST_F(Starting, TheInstalledProgramOpensAnInstalledSampleAfterItsFolderHasMoved)
 {
-    QProcess install;
-    install.start("cmake", {"--install", ProgramFolder() + "/..", "--prefix", folder.filePath("first")});
-    ASSERT_TRUE(install.waitForFinished(-1) && install.exitCode() == 0) << install.readAllStandardError().data();
+    Install("first");
     ASSERT_TRUE(QDir(folder.path()).rename("first", "moved"));
     const QDir prefix(folder.filePath("moved"));
     for (const char* file :
@@ -83,6 +92,51 @@ TEST_F(Starting, TheInstalledProgramOpensAnInstalledSampleAfterItsFolderHasMoved
     AwaitOpened(sample);
     program.kill();
     program.waitForFinished();
+}
+
+/// Each file type with its pattern and its English and Chinese names, as a file dialog shows them.
+std::map<QString, QStringList> FileTypesIn(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::map<QString, QStringList> types;
+    QXmlStreamReader xml(&file);
+    QString type;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"mime-type")
+            type = xml.attributes().value("type").toString();
+        else if (xml.name() == u"glob")
+            types[type] << xml.attributes().value("pattern").toString();
+        else if (xml.name() == u"comment")
+            types[type] << xml.readElementText();
+    }
+    return types;
+}
+
+TEST_F(Starting, TheInstallNamesTheFileTypesAndOpensAProjectFromTheDesktop)
+{
+    const QDir prefix = Install("scratch");
+    const std::map<QString, QStringList> expected = {
+        {"application/x-reradovevuza-project", {"PLC project", "PLC 工程", "*.qlpj"}},
+        {"application/x-reradovevuza-chart", {"PLC monitor chart", "PLC 监控图表", "*.qmc"}},
+        {"application/x-reradovevuza-image-library", {"Visual panel image library", "可视化面板图库", "*.flb"}},
+    };
+    EXPECT_EQ(FileTypesIn(prefix.filePath("share/mime/packages/reradovevuza.xml")), expected);
+
+    // The desktop reads the types from the database that the install renews.
+    const auto text = [&prefix](const char* file) {
+        return QString::fromUtf8(ReadWholeFile(prefix.filePath(file), FileBound::Project).value_or(""));
+    };
+    const QString globs = text("share/mime/globs2");
+    for (const auto& [type, names] : expected)
+        EXPECT_TRUE(globs.contains(type + ":" + names.back())) << type.toStdString();
+
+    const QStringList entry = text("share/applications/reradovevuza.desktop").split('\n');
+    EXPECT_TRUE(entry.contains("Exec=RERadovevuza %f"));
+    EXPECT_TRUE(entry.contains("MimeType=application/x-reradovevuza-project;"));
 }
 
 TEST_F(Starting, TheToolsMenuBringsUpTheAddressCalculator)

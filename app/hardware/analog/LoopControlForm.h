@@ -24,6 +24,8 @@ public:
     /// Where a calibration number of `channel` must lie: within 1000 of its mode's value.
     AnalogChannel::tagRange AcceptedRange(int channel, bool maximum) const;
 
+    std::optional<HelpContext> HelpTopic() const override { return HelpContext::LoopControlForm; }
+
 private:
     QString Title() const override { return SettingsTitle(); }
     void Build() override;

@@ -25,6 +25,8 @@ public:
     AnalogChannel::tagRange AcceptedRange(int position, bool maximum) const;
     AnalogChannel::tagRange OutputRange(int output) const { return m_outputs[output].range; }
 
+    std::optional<HelpContext> HelpTopic() const override { return HelpContext::BuiltInChannelsForm; }
+
 private:
     void Build() override;
     void RestoreDefaults() override;

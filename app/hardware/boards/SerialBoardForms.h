@@ -12,6 +12,8 @@ public:
         : CModuleForm(hardware, ModuleFormKind::Rs232Board, moduleIndex)
     {}
 
+    std::optional<HelpContext> HelpTopic() const override { return HelpContext::SerialBoardForm; }
+
 private:
     void Build() override;
     void RestoreDefaults() override;
@@ -27,6 +29,8 @@ public:
     CQLHDSetViewRS485(CMDIDocument& hardware, int moduleIndex)
         : CModuleForm(hardware, ModuleFormKind::Rs485Board, moduleIndex)
     {}
+
+    std::optional<HelpContext> HelpTopic() const override { return HelpContext::SerialBoardForm; }
 
 private:
     void Build() override;

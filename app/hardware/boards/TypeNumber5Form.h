@@ -12,6 +12,8 @@ public:
         : CModuleForm(hardware, ModuleFormKind::TypeNumber5, moduleIndex)
     {}
 
+    std::optional<HelpContext> HelpTopic() const override { return HelpContext::HardwareConfiguration; }
+
 private:
     void Build() override;
 };

@@ -19,6 +19,8 @@ public:
         SetRefusalsKeepTheUser(false);
     }
 
+    std::optional<HelpContext> HelpTopic() const override { return HelpContext::CounterForm; }
+
 private:
     QString Title() const override;
     void Build() override;

@@ -16,6 +16,8 @@ public:
         : CModuleForm(hardware, ModuleFormKind::PulseGenerator, moduleIndex)
     {}
 
+    std::optional<HelpContext> HelpTopic() const override { return HelpContext::PulseGeneratorForm; }
+
 private:
     QString Title() const override;
     void Build() override;

@@ -17,6 +17,8 @@ public:
         SetRefusalsKeepTheUser(false);
     }
 
+    std::optional<HelpContext> HelpTopic() const override { return HelpContext::PulseOutputBoardForm; }
+
 private:
     QString Title() const override;
     void Build() override;

@@ -20,6 +20,8 @@ public:
         : CModuleForm(hardware, ModuleFormKind::Ethernet, moduleIndex)
     {}
 
+    std::optional<HelpContext> HelpTopic() const override { return HelpContext::EthernetForm; }
+
 private:
     QString Title() const override;
     void Build() override;

@@ -11,6 +11,12 @@ namespace {
 
 constexpr char ContentsPage[] = "contents.md";
 
+const QRegularExpression& KeywordComment()
+{
+    static const QRegularExpression comment(R"(<!-- keywords: ([^>]*) -->\n?)");
+    return comment;
+}
+
 QString Escaped(QString text)
 {
     static const QRegularExpression special(R"(([\\`*_\[\]<>|#&~]))");
@@ -84,8 +90,21 @@ QStringList CHelpPages::Topics()
 QString CHelpPages::Topic(const QString& fileName, std::span<const tagCommandInfo> commands)
 {
     const QString folder = CurrentLanguage() == Language::Chinese ? ":/help/zh_CN/" : ":/help/en/";
-    return NameCommands(QString::fromUtf8(ReadWholeFile(folder + fileName, FileBound::Document).value_or(QByteArray())),
-                        commands);
+    QString page = QString::fromUtf8(ReadWholeFile(folder + fileName, FileBound::Document).value_or(QByteArray()));
+    return NameCommands(page.remove(KeywordComment()), commands);
+}
+
+std::vector<std::pair<QString, QString>> CHelpPages::Keywords()
+{
+    std::vector<std::pair<QString, QString>> keywords;
+    for (const QString& topic : Topics()) {
+        const QString page = QString::fromUtf8(ReadWholeFile(":/help/en/" + topic, FileBound::Document).value_or(""));
+        for (const QRegularExpressionMatch& match : KeywordComment().globalMatch(page)) {
+            for (const QString& keyword : match.captured(1).split(',', Qt::SkipEmptyParts))
+                keywords.emplace_back(keyword.trimmed(), topic);
+        }
+    }
+    return keywords;
 }
 
 QString CHelpPages::Instruction(const QString& name, const CXMLInsQueryer& instructions)

@@ -22,6 +22,10 @@ public:
     /// "{Compile Project}", becomes its name in the menus, with its keys, when it is one of the commands.
     static QString Topic(const QString& fileName, std::span<const tagCommandInfo> commands = {});
 
+    /// The words that lead to a page from the index besides its title, such as the models that a page describes, as a
+    /// page names them in a comment of its own: `<!-- keywords: RI2D-4WT -->`. Each with the page's file name.
+    static std::vector<std::pair<QString, QString>> Keywords();
+
     /// Empty for an unknown instruction.
     static QString Instruction(const QString& name, const CXMLInsQueryer& instructions);
 

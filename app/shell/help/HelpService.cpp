@@ -41,6 +41,16 @@ const char* TopicOf(HelpContext context)
         {CanRs232BoardForm, "can-board.md"},
         {AnalogInputForm, "analog-input.md"},
         {AnalogOutputForm, "analog-output.md"},
+        {MonitorChart, "monitor-chart.md"},
+        {VisualPanel, "visual-panel.md"},
+        {HardwareConfiguration, "hardware.md"},
+        {BuiltInChannelsForm, "built-in-channels.md"},
+        {CounterForm, "counter.md"},
+        {PulseOutputBoardForm, "pulse-boards.md"},
+        {PulseGeneratorForm, "pulse-boards.md"},
+        {LoopControlForm, "loop-control.md"},
+        {EthernetForm, "ethernet.md"},
+        {SerialBoardForm, "serial-boards.md"},
     };
     return topics.contains(context) ? topics.at(context) : "contents.md";
 }
@@ -91,7 +101,7 @@ protected:
         if (!dialog || !dialog->isWindow() || qobject_cast<const QMessageBox*>(dialog) ||
             dialog->property("answersHelpKey").toBool())
             return false;
-        m_help.ShowWindow().ShowTopic(TopicOfDialog(dialog->metaObject()->className()));
+        m_help.ShowWindow().ShowTopic(TopicOfDialog(*dialog->metaObject()));
         return true;
     }
 
@@ -103,14 +113,46 @@ CHelpService::CHelpService(const IModuleContext& module, const std::vector<tagCo
     : m_module(module), m_commands(commands), m_dialogHelpKey(std::make_unique<CDialogHelpKey>(*this))
 {}
 
-const char* CHelpService::TopicOfDialog(const QString& className)
+const char* CHelpService::TopicOfDialog(const QMetaObject& dialogClass)
 {
     static const std::map<QString, const char*> topics = {
-        {"CProjectProperty", "projects.md"},   {"CDlgChooseBackupFile", "projects.md"}, {"CDlgCrpyt", "projects.md"},
-        {"CDlgDownload", "transfer.md"},       {"CDlgUpload", "transfer.md"},           {"CDlgProgress", "transfer.md"},
-        {"CDlgProPortSetting", "transfer.md"}, {"CDLGProgInOrOut", "projects.md"},
+        {"CProjectProperty", "projects.md"},
+        {"CDlgChooseBackupFile", "projects.md"},
+        {"CDlgCrpyt", "projects.md"},
+        {"CDlgDownload", "transfer.md"},
+        {"CDlgUpload", "transfer.md"},
+        {"CDlgProgress", "transfer.md"},
+        {"CDlgProPortSetting", "transfer.md"},
+        {"CDLGProgInOrOut", "projects.md"},
+        {"CDlgMonitChartAxisPropertiesX", "chart-dialogs.md"},
+        {"CDlgMonitChartAxisPropertiesY", "chart-dialogs.md"},
+        {"CDlgMonitChartExport", "chart-dialogs.md"},
+        {"CDlgMonitChartImport", "chart-dialogs.md"},
+        {"CDlgMonitChartTimeDescription", "chart-dialogs.md"},
+        {"CDlgMonitChartWriteElementValue", "chart-dialogs.md"},
+        {"CDlgOscDataImportFromPLC", "chart-dialogs.md"},
+        {"CDlgTabSheet", "panel-sheets.md"},
+        {"CDlgObjectStyleBar", "panel-sheets.md"},
+        {"CDlgVisualPanelWriteElementValue", "visual-panel.md"},
+        {"CDlgImageManagerNT", "image-manager.md"},
+        {"CDlgImageInfoNT", "image-manager.md"},
+        {"CDlgImageStateID", "image-manager.md"},
+        {"CDlgChangeLibraryName", "image-manager.md"},
+        {"CDlgLCControl", "loop-control.md"},
+        {"CQL2VHSOConfigDlg", "hardware.md"},
+        {"CFreedomSet", "hardware.md"},
+        {"CModbusSet", "hardware.md"},
+        {"CVODuruSet", "can-board.md"},
+        {"CDlgCanVODuruSet", "can-board.md"},
+        {"CDlgETHVODuruSet", "ethernet.md"},
+        {"CDlgETHModbusSet", "ethernet.md"},
     };
-    return topics.contains(className) ? topics.at(className) : "contents.md";
+    // A dialog of a family, such as an object's property sheet, shares the page of the family.
+    for (const QMetaObject* kind = &dialogClass; kind; kind = kind->superClass()) {
+        if (const auto found = topics.find(kind->className()); found != topics.end())
+            return found->second;
+    }
+    return "contents.md";
 }
 
 CHelpService::~CHelpService()
@@ -130,6 +172,9 @@ void CHelpService::OnHelp(ViewKind activeKind)
         {ViewKind::CrossReference, HelpContext::CrossReference},
         {ViewKind::ElementUse, HelpContext::ElementUse},
         {ViewKind::ElementMonitor, HelpContext::MonitorTable},
+        {ViewKind::Hardware, HelpContext::HardwareConfiguration},
+        {ViewKind::MonitorChart, HelpContext::MonitorChart},
+        {ViewKind::VisualPanel, HelpContext::VisualPanel},
     };
     WinHelp(tables.contains(activeKind) ? tables.at(activeKind) : HelpContext::Contents);
 }

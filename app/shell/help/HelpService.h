@@ -23,14 +23,14 @@ public:
     void ShowInstructionHelp(const QString& instruction) override;
     void ShowHelpKeyword(const QString& keyword) override;
 
-    /// The page of the active window when that is a table, else the contents.
+    /// The page of the active window or pane, else the contents.
     void OnHelp(ViewKind activeKind);
 
     /// The name without the "D" of a 32-bit form and the "P" of a pulse form, where that is an instruction too.
     static QString BaseInstruction(const QString& name, const CXMLInsQueryer* instructions);
 
-    /// The page for a dialog, by its class: a dialog of its own answers F1 with it.
-    static const char* TopicOfDialog(const QString& className);
+    /// The page for a dialog, by its class or the nearest of its bases that has one.
+    static const char* TopicOfDialog(const QMetaObject& dialogClass);
 
 private:
     class CDialogHelpKey;

@@ -42,6 +42,12 @@ void AddTopics(QListWidget& list)
         AddEntry(list, CHelpPages::TitleOf(CHelpPages::Topic(topic)), TopicUrl(topic));
 }
 
+void AddKeywords(QListWidget& list)
+{
+    for (const auto& [keyword, topic] : CHelpPages::Keywords())
+        AddEntry(list, keyword, TopicUrl(topic));
+}
+
 class CHelpBrowser : public QTextBrowser
 {
 public:
@@ -172,6 +178,7 @@ void CHelpWindow::FillIndex()
 {
     m_index->clear();
     AddTopics(*m_index);
+    AddKeywords(*m_index);
     if (const CXMLInsQueryer* instructions = m_instructions()) {
         for (const QString& name : instructions->GetAllILCommand())
             AddEntry(*m_index, name, InstructionUrl(name));

@@ -339,6 +339,7 @@ void CVisualPanelPane::AddFrameCommands()
 {
     CVisualPanel& panel = *m_panel;
     const auto anySelected = [&panel] { return panel.IsEditMode() && !panel.Selection().empty(); };
+    AddCommand(Command::ContextHelp, [this] { m_services.help.WinHelp(HelpContext::VisualPanel); });
     AddCommand(
         Command::Clear, [this, &panel] { panel.DeleteSelection(), UpdateActions(); }, anySelected);
     const auto copy = [this, &panel] {

@@ -72,8 +72,8 @@ TEST_F(Shell, EveryContextHasItsOwnPage)
 {
     StartWithProject();
     std::set<QString> pages;
-    const auto contexts = {0,   105, 106, 107, 108, 109, 118, 119, 120, 122,
-                           123, 124, 125, 126, 127, 128, 129, 130, 500, 121};
+    const auto contexts = {0,   105, 106, 107, 108, 109, 118, 119, 120, 122, 123, 124, 125, 126, 127,
+                           128, 129, 130, 131, 132, 133, 134, 137, 138, 140, 141, 142, 500, 121};
     for (const int context : contexts) {
         app->Services().help.WinHelp(static_cast<HelpContext>(context));
         pages.insert(ShownPage());
@@ -86,6 +86,14 @@ TEST_F(Shell, EveryContextHasItsOwnPage)
     Windows().OpenFileById(UnitId::GlobalVariables);
     Run(Command::ContextHelp);
     EXPECT_TRUE(ShownPage().startsWith("Variables"));
+}
+
+TEST_F(Shell, AModelNamedByAFormLeadsToThePageOfItsModule)
+{
+    Start();
+    app->Services().help.ShowHelpKeyword("RI2D-4WT");
+    EXPECT_TRUE(ShownPage().startsWith("Weighing modules\n")) << ShownPage();
+    EXPECT_FALSE(ShownPage().contains("keywords")) << "the page's own comment stays unseen";
 }
 
 TEST_F(Shell, AnInstructionsFormsLeadToItsBasePage)
