@@ -73,7 +73,8 @@ TEST_F(Mishap, ThePlcVanishesDuringADownload)
         plc.GoSilent();
         QTest::keyPress(dialog.windowHandle(), Qt::Key_B, Qt::ControlModifier);
     });
-    AnswerMessage("The download failed");
+    // The user gave up on the silent PLC: the whole download ends, and nothing was stored.
+    AnswerMessage("The download was cancelled, and the PLC was not told to store what it received.");
     ClickTool(DownloadAndRun);
     QTest::keyRelease(app.Frame().windowHandle(), Qt::Key_B, Qt::ControlModifier);
     EXPECT_FALSE(plc.State()->running);
