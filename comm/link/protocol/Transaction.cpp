@@ -168,15 +168,22 @@ EngineResult CTransaction::AwaitFrame(quint8 expectedSequence, int timeoutCode, 
 {
     const auto timeout = std::max(m_transport.GetTimeout(timeoutCode), LeastTimeout(timeoutCode));
     std::array<std::uint8_t, ReceiveBufferSize> buffer;
+    bool quiet = false;
     for (int received = 0;;) {
         if (std::optional<tagFrame> found = m_scanner.Next(expectedSequence)) {
             frame = std::move(*found);
             return EngineResult::Done;
         }
-        if (received > MostBytesWithoutFrame)
+        if (quiet || received > MostBytesWithoutFrame)
             return EngineResult::NoReply;
 
         const int count = m_transport.Read(buffer, timeout);
+        // A frame that began inside one that will never be completed may be whole already.
+        if (count == 0 || count == CQLCommunicatorBase::NothingArrived) {
+            m_scanner.GiveUpUnfinished();
+            quiet = true;
+            continue;
+        }
         if (count <= 0)
             return count == CQLCommunicatorBase::Cancelled ? EngineResult::Cancelled : EngineResult::NoReply;
         m_scanner.Append(QByteArrayView(buffer.data(), count));
