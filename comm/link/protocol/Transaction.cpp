@@ -42,7 +42,17 @@ CTransaction::CTransaction(CQLCommunicatorBase& transport, const tagRequest& req
 
 EngineResult CTransaction::Run(QByteArray& reply)
 {
-    m_transport.Purge();
+    if (!m_transport.Purge())
+        return EngineResult::Cancelled;
+    const EngineResult result = Exchange(reply);
+    // Otherwise an acknowledge or a reply that comes late would answer the next request.
+    if (m_sentAny && result != EngineResult::Done && result != EngineResult::Aborted && !m_refused)
+        m_transport.ExpectLateAnswers(m_replyTimeout);
+    return result;
+}
+
+EngineResult CTransaction::Exchange(QByteArray& reply)
+{
     EngineResult result = WriteAndAwaitAcknowledge(OpeningFrame(), m_request.timeoutCode);
     if (result == EngineResult::Done && m_request.kind == TransferKind::Blocks && !m_request.bytes.isEmpty())
         result = SendBlocks();
@@ -131,6 +141,7 @@ EngineResult CTransaction::CloseCollection(const tagFrame& control)
 {
     if (control.type == FrameType::Abort)
         return EngineResult::Aborted;
+    m_refused = control.type == FrameType::Refused;
     Write({FrameType::Acknowledge, control.sequence});
     const bool complete = control.type == FrameType::EndOfData || control.type == FrameType::Done;
     return complete ? EngineResult::Done : EngineResult::Rejected;
@@ -141,9 +152,10 @@ EngineResult CTransaction::WriteAndAwaitAcknowledge(const tagFrame& frame, int t
     EngineResult pending = EngineResult::Rejected;
     for (quint32 attempt = 0; attempt < m_request.attempts; ++attempt) {
         // Once cancelled, no more of the request goes out; what went out before may have been carried out.
-        if (m_transport.IsCancelled())
+        const CQLCommunicatorBase::Sent sent = m_transport.WriteRequest(AsOctets(frame.Encode()));
+        if (sent == CQLCommunicatorBase::Sent::HeldBack)
             return m_sentAny ? EngineResult::Unacknowledged : EngineResult::Cancelled;
-        if (!Write(frame))
+        if (sent == CQLCommunicatorBase::Sent::Failed)
             return EngineResult::WriteFailed;
         m_sentAny = true;
 
@@ -158,7 +170,8 @@ EngineResult CTransaction::WriteAndAwaitAcknowledge(const tagFrame& frame, int t
         if (answer.type == FrameType::Abort)
             return EngineResult::Aborted;
         pending = EngineResult::Rejected;
-        if (answer.type == FrameType::Refused)
+        m_refused = answer.type == FrameType::Refused;
+        if (m_refused)
             break;
     }
     return pending;
@@ -167,6 +180,7 @@ EngineResult CTransaction::WriteAndAwaitAcknowledge(const tagFrame& frame, int t
 EngineResult CTransaction::AwaitFrame(quint8 expectedSequence, int timeoutCode, tagFrame& frame)
 {
     const auto timeout = std::max(m_transport.GetTimeout(timeoutCode), LeastTimeout(timeoutCode));
+    m_replyTimeout = timeout;
     std::array<std::uint8_t, ReceiveBufferSize> buffer;
     bool quiet = false;
     for (int received = 0;;) {

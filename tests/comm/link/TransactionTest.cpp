@@ -27,11 +27,12 @@ public:
         timeoutCodes.push_back(code);
         return 10s;
     }
-    Gap GetGap() const override { return {}; }
+    Gap GetGap() const override { return gap; }
     bool DeliversDatagrams() const override { return m_pieces == Pieces::Datagrams; }
 
     QByteArrayList written;
     mutable std::vector<int> timeoutCodes;
+    Gap gap{};
 
 private:
     struct CChannel : IChannel
@@ -203,6 +204,23 @@ TEST(Transaction, SendsNothingMoreOfTheRequestOnceCancelled)
         EXPECT_EQ(CTransaction(line, each.request).Run(reply), each.result);
         EXPECT_EQ(Heads(line.written), Hex(each.sent));
     }
+}
+
+TEST(Transaction, CancelDuringTheGapBeforeAFrameKeepsItBack)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point cancelled = Clock::time_point::max();
+    CInstantLine line(
+        [&cancelled](const QByteArray& frame) {
+            cancelled = std::min(cancelled, Clock::now() + 20ms);
+            return QByteArrayList{Frame(sim::Ack, static_cast<quint8>(frame[3]))};
+        },
+        CInstantLine::Pieces::OfAStream, [&cancelled] { return Clock::now() >= cancelled; });
+    line.gap = 200ms;
+    const tagRequest download{PlcCommand::DownloadUserCode, TransferKind::Blocks, TimeoutCode::Download, 3, Noise(500)};
+    QByteArray reply;
+    EXPECT_EQ(CTransaction(line, download).Run(reply), EngineResult::Unacknowledged);
+    EXPECT_EQ(Heads(line.written), Hex("0A00"));
 }
 
 TEST(Transaction, ScansEachDatagramOnItsOwn)
