@@ -19,11 +19,19 @@ bool IsControl(FrameType type)
     return type >= FrameType::Acknowledge && type <= FrameType::Refused;
 }
 
+/// The time that the PLC may take for its work before it answers.
 std::chrono::milliseconds LeastTimeout(int timeoutCode)
 {
     if (timeoutCode == TimeoutCode::Lengthy)
         return 20s;
     return timeoutCode == TimeoutCode::Download ? 2s : 0s;
+}
+
+/// Once a damaged answer has come, the PLC is done with the frame, and the line's own time-out is enough for a sound
+/// frame behind it. The PLC erases after its acknowledge, so that wait stays long.
+std::chrono::milliseconds LeastTimeoutOnceAnswered(int timeoutCode)
+{
+    return timeoutCode == TimeoutCode::Download ? 0s : LeastTimeout(timeoutCode);
 }
 
 } // namespace
@@ -179,7 +187,7 @@ EngineResult CTransaction::WriteAndAwaitAcknowledge(const tagFrame& frame, int t
 
 EngineResult CTransaction::AwaitFrame(quint8 expectedSequence, int timeoutCode, tagFrame& frame)
 {
-    const auto timeout = std::max(m_transport.GetTimeout(timeoutCode), LeastTimeout(timeoutCode));
+    auto timeout = std::max(m_transport.GetTimeout(timeoutCode), LeastTimeout(timeoutCode));
     m_replyTimeout = timeout;
     std::array<std::uint8_t, ReceiveBufferSize> buffer;
     bool quiet = false;
@@ -190,6 +198,8 @@ EngineResult CTransaction::AwaitFrame(quint8 expectedSequence, int timeoutCode, 
         }
         if (quiet || received > MostBytesWithoutFrame)
             return EngineResult::NoReply;
+        if (m_scanner.TakeDamaged())
+            timeout = std::max(m_transport.GetTimeout(timeoutCode), LeastTimeoutOnceAnswered(timeoutCode));
 
         const int count = m_transport.Read(buffer, timeout);
         // A frame that began inside one that will never be completed may be whole already.
