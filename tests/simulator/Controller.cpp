@@ -353,6 +353,20 @@ QByteArray SerialOnWire(const tagPlcState& plc)
 
 } // namespace
 
+quint32 BaudRate(quint16 serialWord)
+{
+    constexpr std::array<quint32, 8> rates = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+    return rates[serialWord & 7];
+}
+
+int BitsPerCharacter(quint16 serialWord)
+{
+    const bool twoStopBits = serialWord & 0x08;
+    const bool parity = (serialWord >> 4 & 3) >= 2;
+    const bool sevenDataBits = serialWord & 0x40;
+    return 1 + (sevenDataBits ? 7 : 8) + (parity ? 1 : 0) + (twoStopBits ? 2 : 1);
+}
+
 Transfer TransferOf(int code)
 {
     return Commands.contains(code) ? Commands.at(code).transfer : Transfer::Control;

@@ -59,6 +59,11 @@ struct tagPlcState
     bool knownToLookup = true;
 };
 
+/// Of the serial word.
+quint32 BaudRate(quint16 serialWord);
+/// Start bit, data bits, parity and stop bits.
+int BitsPerCharacter(quint16 serialWord);
+
 /// How a command's request and reply travel.
 enum class Transfer { Control, SingleFrame, Blocks };
 

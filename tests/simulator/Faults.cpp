@@ -21,6 +21,7 @@ tagFault CFaults::For(Direction direction, const tagFrame& frame)
             --fault.skip;
         } else {
             --fault.times;
+            fault.skip = fault.every - 1;
             return fault;
         }
     }

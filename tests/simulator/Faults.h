@@ -36,6 +36,8 @@ struct tagFault
     /// So many matching frames pass first; then so many are hit.
     int skip = 0;
     int times = 1;
+    /// Then one matching frame in so many is hit.
+    int every = 1;
     std::chrono::milliseconds delay{200};
     /// The byte of a frame from the PLC that a corruption damages, counted from the start byte; the middle one when
     /// nothing. `.at = 1, .flip = 0xF0` makes an acknowledge look like the start of a frame of 247 bytes.

@@ -109,6 +109,12 @@ void CSimulatedPlc::ReplyWith(int code, const QByteArray& reply)
     m_fixedReplies[code] = reply;
 }
 
+void CSimulatedPlc::SendAtLinePace(bool paced)
+{
+    const Lock lock(m_mutex);
+    m_linePace = paced;
+}
+
 void CSimulatedPlc::ClearFaults()
 {
     const Lock lock(m_mutex);
@@ -177,7 +183,29 @@ void CSimulatedPlc::Send(CPort& port, const tagFrame& frame, Lock& lock, const Q
     if (fault.mishap == Mishap::Corrupt)
         bytes[fault.at.value_or(bytes.size() / 2) % bytes.size()] ^= fault.flip;
     for (int left = Passages(fault, lock); left > 0; --left)
-        port.Send(prefix + bytes);
+        Transmit(port, prefix + bytes, lock);
+}
+
+void CSimulatedPlc::Transmit(CPort& port, const QByteArray& bytes, Lock& lock)
+{
+    if (&port != &m_terminal || !m_linePace) {
+        port.Send(bytes);
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const std::chrono::duration<double> character(double(BitsPerCharacter(m_state.serialWord)) /
+                                                  BaudRate(m_state.serialWord));
+    // A reader is woken about once a millisecond, and finds what the line has carried by then.
+    constexpr std::chrono::milliseconds wakeUp(1);
+    const Clock::time_point start = Clock::now();
+    for (qsizetype sent = 0; sent < bytes.size() && !m_stopping;) {
+        const auto carried = static_cast<qsizetype>((Clock::now() - start) / character);
+        const qsizetype piece = std::clamp<qsizetype>(carried - sent, 1, bytes.size() - sent);
+        port.Send(bytes.mid(sent, piece));
+        sent += piece;
+        const auto due = start + std::chrono::duration_cast<Clock::duration>(character * double(sent));
+        m_stopped.wait_until(lock, std::max(due, Clock::now() + wakeUp), [this] { return m_stopping; });
+    }
 }
 
 /// How often the frame gets through; returns after its delay.

@@ -70,6 +70,15 @@ public:
                                                              sim::Mishap::Repeat, sim::Mishap::Delay});
     /// As if the cable were pulled.
     void GoSilent() { AddFault({.times = sim::Always}); }
+    /// Every frame to the computer leaves so much later, and the PLC hears nothing meanwhile.
+    void AnswerLate(std::chrono::milliseconds delay)
+    {
+        AddFault(
+            {.direction = sim::Direction::FromPlc, .mishap = sim::Mishap::Delay, .times = sim::Always, .delay = delay});
+    }
+    /// The pseudo-terminal hands over what the PLC sends a few characters at a time, no faster than its line speed
+    /// carries them, as a real line does. Otherwise each frame arrives whole.
+    void SendAtLinePace(bool paced = true);
     /// Acknowledges the command from now on and then refuses it.
     void RefuseCommand(int code);
     /// Answers the command with these bytes from now on, instead of carrying it out.
@@ -91,6 +100,7 @@ private:
     void Receive(tagConnection& connection, Lock& lock);
     void Answer(tagConnection& connection, const sim::tagFrame& frame, Lock& lock);
     void Send(sim::CPort& port, const sim::tagFrame& frame, Lock& lock, const QByteArray& prefix = {});
+    void Transmit(sim::CPort& port, const QByteArray& bytes, Lock& lock);
     int Passages(const sim::tagFault& fault, Lock& lock);
     std::optional<QByteArray> Execute(int code, const QByteArray& request);
 
@@ -99,6 +109,7 @@ private:
     sim::CFaults m_faults;
     std::map<int, std::optional<QByteArray>> m_fixedReplies;
     bool m_recording = true;
+    bool m_linePace = false;
     std::vector<tagCommand> m_commands;
     std::vector<sim::tagFrame> m_frames;
 

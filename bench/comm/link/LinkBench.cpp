@@ -30,6 +30,38 @@ BENCHMARK(DownloadLargestPartOverUdp)
     ->MeasureProcessCPUTime()
     ->Repetitions(1);
 
+/// Every fourth acknowledge reaches the computer with a damaged byte, so a quarter of the frames go twice.
+static void DownloadLargestPartWithEveryFourthAcknowledgeDamaged(benchmark::State& state)
+{
+    QTemporaryFile part;
+    part.open();
+    part.write(QByteArray(65535, 'p'));
+    part.flush();
+    CSimulatedPlc plc;
+    const bool serial = state.range(0);
+    plc.State()->serialWord = 0x07;
+    const COpenLink link(serial ? SerialConfigFor(plc) : UdpConfigFor(plc));
+    plc.AddFault({.direction = sim::Direction::FromPlc,
+                  .mishap = sim::Mishap::Corrupt,
+                  .type = sim::Ack,
+                  .skip = 3,
+                  .times = sim::Always,
+                  .every = 4});
+
+    const __PLC_DownloadProgram_In_struct input{PlcCommand::DownloadUserCode, part.fileName()};
+    for (auto _ : state) {
+        if (CCommInterface::PLC_DownloadProgram(false, 0, 3, 0, nullptr, &input) != __EnumCommResult::Done)
+            state.SkipWithError("The download failed");
+    }
+    state.SetLabel(serial ? "serial at 115200 baud" : "UDP");
+}
+BENCHMARK(DownloadLargestPartWithEveryFourthAcknowledgeDamaged)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 static void ConvertNameToTag(benchmark::State& state)
 {
     for (auto _ : state)

@@ -66,23 +66,52 @@ int CQLCommunicatorBase::Read(std::span<std::uint8_t> buffer, milliseconds timeo
     return NothingArrived;
 }
 
-bool CQLCommunicatorBase::Write(std::span<const std::uint8_t> bytes)
+CQLCommunicatorBase::Sent CQLCommunicatorBase::Send(std::span<const std::uint8_t> bytes, bool heedCancel)
 {
     if (!IsOpen() || !HasDestination() || bytes.empty())
-        return false;
+        return Sent::Failed;
+    if (heedCancel && IsCancelled())
+        return Sent::HeldBack;
     m_pacer.AwaitTurn();
+    // The gap may be long on a slow line, and the user may have cancelled meanwhile.
+    if (heedCancel && IsCancelled())
+        return Sent::HeldBack;
     const bool written = m_channel->Write(bytes);
     m_pacer.StartGap(GetGap());
-    return written;
+    return written ? Sent::All : Sent::Failed;
 }
 
-void CQLCommunicatorBase::Purge()
+void CQLCommunicatorBase::ExpectLateAnswers(milliseconds within)
+{
+    m_lateAnswersEnd = std::max(m_lateAnswersEnd, std::chrono::steady_clock::now() + within);
+}
+
+bool CQLCommunicatorBase::Purge()
 {
     if (!IsOpen())
-        return;
+        return true;
     // What arrives during the gap still belongs to the last exchange.
     m_pacer.AwaitTurn();
+    if (!DiscardLateAnswers())
+        return false;
     m_channel->Purge();
+    return true;
+}
+
+bool CQLCommunicatorBase::DiscardLateAnswers()
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr std::size_t scratchSize = 512;
+    std::array<std::uint8_t, scratchSize> scratch;
+    for (Clock::time_point now = Clock::now(); now < m_lateAnswersEnd; now = Clock::now()) {
+        if (IsCancelled())
+            return false;
+        const milliseconds left = std::chrono::ceil<milliseconds>(m_lateAnswersEnd - now);
+        if (m_channel->Read(scratch, std::min(left, ReadSlice)).status == ReadStatus::Failed)
+            break;
+    }
+    m_lateAnswersEnd = {};
+    return true;
 }
 
 milliseconds CCommunicatorSerialPort::GetTimeout(int timeoutCode) const

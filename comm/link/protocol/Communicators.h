@@ -19,6 +19,7 @@ public:
 
     /// Read gives a count of bytes or one of these.
     enum ReadFailure { NotOpen = -1, NothingArrived = -2, NoBuffer = -3, Cancelled = -4 };
+    enum class Sent { All, Failed, HeldBack };
 
     explicit CQLCommunicatorBase(CancelHook cancelled) : m_cancelled(std::move(cancelled)) {}
     virtual ~CQLCommunicatorBase() = default;
@@ -35,8 +36,14 @@ public:
     /// Once cancelled, it still gives what has already arrived.
     int Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout);
     /// Whether all the bytes have left.
-    bool Write(std::span<const std::uint8_t> bytes);
-    void Purge();
+    bool Write(std::span<const std::uint8_t> bytes) { return Send(bytes, false) == Sent::All; }
+    /// For a frame of a request, which a cancel keeps back until the moment it would leave.
+    Sent WriteRequest(std::span<const std::uint8_t> bytes) { return Send(bytes, true); }
+
+    /// What arrives within this time still answers the exchange that has just ended without its answer.
+    void ExpectLateAnswers(std::chrono::milliseconds within);
+    /// Drops what belongs to earlier exchanges, after waiting out their late answers. False when a cancel came first.
+    bool Purge();
     bool IsCancelled() const { return m_cancelled && m_cancelled(); }
 
     /// The time-out code is the number of characters that the answer may take on a serial line.
@@ -46,6 +53,10 @@ public:
     virtual bool DeliversDatagrams() const { return false; }
 
 private:
+    Sent Send(std::span<const std::uint8_t> bytes, bool heedCancel);
+    /// False when a cancel cut the wait short.
+    bool DiscardLateAnswers();
+
     /// Null as well when the configuration is of another kind.
     virtual std::unique_ptr<IChannel> OpenChannel() = 0;
     virtual bool IsFromPlc(const tagReadResult&) const { return true; }
@@ -55,6 +66,7 @@ private:
     __CommConfigInfo_struct m_config;
     std::unique_ptr<IChannel> m_channel;
     CWritePacer m_pacer;
+    std::chrono::steady_clock::time_point m_lateAnswersEnd;
 };
 
 class CCommunicatorSerialPort final : public CQLCommunicatorBase

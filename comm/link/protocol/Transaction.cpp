@@ -19,11 +19,19 @@ bool IsControl(FrameType type)
     return type >= FrameType::Acknowledge && type <= FrameType::Refused;
 }
 
+/// The time that the PLC may take for its work before it answers.
 std::chrono::milliseconds LeastTimeout(int timeoutCode)
 {
     if (timeoutCode == TimeoutCode::Lengthy)
         return 20s;
     return timeoutCode == TimeoutCode::Download ? 2s : 0s;
+}
+
+/// Once a damaged answer has come, the PLC is done with the frame, and the line's own time-out is enough for a sound
+/// frame behind it. The PLC erases after its acknowledge, so that wait stays long.
+std::chrono::milliseconds LeastTimeoutOnceAnswered(int timeoutCode)
+{
+    return timeoutCode == TimeoutCode::Download ? 0s : LeastTimeout(timeoutCode);
 }
 
 } // namespace
@@ -42,7 +50,17 @@ CTransaction::CTransaction(CQLCommunicatorBase& transport, const tagRequest& req
 
 EngineResult CTransaction::Run(QByteArray& reply)
 {
-    m_transport.Purge();
+    if (!m_transport.Purge())
+        return EngineResult::Cancelled;
+    const EngineResult result = Exchange(reply);
+    // Otherwise an acknowledge or a reply that comes late would answer the next request.
+    if (m_sentAny && result != EngineResult::Done && result != EngineResult::Aborted && !m_refused)
+        m_transport.ExpectLateAnswers(m_replyTimeout);
+    return result;
+}
+
+EngineResult CTransaction::Exchange(QByteArray& reply)
+{
     EngineResult result = WriteAndAwaitAcknowledge(OpeningFrame(), m_request.timeoutCode);
     if (result == EngineResult::Done && m_request.kind == TransferKind::Blocks && !m_request.bytes.isEmpty())
         result = SendBlocks();
@@ -131,6 +149,7 @@ EngineResult CTransaction::CloseCollection(const tagFrame& control)
 {
     if (control.type == FrameType::Abort)
         return EngineResult::Aborted;
+    m_refused = control.type == FrameType::Refused;
     Write({FrameType::Acknowledge, control.sequence});
     const bool complete = control.type == FrameType::EndOfData || control.type == FrameType::Done;
     return complete ? EngineResult::Done : EngineResult::Rejected;
@@ -141,9 +160,10 @@ EngineResult CTransaction::WriteAndAwaitAcknowledge(const tagFrame& frame, int t
     EngineResult pending = EngineResult::Rejected;
     for (quint32 attempt = 0; attempt < m_request.attempts; ++attempt) {
         // Once cancelled, no more of the request goes out; what went out before may have been carried out.
-        if (m_transport.IsCancelled())
+        const CQLCommunicatorBase::Sent sent = m_transport.WriteRequest(AsOctets(frame.Encode()));
+        if (sent == CQLCommunicatorBase::Sent::HeldBack)
             return m_sentAny ? EngineResult::Unacknowledged : EngineResult::Cancelled;
-        if (!Write(frame))
+        if (sent == CQLCommunicatorBase::Sent::Failed)
             return EngineResult::WriteFailed;
         m_sentAny = true;
 
@@ -158,7 +178,8 @@ EngineResult CTransaction::WriteAndAwaitAcknowledge(const tagFrame& frame, int t
         if (answer.type == FrameType::Abort)
             return EngineResult::Aborted;
         pending = EngineResult::Rejected;
-        if (answer.type == FrameType::Refused)
+        m_refused = answer.type == FrameType::Refused;
+        if (m_refused)
             break;
     }
     return pending;
@@ -166,17 +187,27 @@ EngineResult CTransaction::WriteAndAwaitAcknowledge(const tagFrame& frame, int t
 
 EngineResult CTransaction::AwaitFrame(quint8 expectedSequence, int timeoutCode, tagFrame& frame)
 {
-    const auto timeout = std::max(m_transport.GetTimeout(timeoutCode), LeastTimeout(timeoutCode));
+    auto timeout = std::max(m_transport.GetTimeout(timeoutCode), LeastTimeout(timeoutCode));
+    m_replyTimeout = timeout;
     std::array<std::uint8_t, ReceiveBufferSize> buffer;
+    bool quiet = false;
     for (int received = 0;;) {
         if (std::optional<tagFrame> found = m_scanner.Next(expectedSequence)) {
             frame = std::move(*found);
             return EngineResult::Done;
         }
-        if (received > MostBytesWithoutFrame)
+        if (quiet || received > MostBytesWithoutFrame)
             return EngineResult::NoReply;
+        if (m_scanner.TakeDamaged())
+            timeout = std::max(m_transport.GetTimeout(timeoutCode), LeastTimeoutOnceAnswered(timeoutCode));
 
         const int count = m_transport.Read(buffer, timeout);
+        // A frame that began inside one that will never be completed may be whole already.
+        if (count == 0 || count == CQLCommunicatorBase::NothingArrived) {
+            m_scanner.GiveUpUnfinished();
+            quiet = true;
+            continue;
+        }
         if (count <= 0)
             return count == CQLCommunicatorBase::Cancelled ? EngineResult::Cancelled : EngineResult::NoReply;
         m_scanner.Append(QByteArrayView(buffer.data(), count));

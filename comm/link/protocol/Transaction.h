@@ -71,6 +71,7 @@ public:
     EngineResult Run(QByteArray& reply);
 
 private:
+    EngineResult Exchange(QByteArray& reply);
     tagFrame OpeningFrame() const;
     EngineResult SendBlocks();
     EngineResult CollectReply(QByteArray& reply);
@@ -85,6 +86,10 @@ private:
     CFrameScanner m_scanner;
     /// Whether a frame of the request has gone out, so that the PLC may act on it.
     bool m_sentAny = false;
+    /// Whether the PLC itself ended the exchange with a refusal.
+    bool m_refused = false;
+    /// Of the last wait for a frame.
+    std::chrono::milliseconds m_replyTimeout{};
 };
 
 } // namespace plclink

@@ -115,8 +115,11 @@ TEST_F(Connection, DamagedByteThatLooksLikeAFrameStartDoesNotSwallowTheRepeats)
 {
     const QByteArray part = Noise(3000);
     m_plc.State()->parts[sim::Part::DataBlock] = part;
-    for (const bool serial : {false, true}) {
-        SCOPED_TRACE(serial ? "pseudo-terminal" : "UDP");
+    for (const auto line : {"UDP", "pseudo-terminal", "serial line at its pace"}) {
+        SCOPED_TRACE(line);
+        const bool serial = line != std::string_view("UDP");
+        m_plc.State()->serialWord = 0x07;
+        m_plc.SendAtLinePace(line == std::string_view("serial line at its pace"));
         Reconnect(serial ? SerialConfigFor(m_plc) : UdpConfigFor(m_plc));
         // An acknowledge whose length reads 0xF0 claims 247 bytes; a reply frame whose length reads 0xFF, 262.
         m_plc.AddFault({.direction = Direction::FromPlc,
@@ -135,6 +138,34 @@ TEST_F(Connection, DamagedByteThatLooksLikeAFrameStartDoesNotSwallowTheRepeats)
         EXPECT_TRUE(m_plc.State()->parts[sim::Part::UserCode] == part);
         EXPECT_TRUE(Upload(PlcCommand::UploadDataBlock) == part);
         m_plc.State()->parts.erase(sim::Part::UserCode);
+    }
+}
+
+TEST_F(Connection, FramesInsideAPartAtALinesPaceAreNeverTakenForFrames)
+{
+    using namespace sim;
+    m_plc.SendAtLinePace();
+    const QByteArray inside[] = {tagFrame{End, 2}.Bytes(), tagFrame{sim::Done, 2}.Bytes(), tagFrame{Ack, 1}.Bytes(),
+                                 tagFrame{28, 2, "fake"}.Bytes()};
+    // At the start and the end of the first block, and in the second.
+    const qsizetype offsets[] = {0, 240 - 11, 250};
+    int round = 0;
+    for (const quint16 serialWord : {0x03, 0x04, 0x07}) {
+        m_plc.State()->serialWord = serialWord;
+        Reconnect(SerialConfigFor(m_plc));
+        for (const QByteArray& frame : inside) {
+            for (const qsizetype offset : offsets) {
+                SCOPED_TRACE(testing::Message()
+                             << BaudRate(serialWord) << " baud, " << frame.toHex(' ').constData() << " at " << offset);
+                QByteArray part = Noise(300 + round++);
+                part.replace(offset, frame.size(), frame);
+                m_plc.State()->parts[Part::DataBlock] = part;
+                EXPECT_TRUE(Upload(PlcCommand::UploadDataBlock) == part);
+                m_plc.State()->parts.erase(Part::DataBlock);
+                EXPECT_EQ(Download(PlcCommand::DownloadDataBlock, part), Result::Done);
+                EXPECT_TRUE(m_plc.State()->parts[Part::DataBlock] == part);
+            }
+        }
     }
 }
 

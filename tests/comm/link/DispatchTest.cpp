@@ -147,6 +147,8 @@ TEST_F(Dispatch, CancelledRequestIsNeverSent)
 
 TEST_F(Dispatch, CancelAfterTheRequestWentOutLeavesItsOutcomeOpen)
 {
+    // What comes after each of these waits out one reply time-out.
+    Reconnect(UdpConfigFor(m_plc));
     m_plc.AddFault({.direction = sim::Direction::FromPlc, .times = sim::Always});
     Link::SetCancelHook([this] { return !m_plc.Commands().empty(); });
     const auto cancelledAfterArrival = [this](auto call) {
@@ -167,6 +169,28 @@ TEST_F(Dispatch, CancelAfterTheRequestWentOutLeavesItsOutcomeOpen)
     // Only its answer was lost: nothing changed in the PLC.
     EXPECT_EQ(cancelledAfterArrival([] { return Wait(Link::PLC_ReadClock, nullptr); }), Result::Cancelled);
     EXPECT_EQ(cancelledAfterArrival([] { return Send(Link::PLC_VerifyProgram, {}); }), Result::Failed);
+}
+
+TEST_F(Dispatch, LateAnswerToACancelledCommandNeverAnswersTheNext)
+{
+    using namespace std::chrono_literals;
+    for (const bool serial : {false, true}) {
+        SCOPED_TRACE(serial ? "pseudo-terminal" : "UDP");
+        Reconnect(serial ? SerialConfigFor(m_plc) : UdpConfigFor(m_plc));
+        m_plc.AnswerLate(30ms);
+        m_plc.RefuseCommand(0x08);
+        m_plc.ClearRecords();
+        Link::SetCancelHook([this] { return !m_plc.Commands().empty(); });
+        EXPECT_EQ(Send(Link::PLC_ExecuteSingle, {PlcCommand::Run}), Result::Unconfirmed);
+        Link::SetCancelHook({});
+        EXPECT_EQ(Send(Link::PLC_WriteElements, {{{"D7", Type::Word}}, {"12"}}), Result::Failed);
+        EXPECT_THAT(m_plc.CommandCodes(), ElementsAre(3, 8));
+
+        m_plc.ClearFaults();
+        EXPECT_EQ(Send(Link::PLC_WriteElements, {{{"D7", Type::Word}}, {"12"}}), Result::Done);
+        EXPECT_EQ(m_plc.State()->memory.Word("D7"), 12);
+        m_plc.State()->running = false;
+    }
 }
 
 TEST_F(Dispatch, CancelDuringADownloadSendsNothingMore)

@@ -25,13 +25,17 @@ public:
     std::chrono::milliseconds GetTimeout(int code) const override
     {
         timeoutCodes.push_back(code);
-        return 10s;
+        return timeout;
     }
-    Gap GetGap() const override { return {}; }
+    Gap GetGap() const override { return gap; }
     bool DeliversDatagrams() const override { return m_pieces == Pieces::Datagrams; }
 
     QByteArrayList written;
     mutable std::vector<int> timeoutCodes;
+    Gap gap{};
+    std::chrono::milliseconds timeout = 10s;
+    /// What each read of the channel was given.
+    std::vector<std::chrono::milliseconds> readTimeouts;
 
 private:
     struct CChannel : IChannel
@@ -39,8 +43,9 @@ private:
         explicit CChannel(CInstantLine& owner) : line(owner) {}
 
         /// An empty piece is a time-out.
-        tagReadResult Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds) override
+        tagReadResult Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout) override
         {
+            line.readTimeouts.push_back(timeout);
             const QByteArray piece = pending.isEmpty() ? QByteArray() : pending.takeFirst();
             std::ranges::copy(piece, buffer.begin());
             return {ReadStatus::Data, static_cast<std::size_t>(piece.size())};
@@ -203,6 +208,43 @@ TEST(Transaction, SendsNothingMoreOfTheRequestOnceCancelled)
         EXPECT_EQ(CTransaction(line, each.request).Run(reply), each.result);
         EXPECT_EQ(Heads(line.written), Hex(each.sent));
     }
+}
+
+TEST(Transaction, CancelDuringTheGapBeforeAFrameKeepsItBack)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point cancelled = Clock::time_point::max();
+    CInstantLine line(
+        [&cancelled](const QByteArray& frame) {
+            cancelled = std::min(cancelled, Clock::now() + 20ms);
+            return QByteArrayList{Frame(sim::Ack, static_cast<quint8>(frame[3]))};
+        },
+        CInstantLine::Pieces::OfAStream, [&cancelled] { return Clock::now() >= cancelled; });
+    line.gap = 200ms;
+    const tagRequest download{PlcCommand::DownloadUserCode, TransferKind::Blocks, TimeoutCode::Download, 3, Noise(500)};
+    QByteArray reply;
+    EXPECT_EQ(CTransaction(line, download).Run(reply), EngineResult::Unacknowledged);
+    EXPECT_EQ(Heads(line.written), Hex("0A00"));
+}
+
+TEST(Transaction, AfterADamagedAcknowledgeADownloadWaitsOnlyTheLinesOwnTimeOut)
+{
+    QByteArray damaged = Frame(sim::Ack, 0);
+    damaged[3] = '\x10';
+    bool first = true;
+    CInstantLine line([&](const QByteArray& frame) {
+        const QByteArray ack = Frame(sim::Ack, static_cast<quint8>(frame[3]));
+        if (std::exchange(first, false))
+            return QByteArrayList{damaged};
+        return QByteArrayList{frame[2] == '\xF9' ? ack + Frame(sim::Done, 1) : ack};
+    });
+    line.timeout = 1ms;
+    const tagRequest download{PlcCommand::DownloadUserCode, TransferKind::Blocks, TimeoutCode::Download, 3, Noise(100)};
+    QByteArray reply;
+    ASSERT_EQ(CTransaction(line, download).Run(reply), EngineResult::Done);
+    EXPECT_EQ(Heads(line.written), Hex("0A00 0A00 0A01 F902 F601"));
+    // The first wait allows the PLC its two seconds, in slices; the damaged answer shows it done with the frame.
+    EXPECT_THAT(std::span(line.readTimeouts).first(2), testing::ElementsAre(16ms, 1ms));
 }
 
 TEST(Transaction, ScansEachDatagramOnItsOwn)

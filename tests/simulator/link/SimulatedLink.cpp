@@ -13,14 +13,13 @@ __CommConfigInfo_struct SerialConfigFor(CSimulatedPlc& plc, quint32 comPort)
 {
     qputenv(("RER_COM" + QByteArray::number(comPort)).constData(), QFile::encodeName(plc.SerialDevice()));
 
-    constexpr std::array<quint32, 8> rates = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
     constexpr std::array parities = {CommParity::None, CommParity::None, CommParity::Even, CommParity::Odd};
     const quint16 word = plc.State()->serialWord;
     // The line's own time-out of 120 ms is too short for a machine that runs many tests at once.
     return {.kind = CommKind::Serial,
             .timeoutMs = 400,
             .comPort = comPort,
-            .baudRate = rates[word & 7],
+            .baudRate = sim::BaudRate(word),
             .dataBits = static_cast<quint8>(word & 0x40 ? 7 : 8),
             .stopBits = static_cast<quint8>(word & 0x08 ? 2 : 1),
             .parity = parities[word >> 4 & 3]};
