@@ -345,10 +345,14 @@ bool CQLHDSetView::OpenPulseOutputDialog(int output)
 void CQLHDSetView::SetPulseMode(int output, int mode)
 {
     tagPulseOutput& entry = Pulse(output);
-    entry.Mode = output % 2 == 0 ? mode : 0;
-    entry.Name = tagPulseOutput::DefaultName(output, entry.Mode);
-    if (output % 2 == 0)
-        Pulse(output + 1).Name = tagPulseOutput::DefaultName(output + 1, entry.Mode == 0 ? 0 : 1);
+    if (output % 2 == 1) {
+        // The second output of a pair has no modes of its own; its name is the first one's to give.
+        entry.Mode = 0;
+        return;
+    }
+    entry.Mode = mode;
+    entry.Name = tagPulseOutput::DefaultName(output, mode);
+    Pulse(output + 1).Name = tagPulseOutput::DefaultName(output + 1, mode == 0 ? 0 : 1);
 }
 
 void CQLHDSetView::RestoreDefaults()

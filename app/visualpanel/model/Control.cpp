@@ -12,13 +12,12 @@
 
 namespace {
 
-/// Moves the span back inside 0 .. extent - 1 without changing its length: the last pixel of the panel stays free, as
-/// it always has. A span longer than the panel starts at 0.
+/// Moves the span back inside 0 .. FarthestEdge without changing its length. A span longer than the panel starts at 0.
 void KeepInside(int& low, int& high, int extent)
 {
     const int length = high - low;
-    if (high >= extent) {
-        high = extent - 1;
+    if (const int farthest = CControl::FarthestEdge(extent); high > farthest) {
+        high = farthest;
         low = high - length;
     }
     if (low < 0) {

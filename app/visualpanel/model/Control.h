@@ -124,6 +124,9 @@ public:
 
     /// The design rectangle, kept inside the panel without changing its size where it fits.
     void SetBoundingBox(tagRect rect, bool alsoRuntime);
+    /// The farthest right or bottom edge that SetBoundingBox leaves an object at in a panel of that width or height:
+    /// the panel's last pixel stays free, as it always has.
+    static int FarthestEdge(int panelExtent) { return panelExtent - 1; }
     const tagRect& GetRect(bool runtime) const { return runtime ? m_runtimeRect : m_boundingBox; }
     void SetRuntimeRect(const tagRect& rect) { m_runtimeRect = rect; }
     bool HitTest(int x, int y) const { return m_runtimeRect.Contains({x, y}); }

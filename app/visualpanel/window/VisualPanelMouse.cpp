@@ -19,6 +19,16 @@ int Snap(int value)
     return Step * ((value + Step / 2) / Step);
 }
 
+/// On the grid when snapping, and not past `farthest` where the grid allows: rounded up past it, the value takes the
+/// grid line before.
+int SnappedWithin(int value, int farthest, bool snap)
+{
+    if (!snap)
+        return value;
+    const int snapped = Snap(value);
+    return snapped > farthest && snapped >= CVisualPanel::SnapStep ? snapped - CVisualPanel::SnapStep : snapped;
+}
+
 bool FartherThan(QPoint a, QPoint b, int distance)
 {
     return std::abs(a.x() - b.x()) > distance || std::abs(a.y() - b.y()) > distance;
@@ -536,13 +546,15 @@ tagRect CVisualPanel::DraggedRect(const CControl& object) const
     const tagRect box = object.GetRect(true);
     if (g.hit == BodyHit) {
         const tagRect& from = g.dragRect;
-        const auto place = [snap = g.snap](int start, int delta, int extent, int limit) {
+        // The selection stops where each of its objects would be stopped, so that it moves as one.
+        const auto place = [snap = g.snap](int start, int delta, int extent, int panelExtent) {
+            const int farthest = CControl::FarthestEdge(panelExtent) - extent;
             int moved = start + delta;
             if (moved < 0)
                 moved = 0;
-            else if (moved + extent > limit)
-                moved = limit - extent;
-            return snap ? Snap(moved) : moved;
+            else if (moved > farthest)
+                moved = farthest;
+            return SnappedWithin(moved, farthest, snap);
         };
         const int left = place(from.left, dx, from.Width(), panel.width());
         const int top = place(from.top, dy, from.Height(), panel.height());
@@ -560,10 +572,15 @@ tagRect CVisualPanel::DraggedRect(const CControl& object) const
         r.left = snapped(std::max(std::min(box.left + dx, box.right - MinimumSize), 0));
     if (moves[1])
         r.top = snapped(std::max(std::min(box.top + dy, box.bottom - MinimumSize), 0));
+    // A far edge stops where the object would be stopped, which would otherwise move it whole.
+    const int farRight = CControl::FarthestEdge(panel.width());
+    const int farBottom = CControl::FarthestEdge(panel.height());
     if (moves[2])
-        r.right = snapped(std::min(std::max(box.right + dx, box.left + MinimumSize), panel.width()));
-    if (moves[3])
-        r.bottom = snapped(std::min(std::max(box.bottom + dy, box.top + MinimumSize), panel.height()));
+        r.right = SnappedWithin(std::min(std::max(box.right + dx, box.left + MinimumSize), farRight), farRight, g.snap);
+    if (moves[3]) {
+        r.bottom =
+            SnappedWithin(std::min(std::max(box.bottom + dy, box.top + MinimumSize), farBottom), farBottom, g.snap);
+    }
     return r;
 }
 

@@ -1,6 +1,8 @@
 #include "app/framework/grid/VSFlexGrid.h"
+#include "app/hardware/HardwareEditor.h"
 #include "app/hardware/boards/SerialBoardForms.h"
 #include "app/hardware/document/HDSetDoc.h"
+#include "app/hardware/forms/ModuleFormFactory.h"
 #include "app/hardware/forms/NumberField.h"
 #include "app/hardware/forms/ports/PortDialogs.h"
 #include "app/hardware/io/IOModuleForm.h"
@@ -15,6 +17,7 @@
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/core/ErrorCenter.h"
 #include "datamodel/hardware/HDSetData.h"
+#include "platform/Archive.h"
 #include "tests/app/support/FakeServices.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
@@ -26,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <set>
 
 namespace {
 
@@ -220,6 +225,19 @@ TEST_F(MainModuleWithPulseOutputs, PairsAPulseOutputWithItsNeighbour)
     EXPECT_EQ(Pulse(0).Name, "Y10");
     EXPECT_EQ(Pulse(1).Name, "Y11");
     EXPECT_TRUE(Field("2063").isEnabled());
+}
+
+TEST_F(MainModuleWithPulseOutputs, ShowingTheFormAgainKeepsTheNamesOfAPair)
+{
+    Open();
+    Choose("2062", 1);
+    fake.projectModified = false;
+    Open();
+    EXPECT_EQ(Pulse(0).Name, "Y1");
+    EXPECT_EQ(Pulse(1).Name, "") << "the direction output of the axis has no name of its own";
+    EXPECT_EQ(Pulse(1).Mode, 0);
+    EXPECT_FALSE(Field("2063").isEnabled());
+    EXPECT_FALSE(fake.projectModified);
 }
 
 TEST_F(MainModuleWithPulseOutputs, TheFirstBlockSetsTheBlocksOfTheOthers)
@@ -760,4 +778,67 @@ TEST(EthernetModbusDialog, SaysWhichStationsOfTheProjectTheTableCannotHold)
     record.Stations.pop_back();
     CDlgETHModbusSet fits(record);
     EXPECT_EQ(fits.findChild<QLabel*>("droppedStations"), nullptr);
+}
+
+namespace {
+
+/// The configuration as the project file keeps it.
+QByteArray Stored(CHDSetData& hardware)
+{
+    CArchive archive = CArchive::ForStoring();
+    hardware.Serialize(archive);
+    return archive.Bytes();
+}
+
+/// Where two stored configurations part, or -1 when they are the same.
+qsizetype FirstDifference(const QByteArray& one, const QByteArray& other)
+{
+    const auto [at, _] = std::mismatch(one.begin(), one.end(), other.begin(), other.end());
+    return at == one.end() && one.size() == other.size() ? -1 : at - one.begin();
+}
+
+} // namespace
+
+TEST(EveryModuleForm, ShowingAFormChangesNothingInTheConfiguration)
+{
+    // 0xC044 has pulse outputs and built-in modules, 0xA004 neither.
+    for (const quint16 model : {quint16(0xC044), quint16(0xA004)}) {
+        CFakeServices fake(model);
+        RegisterHardwareEditor(fake.registry, fake.services);
+        CQLHDSetDoc document(fake.services);
+        CHDSetData& hardware = *document.GetHDSetData();
+        const CXMLHDSetQueryer& catalogue = *fake.GetHDSetQueryer();
+        for (const auto& family : {catalogue.GetIOModule(), catalogue.GetSpecialModule(), catalogue.GetCardModule()}) {
+            for (const tagModule& module : family)
+                hardware.AddModule(module);
+        }
+        // The first axis pairs Y10 and Y11, which leaves Y11 without a name.
+        hardware.GetProjectSet()->PulseOutputs[0].Mode = 1;
+        hardware.GetProjectSet()->PulseOutputs[0].Name = "Y1";
+        hardware.GetProjectSet()->PulseOutputs[1].Name.clear();
+
+        std::set<ModuleFormKind> shown;
+        for (int index = 0; index < hardware.GetModuleCount(); ++index) {
+            const tagModule& module = (*hardware.GetHDsetProAddr())[static_cast<std::size_t>(index)];
+            const std::optional<ModuleFormKind> kind = ModuleFormKindOf(module);
+            if (!kind || !fake.registry.moduleForms.contains(*kind))
+                continue;
+            const QString name = QString("%1 in %2 of %3").arg(module.TypeName).arg(index).arg(model, 0, 16);
+            for (int time = 1; time <= 2; ++time) {
+                const QByteArray before = Stored(hardware);
+                std::unique_ptr<CEditorView> view = fake.registry.moduleForms.at(*kind)(document, index);
+                auto& form = dynamic_cast<CModuleForm&>(*view);
+                form.OnInitialUpdate();
+                form.resize(1000, 700);
+                ShowAndActivate(form);
+                view.reset();
+                EXPECT_EQ(FirstDifference(Stored(hardware), before), -1)
+                    << name.toStdString() << ", shown " << time << " times";
+            }
+            shown.insert(*kind);
+        }
+        if (model == 0xC044) {
+            EXPECT_EQ(shown.size(), fake.registry.moduleForms.size()) << "every kind of form was shown";
+        }
+    }
 }

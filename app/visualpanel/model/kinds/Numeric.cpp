@@ -190,7 +190,8 @@ std::optional<QString> CNumeric::FormatValue(double value) const
 std::optional<QString> CNumeric::FormatBCD(double value) const
 {
     const std::optional<qint64> number = Truncated(value);
-    if (!number)
+    // A negative number has no BCD digits: its sixteen nibbles fill more than any field.
+    if (!number || *number < 0)
         return std::nullopt;
     // Each decimal digit is a nibble, so the point stands four bits a digit from the right.
     const int after = std::clamp(AfterDecimalPoint, 0, g_fDigitRange(DataFormat::BCD32).maxAfter);

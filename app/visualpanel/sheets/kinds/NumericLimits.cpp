@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,28 @@ qint64 SaturatedTruncation(double value)
     if (value <= -9223372036854775808.0)
         return std::numeric_limits<qint64>::min();
     return static_cast<qint64>(value);
+}
+
+/// `value` cut toward zero after `after` decimals. The cut is made in the shortest decimal text that reads back as
+/// `value`, so that what was typed keeps its digits: 1.15 is 1.15, though 1.15 × 100 is 114.99999999999999. Working
+/// in floating point, it holds every value that a float holds.
+double TruncatedDecimals(double value, int after)
+{
+    if (!std::isfinite(value))
+        return value;
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (const qsizetype point = text.indexOf(u'.'); point >= 0)
+        text.truncate(after > 0 ? point + 1 + after : point);
+    return text.toDouble();
+}
+
+/// The text without the "0x" that may stand before base-16 digits, after the sign.
+QString WithoutHexPrefix(QString text)
+{
+    const qsizetype sign = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    if (QStringView(text).sliced(sign).startsWith(u"0x", Qt::CaseInsensitive))
+        text.remove(sign, 2);
+    return text;
 }
 
 double Clamped(double value, const tagFormatRow& row)
@@ -164,7 +187,7 @@ double CNumericLimits::ParseLimit(const QString& text, DataFormat format, int af
     }
     case Digits::Hex:
     case Digits::Binary:
-        value = LeadingUInt(trimmed, 16);
+        value = LeadingUInt(WithoutHexPrefix(trimmed), 16);
         break;
     case Digits::Signed:
         value = LeadingInt(trimmed, 10);
@@ -172,11 +195,9 @@ double CNumericLimits::ParseLimit(const QString& text, DataFormat format, int af
     case Digits::Unsigned:
         value = LeadingUInt(trimmed, 10);
         break;
-    case Digits::Float: {
-        const double scale = std::pow(10.0, std::max(after, 0));
-        value = static_cast<double>(SaturatedTruncation(LeadingDouble(trimmed) * scale)) / scale;
+    case Digits::Float:
+        value = TruncatedDecimals(LeadingDouble(trimmed), std::max(after, 0));
         break;
-    }
     }
     return Clamped(value, *row);
 }

@@ -11,7 +11,8 @@
 /// How a numeric object's limits are typed and shown in each of its formats.
 ///
 /// Limits are in PLC units: BCD, hexadecimal and binary ones are typed in hexadecimal digits. Whatever is typed is
-/// read within the format's range, so that no limit overflows.
+/// read within the format's range, so that no limit overflows, and a limit that its field shows reads back as that
+/// very number.
 class CNumericLimits
 {
 public:

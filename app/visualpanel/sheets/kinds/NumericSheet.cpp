@@ -14,11 +14,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+/// Makes the field wide enough for the longest limit of any format: a float with the most digits on either side of
+/// the point.
+void FitLongestLimit(QLineEdit& edit)
+{
+    const tagDigitRange digits = g_fDigitRange(DataFormat::FLOAT32);
+    const double lowest = CNumericLimits::GetLimitRange(DataFormat::FLOAT32, digits.maxBefore, digits.maxAfter).first;
+    const QString longest = CNumericLimits::FormatLimit(lowest, DataFormat::FLOAT32, digits.maxAfter);
+    // As QLineEdit measures its own hint: the text, its margins and the two pixels that it keeps on either side; and
+    // a digit more, for the caret at the end.
+    constexpr int InnerMargins = 2 * 2;
+    const QMargins margins = edit.textMargins();
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    const QSize text(edit.fontMetrics().horizontalAdvance(longest + u'0') + InnerMargins + margins.left() +
+                         margins.right(),
+                     edit.fontMetrics().height());
+    edit.setMinimumWidth(edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &edit).width());
+}
 
 /// A field that only shows, in grey.
 QLineEdit* Shown(const QString& objectName)
@@ -125,6 +146,8 @@ CDlgNumericFormat::CDlgNumericFormat(CDlgTabSheet& sheet, CNumeric& numeric)
     m_high->setToolTip(hexTip);
     m_lowShown->setToolTip(tr("As the object shows it"));
     m_highShown->setToolTip(m_lowShown->toolTip());
+    for (QLineEdit* limit : {m_low, m_lowShown, m_high, m_highShown})
+        FitLongestLimit(*limit);
 
     auto* formatBox = new QGroupBox(tr("Value"));
     auto* formatForm = new QFormLayout(formatBox);

@@ -57,6 +57,9 @@ TEST_F(NumericTest, FormatsItsValueInEachFormatOrRefusesWhatDoesNotFit)
         {DataFormat::BCD16, 3, 2, 0x1205, "012.05"},
         {DataFormat::BCD16, 4, 0, 0x12AB, "12**"},
         {DataFormat::BCD16, 2, 0, 0x1234, nullptr},
+        {DataFormat::BCD16, 4, 0, -1, nullptr}, // no BCD digits at all
+        {DataFormat::BCD32, 8, 2, -0x1205, nullptr},
+        {DataFormat::BCD16, 4, 0, 0, "0000"},
         {DataFormat::HEX32, 8, 0, 0x1A2B, "0000 1A2B"},
         {DataFormat::HEX16, 3, 0, 0x1A2, "1A2"},
         {DataFormat::HEX16, 2, 0, 0x1A2, nullptr},

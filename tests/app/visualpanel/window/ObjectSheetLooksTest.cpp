@@ -82,6 +82,12 @@ TEST_P(ObjectSheetLooks, EverySheetOpensWholeFromThePanel)
     toggle.ReadElementTag = toggle.WriteElementTag = "M0";
     auto& numeric = DrawObject<CNumeric>(10415, {440, 20}, {580, 60});
     numeric.ReadElementTag = numeric.WriteElementTag = "D0";
+    // The longest limits: 32-bit floats with ten digits on either side of the point.
+    numeric.AcceptDataTypes = DataType::Real;
+    numeric.Format = DataFormat::FLOAT32;
+    numeric.BeforeDecimalPoint = numeric.AfterDecimalPoint = 10;
+    numeric.LimitPLCLow = -1e10;
+    numeric.LimitPLCHigh = 1e10;
     CControl& rectangle = DrawObject(10418, {20, 180}, {120, 260});
     CControl& ellipse = DrawObject(10410, {140, 180}, {240, 260});
     CControl& polygon = DrawPolygon();

@@ -241,6 +241,84 @@ TEST_F(PanelWindow, ObjectsMoveResizeAlignAndPasteAsOneStepEach)
     EXPECT_FALSE(Panel().History().CanRedo() && Panel().Panel().GetObjects().size() != 2u);
 }
 
+TEST_F(PanelWindow, AGroupDraggedOrCopiedAgainstAnEdgeKeepsItsShape)
+{
+    Open();
+    const QSize panel{400, 300};
+    Panel().Panel().sizeDocView = panel;
+    Panel().Panel().SnapToGrid = false;
+    Draw(10418, {20, 100}, {60, 140});
+    Draw(10418, {100, 125}, {150, 165});
+    Draw(10418, {203, 97}, {241, 131});
+    const auto& objects = Panel().Panel().GetObjects();
+    const std::vector<CControl*> group{objects[0].get(), objects[1].get(), objects[2].get()};
+    const auto rects = [](const auto& controls) {
+        std::vector<tagRect> all;
+        for (const auto& control : controls)
+            all.push_back(control->GetRect(false));
+        return all;
+    };
+    const std::vector<tagRect> drawn = rects(group);
+    // Where the group lies against each edge: its rectangles, moved as one.
+    const auto shiftedTo = [&](QPoint by) {
+        std::vector<tagRect> moved;
+        for (const tagRect& rect : drawn)
+            moved.push_back(rect.Translated(by.x(), by.y()));
+        return moved;
+    };
+    const int farRight = panel.width() - 1 - 241;
+    const int farDown = panel.height() - 1 - 165;
+    struct tagEdge
+    {
+        const char* name;
+        QPoint drag;
+        QPoint shift;
+        QPoint snappedShift;
+    };
+    const tagEdge edges[] = {
+        // On the grid its top goes from 97 to 100, and against the right edge its left edge to 170, the grid line
+        // before 178.
+        {"right", {600, 0}, {farRight, 0}, {farRight - 8, 3}},
+        {"left", {-300, 0}, {-20, 0}, {-20, 3}},
+        {"top", {0, -300}, {0, -97}, {0, -97}},
+        {"bottom", {0, 400}, {0, farDown}, {0, farDown - 1}}, // its top at 230, the grid line nearest 231
+    };
+    const QPoint press{40, 120};
+    for (const bool snap : {false, true}) {
+        Panel().Panel().SnapToGrid = snap;
+        for (const tagEdge& edge : edges) {
+            const std::string name = std::string(edge.name) + (snap ? " on the grid" : "");
+            const std::vector<tagRect> expected = shiftedTo(snap ? edge.snappedShift : edge.shift);
+            Panel().Select(group);
+            DragWith({}, {}, press, press + edge.drag);
+            EXPECT_EQ(rects(group), expected) << "moved against the " << name;
+            Pane().ExecuteCommand(Command::Undo);
+            ASSERT_EQ(rects(group), drawn);
+
+            Panel().Select(group);
+            DragWith(Qt::ControlModifier, Qt::ControlModifier, press, press + edge.drag);
+            ASSERT_EQ(objects.size(), 6u) << name;
+            EXPECT_EQ(rects(Panel().Selection()), expected) << "copied against the " << name;
+            EXPECT_EQ(rects(group), drawn);
+            Pane().ExecuteCommand(Command::Undo);
+            ASSERT_EQ(objects.size(), 3u);
+        }
+    }
+
+    Panel().Panel().SnapToGrid = false;
+    Panel().Select({group[2]});
+    DragWith({}, {}, {220, 110}, {220 + 600, 110});
+    EXPECT_EQ(group[2]->GetRect(false), (tagRect{361, 97, 399, 131})) << "one object stops as the group does";
+    Pane().ExecuteCommand(Command::Undo);
+    Panel().Select({group[2]});
+    DragWith({}, {}, {243, 114}, {243 + 600, 114});
+    EXPECT_EQ(group[2]->GetRect(false), (tagRect{203, 97, 399, 131})) << "the right handle leaves the left edge";
+    Panel().Panel().SnapToGrid = true;
+    Panel().Select({group[1]});
+    DragWith({}, {}, {125, 167}, {125, 167 + 400});
+    EXPECT_EQ(group[1]->GetRect(false), (tagRect{100, 125, 150, 290})) << "the bottom handle on the grid line before";
+}
+
 TEST_F(PanelWindow, APolygonIsDrawnByClicksAndAVertexDragIsKept)
 {
     Open();
