@@ -143,9 +143,9 @@ void CQLHDSetView2AD2DA::AddInput(QGridLayout& table, int input)
     AddModeList(table, row, ModeColumn, ids.mode, input, ModeNames(Modes()),
                 [this, input](int position) { SelectMode(input, Modes(), position); });
     AddScale(table, row, ZeroColumn, ids.zero, input, false);
-    AddText(table, row, LowerColumn, ids.lowerText, [setting] { return setting() ? setting()->AZero : QString(); });
     AddScale(table, row, MaxColumn, ids.maximum, input, true);
-    AddText(table, row, UpperColumn, ids.upperText, [setting] { return setting() ? setting()->AMax : QString(); });
+    AddRangeTexts(table, row, {LowerColumn, UpperColumn}, {ids.lowerText, ids.upperText}, input,
+                  [this](const tagMode& stored) { return ModeOf(stored, Modes()); });
     QComboBox& averaging = AddList(
         table, row, ExtraColumn, ids.extra, AveragingEntries(),
         [setting] { return setting() ? setting()->Sample : -1; },
@@ -167,9 +167,9 @@ void CQLHDSetView2AD2DA::AddOutput(QGridLayout& table, int output)
     AddModeList(table, row, ModeColumn, ids.mode, channel, ModeNames(OutputModes()),
                 [this, channel](int position) { SelectMode(channel, OutputModes(), position); });
     AddScale(table, row, ZeroColumn, ids.zero, channel, false);
-    AddText(table, row, LowerColumn, ids.lowerText, [setting] { return setting() ? setting()->AZero : QString(); });
     AddScale(table, row, MaxColumn, ids.maximum, channel, true);
-    AddText(table, row, UpperColumn, ids.upperText, [setting] { return setting() ? setting()->AMax : QString(); });
+    AddRangeTexts(table, row, {LowerColumn, UpperColumn}, {ids.lowerText, ids.upperText}, channel,
+                  [this](const tagMode& stored) { return ModeOf(stored, OutputModes()); });
 
     QCheckBox& check = AddCheck(
         table, row, ExtraColumn, ids.extra, tr("Set"),

@@ -111,6 +111,18 @@ QLineEdit& CAnalogForm::AddText(QGridLayout& table, int row, int column, const Q
     return *edit;
 }
 
+void CAnalogForm::AddRangeTexts(QGridLayout& table, int row, std::pair<int, int> columns,
+                                std::pair<const char*, const char*> names, int channel, ModeLookup mode)
+{
+    for (const bool maximum : {false, true}) {
+        AddText(table, row, maximum ? columns.second : columns.first, maximum ? names.second : names.first,
+                [this, channel, maximum, mode] {
+                    const tagMode* setting = Channel(channel);
+                    return setting ? AnalogChannel::RangeText(*setting, mode(*setting), maximum) : QString();
+                });
+    }
+}
+
 QCheckBox& CAnalogForm::AddCheck(QGridLayout& table, int row, int column, const QString& name, const QString& text,
                                  Getter get, Setter set)
 {
@@ -228,7 +240,7 @@ void CAnalogForm::SetOutputChecked(tagMode* setting, bool on, const std::functio
 
 void CAnalogForm::AddOutputCells(QGridLayout& table, int row, int column, int channel, const tagOutputNames& names,
                                  tagOutput& output, std::function<QString(const AnalogChannel::tagRange&)> refused,
-                                 std::function<void()> scaleChanged)
+                                 std::function<void()> scaleChanged, ModeLookup mode)
 {
     using AnalogChannel::Wide;
     const auto setting = [this, channel] { return Channel(channel); };
@@ -255,8 +267,7 @@ void CAnalogForm::AddOutputCells(QGridLayout& table, int row, int column, int ch
         });
         EnableWhen(scale, used);
     }
-    AddText(table, row, column + 1, names.lowerText, [setting] { return setting() ? setting()->AZero : QString(); });
-    AddText(table, row, column + 3, names.upperText, [setting] { return setting() ? setting()->AMax : QString(); });
+    AddRangeTexts(table, row, {column + 1, column + 3}, {names.lowerText, names.upperText}, channel, std::move(mode));
 
     QCheckBox& check = AddCheck(
         table, row, column + 4, names.check, tr("Set"), [setting] { return setting() ? setting()->Check : 0; },
@@ -315,6 +326,14 @@ const tagMode* ModeOf(const tagMode& channel, const std::vector<tagMode>& modes)
 {
     const int position = ListPosition(channel, static_cast<int>(modes.size()));
     return position < 0 ? nullptr : &modes[position];
+}
+
+QString RangeText(const tagMode& channel, const tagMode* mode, bool maximum)
+{
+    const QString& own = maximum ? channel.AMax : channel.AZero;
+    if (!own.isEmpty() || !mode)
+        return own;
+    return maximum ? mode->AMax : mode->AZero;
 }
 
 namespace {

@@ -17,6 +17,9 @@ int ListPosition(const tagMode& channel, int count);
 qint16 SelectionAt(int position, int count);
 /// The mode description that the channel's Selection names, or null.
 const tagMode* ModeOf(const tagMode& channel, const std::vector<tagMode>& modes);
+/// The channel's text for the analog value of its zero or its maximum: its own, or where it has none, as after an
+/// upload, which does not carry the texts, that of its mode.
+QString RangeText(const tagMode& channel, const tagMode* mode, bool maximum);
 
 /// Chooses `mode`, at position `position` of a list of `count`, for an input channel: the description's numbers,
 /// unless the channel already has that mode and uses it, and the description's range texts either way.
@@ -96,6 +99,11 @@ protected:
                            const QStringList& entries, Setter select);
     /// A read-only text that follows the record.
     QLineEdit& AddText(QGridLayout& table, int row, int column, const QString& name, std::function<QString()> text);
+    /// The channel's mode description in its own list, or null.
+    using ModeLookup = std::function<const tagMode*(const tagMode& channel)>;
+    /// The texts of a channel's analog zero and maximum, in `columns`, by RangeText with the mode that `mode` finds.
+    void AddRangeTexts(QGridLayout& table, int row, std::pair<int, int> columns,
+                       std::pair<const char*, const char*> names, int channel, ModeLookup mode);
     /// A check box in a cell of a table.
     QCheckBox& AddCheck(QGridLayout& table, int row, int column, const QString& name, const QString& text, Getter get,
                         Setter set);
@@ -159,10 +167,11 @@ protected:
     /// maximum, the check box and the output value. A scale value is held within the wide range as it is typed and
     /// stored when its field is left, after which `scaleChanged` runs. The check box enables the output value, which
     /// is stored as it is typed while it lies in `output`'s range; one that does not is refused with the message
-    /// `refused` gives and goes to the nearer end of the range. `output` lives as long as the form.
+    /// `refused` gives and goes to the nearer end of the range. `output` lives as long as the form. `mode` finds the
+    /// channel's mode in the list that the channel's Selection counts in.
     void AddOutputCells(QGridLayout& table, int row, int column, int channel, const tagOutputNames& names,
                         tagOutput& output, std::function<QString(const AnalogChannel::tagRange&)> refused,
-                        std::function<void()> scaleChanged);
+                        std::function<void()> scaleChanged, ModeLookup mode);
     /// After the scale values or the mode changed: the output's range by the mode's sign, and its value pulled in.
     void FollowScale(tagMode& setting, bool bipolar, tagOutput& output);
 

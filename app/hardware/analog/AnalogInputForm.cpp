@@ -81,15 +81,9 @@ void CQLHDSetViewAD::AddChannel(QGridLayout& table, int channel)
         Fill();
     });
     AddCalibration(table, channel, false);
-    AddText(table, row, 3, ids.lowerText, [this, channel] {
-        const tagMode* setting = Channel(channel);
-        return setting ? setting->AZero : QString();
-    });
     AddCalibration(table, channel, true);
-    AddText(table, row, 5, ids.upperText, [this, channel] {
-        const tagMode* setting = Channel(channel);
-        return setting ? setting->AMax : QString();
-    });
+    AddRangeTexts(table, row, {3, 5}, {ids.lowerText, ids.upperText}, channel,
+                  [this](const tagMode& setting) { return ModeOf(setting, Modes()); });
     QComboBox& averaging = AddList(
         table, row, 6, ids.averaging, AveragingEntries(),
         [this, channel] {

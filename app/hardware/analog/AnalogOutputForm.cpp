@@ -89,7 +89,8 @@ void CQLHDSetViewDA::AddChannel(QGridLayout& table, int channel)
                 .arg(range.lowest)
                 .arg(range.highest);
         },
-        [this, channel] { ScaleChanged(channel); });
+        [this, channel] { ScaleChanged(channel); },
+        [this](const tagMode& setting) { return ModeOf(setting, Modes()); });
 }
 
 void CQLHDSetViewDA::ScaleChanged(int channel)

@@ -120,9 +120,9 @@ void CQLHDSetViewLC::AddChannel(QGridLayout& table, int channel)
         });
     EnableWhen(filter, used);
     AddCalibration(table, channel, false);
-    AddText(table, row, LowerColumn, ids.lowerText, [setting] { return setting() ? setting()->AZero : QString(); });
     AddCalibration(table, channel, true);
-    AddText(table, row, UpperColumn, ids.upperText, [setting] { return setting() ? setting()->AMax : QString(); });
+    AddRangeTexts(table, row, {LowerColumn, UpperColumn}, {ids.lowerText, ids.upperText}, channel,
+                  [this](const tagMode& stored) { return ModeOf(stored, Modes()); });
 
     QCheckBox& loop = AddCheck(
         table, row, CheckColumn, ids.check, tr("On"), [setting] { return setting() ? setting()->Check : 0; },

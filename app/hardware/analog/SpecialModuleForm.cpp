@@ -101,6 +101,11 @@ const tagMode* CQLHDSetViewSpec::ModeAt(int position, int entry) const
     return index < static_cast<int>(Modes().size()) ? &Modes()[index] : nullptr;
 }
 
+const tagMode* CQLHDSetViewSpec::ModeOf(int position, const tagMode& setting) const
+{
+    return ModeAt(position, ListPosition(setting, static_cast<int>(Offered(position).size())));
+}
+
 void CQLHDSetViewSpec::OnInitialUpdate()
 {
     for (int output = 0; output < Outputs; ++output) {
@@ -196,7 +201,7 @@ tagRange CQLHDSetViewSpec::AcceptedRange(int position, bool maximum) const
     if (module->TypeNo == WidePT)
         return Wide;
     // A mode that the position's list lacks, as a file may bring, is checked against nothing but the record.
-    const tagMode* mode = ModeAt(position, ListPosition(*setting, static_cast<int>(Offered(position).size())));
+    const tagMode* mode = ModeOf(position, *setting);
     if (!mode)
         return Word;
     return AroundMode(*mode, maximum);
@@ -240,8 +245,8 @@ void CQLHDSetViewSpec::AddInput(QGridLayout& table, int row, int position)
         AddCalibration(table, row, maximum ? MaxColumn : ZeroColumn, maximum ? ids.maximum : ids.zero,
                        std::move(calibration));
     }
-    AddText(table, row, LowerColumn, ids.lowerText, [setting] { return setting() ? setting()->AZero : QString(); });
-    AddText(table, row, UpperColumn, ids.upperText, [setting] { return setting() ? setting()->AMax : QString(); });
+    AddRangeTexts(table, row, {LowerColumn, UpperColumn}, {ids.lowerText, ids.upperText}, position,
+                  [this, position](const tagMode& stored) { return ModeOf(position, stored); });
     QComboBox& sample = AddList(
         table, row, ExtraColumn, ids.sample, AveragingEntries(),
         [setting] { return setting() ? setting()->Sample : -1; },
@@ -280,7 +285,8 @@ void CQLHDSetViewSpec::AddOutput(QGridLayout& table, int row, int position)
                 .arg(range.lowest)
                 .arg(range.highest);
         },
-        [this, output] { ScaleChanged(output); });
+        [this, output] { ScaleChanged(output); },
+        [this, position](const tagMode& setting) { return ModeOf(position, setting); });
 }
 
 void CQLHDSetViewSpec::ScaleChanged(int output)

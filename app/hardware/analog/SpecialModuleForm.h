@@ -40,6 +40,8 @@ private:
     std::vector<int> Offered(int position) const;
     /// The mode that position `entry` of the position's list stands for; the group's first for the last entry.
     const tagMode* ModeAt(int position, int entry) const;
+    /// The entry that the channel's Selection names in the position's list, or null.
+    const tagMode* ModeOf(int position, const tagMode& setting) const;
     void SelectMode(int position, int entry);
     void ScaleChanged(int output);
     const tagModule& Main() const;

@@ -282,12 +282,6 @@ void CModuleForm::RestoreRefusedTo(const CNumberField& field, Getter restore)
         number->restore = std::move(restore);
 }
 
-void CModuleForm::KeepRefusedText(const CNumberField& field)
-{
-    if (tagNumber* number = NumberOf(&field))
-        number->keepRefusedText = true;
-}
-
 CNumberField& CModuleForm::MakeNumber(const QString& name, int first, int last, Getter get, Setter set,
                                       std::function<QString()> refused)
 {
@@ -320,6 +314,12 @@ CNumberField& CModuleForm::AddCheckedNumber(QGridLayout& where, const QString& n
     CNumberField& field = AddNumber(where, name, label, first, last, std::move(get), std::move(set));
     NumberOf(&field)->check = std::move(check);
     return field;
+}
+
+void CModuleForm::AddBoundEdit(QGridLayout& where, const QString& label, QLineEdit& edit, std::function<QString()> text)
+{
+    AddRow(where, label, edit);
+    m_bindings.push_back({&edit, [&edit, text = std::move(text)] { edit.setText(text()); }});
 }
 
 QPushButton& CModuleForm::AddButton(QLayout& where, const QString& name, const QString& text,
@@ -386,9 +386,6 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
 {
     if (m_checking || m_detached || IsFilling() || !number.field->isEnabled())
         return true;
-    if (number.keepRefusedText && number.refusedText == number.field->text())
-        return true;
-    number.refusedText.reset();
     const QScopedValueRollback checking(m_checking, true);
     const std::optional<int> typedFrom = std::exchange(number.typedFrom, std::nullopt);
     std::optional<int> taken = number.field->Value();
@@ -410,10 +407,7 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
             Changed();
         }
         const CFilling filling(*this);
-        if (number.keepRefusedText)
-            number.refusedText = number.field->text();
-        else
-            number.field->SetValue(number.get());
+        number.field->SetValue(number.get());
         number.field->setFocus();
         number.field->selectAll();
         return false;

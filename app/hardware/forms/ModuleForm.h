@@ -18,6 +18,7 @@ class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 struct tagFreedomSet;
 struct tagModbusSet;
@@ -131,8 +132,8 @@ protected:
                             Getter get, Setter set, std::function<QString()> refused = {});
     /// What a refused number goes back to, in the field and in the record; what the record holds when not given.
     void RestoreRefusedTo(const CNumberField& field, Getter restore);
-    /// A refused number stays in its field as typed, and is refused once; the record keeps its value all the same.
-    void KeepRefusedText(const CNumberField& field);
+    /// A field that the form reads itself as the user types, in a new row: `text` shows the record in it.
+    void AddBoundEdit(QGridLayout& where, const QString& label, QLineEdit& edit, std::function<QString()> text);
     QPushButton& AddButton(QLayout& where, const QString& name, const QString& text, std::function<void()> onClick);
     QLabel& AddLabel(QLayout& where, const QString& name, const QString& text = {});
 
@@ -191,9 +192,6 @@ private:
         std::function<QString()> refused;
         Check check;
         Getter restore;
-        bool keepRefusedText = false;
-        /// What was refused and kept, so that leaving the field again raises no second message.
-        std::optional<QString> refusedText;
         /// What the record held when the user began to type, for a form that stores as the user types: a refusal
         /// puts it back.
         std::optional<int> typedFrom;

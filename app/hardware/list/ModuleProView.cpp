@@ -62,6 +62,7 @@ CModuleProView::CModuleProView(CQLHDSetDoc& document)
     CVSFlexGrid& grid = Grid();
     grid.SetSelecting(CVSFlexGrid::Selecting::ByRow);
     connect(&grid, &CVSFlexGrid::gridRowColChanged, this, &CModuleProView::OnRowChanged);
+    connect(&grid, &CVSFlexGrid::gridMouseUp, this, &CModuleProView::SelectCurrentRowAlone);
     AddCommands();
 }
 
@@ -386,9 +387,17 @@ void CModuleProView::Move(int step)
 
 void CModuleProView::OnGridMouseDown(Qt::MouseButton, int, int)
 {
+    SelectCurrentRowAlone();
+}
+
+void CModuleProView::SelectCurrentRowAlone()
+{
+    // A click selects its row after the row change has run: where the change was refused, the current row is still
+    // that of the module shown, and the commands act on the selection.
+    const int current = Grid().GetRow();
     const CVSFlexGrid::tagRange range = Grid().GetSelection();
-    if (range.firstRow != range.lastRow)
-        SelectRow(range.lastRow);
+    if (current > 0 && (range.firstRow != current || range.lastRow != current))
+        SelectRow(current);
     Grid().setFocus();
 }
 

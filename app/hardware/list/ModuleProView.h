@@ -77,6 +77,8 @@ private:
     void OnRowChanged();
     void contextMenuEvent(QContextMenuEvent* event) override;
     void OnGridMouseDown(Qt::MouseButton button, int row, int column) override;
+    /// A mouse button pressed or released in the list leaves the current row the one row selected.
+    void SelectCurrentRowAlone();
     bool OnGridKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     bool CanEdit() const override { return false; }
     bool IsReport() const override { return true; }

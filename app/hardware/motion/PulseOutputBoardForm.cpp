@@ -1,13 +1,16 @@
 #include "app/hardware/motion/PulseOutputBoardForm.h"
 
-#include "app/hardware/forms/NumberField.h"
+#include "app/framework/controls/NumberEdit.h"
+#include "app/services/Prompts.h"
 #include "app/services/commands/CommandTable.h"
-#include "catalogue/records/Module.h"
+#include "platform/Numbers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -25,6 +28,10 @@ struct tagPGNumber
     bool cut;
     int (*get)(const tagPGModule&);
     void (*set)(tagPGModule&, int);
+
+    bool Accepts(qint64 value) const { return value >= first && value <= last; }
+    /// Home positions take a sign, and the board reads every other number without one.
+    bool Signed() const { return first < 0; }
 };
 
 #define PG_FIELD(field, type)                                                                                          \
@@ -142,37 +149,8 @@ void CQLHDSetView2PG::AddChannel(QBoxLayout& column, int channel)
 
     QGroupBox& numbers = AddGroup(tr("Pulse output %1").arg(output), QString("output%1").arg(output), &column);
     QGridLayout& grid = AddGrid(numbers);
-    for (const tagPGNumber& number : Numbers) {
-        const QString label = tr(number.label);
-        const auto refused = [this, output, &number, label] {
-            const QString name = PlainName(label);
-            if (!number.cut) {
-                return tr("Module %1, pulse output %2: %3 must be above 0 and at most %4.")
-                    .arg(GetModuleIndex())
-                    .arg(output)
-                    .arg(name)
-                    .arg(number.last);
-            }
-            return tr("Module %1, pulse output %2: %3 must lie from %4 to %5.")
-                .arg(GetModuleIndex())
-                .arg(output)
-                .arg(name)
-                .arg(number.first)
-                .arg(number.last);
-        };
-        CNumberField& field = AddNumber(
-            grid, number.names[static_cast<std::size_t>(channel)], label, number.first, number.last,
-            [record, &number] { return record() ? number.get(*record()) : 0; },
-            [record, &number](int value) {
-                if (tagPGModule* target = record())
-                    number.set(*target, value);
-            },
-            refused);
-        if (number.cut)
-            field.setMaxLength(MaxCharacters);
-        else
-            KeepRefusedText(field);
-    }
+    for (std::size_t number = 0; number < std::size(Numbers); ++number)
+        AddNumber(grid, channel, number);
 
     QGroupBox& choices = AddGroup(tr("Choices of pulse output %1").arg(output), {}, &column);
     QGridLayout& lists = AddGrid(choices);
@@ -206,6 +184,109 @@ void CQLHDSetView2PG::AddChannel(QBoxLayout& column, int channel)
             });
     }
     column.addStretch(1);
+}
+
+void CQLHDSetView2PG::OnInitialUpdate()
+{
+    for (int channel = 0; channel < 2; ++channel) {
+        if (const tagPGModule* record = Channel(channel))
+            m_opened[static_cast<std::size_t>(channel)] = *record;
+    }
+    CModuleForm::OnInitialUpdate();
+}
+
+void CQLHDSetView2PG::Fill()
+{
+    for (const std::unique_ptr<tagTyped>& typed : m_typed)
+        typed->refused.reset();
+    CModuleForm::Fill();
+}
+
+void CQLHDSetView2PG::AddNumber(QGridLayout& grid, int channel, std::size_t index)
+{
+    const tagPGNumber& number = Numbers[index];
+    // Only the home position keeps to digits and a sign as it is typed; the other fields take any text, whose
+    // leading number is checked.
+    QLineEdit* edit = number.Signed() ? new CNumberEdit(number.first, number.last) : new QLineEdit;
+    edit->setObjectName(number.names[static_cast<std::size_t>(channel)]);
+    if (number.Signed())
+        static_cast<CNumberEdit*>(edit)->KeepMinusInFront();
+    if (number.cut)
+        edit->setMaxLength(MaxCharacters);
+    AddBoundEdit(grid, tr(number.label), *edit, [this, channel, &number] {
+        const tagPGModule* record = Channel(channel);
+        return record ? QString::number(number.get(*record)) : QString();
+    });
+    m_typed.push_back(std::make_unique<tagTyped>(tagTyped{edit, channel, index, std::nullopt}));
+    connect(edit, &QLineEdit::textEdited, this, [this, &typed = *m_typed.back()] { OnNumberEdited(typed); });
+}
+
+void CQLHDSetView2PG::OnNumberEdited(tagTyped& typed)
+{
+    tagPGModule* record = Channel(typed.channel);
+    if (!record || IsFilling())
+        return;
+    const tagPGNumber& number = Numbers[typed.number];
+    const QString text = typed.edit->text();
+    const qint64 value = LeadingInt64(text);
+    if (!number.Accepts(value)) {
+        Refuse(typed, *record, value);
+        return;
+    }
+    typed.refused.reset();
+    // A number followed by other characters shows as the number that is stored.
+    static const QRegularExpression asTyped("^-?[0-9]*$");
+    if (!asTyped.match(text).hasMatch())
+        Show(*typed.edit, static_cast<int>(value));
+    else
+        typed.edit->setCursorPosition(static_cast<int>(text.size()));
+    if (number.get(*record) != value) {
+        number.set(*record, static_cast<int>(value));
+        MarkModified();
+    }
+}
+
+void CQLHDSetView2PG::Refuse(tagTyped& typed, tagPGModule& record, qint64 value)
+{
+    const tagPGNumber& number = Numbers[typed.number];
+    if (typed.refused != value) {
+        typed.refused = value;
+        Services().prompts.Warn(RefusedMessage(typed));
+    }
+    const int opened = number.get(m_opened[static_cast<std::size_t>(typed.channel)]);
+    const bool backToOpened = number.cut && number.Accepts(opened);
+    if (backToOpened && number.get(record) != opened) {
+        number.set(record, opened);
+        MarkModified();
+    }
+    Show(*typed.edit, number.get(record));
+}
+
+void CQLHDSetView2PG::Show(QLineEdit& edit, int value)
+{
+    const CFilling filling(*this);
+    edit.setText(QString::number(value));
+    edit.setCursorPosition(static_cast<int>(edit.text().size()));
+}
+
+QString CQLHDSetView2PG::RefusedMessage(const tagTyped& typed) const
+{
+    const tagPGNumber& number = Numbers[typed.number];
+    const QString name = PlainName(tr(number.label));
+    const int output = typed.channel + 1;
+    if (!number.cut) {
+        return tr("Module %1, pulse output %2: %3 must be above 0 and at most %4.")
+            .arg(GetModuleIndex())
+            .arg(output)
+            .arg(name)
+            .arg(number.last);
+    }
+    return tr("Module %1, pulse output %2: %3 must lie from %4 to %5.")
+        .arg(GetModuleIndex())
+        .arg(output)
+        .arg(name)
+        .arg(number.first)
+        .arg(number.last);
 }
 
 void CQLHDSetView2PG::RestoreDefaults()

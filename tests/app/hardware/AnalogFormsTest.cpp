@@ -292,6 +292,38 @@ TEST_F(AnalogOutputForm, ClampsScaleValuesAsTheyAreTypedAndRefusesAnOutputOutsid
     EXPECT_EQ(Field<QLineEdit>("5402").text(), "0") << "the field shows what the record holds";
 }
 
+TEST_F(AnalogOutputForm, AnUploadedChannelShowsTheRangeTextsOfItsMode)
+{
+    const int outputs = AddModule("RI2D-4DA");
+    const int inputs = AddModule("RI2D-4AD");
+    Open(outputs);
+    Choose("5223", 1);
+    const tagMode chosen = Module(outputs).ChannelList[1];
+    ASSERT_FALSE(chosen.AZero.isEmpty());
+    Module(outputs).ChannelList[0].AMax = "user's own";
+    SelectInputMode(Module(inputs).ChannelList[0], Module(inputs).modes, 0);
+    const QString inputText = Module(inputs).ChannelList[0].AZero;
+
+    QByteArray image;
+    ASSERT_TRUE(Hardware().SaveHardwareFile(image));
+    ASSERT_TRUE(Hardware().LoadHardwareImage(image)) << Hardware().GetImageError();
+    ASSERT_EQ(Module(outputs).ChannelList[1].Selection, 1);
+    ASSERT_EQ(Module(outputs).ChannelList[1].AZero, "") << "the image does not carry the texts";
+    Open(outputs);
+    EXPECT_EQ(Field<QLineEdit>("5089").text(), chosen.AZero);
+    EXPECT_EQ(Field<QLineEdit>("5090").text(), chosen.AMax);
+
+    Module(outputs).ChannelList[0].AMax = "user's own";
+    Module(outputs).ChannelList[1].AZero = "as written";
+    form->Refresh();
+    EXPECT_EQ(Field<QLineEdit>("5078").text(), "user's own") << "a text of the record's own stays as written";
+    EXPECT_EQ(Field<QLineEdit>("5089").text(), "as written");
+
+    const std::unique_ptr<CQLHDSetViewAD> analogIn = std::make_unique<CQLHDSetViewAD>(document, inputs);
+    analogIn->OnInitialUpdate();
+    EXPECT_EQ(Child<QLineEdit>(*analogIn, "5077").text(), inputText) << "the input forms by the same rule";
+}
+
 TEST_F(AnalogOutputForm, PullsTheOutputIntoALoweredMaximum)
 {
     const int index = AddModule("RI2D-2DA");
@@ -552,6 +584,24 @@ TEST_F(SpecialModuleForm, PullsTheOutputIntoALoweredMaximumAndShowsIt)
     Field("5456").setFocus();
     Leave();
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+TEST_F(SpecialModuleForm, AChannelWithoutRangeTextsShowsThoseOfItsOwnGroupsMode)
+{
+    const int index = FindModule(0);
+    std::vector<tagMode>& channels = Module(index).ChannelList;
+    const std::vector<tagMode>& modes = Module(index).modes;
+    // An output's Selection counts in the outputs' part of the modes, a temperature input's in its own.
+    for (const int position : {4, 6}) {
+        channels[position].Selection = 1;
+        channels[position].AZero.clear();
+        channels[position].AMax.clear();
+    }
+    Open(index);
+    EXPECT_EQ(Field<QLineEdit>("5453").text(), modes[4].AZero);
+    EXPECT_EQ(Field<QLineEdit>("5454").text(), modes[4].AMax);
+    EXPECT_EQ(Field<QLineEdit>("5514").text(), modes[7].AZero);
+    EXPECT_EQ(Field<QLineEdit>("5515").text(), modes[7].AMax);
 }
 
 TEST_F(SpecialModuleForm, ATemperatureModeThatItsListLacksIsCheckedOnlyByTheRecordsWidth)

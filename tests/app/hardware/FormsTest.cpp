@@ -22,7 +22,9 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -457,33 +459,90 @@ TEST_F(HighSpeedCounterForm, TicksTheOptionsInTheirOwnOrderAndRestoresTheDefault
 
 using PulseOutputModuleForm = ModuleForm<CQLHDSetView2PG>;
 
-TEST_F(PulseOutputModuleForm, ChecksEachNumberAndKeepsTheRecordOnARefusal)
+/// Pastes over the whole text of a field.
+void Paste(QLineEdit& field, const QString& text)
+{
+    field.setFocus();
+    field.selectAll();
+    QApplication::clipboard()->setText(text);
+    field.paste();
+}
+
+TEST_F(PulseOutputModuleForm, ChecksEachNumberAsItIsTypedAndShowsWhatTheRecordHolds)
 {
     OpenModel("RI2D-2PG");
-    dialogs.ExpectMessage("pulse output 2: Deceleration time (ms) must lie from 1 to 5000");
-    Enter("5421", "0");
+    fake.projectModified = false;
+    TypeOver(Field("5420"), "300");
+    EXPECT_EQ(Module().PG[1].AccelTime, 300) << "stored as it is typed";
+    EXPECT_TRUE(fake.projectModified);
+    dialogs.ExpectMessage(
+        QString("Module %1, pulse output 2: Acceleration time (ms) must lie from 1 to 5000.").arg(index));
+    TypeOver(Field("5420"), "0");
     EXPECT_TRUE(dialogs.Finished());
-    EXPECT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_EQ(Module().PG[1].DecelTime, 200);
-    EXPECT_EQ(Field<CNumberField>("5421").text(), "200");
+    EXPECT_EQ(Module().PG[1].AccelTime, 200) << "what the form opened with, not the last number taken";
+    EXPECT_EQ(Field<QLineEdit>("5420").text(), "200");
 
-    TypeOver(Field("5400"), "12345678");
-    EXPECT_EQ(Field<CNumberField>("5400").text(), "1234567") << "seven characters at most";
-    dialogs.ExpectMessage("from 1 to 200000");
-    QTest::keyClick(&Field("5400"), Qt::Key_Tab);
+    dialogs.ExpectMessage("pulse output 1: Maximum speed (Hz) must lie from 1 to 200000");
+    Paste(Field<QLineEdit>("5400"), "12345678");
+    EXPECT_TRUE(dialogs.Finished()) << "seven characters at most, and the seven are too many";
     EXPECT_EQ(Module().PG[0].MaxSpeed, 200000U);
+    EXPECT_EQ(Field<QLineEdit>("5400").text(), "200000");
 
-    dialogs.ExpectMessage("Module 1, pulse output 1: Jog speed (Hz) must be above 0 and at most 200000.");
-    Enter("5396", "12345678");
-    EXPECT_TRUE(dialogs.Finished()) << "the jog speed is not cut, and its range refuses it";
+    dialogs.ExpectMessage(
+        QString("Module %1, pulse output 1: Jog speed (Hz) must be above 0 and at most 200000.").arg(index));
+    Paste(Field<QLineEdit>("5396"), "250000");
+    EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(Module().PG[0].JogSpeed, 10000U);
-    EXPECT_EQ(Field<CNumberField>("5396").text(), "12345678") << "a refused jog speed stays as typed";
+    EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000") << "the field shows what a download sends";
+    dialogs.ExpectMessage("Jog speed (Hz) must be above 0");
+    Paste(Field<QLineEdit>("5396"), "123456789");
+    EXPECT_TRUE(dialogs.Finished()) << "the jog speed is not cut, and its range refuses it";
+    EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000");
+
+    dialogs.ExpectMessage("pulse output 2: Deceleration time (ms) must lie from 1 to 5000");
+    TypeOver(Field("5421"), "abc");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(dialogs.Messages().size(), 5) << "one message for the one refusal";
+
+    EXPECT_EQ(Field<QLineEdit>("5421").text(), "200");
+    EXPECT_EQ(Module().PG[1].DecelTime, 200);
     EXPECT_TRUE(form->IsInputValid()) << "a refusal does not hold the user on this module";
 
-    Enter("5409", "-123456");
+    TypeOver(Field("5409"), "-12-3456");
     EXPECT_EQ(Module().PG[0].HomePosition, -123456);
-    Enter("5425", "-1234567");
+    TypeOver(Field("5425"), "-1234567");
     EXPECT_EQ(Module().PG[1].HomePosition, -123456) << "the eighth character is cut before the check";
+    EXPECT_EQ(Field<QLineEdit>("5425").text(), "-123456");
+}
+
+TEST_F(PulseOutputModuleForm, ARecordLoadedOutOfRangeNeitherHoldsTheFocusNorRepeatsItsMessage)
+{
+    AddModule("RI2D-2PG");
+    index = Hardware().GetModuleCount() - 1;
+    Module().PG[0].MaxSpeed = 0;
+    Module().PG[0].AccelTime = 0;
+    Open(index);
+    Field("5400").setFocus();
+    QTest::keyClick(&Field("5400"), Qt::Key_Tab);
+    QTest::keyClick(&Field("5401"), Qt::Key_Backtab);
+    QTest::keyClick(&Field("5400"), Qt::Key_Tab);
+    EXPECT_FALSE(Field("5400").hasFocus()) << "leaving a field checks nothing";
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+
+    dialogs.ExpectMessage("Maximum speed (Hz) must lie from 1 to 200000");
+    TypeOver(Field("5400"), "abc");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_EQ(Field<QLineEdit>("5400").text(), "0") << "what the record holds, which the form opened with";
+    EXPECT_EQ(Module().PG[0].MaxSpeed, 0U);
+
+    TypeOver(Field("5404"), "5");
+    EXPECT_EQ(Module().PG[0].AccelTime, 5);
+    dialogs.ExpectMessage("Acceleration time (ms) must lie from 1 to 5000");
+    QTest::keyClick(&Field("5404"), Qt::Key_Backspace);
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(Field<QLineEdit>("5404").text(), "5") << "the number last taken, as the record holds it";
+    EXPECT_EQ(Module().PG[0].AccelTime, 5);
 }
 
 TEST_F(PulseOutputModuleForm, StoresTheLastOperationAsTheNumberOfEntries)
@@ -507,7 +566,7 @@ TEST_F(PulseOutputModuleForm, StoresTheLastOperationAsTheNumberOfEntries)
     EXPECT_EQ(Module().PG[0], tagPGModule());
     EXPECT_EQ(Module().PG[1], tagPGModule());
     EXPECT_EQ(Field<QComboBox>("5191").currentIndex(), 0);
-    EXPECT_EQ(Field<CNumberField>("5416").text(), "200000");
+    EXPECT_EQ(Field<QLineEdit>("5416").text(), "200000");
     EXPECT_TRUE(fake.projectModified);
 }
 

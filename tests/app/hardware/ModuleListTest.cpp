@@ -1,5 +1,6 @@
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/hardware/HardwareEditor.h"
+#include "app/hardware/analog/AnalogOutputForm.h"
 #include "app/hardware/document/HDSetDoc.h"
 #include "app/hardware/forms/ModuleForm.h"
 #include "app/hardware/forms/NumberField.h"
@@ -221,6 +222,43 @@ TEST_F(ModuleList, KeepsTheFormThatHoldsARefusedNumber)
     list.Delete();
     EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 249 %1").arg(analogIn)) << "a change of the list always "
                                                                                     "builds the form anew";
+}
+
+TEST_F(ModuleList, AClickRefusedByARefusedOutputLeavesTheListOnTheModuleShown)
+{
+    list.Append(Append4AD);
+    list.Append(Append4DA);
+    const int analogOut = Hardware().GetModuleCount() - 1;
+    CQLHDSetViewDA form(document, analogOut);
+    form.OnInitialUpdate();
+    ShowAndActivate(form);
+    tagMode& channel = (*Hardware().GetHDsetProAddr())[analogOut].ChannelList[0];
+    channel.Selection = 0;
+    channel.Check = 1;
+    form.Refresh();
+    auto& output = Child<QLineEdit>(form, "5402");
+    TypeOver(output, "30000");
+    dialogs.ExpectMessage("Channel 1: the output value must lie");
+    form.setFocus(Qt::MouseFocusReason);
+    ASSERT_FALSE(form.IsInputValid());
+    fake.calls.clear();
+
+    const int analogInRow = analogOut;
+    const QRect cell = Grid().visualItemRect(Grid().item(analogInRow - 1, 0));
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_TRUE(fake.calls.isEmpty()) << "the form of RI2D-4DA stays";
+    EXPECT_EQ(Grid().GetSelection().lastRow, analogOut + 1) << "the list shows the module whose form is shown";
+    EXPECT_EQ(Grid().GetRow(), analogOut + 1);
+
+    dialogs.ExpectMessage("[RI2D-4DA]", QMessageBox::Cancel);
+    list.ExecuteCommand(Command::RemoveModule);
+    EXPECT_TRUE(dialogs.Finished()) << "Remove Module offers the module whose form is shown";
+    EXPECT_EQ(Hardware().GetModuleCount(), analogOut + 1);
+
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 246 %1").arg(analogInRow - 1)) << "the next click passes";
+    EXPECT_EQ(Grid().GetSelection().lastRow, analogInRow);
 }
 
 namespace {
