@@ -636,6 +636,10 @@ Panel objects that show an image of it keep the old number and may then show ano
         <source>The auto-saved copy may hold changes that you did not save. Click the file to open; the other is kept beside it, with &quot;old_&quot; before its name.</source>
         <translation>自动保存的副本中可能有尚未保存的修改。请单击要打开的文件；另一个文件会保留在原文件夹中，名称前加上“old_”。</translation>
     </message>
+    <message>
+        <source>Interrupted save</source>
+        <translation>中断的保存</translation>
+    </message>
 </context>
 <context>
     <name>CDlgControlBrushNT</name>
