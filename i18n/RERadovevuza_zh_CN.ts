@@ -499,6 +499,10 @@ Size: %3</source>
         <source>Exported: %1. Failed: %2.</source>
         <translation>已导出 %1 个，失败 %2 个。</translation>
     </message>
+    <message>
+        <source>Not listed:</source>
+        <translation>未列出：</translation>
+    </message>
 </context>
 <context>
     <name>CDiagnostics</name>
@@ -8593,6 +8597,10 @@ No downloads it as it was last compiled, without any later changes.</source>
 %2</source>
         <translation>无法写入 %1。
 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
