@@ -2033,6 +2033,10 @@ Choose another folder or name.</source>
         <source>Tick at least one curve to import.</source>
         <translation>请至少勾选一条要导入的曲线。</translation>
     </message>
+    <message>
+        <source>A chart holds at most %1 curves. The first %1 that are ticked are imported, and the other %2 are left out.</source>
+        <translation>一个图表最多容纳 %1 条曲线。已导入勾选的前 %1 条，其余 %2 条未导入。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgMonitChartTimeDescription</name>
