@@ -12,5 +12,5 @@ int main(int argc, char* argv[])
     CRERadovevuzaApp app;
     RegisterFeatures(app.Registry(), app.Services());
     app.InitInstance(QApplication::arguments().mid(1));
-    return QApplication::exec();
+    return app.Exec();
 }

@@ -499,6 +499,10 @@ Size: %3</source>
         <source>Exported: %1. Failed: %2.</source>
         <translation>已导出 %1 个，失败 %2 个。</translation>
     </message>
+    <message>
+        <source>Not listed:</source>
+        <translation>未列出：</translation>
+    </message>
 </context>
 <context>
     <name>CDiagnostics</name>
@@ -635,6 +639,10 @@ Panel objects that show an image of it keep the old number and may then show ano
     <message>
         <source>The auto-saved copy may hold changes that you did not save. Click the file to open; the other is kept beside it, with &quot;old_&quot; before its name.</source>
         <translation>自动保存的副本中可能有尚未保存的修改。请单击要打开的文件；另一个文件会保留在原文件夹中，名称前加上“old_”。</translation>
+    </message>
+    <message>
+        <source>Interrupted save</source>
+        <translation>中断的保存</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2032,10 @@ Choose another folder or name.</source>
     <message>
         <source>Tick at least one curve to import.</source>
         <translation>请至少勾选一条要导入的曲线。</translation>
+    </message>
+    <message>
+        <source>A chart holds at most %1 curves. The first %1 that are ticked are imported, and the other %2 are left out.</source>
+        <translation>一个图表最多容纳 %1 条曲线。已导入勾选的前 %1 条，其余 %2 条未导入。</translation>
     </message>
 </context>
 <context>
@@ -8625,6 +8637,10 @@ No downloads it as it was last compiled, without any later changes.</source>
 %2</source>
         <translation>无法写入 %1。
 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -33,6 +33,72 @@ void SyncFolderOf(const QString& path)
         return;
     ::fsync(folder);
     ::close(folder);
+}
+
+// A temporary copy is named ".<name>.unsaved-" and eight letters or digits: hidden, and of a form that no person
+// gives a copy of their own, so that whatever the program takes for its own leftover is its own.
+constexpr char TemporaryMarker[] = ".unsaved-";
+constexpr qsizetype TemporaryTagLength = 8;
+constexpr int TemporaryNameTries = 100;
+
+QString TemporaryPrefixOf(const QString& fileName)
+{
+    return u'.' + fileName + QLatin1StringView(TemporaryMarker);
+}
+
+bool IsTagCharacter(QChar character)
+{
+    return character.isDigit() || (character >= u'a' && character <= u'z') || (character >= u'A' && character <= u'Z');
+}
+
+bool IsTemporaryName(const QString& name, const QString& prefix)
+{
+    const QStringView tag = QStringView(name).sliced(prefix.size());
+    return name.startsWith(prefix) && tag.size() == TemporaryTagLength && std::ranges::all_of(tag, IsTagCharacter);
+}
+
+QString RandomTag()
+{
+    constexpr QStringView alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString tag;
+    for (qsizetype index = 0; index < TemporaryTagLength; ++index)
+        tag += alphabet[QRandomGenerator::global()->bounded(int(alphabet.size()))];
+    return tag;
+}
+
+// A link keeps being a link: what is replaced is the file that it points to.
+QString FinalTargetOf(const QString& path)
+{
+    constexpr int deepestLink = 128;
+    QFileInfo file(path);
+    for (int depth = 0; depth < deepestLink && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? path : file.filePath();
+}
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat status
+    {};
+    return ::stat(QFile::encodeName(path), &status) == 0 ? status.st_mode & 07777 : 0666;
+}
+
+// Made as a new file would be, with the rights that the user's mask leaves.
+int CreateTemporaryBeside(const QString& target, QString* temporary, QString* error)
+{
+    const QFileInfo file(target);
+    const QString prefix = file.dir().filePath(TemporaryPrefixOf(file.fileName()));
+    for (int attempt = 0; attempt < TemporaryNameTries; ++attempt) {
+        *temporary = prefix + RandomTag();
+        const int handle = ::open(QFile::encodeName(*temporary), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle >= 0 || errno != EEXIST) {
+            if (handle < 0)
+                Failed(error, qt_error_string(errno));
+            return handle;
+        }
+    }
+    Failed(error, qt_error_string(EEXIST));
+    return -1;
 }
 
 bool IsResource(const QString& path)
@@ -107,7 +173,7 @@ std::optional<QByteArray> ReadUpTo(int file, qint64 sizeHint, const QString& pat
     }
 }
 
-// QSaveFile tells nothing after a short write, and that is how a full disk shows. The number is errno's.
+// A short write is how a full disk shows. The number is errno's.
 int WriteAll(int file, QByteArrayView bytes)
 {
     while (!bytes.isEmpty()) {
@@ -168,33 +234,52 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 limit, QStri
 
 bool WriteFileSafely(const QString& path, QByteArrayView bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Failed(error, file.errorString());
-    if (const int failure = WriteAll(file.handle(), bytes); failure != 0) {
-        file.cancelWriting();
+    const QString target = FinalTargetOf(path);
+    const QFileInfo existing(target);
+    if (existing.isDir())
+        return RefuseAsNotAFile(target, error);
+    if (existing.exists() && !existing.isWritable())
+        return Failed(error, qt_error_string(EACCES));
+
+    QString temporary;
+    const int file = CreateTemporaryBeside(target, &temporary, error);
+    if (file < 0)
+        return false;
+    const auto abandon = [&](int failure) {
+        ::close(file);
+        ::unlink(QFile::encodeName(temporary));
+        return Failed(error, qt_error_string(failure));
+    };
+    if (existing.exists() && ::fchmod(file, ModeOf(target)) != 0)
+        return abandon(errno);
+    if (const int failure = WriteAll(file, bytes); failure != 0)
+        return abandon(failure);
+    // A file system that cannot sync (EINVAL) cannot be helped; any other failure is where a full network disk
+    // first shows.
+    if (::fsync(file) != 0 && errno != EINVAL)
+        return abandon(errno);
+    if (::close(file) != 0) {
+        const int failure = errno;
+        ::unlink(QFile::encodeName(temporary));
         return Failed(error, qt_error_string(failure));
     }
-    // QSaveFile::commit ignores a failed sync, which is where a full network disk first shows.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL)
-        return Failed(error, qt_error_string(errno));
-    if (!file.commit())
-        return Failed(error, file.errorString());
-    SyncFolderOf(path);
+    if (std::rename(QFile::encodeName(temporary), QFile::encodeName(target)) != 0) {
+        const int failure = errno;
+        ::unlink(QFile::encodeName(temporary));
+        return Failed(error, qt_error_string(failure));
+    }
+    SyncFolderOf(target);
     return true;
 }
 
 QStringList LeftoversOf(const QString& path)
 {
-    // QSaveFile writes "<name>.XXXXXX", six letters or digits.
-    const QFileInfo file(path);
-    const QString pattern =
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + "\\.[A-Za-z0-9]{6}");
-    const QRegularExpression temporary(pattern);
+    const QFileInfo file(FinalTargetOf(path));
+    const QString prefix = TemporaryPrefixOf(file.fileName());
     QStringList leftovers;
     for (const QFileInfo& candidate :
-         file.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Time)) {
-        if (temporary.match(candidate.fileName()).hasMatch())
+         file.dir().entryInfoList({prefix + '*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Time)) {
+        if (IsTemporaryName(candidate.fileName(), prefix))
             leftovers << candidate.filePath();
     }
     return leftovers;

@@ -32,12 +32,13 @@ bool CheckReadableFile(const QString& path, qint64 limit, QString* error = nullp
 /// user why. Never reads more than `limit` bytes, even from a file that grows while it is read.
 std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 limit, QString* error = nullptr);
 
-/// Creates or replaces the file. The bytes reach the disk under another name first, so a failure, a kill or a power
-/// cut at any moment leaves the old file or the new one, whole.
+/// Creates or replaces the file, or the file that a link points to, keeping its rights. The bytes reach the disk under
+/// a temporary name in the same folder first, so a failure, a kill or a power cut at any moment leaves the old file or
+/// the new one, whole. That name is hidden and has a form that LeftoversOf alone takes for its own.
 [[nodiscard]] bool WriteFileSafely(const QString& path, QByteArrayView bytes, QString* error = nullptr);
 
-/// What WriteFileSafely leaves of the path when it is stopped after the bytes reached the disk and before they got
-/// their name: whole or partial copies under temporary names in the same folder, the newest first.
+/// What WriteFileSafely leaves of the path when it is stopped before the bytes got their name: whole or partial copies
+/// under its temporary names in the same folder, the newest first. No file of any other name is among them.
 QStringList LeftoversOf(const QString& path);
 
 /// Gives the file a new name in one step, replacing a file that has it.

@@ -128,9 +128,18 @@ CDlgMonitChartImport::CDlgMonitChartImport(const QString& path, CMonitChartData&
 
 void CDlgMonitChartImport::accept()
 {
-    const std::vector<int> taken = m_grid->TakenCurves();
+    std::vector<int> taken = m_grid->TakenCurves();
     if (taken.empty())
         return m_prompts.Warn(tr("Tick at least one curve to import."));
+    // A file may hold more curves than a chart; the first that are ticked are taken.
+    const auto leftOut = qsizetype(taken.size()) - CMonitChartData::MaxCurves;
+    if (leftOut > 0) {
+        taken.resize(CMonitChartData::MaxCurves);
+        m_prompts.Warn(tr("A chart holds at most %1 curves. The first %1 that are ticked are imported, and the other "
+                          "%2 are left out.")
+                           .arg(CMonitChartData::MaxCurves)
+                           .arg(leftOut));
+    }
     CMonitChartData::Curves kept;
     for (const int index : taken)
         kept.push_back(std::move(m_read.GetCurves()[index]));

@@ -33,8 +33,16 @@ CRERadovevuzaApp::CRERadovevuzaApp()
     // A session that ends waits a few seconds at most, and asks no questions.
     OnTerminationRequest(m_frame, [this] {
         m_session.SaveForTermination();
+        m_endedWith = TerminationExitCode;
         QCoreApplication::exit(TerminationExitCode);
     });
+}
+
+// Exiting ends only the loops that run at that moment, such as a dialog's during the start, before the main loop has
+// begun.
+int CRERadovevuzaApp::Exec()
+{
+    return m_endedWith ? *m_endedWith : QCoreApplication::exec();
 }
 
 CRERadovevuzaApp::~CRERadovevuzaApp()

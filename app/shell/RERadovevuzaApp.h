@@ -21,7 +21,7 @@
 ///     CRERadovevuzaApp app;
 ///     RegisterFeatures(app.Registry(), app.Services());
 ///     app.InitInstance(arguments);
-///     QApplication::exec();
+///     return app.Exec();
 class CRERadovevuzaApp
 {
 public:
@@ -31,6 +31,9 @@ public:
     /// Shows the frame and opens the project that the arguments name, if any. When that project cannot be opened, the
     /// reason is shown and the program goes on without a project.
     void InitInstance(const QStringList& arguments = {});
+    /// Runs the main loop until the program ends, and gives the exit code. Returns at once when the system asked the
+    /// program to end before the loop began, as it may while a dialog of the start is up.
+    int Exec();
 
     CEditorRegistry& Registry() { return m_registry; }
     const tagServices& Services() const { return m_services; }
@@ -63,6 +66,7 @@ private:
     CPlcServices m_plc{{m_state, m_module, m_session, m_units, m_host, m_host, m_registry.online, m_prompts}};
     CMainFrame m_frame{m_services, m_commands, m_registry, m_session, m_units};
     tagServices m_services;
+    std::optional<int> m_endedWith;
     CHardwareService m_hardware{m_services, m_session, m_module, m_host, m_projectDialogs};
     CWorkspaceCommands m_workspaceCommands{m_services, m_registry, m_frame, m_session, m_units, m_hardware};
 };

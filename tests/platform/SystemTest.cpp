@@ -15,8 +15,10 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <csignal>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -39,6 +41,55 @@ TEST(Files, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(error, qt_error_string(EFBIG)) << "the reason of the short write";
     EXPECT_EQ(ReadWholeFile(path, FileBound::Project), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project"});
+}
+
+TEST(Files, LeftoversAreTheWritersOwnTemporaryCopiesAndNoOtherFiles)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("P.qlpj");
+    for (const QString name :
+         {"P.qlpj.backup", "P.qlpj.a1B2c3", "P.qlpj.200101", ".P.qlpj.unsaved-short", ".P.qlpj.unsaved-Ab12Cd34x",
+          "old_.P.qlpj.unsaved-Ab12Cd34", ".Q.qlpj.unsaved-Ab12Cd34", ".P.qlpj.unsaved-Ab12Cd34"})
+        ASSERT_TRUE(WriteFileSafely(folder.filePath(name), "x"));
+    EXPECT_EQ(LeftoversOf(path), QStringList(folder.filePath(".P.qlpj.unsaved-Ab12Cd34")));
+
+    // Whatever a kill leaves of a write is found.
+    const QByteArray bytes(32 << 20, 'n');
+    int found = 0;
+    for (int round = 1; round <= 6; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            while (WriteFileSafely(path, bytes)) {
+            }
+            _exit(1);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const QStringList leftovers = LeftoversOf(path);
+        found += int(leftovers.size());
+        for (const QString& name : QDir(folder.path()).entryList({".P.qlpj.*"}, QDir::Files | QDir::Hidden))
+            EXPECT_TRUE(leftovers.contains(folder.filePath(name)) || name == ".P.qlpj.unsaved-Ab12Cd34x" ||
+                        name == ".P.qlpj.unsaved-short")
+                << name.toStdString();
+    }
+    EXPECT_GT(found, 1);
+}
+
+TEST(Files, AWriteKeepsTheRightsOfTheFileAndGoesThroughALink)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("target");
+    ASSERT_TRUE(WriteFileSafely(path, "old"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::link(path, folder.filePath("link")));
+    ASSERT_TRUE(WriteFileSafely(folder.filePath("link"), "new"));
+    EXPECT_TRUE(QFileInfo(folder.filePath("link")).isSymLink());
+    EXPECT_EQ(ReadWholeFile(path, 3), "new");
+    EXPECT_EQ(QFile::permissions(path),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({"link", "target"}));
 }
 
 TEST(Files, ReadersTakeOnlyRegularFilesWithinTheirBound)

@@ -9,11 +9,12 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 
 CDLGProgInOrOut::CDLGProgInOrOut(Mode mode, const tagServices& services, CProjectSession& session, CUnitService& units,
                                  QWidget* parent)
     : QDialog(parent), m_mode(mode), m_exchange(services, session, units, this), m_folder(new QLineEdit),
-      m_grid(new CVSFlexGrid(CVSFlexGrid::HeaderColumn::None))
+      m_grid(new CVSFlexGrid(CVSFlexGrid::HeaderColumn::None)), m_refusals(new QLabel)
 {
     setWindowTitle(IsImport() ? tr("Import Programs") : tr("Export Programs"));
     std::ranges::copy_if(services.project.GetProjectFileList(), std::back_inserter(m_programs),
@@ -64,6 +65,11 @@ void CDLGProgInOrOut::CreateLayout()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(folderBox);
     layout->addWidget(m_grid);
+    m_refusals->setObjectName("refusedFiles");
+    m_refusals->setWordWrap(true);
+    m_refusals->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_refusals->hide();
+    layout->addWidget(m_refusals);
     layout->addWidget(buttons);
     resize(firstSize);
 
@@ -87,9 +93,12 @@ void CDLGProgInOrOut::FillGrid()
 {
     m_grid->SetRows(1);
     if (IsImport()) {
-        m_files = CUnitExchange::Scan(m_folder->text());
+        tagFolderScan scan = CUnitExchange::Scan(m_folder->text());
+        m_files = std::move(scan.files);
         for (const tagInFileHead& file : m_files)
             AddRow(file.name, file.progType, file.comment);
+        m_refusals->setText(tr("Not listed:") + u'\n' + scan.refusals.join(u'\n'));
+        m_refusals->setVisible(!scan.refusals.isEmpty());
     } else {
         for (const tagFileProp& unit : m_programs)
             AddRow(unit.Caption, unit.ProgType, unit.FileDesc);

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class CVSFlexGrid;
+class QLabel;
 class QLineEdit;
 
 /// Imports the ticked library files of a folder, or exports the ticked programs to it.
@@ -39,4 +40,6 @@ private:
     std::vector<tagFileProp> m_programs;
     QLineEdit* m_folder;
     CVSFlexGrid* m_grid;
+    /// The library files of the folder that are not listed, each with its reason.
+    QLabel* m_refusals;
 };

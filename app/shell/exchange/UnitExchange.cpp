@@ -36,16 +36,21 @@ CUnitExchange::CUnitExchange(const tagServices& services, CProjectSession& sessi
     : m_services(services), m_session(session), m_units(units), m_parent(parent)
 {}
 
-std::vector<tagInFileHead> CUnitExchange::Scan(const QString& folder)
+tagFolderScan CUnitExchange::Scan(const QString& folder)
 {
-    std::vector<tagInFileHead> files;
-    for (const QFileInfo& file : QDir(folder).entryInfoList({u'*' + Extension.toString()}, QDir::Files)) {
-        if (const std::optional<tagLibraryHead> head = tagLibraryHead::ReadFrom(file.filePath())) {
-            files.push_back({file.fileName().chopped(Extension.size()), head->progType, head->fileType, head->comment,
-                             head->pouId, file.filePath()});
+    tagFolderScan scan;
+    // Pipes and devices are looked at too, so that the user learns why they are not listed.
+    for (const QFileInfo& file :
+         QDir(folder).entryInfoList({u'*' + Extension.toString()}, QDir::Files | QDir::System, QDir::Name)) {
+        QString reason;
+        if (const std::optional<tagLibraryHead> head = tagLibraryHead::ReadFrom(file.filePath(), &reason)) {
+            scan.files.push_back({file.fileName().chopped(Extension.size()), head->progType, head->fileType,
+                                  head->comment, head->pouId, file.filePath()});
+        } else {
+            scan.refusals << (reason.contains(file.filePath()) ? reason : tr("%1: %2").arg(file.filePath(), reason));
         }
     }
-    return files;
+    return scan;
 }
 
 CUnitExchange::Outcome CUnitExchange::Import(const tagInFileHead& file, const QString& caption,

@@ -16,6 +16,15 @@ struct tagInFileHead
     QString path;
 };
 
+/// What a folder offers for import.
+struct tagFolderScan
+{
+    /// By name.
+    std::vector<tagInFileHead> files;
+    /// For each library file that is not among them, a sentence that names it and tells why.
+    QStringList refusals;
+};
+
 /// Carries single programs between the open project and library files.
 class CUnitExchange
 {
@@ -33,8 +42,7 @@ public:
     /// Questions appear over `parent`.
     CUnitExchange(const tagServices& services, CProjectSession& session, CUnitService& units, QWidget* parent);
 
-    /// By name. Files that cannot be read are left out.
-    static std::vector<tagInFileHead> Scan(const QString& folder);
+    static tagFolderScan Scan(const QString& folder);
 
     /// Adds the program under that caption, or replaces the one that has it, and opens it.
     Outcome Import(const tagInFileHead& file, const QString& caption, const QString& description);

@@ -3,7 +3,9 @@
 #include "app/services/Prompts.h"
 #include "app/shell/project/ModuleContext.h"
 #include "app/shell/project/file/OldProjectReader.h"
+#include "app/shell/project/file/ProjectCodec.h"
 #include "app/shell/project/file/ProjectPaths.h"
+#include "datamodel/core/files/Crypter.h"
 #include "datamodel/core/variables/GVTFileData.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "platform/Files.h"
@@ -12,12 +14,47 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
 // Projects of the old form name no model: all were made for this one.
 constexpr char OldProjectSeries[] = "RI2D";
 constexpr quint16 OldProjectModel = 0x8C44;
+
+std::optional<tagProjectHead> HeadOf(const QString& path)
+{
+    QByteArray bytes;
+    return CCrypter::DecryptProjectCenter(path, bytes) ? DecodeProjectHead(bytes) : std::nullopt;
+}
+
+// The writer's temporary copy of the project or of its backup, left by a save that was stopped, counts only when it
+// unseals as a project made at the same moment as the project file, so that no file of the user's is ever taken.
+QStringList RecoverableLeftoversOf(const QString& projectFile)
+{
+    const QStringList candidates = LeftoversOf(projectFile) + LeftoversOf(BackupPathOf(projectFile));
+    if (candidates.isEmpty())
+        return {};
+    const std::optional<tagProjectHead> project = HeadOf(projectFile);
+    QStringList leftovers;
+    for (const QString& candidate : candidates) {
+        const std::optional<tagProjectHead> head = HeadOf(candidate);
+        if (head && (!project || head->creationTime == project->creationTime))
+            leftovers << candidate;
+    }
+    return leftovers;
+}
+
+/// The auto-saved copy or the leftover that the user is offered: the newest. Empty when there is none.
+QString NewestCopyOf(const QString& projectFile)
+{
+    QStringList copies = RecoverableLeftoversOf(projectFile);
+    if (const QString backup = BackupPathOf(projectFile); QFileInfo::exists(backup))
+        copies << backup;
+    const auto modified = [](const QString& path) { return QFileInfo(path).lastModified(); };
+    const auto newest = std::ranges::max_element(copies, {}, modified);
+    return newest == copies.end() ? QString() : *newest;
+}
 
 } // namespace
 
@@ -40,12 +77,11 @@ CProjectLoader::Project CProjectLoader::Load(const QString& projectFile)
     Project project = Begin(projectFile);
     if (!project || !CheckReadable(projectFile))
         return nullptr;
-    AdoptLeftovers(projectFile);
     if (!Recover(projectFile))
         return nullptr;
     if (!Read(*project) ||
         !LoadSeries(project->GetMainModuleName(), project->GetModuleConfigFile(), tr("The project was not opened."))) {
-        UndoRecovery(projectFile);
+        UndoRecovery();
         return nullptr;
     }
     InitializeSystemElements(true);
@@ -138,58 +174,58 @@ CProjectLoader::Project CProjectLoader::WriteFirstTime(Project project)
     return nullptr;
 }
 
-// A save that was stopped before its last rename leaves its whole new content under a temporary name. The lock keeps
-// every other writer away by now, so no such file is still being written.
-void CProjectLoader::AdoptLeftovers(const QString& projectFile)
-{
-    const QString backup = BackupPathOf(projectFile);
-    QStringList leftovers = LeftoversOf(projectFile) + LeftoversOf(backup);
-    if (leftovers.isEmpty())
-        return;
-    const auto modified = [](const QString& path) { return QFileInfo(path).lastModified(); };
-    std::ranges::sort(leftovers, std::greater(), modified);
-    // The newest becomes the backup, which the next step offers, unless what is there already is newer.
-    const QDateTime newestKept = std::max(modified(projectFile), modified(backup));
-    // One that cannot be renamed stays for the next open.
-    if (!newestKept.isValid() || modified(leftovers.front()) > newestKept) {
-        (void)RenameReplacing(leftovers.front(), backup);
-        leftovers.removeFirst();
-    }
-    for (const QString& leftover : leftovers)
-        QFile::remove(leftover);
-}
-
 bool CProjectLoader::Recover(const QString& projectFile)
 {
-    const QString backup = BackupPathOf(projectFile);
-    if (!QFileInfo::exists(backup))
+    m_copy = NewestCopyOf(projectFile);
+    if (m_copy.isEmpty())
         return true;
     const std::optional<RecoveryChoice> choice =
-        QFileInfo::exists(projectFile) ? m_questions.ChooseRecovery(projectFile, backup) : RecoveryChoice::Backup;
+        QFileInfo::exists(projectFile) ? m_questions.ChooseRecovery(projectFile, m_copy) : RecoveryChoice::Backup;
     m_cancelled = !choice;
     if (m_cancelled)
         return false;
 
     QString reason;
-    m_hadProjectFile = QFileInfo::exists(projectFile);
-    if (choice == RecoveryChoice::Backup ? RestoreBackup(projectFile, &reason) : SetFileAside(backup, &reason)) {
+    if (choice == RecoveryChoice::Backup ? TakeCopy(projectFile, &reason) : SetAside(m_copy, &reason)) {
         m_recovered = choice;
         return true;
     }
+    UndoRecovery();
     return Fail(tr("The project %1 was not opened, because it or its backup could not be renamed. Both files are "
                    "unchanged; copy them to a folder that you may write to.")
                     .arg(projectFile) +
                 "\n\n" + reason);
 }
 
+// The copy that the user chose takes the project's place. Every other file that stood there is kept under its "old_"
+// name, and an auto-saved copy is never replaced.
+bool CProjectLoader::TakeCopy(const QString& projectFile, QString* reason)
+{
+    const QString backup = BackupPathOf(projectFile);
+    return SetAside(projectFile, reason) && (m_copy == backup || SetAside(backup, reason)) &&
+           Move(m_copy, projectFile, reason);
+}
+
+bool CProjectLoader::SetAside(const QString& path, QString* reason)
+{
+    return !QFileInfo::exists(path) || Move(path, AsidePathOf(path), reason);
+}
+
+bool CProjectLoader::Move(const QString& from, const QString& to, QString* reason)
+{
+    if (!RenameReplacing(from, to, reason))
+        return false;
+    m_moves.emplace_back(from, to);
+    return true;
+}
+
 // A file that was chosen and could not be opened would otherwise stand in the place of the other one, and the next
 // open would offer no choice.
-void CProjectLoader::UndoRecovery(const QString& projectFile)
+void CProjectLoader::UndoRecovery()
 {
-    if (m_recovered == RecoveryChoice::Backup)
-        ReturnBackup(projectFile, m_hadProjectFile);
-    else if (m_recovered == RecoveryChoice::ProjectFile)
-        TakeBackFromAside(BackupPathOf(projectFile));
+    for (const auto& [from, to] : m_moves | std::views::reverse)
+        (void)RenameReplacing(to, from);
+    m_moves.clear();
     m_recovered.reset();
 }
 
@@ -199,17 +235,16 @@ bool CProjectLoader::Read(CProjectCenter& project)
     // A chosen backup stands in the project's place by now, but it is the backup that the user must look at.
     const bool isBackup = m_recovered == RecoveryChoice::Backup;
     const auto notOpened = [&](const QString& reason) {
-        const QString what =
-            isBackup ? tr("The auto-saved copy %1 of the project %2 could not be opened.").arg(BackupPathOf(path), path)
-                     : tr("The project %1 could not be opened.").arg(path);
+        const QString what = isBackup
+                                 ? tr("The auto-saved copy %1 of the project %2 could not be opened.").arg(m_copy, path)
+                                 : tr("The project %1 could not be opened.").arg(path);
         return Fail(what + "\n\n" + reason);
     };
     QString reason;
     switch (project.Open(&reason)) {
     case CProjectCenter::OpenResult::Unreadable:
-        return Fail((isBackup
-                         ? tr("The auto-saved copy %1 of the project %2 cannot be read.").arg(BackupPathOf(path), path)
-                         : tr("The project file %1 cannot be read.").arg(path)) +
+        return Fail((isBackup ? tr("The auto-saved copy %1 of the project %2 cannot be read.").arg(m_copy, path)
+                              : tr("The project file %1 cannot be read.").arg(path)) +
                     "\n\n" + reason);
     case CProjectCenter::OpenResult::TooNew:
         return notOpened(tr("It was saved by a newer version of this program. Update the program to open it."));

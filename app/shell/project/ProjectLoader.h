@@ -19,7 +19,8 @@ public:
     CProjectLoader(CModuleContext& module, IProjectQuestions& questions, IPrompts& prompts);
 
     Project Create(const tagProjectProperties& properties, bool withPrograms);
-    /// Offers the backup, if there is one, and asks for the password.
+    /// Offers the auto-saved copy or what a stopped save left, if there is one, and asks for the password. Nothing is
+    /// renamed before the user has chosen, and no file is touched that the program cannot tell for its own.
     Project Load(const QString& projectFile);
     /// Writes the project file beside the description, in place of one that is there.
     Project ImportOldProject(const QString& descriptionFile);
@@ -38,9 +39,11 @@ private:
     bool LoadSeries(const QString& name, const QString& configFile, const QString& consequence);
     void Furnish(CProjectCenter& project, const tagProjectProperties& properties, bool withPrograms);
     Project WriteFirstTime(Project project);
-    void AdoptLeftovers(const QString& projectFile);
     bool Recover(const QString& projectFile);
-    void UndoRecovery(const QString& projectFile);
+    bool TakeCopy(const QString& projectFile, QString* reason);
+    bool SetAside(const QString& path, QString* reason);
+    bool Move(const QString& from, const QString& to, QString* reason);
+    void UndoRecovery();
     bool Read(CProjectCenter& project);
     void InitializeSystemElements(bool onlyEmptyLists);
     bool Fail(const QString& message);
@@ -50,7 +53,9 @@ private:
     IPrompts& m_prompts;
     bool m_cancelled = false;
     bool m_inUse = false;
-    /// What Recover did, for as long as the project is not open.
+    /// The copy that Recover offered: the auto-saved copy, or what a stopped save left.
+    QString m_copy;
+    /// What Recover chose and the renames that it made, for as long as the project is not open.
     std::optional<RecoveryChoice> m_recovered;
-    bool m_hadProjectFile = false;
+    std::vector<std::pair<QString, QString>> m_moves;
 };

@@ -775,6 +775,39 @@ TEST_F(MonitorChart, ExportsAndImportsTheChosenCurves)
     EXPECT_EQ(pane->CurveList().GetCount(), 1);
 }
 
+TEST_F(MonitorChart, AnImportTakesNoMoreCurvesThanAChartHoldsAndSaysHowManyItLeftOut)
+{
+    shell.monitoring = false;
+    pane->SetMonitorMode(false);
+    static constexpr int inFile = 200;
+    CMonitChartData many;
+    many.GetCurves().clear();
+    std::vector<int> all;
+    for (int index = 0; index < inFile; ++index) {
+        many.AddCurve().CopyWithoutData({.name = QString::number(index), .elementName = QString("D%1").arg(index)});
+        all.push_back(index);
+    }
+    const QTemporaryDir folder;
+    user.file = folder.filePath("many.qmc");
+    ASSERT_TRUE(CMonitChartFile::Save(user.file, many, all));
+
+    CDialogScript dialogs;
+    dialogs.Expect<CDlgMonitChartImport>([](CDlgMonitChartImport& dialog) {
+        auto& grid = Child<QTableWidget>(dialog, "curveGrid");
+        ASSERT_EQ(grid.rowCount(), inFile);
+        grid.item(0, 0)->setCheckState(Qt::Unchecked);
+        dialog.accept();
+    });
+    ASSERT_TRUE(pane->ExecuteCommand(ChartPaneCommand::OpenChart));
+    ASSERT_EQ(chart->GetCurves().size(), size_t(CMonitChartData::MaxCurves));
+    EXPECT_EQ(chart->GetCurves().front()->elementName, "D1");
+    EXPECT_EQ(chart->GetCurves().back()->elementName, "D8");
+    EXPECT_EQ(pane->CurveList().GetCount(), CMonitChartData::MaxCurves);
+    EXPECT_TRUE(user.said.contains("Warn A chart holds at most 8 curves. The first 8 that are ticked are imported, "
+                                   "and the other 191 are left out."))
+        << user.said.join('\n').toStdString();
+}
+
 TEST_F(MonitorChart, AFileThatIsNoChartChangesNothingAndAFailedExportKeepsTheDialog)
 {
     pane->TakeSample();

@@ -1,6 +1,7 @@
 #include "app/shell/project/dialogs/DlgChooseBackupFile.h"
 
 #include "app/shell/project/dialogs/ChooseBackupFileButton.h"
+#include "app/shell/project/file/ProjectPaths.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -26,7 +27,6 @@ CDlgChooseBackupFile::CDlgChooseBackupFile(QWidget* parent)
 {
     setWindowTitle(tr("Recover Project"));
     m_projectButton->SetTitle(tr("Last saved"), Qt::black);
-    m_backupButton->SetTitle(tr("Auto-saved"), Qt::blue);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -43,6 +43,8 @@ CDlgChooseBackupFile::CDlgChooseBackupFile(QWidget* parent)
 void CDlgChooseBackupFile::SetFiles(const QString& projectFile, const QString& backupFile)
 {
     m_projectButton->SetFile(projectFile);
+    m_backupButton->SetTitle(backupFile == BackupPathOf(projectFile) ? tr("Auto-saved") : tr("Interrupted save"),
+                             Qt::blue);
     m_backupButton->SetFile(backupFile);
     m_backupButton->setFocus();
 }

@@ -6,7 +6,7 @@
 
 class CChooseBackupFileButton;
 
-/// Lets the user choose between a project file and the backup that a crash left beside it.
+/// Lets the user choose between a project file and the auto-saved copy, or the copy of a stopped save, beside it.
 class CDlgChooseBackupFile : public QDialog
 {
     Q_OBJECT

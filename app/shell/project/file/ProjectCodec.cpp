@@ -70,6 +70,14 @@ std::optional<QByteArray> EncodeProject(const tagProjectContent& content)
     return archive.Ok() ? std::optional(archive.Bytes()) : std::nullopt;
 }
 
+std::optional<tagProjectHead> DecodeProjectHead(const QByteArray& bytes)
+{
+    tagProjectHead head;
+    CArchive archive = CArchive::ForLoading(bytes);
+    TransferHead(archive, head);
+    return archive.Ok() ? std::optional(head) : std::nullopt;
+}
+
 std::optional<tagProjectContent> DecodeProject(const QByteArray& bytes, CDataCenter& dataCenter)
 {
     tagProjectContent content;

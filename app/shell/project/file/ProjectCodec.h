@@ -13,5 +13,8 @@ std::optional<QByteArray> EncodeProject(const tagProjectContent& content);
 /// Takes any bytes. What it gives has all the tables that a project needs, and no id twice.
 std::optional<tagProjectContent> DecodeProject(const QByteArray& bytes, CDataCenter& dataCenter);
 
+/// The head alone, which tells which project the bytes are of, without loading a unit.
+std::optional<tagProjectHead> DecodeProjectHead(const QByteArray& bytes);
+
 /// Whether the bytes begin like a project whose forms this program cannot know.
 bool IsProjectOfNewerGeneration(const QByteArray& bytes);

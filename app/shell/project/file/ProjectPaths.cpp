@@ -14,12 +14,12 @@ QString WithPrefix(const QString& path, const QString& prefix)
     return file.dir().filePath(prefix + file.fileName());
 }
 
+} // namespace
+
 QString AsidePathOf(const QString& path)
 {
     return WithPrefix(path, "old_");
 }
-
-} // namespace
 
 bool IsValidProjectName(const QString& name)
 {
@@ -53,25 +53,7 @@ bool SetFileAside(const QString& path, QString* error)
     return !QFileInfo::exists(path) || RenameReplacing(path, AsidePathOf(path), error);
 }
 
-bool RestoreBackup(const QString& projectFile, QString* error)
-{
-    const bool hadProjectFile = QFileInfo::exists(projectFile);
-    if (!SetFileAside(projectFile, error))
-        return false;
-    if (RenameReplacing(BackupPathOf(projectFile), projectFile, error))
-        return true;
-    if (hadProjectFile)
-        QFile::rename(AsidePathOf(projectFile), projectFile);
-    return false;
-}
-
 bool TakeBackFromAside(const QString& path)
 {
     return RenameReplacing(AsidePathOf(path), path);
-}
-
-void ReturnBackup(const QString& projectFile, bool hadProjectFile)
-{
-    if (RenameReplacing(projectFile, BackupPathOf(projectFile)) && hadProjectFile)
-        TakeBackFromAside(projectFile);
 }

@@ -19,14 +19,11 @@ QString ProjectPathOf(const QString& path);
 /// Also by way of links.
 bool IsSameFile(const QString& first, const QString& second);
 
+/// The "old_" name of the file.
+QString AsidePathOf(const QString& path);
+
 /// Gives the file its "old_" name, in place of an earlier file of that name. True when there is no such file.
 [[nodiscard]] bool SetFileAside(const QString& path, QString* error = nullptr);
 
-/// Makes the backup the project file, which is set aside. After a failure both are where they were.
-[[nodiscard]] bool RestoreBackup(const QString& projectFile, QString* error = nullptr);
-
 /// Undoes SetFileAside.
 bool TakeBackFromAside(const QString& path);
-
-/// Undoes RestoreBackup: the project file becomes the backup again, and the file set aside the project file.
-void ReturnBackup(const QString& projectFile, bool hadProjectFile);

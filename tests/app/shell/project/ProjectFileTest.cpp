@@ -232,6 +232,8 @@ TEST_F(ProjectFile, AKillDuringASaveLeavesAWholeProjectAndNoLockThatBlocks)
     const QString text = QString("LD X0\nOUT Y0\n").repeated(2000);
     app->Document(Main).Type(text);
     ASSERT_TRUE(app->session.SaveAll());
+    // A kill between the last write and the rename leaves a whole copy, which is offered.
+    app->recovery = RecoveryChoice::ProjectFile;
     for (int round = 1; round <= 8; ++round) {
         app->session.CloseProject();
         const pid_t child = fork();

@@ -117,9 +117,10 @@ std::optional<tagProjectProperties> CProjectRig::AskProperties(ProjectMode, cons
     return properties;
 }
 
-std::optional<RecoveryChoice> CProjectRig::ChooseRecovery(const QString&, const QString&)
+std::optional<RecoveryChoice> CProjectRig::ChooseRecovery(const QString&, const QString& copy)
 {
     ++recoveryQuestions;
+    offeredCopy = copy;
     return recovery;
 }
 

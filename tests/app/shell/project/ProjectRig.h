@@ -61,6 +61,8 @@ public:
     std::optional<QString> saveAsPath;
     QString typedPassword;
     int recoveryQuestions = 0;
+    /// The copy that the last recovery question offered beside the project file.
+    QString offeredCopy;
     int linkClosings = 0;
 
     std::vector<CMDIDocument*> GetOpenDocuments() const override;
@@ -77,7 +79,7 @@ public:
     void ForgetPLCPassword() override {}
 
     std::optional<tagProjectProperties> AskProperties(ProjectMode, const tagProjectProperties&) override;
-    std::optional<RecoveryChoice> ChooseRecovery(const QString&, const QString&) override;
+    std::optional<RecoveryChoice> ChooseRecovery(const QString&, const QString& copy) override;
     std::optional<QString> ChooseSaveAsPath(const QString&) override { return saveAsPath; }
     bool AskPassword(const QString&, const QString& password) override { return password == typedPassword; }
 

@@ -23,6 +23,16 @@ protected:
         CrashAndRestart();
     }
 
+    /// Everything in the folder, hidden files too.
+    QStringList AllFiles() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    void Age(const QString& name, int seconds) const
+    {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                                                                        QFileDevice::FileModificationTime));
+    }
+
     /// No file can be written or renamed to a name that a folder has, whatever the user's rights.
     void Block(const QString& name) const
     {
@@ -128,33 +138,70 @@ TEST_F(Session, ChoosingTheBackupAfterACrashRestoresTheEdit)
     EXPECT_EQ(BytesOf(PathOf("old_P.qlpj")), saved);
 }
 
-TEST_F(Session, ASaveStoppedBeforeItsRenameIsOfferedWhenNewerAndRemovedWhenOlder)
+TEST_F(Session, TheUsersOwnCopiesBesideTheProjectSurviveAndTheAutoSavedEditIsOffered)
 {
+    const QByteArray saved = BytesOf(path);
     CrashWithBackup();
-    const QString newer = PathOf("P.qlpj.a1B2c3");
-    ASSERT_TRUE(RenameReplacing(backup, newer));
-    ASSERT_TRUE(WriteFileSafely(PathOf("^P.qlpj.Zz9Zz9"), "an older auto-save"));
-    ASSERT_TRUE(WriteFileSafely(PathOf("P.qlpj.notes"), "the user's"));
-    const auto age = [&](const QString& name, int seconds) {
-        QFile file(PathOf(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
-                                                                        QFileDevice::FileModificationTime));
-    };
-    age("P.qlpj", 60);
-    age("^P.qlpj.Zz9Zz9", 120);
+    const QByteArray autoSaved = BytesOf(backup);
+    // Two of them are whole projects, and one is a short text newer than the auto-saved copy.
+    const std::map<QString, QByteArray> own = {{"P.qlpj.backup", "my notes of 20 bytes"},
+                                               {"P.qlpj.before", saved},
+                                               {"P.qlpj.v2copy", "v2"},
+                                               {"P.qlpj.200101", autoSaved},
+                                               {"^P.qlpj.a1B2c3", "an older program's"}};
+    for (const auto& [name, bytes] : own)
+        ASSERT_TRUE(WriteFileSafely(PathOf(name), bytes));
+    Age("P.qlpj", 120);
+    Age("^P.qlpj", 60);
 
     app->recovery = RecoveryChoice::Backup;
     ASSERT_TRUE(app->session.OpenProject(path));
     EXPECT_EQ(app->recoveryQuestions, 1);
+    EXPECT_EQ(app->offeredCopy, backup);
     EXPECT_EQ(app->TextOf(Main), "LD X7");
-    EXPECT_EQ(Files(), QStringList({"P.qlpj", "P.qlpj.notes", "old_P.qlpj"}));
+    for (const auto& [name, bytes] : own)
+        EXPECT_EQ(BytesOf(PathOf(name)), bytes) << name.toStdString();
+    EXPECT_EQ(AllFiles().size(), own.size() + 3) << AllFiles().join(' ').toStdString();
+    EXPECT_EQ(BytesOf(PathOf("old_P.qlpj")), saved);
+}
 
-    app->session.CloseProject();
-    ASSERT_TRUE(WriteFileSafely(PathOf("P.qlpj.OLDer1"), "older than the project"));
-    age("P.qlpj.OLDer1", 3600);
+TEST_F(Session, WhatAStoppedSaveLeftIsOfferedOnlyWhenItUnsealsAsThisProject)
+{
+    CrashWithBackup();
+    const QByteArray autoSaved = BytesOf(backup);
+    const QByteArray older = BytesOf(path);
+    // The writer's temporary copies: one of the auto-save that was stopped before its rename, one cut short.
+    const QString stopped = PathOf(".^P.qlpj.unsaved-Ab12Cd34");
+    const QString cutShort = PathOf(".P.qlpj.unsaved-Zz9Zz9Zz");
+    ASSERT_TRUE(RenameReplacing(backup, stopped));
+    ASSERT_TRUE(WriteFileSafely(cutShort, autoSaved.first(autoSaved.size() / 2)));
+    ASSERT_EQ(LeftoversOf(backup), QStringList(stopped));
+
+    app->recovery = RecoveryChoice::Backup;
     ASSERT_TRUE(app->session.OpenProject(path));
-    EXPECT_EQ(app->recoveryQuestions, 1);
-    EXPECT_EQ(Files(), QStringList({"P.qlpj", "P.qlpj.notes", "old_P.qlpj"}));
+    EXPECT_EQ(app->offeredCopy, stopped);
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+    EXPECT_EQ(AllFiles(), QStringList({".P.qlpj.lock", ".P.qlpj.unsaved-Zz9Zz9Zz", "P.qlpj", "old_P.qlpj"}));
+    EXPECT_EQ(BytesOf(PathOf("old_P.qlpj")), older);
+
+    // Beside an older auto-saved copy the newer leftover is offered, and the auto-saved copy is kept, not replaced.
+    app->session.CloseProject();
+    ASSERT_TRUE(WriteFileSafely(backup, older) && WriteFileSafely(stopped, autoSaved));
+    Age("^P.qlpj", 60);
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->offeredCopy, stopped);
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+    EXPECT_EQ(BytesOf(PathOf("old_^P.qlpj")), older);
+
+    // One that is not chosen is kept under its "old_" name, and is not offered again.
+    app->session.CloseProject();
+    ASSERT_TRUE(WriteFileSafely(stopped, autoSaved));
+    app->recovery = RecoveryChoice::ProjectFile;
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(BytesOf(PathOf("old_.^P.qlpj.unsaved-Ab12Cd34")), autoSaved);
+    app->session.CloseProject();
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->recoveryQuestions, 3);
 }
 
 TEST_F(Session, ABackupThatIsNotChosenIsKeptAndOneAloneIsTaken)

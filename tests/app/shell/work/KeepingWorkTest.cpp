@@ -174,6 +174,21 @@ protected:
         return HasTheWork();
     }
 
+    /// The main loop, as the program runs it after its start; -1 when it has not ended within seconds.
+    int RunUntilEnded()
+    {
+        QTimer giveUp;
+        giveUp.callOnTimeout([] { QCoreApplication::exit(-1); });
+        giveUp.start(std::chrono::seconds(10));
+        const int exitCode = app->Exec();
+        // A loop that begins and ends clears what an exit left for the next test, as a new process would.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        return exitCode;
+    }
+
+    static void EndTheSession(QDialog&) { std::raise(SIGTERM); }
+
     void QuitAnswering(QMessageBox::StandardButton answer)
     {
         dialogs.ExpectMessage("Save the changes", answer);
@@ -245,11 +260,7 @@ TEST_P(KeepingWork, TheEndOfTheSessionWritesTheBackupFirst)
 {
     const QByteArray saved = ReadWholeFile(path, FileBound::Project).value();
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-    QTimer giveUp;
-    giveUp.callOnTimeout([] { QCoreApplication::exit(-1); });
-    giveUp.start(std::chrono::seconds(10));
-    EXPECT_EQ(QCoreApplication::exec(), TerminationExitCode);
-    giveUp.stop();
+    EXPECT_EQ(RunUntilEnded(), TerminationExitCode);
     ASSERT_TRUE(QFile::exists(backup));
     EXPECT_TRUE(ReadWholeFile(path, FileBound::Project) == saved) << "the project file stays as the user saved it";
     dialogs.Expect<CDlgChooseBackupFile>([](QDialog& dialog) { Click(Child<QWidget>(dialog, "backupFile")); });
@@ -276,6 +287,33 @@ TEST_P(KeepingWork, AReadOnlyFolderKeepsTheProgramOpenUntilItIsSavedElsewhere)
     const CReadOnlyFolder readOnly(folder.path());
     ASSERT_TRUE(app->Session().OpenProject(path));
     EXPECT_FALSE(HasTheWork());
+}
+
+TEST_F(Program, OneEndOfTheSessionEndsTheProgramWhileADialogOfTheStartIsUp)
+{
+    StartAndType(Ladder);
+    app->Windows().CommitGridEdit();
+    ASSERT_TRUE(app->Session().AutoSave());
+    dialogs.Expect<CDlgChooseBackupFile>(EndTheSession);
+    Restart(path);
+    EXPECT_EQ(RunUntilEnded(), TerminationExitCode) << "with Recover Project up";
+    EXPECT_TRUE(QFile::exists(backup)) << "nothing was chosen";
+
+    ASSERT_TRUE(QFile::remove(backup) && WriteFileSafely(path, "no project"));
+    dialogs.Expect(EndTheSession);
+    Restart(path);
+    EXPECT_EQ(RunUntilEnded(), TerminationExitCode) << "with an error box up";
+    EXPECT_TRUE(dialogs.Finished());
+}
+
+TEST_F(Program, OneEndOfTheSessionInTheMiddleOfADialogWritesTheBackupAndEnds)
+{
+    StartAndType(Ladder);
+    dialogs.Expect(EndTheSession);
+    QTimer::singleShot(0, [] { QMessageBox(QMessageBox::Question, "Question", "Go on?").exec(); });
+    EXPECT_EQ(RunUntilEnded(), TerminationExitCode);
+    dialogs.Expect<CDlgChooseBackupFile>([](QDialog& dialog) { Click(Child<QWidget>(dialog, "backupFile")); });
+    EXPECT_TRUE(IsTheWorkIn(path));
 }
 
 TEST_F(Program, AnUndoAfterAWriteOfTheBareProjectIsAChange)

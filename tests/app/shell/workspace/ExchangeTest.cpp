@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "tests/app/shell/workspace/WorkspaceFixture.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QtEndian>
 
@@ -129,12 +130,28 @@ TEST_F(Exchange, AUnitAndTheVariablesReachAnotherProject)
     EXPECT_EQ(AddressOf("Level"), "U0.1");
 }
 
-TEST_F(Exchange, APipeOrADeviceIsNeitherListedNorRead)
+TEST_F(Exchange, APipeADeviceOrAHugeFileIsNotReadButNamedWithTheReason)
 {
     Type(Subroutine, "LD X3\n");
     Transfer(Export, {{"SBR0", "Motor"}}, "Exported: 1");
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("Pipe.VUR")), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("Zero.VUR")));
+    QFile huge(folder.filePath("Huge.VUR"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(2) << 30));
+    huge.close();
+    ASSERT_TRUE(WriteFileSafely(folder.filePath("Broken.VUR"), "no program"));
+    {
+        CDLGProgInOrOut dialog(Import, app.Services(), app.Session(), app.Units());
+        dialog.show();
+        const QString refusals = Child<QLabel>(dialog, "refusedFiles").text();
+        SaveScreenshot(dialog, "import-programs-refused");
+        EXPECT_EQ(Child<CVSFlexGrid>(dialog, "programs").GetRows(), 2);
+        for (const QString& expected : {folder.filePath("Pipe.VUR") + " is not a file but a folder, a device or a pipe",
+                                        folder.filePath("Zero.VUR") + " is not a file but a folder, a device or a pipe",
+                                        folder.filePath("Huge.VUR") + " has 2147483648 bytes",
+                                        folder.filePath("Broken.VUR") + ": The file is damaged"})
+            EXPECT_TRUE(refusals.contains(expected)) << refusals.toStdString() << "\n" << expected.toStdString();
+    }
     Transfer(Import, {{"Motor", "Pump"}}, "Imported: 1. Failed: 0");
     EXPECT_THAT(Children(NodeKind::Subroutines), ElementsAre("SBR0", "Pump"));
 

@@ -110,7 +110,8 @@ TEST_F(GraphicalPrograms, AnImportedChartReplacesOneWhoseLadderIsOpen)
     OpenChart().DeleteRow(0);
 
     dialogs.ExpectMessage("Replace it?");
-    ASSERT_EQ(exchange.Import(CUnitExchange::Scan(folder.path()).at(0), "Steps", {}), CUnitExchange::Outcome::Done);
+    ASSERT_EQ(exchange.Import(CUnitExchange::Scan(folder.path()).files.at(0), "Steps", {}),
+              CUnitExchange::Outcome::Done);
     EXPECT_EQ(
         std::ranges::count(app.Windows().GetOpenDocuments(), EditContext::StepAction, &CMDIDocument::GetEditContext),
         0);
