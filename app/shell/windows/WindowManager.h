@@ -115,6 +115,8 @@ private:
     void ReportCannotOpen(const QString& caption);
     void OnFocusChanged(QWidget* focus);
     bool HasMenusOfItsOwn(const CQLDockablePane& pane) const;
+    /// Inside the tab of a unit's editor.
+    bool IsInEditor(const QWidget* widget) const;
 
     QMainWindow& m_frame;
     const tagServices& m_services;
