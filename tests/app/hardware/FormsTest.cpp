@@ -495,6 +495,11 @@ TEST_F(PulseOutputModuleForm, ChecksEachNumberAsItIsTypedAndShowsWhatTheRecordHo
     EXPECT_EQ(Module().PG[0].JogSpeed, 10000U);
     EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000") << "the field shows what a download sends";
     dialogs.ExpectMessage("Jog speed (Hz) must be above 0");
+    TypeOver(Field("5396"), "250000");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(Module().PG[0].JogSpeed, 10000U) << "what it held before the typing, not the 25000 taken on the way";
+    EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000");
+    dialogs.ExpectMessage("Jog speed (Hz) must be above 0");
     Paste(Field<QLineEdit>("5396"), "123456789");
     EXPECT_TRUE(dialogs.Finished()) << "the jog speed is not cut, and its range refuses it";
     EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000");
@@ -502,7 +507,7 @@ TEST_F(PulseOutputModuleForm, ChecksEachNumberAsItIsTypedAndShowsWhatTheRecordHo
     dialogs.ExpectMessage("pulse output 2: Deceleration time (ms) must lie from 1 to 5000");
     TypeOver(Field("5421"), "abc");
     EXPECT_TRUE(dialogs.Finished());
-    EXPECT_EQ(dialogs.Messages().size(), 5) << "one message for the one refusal";
+    EXPECT_EQ(dialogs.Messages().size(), 6) << "one message for the one refusal";
 
     EXPECT_EQ(Field<QLineEdit>("5421").text(), "200");
     EXPECT_EQ(Module().PG[1].DecelTime, 200);
@@ -541,8 +546,8 @@ TEST_F(PulseOutputModuleForm, ARecordLoadedOutOfRangeNeitherHoldsTheFocusNorRepe
     dialogs.ExpectMessage("Acceleration time (ms) must lie from 1 to 5000");
     QTest::keyClick(&Field("5404"), Qt::Key_Backspace);
     EXPECT_TRUE(dialogs.Finished());
-    EXPECT_EQ(Field<QLineEdit>("5404").text(), "5") << "the number last taken, as the record holds it";
-    EXPECT_EQ(Module().PG[0].AccelTime, 5);
+    EXPECT_EQ(Field<QLineEdit>("5404").text(), "0") << "what the form opened with, as the record holds it again";
+    EXPECT_EQ(Module().PG[0].AccelTime, 0);
 }
 
 TEST_F(PulseOutputModuleForm, StoresTheLastOperationAsTheNumberOfEntries)
