@@ -1,9 +1,14 @@
 #include "app/framework/pictures/ImageDecoder.h"
 
+#include "app/framework/pictures/SvgElementCount.h"
+
 // GLib has a field of this name. The deprecated size query is the only one that answers for every document.
 #undef signals
 #define RSVG_DISABLE_DEPRECATION_WARNINGS
 #include <librsvg/rsvg.h>
+
+#include <QCache>
+#include <QMutex>
 
 #include <memory>
 #include <span>
@@ -12,16 +17,31 @@ namespace {
 
 constexpr double SvgDotsPerInch = 90;
 constexpr int DefaultSvgExtent = 200;
-/// The size comes from the file; beyond this, drawing it would exhaust the memory.
-constexpr qint64 MostSvgPixels = qint64{8192} * 8192;
+/// The size comes from the file or from the caller. Beyond this many pixels, a drawing with a filter takes seconds
+/// and gigabytes; a panel's picture is rarely larger than the screen it is shown on.
+constexpr qint64 MostSvgPixels = qint64{4096} * 4096;
+/// Each copy that a `<use>` makes is drawn anew, so that a few kilobytes can ask for billions of elements. About this
+/// many are drawn in 100 ms, the longest that a window may stop answering.
+constexpr qint64 MostSvgElements = 20'000;
+/// What the remembered drawings may take, in bytes of pixels and of the SVGs they were drawn from.
+constexpr qsizetype RememberedSvgBytes = qsizetype{64} << 20;
 
 using SvgHandle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
+/// Without the closing zero byte.
+QByteArrayView Document(QByteArrayView data)
+{
+    return data.first(std::max<qsizetype>(data.size() - 1, 0));
+}
+
+/// Nothing for an SVG over the element budget, which even asking for its size could draw.
 SvgHandle ParseSvg(QByteArrayView data)
 {
     SvgHandle svg(nullptr, g_object_unref);
-    if (data.size() > 1)
-        svg.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size() - 1, nullptr));
+    const QByteArrayView document = Document(data);
+    if (!document.isEmpty() && g_fIsSvgWithinBudget(data))
+        svg.reset(
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), nullptr));
     if (svg)
         rsvg_handle_set_dpi(svg.get(), SvgDotsPerInch);
     return svg;
@@ -60,13 +80,53 @@ QImage DrawSvg(const tagImageRequest& request)
     return drawn ? image : QImage();
 }
 
+/// The drawings of SVGs by their bytes and the size asked for, failures too, so that a picture shown again, or
+/// shown in several places, costs its drawing once.
+class CSvgDrawings
+{
+public:
+    QImage Draw(const tagImageRequest& request)
+    {
+        const tagKey key{request.data.toByteArray(), {request.width, request.height}};
+        {
+            const QMutexLocker lock(&m_mutex);
+            if (const QImage* drawn = m_drawings.object(key))
+                return *drawn;
+        }
+        QImage drawn = DrawSvg(request);
+        const QMutexLocker lock(&m_mutex);
+        m_drawings.insert(key, new QImage(drawn), key.data.size() + drawn.sizeInBytes());
+        return drawn;
+    }
+
+private:
+    struct tagKey
+    {
+        QByteArray data;
+        QSize size;
+
+        friend bool operator==(const tagKey&, const tagKey&) = default;
+        friend size_t qHash(const tagKey& key, size_t seed) { return qHashMulti(seed, key.data, key.size); }
+    };
+
+    QMutex m_mutex;
+    QCache<tagKey, QImage> m_drawings{RememberedSvgBytes};
+};
+
 } // namespace
 
 QImage g_fCreateBitmapFromData(const tagImageRequest& request)
 {
+    static CSvgDrawings drawings;
     if (request.mimeType.compare(u"image/svg+xml", Qt::CaseInsensitive) == 0)
-        return DrawSvg(request);
+        return drawings.Draw(request);
     return QImage::fromData(request.data);
+}
+
+bool g_fIsSvgWithinBudget(QByteArrayView data)
+{
+    const std::optional<qint64> elements = g_fSvgElementCount(Document(data), MostSvgElements);
+    return elements && *elements <= MostSvgElements;
 }
 
 bool g_fGetSvgSize(QByteArrayView data, int& width, int& height)

@@ -16,11 +16,17 @@ struct tagImageRequest
     int height = Natural;
 };
 
-/// Null when the bytes are no picture.
+/// Null when the bytes are no picture, or an SVG that would cost more than its budget to draw (g_fIsSvgWithinBudget,
+/// and a pixel budget for the size asked for). An SVG is drawn once for each size, and the result, a failure too, is
+/// remembered for the next request; any thread may ask.
 QImage g_fCreateBitmapFromData(const tagImageRequest& request);
 
-/// False when the bytes are no SVG. The size is 200 by 200 unless the picture has one.
+/// False when the bytes are no SVG, or one over its budget. The size is 200 by 200 unless the picture has one.
 bool g_fGetSvgSize(QByteArrayView data, int& width, int& height);
+
+/// Whether drawing the SVG stays within the element budget: every copy that a reference makes counts as the elements
+/// it copies. Bytes that are not well-formed XML are not within it. The data ends with the closing zero byte.
+bool g_fIsSvgWithinBudget(QByteArrayView data);
 
 /// A copy in which the pixels of that colour are transparent.
 QImage WithColorKey(const QImage& image, tagColor key);

@@ -3,6 +3,7 @@
 #include "app/framework/render/Cairo.h"
 #include "app/framework/render/CairoGDI.h"
 #include "app/framework/render/HatchPatterns.h"
+#include "tests/support/HostileSvg.h"
 #include "tests/support/Widgets.h"
 
 #include <QBuffer>
@@ -327,6 +328,52 @@ TEST(Pictures, DrawsSvgToOrderWithItsAlphaAppliedOnce)
         EXPECT_FALSE(g_fGetSvgSize(junk, size.rwidth(), size.rheight()));
         EXPECT_EQ(size, QSize(200, 200));
     }
+}
+
+TEST(Pictures, AnSvgBeyondItsBudgetIsRefusedBeforeItIsDrawn)
+{
+    const auto svg = [](const char* body) {
+        return QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                          R"(width="10" height="10">)") +
+               body + "</svg>" + '\0';
+    };
+    QByteArray deep;
+    for (int level = 0; level < 600; ++level)
+        deep += "<g>";
+    for (int level = 0; level < 600; ++level)
+        deep += "</g>";
+    const struct
+    {
+        const char* what;
+        QByteArray data;
+        bool drawn;
+    } cases[] = {
+        {"10 to the 3rd copies", NestedUseSvg(3), true},
+        {"10 to the 11th copies", NestedUseSvg(11), false},
+        {"5 to the 8th copies", NestedUseSvg(8, 5), false},
+        {"a use of itself", svg(R"(<g id="loop"><use xlink:href="#loop"/></g>)"), false},
+        {"two that use each other", svg(R"(<g id="a"><use href="#b"/></g><g id="b"><use href="#a"/></g>)"), false},
+        {"fills that copy a pattern of copies",
+         svg(R"(<pattern id="p" width="1" height="1"><use href="#q"/><use href="#q"/></pattern>)"
+             R"svg(<g id="q"><rect fill="url(#p)"/><rect fill="url('#p')"/></g>)svg"),
+         false},
+        {"600 nested groups", svg(deep.constData()), false},
+        {"a reference to nothing", svg(R"svg(<use href="#nowhere"/><rect fill="url(#none)"/>)svg"), true},
+        {"no XML", QByteArray("<svg") + '\0', false},
+    };
+    for (const auto& [what, data, drawn] : cases) {
+        EXPECT_EQ(g_fIsSvgWithinBudget(data), drawn) << what;
+        EXPECT_EQ(!g_fCreateBitmapFromData({"image/svg+xml", data, 10, 10}).isNull(), drawn) << what;
+        QSize size;
+        EXPECT_EQ(g_fGetSvgSize(data, size.rwidth(), size.rheight()), drawn) << what;
+    }
+
+    const QByteArray large = BlurredSvg(8000);
+    EXPECT_TRUE(g_fCreateBitmapFromData({"image/svg+xml", large}).isNull()) << "too many pixels at its natural size";
+    const QImage small = g_fCreateBitmapFromData({"image/svg+xml", large, 100, 100});
+    ASSERT_EQ(small.size(), QSize(100, 100)) << "but drawn small it is";
+    EXPECT_EQ(small.pixelColor(50, 50), QColor(Qt::blue));
+    EXPECT_EQ(g_fCreateBitmapFromData({"image/svg+xml", large, 100, 100}), small) << "a second request is remembered";
 }
 
 TEST(Pictures, TheControlShrinksKeysAndReportsFailure)
