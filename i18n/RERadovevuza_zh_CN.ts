@@ -1439,6 +1439,10 @@ Choose another folder or name.</source>
         <source>All files (*)</source>
         <translation>所有文件 (*)</translation>
     </message>
+    <message>
+        <source>it has too many elements to draw</source>
+        <translation>它的元素太多，无法绘制</translation>
+    </message>
 </context>
 <context>
     <name>CDlgImageManagerNT</name>

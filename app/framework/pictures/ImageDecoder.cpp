@@ -129,6 +129,12 @@ bool g_fIsSvgWithinBudget(QByteArrayView data)
     return elements && *elements <= MostSvgElements;
 }
 
+bool g_fIsSvgOverBudget(QByteArrayView data)
+{
+    const std::optional<qint64> elements = g_fSvgElementCount(Document(data), MostSvgElements);
+    return elements && *elements > MostSvgElements;
+}
+
 bool g_fGetSvgSize(QByteArrayView data, int& width, int& height)
 {
     const SvgHandle svg = ParseSvg(data);

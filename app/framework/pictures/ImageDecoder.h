@@ -28,5 +28,8 @@ bool g_fGetSvgSize(QByteArrayView data, int& width, int& height);
 /// it copies. Bytes that are not well-formed XML are not within it. The data ends with the closing zero byte.
 bool g_fIsSvgWithinBudget(QByteArrayView data);
 
+/// Whether the bytes are an SVG, but one over the element budget.
+bool g_fIsSvgOverBudget(QByteArrayView data);
+
 /// A copy in which the pixels of that colour are transparent.
 QImage WithColorKey(const QImage& image, tagColor key);

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Language.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/HostileSvg.h"
 #include "tests/support/Widgets.h"
 
 #include <QBuffer>
@@ -85,6 +86,9 @@ TEST_F(ImageInfo, ADamagedPictureOrAnUnwritableFileIsReportedAndChangesNothing)
         dialog.LoadPicture(Write("bad.png", junk));
         EXPECT_EQ(*image.GetState(0), before);
     }
+    dialogs.ExpectMessage("nested.svg could not be loaded: it has too many elements to draw");
+    dialog.LoadPicture(Write("nested.svg", NestedUseSvg(11).chopped(1)));
+    EXPECT_EQ(*image.GetState(0), before);
     dialogs.ExpectMessage("could not be saved");
     dialog.SavePicture(folder.filePath("no/such/folder/x.png"));
     EXPECT_TRUE(dialogs.Finished());
