@@ -50,8 +50,10 @@ void CControlShape::DrawState(const tagRect& rect, int state, bool strict) const
             picture->Transparent ? std::optional(picture->TransparentColor) : std::nullopt;
         int id = cairo->LoadImageFromMemory(picture->MimeType, picture->StreamData, rect.Size(), key);
         // A picture that cannot be drawn, or would take too long, must not pass for an empty place.
-        if (id == CCairo::NoId && !rect.IsEmpty())
+        if (id == CCairo::NoId && !rect.IsEmpty()) {
             id = cairo->CreateImage(g_fBrokenPictureMark(rect.Size()));
+            m_container->ReportBrokenPicture(ImageName);
+        }
         cached = m_images->emplace(state, id).first;
     }
     if (cached->second != CCairo::NoId)
