@@ -7,7 +7,9 @@
 #define RSVG_DISABLE_DEPRECATION_WARNINGS
 #include <librsvg/rsvg.h>
 
+#include <QBuffer>
 #include <QCache>
+#include <QImageReader>
 #include <QMutex>
 
 #include <memory>
@@ -27,6 +29,11 @@ constexpr qint64 MostSvgElements = 20'000;
 constexpr qsizetype RememberedSvgBytes = qsizetype{64} << 20;
 
 using SvgHandle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+bool IsSvg(QStringView mimeType)
+{
+    return mimeType.compare(u"image/svg+xml", Qt::CaseInsensitive) == 0;
+}
 
 /// Without the closing zero byte.
 QByteArrayView Document(QByteArrayView data)
@@ -118,9 +125,39 @@ private:
 QImage g_fCreateBitmapFromData(const tagImageRequest& request)
 {
     static CSvgDrawings drawings;
-    if (request.mimeType.compare(u"image/svg+xml", Qt::CaseInsensitive) == 0)
+    if (IsSvg(request.mimeType))
         return drawings.Draw(request);
     return QImage::fromData(request.data);
+}
+
+QSize g_fPictureSize(const QString& mimeType, QByteArrayView data)
+{
+    if (IsSvg(mimeType)) {
+        int width = 0, height = 0;
+        return g_fGetSvgSize(data, width, height) ? QSize(width, height) : QSize();
+    }
+    QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
+}
+
+QImage g_fDecodeAtSize(const QString& mimeType, QByteArrayView data, QSize size, std::optional<tagColor> key)
+{
+    if (IsSvg(mimeType))
+        return g_fCreateBitmapFromData({mimeType, data, size.width(), size.height()});
+    QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!key)
+        reader.setScaledSize(size);
+    QImage picture = reader.read();
+    if (picture.isNull() || !key)
+        return picture;
+    if (!picture.hasAlphaChannel())
+        picture = WithColorKey(picture, *key);
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 bool g_fIsSvgWithinBudget(QByteArrayView data)

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 struct tagImageRequest
 {
     static constexpr int Natural = -1;
@@ -30,6 +32,16 @@ bool g_fIsSvgWithinBudget(QByteArrayView data);
 
 /// Whether the bytes are an SVG, but one over the element budget.
 bool g_fIsSvgOverBudget(QByteArrayView data);
+
+/// The size of the picture as its header gives it, without decoding it; invalid when the bytes are no picture or an
+/// SVG over its budget. An SVG without a size of its own has 200 by 200.
+QSize g_fPictureSize(const QString& mimeType, QByteArrayView data);
+
+/// The picture at that size: an SVG drawn at it, any other decoded straight to it where its format can (a JPEG at a
+/// fraction of the work), else decoded and shrunk smoothly. With a key, a picture without alpha of its own is keyed
+/// first, so that the key colour blends into nothing. Null when the bytes are no picture.
+QImage g_fDecodeAtSize(const QString& mimeType, QByteArrayView data, QSize size,
+                       std::optional<tagColor> key = std::nullopt);
 
 /// A copy in which the pixels of that colour are transparent.
 QImage WithColorKey(const QImage& image, tagColor key);

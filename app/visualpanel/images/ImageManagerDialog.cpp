@@ -753,9 +753,10 @@ void CDlgImageManagerNT::ForgetThumbnails()
     m_thumbnails->Reset();
 }
 
-bool CDlgImageManagerNT::AreThumbnailsPending() const
+bool CDlgImageManagerNT::ArePicturesPending() const
 {
-    return m_askForThumbnails.isActive() || m_thumbnails->IsBusy();
+    return m_askForThumbnails.isActive() || m_thumbnails->IsBusy() ||
+           std::ranges::any_of(m_previews, &CPictureCtrl::IsDrawing);
 }
 
 void CDlgImageManagerNT::showEvent(QShowEvent* event)

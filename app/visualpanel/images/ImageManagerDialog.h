@@ -69,8 +69,8 @@ public:
     const QString& GetSelectedName() const { return m_selectedName; }
     bool WereLibrariesChanged() const { return m_changed; }
     ViewMode GetViewMode() const { return m_viewMode; }
-    /// Whether thumbnails of items in sight are still being made.
-    bool AreThumbnailsPending() const;
+    /// Whether thumbnails of items in sight, or the previews, are still being made.
+    bool ArePicturesPending() const;
 
     void ShowLibraries(bool system);
     void SelectLibrary(int row);

@@ -3,9 +3,7 @@
 #include "app/framework/pictures/ImageDecoder.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QThreadPool>
@@ -24,35 +22,18 @@ QSize FittedInto(QSize size, int extent)
     return size.scaled(extent, extent, Qt::KeepAspectRatio).expandedTo({1, 1});
 }
 
-/// A raster picture is decoded at the size it is shown, which for a photograph is a small part of the work.
-QImage DecodeRaster(const QByteArray& bytes, int extent)
-{
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize natural = reader.size();
-    if (natural.isValid())
-        reader.setScaledSize(FittedInto(natural, extent));
-    return reader.read();
-}
-
 /// The state's picture at most that extent on each side, keyed; null when it cannot be drawn.
 QImage DecodeToFit(const CVisualPanelImageState& state, int extent)
 {
-    QImage picture;
-    if (state.MimeType.compare(u"image/svg+xml", Qt::CaseInsensitive) == 0) {
-        const QSize size = FittedInto(state.SizeImage, extent);
-        if (!size.isEmpty())
-            picture = g_fCreateBitmapFromData(
-                {.mimeType = state.MimeType, .data = state.StreamData, .width = size.width(), .height = size.height()});
-    } else {
-        picture = DecodeRaster(state.StreamData, extent);
-    }
-    // Keyed before it is shrunk, so that no blend of the key colour stays behind.
-    if (!picture.isNull() && state.Transparent && !state.IsHasAlpha())
-        picture = WithColorKey(picture, state.TransparentColor);
-    return picture;
+    const bool svg = state.MimeType.compare(u"image/svg+xml", Qt::CaseInsensitive) == 0;
+    // An SVG keeps the size it was loaded with; a raster picture's header says its own.
+    const QSize natural = svg ? state.SizeImage : g_fPictureSize(state.MimeType, state.StreamData);
+    const QSize size = FittedInto(natural, extent);
+    if (size.isEmpty())
+        return {};
+    const bool keyed = state.Transparent && !state.IsHasAlpha();
+    return g_fDecodeAtSize(state.MimeType, state.StreamData, size,
+                           keyed ? std::optional(state.TransparentColor) : std::nullopt);
 }
 
 /// The word of the picture's format, drawn over the top left corner of a thumbnail.

@@ -49,7 +49,7 @@ void OpenImageManager(benchmark::State& state, QSize size, const char* format)
         dialog.repaint();
         state.PauseTiming();
         // What the threads still make is not measured, but must not reach the next round.
-        while (dialog.AreThumbnailsPending())
+        while (dialog.ArePicturesPending())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         state.ResumeTiming();
     }

@@ -383,6 +383,8 @@ TEST(Pictures, TheControlShrinksKeysAndReportsFailure)
     control.SetTransparentColor(Magenta);
     const auto paintedAt = [&](int x, int y) {
         control.grab();
+        EXPECT_TRUE(WaitUntil([&] { return !control.IsDrawing(); }));
+        control.grab();
         return control.GetPixel(x, y);
     };
     ASSERT_TRUE(control.LoadFromMemory(Encoded(TwoColors({100, 50}, QImage::Format_RGB32), "BMP")));
@@ -399,6 +401,32 @@ TEST(Pictures, TheControlShrinksKeysAndReportsFailure)
     EXPECT_FALSE(control.LoadFromMemory("junk"));
     EXPECT_NE(paintedAt(94, 27), Blue);
     EXPECT_FALSE(control.LoadFromFile({}));
+}
+
+TEST(Pictures, TheControlDrawsAtTheSizeShownOffTheWindowsThread)
+{
+    CPictureCtrl control(0, false);
+    control.resize(100, 100);
+    const auto drawn = [&] {
+        control.grab();
+        EXPECT_TRUE(WaitUntil([&] { return !control.IsDrawing(); }));
+        return control.grab().toImage();
+    };
+    const QByteArray plain = QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="6000" height="6000">)"
+                                        R"(<rect width="6000" height="6000" fill="blue"/></svg>)") +
+                             '\0';
+    ASSERT_TRUE(control.LoadFromData("image/svg+xml", plain)) << "the header alone answers";
+    EXPECT_TRUE(control.IsDrawing()) << "the picture is drawn afterwards";
+    EXPECT_EQ(drawn().pixelColor(50, 50), QColor(Qt::blue)) << "too large at its natural size, drawn at the size shown";
+    control.resize(60, 60);
+    EXPECT_EQ(drawn().pixelColor(30, 30), QColor(Qt::blue)) << "a new size, a new drawing";
+
+    EXPECT_FALSE(control.LoadFromData("image/svg+xml", NestedUseSvg(11))) << "over its budget";
+    EXPECT_FALSE(control.IsDrawing());
+    const QByteArray whole = Encoded(TwoColors({100, 50}, QImage::Format_RGB32), "PNG");
+    const QByteArray truncated = whole.first(whole.size() / 2);
+    ASSERT_TRUE(control.LoadFromData("image/png", truncated)) << "its header is whole";
+    EXPECT_NE(drawn().pixelColor(30, 30), QColor(Qt::white)) << "the broken-picture mark";
 }
 
 } // namespace

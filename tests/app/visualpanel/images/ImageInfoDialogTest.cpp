@@ -1,5 +1,7 @@
 #include "app/visualpanel/images/ImageInfoDialog.h"
 
+#include "app/framework/pictures/PictureCtrl.h"
+
 #include "app/visualpanel/images/PictureFile.h"
 #include "datamodel/core/panel/VisualPanelResourceManager.h"
 #include "platform/Files.h"
@@ -188,7 +190,8 @@ TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOneAndANewPict
     ShowAndActivate(dialog);
     Child<QCheckBox>(dialog, "transparent").click();
     EXPECT_TRUE(image.GetState(0)->Transparent);
-    QWidget& picture = Child<QWidget>(dialog, "picture");
+    auto& picture = Child<CPictureCtrl>(dialog, "picture");
+    ASSERT_TRUE(WaitUntil([&] { return !picture.IsDrawing(); }));
     picture.repaint();
     QTest::mouseClick(&picture, Qt::LeftButton, {}, picture.rect().center());
     EXPECT_EQ(image.GetState(0)->TransparentColor, tagColor::FromRgb(255, 0, 0));
@@ -218,6 +221,7 @@ TEST_P(ImageInfoLooks, ShowsAStateWithItsPictureAndTransparency)
     dialog.LoadPicture(Write("Valve.png", Png(Qt::darkCyan, false)));
     Child<QCheckBox>(dialog, "transparent").click();
     ShowAndActivate(dialog);
+    ASSERT_TRUE(WaitUntil([&] { return !Child<CPictureCtrl>(dialog, "picture").IsDrawing(); }));
     const QString language = GetParam() == Language::Chinese ? "zh" : "en";
     SaveScreenshot(dialog, "image_info_" + language);
     dialog.reject();

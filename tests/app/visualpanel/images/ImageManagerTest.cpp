@@ -89,7 +89,7 @@ bool IsBlank(const QIcon& icon, int extent)
 void ShowThumbnails(CDlgImageManagerNT& dialog)
 {
     dialog.show();
-    ASSERT_TRUE(WaitUntil([&] { return !dialog.AreThumbnailsPending(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !dialog.ArePicturesPending(); }));
 }
 
 /// The shipped libraries and the project's own, which start empty.
@@ -385,6 +385,8 @@ TEST_F(ImageManager, TheSelectedImageShowsItsStatesInOrderAndWithoutTheirTranspa
     const auto preview = [&](int position) -> CPictureCtrl& {
         auto& control = Child<CPictureCtrl>(dialog, QString("statePreview%1").arg(position));
         control.grab();
+        EXPECT_TRUE(WaitUntil([&] { return !control.IsDrawing(); }));
+        control.grab();
         return control;
     };
     QStringList texts;
@@ -506,7 +508,7 @@ TEST_F(ImageManager, ThumbnailsOfALibraryLeftBehindNeverReachTheNextOne)
     CDlgImageManagerNT dialog(libraries, "User\\UserLib1\\0");
     dialog.show();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(dialog.AreThumbnailsPending());
+    ASSERT_TRUE(dialog.ArePicturesPending());
     dialog.SelectLibrary(1);
     ShowThumbnails(dialog);
     auto& list = Child<QListWidget>(dialog, "images");
