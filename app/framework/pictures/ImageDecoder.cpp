@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QMutex>
 
+#include <array>
 #include <memory>
 #include <span>
 
@@ -25,6 +26,10 @@ constexpr qint64 MostSvgPixels = qint64{4096} * 4096;
 /// Each copy that a `<use>` makes is drawn anew, so that a few kilobytes can ask for billions of elements. About this
 /// many are drawn in 100 ms, the longest that a window may stop answering.
 constexpr qint64 MostSvgElements = 20'000;
+/// A compressed SVG inflates to at most this much XML: more than a drawing within the element budget holds, even with
+/// long paths, and inflated in a few tens of milliseconds.
+constexpr qsizetype MostInflatedSvgBytes = qsizetype{32} << 20;
+constexpr QByteArrayView GzipMagic("\x1F\x8B", 2);
 /// What the remembered drawings may take, in bytes of pixels and of the SVGs they were drawn from.
 constexpr qsizetype RememberedSvgBytes = qsizetype{64} << 20;
 
@@ -35,20 +40,58 @@ bool IsSvg(QStringView mimeType)
     return mimeType.compare(u"image/svg+xml", Qt::CaseInsensitive) == 0;
 }
 
-/// Without the closing zero byte.
-QByteArrayView Document(QByteArrayView data)
+/// Nothing when the bytes are no gzip stream, or inflate to more than `most` bytes.
+std::optional<QByteArray> Inflated(QByteArrayView compressed, qsizetype most)
 {
-    return data.first(std::max<qsizetype>(data.size() - 1, 0));
+    const std::unique_ptr<GZlibDecompressor, decltype(&g_object_unref)> decompressor(
+        g_zlib_decompressor_new(G_ZLIB_COMPRESSOR_FORMAT_GZIP), g_object_unref);
+    QByteArray inflated;
+    std::array<char, 64 * 1024> chunk{};
+    QByteArrayView left = compressed;
+    for (;;) {
+        gsize read = 0, written = 0;
+        GError* error = nullptr;
+        const GConverterResult result =
+            g_converter_convert(G_CONVERTER(decompressor.get()), left.data(), left.size(), chunk.data(), chunk.size(),
+                                G_CONVERTER_INPUT_AT_END, &read, &written, &error);
+        if (result == G_CONVERTER_ERROR) {
+            g_clear_error(&error);
+            return std::nullopt;
+        }
+        left = left.sliced(static_cast<qsizetype>(read));
+        inflated.append(chunk.data(), static_cast<qsizetype>(written));
+        if (inflated.size() > most || (read == 0 && written == 0 && result != G_CONVERTER_FINISHED))
+            return std::nullopt;
+        if (result == G_CONVERTER_FINISHED)
+            return inflated;
+    }
+}
+
+/// The XML without the closing zero byte; that of a compressed SVG (an ".svgz" file) inflated, unless it grows
+/// beyond MostInflatedSvgBytes. A plain one shares the bytes of `data`.
+std::optional<QByteArray> Document(QByteArrayView data)
+{
+    const QByteArrayView document = data.first(std::max<qsizetype>(data.size() - 1, 0));
+    if (document.startsWith(GzipMagic))
+        return Inflated(document, MostInflatedSvgBytes);
+    return QByteArray::fromRawData(document.data(), document.size());
+}
+
+/// Nothing when the bytes are no XML, and more than the budget when the count stopped beyond it.
+std::optional<qint64> ElementCount(const std::optional<QByteArray>& document)
+{
+    return document ? g_fSvgElementCount(*document, MostSvgElements) : std::nullopt;
 }
 
 /// Nothing for an SVG over the element budget, which even asking for its size could draw.
 SvgHandle ParseSvg(QByteArrayView data)
 {
     SvgHandle svg(nullptr, g_object_unref);
-    const QByteArrayView document = Document(data);
-    if (!document.isEmpty() && g_fIsSvgWithinBudget(data))
-        svg.reset(
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), nullptr));
+    const std::optional<QByteArray> document = Document(data);
+    const std::optional<qint64> elements = ElementCount(document);
+    if (elements && *elements <= MostSvgElements && !document->isEmpty())
+        svg.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document->constData()), document->size(),
+                                            nullptr));
     if (svg)
         rsvg_handle_set_dpi(svg.get(), SvgDotsPerInch);
     return svg;
@@ -162,13 +205,13 @@ QImage g_fDecodeAtSize(const QString& mimeType, QByteArrayView data, QSize size,
 
 bool g_fIsSvgWithinBudget(QByteArrayView data)
 {
-    const std::optional<qint64> elements = g_fSvgElementCount(Document(data), MostSvgElements);
+    const std::optional<qint64> elements = ElementCount(Document(data));
     return elements && *elements <= MostSvgElements;
 }
 
 bool g_fIsSvgOverBudget(QByteArrayView data)
 {
-    const std::optional<qint64> elements = g_fSvgElementCount(Document(data), MostSvgElements);
+    const std::optional<qint64> elements = ElementCount(Document(data));
     return elements && *elements > MostSvgElements;
 }
 
