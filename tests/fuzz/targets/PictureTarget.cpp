@@ -1,6 +1,6 @@
 // The pictures that a user loads into image states, or that a library or panel carries, and their drawing at the
-// sizes the panel and the image manager ask for. Drawing is bounded by the decoder's budgets, so every input ends in
-// well under the fuzzer's time limit.
+// sizes the panel and the image manager ask for. Drawing is bounded by the decoder's budgets, so an input that takes
+// seconds is a finding.
 
 #include "app/framework/pictures/ImageDecoder.h"
 #include "app/visualpanel/images/PictureFile.h"
@@ -33,6 +33,8 @@ class CPictureTarget : public IFuzzTarget
     }
 
     QStringList Dictionary() override { return {"<use", "href=\"#", "url(#", "<defs>", "<pattern", "<filter"}; }
+    /// Within the budgets a picture draws in a tenth of a second; the sanitizers slow that down some tenfold.
+    std::chrono::seconds TimePerInput() const override { return std::chrono::seconds(3); }
 
     bool Feed(const QByteArray& input) override
     {
@@ -42,6 +44,8 @@ class CPictureTarget : public IFuzzTarget
         EXPECT_EQ(g_fPictureFileBytes(state), input);
         for (const QSize size : {QSize(100, 100), QSize(21, 21), QSize(-1, -1)})
             g_fCreateBitmapFromData({state.MimeType, state.StreamData, size.width(), size.height()});
+        // As a preview draws it, keyed.
+        g_fDecodeAtSize(state.MimeType, state.StreamData, {48, 48}, tagColor::FromRgb(0xFF, 0, 0xFF));
         return true;
     }
 };
