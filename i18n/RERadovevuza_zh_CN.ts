@@ -1447,6 +1447,10 @@ Choose another folder or name.</source>
         <source>All files (*)</source>
         <translation>所有文件 (*)</translation>
     </message>
+    <message>
+        <source>it has too many elements to draw</source>
+        <translation>它的元素太多，无法绘制</translation>
+    </message>
 </context>
 <context>
     <name>CDlgImageManagerNT</name>
@@ -8866,6 +8870,20 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>The selection could not be copied: one of its objects could not be written. The clipboard is unchanged.</source>
         <translation>无法复制所选内容：其中一个对象无法写出。剪贴板保持不变。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The panel shows a broken-picture mark where it cannot draw the pictures of these images:
+%1
+
+A picture may be damaged, or too large or too complex to draw in time. Load another picture into the image under Image Libraries.</source>
+        <translation>面板无法绘制以下图像的图片，已在其位置显示损坏图片标记：
+%1
+
+图片可能已损坏，或过大、过于复杂而无法及时绘制。请在“图库”中为该图像载入另一张图片。</translation>
     </message>
 </context>
 <context>

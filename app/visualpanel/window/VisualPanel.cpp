@@ -58,6 +58,18 @@ bool CVisualPanel::LoadFromXml(const QString& text, QString* error)
     return read;
 }
 
+void CVisualPanel::ReportBrokenPicture(const QString& fullName)
+{
+    if (!m_brokenPictures.insert(fullName).second)
+        return;
+    m_brokenPicturesToTell << fullName;
+    if (m_brokenPicturesToTell.size() > 1)
+        return;
+    // Not from within the paint that found it: whoever shows the notice may run a modal loop.
+    QMetaObject::invokeMethod(
+        this, [this] { emit picturesBroken(std::exchange(m_brokenPicturesToTell, {})); }, Qt::QueuedConnection);
+}
+
 void CVisualPanel::RequestRepaint(const CControl* object)
 {
     if (object && !QualifiesForRepaint(object))

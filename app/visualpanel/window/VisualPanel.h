@@ -196,6 +196,7 @@ public:
     void OpenElementWriteDialog(CNumeric& numeric) override;
     DataTypes GetAllowedTypes(const QString& element) const override { return m_link.GetAllowedTypes(element); }
     bool EditProperties(CControl& object) override;
+    void ReportBrokenPicture(const QString& fullName) override;
 
     /// The element by the name that the PLC link reads it as.
     static _PLCElementTag CanonicalElement(const QString& tag);
@@ -208,6 +209,9 @@ signals:
     void zoomStepWanted(bool larger);
     /// After each repaint: the selection, the tool or the mode may have changed.
     void stateChanged();
+    /// After the current event, with the images whose pictures could not be drawn since the last notice; each image
+    /// comes once in the panel's life.
+    void picturesBroken(const QStringList& fullNames);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -339,6 +343,9 @@ private:
     std::array<tagRect, HandleCount> m_handles{};
     std::set<int> m_reservedIds;
     QPoint m_pasteAnchor;
+    std::set<QString> m_brokenPictures;
+    /// Those not yet told of.
+    QStringList m_brokenPicturesToTell;
     /// The sizes of the captions in the caption font, measured once.
     mutable QHash<QString, QSize> m_captionSizes;
 };

@@ -3,6 +3,7 @@
 #include "app/visualpanel/model/parts/ControlShape.h"
 #include "tests/app/visualpanel/support/FakeContainer.h"
 #include "tests/app/visualpanel/support/XmlFixture.h"
+#include "tests/support/HostileSvg.h"
 
 #include <gtest/gtest.h>
 
@@ -354,12 +355,22 @@ TEST_F(ShapeTest, DrawsTheStateOrTheNearestBelowItUnlessStrict)
     EXPECT_EQ(Drawn(0, false), White);
 }
 
-TEST_F(ShapeTest, KeepsStatesThatCannotBeMadeAsNoneUntilReleased)
+TEST_F(ShapeTest, ShowsStatesThatCannotBeMadeAsBrokenUntilReleased)
 {
-    container.images["System\\Lamps\\1"].GetState(2)->StreamData = "not a picture";
-    EXPECT_EQ(Drawn(2, true), White);
-    container.images["System\\Lamps\\1"].GetState(2)->StreamData = g_fSolidPng(Blue);
-    EXPECT_EQ(Drawn(2, true), White) << "cached";
+    CVisualPanelImageState& state = *container.images["System\\Lamps\\1"].GetState(2);
+    for (const auto& [what, mimeType, data] :
+         {std::tuple{"no picture", "image/png", QByteArray("not a picture")},
+          {"an SVG of 10 to the 11th copies", "image/svg+xml", NestedUseSvg(11)}}) {
+        state.MimeType = mimeType;
+        state.StreamData = data;
+        shape.ReleaseImages();
+        const QImage drawn = canvas.Draw([&] { shape.DrawState({10, 10, 50, 30}, 2, true); });
+        EXPECT_NE(At(drawn, 30, 20), White) << what << ": the broken-picture mark stands in the middle";
+        EXPECT_NE(At(drawn, 10, 10), White) << what << ": within its frame";
+    }
+    state.MimeType = "image/png";
+    state.StreamData = g_fSolidPng(Blue);
+    EXPECT_NE(Drawn(2, true), Blue) << "cached";
     shape.ReleaseImages();
     EXPECT_EQ(Drawn(2, true), Blue);
 

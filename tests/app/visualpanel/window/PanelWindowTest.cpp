@@ -2,6 +2,7 @@
 #include "app/visualpanel/model/kinds/BoxShape.h"
 #include "app/visualpanel/model/kinds/Numeric.h"
 #include "app/visualpanel/model/kinds/Polygon.h"
+#include "app/visualpanel/model/kinds/StaticImage.h"
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
 #include "app/visualpanel/sheets/ElementAddressCtrl.h"
 #include "app/visualpanel/sheets/kinds/BitLampSheet.h"
@@ -15,6 +16,7 @@
 #include "tests/app/visualpanel/support/FakeContainer.h"
 #include "tests/app/visualpanel/window/PaneFixture.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/HostileSvg.h"
 #include "tests/support/Widgets.h"
 
 #include <QAction>
@@ -621,6 +623,46 @@ TEST_F(PanelWindow, APanelWithAnUnreadableItemSaysSoOnceAndKeepsItsStoredText)
     EXPECT_EQ(m_data->GetXml(), stored);
     EXPECT_FALSE(m_shell.projectModified);
     EXPECT_EQ(dialogs.Messages().size(), 1);
+}
+
+TEST_F(PanelWindow, APictureThatCannotBeDrawnShowsTheMarkAndIsNamedOnce)
+{
+    CVisualPanelImageInfo& image = *m_images.AddUserLibrary()->AddImage();
+    image.Name = "Valve";
+    CVisualPanelImageState& picture = *image.AddState(0);
+    picture.MimeType = "image/svg+xml";
+    picture.StreamData = NestedUseSvg(11);
+    picture.SizeImage = {100, 100};
+    UseImages();
+    Open();
+    const std::array places{QPoint(40, 40), QPoint(200, 40), QPoint(360, 40)};
+    for (const QPoint place : places) {
+        Draw(10412, place, place + QPoint(100, 100));
+        Last<CStaticImage>().GetImage().ImageName = image.GetFullName();
+    }
+    Close();
+
+    CDialogScript dialogs;
+    dialogs.ExpectMessage("User\\UserLib1\\0 (Valve)");
+    Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.Finished(); }));
+    const auto expectMarks = [&](QPoint offset, const char* when) {
+        const QImage shown = Panel().grab().toImage();
+        const QColor background = shown.pixelColor(QPoint(20, 300));
+        for (const QPoint place : places) {
+            EXPECT_NE(shown.pixelColor(place + offset + QPoint(50, 50)), background) << when << ": the mark's icon";
+            EXPECT_NE(shown.pixelColor(place + offset), background) << when << ": its frame";
+        }
+    };
+    expectMarks({}, "opened again");
+    Panel().SelectAll();
+    for (int nudge = 1; nudge <= 3; ++nudge) {
+        Pane().Action(10273)->trigger();
+        QCoreApplication::processEvents();
+        expectMarks({2 * nudge, 0}, "nudged");
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.Messages().size(), 1) << "one message for the three places and every repaint";
 }
 
 TEST_F(PanelWindow, WhileMonitoringSwitchesWriteAndObjectsShowValues)
