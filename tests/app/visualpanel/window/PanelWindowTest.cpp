@@ -634,15 +634,19 @@ TEST_F(PanelWindow, APictureThatCannotBeDrawnShowsTheMarkAndIsNamedOnce)
     picture.StreamData = NestedUseSvg(11);
     picture.SizeImage = {100, 100};
     UseImages();
+    CDialogScript dialogs;
+    // Named once in the window that draws the three, and once more in the window that opens them again.
+    dialogs.ExpectMessage("User\\UserLib1\\0 (Valve)");
     Open();
     const std::array places{QPoint(40, 40), QPoint(200, 40), QPoint(360, 40)};
     for (const QPoint place : places) {
         Draw(10412, place, place + QPoint(100, 100));
         Last<CStaticImage>().GetImage().ImageName = image.GetFullName();
     }
+    Panel().update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.Finished(); }));
     Close();
 
-    CDialogScript dialogs;
     dialogs.ExpectMessage("User\\UserLib1\\0 (Valve)");
     Open();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.Finished(); }));
@@ -662,7 +666,7 @@ TEST_F(PanelWindow, APictureThatCannotBeDrawnShowsTheMarkAndIsNamedOnce)
         expectMarks({2 * nudge, 0}, "nudged");
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(dialogs.Messages().size(), 1) << "one message for the three places and every repaint";
+    EXPECT_EQ(dialogs.Messages().size(), 2) << "one message a window for the three places and every repaint";
 }
 
 TEST_F(PanelWindow, WhileMonitoringSwitchesWriteAndObjectsShowValues)
