@@ -637,12 +637,25 @@ Panel objects that show an image of it keep the old number and may then show ano
         <translation>此工程上次未正常关闭。</translation>
     </message>
     <message>
-        <source>The auto-saved copy may hold changes that you did not save. Click the file to open; the other is kept beside it, with &quot;old_&quot; before its name.</source>
-        <translation>自动保存的副本中可能有尚未保存的修改。请单击要打开的文件；另一个文件会保留在原文件夹中，名称前加上“old_”。</translation>
-    </message>
-    <message>
         <source>Interrupted save</source>
         <translation>中断的保存</translation>
+    </message>
+    <message>
+        <source>The auto-saved copy may hold changes that you did not save.</source>
+        <translation>自动保存的副本中可能有尚未保存的修改。</translation>
+    </message>
+    <message>
+        <source>A save was stopped before it ended. The copy that it was writing may hold changes that the last saved file lacks, or be incomplete.</source>
+        <translation>上次保存在完成之前被中断。它正在写入的副本可能含有最后保存的文件中没有的修改，也可能不完整。</translation>
+    </message>
+    <message>
+        <source>Click the file to open; the other is kept beside it, with &quot;old_&quot; before its name.</source>
+        <translation>请单击要打开的文件；另一个文件会保留在原文件夹中，名称前加上“old_”。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>what the copy is, then what to do</comment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>
@@ -5553,18 +5566,6 @@ An empty new password removes the protection.</source>
 <context>
     <name>CModuleEditor</name>
     <message>
-        <source>This PLC model takes at most %1 I/O modules.</source>
-        <translation>此型号的 PLC 最多可带 %1 个 I/O 模块。</translation>
-    </message>
-    <message>
-        <source>This PLC model takes at most %1 special modules.</source>
-        <translation>此型号的 PLC 最多可带 %1 个特殊模块。</translation>
-    </message>
-    <message>
-        <source>This PLC model has no free place for the board %1.</source>
-        <translation>此型号的 PLC 没有可安装扩展板 %1 的空位。</translation>
-    </message>
-    <message>
         <source>[%1] Remove this module? The names of its U words are deleted, and the U addresses of the special modules after it change.</source>
         <translation>[%1] 是否移除此模块？其 U 元件的名称将被删除，其后各特殊模块的 U 地址也会改变。</translation>
     </message>
@@ -5594,6 +5595,21 @@ An empty new password removes the protection.</source>
     <message>
         <source>Explains this form (F1)</source>
         <translation>说明本页 (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>CModuleLimits</name>
+    <message>
+        <source>This PLC model takes at most %1 I/O modules.</source>
+        <translation>此型号的 PLC 最多可带 %1 个 I/O 模块。</translation>
+    </message>
+    <message>
+        <source>This PLC model takes at most %1 special modules.</source>
+        <translation>此型号的 PLC 最多可带 %1 个特殊模块。</translation>
+    </message>
+    <message>
+        <source>This PLC model has no free place for the board %1.</source>
+        <translation>此型号的 PLC 没有可安装扩展板 %1 的空位。</translation>
     </message>
 </context>
 <context>
