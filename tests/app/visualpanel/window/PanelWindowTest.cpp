@@ -428,6 +428,64 @@ TEST_F(PanelWindow, CreationToolsTakeClicksAndThePenDrawsCurves)
     EXPECT_EQ(path.size(), 4u);
 }
 
+TEST_F(PanelWindow, TheLineAndTheFreehandLineMakeTheirObjectsAndABandSelectsWhatItMeets)
+{
+    Open();
+    Panel().Panel().SnapToGrid = false;
+    Draw(10413, {100, 100}, {200, 150});
+    ASSERT_EQ(Panel().Panel().GetObjects().size(), 1u);
+    EXPECT_EQ(Last().GetRect(false), (tagRect{100, 100, 200, 150}));
+    EXPECT_EQ(Panel().GetTool(), ObjectType::None);
+
+    // A freehand stroke stays open for more until the right button ends it.
+    Pane().Action(10411)->trigger();
+    QTest::mousePress(&Panel(), Qt::LeftButton, {}, {300, 100});
+    for (const QPoint at : {QPoint(320, 120), QPoint(350, 130), QPoint(380, 170)}) {
+        QMouseEvent move(QEvent::MouseMove, at, Panel().mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&Panel(), &move);
+    }
+    QTest::mouseRelease(&Panel(), Qt::LeftButton, {}, {380, 170});
+    EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u);
+    EXPECT_EQ(Panel().GetTool(), ObjectType::FreeLine);
+    QTest::mouseClick(&Panel(), Qt::RightButton, {}, {380, 170});
+    ASSERT_EQ(Panel().Panel().GetObjects().size(), 2u);
+    EXPECT_EQ(Last().GetRect(false), (tagRect{300, 100, 380, 170}));
+    EXPECT_EQ(Panel().GetTool(), ObjectType::None);
+
+    Panel().Select({});
+    DragWith({}, {}, {90, 90}, {250, 160});
+    EXPECT_EQ(Panel().Selection(), std::vector<CControl*>{Panel().Panel().GetObjects().front().get()});
+    DragWith(Qt::ShiftModifier, Qt::ShiftModifier, {290, 90}, {400, 200});
+    EXPECT_EQ(Panel().Selection().size(), 2u) << "a band with Shift adds";
+}
+
+TEST_F(PanelWindow, EscapeInTheMiddleOfAGestureDropsItAndTheTool)
+{
+    Open();
+    Panel().Panel().SnapToGrid = false;
+    Draw(10418, {20, 20}, {80, 60});
+    CControl& rectangle = Last();
+
+    QTest::mousePress(&Panel(), Qt::LeftButton, {}, {50, 40});
+    QTest::mouseMove(&Panel(), {150, 140});
+    QTest::keyClick(&Panel(), Qt::Key_Escape);
+    QTest::mouseRelease(&Panel(), Qt::LeftButton, {}, {150, 140});
+    EXPECT_EQ(rectangle.GetRect(false), (tagRect{20, 20, 80, 60})) << "the drag was dropped";
+    EXPECT_FALSE(Panel().History().CanRedo());
+
+    Pane().Action(10414)->trigger();
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {200, 200});
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {300, 200});
+    ASSERT_TRUE(Panel().CanRemovePenPoint());
+    QTest::keyClick(&Panel(), Qt::Key_Escape);
+    EXPECT_EQ(Panel().GetTool(), ObjectType::None);
+    EXPECT_FALSE(Panel().CanRemovePenPoint());
+    EXPECT_EQ(Panel().GetPenState(), CVisualPanel::PenState::Start);
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {400, 300});
+    EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u) << "the path was dropped";
+    EXPECT_TRUE(Panel().Selection().empty());
+}
+
 TEST_F(PanelWindow, ThePointerShowsWhatAPressWouldDo)
 {
     Open();
@@ -1077,6 +1135,53 @@ TEST_P(PanelScreens, EditAndRunModeLookRight)
     EXPECT_TRUE(dialogs.Finished());
     if (chinese)
         InstallTranslations("RERadovevuza", Language::English);
+}
+
+// Each tool halfway through its gesture, with its preview on the panel.
+TEST_F(PanelWindow, EveryToolShowsItsGestureWhileInUse)
+{
+    Open();
+    Panel().Panel().SnapToGrid = false;
+    DrawMachinePanel();
+    CControl* lamp = Panel().Panel().GetObjects()[1].get();
+    struct tagCase
+    {
+        const char* name;
+        int tool;
+        Qt::KeyboardModifiers keys;
+        std::vector<QPoint> clicks;
+        QPoint press;
+        QPoint pointer;
+    };
+    const tagCase cases[] = {
+        {"move", 0, {}, {}, {80, 80}, {130, 150}},
+        {"copy", 0, Qt::ControlModifier, {}, {80, 80}, {130, 150}},
+        {"handle", 0, {}, {}, {103, 103}, {150, 170}},
+        {"band", 0, {}, {}, {450, 250}, {700, 420}},
+        {"rectangle", 10418, {}, {}, {450, 250}, {700, 420}},
+        {"ellipse", 10410, {}, {}, {450, 250}, {700, 420}},
+        {"arc", 10406, {}, {}, {450, 250}, {700, 420}},
+        {"line", 10413, {}, {}, {450, 250}, {700, 420}},
+        {"freehand", 10411, {}, {}, {450, 250}, {700, 420}},
+        {"polygon", 10417, {}, {{450, 250}, {600, 260}}, {650, 300}, {720, 420}},
+    };
+    for (const tagCase& c : cases) {
+        Panel().Select({lamp});
+        if (c.tool != 0)
+            Pane().Action(c.tool)->trigger();
+        for (const QPoint at : c.clicks)
+            QTest::mouseClick(&Panel(), Qt::LeftButton, {}, at);
+        QTest::mousePress(&Panel(), Qt::LeftButton, c.keys, c.press);
+        for (const QPoint at : {(c.press + c.pointer) / 2, c.pointer}) {
+            QMouseEvent move(QEvent::MouseMove, at, Panel().mapToGlobal(at), Qt::NoButton, Qt::LeftButton, c.keys);
+            QApplication::sendEvent(&Panel(), &move);
+        }
+        Panel().repaint();
+        SaveScreenshot(Pane(), QString("visual-panel-tool-") + c.name);
+        QTest::keyClick(&Panel(), Qt::Key_Escape);
+        QTest::mouseRelease(&Panel(), Qt::LeftButton, c.keys, c.pointer);
+        ASSERT_EQ(Panel().Panel().GetObjects().size(), 5u) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PanelScreens, testing::Values(Language::English, Language::Chinese));
