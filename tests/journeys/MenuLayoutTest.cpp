@@ -132,7 +132,6 @@ TEST_F(MenuLayout, EachKindOfWindowShowsItsMenusAndToolBars)
     }
 }
 
-
 /// Each entry of the Tools menu as its id, text, key and whether it can be chosen.
 QStringList ToolsMenuEntries(const QWidget& frame)
 {
