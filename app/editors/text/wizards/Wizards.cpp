@@ -38,10 +38,15 @@ std::function<void()> Runner(const tagServices& services)
 
 } // namespace
 
+void AddWizardCommands(CFeatureCommands& commands)
+{
+    commands.AddCommands(Rows);
+    commands.AddToMenu(MenuPlace::Wizards, {PidWizard, PulseWizard, TemperaturePidWizard});
+}
+
 void RegisterWizards(CEditorRegistry& registry, const tagServices& services)
 {
-    registry.commands.AddCommands(Rows);
-    registry.commands.AddToMenu(MenuPlace::Wizards, {PidWizard, PulseWizard, TemperaturePidWizard});
+    AddWizardCommands(registry.commands);
 
     const auto canChangeProject = [&services] { return services.project.HasOpenProject() && services.state.IsIdle(); };
     const auto hasTemperatureControl = [&services, canChangeProject] {
