@@ -8529,10 +8529,6 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>写入和强制</translation>
     </message>
     <message>
-        <source>This wizard</source>
-        <translation>此向导</translation>
-    </message>
-    <message>
         <source>%1 is not available yet.</source>
         <translation>“%1”尚不可用。</translation>
     </message>

@@ -36,8 +36,6 @@ struct CEditorRegistry
     /// The forms of the hardware document's modules, one for each kind.
     std::map<ModuleFormKind, std::function<std::unique_ptr<CEditorView>(CMDIDocument& hardware, int moduleIndex)>>
         moduleForms;
-    /// Each runs its wizard to the end.
-    std::map<Command, std::function<void(QWidget* parent)>> wizards;
 
     std::function<CFindSheet*(QWidget* parent)> findSheet;
     /// The visual panels' floating bar of object styles. The shell places it, and keeps its place when it goes.
