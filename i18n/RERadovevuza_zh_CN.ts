@@ -7839,6 +7839,10 @@ Your changes are still here. Save again, or save the project in another folder.<
         <source>Sets bit %1 of the board&apos;s first word; the board&apos;s manual says what it does</source>
         <translation>置位该板卡第一个字的第 %1 位；其作用见该板卡的手册</translation>
     </message>
+    <message>
+        <source>Clears bit %1 of the board&apos;s first word; the board&apos;s manual says what it does</source>
+        <translation>清除该板卡第一个字的第 %1 位；其作用见该板卡的手册</translation>
+    </message>
 </context>
 <context>
     <name>CQLHDSetViewRS485</name>

@@ -138,7 +138,12 @@ void CQLHDSetViewPG::Build()
         AddRadio(
             *direction, "twoWayChoice", choice == 0 ? "5640" : "5623", choice == 0 ? tr("Choice &A") : tr("Choice &B"),
             choice, [this] { return int(Record().TwoWayChoice); },
-            [this](int chosen) { Record().TwoWayChoice = chosen != 0; });
+            [this](int chosen) { Record().TwoWayChoice = chosen != 0; })
+            .setToolTip(choice == 0
+                            ? tr("Clears bit %1 of the board's first word; the board's manual says what it does")
+                                  .arg(tagPG::TwoWayChoiceBit)
+                            : tr("Sets bit %1 of the board's first word; the board's manual says what it does")
+                                  .arg(tagPG::TwoWayChoiceBit));
     }
     direction->addStretch(1);
     for (const tagPGOption& entry : Options) {
