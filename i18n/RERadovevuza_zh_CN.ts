@@ -191,6 +191,22 @@
         <source>Presc&amp;aler:</source>
         <translation>预分频(&amp;A)：</translation>
     </message>
+    <message>
+        <source>Clears bit 13 of the CAN port&apos;s first word; the board&apos;s manual says what it does</source>
+        <translation>清除 CAN 口第一个字的第 13 位；其作用见该板卡的手册</translation>
+    </message>
+    <message>
+        <source>Sets bit 13 of the CAN port&apos;s first word; the board&apos;s manual says what it does</source>
+        <translation>置位 CAN 口第一个字的第 13 位；其作用见该板卡的手册</translation>
+    </message>
+    <message>
+        <source>The CAN port&apos;s third word in parameter mode; the board&apos;s manual says what it means</source>
+        <translation>参数模式下 CAN 口的第三个字；其含义见该板卡的手册</translation>
+    </message>
+    <message>
+        <source>The CAN port&apos;s fourth word in parameter mode; the board&apos;s manual says what it means</source>
+        <translation>参数模式下 CAN 口的第四个字；其含义见该板卡的手册</translation>
+    </message>
 </context>
 <context>
     <name>CChooseBackupFileButton</name>
@@ -7422,6 +7438,18 @@ Your changes are still here. Save again, or save the project in another folder.<
         <source>Option of the last mode:</source>
         <translation>最后一种模式的选项：</translation>
     </message>
+    <message>
+        <source>Sends 0 in the word after the mode code of counter %1</source>
+        <translation>在计数器 %1 的模式代码之后的字中发送 0</translation>
+    </message>
+    <message>
+        <source>Sends 1 in the word after the mode code of counter %1</source>
+        <translation>在计数器 %1 的模式代码之后的字中发送 1</translation>
+    </message>
+    <message>
+        <source>Sets bit %1 of the option word of counter %2; the module&apos;s manual says what it does</source>
+        <translation>置位计数器 %2 选项字的第 %1 位；其作用见该模块的手册</translation>
+    </message>
 </context>
 <context>
     <name>CQLHDSetView2PG</name>
@@ -7520,6 +7548,10 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Module %1, pulse output %2: %3 must be above 0 and at most %4.</source>
         <translation>模块 %1，脉冲输出 %2：%3 必须大于 0 且不超过 %4。</translation>
+    </message>
+    <message>
+        <source>On sets bit %1 of the word that holds the pulse form of output %2; the module&apos;s manual says what it does</source>
+        <translation>“开”置位输出 %2 中存放脉冲形式的字的第 %1 位；其作用见该模块的手册</translation>
     </message>
 </context>
 <context>
@@ -7822,6 +7854,14 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Option &amp;7</source>
         <translation>选项 7(&amp;7)</translation>
+    </message>
+    <message>
+        <source>Sets bit %1 of the board&apos;s first word; the board&apos;s manual says what it does</source>
+        <translation>置位该板卡第一个字的第 %1 位；其作用见该板卡的手册</translation>
+    </message>
+    <message>
+        <source>Clears bit %1 of the board&apos;s first word; the board&apos;s manual says what it does</source>
+        <translation>清除该板卡第一个字的第 %1 位；其作用见该板卡的手册</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,8 @@ struct tagPGModule
     /// 0 to 2.
     qint16 PulseForm = 0;
     std::array<bool, 4> Options{};
+    /// The bits that the options set in the word that also holds the pulse form.
+    static constexpr std::array<int, 4> OptionBits{10, 12, 13, 15};
 
     bool operator==(const tagPGModule&) const = default;
 };

@@ -209,7 +209,8 @@ void CModuleProView::WriteRow(int index, bool fullRefill)
     }
     grid.SetText(row, ADColumn, CountText(module.AD));
     grid.SetText(row, DAColumn, CountText(module.DA));
-    grid.SetText(row, RemarkColumn, module.Remark);
+    const CXMLHDSetQueryer* catalogue = GetDocument().Services().module.GetHDSetQueryer();
+    grid.SetText(row, RemarkColumn, catalogue ? catalogue->ShownRemark(module) : module.Remark);
 }
 
 void CModuleProView::SelectRow(int row)

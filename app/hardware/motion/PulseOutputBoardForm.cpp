@@ -181,7 +181,11 @@ void CQLHDSetView2PG::AddChannel(QBoxLayout& column, int channel)
             [record, option](int entry) {
                 if (tagPGModule* target = record())
                     target->Options[option] = entry != 0;
-            });
+            })
+            .setToolTip(tr("On sets bit %1 of the word that holds the pulse form of output %2; the module's manual "
+                           "says what it does")
+                            .arg(tagPGModule::OptionBits[option])
+                            .arg(output));
     }
     column.addStretch(1);
 }

@@ -10,6 +10,14 @@ constexpr tagColor HandleColor{0x424242};
 constexpr tagColor CaptionBackground{0x80DCDCDC};
 constexpr int CaptionInset = 2;
 
+// A caption stands above its object, clear of the handles, so that it hides nothing of a small object; an object at
+// the panel's top edge has no room there and carries it inside its top.
+int CaptionTop(const tagRect& box, int textHeight)
+{
+    const int above = box.top - CHandleTool::HandleReach - CaptionInset * 2 - textHeight;
+    return above >= 0 ? above : box.top;
+}
+
 } // namespace
 
 void CPanelPainter::Prepare()
@@ -118,11 +126,11 @@ void CPanelPainter::PaintCaption(const CControl& object, int layer)
         measured = m_captionSizes.insert(caption, m_renderer.MeasureText(caption));
     const QSize text = *measured;
     const tagRect box = object.GetRect(true);
-    m_renderer.FillRectARGB({box.left + CaptionInset, box.top + CaptionInset, box.left + CaptionInset + text.width(),
-                             box.top + CaptionInset + text.height()},
+    const int top = CaptionTop(box, text.height());
+    m_renderer.FillRectARGB({box.left + CaptionInset, top + CaptionInset, box.left + CaptionInset + text.width(),
+                             top + CaptionInset + text.height()},
                             CaptionBackground);
-    tagRect at{box.left, box.top, box.left + text.width() + CaptionInset * 2,
-               box.top + text.height() + CaptionInset * 2};
+    tagRect at{box.left, top, box.left + text.width() + CaptionInset * 2, top + text.height() + CaptionInset * 2};
     m_renderer.DrawText(caption, at, TextFlag::SingleLine | TextFlag::NoClip);
     m_renderer.SelectFont(previous);
 }

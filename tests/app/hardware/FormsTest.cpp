@@ -152,6 +152,15 @@ TEST_F(MainModuleForm, ChoosesTheOutputsThatKeepTheirStateAndThePortProtocols)
     EXPECT_FALSE(Field("5059").isEnabled());
     Click(Field("5627"));
     EXPECT_EQ(Pro().OutputMask[0], 2) << "the ticked output is chosen again";
+    const auto boxTop = [this] {
+        QApplication::processEvents();
+        return Field("5058").mapTo(Field("5058").window(), QPoint()).y();
+    };
+    const int top = boxTop();
+    for (const char* mode : {"5624", "5635", "5627"}) {
+        Click(Field(mode));
+        EXPECT_EQ(boxTop(), top) << mode << ": the note above the boxes keeps its height";
+    }
 
     EXPECT_FALSE(Field("5025").isEnabled());
     Click(Field("5631"));

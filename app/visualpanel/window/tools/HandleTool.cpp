@@ -49,14 +49,15 @@ CHandleTool::Handles CHandleTool::HandlesOf(const tagRect& r)
 {
     const int cx = (r.left + r.right) / 2;
     const int cy = (r.top + r.bottom) / 2;
-    return {{{r.left - 6, r.top - 6, r.left - 1, r.top - 1},
-             {cx - 2, r.top - 6, cx + 3, r.top - 1},
-             {r.right + 1, r.top - 6, r.right + 6, r.top - 1},
-             {r.left - 6, cy - 2, r.left - 1, cy + 3},
-             {r.right + 1, cy - 2, r.right + 6, cy + 3},
-             {r.left - 6, r.bottom + 1, r.left - 1, r.bottom + 6},
-             {cx - 2, r.bottom + 1, cx + 3, r.bottom + 6},
-             {r.right + 1, r.bottom + 1, r.right + 6, r.bottom + 6}}};
+    constexpr int reach = HandleReach;
+    return {{{r.left - reach, r.top - reach, r.left - 1, r.top - 1},
+             {cx - 2, r.top - reach, cx + 3, r.top - 1},
+             {r.right + 1, r.top - reach, r.right + reach, r.top - 1},
+             {r.left - reach, cy - 2, r.left - 1, cy + 3},
+             {r.right + 1, cy - 2, r.right + reach, cy + 3},
+             {r.left - reach, r.bottom + 1, r.left - 1, r.bottom + reach},
+             {cx - 2, r.bottom + 1, cx + 3, r.bottom + reach},
+             {r.right + 1, r.bottom + 1, r.right + reach, r.bottom + reach}}};
 }
 
 int CHandleTool::HandleAt(const std::vector<CControl*>& selection, QPoint point)

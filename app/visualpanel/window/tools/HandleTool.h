@@ -9,6 +9,8 @@ class CHandleTool : public CDragTool
 {
 public:
     static constexpr int HandleCount = 8;
+    /// How far the handles reach beyond the object's rectangle.
+    static constexpr int HandleReach = 6;
     using Handles = std::array<tagRect, HandleCount>;
 
     /// Clockwise from the top left corner, row by row: 0 to 2 above, 3 and 4 beside, 5 to 7 below.

@@ -314,6 +314,38 @@ TEST_F(LabelTest, DrawsItsLinesInsideItsRectangleOnly)
     EXPECT_EQ(inked(picture, {0, 0, 200, 200}), 0);
 }
 
+TEST_F(LabelTest, ALineTooWideForItsBoxWrapsWhereTheBoxHoldsItElseEndsInAnEllipsis)
+{
+    const auto inked = [](const QImage& picture, const tagRect& area) {
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if (At(picture, x, y) != White)
+                    return true;
+        return false;
+    };
+    tagLabel& label = *labels.GetItem(0);
+    label.Content = "Motor starter panel";
+    labels.CreateFonts();
+    const int line = cairo.MeasureText(label.Content, TextFlag::SingleLine).height();
+
+    const tagRect oneLine{20, 20, 100, 20 + line + 4};
+    QImage picture = canvas.Draw([&] { labels.DrawLabel(0, oneLine); });
+    EXPECT_TRUE(inked(picture, oneLine));
+    EXPECT_FALSE(inked(picture, {20, 20, 22, oneLine.bottom}) && inked(picture, {98, 20, 100, oneLine.bottom}))
+        << "a centred line is not cut at both ends";
+
+    const tagRect threeLines{20, 20, 100, 20 + 3 * line};
+    picture = canvas.Draw([&] { labels.DrawLabel(0, threeLines); });
+    EXPECT_TRUE(inked(picture, {20, 20, 100, 20 + line}));
+    EXPECT_TRUE(inked(picture, {20, 20 + 2 * line, 100, threeLines.bottom})) << "wrapped into the box's lines";
+    EXPECT_FALSE(inked(picture, {20, 20, 22, threeLines.bottom}) && inked(picture, {98, 20, 100, threeLines.bottom}));
+
+    label.Content = "Short";
+    const QImage fitting = canvas.Draw([&] { labels.DrawLabel(0, threeLines); });
+    label.Align = Alignment::Left;
+    EXPECT_NE(fitting, canvas.Draw([&] { labels.DrawLabel(0, threeLines); })) << "a text that fits stays centred";
+}
+
 struct ShapeTest : PartsTest
 {
     ShapeTest()
