@@ -117,8 +117,9 @@ std::optional<HelpContext> CCanBoardForm::HelpTopic() const
 QStringList CCanBoardForm::Rates() const
 {
     QStringList rates = {"20K", "40K", "50K", "100K", "125K", "250K"};
-    const QString main = Services().project.GetMainModuleName();
-    if (m_layout.always500K || main == "VA1R-CAN" || main == "VI1Z")
+    const tagModule* main = Hardware().GetMainModule();
+    const quint16 series = main ? SeriesCodeOf(main->TypeNo) : 0;
+    if (m_layout.always500K || series == SeriesCode::VA1RCan || series == SeriesCode::VI1Z)
         rates << "500K";
     return rates;
 }

@@ -894,12 +894,13 @@ TEST(EveryModuleForm, ShowingAFormChangesNothingInTheConfiguration)
         for (int index = 0; index < hardware.GetModuleCount(); ++index) {
             const tagModule& module = (*hardware.GetHDsetProAddr())[static_cast<std::size_t>(index)];
             const std::optional<ModuleFormKind> kind = ModuleFormKindOf(module);
-            if (!kind || !fake.registry.moduleForms.contains(*kind))
+            const ModuleFormMaker makeForm = fake.registry.moduleForm(document, index);
+            if (!kind || !makeForm)
                 continue;
             const QString name = QString("%1 in %2 of %3").arg(module.TypeName).arg(index).arg(model, 0, 16);
             for (int time = 1; time <= 2; ++time) {
                 const QByteArray before = Stored(hardware);
-                std::unique_ptr<CEditorView> view = fake.registry.moduleForms.at(*kind)(document, index);
+                std::unique_ptr<CEditorView> view = makeForm();
                 auto& form = dynamic_cast<CModuleForm&>(*view);
                 form.OnInitialUpdate();
                 form.resize(1000, 700);
@@ -911,7 +912,7 @@ TEST(EveryModuleForm, ShowingAFormChangesNothingInTheConfiguration)
             shown.insert(*kind);
         }
         if (model == 0xC044) {
-            EXPECT_EQ(shown.size(), fake.registry.moduleForms.size()) << "every kind of form was shown";
+            EXPECT_EQ(shown.size(), ModuleFormKinds().size()) << "every kind of form was shown";
         }
     }
 }
