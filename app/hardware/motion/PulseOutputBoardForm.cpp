@@ -206,6 +206,13 @@ void CQLHDSetView2PG::Fill()
     CModuleForm::Fill();
 }
 
+// The fields outlive the rows that their handlers name, and a field that loses the focus as the form goes says so.
+CQLHDSetView2PG::~CQLHDSetView2PG()
+{
+    for (const std::unique_ptr<tagTyped>& typed : m_typed)
+        disconnect(typed->edit, nullptr, this, nullptr);
+}
+
 void CQLHDSetView2PG::AddNumber(QGridLayout& grid, int channel, std::size_t index)
 {
     const tagPGNumber& number = Numbers[index];

@@ -24,6 +24,7 @@ public:
         // A refused number has already gone back to what the record holds: the user may go on to another module.
         SetRefusalsKeepTheUser(false);
     }
+    ~CQLHDSetView2PG() override;
 
     std::optional<HelpContext> HelpTopic() const override { return HelpContext::PulseOutputBoardForm; }
     void OnInitialUpdate() override;
