@@ -73,6 +73,11 @@ ViewKind CShellHost::GetActiveFileKind() const
     return m_frame.Windows().GetActiveFileKind();
 }
 
+ViewKind CShellHost::GetFocusedFileKind() const
+{
+    return m_frame.Windows().GetFocusedFileKind();
+}
+
 QWidget* CShellHost::GetDialogParent()
 {
     // A dialog may ask for a password in its turn.

@@ -28,6 +28,7 @@ public:
 
     CMDIDocument* GetActiveDocument() const override;
     ViewKind GetActiveFileKind() const override;
+    ViewKind GetFocusedFileKind() const override;
     QWidget* GetDialogParent() override;
     void ShowOutputPane() override;
     void BroadcastMonitorMode(bool monitoring) override;

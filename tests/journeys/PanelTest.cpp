@@ -1,3 +1,4 @@
+#include "app/shell/output/OutputBar.h"
 #include "app/visualpanel/images/ImageManagerDialog.h"
 #include "app/visualpanel/model/kinds/BitLamp.h"
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
@@ -12,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -228,6 +230,97 @@ TEST_F(Panels, ThePanelMenuAndLayoutBarServeThePanelBeingWorkedIn)
     EXPECT_FALSE(menu->isVisible()) << "the ladder is worked in now";
     EXPECT_TRUE(bar->isHidden());
 }
+
+/// Whether the frame serves the panel: its menu and bar, and the frame's commands, which the active table of global
+/// variables alone would not let download and run.
+class PanelWorkedIn : public Panels, public testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        CreateProject("Machine", "Ladder");
+        Choose(AddVisualPanel);
+        Choose(AddMonitorTable);
+        OpenFromTree(UnitId::GlobalVariables);
+        pane = &OpenPanel();
+        pane->setFloating(GetParam());
+        Settle();
+        FocusPanel();
+    }
+
+    /// Brings the pane forward and clicks into the panel beside its objects.
+    void FocusPanel()
+    {
+        pane->ShowPane();
+        pane->window()->activateWindow();
+        QTest::mouseClick(&pane->Panel(), Qt::LeftButton, {}, {5, 5});
+        Await("the panel's keyboard", [this] { return pane->Panel().hasFocus(); });
+        Settle();
+    }
+
+    void FocusInFrame(QWidget& widget)
+    {
+        app.Frame().activateWindow();
+        widget.setFocus();
+        Settle();
+    }
+
+    void ExpectServed(const char* step, bool panel)
+    {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(app.Frame().menuBar()->findChild<QMenu*>("visualPanelMenu")->menuAction()->isVisible(), panel);
+        EXPECT_EQ(app.Frame().findChild<QToolBar*>("toolBar444")->isHidden(), !panel);
+        for (const Command command : {Download, RunPlc, Monitor})
+            EXPECT_TRUE(ActionOf(command).isEnabled()) << ActionOf(command).text().toStdString();
+        EXPECT_EQ(ActionOf(DownloadAndRun).isEnabled(), panel);
+    }
+
+    CVisualPanelPane* pane = nullptr;
+};
+
+TEST_P(PanelWorkedIn, UntilAnEditorOrAnotherItemsPaneTakesTheKeyboard)
+{
+    ExpectServed("the panel has the keyboard", true);
+    FocusInFrame(app.Workspace().Tree());
+    ExpectServed("the tree", true);
+    FocusInFrame(Child<QTabBar>(app.Windows().Area(), "documentTabs"));
+    ExpectServed("the tabs of the documents", true);
+
+    FocusPanel();
+    COutputBar& output = app.Frame().Output();
+    output.setFloating(true);
+    output.ShowPane();
+    Await("the messages' keyboard", [&output] { return output.isActiveWindow(); });
+    Settle();
+    ExpectServed("another floating window", true);
+
+    FocusPanel();
+    Answer<QDialog>([this](QDialog& dialog) {
+        ExpectServed("a dialog", true);
+        dialog.reject();
+    });
+    Choose(static_cast<Command>(10555));
+    EXPECT_TRUE(dialogs.Finished());
+    ExpectServed("back from the dialog", true);
+
+    app.Frame().activateWindow();
+    ClickVariableName(ActiveView(), 0);
+    ExpectServed("the table of global variables", false);
+    FocusPanel();
+    for (CQLDockablePane* table : app.Windows().Panes().All()) {
+        if (table != pane) {
+            app.Frame().activateWindow();
+            table->ShowPane();
+            Await("the table's keyboard",
+                  [table] { return CQLDockablePane::Of(QApplication::focusWidget()) == table; });
+            Settle();
+        }
+    }
+    ExpectServed("the monitor table's pane", false);
+}
+
+INSTANTIATE_TEST_SUITE_P(DockedAndFloating, PanelWorkedIn, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Floating" : "Docked"; });
 
 } // namespace
 

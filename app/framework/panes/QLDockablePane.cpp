@@ -170,12 +170,13 @@ void CQLDockablePane::SetHostShowing(bool showing)
     OnShowingMayHaveChanged();
 }
 
-// A dock behind another tab gets no hide event and stays visible; only this signal tells.
+// A dock behind another tab gets no hide event and stays visible; only this signal tells. Floated out of a group of
+// tabs, a dock is told that it went behind, although it shows in a window of its own.
 void CQLDockablePane::OnDockVisibilityChanged(bool visible)
 {
     if (m_minimizing)
         return;
-    m_dockShowing = visible;
+    m_dockShowing = visible || (isWindow() && !isHidden());
     OnShowingMayHaveChanged();
 }
 

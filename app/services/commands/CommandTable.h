@@ -13,6 +13,10 @@ struct tagCommandInfo
         /// Edits the selection. While a pane has the focus it goes no further: Delete in the project tree must
         /// never delete in the editor beside it.
         FocusOnly = 2,
+        /// Refused while no project is open, and the refusal says to open one.
+        NeedsProject = 4,
+        /// Refused while an operation is under way or the PLC is monitored, and the refusal says which.
+        WaitsForIdle = 8,
     };
 
     Command command;

@@ -131,7 +131,7 @@ void CPlcServices::AddTransferCommands(CCommandTarget& commands)
 {
     const COperationState& state = m_context.state;
     const Rule canDownload = [&state] { return !state.IsActionPending() && !state.IsLockedByMonitor(); };
-    const Rule canRun = [this] { return CanBuild() && SuitsDownloadAndRun(m_context.windows.GetActiveFileKind()); };
+    const Rule canRun = [this] { return CanBuild() && SuitsDownloadAndRun(m_context.windows.GetFocusedFileKind()); };
     // Refused while monitoring, with a word of why.
     const Rule canUpload = [&state] { return !state.IsActionPending(); };
     const Rule monitoring = [&state] { return state.IsMonitoring(); };

@@ -12,6 +12,9 @@ public:
     virtual CMDIDocument* GetActiveDocument() const = 0;
     /// Of the active editor, or of the pane in the active tab; Other when there is neither.
     virtual ViewKind GetActiveFileKind() const = 0;
+    /// Of the window worked in: the pane of an item with menus of its own that had the keyboard last, even floating,
+    /// until an editor or another item's pane took it; else GetActiveFileKind.
+    virtual ViewKind GetFocusedFileKind() const = 0;
     virtual QWidget* GetDialogParent() = 0;
 
     virtual void ShowOutputPane() = 0;

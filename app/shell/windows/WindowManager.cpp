@@ -150,10 +150,10 @@ bool CWindowManager::GotoPosition(const QString& caption, const tagUnitPosition&
     return true;
 }
 
-bool CWindowManager::ShowModuleView(ModuleFormKind kind, int moduleIndex)
+bool CWindowManager::ShowModuleView(int moduleIndex)
 {
     CChildFrame* hardware = FindChildFrameByFileId(UnitId::Hardware);
-    return hardware && hardware->ShowModuleView(kind, moduleIndex);
+    return hardware && hardware->ShowModuleView(moduleIndex);
 }
 
 void CWindowManager::AllowAsTab(CQLDockablePane& pane)
@@ -291,14 +291,24 @@ void CWindowManager::OnFocusChanged(QWidget* focus)
         return;
     // A pane with menus of its own stays the one worked in while the keyboard visits the tree or the messages, even
     // from a window of its own, so that the frame's menus reach it; an editor or another item's pane takes over.
+    // The tabs and the empty area are the frame's, as the tree is.
     CQLDockablePane* pane = CQLDockablePane::Of(focus);
     if (pane && pane->GetFileID() == CQLDockablePane::NoFileID)
         pane = nullptr;
     if (pane && HasMenusOfItsOwn(*pane))
         m_focusedPane = pane;
-    else if (pane || m_area->isAncestorOf(focus))
+    else if (pane || IsInEditor(focus))
         m_focusedPane = nullptr;
     emit focusedPaneChanged();
+}
+
+bool CWindowManager::IsInEditor(const QWidget* widget) const
+{
+    for (; widget && widget != m_area; widget = widget->parentWidget()) {
+        if (qobject_cast<const CChildFrame*>(widget))
+            return true;
+    }
+    return false;
 }
 
 bool CWindowManager::IsActiveUnitEncrypted() const

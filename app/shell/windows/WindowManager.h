@@ -31,7 +31,7 @@ public:
     void CloseWindow(const CMDIDocument& document) override;
     bool IsActiveView(const CEditorView& view) const override;
     bool IsPaneShowing(const CQLDockablePane& pane) const override;
-    bool ShowModuleView(ModuleFormKind kind, int moduleIndex) override;
+    bool ShowModuleView(int moduleIndex) override;
     void InvalidateAllLDDocs() override;
     void RelayoutAllLDDocs() override;
 
@@ -115,6 +115,8 @@ private:
     void ReportCannotOpen(const QString& caption);
     void OnFocusChanged(QWidget* focus);
     bool HasMenusOfItsOwn(const CQLDockablePane& pane) const;
+    /// Inside the tab of a unit's editor.
+    bool IsInEditor(const QWidget* widget) const;
 
     QMainWindow& m_frame;
     const tagServices& m_services;

@@ -63,6 +63,19 @@ TEST_F(Panes, APaneBehindAnotherTabIsNotShowing)
     EXPECT_TRUE(WaitUntil([&] { return pane->IsPaneShowing() && !other->IsPaneShowing(); }));
 }
 
+TEST_F(Panes, APaneFloatedFromBehindAnotherTabShowsInItsWindow)
+{
+    auto* other = new CCountingPane("Chart", window);
+    window.tabifyDockWidget(pane, other);
+    other->ShowPane();
+    ASSERT_TRUE(WaitUntil([&] { return !pane->IsPaneShowing(); }));
+    pane->rebuilds = 0;
+    pane->setFloating(true);
+    pane->ShowPane();
+    EXPECT_TRUE(WaitUntil([&] { return pane->IsPaneShowing() && other->IsPaneShowing() && pane->rebuilds > 0; }))
+        << "a visible window of its own, and the tab it left in front";
+}
+
 TEST_F(Panes, FloatsWithinTheWorkAreaAndObeysItsCaptionButtons)
 {
     const QRect area = g_fGetWindowWorkArea(window);
