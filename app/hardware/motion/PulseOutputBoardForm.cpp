@@ -278,6 +278,10 @@ void CQLHDSetView2PG::Refuse(tagTyped& typed, tagPGModule& record, qint64 value)
         MarkModified();
     }
     Show(*typed.edit, number.get(record));
+    // Only while the field shows a number that is itself refused does typing on from it raise no second message;
+    // another attempt at a number is refused aloud again.
+    if (number.Accepts(number.get(record)))
+        typed.refused.reset();
 }
 
 void CQLHDSetView2PG::Show(QLineEdit& edit, int value)

@@ -37,7 +37,8 @@ private:
         int channel = 0;
         /// Its row of the table of numbers.
         std::size_t number = 0;
-        /// The number last refused, until one is taken.
+        /// The number last refused while the field shows a number that is refused too, so that typing on from it
+        /// repeats no message.
         std::optional<qint64> refused;
         /// What the record held when the user began to type into the field, which a refused jog speed goes back to.
         std::optional<int> typedFrom;
