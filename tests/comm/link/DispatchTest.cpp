@@ -177,7 +177,9 @@ TEST_F(Dispatch, LateAnswerToACancelledCommandNeverAnswersTheNext)
     for (const bool serial : {false, true}) {
         SCOPED_TRACE(serial ? "pseudo-terminal" : "UDP");
         Reconnect(serial ? SerialConfigFor(m_plc) : UdpConfigFor(m_plc));
-        m_plc.AnswerLate(30ms);
+        // Late enough that the cancel always comes first, however slowly the test runs, and well within a reply
+        // time-out.
+        m_plc.AnswerLate(150ms);
         m_plc.RefuseCommand(0x08);
         m_plc.ClearRecords();
         Link::SetCancelHook([this] { return !m_plc.Commands().empty(); });
