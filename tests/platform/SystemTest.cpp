@@ -52,6 +52,9 @@ TEST(Files, LeftoversAreTheWritersOwnTemporaryCopiesAndNoOtherFiles)
           "old_.P.qlpj.unsaved-Ab12Cd34", ".Q.qlpj.unsaved-Ab12Cd34", ".P.qlpj.unsaved-Ab12Cd34"})
         ASSERT_TRUE(WriteFileSafely(folder.filePath(name), "x"));
     EXPECT_EQ(LeftoversOf(path), QStringList(folder.filePath(".P.qlpj.unsaved-Ab12Cd34")));
+    EXPECT_EQ(SavedPathOfLeftover(folder.filePath(".P.qlpj.unsaved-Ab12Cd34")), path);
+    for (const QString name : {"P.qlpj", ".P.qlpj.unsaved-short", "old_.P.qlpj.unsaved-Ab12Cd34", ".unsaved-Ab12Cd34"})
+        EXPECT_EQ(SavedPathOfLeftover(folder.filePath(name)), QString()) << name;
 
     // Whatever a kill leaves of a write is found.
     const QByteArray bytes(32 << 20, 'n');
@@ -131,14 +134,24 @@ TEST(Files, ReadersTakeOnlyRegularFilesWithinTheirBound)
     EXPECT_THAT(error.toStdString(), testing::HasSubstr("more than such a file can hold (10 bytes)"));
 }
 
-TEST(Files, RenameReplacesItsTarget)
+TEST(Files, ARenameNeverReplacesAFileAFolderOrALink)
 {
     const QTemporaryDir folder;
-    ASSERT_TRUE(WriteFileSafely(folder.filePath("a"), "new") && WriteFileSafely(folder.filePath("b"), "old"));
-    EXPECT_TRUE(RenameReplacing(folder.filePath("a"), folder.filePath("b")));
-    EXPECT_FALSE(RenameReplacing(folder.filePath("a"), folder.filePath("b")));
+    const QString from = folder.filePath("a");
+    ASSERT_TRUE(WriteFileSafely(from, "new") && WriteFileSafely(folder.filePath("file"), "old"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
+    ASSERT_TRUE(QFile::link(folder.filePath("gone"), folder.filePath("link")));
+    for (const char* taken : {"file", "folder", "link"}) {
+        QString error;
+        EXPECT_EQ(RenameWithoutReplacing(from, folder.filePath(taken), &error), RenameResult::NameTaken) << taken;
+        EXPECT_EQ(error, qt_error_string(EEXIST));
+    }
+    EXPECT_EQ(ReadWholeFile(folder.filePath("file"), FileBound::Project), "old");
+    EXPECT_TRUE(QFileInfo(folder.filePath("link")).isSymLink());
+
+    EXPECT_EQ(RenameWithoutReplacing(from, folder.filePath("b")), RenameResult::Renamed);
     EXPECT_EQ(ReadWholeFile(folder.filePath("b"), FileBound::Project), "new");
-    EXPECT_FALSE(ReadWholeFile(folder.filePath("a"), FileBound::Project));
+    EXPECT_EQ(RenameWithoutReplacing(from, folder.filePath("c")), RenameResult::Failed);
 }
 
 TEST(Files, PlainNamesCannotLeaveTheirFolder)

@@ -26,3 +26,23 @@ QByteArray Hex(const char* digits);
 
 /// The path of a file of the source tree, given from its root.
 QString SourcePath(const QString& relativePath);
+
+/// While it lives, the folder may be read and entered but nothing in it created, renamed or removed, as for a user who
+/// has only the right to read there. Root may write anywhere, so a test run as root takes on an ordinary user's rights
+/// meanwhile.
+class CReadOnlyFolder
+{
+public:
+    explicit CReadOnlyFolder(const QString& folder);
+    ~CReadOnlyFolder();
+    CReadOnlyFolder(const CReadOnlyFolder&) = delete;
+    CReadOnlyFolder& operator=(const CReadOnlyFolder&) = delete;
+
+    /// False when the process could not give up its rights, so that the folder still takes whatever it writes.
+    bool Refuses() const;
+
+private:
+    QString m_folder;
+    int m_mode = 0;
+    bool m_becameOrdinaryUser = false;
+};
