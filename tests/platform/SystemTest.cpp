@@ -13,7 +13,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -28,17 +27,19 @@ TEST(Files, AFailedWriteLeavesTheOldFileWhole)
     const QString path = folder.filePath("project");
     ASSERT_TRUE(WriteFileSafely(path, "old"));
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{10, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOther));
     QString error;
-    const bool written = WriteFileSafely(path, QByteArray(100, 'n'), &error);
-    setrlimit(RLIMIT_FSIZE, &usual);
-
-    EXPECT_FALSE(written);
-    EXPECT_EQ(error, qt_error_string(EFBIG)) << "the reason of the short write";
+    {
+        const CFullDisk full(10);
+        EXPECT_FALSE(WriteFileSafely(path, QByteArray(100, 'n'), &error));
+        EXPECT_EQ(error, qt_error_string(EFBIG)) << "the reason of the short write";
+    }
+    {
+        const CReadOnlyFolder readOnly(folder.path());
+        ASSERT_TRUE(readOnly.Refuses());
+        EXPECT_FALSE(WriteFileSafely(path, "new", &error)) << "a file that anyone may write, in a folder that refuses";
+        EXPECT_EQ(error, qt_error_string(EACCES));
+    }
     EXPECT_EQ(ReadWholeFile(path, FileBound::Project), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project"});
 }
@@ -56,19 +57,22 @@ TEST(Files, LeftoversAreTheWritersOwnTemporaryCopiesAndNoOtherFiles)
     for (const QString name : {"P.qlpj", ".P.qlpj.unsaved-short", "old_.P.qlpj.unsaved-Ab12Cd34", ".unsaved-Ab12Cd34"})
         EXPECT_EQ(SavedPathOfLeftover(folder.filePath(name)), QString()) << name;
 
-    // Whatever a kill leaves of a write is found.
-    const QByteArray bytes(32 << 20, 'n');
+    // Whatever a kill leaves of a write is found, and the file itself is the one or the other version, whole.
+    const QByteArray versions[] = {QByteArray(32 << 20, 'n'), QByteArray(32 << 20, 'm')};
     int found = 0;
     for (int round = 1; round <= 6; ++round) {
         const pid_t child = fork();
         if (child == 0) {
-            while (WriteFileSafely(path, bytes)) {
+            for (int version = 0; WriteFileSafely(path, versions[version]); version = 1 - version) {
             }
             _exit(1);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5 * round));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        if (const std::optional<QByteArray> whole = ReadWholeFile(path, FileBound::Project)) {
+            EXPECT_TRUE(std::ranges::find(versions, *whole) != std::end(versions)) << whole->size() << " bytes";
+        }
         const QStringList leftovers = LeftoversOf(path);
         found += int(leftovers.size());
         for (const QString& name : QDir(folder.path()).entryList({".P.qlpj.*"}, QDir::Files | QDir::Hidden))

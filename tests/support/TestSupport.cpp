@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text << '"';
@@ -71,4 +73,17 @@ CReadOnlyFolder::~CReadOnlyFolder()
 bool CReadOnlyFolder::Refuses() const
 {
     return ::access(QFile::encodeName(m_folder), W_OK) != 0;
+}
+
+CFullDisk::CFullDisk(rlim_t room)
+{
+    ::getrlimit(RLIMIT_FSIZE, &m_usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{room, m_usual.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &full);
+}
+
+CFullDisk::~CFullDisk()
+{
+    ::setrlimit(RLIMIT_FSIZE, &m_usual);
 }

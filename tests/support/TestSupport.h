@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/resource.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -45,4 +47,18 @@ private:
     QString m_folder;
     int m_mode = 0;
     bool m_becameOrdinaryUser = false;
+};
+
+/// While it lives, no file of this process grows past `room` bytes, as on a full disk: a write past it fails with EFBIG
+/// instead of ending the process.
+class CFullDisk
+{
+public:
+    explicit CFullDisk(rlim_t room);
+    ~CFullDisk();
+    CFullDisk(const CFullDisk&) = delete;
+    CFullDisk& operator=(const CFullDisk&) = delete;
+
+private:
+    rlimit m_usual{};
 };

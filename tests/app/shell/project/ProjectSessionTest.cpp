@@ -6,10 +6,7 @@
 
 #include <QDir>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 namespace {
 
@@ -339,19 +336,57 @@ TEST_F(Session, ASecondInstanceCannotOpenOrOverwriteTheProjectButCanOpenACopy)
 TEST_F(Session, AProjectWhoseLockCannotBeWrittenIsNotOpened)
 {
     app->session.CloseProject();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{1, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    dialogs.ExpectMessage("its lock file " + PathOf(".P.qlpj.lock") + " cannot be written");
-    const bool opened = app->session.OpenProject(path);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_FALSE(opened);
+    {
+        const CFullDisk full(1);
+        dialogs.ExpectMessage("its lock file " + PathOf(".P.qlpj.lock") + " cannot be written");
+        EXPECT_FALSE(app->session.OpenProject(path));
+    }
     EXPECT_FALSE(app->session.HasOpenProject());
 
     ASSERT_TRUE(app->session.OpenProject(path));
     EXPECT_FALSE(CProjectLock::Take(path));
+}
+
+TEST_F(Session, OnAFullDiskOrInAReadOnlyFolderSavesRefuseAndTouchNothing)
+{
+    app->Document(Main).Type("LD X7");
+    ASSERT_TRUE(app->session.AutoSave());
+    app->Document(Main).Type("LD X8");
+    const QStringList files = AllFiles();
+    const QByteArray saved = BytesOf(path);
+    const QByteArray autoSaved = BytesOf(backup);
+    const auto refuseEverySave = [&] {
+        dialogs.ExpectMessage("could not be saved to " + backup);
+        EXPECT_FALSE(app->session.AutoSave());
+        dialogs.ExpectMessage("could not be saved");
+        EXPECT_FALSE(app->session.SaveAll());
+        EXPECT_TRUE(app->session.IsModified());
+        EXPECT_EQ(AllFiles(), files);
+        EXPECT_EQ(BytesOf(path), saved);
+        EXPECT_EQ(BytesOf(backup), autoSaved);
+    };
+    {
+        const CFullDisk full(1);
+        refuseEverySave();
+    }
+    {
+        const CReadOnlyFolder readOnly(folder.path());
+        ASSERT_TRUE(readOnly.Refuses());
+        refuseEverySave();
+    }
+
+    // A project in such a folder can still be read.
+    ASSERT_TRUE(app->session.SaveAll());
+    app->session.CloseProject();
+    const QStringList closed = AllFiles();
+    const CReadOnlyFolder readOnly(folder.path());
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->TextOf(Main), "LD X8");
+    app->Document(Main).Type("LD X9");
+    dialogs.ExpectMessage("could not be saved");
+    EXPECT_FALSE(app->session.SaveAll());
+    app->session.CloseProject();
+    EXPECT_EQ(AllFiles(), closed);
 }
 
 TEST_F(Session, APipeOrADeviceInThePlaceOfAProjectIsRefusedAtOnce)
