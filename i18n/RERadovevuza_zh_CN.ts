@@ -10520,6 +10520,13 @@ A picture may be damaged, or too large or too complex to draw in time. Load anot
     </message>
 </context>
 <context>
+    <name>ProjectPaths</name>
+    <message>
+        <source>interrupted save</source>
+        <translation>中断的保存</translation>
+    </message>
+</context>
+<context>
     <name>Refusals</name>
     <message>
         <source>Not until the operation under way has ended. Ctrl+B cancels a wait for the PLC.</source>

@@ -191,6 +191,18 @@ int WriteAll(int file, QByteArrayView bytes)
     return 0;
 }
 
+// For a file system that cannot refuse a taken name in the rename itself, such as some network disks.
+int RenameUnlessTaken(const QByteArray& source, const QByteArray& target)
+{
+    struct stat status
+    {};
+    if (::lstat(target, &status) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(source, target);
+}
+
 } // namespace
 
 bool CheckReadableFile(const QString& path, qint64 limit, QString* error)
@@ -287,12 +299,31 @@ QStringList LeftoversOf(const QString& path)
     return leftovers;
 }
 
-bool RenameReplacing(const QString& from, const QString& to, QString* error)
+QString SavedPathOfLeftover(const QString& leftover)
 {
-    if (std::rename(QFile::encodeName(from), QFile::encodeName(to)) != 0)
-        return Failed(error, qt_error_string(errno));
-    SyncFolderOf(to);
-    return true;
+    const QFileInfo file(leftover);
+    const QString name = file.fileName();
+    const qsizetype savedNameLength = name.size() - 1 - QLatin1StringView(TemporaryMarker).size() - TemporaryTagLength;
+    if (savedNameLength <= 0)
+        return {};
+    const QString savedName = name.sliced(1, savedNameLength);
+    return IsTemporaryName(name, TemporaryPrefixOf(savedName)) ? file.dir().filePath(savedName) : QString();
+}
+
+RenameResult RenameWithoutReplacing(const QString& from, const QString& to, QString* error)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    int result = ::renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS))
+        result = RenameUnlessTaken(source, target);
+    if (result == 0) {
+        SyncFolderOf(to);
+        return RenameResult::Renamed;
+    }
+    const int failure = errno;
+    Failed(error, qt_error_string(failure));
+    return failure == EEXIST ? RenameResult::NameTaken : RenameResult::Failed;
 }
 
 QString PrivateWorkFolder()

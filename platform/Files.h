@@ -41,8 +41,15 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 limit, QStri
 /// under its temporary names in the same folder, the newest first. No file of any other name is among them.
 QStringList LeftoversOf(const QString& path);
 
-/// Gives the file a new name in one step, replacing a file that has it.
-[[nodiscard]] bool RenameReplacing(const QString& from, const QString& to, QString* error = nullptr);
+/// The path whose save was stopped when it left the file, if LeftoversOf takes the file for a leftover; else empty.
+QString SavedPathOfLeftover(const QString& leftover);
+
+enum class RenameResult { Renamed, NameTaken, Failed };
+
+/// Gives the file a new name in one step, unless a file, a folder or a link, even a broken one, has that name: that is
+/// never replaced. A file system that cannot refuse in the same step is looked at first, which leaves a moment in which
+/// another program could take the name. `error` tells why it was not renamed.
+[[nodiscard]] RenameResult RenameWithoutReplacing(const QString& from, const QString& to, QString* error = nullptr);
 
 /// A folder of this process alone, made on first use and removed when the program ends. Files that one part of the
 /// program hands to another go there, where they can meet nothing of the user's. Empty when it cannot be made.

@@ -13,7 +13,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -28,17 +27,19 @@ TEST(Files, AFailedWriteLeavesTheOldFileWhole)
     const QString path = folder.filePath("project");
     ASSERT_TRUE(WriteFileSafely(path, "old"));
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{10, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOther));
     QString error;
-    const bool written = WriteFileSafely(path, QByteArray(100, 'n'), &error);
-    setrlimit(RLIMIT_FSIZE, &usual);
-
-    EXPECT_FALSE(written);
-    EXPECT_EQ(error, qt_error_string(EFBIG)) << "the reason of the short write";
+    {
+        const CFullDisk full(10);
+        EXPECT_FALSE(WriteFileSafely(path, QByteArray(100, 'n'), &error));
+        EXPECT_EQ(error, qt_error_string(EFBIG)) << "the reason of the short write";
+    }
+    {
+        const CReadOnlyFolder readOnly(folder.path());
+        ASSERT_TRUE(readOnly.Refuses());
+        EXPECT_FALSE(WriteFileSafely(path, "new", &error)) << "a file that anyone may write, in a folder that refuses";
+        EXPECT_EQ(error, qt_error_string(EACCES));
+    }
     EXPECT_EQ(ReadWholeFile(path, FileBound::Project), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project"});
 }
@@ -52,20 +53,26 @@ TEST(Files, LeftoversAreTheWritersOwnTemporaryCopiesAndNoOtherFiles)
           "old_.P.qlpj.unsaved-Ab12Cd34", ".Q.qlpj.unsaved-Ab12Cd34", ".P.qlpj.unsaved-Ab12Cd34"})
         ASSERT_TRUE(WriteFileSafely(folder.filePath(name), "x"));
     EXPECT_EQ(LeftoversOf(path), QStringList(folder.filePath(".P.qlpj.unsaved-Ab12Cd34")));
+    EXPECT_EQ(SavedPathOfLeftover(folder.filePath(".P.qlpj.unsaved-Ab12Cd34")), path);
+    for (const QString name : {"P.qlpj", ".P.qlpj.unsaved-short", "old_.P.qlpj.unsaved-Ab12Cd34", ".unsaved-Ab12Cd34"})
+        EXPECT_EQ(SavedPathOfLeftover(folder.filePath(name)), QString()) << name;
 
-    // Whatever a kill leaves of a write is found.
-    const QByteArray bytes(32 << 20, 'n');
+    // Whatever a kill leaves of a write is found, and the file itself is the one or the other version, whole.
+    const QByteArray versions[] = {QByteArray(32 << 20, 'n'), QByteArray(32 << 20, 'm')};
     int found = 0;
     for (int round = 1; round <= 6; ++round) {
         const pid_t child = fork();
         if (child == 0) {
-            while (WriteFileSafely(path, bytes)) {
+            for (int version = 0; WriteFileSafely(path, versions[version]); version = 1 - version) {
             }
             _exit(1);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5 * round));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        if (const std::optional<QByteArray> whole = ReadWholeFile(path, FileBound::Project)) {
+            EXPECT_TRUE(std::ranges::find(versions, *whole) != std::end(versions)) << whole->size() << " bytes";
+        }
         const QStringList leftovers = LeftoversOf(path);
         found += int(leftovers.size());
         for (const QString& name : QDir(folder.path()).entryList({".P.qlpj.*"}, QDir::Files | QDir::Hidden))
@@ -131,14 +138,24 @@ TEST(Files, ReadersTakeOnlyRegularFilesWithinTheirBound)
     EXPECT_THAT(error.toStdString(), testing::HasSubstr("more than such a file can hold (10 bytes)"));
 }
 
-TEST(Files, RenameReplacesItsTarget)
+TEST(Files, ARenameNeverReplacesAFileAFolderOrALink)
 {
     const QTemporaryDir folder;
-    ASSERT_TRUE(WriteFileSafely(folder.filePath("a"), "new") && WriteFileSafely(folder.filePath("b"), "old"));
-    EXPECT_TRUE(RenameReplacing(folder.filePath("a"), folder.filePath("b")));
-    EXPECT_FALSE(RenameReplacing(folder.filePath("a"), folder.filePath("b")));
+    const QString from = folder.filePath("a");
+    ASSERT_TRUE(WriteFileSafely(from, "new") && WriteFileSafely(folder.filePath("file"), "old"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
+    ASSERT_TRUE(QFile::link(folder.filePath("gone"), folder.filePath("link")));
+    for (const char* taken : {"file", "folder", "link"}) {
+        QString error;
+        EXPECT_EQ(RenameWithoutReplacing(from, folder.filePath(taken), &error), RenameResult::NameTaken) << taken;
+        EXPECT_EQ(error, qt_error_string(EEXIST));
+    }
+    EXPECT_EQ(ReadWholeFile(folder.filePath("file"), FileBound::Project), "old");
+    EXPECT_TRUE(QFileInfo(folder.filePath("link")).isSymLink());
+
+    EXPECT_EQ(RenameWithoutReplacing(from, folder.filePath("b")), RenameResult::Renamed);
     EXPECT_EQ(ReadWholeFile(folder.filePath("b"), FileBound::Project), "new");
-    EXPECT_FALSE(ReadWholeFile(folder.filePath("a"), FileBound::Project));
+    EXPECT_EQ(RenameWithoutReplacing(from, folder.filePath("c")), RenameResult::Failed);
 }
 
 TEST(Files, PlainNamesCannotLeaveTheirFolder)

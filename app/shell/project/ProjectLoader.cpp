@@ -163,12 +163,10 @@ CProjectLoader::Project CProjectLoader::WriteFirstTime(Project project)
     // A backup of that name is some earlier project's, and closing this one would delete it.
     QString reason;
     const QString othersBackup = BackupPathOf(project->GetProjectPath());
-    const bool hadOthersBackup = QFileInfo::exists(othersBackup);
-    if (SetFileAside(othersBackup, &reason)) {
+    if (const std::optional<QString> aside = SetFileAside(othersBackup, &reason)) {
         if (project->Save(&reason))
             return project;
-        if (hadOthersBackup)
-            TakeBackFromAside(othersBackup);
+        TakeBackFromAside(*aside, othersBackup);
     }
     Fail(tr("The project file %1 could not be created.").arg(project->GetProjectPath()) + "\n\n" + reason);
     return nullptr;
@@ -197,8 +195,8 @@ bool CProjectLoader::Recover(const QString& projectFile)
                 "\n\n" + reason);
 }
 
-// The copy that the user chose takes the project's place. Every other file that stood there is kept under its "old_"
-// name, and an auto-saved copy is never replaced.
+// The copy that the user chose takes the project's place. Every other file that stood there is kept under an "old_"
+// name, and no file is replaced: neither an auto-saved copy nor an earlier "old_" one.
 bool CProjectLoader::TakeCopy(const QString& projectFile, QString* reason)
 {
     const QString backup = BackupPathOf(projectFile);
@@ -208,12 +206,15 @@ bool CProjectLoader::TakeCopy(const QString& projectFile, QString* reason)
 
 bool CProjectLoader::SetAside(const QString& path, QString* reason)
 {
-    return !QFileInfo::exists(path) || Move(path, AsidePathOf(path), reason);
+    const std::optional<QString> aside = SetFileAside(path, reason);
+    if (aside && !aside->isEmpty())
+        m_moves.emplace_back(path, *aside);
+    return aside.has_value();
 }
 
 bool CProjectLoader::Move(const QString& from, const QString& to, QString* reason)
 {
-    if (!RenameReplacing(from, to, reason))
+    if (RenameWithoutReplacing(from, to, reason) != RenameResult::Renamed)
         return false;
     m_moves.emplace_back(from, to);
     return true;
@@ -224,7 +225,7 @@ bool CProjectLoader::Move(const QString& from, const QString& to, QString* reaso
 void CProjectLoader::UndoRecovery()
 {
     for (const auto& [from, to] : m_moves | std::views::reverse)
-        (void)RenameReplacing(to, from);
+        (void)RenameWithoutReplacing(to, from);
     m_moves.clear();
     m_recovered.reset();
 }

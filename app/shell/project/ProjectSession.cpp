@@ -326,13 +326,12 @@ bool CProjectSession::SaveProjectAs()
     // A backup of the new name is some earlier project's. Ours goes once its changes are safe in the new file.
     QString reason;
     const QString othersBackup = BackupPathOf(*path);
-    const bool hadOthersBackup = QFileInfo::exists(othersBackup);
-    if (!SetFileAside(othersBackup, &reason))
+    const std::optional<QString> aside = SetFileAside(othersBackup, &reason);
+    if (!aside)
         return ReportSaveFailure(*path, reason);
     if (!m_project->SaveAs(*path, std::move(*lock), &reason)) {
         // The file that it belongs to is still there, and its next open should still offer it.
-        if (hadOthersBackup)
-            TakeBackFromAside(othersBackup);
+        TakeBackFromAside(*aside, othersBackup);
         return ReportSaveFailure(*path, reason);
     }
     QFile::remove(BackupPathOf(oldPath));

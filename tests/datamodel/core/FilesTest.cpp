@@ -1,9 +1,12 @@
 #include "platform/Files.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/SystemFunctions.h"
+#include "datamodel/core/chart/MonitChartData.h"
+#include "datamodel/core/chart/MonitChartFile.h"
 #include "datamodel/core/files/Codecs.h"
 #include "datamodel/core/files/Crypter.h"
 #include "datamodel/core/files/VerifyFile.h"
+#include "datamodel/core/panel/VisualPanelImageLib.h"
 #include "datamodel/core/units/ILFileData.h"
 #include "tests/datamodel/support/TestProject.h"
 #include "tests/support/TestSupport.h"
@@ -121,6 +124,44 @@ TEST_F(Files, ALibraryFileBeginsWithWhatItHolds)
     unit.SetLibProperty(false);
     ASSERT_TRUE(unit.SaveFile(path));
     EXPECT_FALSE(tagLibraryHead::ReadFrom(path));
+}
+
+TEST_F(Files, ChartsAndImageLibrariesAreWrittenWholeOrNotAtAllAndLeaveNoCopyBehind)
+{
+    CMonitChartData chart;
+    chart.Clear();
+    chart.AddCurve().CopyWithoutData({.name = "Level", .elementName = "D100", .dataType = DataType::Int});
+    CVisualPanelImageLib library;
+    const std::pair<QString, std::function<bool(const QString&, QString*)>> writers[] = {
+        {"Plant_Chart1.qmc",
+         [&](const QString& file, QString* error) { return CMonitChartFile::Save(file, chart, {0}, error); }},
+        {"UserLib1.flb", [&](const QString& file, QString* error) { return library.SaveToFLB(file, error); }}};
+    const QByteArray old = "the user's earlier file";
+    for (const auto& [name, write] : writers) {
+        const QString file = folder.filePath(name);
+        ASSERT_TRUE(WriteFileSafely(file, old));
+        // Anyone may write the file, so that only the folder refuses.
+        ASSERT_TRUE(QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOther));
+        QString error;
+        {
+            const CFullDisk full(8);
+            EXPECT_FALSE(write(file, &error)) << name;
+            EXPECT_EQ(error, qt_error_string(EFBIG));
+        }
+        {
+            const CReadOnlyFolder readOnly(folder.path());
+            ASSERT_TRUE(readOnly.Refuses());
+            EXPECT_FALSE(write(file, &error)) << name;
+            EXPECT_EQ(error, qt_error_string(EACCES));
+        }
+        EXPECT_EQ(ReadWholeFile(file, FileBound::Document), old) << name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList(name));
+
+        ASSERT_TRUE(write(file, nullptr)) << name;
+        EXPECT_NE(ReadWholeFile(file, FileBound::Document), old) << name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList(name));
+        ASSERT_TRUE(QFile::remove(file));
+    }
 }
 
 TEST_F(Files, TheUserCodeKnowsWhetherItsProjectHasChanged)

@@ -2,11 +2,29 @@
 
 #include "platform/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
 
 constexpr QChar BackupMark = u'^';
+constexpr int MostAsideNames = 1000;
+
+// "old_" and the name, with what tells the copies apart before the extension: "old_P (interrupted save) (2).qlpj".
+QString AsidePathOf(const QString& path, int number)
+{
+    QString savedPath = SavedPathOfLeftover(path);
+    const bool isLeftover = !savedPath.isEmpty();
+    const QFileInfo file(isLeftover ? savedPath : path);
+    QString name = "old_" + file.completeBaseName();
+    if (isLeftover)
+        name += " (" + QCoreApplication::translate("ProjectPaths", "interrupted save") + u')';
+    if (number > 1)
+        name += QString(" (%1)").arg(number);
+    if (!file.suffix().isEmpty())
+        name += u'.' + file.suffix();
+    return file.dir().filePath(name);
+}
 
 QString WithPrefix(const QString& path, const QString& prefix)
 {
@@ -15,11 +33,6 @@ QString WithPrefix(const QString& path, const QString& prefix)
 }
 
 } // namespace
-
-QString AsidePathOf(const QString& path)
-{
-    return WithPrefix(path, "old_");
-}
 
 bool IsValidProjectName(const QString& name)
 {
@@ -48,12 +61,26 @@ bool IsSameFile(const QString& first, const QString& second)
     return first == second || (!target.isEmpty() && target == QFileInfo(second).canonicalFilePath());
 }
 
-bool SetFileAside(const QString& path, QString* error)
+std::optional<QString> SetFileAside(const QString& path, QString* error)
 {
-    return !QFileInfo::exists(path) || RenameReplacing(path, AsidePathOf(path), error);
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        return QString();
+    for (int number = 1; number <= MostAsideNames; ++number) {
+        const QString aside = AsidePathOf(path, number);
+        switch (RenameWithoutReplacing(path, aside, error)) {
+        case RenameResult::Renamed:
+            return aside;
+        case RenameResult::NameTaken:
+            continue;
+        case RenameResult::Failed:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
-bool TakeBackFromAside(const QString& path)
+bool TakeBackFromAside(const QString& aside, const QString& path)
 {
-    return RenameReplacing(AsidePathOf(path), path);
+    return aside.isEmpty() || RenameWithoutReplacing(aside, path) == RenameResult::Renamed;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 // The names of a project's files. Beside "P.qlpj" lie the backup "^P.qlpj" and, after a recovery, the file that was not
-// chosen: "old_P.qlpj" or "old_^P.qlpj".
+// chosen: "old_P.qlpj" or "old_^P.qlpj", or "old_P (2).qlpj" and so on where such a name is taken.
 
 #include <QString>
+
+#include <optional>
 
 inline constexpr QStringView ProjectExtension = u".qlpj";
 inline constexpr QStringView OldProjectExtension = u".proj";
@@ -19,11 +21,11 @@ QString ProjectPathOf(const QString& path);
 /// Also by way of links.
 bool IsSameFile(const QString& first, const QString& second);
 
-/// The "old_" name of the file.
-QString AsidePathOf(const QString& path);
+/// Gives the file the first free name of "old_P.qlpj", "old_P (2).qlpj", "old_P (3).qlpj" and so on, or, when a stopped
+/// save of "P.qlpj" left it, of "old_P (interrupted save).qlpj" and so on. No file of any name is replaced.
+/// The file's new path; empty when there is no such file; nothing when it could not be renamed, and `error` tells why.
+[[nodiscard]] std::optional<QString> SetFileAside(const QString& path, QString* error = nullptr);
 
-/// Gives the file its "old_" name, in place of an earlier file of that name. True when there is no such file.
-[[nodiscard]] bool SetFileAside(const QString& path, QString* error = nullptr);
-
-/// Undoes SetFileAside.
-bool TakeBackFromAside(const QString& path);
+/// Gives the file that SetFileAside moved to `aside` its name again, unless another file has taken it meanwhile.
+/// True when `aside` is empty.
+bool TakeBackFromAside(const QString& aside, const QString& path);

@@ -6,10 +6,7 @@
 
 #include <QDir>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 namespace {
 
@@ -120,10 +117,12 @@ TEST_F(Session, AnAutoSaveThatHadToWaitComesSoonAfter)
     EXPECT_FALSE(tick->isActive() || retry->isActive());
 }
 
-TEST_F(Session, ChoosingTheBackupAfterACrashRestoresTheEdit)
+TEST_F(Session, ChoosingTheBackupAfterACrashRestoresTheEditAndKeepsEarlierCopies)
 {
     const QByteArray saved = BytesOf(path);
+    // What earlier recoveries set aside, one of them a link to a file that is gone.
     ASSERT_TRUE(WriteFileSafely(PathOf("old_P.qlpj"), "from an earlier crash"));
+    ASSERT_TRUE(QFile::link(PathOf("gone.qlpj"), PathOf("old_P (2).qlpj")));
     CrashWithBackup();
 
     EXPECT_FALSE(app->session.OnRecentFile(path));
@@ -134,8 +133,10 @@ TEST_F(Session, ChoosingTheBackupAfterACrashRestoresTheEdit)
     ASSERT_TRUE(app->session.OpenProject(backup));
     EXPECT_EQ(app->session.GetProjectFilePath(), path);
     EXPECT_EQ(app->TextOf(Main), "LD X7");
-    EXPECT_EQ(Files(), QStringList({"P.qlpj", "old_P.qlpj"}));
-    EXPECT_EQ(BytesOf(PathOf("old_P.qlpj")), saved);
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "old_P (3).qlpj", "old_P.qlpj"}));
+    EXPECT_EQ(BytesOf(PathOf("old_P (3).qlpj")), saved);
+    EXPECT_EQ(BytesOf(PathOf("old_P.qlpj")), "from an earlier crash");
+    EXPECT_EQ(QFile::symLinkTarget(PathOf("old_P (2).qlpj")), PathOf("gone.qlpj"));
 }
 
 TEST_F(Session, TheUsersOwnCopiesBesideTheProjectSurviveAndTheAutoSavedEditIsOffered)
@@ -173,7 +174,7 @@ TEST_F(Session, WhatAStoppedSaveLeftIsOfferedOnlyWhenItUnsealsAsThisProject)
     // The writer's temporary copies: one of the auto-save that was stopped before its rename, one cut short.
     const QString stopped = PathOf(".^P.qlpj.unsaved-Ab12Cd34");
     const QString cutShort = PathOf(".P.qlpj.unsaved-Zz9Zz9Zz");
-    ASSERT_TRUE(RenameReplacing(backup, stopped));
+    ASSERT_EQ(RenameWithoutReplacing(backup, stopped), RenameResult::Renamed);
     ASSERT_TRUE(WriteFileSafely(cutShort, autoSaved.first(autoSaved.size() / 2)));
     ASSERT_EQ(LeftoversOf(backup), QStringList(stopped));
 
@@ -192,13 +193,15 @@ TEST_F(Session, WhatAStoppedSaveLeftIsOfferedOnlyWhenItUnsealsAsThisProject)
     EXPECT_EQ(app->offeredCopy, stopped);
     EXPECT_EQ(app->TextOf(Main), "LD X7");
     EXPECT_EQ(BytesOf(PathOf("old_^P.qlpj")), older);
+    EXPECT_EQ(BytesOf(PathOf("old_P.qlpj")), older) << "the first recovery's";
+    EXPECT_TRUE(QFile::exists(PathOf("old_P (2).qlpj")));
 
     // One that is not chosen is kept under its "old_" name, and is not offered again.
     app->session.CloseProject();
     ASSERT_TRUE(WriteFileSafely(stopped, autoSaved));
     app->recovery = RecoveryChoice::ProjectFile;
     ASSERT_TRUE(app->session.OpenProject(path));
-    EXPECT_EQ(BytesOf(PathOf("old_.^P.qlpj.unsaved-Ab12Cd34")), autoSaved);
+    EXPECT_EQ(BytesOf(PathOf("old_^P (interrupted save).qlpj")), autoSaved);
     app->session.CloseProject();
     ASSERT_TRUE(app->session.OpenProject(path));
     EXPECT_EQ(app->recoveryQuestions, 3);
@@ -222,14 +225,15 @@ TEST_F(Session, ABackupThatIsNotChosenIsKeptAndOneAloneIsTaken)
 TEST_F(Session, ARecoveryThatCannotRenameOpensNothingAndKeepsBothFiles)
 {
     CrashWithBackup();
-    Block("old_P.qlpj");
-    Block("old_^P.qlpj");
+    const QStringList before = AllFiles();
+    const CReadOnlyFolder readOnly(folder.path());
+    ASSERT_TRUE(readOnly.Refuses());
     for (const RecoveryChoice choice : {RecoveryChoice::Backup, RecoveryChoice::ProjectFile}) {
         app->recovery = choice;
         dialogs.ExpectMessage("could not be renamed");
         EXPECT_FALSE(app->session.OpenProject(path));
-        app->session.CloseProject();
-        EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj"}));
+        EXPECT_FALSE(app->session.HasOpenProject());
+        EXPECT_EQ(AllFiles(), before);
     }
 }
 
@@ -266,7 +270,9 @@ TEST_F(Session, AChosenFileThatCannotBeOpenedLeavesBothWhereTheyWere)
         dialogs.ExpectMessage("password was not entered");
         EXPECT_FALSE(app->session.OpenProject(project));
     }
-    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj", "^Q.qlpj"}));
+    // The project file that the first recovery set aside is kept through the second, which was undone.
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj", "^Q.qlpj", "old_P.qlpj"}));
+    EXPECT_EQ(BytesOf(PathOf("old_P.qlpj")), saved.chopped(1));
     app->typedPassword = "Secret";
     ASSERT_TRUE(app->session.OpenProject(PathOf("Q.qlpj")));
     EXPECT_EQ(app->TextOf(Main), "LD X7");
@@ -330,19 +336,57 @@ TEST_F(Session, ASecondInstanceCannotOpenOrOverwriteTheProjectButCanOpenACopy)
 TEST_F(Session, AProjectWhoseLockCannotBeWrittenIsNotOpened)
 {
     app->session.CloseProject();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{1, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    dialogs.ExpectMessage("its lock file " + PathOf(".P.qlpj.lock") + " cannot be written");
-    const bool opened = app->session.OpenProject(path);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_FALSE(opened);
+    {
+        const CFullDisk full(1);
+        dialogs.ExpectMessage("its lock file " + PathOf(".P.qlpj.lock") + " cannot be written");
+        EXPECT_FALSE(app->session.OpenProject(path));
+    }
     EXPECT_FALSE(app->session.HasOpenProject());
 
     ASSERT_TRUE(app->session.OpenProject(path));
     EXPECT_FALSE(CProjectLock::Take(path));
+}
+
+TEST_F(Session, OnAFullDiskOrInAReadOnlyFolderSavesRefuseAndTouchNothing)
+{
+    app->Document(Main).Type("LD X7");
+    ASSERT_TRUE(app->session.AutoSave());
+    app->Document(Main).Type("LD X8");
+    const QStringList files = AllFiles();
+    const QByteArray saved = BytesOf(path);
+    const QByteArray autoSaved = BytesOf(backup);
+    const auto refuseEverySave = [&] {
+        dialogs.ExpectMessage("could not be saved to " + backup);
+        EXPECT_FALSE(app->session.AutoSave());
+        dialogs.ExpectMessage("could not be saved");
+        EXPECT_FALSE(app->session.SaveAll());
+        EXPECT_TRUE(app->session.IsModified());
+        EXPECT_EQ(AllFiles(), files);
+        EXPECT_EQ(BytesOf(path), saved);
+        EXPECT_EQ(BytesOf(backup), autoSaved);
+    };
+    {
+        const CFullDisk full(1);
+        refuseEverySave();
+    }
+    {
+        const CReadOnlyFolder readOnly(folder.path());
+        ASSERT_TRUE(readOnly.Refuses());
+        refuseEverySave();
+    }
+
+    // A project in such a folder can still be read.
+    ASSERT_TRUE(app->session.SaveAll());
+    app->session.CloseProject();
+    const QStringList closed = AllFiles();
+    const CReadOnlyFolder readOnly(folder.path());
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->TextOf(Main), "LD X8");
+    app->Document(Main).Type("LD X9");
+    dialogs.ExpectMessage("could not be saved");
+    EXPECT_FALSE(app->session.SaveAll());
+    app->session.CloseProject();
+    EXPECT_EQ(AllFiles(), closed);
 }
 
 TEST_F(Session, APipeOrADeviceInThePlaceOfAProjectIsRefusedAtOnce)
@@ -361,18 +405,23 @@ TEST_F(Session, SaveAsMovesTheProjectOnlyOnceTheNewFileIsWritten)
     app->Document(Main).Type("LD X7");
     ASSERT_TRUE(app->session.AutoSave());
     Block("Q.qlpj");
-    ASSERT_TRUE(WriteFileSafely(PathOf("^Q.qlpj"), "another project's"));
+    // Another project's backup, and a copy that an earlier recovery set aside.
+    for (const char* name : {"^Q.qlpj", "old_^Q.qlpj", "^R.qlpj", "old_^R.qlpj"})
+        ASSERT_TRUE(WriteFileSafely(PathOf(name), name));
     app->saveAsPath = PathOf("Q.qlpj");
     dialogs.ExpectMessage("could not be saved");
     EXPECT_FALSE(app->session.SaveProjectAs());
     EXPECT_EQ(app->session.GetProjectFilePath(), path);
     EXPECT_TRUE(app->session.IsModified());
-    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj", "^Q.qlpj"}));
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "^P.qlpj", "^Q.qlpj", "^R.qlpj", "old_^Q.qlpj", "old_^R.qlpj"}));
+    for (const char* name : {"^Q.qlpj", "old_^Q.qlpj"})
+        EXPECT_EQ(BytesOf(PathOf(name)), name);
 
-    ASSERT_TRUE(WriteFileSafely(PathOf("^R.qlpj"), "another project's"));
     app->saveAsPath = PathOf("R.qlpj");
     ASSERT_TRUE(app->session.SaveProjectAs());
-    EXPECT_EQ(Files(), QStringList({"P.qlpj", "R.qlpj", "^Q.qlpj", "old_^R.qlpj"}));
+    EXPECT_EQ(Files(), QStringList({"P.qlpj", "R.qlpj", "^Q.qlpj", "old_^Q.qlpj", "old_^R (2).qlpj", "old_^R.qlpj"}));
+    EXPECT_EQ(BytesOf(PathOf("old_^R (2).qlpj")), "^R.qlpj");
+    EXPECT_EQ(BytesOf(PathOf("old_^R.qlpj")), "old_^R.qlpj");
     EXPECT_EQ(BytesOf(path), saved);
     EXPECT_EQ(app->module.GetDataCenter().GetProjectName(), "R");
     EXPECT_TRUE(CProjectLock::Take(path));

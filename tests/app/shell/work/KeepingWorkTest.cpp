@@ -29,29 +29,6 @@ namespace {
 constexpr int MainId = UnitId::FirstMainProgram;
 constexpr int NameColumn = 1;
 
-/// Makes a folder read-only. File permissions do not bind the superuser, who is somebody else meanwhile.
-class CReadOnlyFolder
-{
-public:
-    explicit CReadOnlyFolder(const QString& path) : m_path(path)
-    {
-        constexpr uid_t nobody = 65534;
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                                        QFile::ReadOther | QFile::ExeOther);
-        EXPECT_TRUE(!m_superuser || setresuid(nobody, nobody, 0) == 0);
-    }
-
-    ~CReadOnlyFolder()
-    {
-        EXPECT_TRUE(!m_superuser || setresuid(0, 0, 0) == 0);
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-private:
-    QString m_path;
-    bool m_superuser = geteuid() == 0;
-};
-
 /// Each key goes to the widget that has the focus by then; "\n" is Enter.
 void Type(const QByteArray& keys)
 {
