@@ -31,8 +31,9 @@ public:
     /// Knows the frame's own commands from the start.
     CCommandRouter();
 
-    /// Makes an action for each of a feature's commands. An id may be added once.
-    void AddCommands(std::span<const tagCommandInfo> rows);
+    /// Makes an action for each of a feature's commands. An id may be added once: the rows of ids taken before are
+    /// refused, and returned; the first row of an id keeps it.
+    std::vector<Command> AddCommands(std::span<const tagCommandInfo> rows);
     /// Every command known so far, the frame's first.
     const std::vector<tagCommandInfo>& Rows() const { return m_rows; }
 
@@ -65,7 +66,7 @@ public:
 
     /// For a change that no input caused, such as a lost link. Requests merge.
     void RequestUpdate();
-    void UpdateActions();
+    void UpdateActions() { UpdateActions(Purpose::MenusAndButtons); }
 
 signals:
     /// The moment for other things that follow the state of the active window, such as the status bar.
@@ -74,12 +75,16 @@ signals:
     void refused(const QString& message);
 
 private:
+    /// A key meets the state of commands whose keys act only around the focus.
+    enum class Purpose { MenusAndButtons, Keys };
+
     struct tagRoute
     {
         Targets aroundFocus;
         Targets active;
     };
 
+    void UpdateActions(Purpose purpose);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ReportRefusedShortcut(const QKeyEvent& key);
     bool ShowWhyDisabled(QMenu& menu, const QHelpEvent& event) const;
@@ -87,11 +92,13 @@ private:
     tagRoute CurrentRoute() const;
     CCommandTarget* FindTarget(const tagRoute& route, Command command) const;
     tagCommandState Query(const tagRoute& route, Command command) const;
+    tagCommandState QueryAroundFocus(const tagRoute& route, Command command) const;
 
     struct tagEntry
     {
         QAction* action;
         bool focusOnly;
+        bool keysInFocusOnly;
         /// Without a reason.
         QString toolTip;
     };

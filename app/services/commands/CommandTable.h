@@ -13,6 +13,10 @@ struct tagCommandInfo
         /// Edits the selection. While a pane has the focus it goes no further: Delete in the project tree must
         /// never delete in the editor beside it.
         FocusOnly = 2,
+        /// Its keys act only while the focus is in a target that answers them, never through the active window:
+        /// the arrows move a panel's objects only in the panel, and stay the keys of every other window. Its menu
+        /// entries follow the usual route.
+        KeysInFocusOnly = 4,
     };
 
     Command command;
