@@ -26,9 +26,8 @@ void Describe(const QWidget& menu, const QString& indent, QStringList& lines)
             continue;
         }
         const QString id = number.match(action->objectName()).captured(1);
-        const QString shortcut = action->shortcuts().isEmpty()
-                                     ? QString()
-                                     : " [" + QKeySequence::listToString(action->shortcuts()) + "]";
+        const QString shortcut =
+            action->shortcuts().isEmpty() ? QString() : " [" + QKeySequence::listToString(action->shortcuts()) + "]";
         const QString widget = qobject_cast<const QWidgetAction*>(action) ? " widget" : "";
         lines << indent + (id.isEmpty() ? "-" : id) + " " + action->text() + shortcut + widget +
                      (action->isEnabled() ? "" : " (off)");
@@ -76,9 +75,9 @@ protected:
             app.Session().OpenProject(CopyOfSample("MotorStarter"));
             Settle();
             Choose(chart ? AddMonitorChart : AddVisualPanel);
-            OpenFromTree(UnitOf(chart ? FileType::MonitorChart : FileType::VisualPanel));
-            CQLDockablePane* pane = app.Windows().Panes().FindPaneItem(UnitOf(chart ? FileType::MonitorChart
-                                                                                      : FileType::VisualPanel));
+            const int unit = UnitOf(chart ? FileType::MonitorChart : FileType::VisualPanel);
+            OpenFromTree(unit);
+            CQLDockablePane* pane = app.Windows().Panes().FindPaneItem(unit);
             if (auto* panel = dynamic_cast<CVisualPanelPane*>(pane))
                 return &panel->Panel();
             return &dynamic_cast<CMonitChartPane&>(*pane).Chart();

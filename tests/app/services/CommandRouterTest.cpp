@@ -95,7 +95,8 @@ TEST_F(CommandRouter, AnIdTakenTwiceIsRefusedAndKeepsItsFirstRow)
 {
     constexpr Command Measure{10601};
     constexpr tagCommandInfo First[] = {{Measure, "Measure"}};
-    constexpr tagCommandInfo Again[] = {{Command::Copy, "Copy Twice"}, {Measure, "Measure Again"}, {Command{10602}, "Next"}};
+    constexpr tagCommandInfo Again[] = {
+        {Command::Copy, "Copy Twice"}, {Measure, "Measure Again"}, {Command{10602}, "Next"}};
     EXPECT_TRUE(m_router.AddCommands(First).empty());
     EXPECT_EQ(m_router.AddCommands(Again), std::vector<Command>({Command::Copy, Measure}));
     EXPECT_EQ(m_router.Action(Measure)->text(), "Measure");
