@@ -91,6 +91,13 @@ std::optional<tagModule> CXMLHDSetQueryer::GetModuleProByNO(quint16 typeNo) cons
     return FindModule(m_tables->SpecialModules, &tagModule::TypeNo, typeNo);
 }
 
+QString CXMLHDSetQueryer::ShownRemark(const tagModule& module) const
+{
+    const auto described = m_tables->Remarks.find({module.TypeID, module.TypeName});
+    const bool catalogues = described != m_tables->Remarks.end() && described->second.Every.contains(module.Remark);
+    return catalogues ? described->second.Shown : module.Remark;
+}
+
 std::optional<tagModule> CXMLHDSetQueryer::GetModuleProByID(quint16 typeId) const
 {
     switch (ModuleKindOf(typeId)) {

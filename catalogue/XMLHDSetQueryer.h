@@ -57,6 +57,9 @@ public:
     /// An I/O module or a special module. Numbers from 3 to 0x0FFF are looked for among the I/O modules first.
     std::optional<tagModule> GetModuleProByNO(quint16 typeNo) const;
     std::optional<tagModule> GetModuleProByID(quint16 typeId) const;
+    /// The remark to show for a configured module: the catalogue's own remark comes in the program's language,
+    /// whichever language it was stored in; a remark of the user's stays as it is.
+    QString ShownRemark(const tagModule& module) const;
 
     QString GetMainModuleVersion() const;
     /// Sets the series' defaults, which leave out the binding code, SafePw and the pulse outputs. Sets nothing when the

@@ -20,6 +20,7 @@
 #include "datamodel/core/units/DBFileData.h"
 #include "datamodel/core/variables/GVTFileData.h"
 #include "datamodel/hardware/HDSetData.h"
+#include "datamodel/hardware/ModuleLimits.h"
 #include "datamodel/program/ladder/LDFileData.h"
 
 void CBuild::CompileDataBlock()
@@ -158,10 +159,21 @@ qsizetype CBuild::AddProgramParts()
     return size;
 }
 
+QString CBuild::ModuleRefusalOf(const CHDSetData* hardware) const
+{
+    const CXMLHDSetQueryer* const catalogue = m_dataCenter.GetHDQueryer();
+    if (!hardware || !catalogue || !hardware->GetMainModule())
+        return {};
+    return CModuleLimits(*catalogue, hardware->GetMainModule()->TypeNo).RefusalOf(*hardware->GetHDsetProAddr());
+}
+
 void CBuild::AddHardwarePart()
 {
     CHDSetData* const hardware = m_dataCenter.GetHDSetDataPtr();
-    if (!hardware || !hardware->SaveHardwareFile(m_image))
+    // A project file may hold any modules; the PLC gets none that the editor would have refused.
+    if (const QString refusal = ModuleRefusalOf(hardware); !refusal.isEmpty())
+        m_log.Report({MessageCode::HardwareNotStored, refusal});
+    else if (!hardware || !hardware->SaveHardwareFile(m_image))
         m_log.Report({MessageCode::HardwareNotStored, hardware ? hardware->GetImageError() : QString()});
 }
 

@@ -8,6 +8,7 @@
 #include <QSet>
 
 class CDataCenter;
+class CHDSetData;
 
 /// The three kinds of compile, for a data centre that has its queryers. Whether one succeeded is told by the log.
 class CBuild
@@ -32,6 +33,8 @@ private:
 
     void AddPart(EnumHardFileType type, const QByteArray& body);
     qsizetype AddProgramParts();
+    /// Empty when the main module has room for every module of the configuration.
+    QString ModuleRefusalOf(const CHDSetData* hardware) const;
     void AddHardwarePart();
     void WriteUserCode();
 

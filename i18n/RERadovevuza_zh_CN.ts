@@ -191,6 +191,22 @@
         <source>Presc&amp;aler:</source>
         <translation>预分频(&amp;A)：</translation>
     </message>
+    <message>
+        <source>Clears bit 13 of the CAN port&apos;s first word; the board&apos;s manual says what it does</source>
+        <translation>清除 CAN 口第一个字的第 13 位；其作用见该板卡的手册</translation>
+    </message>
+    <message>
+        <source>Sets bit 13 of the CAN port&apos;s first word; the board&apos;s manual says what it does</source>
+        <translation>置位 CAN 口第一个字的第 13 位；其作用见该板卡的手册</translation>
+    </message>
+    <message>
+        <source>The CAN port&apos;s third word in parameter mode; the board&apos;s manual says what it means</source>
+        <translation>参数模式下 CAN 口的第三个字；其含义见该板卡的手册</translation>
+    </message>
+    <message>
+        <source>The CAN port&apos;s fourth word in parameter mode; the board&apos;s manual says what it means</source>
+        <translation>参数模式下 CAN 口的第四个字；其含义见该板卡的手册</translation>
+    </message>
 </context>
 <context>
     <name>CChooseBackupFileButton</name>
@@ -637,12 +653,25 @@ Panel objects that show an image of it keep the old number and may then show ano
         <translation>此工程上次未正常关闭。</translation>
     </message>
     <message>
-        <source>The auto-saved copy may hold changes that you did not save. Click the file to open; the other is kept beside it, with &quot;old_&quot; before its name.</source>
-        <translation>自动保存的副本中可能有尚未保存的修改。请单击要打开的文件；另一个文件会保留在原文件夹中，名称前加上“old_”。</translation>
-    </message>
-    <message>
         <source>Interrupted save</source>
         <translation>中断的保存</translation>
+    </message>
+    <message>
+        <source>The auto-saved copy may hold changes that you did not save.</source>
+        <translation>自动保存的副本中可能有尚未保存的修改。</translation>
+    </message>
+    <message>
+        <source>A save was stopped before it ended. The copy that it was writing may hold changes that the last saved file lacks, or be incomplete.</source>
+        <translation>上次保存在完成之前被中断。它正在写入的副本可能含有最后保存的文件中没有的修改，也可能不完整。</translation>
+    </message>
+    <message>
+        <source>Click the file to open; the other is kept beside it, with &quot;old_&quot; before its name.</source>
+        <translation>请单击要打开的文件；另一个文件会保留在原文件夹中，名称前加上“old_”。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>what the copy is, then what to do</comment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1475,10 @@ Choose another folder or name.</source>
     <message>
         <source>All files (*)</source>
         <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>it has too many elements to draw</source>
+        <translation>它的元素太多，无法绘制</translation>
     </message>
 </context>
 <context>
@@ -5549,18 +5582,6 @@ An empty new password removes the protection.</source>
 <context>
     <name>CModuleEditor</name>
     <message>
-        <source>This PLC model takes at most %1 I/O modules.</source>
-        <translation>此型号的 PLC 最多可带 %1 个 I/O 模块。</translation>
-    </message>
-    <message>
-        <source>This PLC model takes at most %1 special modules.</source>
-        <translation>此型号的 PLC 最多可带 %1 个特殊模块。</translation>
-    </message>
-    <message>
-        <source>This PLC model has no free place for the board %1.</source>
-        <translation>此型号的 PLC 没有可安装扩展板 %1 的空位。</translation>
-    </message>
-    <message>
         <source>[%1] Remove this module? The names of its U words are deleted, and the U addresses of the special modules after it change.</source>
         <translation>[%1] 是否移除此模块？其 U 元件的名称将被删除，其后各特殊模块的 U 地址也会改变。</translation>
     </message>
@@ -5590,6 +5611,21 @@ An empty new password removes the protection.</source>
     <message>
         <source>Explains this form (F1)</source>
         <translation>说明本页 (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>CModuleLimits</name>
+    <message>
+        <source>This PLC model takes at most %1 I/O modules.</source>
+        <translation>此型号的 PLC 最多可带 %1 个 I/O 模块。</translation>
+    </message>
+    <message>
+        <source>This PLC model takes at most %1 special modules.</source>
+        <translation>此型号的 PLC 最多可带 %1 个特殊模块。</translation>
+    </message>
+    <message>
+        <source>This PLC model has no free place for the board %1.</source>
+        <translation>此型号的 PLC 没有可安装扩展板 %1 的空位。</translation>
     </message>
 </context>
 <context>
@@ -7402,6 +7438,18 @@ Your changes are still here. Save again, or save the project in another folder.<
         <source>Option of the last mode:</source>
         <translation>最后一种模式的选项：</translation>
     </message>
+    <message>
+        <source>Sends 0 in the word after the mode code of counter %1</source>
+        <translation>在计数器 %1 的模式代码之后的字中发送 0</translation>
+    </message>
+    <message>
+        <source>Sends 1 in the word after the mode code of counter %1</source>
+        <translation>在计数器 %1 的模式代码之后的字中发送 1</translation>
+    </message>
+    <message>
+        <source>Sets bit %1 of the option word of counter %2; the module&apos;s manual says what it does</source>
+        <translation>置位计数器 %2 选项字的第 %1 位；其作用见该模块的手册</translation>
+    </message>
 </context>
 <context>
     <name>CQLHDSetView2PG</name>
@@ -7500,6 +7548,10 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Module %1, pulse output %2: %3 must be above 0 and at most %4.</source>
         <translation>模块 %1，脉冲输出 %2：%3 必须大于 0 且不超过 %4。</translation>
+    </message>
+    <message>
+        <source>On sets bit %1 of the word that holds the pulse form of output %2; the module&apos;s manual says what it does</source>
+        <translation>“开”置位输出 %2 中存放脉冲形式的字的第 %1 位；其作用见该模块的手册</translation>
     </message>
 </context>
 <context>
@@ -7802,6 +7854,14 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>Option &amp;7</source>
         <translation>选项 7(&amp;7)</translation>
+    </message>
+    <message>
+        <source>Sets bit %1 of the board&apos;s first word; the board&apos;s manual says what it does</source>
+        <translation>置位该板卡第一个字的第 %1 位；其作用见该板卡的手册</translation>
+    </message>
+    <message>
+        <source>Clears bit %1 of the board&apos;s first word; the board&apos;s manual says what it does</source>
+        <translation>清除该板卡第一个字的第 %1 位；其作用见该板卡的手册</translation>
     </message>
 </context>
 <context>
@@ -8509,10 +8569,6 @@ Your changes are still here. Save again, or save the project in another folder.<
         <translation>写入和强制</translation>
     </message>
     <message>
-        <source>This wizard</source>
-        <translation>此向导</translation>
-    </message>
-    <message>
         <source>%1 is not available yet.</source>
         <translation>“%1”尚不可用。</translation>
     </message>
@@ -8866,6 +8922,20 @@ The project keeps the panel as it was stored before.</source>
     <message>
         <source>The selection could not be copied: one of its objects could not be written. The clipboard is unchanged.</source>
         <translation>无法复制所选内容：其中一个对象无法写出。剪贴板保持不变。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The panel shows a broken-picture mark where it cannot draw the pictures of these images:
+%1
+
+A picture may be damaged, or too large or too complex to draw in time. Load another picture into the image under Image Libraries.</source>
+        <translation>面板无法绘制以下图像的图片，已在其位置显示损坏图片标记：
+%1
+
+图片可能已损坏，或过大、过于复杂而无法及时绘制。请在“图库”中为该图像载入另一张图片。</translation>
     </message>
 </context>
 <context>

@@ -53,8 +53,10 @@ bool IsTagCharacter(QChar character)
 
 bool IsTemporaryName(const QString& name, const QString& prefix)
 {
+    if (!name.startsWith(prefix))
+        return false;
     const QStringView tag = QStringView(name).sliced(prefix.size());
-    return name.startsWith(prefix) && tag.size() == TemporaryTagLength && std::ranges::all_of(tag, IsTagCharacter);
+    return tag.size() == TemporaryTagLength && std::ranges::all_of(tag, IsTagCharacter);
 }
 
 QString RandomTag()

@@ -70,16 +70,20 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
         auto list = std::make_unique<CModuleProView>(*document);
         return {std::move(document), std::move(list)};
     };
-    RegisterModuleForm<CQLHDSetView>(registry, ModuleFormKind::MainModule);
-    RegisterModuleForm<CQLHDSetIOView>(registry, ModuleFormKind::InputOutput);
-    RegisterModuleForm<CQLHDSetViewGM>(registry, ModuleFormKind::TypeNumber5);
-    RegisterAnalogForms(registry);
-    RegisterModuleForm<CQLHDSetviewRS232>(registry, ModuleFormKind::Rs232Board);
-    RegisterModuleForm<CQLHDSetViewRS485>(registry, ModuleFormKind::Rs485Board);
-    RegisterModuleForm<CQLHDSetView2HC>(registry, ModuleFormKind::HighSpeedCounter);
-    RegisterModuleForm<CQLHDSetView2PG>(registry, ModuleFormKind::PulseOutputBoard);
-    RegisterModuleForm<CQLHDSetViewPG>(registry, ModuleFormKind::PulseGenerator);
-    RegisterModuleForm<CQLHDSetViewCard>(registry, ModuleFormKind::ExpansionCard);
-    RegisterModuleForm<CQLHDSetViewCANRS232>(registry, ModuleFormKind::CanRs232);
-    RegisterModuleForm<CQLHDSetViewETH>(registry, ModuleFormKind::Ethernet);
+    const auto forms = std::make_shared<CModuleForms>();
+    forms->Add<CQLHDSetView>(ModuleFormKind::MainModule);
+    forms->Add<CQLHDSetIOView>(ModuleFormKind::InputOutput);
+    forms->Add<CQLHDSetViewGM>(ModuleFormKind::TypeNumber5);
+    RegisterAnalogForms(*forms);
+    forms->Add<CQLHDSetviewRS232>(ModuleFormKind::Rs232Board);
+    forms->Add<CQLHDSetViewRS485>(ModuleFormKind::Rs485Board);
+    forms->Add<CQLHDSetView2HC>(ModuleFormKind::HighSpeedCounter);
+    forms->Add<CQLHDSetView2PG>(ModuleFormKind::PulseOutputBoard);
+    forms->Add<CQLHDSetViewPG>(ModuleFormKind::PulseGenerator);
+    forms->Add<CQLHDSetViewCard>(ModuleFormKind::ExpansionCard);
+    forms->Add<CQLHDSetViewCANRS232>(ModuleFormKind::CanRs232);
+    forms->Add<CQLHDSetViewETH>(ModuleFormKind::Ethernet);
+    registry.moduleForm = [forms](CMDIDocument& hardware, int moduleIndex) {
+        return forms->MakerFor(hardware, moduleIndex);
+    };
 }

@@ -22,27 +22,6 @@ struct tagUnitPosition
     bool operator==(const tagUnitPosition&) const = default;
 };
 
-/// The settings forms of the hardware document's modules. The numbers are those of the forms' layouts.
-enum class ModuleFormKind {
-    Special = 241,
-    PulseGenerator = 242,
-    AnalogBoard2AD2DA = 243,
-    HighSpeedCounter = 244,
-    PulseOutputBoard = 245,
-    AnalogInput = 246,
-    CanRs232 = 247,
-    ExpansionCard = 248,
-    AnalogOutput = 249,
-    Ethernet = 250,
-    TypeNumber5 = 251,
-    InputOutput = 252,
-    LoopControl = 253,
-    MainModule = 254,
-    Rs232Board = 255,
-    Rs485Board = 256,
-    Weighing = 257,
-};
-
 /// The windows of the project's items.
 class IWindows
 {
@@ -64,8 +43,8 @@ public:
     virtual bool IsActiveView(const CEditorView& view) const = 0;
     virtual bool IsPaneShowing(const CQLDockablePane& pane) const = 0;
 
-    /// Puts the form of that kind below the hardware document's module list; false when there is no such form.
-    virtual bool ShowModuleView(ModuleFormKind kind, int moduleIndex) = 0;
+    /// Puts the form of that module below the hardware document's module list; false when it has none.
+    virtual bool ShowModuleView(int moduleIndex) = 0;
 
     virtual void InvalidateAllLDDocs() = 0;
     virtual void RelayoutAllLDDocs() = 0;

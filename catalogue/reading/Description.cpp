@@ -109,6 +109,15 @@ QString CDescription::Translated(pugi::xml_node node) const
     return QString::fromUtf8(m_chinese && chinese ? chinese.value() : node.text().get());
 }
 
+QStringList CDescription::EveryLanguage(pugi::xml_node node, const char* name) const
+{
+    const pugi::xml_node item = node.child(name);
+    QStringList texts{QString::fromUtf8(item.text().get())};
+    if (const pugi::xml_attribute chinese = item.attribute("zh"))
+        texts << QString::fromUtf8(chinese.value());
+    return texts;
+}
+
 int CDescription::InRange(pugi::xml_node node, const char* name, int low, int high)
 {
     return int(ToNumber(node, name, Text(node, name), low, high));

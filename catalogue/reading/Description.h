@@ -31,6 +31,8 @@ public:
     QString Translated(pugi::xml_node node, const char* name) const;
     /// The node's own text in the user's language.
     QString Translated(pugi::xml_node node) const;
+    /// The item's text in every language that the description gives it.
+    QStringList EveryLanguage(pugi::xml_node node, const char* name) const;
 
     /// A decimal or "0x" number that fits the type.
     template <class Number = int>

@@ -25,6 +25,12 @@ struct tagModuleWord
     Repeat Repeats = Repeat::Once;
 };
 
+struct tagRemark
+{
+    QString Shown;
+    QStringList Every;
+};
+
 struct tagHardwareTables
 {
     QString Version;
@@ -52,6 +58,8 @@ struct tagHardwareTables
     std::map<int, QString> RunStates;
     std::map<int, QString> BatteryStates;
     std::map<int, QString> SpecialModuleTypes;
+    /// Each module's remark in the program's language and in every language, by its TypeID and model name.
+    std::map<std::pair<quint16, QString>, tagRemark> Remarks;
 };
 
 std::optional<tagHardwareTables> ReadHardwareTables(CDescription& description);

@@ -82,6 +82,8 @@ private:
         module.TypeName = m_description.Text(node, "TypeName");
         module.Fname = m_description.Translated(m_root.child("GroupTitles"), node.parent().name());
         module.Remark = m_description.Translated(node, "Remark");
+        m_tables.Remarks[{module.TypeID, module.TypeName}] = {module.Remark,
+                                                              m_description.EveryLanguage(node, "Remark")};
         module.Desciption = node.child("Desciption") ? m_description.Translated(node, "Desciption") : module.Remark;
         for (const auto& [name, member] : ModuleCounts)
             m_description.Optional(node, name, module.*member);

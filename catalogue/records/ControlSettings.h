@@ -25,6 +25,13 @@ struct tagPG
     bool TwoWayChoice = false;
     bool Option7 = false;
 
+    /// Where the two-way choice and the numbered options lie in the board's first word.
+    static constexpr int TwoWayChoiceBit = 2;
+    static constexpr int Option3Bit = 7;
+    static constexpr int Option4Bit = 6;
+    static constexpr int Option5Bit = 5;
+    static constexpr int Option7Bit = 15;
+
     bool operator==(const tagPG&) const = default;
 };
 

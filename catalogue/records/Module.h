@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/records/ModuleTraits.h"
+
 #include <QString>
 
 #include <array>
@@ -62,6 +64,8 @@ struct tagPGModule
     /// 0 to 2.
     qint16 PulseForm = 0;
     std::array<bool, 4> Options{};
+    /// The bits that the options set in the word that also holds the pulse form.
+    static constexpr std::array<int, 4> OptionBits{10, 12, 13, 15};
 
     bool operator==(const tagPGModule&) const = default;
 };
@@ -80,41 +84,6 @@ struct tagWTModule
     void LoadDefault() { *this = {}; }
     bool operator==(const tagWTModule&) const = default;
 };
-
-/// The values of `TypeID` that name one module.
-namespace ModuleId {
-inline constexpr quint16 BuiltInAnalog = 0;
-inline constexpr quint16 CanBoard = 501;
-inline constexpr quint16 RsCanBoard = 502;
-inline constexpr quint16 Rs485Board = 503;
-inline constexpr quint16 PulseBoard = 504;
-inline constexpr quint16 EthernetBoard = 505;
-inline constexpr quint16 Rs232Board = 506;
-} // namespace ModuleId
-
-/// The values of `TypeNo` whose modules have settings of their own shape.
-namespace ModuleNo {
-inline constexpr quint16 Motion = 5;
-inline constexpr quint16 HighSpeedCounter = 0x5010;
-inline constexpr quint16 PulseOutput = 0x6001;
-inline constexpr quint16 Weighing = 0x8020;
-inline constexpr quint16 AnalogInOut = 0x9011;
-} // namespace ModuleNo
-
-enum class ModuleKind { BuiltIn, Main, IO, Special, Card, Unknown };
-
-constexpr ModuleKind ModuleKindOf(quint16 typeId)
-{
-    if (typeId <= 2)
-        return ModuleKind::BuiltIn;
-    if (typeId > 100 && typeId < 200)
-        return ModuleKind::Main;
-    if (typeId > 200 && typeId < 300)
-        return ModuleKind::IO;
-    if (typeId > 300 && typeId < 500)
-        return ModuleKind::Special;
-    return typeId > 500 ? ModuleKind::Card : ModuleKind::Unknown;
-}
 
 /// The code of the series that a main module's number belongs to.
 constexpr quint16 SeriesCodeOf(quint16 typeNo)
@@ -192,6 +161,7 @@ struct tagModule
     quint16 IOOutMask = 0;
 
     ModuleKind Kind() const { return ModuleKindOf(TypeID); }
+    tagModuleTraits Traits() const { return ModuleTraitsOf(TypeID, TypeNo); }
     void Clear() { *this = {}; }
     bool operator==(const tagModule&) const = default;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 // The settings of a PLC's ports. Every serial record begins with the same four codes:
-//   Baud      0 to 7 for 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200
+//   Baud      0 to 7, the index in BaudRates (platform/io/BaudRates.h)
 //   DataBits  0 for eight, 1 for seven
 //   Parity    0 none, 2 even, 3 odd
 //   StopBits  0 for one, 1 for two

@@ -2,6 +2,7 @@
 
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/core/DataCenter.h"
+#include "datamodel/hardware/ModuleLimits.h"
 #include "datamodel/hardware/archive/ConfigArchive.h"
 #include "datamodel/hardware/archive/ImportedConfig.h"
 #include "datamodel/hardware/image/HardwareImage.h"
@@ -130,24 +131,17 @@ const tagModule* CHDSetData::GetCardModule() const
 
 int CHDSetData::GetCardNum() const
 {
-    return static_cast<int>(std::ranges::count(m_config.Modules, ModuleKind::Card, &tagModule::Kind));
+    return CountBoards(m_config.Modules);
 }
 
 int CHDSetData::GetIONum() const
 {
-    return static_cast<int>(std::ranges::count(m_config.Modules, ModuleKind::IO, &tagModule::Kind));
+    return CountIOModules(m_config.Modules);
 }
 
 int CHDSetData::GetSpecNum() const
 {
-    int count = 0;
-    for (const tagModule& module : m_config.Modules) {
-        if (module.TypeID == ModuleId::BuiltInAnalog)
-            count += (module.AD != 0) + (module.DA != 0);
-        else if (module.Kind() == ModuleKind::BuiltIn || module.Kind() == ModuleKind::Special)
-            ++count;
-    }
-    return count;
+    return CountSpecialModules(m_config.Modules);
 }
 
 void CHDSetData::SetProjSafePassWord(const QString& password)

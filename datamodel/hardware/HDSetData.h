@@ -52,7 +52,7 @@ public:
     const tagModule* GetCardModule() const;
     int GetCardNum() const;
     int GetIONum() const;
-    /// The built-in analog function counts once for its inputs and once for its outputs.
+    /// As CountSpecialModules.
     int GetSpecNum() const;
 
     tagProjectSet* GetProjectSet() { return &m_config.ProjectSet; }

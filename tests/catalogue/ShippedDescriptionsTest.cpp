@@ -2,6 +2,8 @@
 
 #include "catalogue/Almanac.h"
 #include "catalogue/XMLHardwareCommon.h"
+#include "platform/Language.h"
+#include "platform/Program.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDirIterator>
@@ -202,4 +204,27 @@ TEST_P(ShippedSeries, EveryInstructionIsListedAndFullyDescribed)
             }
         }
     }
+}
+
+TEST(ShippedDescriptions, AModuleListShowsTheCataloguesRemarkInTheProgramsLanguageAndTheUsersAsWritten)
+{
+    const auto modelIn = [](Language language) {
+        InstallTranslations(ProductName, language);
+        tagModuleQueryers queryers = g_CreateModuleQueryer("RI2D");
+        tagModule model = queryers.Hardware->GetMainModule().front();
+        return std::pair(std::move(queryers), model);
+    };
+    const auto [chinese, inChinese] = modelIn(Language::Chinese);
+    const auto [english, inEnglish] = modelIn(Language::English);
+    ASSERT_NE(inChinese.Remark, inEnglish.Remark);
+
+    EXPECT_EQ(chinese.Hardware->ShownRemark(inEnglish), inChinese.Remark) << "a sample written in English";
+    EXPECT_EQ(english.Hardware->ShownRemark(inChinese), inEnglish.Remark);
+    EXPECT_EQ(english.Hardware->ShownRemark(inEnglish), inEnglish.Remark);
+    tagModule own = inEnglish;
+    own.Remark = "Press 3, left";
+    EXPECT_EQ(chinese.Hardware->ShownRemark(own), "Press 3, left");
+    own = inEnglish;
+    own.TypeName += "X";
+    EXPECT_EQ(chinese.Hardware->ShownRemark(own), inEnglish.Remark) << "another model's remark is not taken";
 }

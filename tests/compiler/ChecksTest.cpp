@@ -1,3 +1,4 @@
+#include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/core/ErrorCenter.h"
 #include "tests/compiler/support/CompilerRig.h"
 
@@ -115,6 +116,44 @@ TEST_F(Checks, ARunWithoutWhatItNeedsStillEnds)
     EXPECT_EQ(Compile(EnumCompilerType::DataBlock, {AddList("Main", "")}), QStringList{NotLoaded});
     dataCenter.Reset();
     EXPECT_EQ(CompileProject(), QStringList{NoModel});
+}
+
+// A project file from elsewhere may hold any modules; the PLC gets none that the hardware editor would refuse.
+TEST_F(Checks, TheHardwareHoldsNoModuleThatTheEditorWouldRefuse)
+{
+    // Catalogue ids.
+    constexpr quint16 CanBoard = 501, Rs485Board = 503, Ethernet = 505, Inputs = 203, Analog = 302;
+    const struct
+    {
+        std::vector<std::pair<quint16, int>> Modules;
+        QString Refusal;
+    } cases[] = {
+        {{}, {}},
+        {{{Rs485Board, 1}}, {}},
+        {{{Rs485Board, 1}, {Ethernet, 1}, {Inputs, 8}, {Analog, 8}}, {}},
+        {{{CanBoard, 6}}, "This PLC model has no free place for the board RI2D-CAN-BD."},
+        {{{Ethernet, 1}, {Rs485Board, 306}}, "This PLC model has no free place for the board RI2D-RS485-BD."},
+        {{{Ethernet, 2}}, "This PLC model has no free place for the board RI2D-ETH-BD."},
+        {{{Inputs, 9}}, "This PLC model takes at most 8 I/O modules."},
+        {{{Inputs, 32}}, "This PLC model takes at most 8 I/O modules."},
+        {{{Analog, 9}}, "This PLC model takes at most 8 special modules."},
+        {{{Analog, 35}}, "This PLC model takes at most 8 special modules."},
+    };
+    AddList("Main", "LD X0; OUT Y0");
+    const std::vector<tagModule> mainAlone = *hardware->GetHDsetProAddr();
+    for (const auto& [modules, refusal] : cases) {
+        SCOPED_TRACE(refusal.toStdString());
+        *hardware->GetHDsetProAddr() = mainAlone;
+        for (const auto& [typeId, count] : modules) {
+            for (int added = 0; added < count; ++added)
+                hardware->AddModule(dataCenter.GetHDQueryer()->GetModuleProByID(typeId).value());
+        }
+        EXPECT_EQ(CompileProject(), refusal.isEmpty() ? QStringList() : QStringList{HardwareNotStored});
+        EXPECT_EQ(QFile::exists(dataCenter.GetUserCodePath()), refusal.isEmpty());
+        QFile::remove(dataCenter.GetUserCodePath());
+        const auto says = [&](const tagErrMsg& message) { return message.Text.contains(refusal); };
+        EXPECT_TRUE(refusal.isEmpty() || std::ranges::any_of(CErrorCenter::GetMessages(MessagePage::Compile), says));
+    }
 }
 
 } // namespace

@@ -6,9 +6,9 @@ const std::map<std::string, FuzzTargetFactory>& FuzzTargets()
 {
     static const std::map<std::string, FuzzTargetFactory> targets = {
         {"clipboard", CreateClipboardTarget}, {"hardware", CreateHardwareTarget}, {"lines", CreateLineTarget},
-        {"link", CreateLinkTarget},           {"modbus", CreateModbusTarget},     {"program", CreateProgramTarget},
-        {"project", CreateProjectTarget},     {"unit", CreateUnitTarget},         {"upload", CreateUploadTarget},
-        {"vur", CreateLibraryTarget},         {"zuz", CreateRegisterFileTarget},
+        {"link", CreateLinkTarget},           {"modbus", CreateModbusTarget},     {"pictures", CreatePictureTarget},
+        {"program", CreateProgramTarget},     {"project", CreateProjectTarget},   {"unit", CreateUnitTarget},
+        {"upload", CreateUploadTarget},       {"vur", CreateLibraryTarget},       {"zuz", CreateRegisterFileTarget},
     };
     return targets;
 }

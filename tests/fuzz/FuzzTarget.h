@@ -2,6 +2,7 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     virtual std::vector<QByteArray> Seeds() = 0;
     /// Words that the fuzzer would hardly hit upon.
     virtual QStringList Dictionary() { return {}; }
+    /// Beyond this an input counts as a finding: it hangs, or holds the window far too long.
+    virtual std::chrono::seconds TimePerInput() const { return std::chrono::seconds(20); }
 
     /// Reads the input and uses the result as the program would; false when it is refused. A failed expectation is a
     /// finding just as a crash is. One input must leave no trace for the next.

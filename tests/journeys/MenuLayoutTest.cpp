@@ -1,4 +1,8 @@
+#include "app/shell/project/dialogs/ProjectProperty.h"
 #include "tests/journeys/Journey.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -126,6 +130,57 @@ TEST_F(MenuLayout, EachKindOfWindowShowsItsMenusAndToolBars)
         EXPECT_EQ(Seen(), expected.menus);
         app.Session().CloseProject();
     }
+}
+
+/// Each entry of the Tools menu as its id, text, key and whether it can be chosen.
+QStringList ToolsMenuEntries(const QWidget& frame)
+{
+    QStringList entries;
+    for (const QAction* action : Child<QMenu>(frame, "toolsMenu").actions()) {
+        if (action->isVisible() && !action->isSeparator())
+            entries << QString("%1 %2 [%3] %4")
+                           .arg(action->objectName().mid(7), action->text(), action->shortcut().toString(),
+                                action->isEnabled() ? "on" : "off");
+    }
+    return entries;
+}
+
+TEST_F(MenuLayout, TheToolsMenuOffersTheTemperatureWizardWhereTheMainModuleControlsTemperature)
+{
+    const auto toolsWith = [this](const char* series) {
+        Answer<CProjectProperty>([this, series](CProjectProperty& dialog) {
+            TypeOver(Child<QLineEdit>(dialog, "name"), series);
+            TypeOver(Child<QLineEdit>(dialog, "folder"), folder.path());
+            auto& choice = Child<QComboBox>(dialog, "series");
+            choice.setCurrentIndex(choice.findText(series));
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        Press("Ctrl+N");
+        Settle();
+        EXPECT_EQ(app.Session().GetMainModuleName(), series);
+        app.Services().commands.UpdateActions();
+        const QStringList entries = ToolsMenuEntries(app.Frame());
+        app.Session().CloseProject();
+        return entries;
+    };
+    const QStringList offered = {"10423 &PID Wizard... [] on",
+                                 "10465 P&ulse Output Wizard... [] on",
+                                 "10492 &Temperature PID Wizard... [] on",
+                                 "10489 &Modbus Address Calculator [] on",
+                                 "10466 &Calculator [] on",
+                                 "10491 On-Screen &Keyboard [] on",
+                                 "10487 &Auto-Save... [] on",
+                                 "10490 &Options... [] on"};
+    QStringList withoutTemperature = offered;
+    withoutTemperature[2].replace(" on", " off");
+    EXPECT_EQ(toolsWith("RI2D"), offered);
+    for (const char* series : {"VI1Z", "VA1R-CAN", "VA0D"})
+        EXPECT_EQ(toolsWith(series), withoutTemperature) << series;
+    app.Services().commands.UpdateActions();
+    QStringList withoutProject = offered;
+    for (int wizard = 0; wizard < 3; ++wizard)
+        withoutProject[wizard].replace(" on", " off");
+    EXPECT_EQ(ToolsMenuEntries(app.Frame()), withoutProject);
 }
 
 } // namespace

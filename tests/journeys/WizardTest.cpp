@@ -1,6 +1,8 @@
 #include "app/editors/text/source/TextBaseView.h"
+#include "app/editors/text/wizards/Wizards.h"
 #include "tests/journeys/Journey.h"
 
+using namespace WizardCommand;
 using testing::HasSubstr;
 
 namespace {

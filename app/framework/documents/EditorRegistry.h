@@ -24,6 +24,9 @@ signals:
     void findRequested(const tagFindRequest& request);
 };
 
+/// Makes one form of a module of the hardware document.
+using ModuleFormMaker = std::function<std::unique_ptr<CEditorView>()>;
+
 /// Where the features file their factories, so that the shell can open what it knows nothing about. Of whatever has no
 /// factory the shell says that it is not available yet.
 struct CEditorRegistry
@@ -33,11 +36,8 @@ struct CEditorRegistry
     std::map<FileType, std::function<tagEditor()>> editors;
     std::map<FileType, std::function<std::unique_ptr<CQLDockablePane>(const tagFileProp& item)>> panes;
     std::function<std::unique_ptr<CLocalVariableView>(CMDIDocument& document)> localVariableView;
-    /// The forms of the hardware document's modules, one for each kind.
-    std::map<ModuleFormKind, std::function<std::unique_ptr<CEditorView>(CMDIDocument& hardware, int moduleIndex)>>
-        moduleForms;
-    /// Each runs its wizard to the end.
-    std::map<Command, std::function<void(QWidget* parent)>> wizards;
+    /// The form of the hardware document's module at that index: the maker of it, or none when it has none.
+    std::function<ModuleFormMaker(CMDIDocument& hardware, int moduleIndex)> moduleForm;
 
     std::function<CFindSheet*(QWidget* parent)> findSheet;
     /// The visual panels' floating bar of object styles. The shell places it, and keeps its place when it goes.

@@ -6,6 +6,7 @@
 #include "datamodel/core/Events.h"
 #include "datamodel/core/variables/GVTFileData.h"
 #include "datamodel/hardware/HDSetData.h"
+#include "datamodel/hardware/ModuleLimits.h"
 
 namespace {
 
@@ -57,23 +58,8 @@ bool CModuleEditor::InsertModule(quint16 typeId, int slot)
 
 QString CModuleEditor::LimitMessage(const tagModule& module) const
 {
-    const CXMLHDSetQueryer& catalogue = *m_services.module.GetHDSetQueryer();
-    const quint16 model = Modules().front().TypeNo;
-    const tagProgLimit limits = catalogue.GetProgLimit(model);
-    const int ioLimit = catalogue.GetModulePro(model).value_or(tagModulePro()).IOModSupport;
-
-    if (module.Kind() == ModuleKind::IO && Hardware().GetIONum() >= ioLimit)
-        return tr("This PLC model takes at most %1 I/O modules.").arg(ioLimit);
-    if (module.Kind() == ModuleKind::Special && Hardware().GetSpecNum() >= limits.MaxSpecModule)
-        return tr("This PLC model takes at most %1 special modules.")
-            .arg(limits.MaxSpecModule - limits.InterSpecModule);
-    if (module.Kind() == ModuleKind::Card) {
-        // A board's number has one bit for each port that it occupies.
-        const tagModule* board = Hardware().GetCardModule();
-        if (Hardware().GetCardNum() >= limits.CommCardSupport || (board && (board->TypeNo & module.TypeNo) != 0))
-            return tr("This PLC model has no free place for the board %1.").arg(module.TypeName);
-    }
-    return {};
+    return CModuleLimits(*m_services.module.GetHDSetQueryer(), Modules().front().TypeNo)
+        .RefusalToAdd(Modules(), module);
 }
 
 bool CModuleEditor::CanMoveModule(int slot, int step) const

@@ -1,9 +1,13 @@
 #include "app/framework/pictures/PictureCtrl.h"
 
+#include "app/framework/pictures/BrokenPicture.h"
 #include "app/framework/pictures/ImageDecoder.h"
 #include "platform/Files.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QThreadPool>
 
 namespace {
 
@@ -40,16 +44,29 @@ bool CPictureCtrl::LoadFromFile(const QString& path)
                                          : ReadWholeFile(path, FileBound::Picture).value_or(QByteArray()));
 }
 
-bool CPictureCtrl::LoadFromData(const QString& mimeType, QByteArrayView bytes)
+bool CPictureCtrl::LoadFromData(const QString& mimeType, const QByteArray& bytes)
 {
-    m_picture = g_fCreateBitmapFromData({mimeType, bytes});
+    m_mimeType = mimeType;
+    m_data = bytes;
+    m_natural = m_data.isEmpty() ? QSize() : g_fPictureSize(mimeType, m_data);
+    ++m_load;
+    m_picture = {};
+    m_pictureSize = {};
+    m_drawing = false;
+    DrawForShownSize();
     update();
-    return !m_picture.isNull();
+    return m_natural.isValid();
 }
 
 void CPictureCtrl::SetTransparentColor(std::optional<tagColor> color)
 {
+    if (color == m_transparentColor)
+        return;
     m_transparentColor = color;
+    ++m_load;
+    m_pictureSize = {};
+    m_drawing = false;
+    DrawForShownSize();
     update();
 }
 
@@ -67,6 +84,7 @@ tagColor CPictureCtrl::GetPixel(int x, int y) const
 
 void CPictureCtrl::paintEvent(QPaintEvent*)
 {
+    DrawForShownSize();
     m_painted = QImage(size() * devicePixelRatio(), QImage::Format_RGB32);
     m_painted.setDevicePixelRatio(devicePixelRatio());
     {
@@ -78,15 +96,61 @@ void CPictureCtrl::paintEvent(QPaintEvent*)
     QPainter(this).drawImage(0, 0, m_painted);
 }
 
+void CPictureCtrl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    DrawForShownSize();
+}
+
+QRect CPictureCtrl::ShownArea() const
+{
+    const QSize shown = m_natural.isValid() ? ShrunkToFit(m_natural, size() - QSize(m_margin, m_margin)) : QSize();
+    return shown.isEmpty() ? QRect() : QRect({(width() - shown.width()) / 2, (height() - shown.height()) / 2}, shown);
+}
+
+QSize CPictureCtrl::DrawnSize() const
+{
+    return (QSizeF(ShownArea().size()) * devicePixelRatio()).toSize();
+}
+
+void CPictureCtrl::DrawForShownSize()
+{
+    const QSize size = DrawnSize();
+    if (size.isEmpty() || size == m_pictureSize)
+        return;
+    m_pictureSize = size;
+    m_drawing = true;
+    QThreadPool::globalInstance()->start([control = QPointer(this), load = m_load, mimeType = m_mimeType, data = m_data,
+                                          size, key = m_transparentColor] {
+        QImage picture = g_fDecodeAtSize(mimeType, data, size, key);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [control, load, size, picture = std::move(picture)] {
+                if (control)
+                    control->TakeDrawing(load, size, picture);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CPictureCtrl::TakeDrawing(quint64 load, QSize size, const QImage& picture)
+{
+    if (load != m_load || size != m_pictureSize)
+        return;
+    m_drawing = false;
+    m_picture = picture.isNull() ? g_fBrokenPictureMark(size) : picture;
+    update();
+    emit pictureDrawn();
+}
+
 void CPictureCtrl::DrawPicture(QPainter& painter) const
 {
-    const QSize shown = ShrunkToFit(m_picture.size(), size() - QSize(m_margin, m_margin));
-    if (shown.isEmpty())
+    const QRect area = ShownArea();
+    if (area.isEmpty() || m_picture.isNull())
         return;
-    const bool keyed = m_transparentColor && !m_picture.hasAlphaChannel();
-    const QImage picture = keyed ? WithColorKey(m_picture, *m_transparentColor) : m_picture;
-    painter.drawImage(QRect({(width() - shown.width()) / 2, (height() - shown.height()) / 2}, shown),
-                      picture.scaled(shown * devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // A drawing for an earlier size stands in until the one for this size is there.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(area, m_picture);
 }
 
 void CPictureCtrl::DrawCaption(QPainter& painter) const

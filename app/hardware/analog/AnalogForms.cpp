@@ -8,12 +8,12 @@
 #include "app/hardware/analog/WeighingForm.h"
 #include "app/hardware/forms/ModuleFormFactory.h"
 
-void RegisterAnalogForms(CEditorRegistry& registry)
+void RegisterAnalogForms(CModuleForms& forms)
 {
-    RegisterModuleForm<CQLHDSetViewSpec>(registry, ModuleFormKind::Special);
-    RegisterModuleForm<CQLHDSetViewAD>(registry, ModuleFormKind::AnalogInput);
-    RegisterModuleForm<CQLHDSetViewDA>(registry, ModuleFormKind::AnalogOutput);
-    RegisterModuleForm<CQLHDSetView2AD2DA>(registry, ModuleFormKind::AnalogBoard2AD2DA);
-    RegisterModuleForm<CQLHDSetViewLC>(registry, ModuleFormKind::LoopControl);
-    RegisterModuleForm<CQLHDSetViewWT>(registry, ModuleFormKind::Weighing);
+    forms.Add<CQLHDSetViewSpec>(ModuleFormKind::Special);
+    forms.Add<CQLHDSetViewAD>(ModuleFormKind::AnalogInput);
+    forms.Add<CQLHDSetViewDA>(ModuleFormKind::AnalogOutput);
+    forms.Add<CQLHDSetView2AD2DA>(ModuleFormKind::AnalogBoard2AD2DA);
+    forms.Add<CQLHDSetViewLC>(ModuleFormKind::LoopControl);
+    forms.Add<CQLHDSetViewWT>(ModuleFormKind::Weighing);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-class CEditorRegistry;
+class CModuleForms;
 
 /// Files the forms of the analog modules, the weighing and loop-control modules and the main module's built-in
 /// channels under their kinds.
-void RegisterAnalogForms(CEditorRegistry& registry);
+void RegisterAnalogForms(CModuleForms& forms);

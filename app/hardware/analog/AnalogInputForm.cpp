@@ -33,12 +33,6 @@ constexpr tagInputRow Rows[Channels] = {
     {"5236", "5438", "5437", "5134", "5135", "5293", "5742"}, {"5237", "5440", "5439", "5136", "5137", "5294", "5743"},
 };
 
-/// The modules whose every mode spans the wide range, whatever its description says.
-bool HasWideRange(quint16 typeNo)
-{
-    return typeNo == 0x1010 || typeNo == 0x1020 || typeNo == 0x7020;
-}
-
 } // namespace
 
 void CQLHDSetViewAD::OnInitialUpdate()
@@ -111,7 +105,7 @@ void CQLHDSetViewAD::AddCalibration(QGridLayout& table, int channel, bool maximu
     };
     // The wide modules take every mode around 0.
     calibration.described = [this, maximum](const tagMode& mode) {
-        return HasWideRange(Module()->TypeNo) ? 0 : static_cast<int>(maximum ? mode.Max : mode.Zero);
+        return Module()->Traits().wideRange ? 0 : static_cast<int>(maximum ? mode.Max : mode.Zero);
     };
     calibration.length = TypedLength;
     AddCalibration(table, channel + 1, maximum ? 4 : 2, maximum ? ids.maximum : ids.zero, std::move(calibration));
@@ -123,7 +117,7 @@ tagRange CQLHDSetViewAD::AcceptedRange(int channel, bool maximum) const
     const tagMode* setting = Channel(channel);
     if (!module || !setting)
         return Word;
-    if (HasWideRange(module->TypeNo))
+    if (module->Traits().wideRange)
         return Wide;
     const tagMode* mode = ModeOf(*setting, module->modes);
     if (!mode)

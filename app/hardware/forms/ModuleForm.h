@@ -2,6 +2,7 @@
 
 #include "app/framework/documents/EditorRegistry.h"
 #include "app/framework/documents/MDIDocument.h"
+#include "app/hardware/forms/ModuleFormKind.h"
 
 #include <QWidget>
 

@@ -1,47 +1,70 @@
 #include "app/hardware/forms/ModuleFormFactory.h"
 
 #include "catalogue/records/Module.h"
+#include "datamodel/core/DataCenter.h"
+#include "datamodel/hardware/HDSetData.h"
+
+#include <algorithm>
+
+namespace {
+
+struct tagSetupForm
+{
+    ModuleSetup setup;
+    ModuleFormKind form;
+};
+
+constexpr tagSetupForm FormOfSetup[] = {
+    {ModuleSetup::BuiltInAnalog, ModuleFormKind::Special},
+    {ModuleSetup::LoopControl, ModuleFormKind::LoopControl},
+    {ModuleSetup::Main, ModuleFormKind::MainModule},
+    {ModuleSetup::IO, ModuleFormKind::InputOutput},
+    {ModuleSetup::AnalogInput, ModuleFormKind::AnalogInput},
+    {ModuleSetup::AnalogOutput, ModuleFormKind::AnalogOutput},
+    {ModuleSetup::CanBoard, ModuleFormKind::ExpansionCard},
+    {ModuleSetup::CanRs232Board, ModuleFormKind::CanRs232},
+    {ModuleSetup::Rs485Board, ModuleFormKind::Rs485Board},
+    {ModuleSetup::PulseBoard, ModuleFormKind::PulseGenerator},
+    {ModuleSetup::EthernetBoard, ModuleFormKind::Ethernet},
+    {ModuleSetup::Rs232Board, ModuleFormKind::Rs232Board},
+    {ModuleSetup::HighSpeedCounter, ModuleFormKind::HighSpeedCounter},
+    {ModuleSetup::PulseOutput, ModuleFormKind::PulseOutputBoard},
+    {ModuleSetup::Weighing, ModuleFormKind::Weighing},
+    {ModuleSetup::AnalogInOut, ModuleFormKind::AnalogBoard2AD2DA},
+    {ModuleSetup::Motion, ModuleFormKind::TypeNumber5},
+};
+
+constexpr auto Kinds = [] {
+    std::array<ModuleFormKind, std::size(FormOfSetup)> kinds{};
+    std::ranges::transform(FormOfSetup, kinds.begin(), &tagSetupForm::form);
+    return kinds;
+}();
+
+} // namespace
 
 std::optional<ModuleFormKind> ModuleFormKindOf(const tagModule& module)
 {
-    switch (module.TypeNo) {
-    case ModuleNo::HighSpeedCounter:
-        return ModuleFormKind::HighSpeedCounter;
-    case ModuleNo::PulseOutput:
-        return ModuleFormKind::PulseOutputBoard;
-    case ModuleNo::Weighing:
-        return ModuleFormKind::Weighing;
-    case ModuleNo::AnalogInOut:
-        return ModuleFormKind::AnalogBoard2AD2DA;
-    case ModuleNo::Motion:
-        return ModuleFormKind::TypeNumber5;
-    default:
-        break;
-    }
-    const int id = module.TypeID;
-    struct tagIdRange
-    {
-        int first;
-        int last;
-        ModuleFormKind kind;
-    };
-    static constexpr tagIdRange ById[] = {
-        {0, 0, ModuleFormKind::Special},
-        {1, 2, ModuleFormKind::LoopControl},
-        {100, 199, ModuleFormKind::MainModule},
-        {200, 299, ModuleFormKind::InputOutput},
-        {300, 399, ModuleFormKind::AnalogInput},
-        {400, 499, ModuleFormKind::AnalogOutput},
-        {ModuleId::CanBoard, ModuleId::CanBoard, ModuleFormKind::ExpansionCard},
-        {ModuleId::RsCanBoard, ModuleId::RsCanBoard, ModuleFormKind::CanRs232},
-        {ModuleId::Rs485Board, ModuleId::Rs485Board, ModuleFormKind::Rs485Board},
-        {ModuleId::PulseBoard, ModuleId::PulseBoard, ModuleFormKind::PulseGenerator},
-        {ModuleId::EthernetBoard, ModuleId::EthernetBoard, ModuleFormKind::Ethernet},
-        {ModuleId::Rs232Board, ModuleId::Rs232Board, ModuleFormKind::Rs232Board},
-    };
-    for (const tagIdRange& range : ById) {
-        if (id >= range.first && id <= range.last)
-            return range.kind;
-    }
-    return std::nullopt;
+    const ModuleSetup setup = module.Traits().setup;
+    const auto row = std::ranges::find(FormOfSetup, setup, &tagSetupForm::setup);
+    return row == std::end(FormOfSetup) ? std::nullopt : std::optional(row->form);
+}
+
+std::span<const ModuleFormKind> ModuleFormKinds()
+{
+    return Kinds;
+}
+
+ModuleFormMaker CModuleForms::MakerFor(CMDIDocument& hardware, int moduleIndex) const
+{
+    const std::vector<tagModule>& modules =
+        *hardware.Services().module.GetDataCenter().GetHDSetDataPtr()->GetHDsetProAddr();
+    std::optional<ModuleFormKind> kind;
+    if (moduleIndex >= 0 && moduleIndex < static_cast<int>(modules.size()))
+        kind = ModuleFormKindOf(modules[static_cast<std::size_t>(moduleIndex)]);
+    else if (moduleIndex == 0)
+        kind = ModuleFormKind::MainModule;
+    const auto factory = kind ? m_factories.find(*kind) : m_factories.end();
+    if (factory == m_factories.end())
+        return {};
+    return [&hardware, moduleIndex, make = factory->second] { return make(hardware, moduleIndex); };
 }

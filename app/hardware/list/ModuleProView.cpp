@@ -195,21 +195,29 @@ void CModuleProView::WriteRow(int index, bool fullRefill)
     m_counters.y = (m_counters.y + 7) / 8 * 8;
 
     const bool hasAnalog = module.AD != 0 || module.DA != 0 || module.TypeNo == ModuleNo::Motion;
-    if (!fullRefill || module.TypeID > 200) {
+    // A module appended counts as one of its own.
+    switch (fullRefill ? module.Traits().blocks : ModuleBlocks::Own) {
+    case ModuleBlocks::Own:
         if (hasAnalog) {
             grid.SetText(row, UColumn, UBlocks(m_counters.u, m_counters.u));
             m_counters.u += 1;
         }
-    } else if (module.TypeID == ModuleId::BuiltInAnalog) {
+        break;
+    case ModuleBlocks::BuiltInPair:
         grid.SetText(row, UColumn, UBlocks(0, 1));
         m_counters.u += 2;
-    } else if (module.TypeID == 1 || module.TypeID == 2 || module.TypeNo == ModuleNo::Weighing) {
+        break;
+    case ModuleBlocks::BuiltInOne:
         grid.SetText(row, UColumn, UBlocks(0, 0));
         m_counters.u += 1;
+        break;
+    case ModuleBlocks::None:
+        break;
     }
     grid.SetText(row, ADColumn, CountText(module.AD));
     grid.SetText(row, DAColumn, CountText(module.DA));
-    grid.SetText(row, RemarkColumn, module.Remark);
+    const CXMLHDSetQueryer* catalogue = GetDocument().Services().module.GetHDSetQueryer();
+    grid.SetText(row, RemarkColumn, catalogue ? catalogue->ShownRemark(module) : module.Remark);
 }
 
 void CModuleProView::SelectRow(int row)
@@ -264,8 +272,7 @@ void CModuleProView::ShowModuleOfRow(int row)
     if (index < 0 || index >= static_cast<int>(Modules().size()))
         return;
     m_current = index;
-    if (const std::optional<ModuleFormKind> kind = ModuleFormKindOf(Modules()[index]))
-        GetDocument().Services().windows.ShowModuleView(*kind, index);
+    GetDocument().Services().windows.ShowModuleView(index);
 }
 
 const std::vector<tagModule>& CModuleProView::CatalogueModels(ModuleFamily family) const
@@ -291,7 +298,7 @@ bool CModuleProView::Offers(ModuleFamily family, const tagModule& model) const
     }
     const int variant = (mainNo >> 8) & 0xF;
     const bool noRs232 = SeriesCodeOf(mainNo) == SeriesCode::VI1Z && (variant == 0 || variant == 0xB);
-    return !(noRs232 && model.TypeName == "RI2D-RS232-BD");
+    return !(noRs232 && model.TypeID == ModuleId::Rs232Board);
 }
 
 const tagModule* CModuleProView::OfferedModel(Command command) const
@@ -351,9 +358,9 @@ bool CModuleProView::CanDelete() const
     const int row = SelectedRow();
     if (!IsOffline() || row <= FirstModuleRow || row > static_cast<int>(Modules().size()))
         return false;
-    const QString series = GetDocument().Services().project.GetMainModuleName();
-    if (row == FirstModuleRow + 1 && (series == "VA1R" || series == "VA1R-CAN")) {
-        const quint16 mainNo = Modules().front().TypeNo;
+    const quint16 mainNo = Modules().front().TypeNo;
+    const quint16 series = SeriesCodeOf(mainNo);
+    if (row == FirstModuleRow + 1 && (series == SeriesCode::VA1R || series == SeriesCode::VA1RCan)) {
         const tagProgLimit limits = GetDocument().Services().module.GetHDSetQueryer()->GetProgLimit(mainNo);
         if ((mainNo & 0x0F00) != 0 || static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) <= 1)
             return false;

@@ -24,6 +24,26 @@ QString Octal(int value)
     return QString::number(value, 8);
 }
 
+/// A wrapped note as tall as the longest of the texts it may show, so that what lies below it stays put.
+class CSteadyNote : public QLabel
+{
+public:
+    explicit CSteadyNote(QStringList texts) : m_texts(std::move(texts)) { setWordWrap(true); }
+
+    int heightForWidth(int width) const override
+    {
+        const QMargins margins = contentsMargins();
+        const QRect area(0, 0, width - margins.left() - margins.right(), QWIDGETSIZE_MAX);
+        int tallest = QLabel::heightForWidth(width) - margins.top() - margins.bottom();
+        for (const QString& text : m_texts)
+            tallest = std::max(tallest, fontMetrics().boundingRect(area, Qt::TextWordWrap, text).height());
+        return tallest + margins.top() + margins.bottom();
+    }
+
+private:
+    QStringList m_texts;
+};
+
 } // namespace
 
 tagProjectPro& CQLHDSetView::Pro() const
@@ -163,14 +183,13 @@ void CQLHDSetView::BuildOutputs()
                 }
             });
     }
-    QLabel& note = AddLabel(grid, "5760");
-    note.setWordWrap(true);
-    AddRefresher([this, &note] {
-        const tagProjectPro& pro = Pro();
-        note.setText(pro.OutputMode2   ? tr("Tick the outputs that keep their state when the PLC stops.")
-                     : pro.OutputMode1 ? tr("Every output keeps its state when the PLC stops.")
-                                       : tr("Every output goes off when the PLC stops."));
-    });
+    const QStringList notes = {tr("Every output goes off when the PLC stops."),
+                               tr("Every output keeps its state when the PLC stops."),
+                               tr("Tick the outputs that keep their state when the PLC stops.")};
+    auto& note = *new CSteadyNote(notes);
+    note.setObjectName("5760");
+    grid.addWidget(&note, grid.rowCount(), 0, 1, 2);
+    AddRefresher([mode, &note, notes] { note.setText(notes.value(mode().Chosen(0))); });
     auto* checks = new QGridLayout;
     grid.addLayout(checks, grid.rowCount(), 0, 1, 3);
     // The numbers of the 64 output boxes, in output order.

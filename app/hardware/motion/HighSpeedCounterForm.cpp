@@ -136,6 +136,8 @@ void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
                                     getOption, setOption);
     QAbstractButton& on = AddRadio(*options, QString("lastMode%1").arg(number), names.optionOn, tr("Variant &B"), 1,
                                    getOption, setOption);
+    off.setToolTip(tr("Sends 0 in the word after the mode code of counter %1").arg(number));
+    on.setToolTip(tr("Sends 1 in the word after the mode code of counter %1").arg(number));
     options->addStretch(1);
     const auto lastModeChosen = [this, record] {
         return record() && ModeCount() > 0 && ModeIndexOf(*record()) == ModeCount() - 1;
@@ -189,7 +191,10 @@ void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
             [record, option](int checked) {
                 if (tagHCMoudle* target = record())
                     target->Options[option] = checked != 0;
-            });
+            })
+            .setToolTip(tr("Sets bit %1 of the option word of counter %2; the module's manual says what it does")
+                            .arg(option)
+                            .arg(number));
     }
     column.addStretch(1);
 }

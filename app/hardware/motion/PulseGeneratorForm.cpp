@@ -39,14 +39,15 @@ struct tagPGOption
     const char* name;
     const char* text;
     bool tagPG::*flag;
+    int bit;
 };
 
 const tagPGOption Options[] = {
     // Numbered as the record numbers its flags: the first two drive the output element, the sixth is the choice.
-    {"5264", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &3"), &tagPG::Option3},
-    {"5309", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &4"), &tagPG::Option4},
-    {"5270", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &5"), &tagPG::Option5},
-    {"5285", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &7"), &tagPG::Option7},
+    {"5264", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &3"), &tagPG::Option3, tagPG::Option3Bit},
+    {"5309", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &4"), &tagPG::Option4, tagPG::Option4Bit},
+    {"5270", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &5"), &tagPG::Option5, tagPG::Option5Bit},
+    {"5285", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &7"), &tagPG::Option7, tagPG::Option7Bit},
 };
 
 } // namespace
@@ -137,13 +138,20 @@ void CQLHDSetViewPG::Build()
         AddRadio(
             *direction, "twoWayChoice", choice == 0 ? "5640" : "5623", choice == 0 ? tr("Choice &A") : tr("Choice &B"),
             choice, [this] { return int(Record().TwoWayChoice); },
-            [this](int chosen) { Record().TwoWayChoice = chosen != 0; });
+            [this](int chosen) { Record().TwoWayChoice = chosen != 0; })
+            .setToolTip(choice == 0
+                            ? tr("Clears bit %1 of the board's first word; the board's manual says what it does")
+                                  .arg(tagPG::TwoWayChoiceBit)
+                            : tr("Sets bit %1 of the board's first word; the board's manual says what it does")
+                                  .arg(tagPG::TwoWayChoiceBit));
     }
     direction->addStretch(1);
     for (const tagPGOption& entry : Options) {
         AddCheck(
             optionGrid, entry.name, tr(entry.text), [this, &entry] { return Record().*entry.flag; },
-            [this, &entry](int on) { Record().*entry.flag = on != 0; });
+            [this, &entry](int on) { Record().*entry.flag = on != 0; })
+            .setToolTip(
+                tr("Sets bit %1 of the board's first word; the board's manual says what it does").arg(entry.bit));
     }
     columns[0]->addStretch(1);
     columns[1]->addStretch(1);

@@ -23,8 +23,8 @@ struct tagPGNumber
     const char* label;
     int first;
     int last;
-    /// The board takes no more than seven characters. The jog speed alone is not cut, and a refused jog speed stays
-    /// in its field as typed.
+    /// The board takes no more than seven characters. The jog speed alone is not cut, and a refused jog speed goes
+    /// back to what it held before the typing rather than to what the form opened with.
     bool cut;
     int (*get)(const tagPGModule&);
     void (*set)(tagPGModule&, int);
@@ -181,7 +181,11 @@ void CQLHDSetView2PG::AddChannel(QBoxLayout& column, int channel)
             [record, option](int entry) {
                 if (tagPGModule* target = record())
                     target->Options[option] = entry != 0;
-            });
+            })
+            .setToolTip(tr("On sets bit %1 of the word that holds the pulse form of output %2; the module's manual "
+                           "says what it does")
+                            .arg(tagPGModule::OptionBits[option])
+                            .arg(output));
     }
     column.addStretch(1);
 }
@@ -217,8 +221,10 @@ void CQLHDSetView2PG::AddNumber(QGridLayout& grid, int channel, std::size_t inde
         const tagPGModule* record = Channel(channel);
         return record ? QString::number(number.get(*record)) : QString();
     });
-    m_typed.push_back(std::make_unique<tagTyped>(tagTyped{edit, channel, index, std::nullopt}));
-    connect(edit, &QLineEdit::textEdited, this, [this, &typed = *m_typed.back()] { OnNumberEdited(typed); });
+    m_typed.push_back(std::make_unique<tagTyped>(tagTyped{edit, channel, index}));
+    tagTyped& typed = *m_typed.back();
+    connect(edit, &QLineEdit::textEdited, this, [this, &typed] { OnNumberEdited(typed); });
+    connect(edit, &QLineEdit::editingFinished, this, [&typed] { typed.typedFrom.reset(); });
 }
 
 void CQLHDSetView2PG::OnNumberEdited(tagTyped& typed)
@@ -227,6 +233,8 @@ void CQLHDSetView2PG::OnNumberEdited(tagTyped& typed)
     if (!record || IsFilling())
         return;
     const tagPGNumber& number = Numbers[typed.number];
+    if (!typed.typedFrom)
+        typed.typedFrom = number.get(*record);
     const QString text = typed.edit->text();
     const qint64 value = LeadingInt64(text);
     if (!number.Accepts(value)) {
@@ -253,10 +261,13 @@ void CQLHDSetView2PG::Refuse(tagTyped& typed, tagPGModule& record, qint64 value)
         typed.refused = value;
         Services().prompts.Warn(RefusedMessage(typed));
     }
-    const int opened = number.get(m_opened[static_cast<std::size_t>(typed.channel)]);
-    const bool backToOpened = number.cut && number.Accepts(opened);
-    if (backToOpened && number.get(record) != opened) {
-        number.set(record, opened);
+    // A number goes back to what the form opened with, and the jog speed to what it held before the typing: never to
+    // a part of the refused number stored on the way.
+    const std::optional<int> restored =
+        number.cut ? number.get(m_opened[static_cast<std::size_t>(typed.channel)]) : typed.typedFrom;
+    typed.typedFrom.reset();
+    if (restored && number.get(record) != *restored) {
+        number.set(record, *restored);
         MarkModified();
     }
     Show(*typed.edit, number.get(record));

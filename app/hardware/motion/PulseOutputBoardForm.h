@@ -38,6 +38,8 @@ private:
         std::size_t number = 0;
         /// The number last refused, until one is taken.
         std::optional<qint64> refused;
+        /// What the record held when the user began to type into the field, which a refused jog speed goes back to.
+        std::optional<int> typedFrom;
     };
 
     QString Title() const override;

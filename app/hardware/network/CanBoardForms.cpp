@@ -117,8 +117,9 @@ std::optional<HelpContext> CCanBoardForm::HelpTopic() const
 QStringList CCanBoardForm::Rates() const
 {
     QStringList rates = {"20K", "40K", "50K", "100K", "125K", "250K"};
-    const QString main = Services().project.GetMainModuleName();
-    if (m_layout.always500K || main == "VA1R-CAN" || main == "VI1Z")
+    const tagModule* main = Hardware().GetMainModule();
+    const quint16 series = main ? SeriesCodeOf(main->TypeNo) : 0;
+    if (m_layout.always500K || series == SeriesCode::VA1RCan || series == SeriesCode::VI1Z)
         rates << "500K";
     return rates;
 }
@@ -161,6 +162,10 @@ void CCanBoardForm::Build()
             options, "canOption", option == 0 ? "5625" : "5626",
             option == 0 ? tr("First &option") : tr("Second op&tion"), option,
             [optionOf] { return optionOf().Chosen(-1); }, [optionOf](int chosen) { optionOf().Choose(chosen); });
+        radio.setToolTip(option == 0 ? tr("Clears bit 13 of the CAN port's first word; the board's manual says what "
+                                          "it does")
+                                     : tr("Sets bit 13 of the CAN port's first word; the board's manual says what it "
+                                          "does"));
         EnableWhen(radio, used);
     }
     QComboBox& highByte = AddList(
@@ -212,13 +217,19 @@ void CCanBoardForm::Build()
     {
         const char* name;
         QString label;
+        QString toolTip;
         quint16 tagCANbusSet::*field;
     } values[] = {
-        {m_layout.parameter1, tr("First para&meter:"), &tagCANbusSet::Parameter1},
-        {m_layout.parameter2, tr("Second paramet&er:"), &tagCANbusSet::Parameter2},
+        {m_layout.parameter1, tr("First para&meter:"),
+         tr("The CAN port's third word in parameter mode; the board's manual says what it means"),
+         &tagCANbusSet::Parameter1},
+        {m_layout.parameter2, tr("Second paramet&er:"),
+         tr("The CAN port's fourth word in parameter mode; the board's manual says what it means"),
+         &tagCANbusSet::Parameter2},
     };
     for (const auto& value : values) {
         CNumberField& field = AddCutNumber(parameters, value.name, value.label, 65535, value.field, true);
+        field.setToolTip(value.toolTip);
         EnableWhen(field, [this] { return Bus().ParameterMode; });
     }
     auto* linkRow = new QHBoxLayout;

@@ -183,9 +183,6 @@ enum class Command {
     TableAppendRow = 10059,
 
     // Tools
-    PidWizard = 10423,
-    PulseWizard = 10465,
-    TemperaturePidWizard = 10492,
     Calculator = 10466,
     FieldProbe = 10489,
     OnScreenKeyboard = 10491,

@@ -13,10 +13,14 @@ struct tagCommandInfo
         /// Edits the selection. While a pane has the focus it goes no further: Delete in the project tree must
         /// never delete in the editor beside it.
         FocusOnly = 2,
+        /// Refused while no project is open, and the refusal says to open one.
+        NeedsProject = 4,
+        /// Refused while an operation is under way or the PLC is monitored, and the refusal says which.
+        WaitsForIdle = 8,
         /// Its keys act only while the focus is in a target that answers them, never through the active window:
         /// the arrows move a panel's objects only in the panel, and stay the keys of every other window. Its menu
         /// entries follow the usual route.
-        KeysInFocusOnly = 4,
+        KeysInFocusOnly = 16,
     };
 
     Command command;

@@ -3,7 +3,6 @@
 #include "app/services/commands/CommandRouter.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/shell/frame/FrameLayout.h"
-#include "app/shell/frame/Refusals.h"
 #include "app/shell/project/ProjectSession.h"
 #include "app/shell/project/file/ProjectPaths.h"
 #include "app/shell/windows/WindowCommands.h"
@@ -49,8 +48,10 @@ CMainFrame::CMainFrame(const tagServices& services, CCommandRouter& commands, co
     connect(&session, &CProjectSession::projectChanged, &commands, &CCommandRouter::RequestUpdate);
     connect(&commands, &CCommandRouter::updated, this, &CMainFrame::UpdateStatusPanes);
     // The services are complete only once the frame is.
-    commands.SetWhyDisabled(
-        [this, &services](Command command) { return WhyRefused(command, services.state, m_session.HasOpenProject()); });
+    m_refusals.AddRows(commands.Rows());
+    commands.SetWhyDisabled([this, &services](Command command) {
+        return m_refusals.WhyRefused(command, services.state, m_session.HasOpenProject());
+    });
     connect(&commands, &CCommandRouter::refused, this, [this](const QString& message) {
         constexpr int ShownMs = 10'000;
         m_status.showMessage(message, ShownMs);
@@ -90,6 +91,7 @@ void CMainFrame::AddFeatureCommands(const CFeatureCommands& features)
     // Two features that take one id would each act on the other's menu entries and keys.
     if (const std::vector<Command> taken = m_services.commands.AddCommands(features.Rows()); !taken.empty())
         qFatal("Command id %d is taken twice.", static_cast<int>(taken.front()));
+    m_refusals.AddRows(features.Rows());
     m_services.commands.InstallShortcuts(*this);
     m_menus.AddFeatureCommands(features);
 }

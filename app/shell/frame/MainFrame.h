@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/frame/FrameMenus.h"
+#include "app/shell/frame/Refusals.h"
 #include "app/shell/frame/StatusPanes.h"
 #include "app/shell/output/OutputBar.h"
 #include "app/shell/windows/ToolWindows.h"
@@ -55,4 +56,5 @@ private:
     CWorkspacePane m_workspace;
     COutputBar m_output;
     CFrameMenus m_menus;
+    CRefusals m_refusals;
 };

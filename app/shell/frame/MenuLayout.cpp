@@ -91,7 +91,6 @@ tagMenuEntry DebugMenu()
 tagMenuEntry ToolsMenu()
 {
     return {"toolsMenu", QT_TRANSLATE_NOOP("Menu", "&Tools"), {
-        PidWizard, PulseWizard, TemperaturePidWizard,
         tagMenuEntry::Place(MenuPlace::Wizards),
         Separator,
         FieldProbe, Calculator, OnScreenKeyboard, Separator,

@@ -4,44 +4,20 @@
 
 #include <QCoreApplication>
 
-#include <set>
-
-namespace {
-
-/// Those that the project's and the link's state alone refuse; others, such as the editing commands, also wait for
-/// something to work on, which no state tells.
-const std::set<Command>& RefusedByState()
+void CRefusals::AddRows(std::span<const tagCommandInfo> rows)
 {
-    using enum Command;
-    static const std::set<Command> commands = {
-        NewProject,      OpenProject,          CloseProject,          SaveProject,           ImportUnits,
-        ImportVariables, AddMainProgram,       AddSubroutine,         AddInterruptRoutines,  CompileUnit,
-        Download,        DownloadAndRun,       CommunicationSettings, PlcAddressOverNetwork, PidWizard,
-        PulseWizard,     TemperaturePidWizard,
-    };
-    return commands;
+    for (const tagCommandInfo& row : rows)
+        m_traits[row.command] = row.traits;
 }
 
-const std::set<Command>& NeedingAProject()
+QString CRefusals::WhyRefused(Command command, const IShellState& state, bool projectOpen) const
 {
-    using enum Command;
-    static const std::set<Command> commands = {
-        CloseProject,    SaveProject,     SaveProjectAs,        ImportUnits,    ExportUnits,
-        ImportVariables, ExportVariables, AddMainProgram,       AddSubroutine,  AddInterruptRoutines,
-        AddMonitorTable, AddMonitorChart, AddVisualPanel,       CompileProject, DownloadAndRun,
-        PidWizard,       PulseWizard,     TemperaturePidWizard,
-    };
-    return commands;
-}
-
-} // namespace
-
-QString WhyRefused(Command command, const IShellState& state, bool projectOpen)
-{
-    if (!projectOpen && NeedingAProject().contains(command))
+    const auto found = m_traits.find(command);
+    const int traits = found == m_traits.end() ? 0 : found->second;
+    if (!projectOpen && (traits & tagCommandInfo::NeedsProject))
         return QCoreApplication::translate("Refusals", "Open or create a project first (File > Open Project, Ctrl+O, "
                                                        "or File > New Project, Ctrl+N).");
-    if (!RefusedByState().contains(command))
+    if (!(traits & tagCommandInfo::WaitsForIdle))
         return {};
     if (state.IsActionPending())
         return QCoreApplication::translate("Refusals", "Not until the operation under way has ended. Ctrl+B cancels "

@@ -122,8 +122,9 @@ void CPlcControl::StopPLC()
 
 void CPlcControl::RestartPLC()
 {
+    // The outputs drop, and a PLC whose switch stands at run starts its program again.
     const QString question = tr("%1 interrupts its program and closes the connection. Go on?");
-    if (!m_context.prompts.AskYesNo(question.arg(NumberedOperationOf(PlcCommand::Restart))) ||
+    if (!m_context.prompts.AskBeforeMoving(question.arg(NumberedOperationOf(PlcCommand::Restart))) ||
         !m_connection.ConnectPLC())
         return;
     SendAndReport(PlcCommand::Restart);

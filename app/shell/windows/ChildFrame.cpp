@@ -100,7 +100,7 @@ void CChildFrame::InitializeViews()
     for (CEditorView* view : std::vector(GetDocument()->GetViews()))
         view->OnInitialUpdate();
     if (m_type == FileType::Hardware && !m_moduleForm)
-        ShowModuleView(ModuleFormKind::MainModule, 0);
+        ShowModuleView(0);
 }
 
 void CChildFrame::Release()
@@ -154,19 +154,20 @@ bool CChildFrame::SaveActiveDocument()
     return GetDocument() && (!GetDocument()->IsModified() || GetDocument()->DoFileSave());
 }
 
-bool CChildFrame::ShowModuleView(ModuleFormKind kind, int moduleIndex)
+bool CChildFrame::ShowModuleView(int moduleIndex)
 {
-    if (!ReplaceLowerView(kind, moduleIndex))
+    if (!ReplaceLowerView(moduleIndex))
         return false;
     if (m_editor.view)
         m_editor.view->Widget().setFocus();
     return true;
 }
 
-bool CChildFrame::ReplaceLowerView(ModuleFormKind kind, int moduleIndex)
+bool CChildFrame::ReplaceLowerView(int moduleIndex)
 {
-    const auto factory = m_registry.moduleForms.find(kind);
-    if (factory == m_registry.moduleForms.end())
+    const ModuleFormMaker makeForm =
+        m_registry.moduleForm ? m_registry.moduleForm(*GetDocument(), moduleIndex) : nullptr;
+    if (!makeForm)
         return false;
     if (m_moduleForm) {
         m_moduleForm->CommitCellEdit();
@@ -176,7 +177,7 @@ bool CChildFrame::ReplaceLowerView(ModuleFormKind kind, int moduleIndex)
         m_moduleForm.release();
         replaced->deleteLater();
     }
-    m_moduleForm = factory->second(*GetDocument(), moduleIndex);
+    m_moduleForm = makeForm();
     // Built before it is shown, so that the scroll area sees its whole size at once.
     m_moduleForm->OnInitialUpdate();
     if (!m_formArea) {

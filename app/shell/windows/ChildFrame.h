@@ -37,9 +37,9 @@ public:
     /// Stores a modified document in the project.
     bool SaveActiveDocument();
 
-    /// False, and nothing changes, when there is no form of that kind. The form it replaces is deleted later, since the
+    /// False, and nothing changes, when that module has no form. The form it replaces is deleted later, since the
     /// request may come from inside it.
-    bool ShowModuleView(ModuleFormKind kind, int moduleIndex);
+    bool ShowModuleView(int moduleIndex);
     /// The title ends in "*" while the document has changes that are not saved.
     void ShowTitle();
 
@@ -51,7 +51,7 @@ private:
     void closeEvent(QCloseEvent* event) override;
     void AddView(CEditorView& view);
     void AddPane(QWidget& pane);
-    bool ReplaceLowerView(ModuleFormKind kind, int moduleIndex);
+    bool ReplaceLowerView(int moduleIndex);
     CEditorView* GetWorkingView() const;
 
     const CEditorRegistry& m_registry;

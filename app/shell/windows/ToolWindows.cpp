@@ -3,18 +3,12 @@
 #include "app/framework/SettingDefaults.h"
 #include "app/framework/dialogs/KeptOnScreen.h"
 #include "app/services/commands/CommandRouter.h"
-#include "app/services/commands/CommandTable.h"
 #include "app/shell/windows/WindowManager.h"
 #include "datamodel/core/ConfigPersist.h"
 
 #include <QScreen>
 
 namespace {
-
-bool HasTemperatureControl(const QString& series)
-{
-    return series != "VI1Z" && series != "VA1R-CAN" && series != "VA0D";
-}
 
 /// A coordinate that was never stored counts as 0; NoPosition in either leaves the window where it opens.
 void PlaceWhereStored(QWidget& window, const char* settingX, const char* settingY)
@@ -59,15 +53,6 @@ void CToolWindows::RegisterCommands(CCommandRouter& commands)
     frame.AddCommand(
         Command::ShowForces, [this] { ShowDebugMonitorDlg(DebugMonitorMode::ShowForced, {}); },
         [this] { return m_services.state.IsMonitoring(); });
-
-    for (const Command wizard : {Command::PidWizard, Command::PulseWizard, Command::TemperaturePidWizard}) {
-        const auto isPossible = [=, this] {
-            return canChangeProject() && (wizard != Command::TemperaturePidWizard ||
-                                          HasTemperatureControl(m_services.project.GetMainModuleName()));
-        };
-        frame.AddCommand(
-            wizard, [this, wizard] { RunWizard(wizard); }, isPossible);
-    }
 }
 
 void CToolWindows::ShowFindReplaceDlg(FindPage page)
@@ -163,16 +148,6 @@ void CToolWindows::ShowDebugMonitorDlg(DebugMonitorMode mode, const std::vector<
         m_registry.debugMonitor(mode, elements, &m_frame);
     else
         ReportUnavailable(tr("Writing and forcing"));
-}
-
-void CToolWindows::RunWizard(Command wizard)
-{
-    if (m_registry.wizards.contains(wizard))
-        m_registry.wizards.at(wizard)(&m_frame);
-    else if (const QAction* action = m_services.commands.Action(wizard))
-        ReportUnavailable(PlainCommandName(action->text()));
-    else
-        ReportUnavailable(tr("This wizard"));
 }
 
 void CToolWindows::ReportUnavailable(const QString& function)

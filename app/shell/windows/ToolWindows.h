@@ -7,8 +7,7 @@
 class CCommandRouter;
 class CWindowManager;
 
-/// Opens the dialogs that the features have registered: find and replace, the project search, write and force, and the
-/// wizards.
+/// Opens the dialogs that the features have registered: find and replace, the project search, and write and force.
 class CToolWindows : public QObject, public IToolWindows
 {
     Q_OBJECT
@@ -33,7 +32,6 @@ private:
     bool CreateFindSheet();
     bool CreateObjectStyleBar();
     void FollowActiveDocument();
-    void RunWizard(Command wizard);
     void ReportUnavailable(const QString& function);
 
     QWidget& m_frame;

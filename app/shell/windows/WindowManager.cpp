@@ -150,10 +150,10 @@ bool CWindowManager::GotoPosition(const QString& caption, const tagUnitPosition&
     return true;
 }
 
-bool CWindowManager::ShowModuleView(ModuleFormKind kind, int moduleIndex)
+bool CWindowManager::ShowModuleView(int moduleIndex)
 {
     CChildFrame* hardware = FindChildFrameByFileId(UnitId::Hardware);
-    return hardware && hardware->ShowModuleView(kind, moduleIndex);
+    return hardware && hardware->ShowModuleView(moduleIndex);
 }
 
 void CWindowManager::AllowAsTab(CQLDockablePane& pane)

@@ -31,7 +31,7 @@ public:
     void CloseWindow(const CMDIDocument& document) override;
     bool IsActiveView(const CEditorView& view) const override;
     bool IsPaneShowing(const CQLDockablePane& pane) const override;
-    bool ShowModuleView(ModuleFormKind kind, int moduleIndex) override;
+    bool ShowModuleView(int moduleIndex) override;
     void InvalidateAllLDDocs() override;
     void RelayoutAllLDDocs() override;
 

@@ -1,5 +1,7 @@
 #include "app/visualpanel/images/ImageInfoDialog.h"
 
+#include "app/framework/pictures/ImageDecoder.h"
+
 #include "app/framework/pictures/PictureCtrl.h"
 #include "app/visualpanel/images/ImageStateIdDialog.h"
 #include "app/visualpanel/images/PictureFile.h"
@@ -314,10 +316,13 @@ void CDlgImageInfoNT::LoadPicture(const QString& path)
     const std::optional<QByteArray> bytes = ReadWholeFile(path, FileBound::Picture, &error);
     CVisualPanelImageState loaded;
     if (!bytes || !g_fLoadPictureIntoState(*bytes, loaded)) {
-        QMessageBox::critical(
-            this, windowTitle(),
-            tr("%1 could not be loaded: %2\nChoose a PNG, JPEG, BMP, GIF or SVG picture.")
-                .arg(QFileInfo(path).fileName(), bytes ? tr("it is no picture of these kinds") : error));
+        const QString reason = !bytes ? error
+                               : g_fIsSvgOverBudget(*bytes + QByteArray(1, '\0'))
+                                   ? tr("it has too many elements to draw")
+                                   : tr("it is no picture of these kinds");
+        QMessageBox::critical(this, windowTitle(),
+                              tr("%1 could not be loaded: %2\nChoose a PNG, JPEG, BMP, GIF or SVG picture.")
+                                  .arg(QFileInfo(path).fileName(), reason));
         return;
     }
     // The picture is new; the state keeps its address and its transparent colour.

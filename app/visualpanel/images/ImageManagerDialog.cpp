@@ -1,11 +1,11 @@
 #include "app/visualpanel/images/ImageManagerDialog.h"
 
 #include "app/framework/dialogs/FileDialogNT.h"
-#include "app/framework/pictures/ImageDecoder.h"
 #include "app/framework/pictures/PictureCtrl.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/visualpanel/images/ImageInfoDialog.h"
 #include "app/visualpanel/images/LibraryNameDialog.h"
+#include "app/visualpanel/images/ThumbnailMaker.h"
 #include "datamodel/core/panel/VisualPanelResourceManager.h"
 
 #include <QComboBox>
@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -61,57 +62,7 @@ const tagViewModeInfo& InfoOf(ViewMode mode)
 
 int ExtentOf(ViewMode mode)
 {
-    return CDlgImageManagerNT::ThumbnailExtents[InfoOf(mode).extentSlot];
-}
-
-/// The word of the picture's format, drawn over the top left corner of a thumbnail.
-void DrawFormatBadge(QImage& canvas, const QString& mimeType)
-{
-    static const QString ImageType = "image/";
-    const bool svg = mimeType == "image/svg+xml";
-    const QString word = svg ? "SVG" : mimeType.startsWith(ImageType) ? mimeType.mid(ImageType.size()).toUpper() : "";
-    if (word.isEmpty())
-        return;
-    QFont font("Tahoma", 10);
-    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
-    QPainter painter(&canvas);
-    painter.setFont(font);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const QSize measured = painter.fontMetrics().size(Qt::TextSingleLine, word + "-");
-    painter.fillRect(QRect({1, 1}, measured + QSize(2, 2)), QColor::fromRgba(0x80DCDCDC));
-    painter.setPen(QColor::fromRgba(svg ? 0xFFFF4A4A : 0xFF000000));
-    painter.drawText(QRect({2, 2}, measured), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, word);
-}
-
-/// The state's picture on a square, shrunk to fit, where white shows the list's background; nothing for a state
-/// without a picture.
-QPixmap Thumbnail(const CVisualPanelImageState& state, int extent)
-{
-    if (!state.IsValid())
-        return {};
-    QSize size = state.SizeImage;
-    const int largest = std::max(size.width(), size.height());
-    if (extent < largest)
-        size = {std::max(1, extent * size.width() / largest), std::max(1, extent * size.height() / largest)};
-    QImage picture = g_fCreateBitmapFromData(
-        {.mimeType = state.MimeType, .data = state.StreamData, .width = size.width(), .height = size.height()});
-    if (picture.isNull())
-        return {};
-    // Keyed before it is shrunk, so that no blend of the key colour stays behind.
-    if (state.Transparent && !state.IsHasAlpha())
-        picture = WithColorKey(picture, state.TransparentColor);
-    if (picture.width() > extent || picture.height() > extent)
-        picture = picture.scaled(extent, extent, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QImage canvas(extent, extent, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage((extent - picture.width()) / 2, (extent - picture.height()) / 2, picture);
-    }
-    if (extent >= CDlgImageManagerNT::SmallestBadgedExtent)
-        DrawFormatBadge(canvas, state.MimeType);
-    return QPixmap::fromImage(WithColorKey(canvas, tagColor::FromRgb(0xFF, 0xFF, 0xFF)));
+    return CThumbnailMaker::Extents[InfoOf(mode).extentSlot];
 }
 
 /// Keeps the place of a thumbnail that an image lacks, so that its text lines up with the others'.
@@ -187,8 +138,12 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
       m_exportLibrary(Button("exportLibrary", tr("E&xport..."))), m_addImage(Button("addImage", tr("&Add Image"))),
       m_deleteImages(Button("deleteImages", tr("&Delete Images"))),
       m_properties(Button("imageProperties", tr("Image Pr&operties..."))), m_imageMenu(new QMenu(this)),
-      m_libraryMenu(new QMenu(this))
+      m_libraryMenu(new QMenu(this)), m_thumbnails(new CThumbnailMaker(this))
 {
+    m_askForThumbnails.setSingleShot(true);
+    m_askForThumbnails.setInterval(0);
+    connect(&m_askForThumbnails, &QTimer::timeout, this, &CDlgImageManagerNT::AskForShownThumbnails);
+    connect(m_thumbnails, &CThumbnailMaker::Made, this, &CDlgImageManagerNT::ShowThumbnail);
     setWindowTitle(tr("Image Libraries"));
     setSizeGripEnabled(true);
     m_libraryList->setObjectName("libraries");
@@ -355,6 +310,10 @@ void CDlgImageManagerNT::BuildImageViews()
     connect(m_report, &QTreeWidget::itemSelectionChanged, this, &CDlgImageManagerNT::ImageSelectionChanged);
     connect(m_images, &QListWidget::itemDoubleClicked, this, &CDlgImageManagerNT::EditImage);
     connect(m_report, &QTreeWidget::itemDoubleClicked, this, &CDlgImageManagerNT::EditImage);
+    for (QAbstractScrollArea* view : std::initializer_list<QAbstractScrollArea*>{m_images, m_report}) {
+        for (QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()})
+            connect(bar, &QScrollBar::valueChanged, &m_askForThumbnails, qOverload<>(&QTimer::start));
+    }
 }
 
 QWidget* CDlgImageManagerNT::BuildPreviews()
@@ -441,8 +400,7 @@ void CDlgImageManagerNT::FillLibraries(const CVisualPanelImageLib* select)
     QListWidgetItem* current = m_libraryList->currentItem();
     SetCurrentLibrary(current ? static_cast<CVisualPanelImageLib*>(current->data(Qt::UserRole).value<void*>())
                               : nullptr);
-    for (QPushButton* button :
-         {m_newLibrary, m_deleteLibrary, m_renameLibrary, m_importLibrary, m_exportLibrary, m_addImage, m_deleteImages})
+    for (QPushButton* button : {m_newLibrary, m_deleteLibrary, m_renameLibrary, m_importLibrary, m_exportLibrary})
         button->setVisible(!m_showSystem);
     UpdateButtons();
 }
@@ -464,64 +422,92 @@ QAbstractItemView& CDlgImageManagerNT::ImageView() const
     return *m_images;
 }
 
-void CDlgImageManagerNT::FillImages(const QList<int>& select)
+void CDlgImageManagerNT::FillImages(const QList<int>& select, Selection selection)
 {
     {
         const QSignalBlocker blockList(m_images), blockReport(m_report);
         m_images->clear();
         m_report->clear();
+        m_rows.clear();
         if (m_currentLib) {
             const bool report = m_viewMode == ViewMode::Details;
             for (const auto& [index, image] : m_currentLib->GetImages()) {
+                m_rows.insert(index, static_cast<int>(m_rows.size()));
                 if (report) {
                     auto* row =
                         new QTreeWidgetItem(m_report, ReportTexts(image, image.GetState(m_stateIndex), locale()));
-                    row->setIcon(0, ThumbnailOf(image));
+                    row->setIcon(0, ThumbnailOf(index));
                     row->setData(0, IndexRole, index);
                 } else {
-                    auto* item = new QListWidgetItem(ThumbnailOf(image), ItemText(image), m_images);
+                    auto* item = new QListWidgetItem(ThumbnailOf(index), ItemText(image), m_images);
                     item->setData(IndexRole, index);
                 }
             }
         }
-        QAbstractItemView& view = ImageView();
-        const QAbstractItemModel& model = *view.model();
-        QList<QModelIndex> chosen;
-        for (int row = 0; row < model.rowCount(); ++row) {
-            if (select.contains(model.index(row, 0).data(IndexRole).toInt()))
-                chosen << model.index(row, 0);
-        }
-        if (chosen.isEmpty() && model.rowCount())
-            chosen << model.index(0, 0);
-        constexpr auto Rows = QItemSelectionModel::Rows;
-        for (const QModelIndex& item : chosen) {
-            // The last one is made current the way a click makes it, so that a later click replaces it.
-            view.selectionModel()->setCurrentIndex(item, item == chosen.back()
-                                                             ? QItemSelectionModel::SelectCurrent | Rows
-                                                             : QItemSelectionModel::Select | Rows);
-        }
-        if (!chosen.isEmpty())
-            view.scrollTo(chosen.back());
-        if (&view == m_report)
+        if (selection == Selection::Keep)
+            Select(select);
+        if (m_viewMode == ViewMode::Details)
             m_report->resizeColumnToContents(2);
     }
     ImageSelectionChanged();
+    m_askForThumbnails.start();
 }
 
-QIcon CDlgImageManagerNT::ThumbnailOf(const CVisualPanelImageInfo& image)
+void CDlgImageManagerNT::Select(const QList<int>& indexes)
 {
-    const CVisualPanelImageState* state = image.GetState(m_stateIndex);
-    if (!state)
-        return BlankIcon(ExtentOf(m_viewMode));
-    auto found = m_thumbnails.find(&image);
-    if (found == m_thumbnails.end()) {
-        Thumbnails made;
-        for (size_t slot = 0; slot < ThumbnailExtents.size(); ++slot)
-            made[slot] = Thumbnail(*state, ThumbnailExtents[slot]);
-        found = m_thumbnails.emplace(&image, std::move(made)).first;
+    QAbstractItemView& view = ImageView();
+    const QAbstractItemModel& model = *view.model();
+    QList<QModelIndex> chosen;
+    for (const int index : indexes) {
+        if (const auto row = m_rows.constFind(index); row != m_rows.cend())
+            chosen << model.index(*row, 0);
     }
-    const QPixmap& shown = found->second[InfoOf(m_viewMode).extentSlot];
-    return shown.isNull() ? BlankIcon(ExtentOf(m_viewMode)) : QIcon(shown);
+    if (chosen.isEmpty() && model.rowCount())
+        chosen << model.index(0, 0);
+    constexpr auto Rows = QItemSelectionModel::Rows;
+    for (const QModelIndex& item : chosen) {
+        // The last one is made current the way a click makes it, so that a later click replaces it.
+        view.selectionModel()->setCurrentIndex(item, item == chosen.back() ? QItemSelectionModel::SelectCurrent | Rows
+                                                                           : QItemSelectionModel::Select | Rows);
+    }
+    if (!chosen.isEmpty())
+        view.scrollTo(chosen.back());
+}
+
+QIcon CDlgImageManagerNT::ThumbnailOf(int index) const
+{
+    const CThumbnailMaker::Thumbnails* made = m_thumbnails->Find(index);
+    const QPixmap* shown = made ? &(*made)[InfoOf(m_viewMode).extentSlot] : nullptr;
+    return shown && !shown->isNull() ? QIcon(*shown) : BlankIcon(ExtentOf(m_viewMode));
+}
+
+void CDlgImageManagerNT::AskForShownThumbnails()
+{
+    if (!m_currentLib || !isVisible())
+        return;
+    QAbstractItemView& view = ImageView();
+    // Places the items now, should the view not yet have done it.
+    view.doItemsLayout();
+    const QRect shown = view.viewport()->rect();
+    for (const auto& [index, row] : m_rows.asKeyValueRange()) {
+        const CVisualPanelImageInfo* image = m_currentLib->GetImage(index);
+        const CVisualPanelImageState* state = image ? image->GetState(m_stateIndex) : nullptr;
+        if (state && view.visualRect(view.model()->index(row, 0)).intersects(shown))
+            m_thumbnails->Request(index, *state);
+    }
+}
+
+void CDlgImageManagerNT::ShowThumbnail(int index)
+{
+    const auto row = m_rows.constFind(index);
+    if (row == m_rows.cend())
+        return;
+    if (m_viewMode == ViewMode::Details) {
+        if (QTreeWidgetItem* item = m_report->topLevelItem(*row))
+            item->setIcon(0, ThumbnailOf(index));
+    } else if (QListWidgetItem* item = m_images->item(*row)) {
+        item->setIcon(ThumbnailOf(index));
+    }
 }
 
 QList<int> CDlgImageManagerNT::SelectedIndexes() const
@@ -574,7 +560,9 @@ void CDlgImageManagerNT::UpdateButtons()
     m_deleteLibrary->setEnabled(user);
     m_renameLibrary->setEnabled(user);
     m_exportLibrary->setEnabled(user);
-    m_addImage->setEnabled(user);
+    // Images are added to and deleted from a library of the project, so without one there is nothing to offer.
+    m_addImage->setVisible(user);
+    m_deleteImages->setVisible(user);
     m_deleteImages->setEnabled(user && SelectedImage());
     m_properties->setEnabled(SelectedImage());
 }
@@ -697,6 +685,7 @@ void CDlgImageManagerNT::AddImage()
     if (!IsUserLibraryCurrent())
         return;
     const CVisualPanelImageInfo* image = m_currentLib->AddImage();
+    ForgetThumbnails();
     MarkChanged();
     const int index = image->GetIndex();
     FillLibraries(m_currentLib);
@@ -711,14 +700,13 @@ void CDlgImageManagerNT::DeleteImages()
     if (QMessageBox::question(this, windowTitle(), tr("Delete the selected images?"),
                               QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
-    for (const int index : selected | std::views::reverse) {
-        // A new image may take the place of this one, and must not show its picture.
-        m_thumbnails.erase(m_currentLib->GetImage(index));
+    for (const int index : selected | std::views::reverse)
         m_currentLib->DeleteImage(index);
-    }
+    // A new image may take the place of a deleted one, and must not show its picture.
+    ForgetThumbnails();
     MarkChanged();
     FillLibraries(m_currentLib);
-    FillImages();
+    FillImages({}, Selection::None);
 }
 
 void CDlgImageManagerNT::EditImage()
@@ -760,10 +748,28 @@ void CDlgImageManagerNT::SetViewMode(ViewMode mode)
     UpdateChecks();
 }
 
+void CDlgImageManagerNT::ForgetThumbnails()
+{
+    m_thumbnails->Reset();
+}
+
+bool CDlgImageManagerNT::ArePicturesPending() const
+{
+    return m_askForThumbnails.isActive() || m_thumbnails->IsBusy() ||
+           std::ranges::any_of(m_previews, &CPictureCtrl::IsDrawing);
+}
+
+void CDlgImageManagerNT::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_askForThumbnails.start();
+}
+
 void CDlgImageManagerNT::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     m_report->resizeColumnToContents(2);
+    m_askForThumbnails.start();
 }
 
 void CDlgImageManagerNT::accept()

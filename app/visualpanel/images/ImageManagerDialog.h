@@ -3,13 +3,15 @@
 #include "app/visualpanel/sheets/ShapeButton.h"
 
 #include <QDialog>
-#include <QPixmap>
+#include <QHash>
+#include <QTimer>
 
 #include <array>
 #include <functional>
 #include <map>
 
 class CPictureCtrl;
+class CThumbnailMaker;
 class CVisualPanelImageInfo;
 class CVisualPanelImageLib;
 class CVisualPanelImageState;
@@ -31,8 +33,8 @@ class QTreeWidget;
 /// project modified and to let go of the pictures it keeps. A library file that does not load changes nothing, and a
 /// failed export leaves any old file as it was and says so.
 ///
-/// Thumbnails are kept per image until the library, the view mode or the shown state changes, or the image is edited
-/// or deleted.
+/// The dialog answers at once: thumbnails are made off the window's thread for the items in sight, and kept per image
+/// until the library, the view mode or the shown state changes, or an image is edited, added or deleted.
 class CDlgImageManagerNT : public QDialog
 {
     Q_OBJECT
@@ -48,10 +50,6 @@ public:
         Tiles = 5,
     };
 
-    /// The three thumbnail sizes; each view mode shows one of them.
-    static constexpr std::array<int, 3> ThumbnailExtents{100, 48, 21};
-    /// Thumbnails this small carry no format badge.
-    static constexpr int SmallestBadgedExtent = 33;
     static constexpr int StateCount = 256;
     /// The states that have a button of their own beside the state list.
     static constexpr int QuickStates = 4;
@@ -71,6 +69,8 @@ public:
     const QString& GetSelectedName() const { return m_selectedName; }
     bool WereLibrariesChanged() const { return m_changed; }
     ViewMode GetViewMode() const { return m_viewMode; }
+    /// Whether thumbnails of items in sight, or the previews, are still being made.
+    bool ArePicturesPending() const;
 
     void ShowLibraries(bool system);
     void SelectLibrary(int row);
@@ -91,10 +91,12 @@ signals:
     void LibrariesChanged();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    using Thumbnails = std::array<QPixmap, ThumbnailExtents.size()>;
+    /// After a deletion no image is selected; otherwise the given ones, or the first.
+    enum class Selection { Keep, None };
 
     bool IsUserLibraryCurrent() const { return !m_showSystem && m_currentLib; }
     QAbstractItemView& ImageView() const;
@@ -104,9 +106,13 @@ private:
     void SetCurrentLibrary(CVisualPanelImageLib* library);
     void FillLibraries(const CVisualPanelImageLib* select);
     /// Lists the current library's images, selecting those with these indexes, or the first when none is there.
-    void FillImages(const QList<int>& select = {});
-    QIcon ThumbnailOf(const CVisualPanelImageInfo& image);
-    void ForgetThumbnails() { m_thumbnails.clear(); }
+    void FillImages(const QList<int>& select = {}, Selection selection = Selection::Keep);
+    void Select(const QList<int>& indexes);
+    /// The made thumbnail of the view mode's size, or a blank that keeps its room.
+    QIcon ThumbnailOf(int index) const;
+    void AskForShownThumbnails();
+    void ShowThumbnail(int index);
+    void ForgetThumbnails();
     void ShowPreviews();
     void ImageSelectionChanged();
     void UpdateButtons();
@@ -126,7 +132,6 @@ private:
     int m_stateIndex = 0;
     ViewMode m_viewMode = ViewMode::LargeThumbnails;
     CVisualPanelImageLib* m_currentLib = nullptr;
-    std::map<const CVisualPanelImageInfo*, Thumbnails> m_thumbnails;
     QAction* m_system;
     QAction* m_user;
     std::map<ViewMode, QAction*> m_viewModes;
@@ -146,6 +151,11 @@ private:
     QPushButton* m_properties;
     QMenu* m_imageMenu;
     QMenu* m_libraryMenu;
+    CThumbnailMaker* m_thumbnails;
+    /// Gathers the reasons to look at which items are in sight (a fill, a scroll, a resize) into one look.
+    QTimer m_askForThumbnails;
+    /// The row of each listed image by its index.
+    QHash<int, int> m_rows;
 };
 
 /// What a property page's image button runs: the manager on the current name. Edits of the libraries stay even when

@@ -49,6 +49,9 @@ public:
 
     /// An image of the project's libraries by its full name ("System\<library>\<index>"), or null.
     virtual const CVisualPanelImageInfo* GetImage(const QString& fullName) const = 0;
+    /// Tells the user that a picture of that image cannot be drawn. Objects say so while they draw: the panel says it
+    /// once for each image, after the current event.
+    virtual void ReportBrokenPicture(const QString& fullName) = 0;
     virtual CControl* FindObject(int objectId) const = 0;
 
     /// Whether the last reading brought a value of the element.

@@ -2,8 +2,13 @@
 
 #include "app/framework/geometry/ShapePoints.h"
 #include "app/visualpanel/sheets/kinds/ObjectSheets.h"
+#include "app/visualpanel/window/PanelPainter.h"
+#include "app/visualpanel/window/tools/PanelTools.h"
 #include "datamodel/core/monitor/SoftAddrMap.h"
 
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPalette>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -34,6 +39,8 @@ CVisualPanel::CVisualPanel(IPanelLink& link, const CVisualPanelResourceManager* 
     connect(m_vBar, &QScrollBar::actionTriggered, this, [this](int action) { OnScrollAction(*m_vBar, action); });
     m_renderer = g_fCreateCairo(*this, false, true, RendererKind::Raster);
     m_renderer->SetMaxTileSize(MaxTileSize);
+    m_painter = std::make_unique<CPanelPainter>(m_panel, *m_renderer);
+    m_tool = g_fMakePanelTool(ObjectType::None, *this);
     m_repaintTimer.setInterval(RepaintInterval);
     connect(&m_repaintTimer, &QTimer::timeout, this, &CVisualPanel::OnRepaintTimer);
     m_tickTimer.setTimerType(Qt::PreciseTimer);
@@ -56,6 +63,18 @@ bool CVisualPanel::LoadFromXml(const QString& text, QString* error)
     const bool read = m_document.LoadFromXml(text, error);
     UpdateView(true);
     return read;
+}
+
+void CVisualPanel::ReportBrokenPicture(const QString& fullName)
+{
+    if (!m_brokenPictures.insert(fullName).second)
+        return;
+    m_brokenPicturesToTell << fullName;
+    if (m_brokenPicturesToTell.size() > 1)
+        return;
+    // Not from within the paint that found it: whoever shows the notice may run a modal loop.
+    QMetaObject::invokeMethod(
+        this, [this] { emit picturesBroken(std::exchange(m_brokenPicturesToTell, {})); }, Qt::QueuedConnection);
 }
 
 void CVisualPanel::RequestRepaint(const CControl* object)
@@ -267,15 +286,12 @@ bool CVisualPanel::InView(const CControl& object) const
 
 void CVisualPanel::SetEditMode(bool edit)
 {
-    m_tool = ObjectType::None;
     if (m_panel.focusObject)
         std::exchange(m_panel.focusObject, nullptr)->LoseFocus();
     if (m_panel.hoverObject)
         std::exchange(m_panel.hoverObject, nullptr)->LeaveHover();
-    m_captured = false;
-    ClearGesture();
+    StartTool(ObjectType::None);
     m_selection.clear();
-    m_handles = {};
     for (const auto& object : m_panel.GetObjects())
         object->ResetRuntimeState();
     m_editMode = edit;
@@ -293,8 +309,7 @@ void CVisualPanel::SetEditMode(bool edit)
 
 void CVisualPanel::ReleaseObjectResources()
 {
-    if (m_captionFont != CCairo::NoId)
-        m_renderer->DeleteFont(std::exchange(m_captionFont, CCairo::NoId));
+    m_painter->ReleaseFont();
     for (const auto& object : m_panel.GetObjects())
         object->ReleaseResources();
 }
@@ -347,14 +362,53 @@ CControl* CVisualPanel::ObjectAt(int x, int y) const
     return nullptr;
 }
 
+ObjectType CVisualPanel::GetTool() const
+{
+    return m_tool->Kind();
+}
+
 void CVisualPanel::SetTool(ObjectType tool)
 {
-    if (tool == m_tool)
+    if (tool == GetTool())
         return;
-    ClearGesture();
-    m_tool = tool;
+    StartTool(tool);
     RequestRepaint();
     emit stateChanged();
+}
+
+void CVisualPanel::StartTool(ObjectType kind)
+{
+    m_tool = g_fMakePanelTool(kind, *this);
+    m_captured = false;
+    m_previewArea = {};
+}
+
+void CVisualPanel::ClearGesture()
+{
+    StartTool(GetTool());
+}
+
+void CVisualPanel::FinishGesture()
+{
+    const QPoint at = m_tool->Current();
+    StartTool(ObjectType::None);
+    RequestRepaint();
+    UpdateCursor(at);
+}
+
+bool CVisualPanel::CanRemovePenPoint() const
+{
+    return m_tool->CanRemovePoint();
+}
+
+void CVisualPanel::RemoveLastPenPoint()
+{
+    m_tool->RemoveLastPoint();
+}
+
+CVisualPanel::PenState CVisualPanel::GetPenState() const
+{
+    return m_tool->GetPenState();
 }
 
 bool CVisualPanel::MaybeRecord(std::unique_ptr<CActionBase> action)
@@ -467,4 +521,220 @@ bool CVisualPanel::MoveObject(CControl* object, const tagRect& rect)
     NotifyDataChanged(true);
     RequestRepaint();
     return true;
+}
+
+void CVisualPanel::paintEvent(QPaintEvent* event)
+{
+    m_repaintPending = false;
+    // Requests that wait for the throttle's tick are not painted yet.
+    if (!m_repaintAgain) {
+        m_dirty = {};
+        m_repaintAll = false;
+    }
+    if (rect().isEmpty() || !m_renderer)
+        return;
+    if (!m_renderer->BeginPaint(event->rect())) {
+        m_renderer->EndPaint();
+        return;
+    }
+    m_painter->Prepare();
+    const tagRect view = m_panel.viewRect;
+    m_renderer->Clear(m_editMode ? m_panel.WorkSpaceColor : m_panel.BackColor);
+    m_renderer->SetViewport(0, 0, view.Width() * m_zoom / 1000, view.Height() * m_zoom / 1000);
+    m_renderer->SetWindow(view.left, view.right, view.bottom, view.top);
+    if (m_editMode) {
+        const tagColor face = tagColor::FromQColor(palette().color(QPalette::Button));
+        m_painter->PaintEditMode(PanelAreaOf(event->rect()), m_selection, !m_tool->HidesHandles(), face);
+        m_tool->Paint(*m_renderer);
+    } else {
+        m_painter->PaintRunMode();
+    }
+    m_renderer->EndPaint();
+    emit stateChanged();
+}
+
+tagRect CVisualPanel::PanelAreaOf(const QRect& client) const
+{
+    // Objects may draw a little beyond their rectangles, as a thick outline does.
+    constexpr int Overhang = 16;
+    const QPoint topLeft = ClientToPanel(client.topLeft());
+    const QPoint bottomRight = ClientToPanel(client.bottomRight() + QPoint(1, 1));
+    return tagRect{topLeft.x(), topLeft.y(), bottomRight.x() + 1, bottomRight.y() + 1}.Inflated(Overhang, Overhang);
+}
+
+tagRect CVisualPanel::PreviewArea() const
+{
+    const tagRect area = m_tool->PreviewArea();
+    // A line of the frame lies on its right and bottom edges.
+    return area.IsEmpty() ? area : tagRect{area.left, area.top, area.right + 1, area.bottom + 1};
+}
+
+bool CVisualPanel::RouteMouse(MouseMessage message, QPoint point, Qt::KeyboardModifiers modifiers)
+{
+    CControl* focus = m_panel.focusObject;
+    // A press on an object that is not shown reaches nothing, whatever holds the focus.
+    const bool focusShown = m_editMode || focus == nullptr || !focus->GetFlags().testFlag(ControlFlag::OccupiesRect) ||
+                            focus->IsRuntimeVisible();
+    if (message != MouseMessage::LeftDoubleClick && focus && focusShown && focus->IsFocus() &&
+        focus->HandleMouseMessage(message, point.x(), point.y(), modifiers))
+        return true;
+    // A double click has not been offered to the holder yet: it goes to the object under the pointer, holder or not.
+    CControl* object = ObjectAt(point.x(), point.y());
+    return object && (object != focus || message == MouseMessage::LeftDoubleClick) &&
+           object->GetFlags().testFlag(ControlFlag::TakesMouse) &&
+           object->HandleMouseMessage(message, point.x(), point.y(), modifiers);
+}
+
+void CVisualPanel::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint point = ClientToPanel(event->position().toPoint());
+    if (RouteMouse(MouseMessage::LeftDown, point, event->modifiers()))
+        return RequestRepaint();
+    if (!m_editMode) {
+        ReleaseFocus();
+        return RequestRepaint();
+    }
+    EditPress(point, event->modifiers());
+}
+
+void CVisualPanel::EditPress(QPoint point, Qt::KeyboardModifiers modifiers)
+{
+    if (m_tool->Press(point, modifiers))
+        m_captured = true;
+}
+
+void CVisualPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = ClientToPanel(event->position().toPoint());
+    if (RouteMouse(MouseMessage::Move, point, event->modifiers())) {
+        m_objectDragged = m_objectDragged || (m_editMode && event->buttons().testFlag(Qt::LeftButton));
+        return RequestRepaint();
+    }
+    if (m_editMode)
+        EditMove(point, event->modifiers());
+    else
+        RunMove(point);
+}
+
+void CVisualPanel::EditMove(QPoint point, Qt::KeyboardModifiers modifiers)
+{
+    if (!m_captured) {
+        UpdateCursor(point);
+        m_tool->Hover(point);
+        return;
+    }
+    m_tool->Drag(point, modifiers);
+    // Once the preview shows, only where it was and where it is now changes.
+    const tagRect preview = PreviewArea();
+    if (!preview.IsEmpty() && !m_previewArea.IsEmpty())
+        RequestRepaintArea(preview.United(m_previewArea));
+    else
+        RequestRepaint();
+    m_previewArea = preview;
+}
+
+void CVisualPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint point = ClientToPanel(event->position().toPoint());
+    if (event->button() == Qt::RightButton) {
+        // The right button ends what is being drawn, and then offers no menu.
+        const bool drawing = m_editMode && m_tool->IsBanding();
+        if (m_editMode) {
+            m_tool->EndWithRightButton();
+            FinishGesture();
+        }
+        if (!drawing)
+            emit contextMenuWanted(event->globalPosition().toPoint());
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (RouteMouse(MouseMessage::LeftUp, point, event->modifiers())) {
+        // A vertex or a handle that was dragged changed the figure; such a drag is no undo step.
+        if (std::exchange(m_objectDragged, false) && m_editMode)
+            NotifyDataChanged(true);
+        return RequestRepaint();
+    }
+    m_objectDragged = false;
+    if (!m_editMode || !m_captured)
+        return;
+    m_captured = false;
+    if (m_tool->Release(point, event->modifiers()) == CPanelTool::Outcome::Finished)
+        FinishGesture();
+}
+
+void CVisualPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint point = ClientToPanel(event->position().toPoint());
+    // Two quick clicks of a creation tool are two points.
+    if (m_editMode && m_tool->IsDrawing())
+        return EditPress(point, event->modifiers());
+    if (RouteMouse(MouseMessage::LeftDoubleClick, point, event->modifiers()))
+        return RequestRepaint();
+    CControl* object = ObjectAt(point.x(), point.y());
+    if (!m_editMode || !object || GetTool() != ObjectType::None)
+        return;
+    // The object under the pointer may start editing its figure without taking the mouse while the panel runs.
+    if (object->HandleMouseMessage(MouseMessage::LeftDoubleClick, point.x(), point.y(), event->modifiers()))
+        return RequestRepaint();
+    EditObjectProperties(object);
+}
+
+void CVisualPanel::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (!m_editMode && m_panel.hoverObject) {
+        std::exchange(m_panel.hoverObject, nullptr)->LeaveHover();
+        RequestRepaint();
+    }
+}
+
+void CVisualPanel::RunMove(QPoint point)
+{
+    CControl* object = ObjectAt(point.x(), point.y());
+    if (object == m_panel.hoverObject)
+        return;
+    if (m_panel.hoverObject)
+        m_panel.hoverObject->LeaveHover();
+    m_panel.hoverObject = object;
+    if (object)
+        object->EnterHover();
+    setCursor(object && object->GetFlags().testFlag(ControlFlag::TakesMouse) ? Qt::PointingHandCursor
+                                                                             : Qt::ArrowCursor);
+    RequestRepaint();
+}
+
+void CVisualPanel::SetPanelCursor(PanelCursor cursor)
+{
+    struct tagShape
+    {
+        PanelCursor cursor;
+        Qt::CursorShape shape;
+    };
+    static constexpr tagShape Shapes[] = {
+        {PanelCursor::Default, Qt::ArrowCursor},          {PanelCursor::OverObject, Qt::SizeAllCursor},
+        {PanelCursor::Create, Qt::CrossCursor},           {PanelCursor::Copy, Qt::DragCopyCursor},
+        {PanelCursor::Move, Qt::ClosedHandCursor},        {PanelCursor::SizeRising, Qt::SizeBDiagCursor},
+        {PanelCursor::SizeVertical, Qt::SizeVerCursor},   {PanelCursor::SizeFalling, Qt::SizeFDiagCursor},
+        {PanelCursor::SizeHorizontal, Qt::SizeHorCursor},
+    };
+    if (cursor == m_cursor && testAttribute(Qt::WA_SetCursor))
+        return;
+    m_cursor = cursor;
+    setCursor(std::ranges::find(Shapes, cursor, &tagShape::cursor)->shape);
+}
+
+void CVisualPanel::UpdateCursor(QPoint point)
+{
+    if (!m_editMode)
+        return SetPanelCursor(PanelCursor::Default);
+    // An object that is being edited in itself, such as a path's vertices, shows the arrow.
+    if (m_panel.focusObject && m_panel.focusObject->HandleMessage(ControlMessage::SetCursor))
+        return SetPanelCursor(PanelCursor::Default);
+    SetPanelCursor(m_tool->CursorAt(point));
 }

@@ -9,6 +9,7 @@
 #include "app/visualpanel/model/VisualPanelDocument.h"
 #include "app/visualpanel/sheets/TabSheet.h"
 #include "app/visualpanel/window/PanelActions.h"
+#include "app/visualpanel/window/tools/PanelTool.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -18,6 +19,7 @@
 
 #include <set>
 
+class CPanelPainter;
 class CSoftAddrMap;
 class CXmlLoader;
 class QScrollBar;
@@ -47,6 +49,9 @@ public:
 
 /// One visual panel in a window: the editor while it is designed, the operator screen while it runs.
 ///
+/// While it is designed, the mouse goes to the objects first, as a path takes drags of its vertices, and then to the
+/// current tool (tools/PanelTool.h), which draws its gesture over the objects.
+///
 /// Every change of the objects is one of four edits (IPanelEdits). Inside a transaction they are only recorded, and
 /// the commit carries them out as one undo step. The panel tells of changes with dataChanged, after the current
 /// event, once the document is loaded.
@@ -55,25 +60,9 @@ class CVisualPanel : public QWidget, public CVisualPanelContainer, public IPanel
     Q_OBJECT
 
 public:
-    /// Where a path that the pen draws stands between clicks. In the pending states its last curve is unfinished.
-    enum class PenState { Start, Corner, FirstDrag, Drag, Smooth, PendingEnd, PendingHandle, PendingSmooth };
-    /// The pointer's shapes while the panel is designed.
-    enum class PanelCursor {
-        Default = 0,
-        OverObject = 200,
-        Create = 202,
-        Copy = 203,
-        Move = 204,
-        SizeRising = 205,
-        SizeVertical = 206,
-        SizeFalling = 207,
-        SizeHorizontal = 208,
-    };
-    /// The hit of a drag on the body of the selection; 0 to 7 are the handles.
-    static constexpr int BodyHit = 8;
-    static constexpr int GridStep = 20;
+    using PenState = CPanelTool::PenState;
+    using PanelCursor = ::PanelCursor;
     static constexpr int SnapStep = 10;
-    static constexpr int HandleCount = 8;
     /// Around a preview's area: its dotted line and the rounding of the zoom.
     static constexpr int PreviewMargin = 3;
 
@@ -123,16 +112,14 @@ public:
     void Select(std::vector<CControl*> objects);
     tagRect GetSelectionBounds() const;
     CControl* ObjectAt(int x, int y) const;
-    ObjectType GetTool() const { return m_tool; }
+    /// The kind of object that the current tool draws; None while it selects.
+    ObjectType GetTool() const;
     void SetTool(ObjectType tool);
     /// Takes back the last point of the path being drawn.
     void RemoveLastPenPoint();
-    bool CanRemovePenPoint() const { return m_tool != ObjectType::None && !m_gesture.path.empty(); }
-    PenState GetPenState() const { return m_gesture.pathState; }
+    bool CanRemovePenPoint() const;
+    PenState GetPenState() const;
     PanelCursor GetPanelCursor() const { return m_cursor; }
-    /// Where the current pointer position would put an object in a rectangle from (x1, y1) to (x2, y2): on the
-    /// panel, snapped when the gesture snaps, and at least 16 pixels wide and high with `minimumSize`.
-    tagRect NewObjectRect(int x1, int y1, int x2, int y2, bool minimumSize) const;
 
     // The edits.
     [[nodiscard]] CActionTransaction BeginTransaction() { return CActionTransaction(m_history); }
@@ -196,6 +183,7 @@ public:
     void OpenElementWriteDialog(CNumeric& numeric) override;
     DataTypes GetAllowedTypes(const QString& element) const override { return m_link.GetAllowedTypes(element); }
     bool EditProperties(CControl& object) override;
+    void ReportBrokenPicture(const QString& fullName) override;
 
     /// The element by the name that the PLC link reads it as.
     static _PLCElementTag CanonicalElement(const QString& tag);
@@ -208,6 +196,9 @@ signals:
     void zoomStepWanted(bool larger);
     /// After each repaint: the selection, the tool or the mode may have changed.
     void stateChanged();
+    /// After the current event, with the images whose pictures could not be drawn since the last notice; each image
+    /// comes once in the panel's life.
+    void picturesBroken(const QStringList& fullNames);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -222,27 +213,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    struct tagGesture
-    {
-        /// A press hit the body of an object or a handle.
-        bool dragging = false;
-        /// A press started a rubber band, or an object with a creation tool.
-        bool banding = false;
-        /// The drag has passed its threshold.
-        bool moved = false;
-        bool copyDrag = false;
-        bool snap = false;
-        /// The last press was on the path's first point.
-        bool closing = false;
-        QPoint press;
-        QPoint current;
-        /// The selection's bounds at the press.
-        tagRect dragRect;
-        int hit = -1;
-        std::vector<tagPathItem> path;
-        PenState pathState = PenState::Start;
-    };
-    // VisualPanel.cpp: the view and the edits.
+    friend class CPanelTool;
+
+    // VisualPanel.cpp: the view, the mouse and the edits.
     tagRect ViewRect() const { return m_panel.viewRect; }
     void UpdateScrollBars();
     /// A line of scrolling: 30 pixels of the screen in panel pixels at the present zoom.
@@ -268,46 +241,21 @@ private:
     /// All or nothing: false at the first item that makes no object.
     bool LoadItems(CXmlLoader& loader, std::vector<std::unique_ptr<CControl>>& objects);
 
-    // VisualPanelPaint.cpp
-    void PaintRunMode();
     tagRect PanelAreaOf(const QRect& client) const;
-    void PaintEditMode(const tagRect& area);
-    void PaintGrid();
-    void PaintCaption(const CControl& object, int layer);
-    void PaintHandles();
-    void PaintGesture();
-    void PaintPenPreview();
-    /// The panel's area that the gesture's preview takes now; empty when only a whole repaint shows the gesture.
+    /// The panel's area that the tool's preview takes now; empty when only a whole repaint shows it.
     tagRect PreviewArea() const;
-    static std::array<tagRect, HandleCount> HandlesOf(const tagRect& rect);
-
-    // VisualPanelMouse.cpp
     bool RouteMouse(MouseMessage message, QPoint point, Qt::KeyboardModifiers modifiers);
     void EditPress(QPoint point, Qt::KeyboardModifiers modifiers);
     void EditMove(QPoint point, Qt::KeyboardModifiers modifiers);
-    void EditRelease(QPoint point, Qt::KeyboardModifiers modifiers);
-    void EditRightRelease();
     void RunMove(QPoint point);
     void UpdateCursor(QPoint point);
     void SetPanelCursor(PanelCursor cursor);
-    /// The handle of the one selected object under the point, else -1.
-    int HandleAt(QPoint point) const;
-    bool IsPenTool() const;
-    /// How many points the tool takes before it makes an object.
-    int PointsNeeded() const;
-    void PenPress(QPoint point);
-    void PenRelease();
-    void StartDrag(Qt::KeyboardModifiers modifiers);
-    void EndDrag(QPoint point, Qt::KeyboardModifiers modifiers);
-    void SelectByBand(Qt::KeyboardModifiers modifiers);
-    /// Creates the object of the path, which ends the gesture, when a pending curve is dropped and two points are left.
-    void CreateFromPendingPath();
-    void CreateFromPath();
-    void CommitDrag(bool copy);
-    void FinishGesture();
-    /// Where the selected object goes by the gesture so far.
-    tagRect DraggedRect(const CControl& object) const;
+    /// Drops the current tool's gesture: the tool of the kind starts afresh.
+    void StartTool(ObjectType kind);
     void ClearGesture();
+    /// After a gesture, the select tool takes over.
+    void FinishGesture();
+
     IPanelLink& m_link;
     CVisualPanelCtx m_panel;
     CVisualPanelDocument m_document;
@@ -315,7 +263,7 @@ private:
     std::unique_ptr<CCairo> m_renderer;
     QScrollBar* m_hBar;
     QScrollBar* m_vBar;
-    int m_captionFont = CCairo::NoId;
+    std::unique_ptr<CPanelPainter> m_painter;
     bool m_repaintPending = false;
     bool m_repaintAgain = false;
     /// What the requested repaints cover, until they have all reached the window.
@@ -332,13 +280,12 @@ private:
     PanelCursor m_cursor = PanelCursor::Default;
     bool m_changePosted = false;
     bool m_modifiedPosted = false;
-    ObjectType m_tool = ObjectType::None;
+    std::unique_ptr<CPanelTool> m_tool;
     std::vector<CControl*> m_selection;
     int m_zoom = 1000;
-    tagGesture m_gesture;
-    std::array<tagRect, HandleCount> m_handles{};
     std::set<int> m_reservedIds;
     QPoint m_pasteAnchor;
-    /// The sizes of the captions in the caption font, measured once.
-    mutable QHash<QString, QSize> m_captionSizes;
+    std::set<QString> m_brokenPictures;
+    /// Those not yet told of.
+    QStringList m_brokenPicturesToTell;
 };

@@ -8,6 +8,7 @@
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/core/monitor/SoftAddrMap.h"
 #include "datamodel/core/panel/VisualPanelData.h"
+#include "datamodel/core/panel/VisualPanelImageInfo.h"
 #include "datamodel/core/variables/GVTFileData.h"
 
 #include <QPointer>
@@ -44,6 +45,7 @@ CVisualPanelPane::CVisualPanelPane(int fileId, const std::shared_ptr<CProFileDat
     connect(m_panel, &CVisualPanel::contextMenuWanted, this, &CVisualPanelPane::ShowContextMenu);
     connect(m_panel, &CVisualPanel::zoomStepWanted, this, &CVisualPanelPane::StepZoom);
     connect(m_panel, &CVisualPanel::stateChanged, this, &CVisualPanelPane::UpdateActions);
+    connect(m_panel, &CVisualPanel::picturesBroken, this, &CVisualPanelPane::TellOfBrokenPictures);
     connect(this, &CQLDockablePane::showingChanged, this, &CVisualPanelPane::OnShowingChanged);
     m_eventSlot.Connect();
     LoadPanel();
@@ -113,6 +115,20 @@ void CVisualPanelPane::OnShowingChanged(bool showing)
     else if (isHidden() && !IsTabbedDocument() && !IsAutoHidden())
         SetMonitorMode(false);
     RequestWatchListRebuild();
+}
+
+void CVisualPanelPane::TellOfBrokenPictures(const QStringList& fullNames)
+{
+    QStringList lines;
+    for (const QString& fullName : fullNames) {
+        const CVisualPanelImageInfo* image = m_panel->GetImage(fullName);
+        lines << (image && !image->Name.isEmpty() ? tr("%1 (%2)").arg(fullName, image->Name) : fullName);
+    }
+    m_services.prompts.ShowError(
+        tr("The panel shows a broken-picture mark where it cannot draw the pictures of these images:\n%1\n\n"
+           "A picture may be damaged, or too large or too complex to draw in time. Load another picture into the "
+           "image under Image Libraries.")
+            .arg(lines.join('\n')));
 }
 
 void CVisualPanelPane::OnDataChanged(bool modified)

@@ -68,6 +68,7 @@ private:
     void ManageImages();
 
     void OnDataChanged(bool modified);
+    void TellOfBrokenPictures(const QStringList& fullNames);
     void OnShowingChanged(bool showing);
     void LoadPanel();
 

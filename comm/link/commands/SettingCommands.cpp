@@ -3,6 +3,7 @@
 #include "platform/Archive.h"
 #include "platform/CodePage936.h"
 #include "platform/Numbers.h"
+#include "platform/io/BaudRates.h"
 #include "platform/io/Ipv4.h"
 
 #include <QRandomGenerator>
@@ -35,8 +36,6 @@ std::size_t InfoWordsIn(qsizetype bytes)
     }
     return 0;
 }
-
-constexpr std::array<quint32, 8> BaudRates = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
 
 enum SerialWord : quint16 {
     BaudRateMask = 0x07,

@@ -12,6 +12,9 @@ namespace {
 
 /// A wait is cut into slices so that a cancel is noticed promptly.
 constexpr milliseconds ReadSlice = 16ms;
+/// The answers to a dozen repeated frames. Another device that talks without pause must not keep the link waiting for
+/// ever.
+constexpr std::size_t MostLateBytes = 4096;
 
 int GapCharacters(quint32 baudRate)
 {
@@ -84,6 +87,7 @@ CQLCommunicatorBase::Sent CQLCommunicatorBase::Send(std::span<const std::uint8_t
 void CQLCommunicatorBase::ExpectLateAnswers(milliseconds within)
 {
     m_lateAnswersEnd = std::max(m_lateAnswersEnd, std::chrono::steady_clock::now() + within);
+    m_lateAnswersQuiet = std::max(m_lateAnswersQuiet, within);
 }
 
 bool CQLCommunicatorBase::Purge()
@@ -98,19 +102,27 @@ bool CQLCommunicatorBase::Purge()
     return true;
 }
 
+// A busy PLC answers the frames it heard one after another, so each late answer may have another behind it: the wait
+// lasts until the line has been quiet for as long as an answer may take.
 bool CQLCommunicatorBase::DiscardLateAnswers()
 {
     using Clock = std::chrono::steady_clock;
     constexpr std::size_t scratchSize = 512;
     std::array<std::uint8_t, scratchSize> scratch;
+    std::size_t discarded = 0;
     for (Clock::time_point now = Clock::now(); now < m_lateAnswersEnd; now = Clock::now()) {
         if (IsCancelled())
             return false;
         const milliseconds left = std::chrono::ceil<milliseconds>(m_lateAnswersEnd - now);
-        if (m_channel->Read(scratch, std::min(left, ReadSlice)).status == ReadStatus::Failed)
+        const tagReadResult result = m_channel->Read(scratch, std::min(left, ReadSlice));
+        if (result.status == ReadStatus::Failed)
             break;
+        discarded += result.size;
+        if (result.size > 0 && discarded <= MostLateBytes)
+            m_lateAnswersEnd = std::max(m_lateAnswersEnd, Clock::now() + m_lateAnswersQuiet);
     }
     m_lateAnswersEnd = {};
+    m_lateAnswersQuiet = {};
     return true;
 }
 

@@ -40,7 +40,8 @@ public:
     /// For a frame of a request, which a cancel keeps back until the moment it would leave.
     Sent WriteRequest(std::span<const std::uint8_t> bytes) { return Send(bytes, true); }
 
-    /// What arrives within this time still answers the exchange that has just ended without its answer.
+    /// What arrives within this time, or as long as answers keep coming this close together, still answers the
+    /// exchange that has just ended with answers on their way.
     void ExpectLateAnswers(std::chrono::milliseconds within);
     /// Drops what belongs to earlier exchanges, after waiting out their late answers. False when a cancel came first.
     bool Purge();
@@ -67,6 +68,8 @@ private:
     std::unique_ptr<IChannel> m_channel;
     CWritePacer m_pacer;
     std::chrono::steady_clock::time_point m_lateAnswersEnd;
+    /// How long the line must be quiet before the late answers count as over.
+    std::chrono::milliseconds m_lateAnswersQuiet{};
 };
 
 class CCommunicatorSerialPort final : public CQLCommunicatorBase

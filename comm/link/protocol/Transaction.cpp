@@ -53,10 +53,18 @@ EngineResult CTransaction::Run(QByteArray& reply)
     if (!m_transport.Purge())
         return EngineResult::Cancelled;
     const EngineResult result = Exchange(reply);
-    // Otherwise an acknowledge or a reply that comes late would answer the next request.
-    if (m_sentAny && result != EngineResult::Done && result != EngineResult::Aborted && !m_refused)
-        m_transport.ExpectLateAnswers(m_replyTimeout);
+    if (LeftAnswersOnTheirWay(result))
+        m_transport.ExpectLateAnswers(m_replyTimeout + m_slowestAnswer);
     return result;
+}
+
+// Otherwise an acknowledge or a reply that comes late would answer the next request. A frame that went out twice is
+// answered twice by a PLC that heard both, so an exchange that ended well may still have answers on their way.
+bool CTransaction::LeftAnswersOnTheirWay(EngineResult result) const
+{
+    if (!m_sentAny || m_refused || result == EngineResult::Aborted)
+        return false;
+    return result != EngineResult::Done || m_repeated;
 }
 
 EngineResult CTransaction::Exchange(QByteArray& reply)
@@ -125,6 +133,7 @@ EngineResult CTransaction::CollectReply(QByteArray& reply)
                 return awaited == EngineResult::Cancelled ? EngineResult::ReplyCutOff : EngineResult::NoReply;
             }
             Write({FrameType::NegativeAcknowledge, next});
+            m_repeated = true;
             continue;
         }
 
@@ -165,7 +174,9 @@ EngineResult CTransaction::WriteAndAwaitAcknowledge(const tagFrame& frame, int t
             return m_sentAny ? EngineResult::Unacknowledged : EngineResult::Cancelled;
         if (sent == CQLCommunicatorBase::Sent::Failed)
             return EngineResult::WriteFailed;
+        m_repeated = m_repeated || attempt > 0;
         m_sentAny = true;
+        NoteWritten();
 
         tagFrame answer;
         pending = AwaitFrame(frame.sequence, timeoutCode, answer);
@@ -194,6 +205,7 @@ EngineResult CTransaction::AwaitFrame(quint8 expectedSequence, int timeoutCode, 
     for (int received = 0;;) {
         if (std::optional<tagFrame> found = m_scanner.Next(expectedSequence)) {
             frame = std::move(*found);
+            NoteAnswer();
             return EngineResult::Done;
         }
         if (quiet || received > MostBytesWithoutFrame)
@@ -217,7 +229,21 @@ EngineResult CTransaction::AwaitFrame(quint8 expectedSequence, int timeoutCode, 
 
 bool CTransaction::Write(const tagFrame& frame)
 {
+    NoteWritten();
     return m_transport.Write(AsOctets(frame.Encode()));
+}
+
+void CTransaction::NoteWritten()
+{
+    if (!m_unansweredSince)
+        m_unansweredSince = std::chrono::steady_clock::now();
+}
+
+void CTransaction::NoteAnswer()
+{
+    if (const auto since = std::exchange(m_unansweredSince, std::nullopt))
+        m_slowestAnswer = std::max(
+            m_slowestAnswer, std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *since));
 }
 
 } // namespace plclink

@@ -76,20 +76,29 @@ private:
     EngineResult SendBlocks();
     EngineResult CollectReply(QByteArray& reply);
     EngineResult CloseCollection(const tagFrame& control);
+    bool LeftAnswersOnTheirWay(EngineResult result) const;
 
     EngineResult WriteAndAwaitAcknowledge(const tagFrame& frame, int timeoutCode);
     EngineResult AwaitFrame(quint8 expectedSequence, int timeoutCode, tagFrame& frame);
     bool Write(const tagFrame& frame);
+    void NoteWritten();
+    void NoteAnswer();
 
     CQLCommunicatorBase& m_transport;
     const tagRequest& m_request;
     CFrameScanner m_scanner;
     /// Whether a frame of the request has gone out, so that the PLC may act on it.
     bool m_sentAny = false;
+    /// Whether a frame of ours went out again or asked for a repeat, which the PLC may answer as well.
+    bool m_repeated = false;
     /// Whether the PLC itself ended the exchange with a refusal.
     bool m_refused = false;
     /// Of the last wait for a frame.
     std::chrono::milliseconds m_replyTimeout{};
+    /// Since the first of our frames that nothing has answered yet.
+    std::optional<std::chrono::steady_clock::time_point> m_unansweredSince;
+    /// The longest that the PLC took to answer, repeats included. A PLC that answers late answers its repeats as late.
+    std::chrono::milliseconds m_slowestAnswer{};
 };
 
 } // namespace plclink

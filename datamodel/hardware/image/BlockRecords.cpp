@@ -66,10 +66,8 @@ void SerializeHardware2PG(CImageStream& image, tagModule& module)
         SerializeOperation(image, channel.Operation, module.TypeName);
         image.Packed([&](CPackedWord& word) {
             word.Bits(channel.PulseForm, 7, 2);
-            word.Bit(channel.Options[0], 10);
-            word.Bit(channel.Options[1], 12);
-            word.Bit(channel.Options[2], 13);
-            word.Bit(channel.Options[3], 15);
+            for (std::size_t option = 0; option < channel.Options.size(); ++option)
+                word.Bit(channel.Options[option], tagPGModule::OptionBits[option]);
         });
     }
 }

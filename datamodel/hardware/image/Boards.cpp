@@ -85,11 +85,11 @@ void SerializeHardwarePGBD(CImageStream& image, tagHardwareConfig& config)
     image.Packed([&](CPackedWord& word) {
         word.Bit(board.OutputOptionGate, 0);
         word.Bit(board.OutputOption, 1);
-        word.Bit(board.TwoWayChoice, 2);
-        word.Bit(board.Option5, 5);
-        word.Bit(board.Option4, 6);
-        word.Bit(board.Option3, 7);
-        word.Bit(board.Option7, 15);
+        word.Bit(board.TwoWayChoice, tagPG::TwoWayChoiceBit);
+        word.Bit(board.Option5, tagPG::Option5Bit);
+        word.Bit(board.Option4, tagPG::Option4Bit);
+        word.Bit(board.Option3, tagPG::Option3Bit);
+        word.Bit(board.Option7, tagPG::Option7Bit);
     });
     image.DoubleWords(board.MaxSpeed);
     image.Words(board.BaseSpeed, board.DecelTime, board.AccelTime);

@@ -152,6 +152,15 @@ TEST_F(MainModuleForm, ChoosesTheOutputsThatKeepTheirStateAndThePortProtocols)
     EXPECT_FALSE(Field("5059").isEnabled());
     Click(Field("5627"));
     EXPECT_EQ(Pro().OutputMask[0], 2) << "the ticked output is chosen again";
+    const auto boxTop = [this] {
+        QApplication::processEvents();
+        return Field("5058").mapTo(Field("5058").window(), QPoint()).y();
+    };
+    const int top = boxTop();
+    for (const char* mode : {"5624", "5635", "5627"}) {
+        Click(Field(mode));
+        EXPECT_EQ(boxTop(), top) << mode << ": the note above the boxes keeps its height";
+    }
 
     EXPECT_FALSE(Field("5025").isEnabled());
     Click(Field("5631"));
@@ -495,6 +504,11 @@ TEST_F(PulseOutputModuleForm, ChecksEachNumberAsItIsTypedAndShowsWhatTheRecordHo
     EXPECT_EQ(Module().PG[0].JogSpeed, 10000U);
     EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000") << "the field shows what a download sends";
     dialogs.ExpectMessage("Jog speed (Hz) must be above 0");
+    TypeOver(Field("5396"), "250000");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(Module().PG[0].JogSpeed, 10000U) << "what it held before the typing, not the 25000 taken on the way";
+    EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000");
+    dialogs.ExpectMessage("Jog speed (Hz) must be above 0");
     Paste(Field<QLineEdit>("5396"), "123456789");
     EXPECT_TRUE(dialogs.Finished()) << "the jog speed is not cut, and its range refuses it";
     EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000");
@@ -502,7 +516,7 @@ TEST_F(PulseOutputModuleForm, ChecksEachNumberAsItIsTypedAndShowsWhatTheRecordHo
     dialogs.ExpectMessage("pulse output 2: Deceleration time (ms) must lie from 1 to 5000");
     TypeOver(Field("5421"), "abc");
     EXPECT_TRUE(dialogs.Finished());
-    EXPECT_EQ(dialogs.Messages().size(), 5) << "one message for the one refusal";
+    EXPECT_EQ(dialogs.Messages().size(), 6) << "one message for the one refusal";
 
     EXPECT_EQ(Field<QLineEdit>("5421").text(), "200");
     EXPECT_EQ(Module().PG[1].DecelTime, 200);
@@ -541,8 +555,8 @@ TEST_F(PulseOutputModuleForm, ARecordLoadedOutOfRangeNeitherHoldsTheFocusNorRepe
     dialogs.ExpectMessage("Acceleration time (ms) must lie from 1 to 5000");
     QTest::keyClick(&Field("5404"), Qt::Key_Backspace);
     EXPECT_TRUE(dialogs.Finished());
-    EXPECT_EQ(Field<QLineEdit>("5404").text(), "5") << "the number last taken, as the record holds it";
-    EXPECT_EQ(Module().PG[0].AccelTime, 5);
+    EXPECT_EQ(Field<QLineEdit>("5404").text(), "0") << "what the form opened with, as the record holds it again";
+    EXPECT_EQ(Module().PG[0].AccelTime, 0);
 }
 
 TEST_F(PulseOutputModuleForm, StoresTheLastOperationAsTheNumberOfEntries)
@@ -880,12 +894,13 @@ TEST(EveryModuleForm, ShowingAFormChangesNothingInTheConfiguration)
         for (int index = 0; index < hardware.GetModuleCount(); ++index) {
             const tagModule& module = (*hardware.GetHDsetProAddr())[static_cast<std::size_t>(index)];
             const std::optional<ModuleFormKind> kind = ModuleFormKindOf(module);
-            if (!kind || !fake.registry.moduleForms.contains(*kind))
+            const ModuleFormMaker makeForm = fake.registry.moduleForm(document, index);
+            if (!kind || !makeForm)
                 continue;
             const QString name = QString("%1 in %2 of %3").arg(module.TypeName).arg(index).arg(model, 0, 16);
             for (int time = 1; time <= 2; ++time) {
                 const QByteArray before = Stored(hardware);
-                std::unique_ptr<CEditorView> view = fake.registry.moduleForms.at(*kind)(document, index);
+                std::unique_ptr<CEditorView> view = makeForm();
                 auto& form = dynamic_cast<CModuleForm&>(*view);
                 form.OnInitialUpdate();
                 form.resize(1000, 700);
@@ -897,7 +912,7 @@ TEST(EveryModuleForm, ShowingAFormChangesNothingInTheConfiguration)
             shown.insert(*kind);
         }
         if (model == 0xC044) {
-            EXPECT_EQ(shown.size(), fake.registry.moduleForms.size()) << "every kind of form was shown";
+            EXPECT_EQ(shown.size(), ModuleFormKinds().size()) << "every kind of form was shown";
         }
     }
 }

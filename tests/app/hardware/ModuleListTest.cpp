@@ -3,6 +3,7 @@
 #include "app/hardware/analog/AnalogOutputForm.h"
 #include "app/hardware/document/HDSetDoc.h"
 #include "app/hardware/forms/ModuleForm.h"
+#include "app/hardware/forms/ModuleFormFactory.h"
 #include "app/hardware/forms/NumberField.h"
 #include "app/hardware/list/ModuleProView.h"
 #include "catalogue/XMLHDSetQueryer.h"
@@ -49,6 +50,17 @@ protected:
             cells << Grid().GetText(row, column);
         return cells.mid(0, 5);
     }
+    /// The last call, and for a form that the list asked for, the kind of that module's form before its index.
+    QString LastCall()
+    {
+        const QStringList words = fake.calls.value(fake.calls.size() - 1).split(' ');
+        const int index = words.value(1).toInt();
+        const std::vector<tagModule>& modules = *Hardware().GetHDsetProAddr();
+        if (words.size() != 2 || words[0] != "ShowModuleView" || index >= static_cast<int>(modules.size()))
+            return words.join(' ');
+        const std::optional<ModuleFormKind> kind = ModuleFormKindOf(modules[static_cast<std::size_t>(index)]);
+        return QString("ShowModuleView %1 %2").arg(kind ? static_cast<int>(*kind) : 0).arg(index);
+    }
 
     CFakeServices fake;
     CQLHDSetDoc document;
@@ -66,7 +78,7 @@ TEST_F(ModuleList, ShowsTheRangesOfEachModuleInOctalBlocks)
     EXPECT_EQ(Row(1).mid(1, 3), (QStringList{Hardware().GetMainModule()->TypeName, "X0-X15", "Y0-Y11"}));
     EXPECT_EQ(Row(io + 1).mid(1, 3), (QStringList{"RI2D-0808ERN", "X20-X27", "Y20-Y27"}));
     EXPECT_EQ(Row(io + 2).mid(1, 4), (QStringList{"RI2D-4AD", "", "", "U0.0-U0.199"}));
-    EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 246 %1").arg(io + 1)) << "the new module's form";
+    EXPECT_EQ(LastCall(), QString("ShowModuleView 246 %1").arg(io + 1)) << "the new module's form";
     EXPECT_EQ(list.GetCurrentModuleIndex(), io + 1);
     EXPECT_TRUE(fake.projectModified);
 }
@@ -117,13 +129,13 @@ TEST_F(ModuleList, MovesAndRemovesModulesAndShowsTheFormInTheirPlace)
     EXPECT_EQ(Grid().GetText(first + 1, 1), "RI2D-4DA");
     EXPECT_EQ(Grid().GetText(first + 1, 4), QString("U%1.0-U%1.199").arg(adBlock));
     EXPECT_EQ(blockOf("RI2D-4AD"), adBlock + 1);
-    EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 249 %1").arg(first)) << "the moved module keeps its form";
+    EXPECT_EQ(LastCall(), QString("ShowModuleView 249 %1").arg(first)) << "the moved module keeps its form";
 
     list.SelectRow(first + 1);
     dialogs.ExpectMessage("RI2D-4DA", QMessageBox::Ok);
     list.Delete();
     EXPECT_EQ(Grid().GetText(first + 1, 1), "RI2D-4AD");
-    EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 246 %1").arg(first)) << "its successor's form";
+    EXPECT_EQ(LastCall(), QString("ShowModuleView 246 %1").arg(first)) << "its successor's form";
 
     list.SelectRow(first + 1);
     list.Insert(Insert4DA);
@@ -214,14 +226,14 @@ TEST_F(ModuleList, KeepsTheFormThatHoldsARefusedNumber)
     EXPECT_TRUE(fake.calls.isEmpty());
     EXPECT_TRUE(form.IsInputValid()) << "the next attempt passes";
     Grid().Select(analogIn + 2, 1);
-    EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 249 %1").arg(analogIn + 1));
+    EXPECT_EQ(LastCall(), QString("ShowModuleView 249 %1").arg(analogIn + 1));
 
     form.SetInputValid(false);
     list.SelectRow(analogIn + 1);
     dialogs.ExpectMessage("RI2D-4AD", QMessageBox::Ok);
     list.Delete();
-    EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 249 %1").arg(analogIn)) << "a change of the list always "
-                                                                                    "builds the form anew";
+    EXPECT_EQ(LastCall(), QString("ShowModuleView 249 %1").arg(analogIn)) << "a change of the list always "
+                                                                             "builds the form anew";
 }
 
 TEST_F(ModuleList, AClickRefusedByARefusedOutputLeavesTheListOnTheModuleShown)
@@ -257,7 +269,7 @@ TEST_F(ModuleList, AClickRefusedByARefusedOutputLeavesTheListOnTheModuleShown)
     EXPECT_EQ(Hardware().GetModuleCount(), analogOut + 1);
 
     QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(fake.calls.last(), QString("ShowModuleView 246 %1").arg(analogInRow - 1)) << "the next click passes";
+    EXPECT_EQ(LastCall(), QString("ShowModuleView 246 %1").arg(analogInRow - 1)) << "the next click passes";
     EXPECT_EQ(Grid().GetSelection().lastRow, analogInRow);
 }
 

@@ -199,9 +199,9 @@ bool CFakeServices::IsPaneShowing(const CQLDockablePane& pane) const
     return !frameMinimized && pane.IsPaneShowing();
 }
 
-bool CFakeServices::ShowModuleView(ModuleFormKind kind, int moduleIndex)
+bool CFakeServices::ShowModuleView(int moduleIndex)
 {
-    calls << QString("ShowModuleView %1 %2").arg(static_cast<int>(kind)).arg(moduleIndex);
+    calls << QString("ShowModuleView %1").arg(moduleIndex);
     return true;
 }
 

@@ -97,7 +97,7 @@ public:
     void CloseWindow(const CMDIDocument& document) override;
     bool IsActiveView(const CEditorView& view) const override { return &view.GetDocument() == m_active; }
     bool IsPaneShowing(const CQLDockablePane& pane) const override;
-    bool ShowModuleView(ModuleFormKind kind, int moduleIndex) override;
+    bool ShowModuleView(int moduleIndex) override;
     void InvalidateAllLDDocs() override;
     void RelayoutAllLDDocs() override;
 

@@ -247,6 +247,51 @@ TEST(Transaction, AfterADamagedAcknowledgeADownloadWaitsOnlyTheLinesOwnTimeOut)
     EXPECT_THAT(std::span(line.readTimeouts).first(2), testing::ElementsAre(16ms, 1ms));
 }
 
+TEST(Transaction, WaitsForLateAnswersOnlyAfterAFrameWentOutAgain)
+{
+    using namespace sim;
+    // A prompt PLC: it acknowledges each frame of ours, answers a read of its state with a frame of data and the end
+    // of any other request with done.
+    const auto prompt = [](const QByteArray& frame) {
+        const int type = static_cast<quint8>(frame[2]);
+        if (type == Ack || type == Nak)
+            return QByteArrayList{};
+        QByteArrayList answers{Frame(Ack, static_cast<quint8>(frame[3]))};
+        if (type == 0x11)
+            answers += Frame(type, NoSequence, "vv");
+        else if (type != 0x0A)
+            answers += Frame(sim::Done, 1);
+        return answers;
+    };
+    const tagRequest requests[] = {
+        {PlcCommand::Run, TransferKind::Control, TimeoutCode::Short, 3},
+        {PlcCommand::ReadState, TransferKind::SingleFrame, TimeoutCode::Short, 3},
+        {PlcCommand::ReadWatchElements, TransferKind::Blocks, TimeoutCode::Long, 3},
+        {PlcCommand::DownloadUserCode, TransferKind::Blocks, TimeoutCode::Download, 3, Noise(500)},
+    };
+    for (const tagRequest& request : requests) {
+        SCOPED_TRACE(static_cast<int>(request.code));
+        CInstantLine line(prompt);
+        QByteArray reply;
+        ASSERT_EQ(CTransaction(line, request).Run(reply), EngineResult::Done);
+        const std::size_t readsOfOne = line.readTimeouts.size();
+        ASSERT_EQ(CTransaction(line, request).Run(reply), EngineResult::Done);
+        EXPECT_EQ(line.readTimeouts.size(), 2 * readsOfOne) << "no read was added between the two";
+    }
+
+    bool heard = false;
+    CInstantLine line(
+        [&](const QByteArray& frame) { return std::exchange(heard, true) ? prompt(frame) : QByteArrayList{}; });
+    line.timeout = 50ms;
+    QByteArray reply;
+    std::vector<std::size_t> reads;
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_EQ(CTransaction(line, requests[1]).Run(reply), EngineResult::Done);
+        reads.push_back(line.readTimeouts.size());
+    }
+    EXPECT_GT(reads[1] - reads[0], reads[2] - reads[1]) << "the answer to the repeat was waited out";
+}
+
 TEST(Transaction, ScansEachDatagramOnItsOwn)
 {
     using enum CInstantLine::Pieces;

@@ -1,5 +1,6 @@
 // fuzzer --target=NAME [--prepare=FOLDER] [libFuzzer's arguments]
-// With --prepare it only writes the target's seeds and dictionary. Without a target it lists them all.
+// With --prepare it only writes the target's seeds, dictionary and seconds per input. Without a target it lists them
+// all.
 
 #include "platform/Files.h"
 #include "tests/fuzz/FuzzTarget.h"
@@ -35,7 +36,8 @@ bool Prepare(const QDir& folder)
     QByteArray dictionary;
     for (const QString& word : g_target->Dictionary())
         dictionary += '"' + word.toUtf8().toPercentEncoding().replace('%', "\\x") + "\"\n";
-    bool written = folder.mkpath("corpus") && WriteFileSafely(folder.filePath("dictionary"), dictionary + "\"0\"\n");
+    bool written = folder.mkpath("corpus") && WriteFileSafely(folder.filePath("dictionary"), dictionary + "\"0\"\n") &&
+                   WriteFileSafely(folder.filePath("timeout"), QByteArray::number(g_target->TimePerInput().count()));
 
     int number = 0;
     for (const QByteArray& seed : g_target->Seeds())

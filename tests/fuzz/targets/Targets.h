@@ -7,6 +7,7 @@ std::unique_ptr<IFuzzTarget> CreateProjectTarget();
 std::unique_ptr<IFuzzTarget> CreateUnitTarget();
 std::unique_ptr<IFuzzTarget> CreateLibraryTarget();
 std::unique_ptr<IFuzzTarget> CreateRegisterFileTarget();
+std::unique_ptr<IFuzzTarget> CreatePictureTarget();
 
 // What a PLC has stored.
 std::unique_ptr<IFuzzTarget> CreateHardwareTarget();

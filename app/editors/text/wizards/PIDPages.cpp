@@ -1,21 +1,10 @@
 #include "app/editors/text/wizards/PIDPages.h"
 
-#include "app/framework/controls/MultiBaseSpin.h"
-#include "catalogue/XMLHDSetQueryer.h"
-
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-
-namespace {
-
-constexpr int LowestWord = -32768;
-constexpr int HighestWord = 32767;
-
-} // namespace
 
 CDlgPIDPage1::CDlgPIDPage1()
     : m_setValueRegister(AddNumber({"setValueRegister", tr("Register of the set value: D"), {}})),
@@ -55,19 +44,11 @@ void CDlgPIDPage1::Read(tagPIDSettings& s) const
 }
 
 CDlgPIDPage2::CDlgPIDPage2()
-    : m_reverse(new QRadioButton(tr("Reverse action: the output rises while the process value is below the set value "
-                                    "(heating)"))),
-      m_direct(new QRadioButton(tr("Direct action: the output rises while the process value is above the set value "
-                                   "(cooling)")))
+    : m_action(AddActionChoice(
+          *this, tr("Reverse action: the output rises while the process value is below the set value (heating)"),
+          tr("Direct action: the output rises while the process value is above the set value (cooling)")))
 {
     setObjectName("pidPage2");
-    m_reverse->setObjectName("reverseAction");
-    m_direct->setObjectName("directAction");
-    auto* group = new QButtonGroup(this);
-    group->addButton(m_reverse);
-    group->addButton(m_direct);
-    AddWidget(m_reverse);
-    AddWidget(m_direct);
     m_rows = {&AddNumber({"inputFilter", tr("Input filter"), tr("%"), 0, 99}, true),
               &AddNumber({"proportionalGain", tr("Proportional gain"), tr("%"), 1}, true),
               &AddNumber({"integralTime", tr("Integral time"), tr("x 100 ms; 0 for none")}, true),
@@ -78,19 +59,18 @@ CDlgPIDPage2::CDlgPIDPage2()
 void CDlgPIDPage2::Initialize(const tagPIDSettings& s, bool first, const tagLoopLimits& /*limits*/)
 {
     if (first) {
-        (s.reverseAction ? m_reverse : m_direct)->setChecked(true);
+        (s.reverseAction ? m_action.reverse : m_action.direct)->setChecked(true);
         const std::array values = {s.inputFilter, s.proportionalGain, s.integralTime, s.derivativeGain,
                                    s.derivativeTime};
         for (int index = 0; index < std::ssize(m_rows); ++index)
             m_rows.at(index)->SetValue(values.at(index));
     }
-    for (int index = 0; index < std::ssize(m_rows); ++index)
-        m_rows.at(index)->target->setText(Register(s.block + 2 + index));
+    ShowRegisters(m_rows, s.block + 2);
 }
 
 void CDlgPIDPage2::Read(tagPIDSettings& s) const
 {
-    s.reverseAction = m_reverse->isChecked();
+    s.reverseAction = m_action.reverse->isChecked();
     s.inputFilter = m_rows[0]->Value();
     s.proportionalGain = m_rows[1]->Value();
     s.integralTime = m_rows[2]->Value();
@@ -116,8 +96,8 @@ void CDlgPIDPage3::Initialize(const tagPIDSettings& s, bool first, const tagLoop
         m_deadBand.SetValue(s.deadBand.value);
         m_outputPeriod.SetValue(s.outputPeriod.value);
         m_outputY.SetValue(s.outputY.value);
-        m_outputPeriod.spin->SetBase(limits.outputs.NumberSystem == 8 ? 8 : 10);
-        m_outputPeriod.SetRange(limits.outputs.First, limits.outputs.Last);
+        // Here the period, not the Y, takes the outputs' numbering; the temperature loop gives it to its Y.
+        NumberAsOutputs(m_outputPeriod, limits.outputs);
     }
     m_deadBand.target->setText(Register(s.block + 7));
     m_outputPeriod.target->setText(Register(s.block + 16));
@@ -126,9 +106,9 @@ void CDlgPIDPage3::Initialize(const tagPIDSettings& s, bool first, const tagLoop
 
 void CDlgPIDPage3::Read(tagPIDSettings& s) const
 {
-    s.deadBand = {m_deadBand.Used(), m_deadBand.Value()};
-    s.outputPeriod = {m_outputPeriod.Used(), m_outputPeriod.Value()};
-    s.outputY = {m_outputY.Used(), m_outputY.Value()};
+    s.deadBand = OptionalValue(m_deadBand);
+    s.outputPeriod = OptionalValue(m_outputPeriod);
+    s.outputY = OptionalValue(m_outputY);
 }
 
 CDlgPIDPage4::CDlgPIDPage4()
@@ -149,22 +129,12 @@ CDlgPIDPage4::CDlgPIDPage4()
 
 void CDlgPIDPage4::Initialize(const tagPIDSettings& s, bool first, const tagLoopLimits& /*limits*/)
 {
-    for (int index = 0; index < std::ssize(m_pairs); ++index) {
-        auto [upper, lower] = m_pairs.at(index);
-        if (first) {
-            upper->SetValue(s.limits.at(index).first);
-            lower->SetValue(s.limits.at(index).second);
-        }
-        upper->target->setText(PairTargets(s.block + 8 + 2 * index, s.block + 9 + 2 * index));
-    }
+    ShowLimits(m_pairs, s.limits, first, s.block + 8);
 }
 
 void CDlgPIDPage4::Read(tagPIDSettings& s) const
 {
-    for (int index = 0; index < std::ssize(m_pairs); ++index) {
-        auto [upper, lower] = m_pairs.at(index);
-        s.limits.at(index) = {upper->Used(), upper->Value(), lower->Value()};
-    }
+    ReadLimits(m_pairs, s.limits);
 }
 
 CDlgSubroutinePage::CDlgSubroutinePage()

@@ -6,7 +6,6 @@
 struct tagAddressLimit;
 class QCheckBox;
 class QLineEdit;
-class QRadioButton;
 
 /// The operands: set value, process value, parameter block and output area.
 class CDlgPIDPage1 : public CLoopPage<tagPIDSettings>
@@ -38,8 +37,7 @@ public:
     void Read(tagPIDSettings& settings) const override;
 
 private:
-    QRadioButton* m_reverse;
-    QRadioButton* m_direct;
+    tagActionButtons m_action;
     std::array<CNumberRow*, 5> m_rows;
 };
 
@@ -70,7 +68,7 @@ public:
     void Read(tagPIDSettings& settings) const override;
 
 private:
-    std::array<std::pair<CNumberRow*, CNumberRow*>, 4> m_pairs;
+    std::array<LimitRows, 4> m_pairs;
 };
 
 /// The name of the subroutine, and whether its registers get comments.

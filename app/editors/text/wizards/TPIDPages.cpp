@@ -1,19 +1,6 @@
 #include "app/editors/text/wizards/TPIDPages.h"
 
-#include "app/framework/controls/MultiBaseSpin.h"
-#include "catalogue/XMLHDSetQueryer.h"
-
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QRadioButton>
-
-namespace {
-
-constexpr int LowestWord = -32768;
-constexpr int HighestWord = 32767;
-
-} // namespace
 
 CDlgTPIDPage1::CDlgTPIDPage1()
     : m_setValueRegister(AddNumber({"setValueRegister", tr("Register of the set temperature: D"), {}})),
@@ -58,20 +45,12 @@ void CDlgTPIDPage1::Read(tagTPIDSettings& s) const
 }
 
 CDlgTPIDPage2::CDlgTPIDPage2()
-    : m_reverse(new QRadioButton(tr("Reverse action: the output rises while the temperature is below the set value "
-                                    "(heating)"))),
-      m_direct(new QRadioButton(tr("Direct action: the output rises while the temperature is above the set value "
-                                   "(cooling)")))
+    : m_action(AddActionChoice(
+          *this, tr("Reverse action: the output rises while the temperature is below the set value (heating)"),
+          tr("Direct action: the output rises while the temperature is above the set value (cooling)")))
 {
     setObjectName("tpidPage2");
     SetIntroduction(tr("Clear a box to let the PLC find that value by self-tuning."));
-    m_reverse->setObjectName("reverseAction");
-    m_direct->setObjectName("directAction");
-    auto* group = new QButtonGroup(this);
-    group->addButton(m_reverse);
-    group->addButton(m_direct);
-    AddWidget(m_reverse);
-    AddWidget(m_direct);
     m_rows = {&AddNumber({"proportionalBand", tr("Proportional band"), tr("x 0.1 °C"), 1, 1000, true}, true),
               &AddNumber({"integralTime", tr("Integral time"), tr("s"), 0, 3600, true}, true),
               &AddNumber({"derivativeTime", tr("Derivative time"), tr("s"), 0, 3600, true}, true)};
@@ -80,23 +59,22 @@ CDlgTPIDPage2::CDlgTPIDPage2()
 void CDlgTPIDPage2::Initialize(const tagTPIDSettings& s, bool first, const tagLoopLimits& /*limits*/)
 {
     if (first) {
-        (s.reverseAction ? m_reverse : m_direct)->setChecked(true);
+        (s.reverseAction ? m_action.reverse : m_action.direct)->setChecked(true);
         const std::array values = {s.proportionalBand, s.integralTime, s.derivativeTime};
         for (int index = 0; index < std::ssize(m_rows); ++index) {
             m_rows.at(index)->SetValue(values.at(index).value);
             m_rows.at(index)->SetUsed(values.at(index).used);
         }
     }
-    for (int index = 0; index < std::ssize(m_rows); ++index)
-        m_rows.at(index)->target->setText(Register(s.block + 2 + index));
+    ShowRegisters(m_rows, s.block + 2);
 }
 
 void CDlgTPIDPage2::Read(tagTPIDSettings& s) const
 {
-    s.reverseAction = m_reverse->isChecked();
-    s.proportionalBand = {m_rows[0]->Used(), m_rows[0]->Value()};
-    s.integralTime = {m_rows[1]->Used(), m_rows[1]->Value()};
-    s.derivativeTime = {m_rows[2]->Used(), m_rows[2]->Value()};
+    s.reverseAction = m_action.reverse->isChecked();
+    s.proportionalBand = OptionalValue(*m_rows[0]);
+    s.integralTime = OptionalValue(*m_rows[1]);
+    s.derivativeTime = OptionalValue(*m_rows[2]);
 }
 
 CDlgTPIDPage3::CDlgTPIDPage3()
@@ -116,8 +94,8 @@ void CDlgTPIDPage3::Initialize(const tagTPIDSettings& s, bool first, const tagLo
         m_deadBand.SetValue(s.deadBand.value);
         m_offset.SetValue(s.offset.value);
         m_outputY.SetValue(s.outputY.value);
-        m_outputY.spin->SetBase(limits.outputs.NumberSystem == 8 ? 8 : 10);
-        m_outputY.SetRange(limits.outputs.First, limits.outputs.Last);
+        // Here the Y takes the outputs' numbering; the PID loop gives it to its period.
+        NumberAsOutputs(m_outputY, limits.outputs);
     }
     m_deadBand.target->setText(Register(s.block + 5));
     m_offset.target->setText(Register(s.block + 10));
@@ -126,9 +104,9 @@ void CDlgTPIDPage3::Initialize(const tagTPIDSettings& s, bool first, const tagLo
 
 void CDlgTPIDPage3::Read(tagTPIDSettings& s) const
 {
-    s.deadBand = {m_deadBand.Used(), m_deadBand.Value()};
-    s.offset = {m_offset.Used(), m_offset.Value()};
-    s.outputY = {m_outputY.Used(), m_outputY.Value()};
+    s.deadBand = OptionalValue(m_deadBand);
+    s.offset = OptionalValue(m_offset);
+    s.outputY = OptionalValue(m_outputY);
 }
 
 CDlgTPIDPage4::CDlgTPIDPage4()
@@ -148,20 +126,10 @@ CDlgTPIDPage4::CDlgTPIDPage4()
 
 void CDlgTPIDPage4::Initialize(const tagTPIDSettings& s, bool first, const tagLoopLimits& /*limits*/)
 {
-    for (int index = 0; index < std::ssize(m_pairs); ++index) {
-        auto [upper, lower] = m_pairs.at(index);
-        if (first) {
-            upper->SetValue(s.limits.at(index).first);
-            lower->SetValue(s.limits.at(index).second);
-        }
-        upper->target->setText(PairTargets(s.block + 6 + 2 * index, s.block + 7 + 2 * index));
-    }
+    ShowLimits(m_pairs, s.limits, first, s.block + 6);
 }
 
 void CDlgTPIDPage4::Read(tagTPIDSettings& s) const
 {
-    for (int index = 0; index < std::ssize(m_pairs); ++index) {
-        auto [upper, lower] = m_pairs.at(index);
-        s.limits.at(index) = {upper->Used(), upper->Value(), lower->Value()};
-    }
+    ReadLimits(m_pairs, s.limits);
 }

@@ -34,8 +34,7 @@ public:
     void Read(tagTPIDSettings& settings) const override;
 
 private:
-    QRadioButton* m_reverse;
-    QRadioButton* m_direct;
+    tagActionButtons m_action;
     std::array<CNumberRow*, 3> m_rows;
 };
 
@@ -66,7 +65,7 @@ public:
     void Read(tagTPIDSettings& settings) const override;
 
 private:
-    std::array<std::pair<CNumberRow*, CNumberRow*>, 2> m_pairs;
+    std::array<LimitRows, 2> m_pairs;
 };
 
 using CDlgTPIDPage5 = CDlgSubroutinePage;

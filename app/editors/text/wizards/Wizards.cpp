@@ -4,23 +4,56 @@
 #include "app/editors/text/wizards/PTOGuide.h"
 #include "app/editors/text/wizards/TPIDGuide.h"
 #include "app/framework/documents/EditorRegistry.h"
+#include "app/services/commands/CommandRouter.h"
+
+#include <QApplication>
 
 namespace {
 
-template <typename Wizard>
-std::function<void(QWidget*)> Runner(const tagServices& services)
+using namespace WizardCommand;
+using enum tagCommandInfo::Trait;
+
+constexpr tagCommandInfo Rows[] = {
+    {PidWizard, QT_TRANSLATE_NOOP("Command", "&PID Wizard..."), "tools-wizard", "", NeedsProject | WaitsForIdle},
+    {PulseWizard, QT_TRANSLATE_NOOP("Command", "P&ulse Output Wizard..."), "tools-wizard", "",
+     NeedsProject | WaitsForIdle},
+    {TemperaturePidWizard, QT_TRANSLATE_NOOP("Command", "&Temperature PID Wizard..."), "tools-wizard", "",
+     NeedsProject | WaitsForIdle},
+};
+
+bool HasTemperatureControl(const QString& series)
 {
-    return [&services](QWidget* parent) {
-        Wizard wizard(services, parent);
+    return series != "VI1Z" && series != "VA1R-CAN" && series != "VA0D";
+}
+
+/// Runs the wizard to the end over the window that chose it.
+template <typename Wizard>
+std::function<void()> Runner(const tagServices& services)
+{
+    return [&services] {
+        Wizard wizard(services, QApplication::activeWindow());
         wizard.exec();
     };
 }
 
 } // namespace
 
+void AddWizardCommands(CFeatureCommands& commands)
+{
+    commands.AddCommands(Rows);
+    commands.AddToMenu(MenuPlace::Wizards, {PidWizard, PulseWizard, TemperaturePidWizard});
+}
+
 void RegisterWizards(CEditorRegistry& registry, const tagServices& services)
 {
-    registry.wizards[Command::PidWizard] = Runner<CDlgPIDGuide>(services);
-    registry.wizards[Command::PulseWizard] = Runner<CDlgPTOGuide>(services);
-    registry.wizards[Command::TemperaturePidWizard] = Runner<CDlgTPIDGuide>(services);
+    AddWizardCommands(registry.commands);
+
+    const auto canChangeProject = [&services] { return services.project.HasOpenProject() && services.state.IsIdle(); };
+    const auto hasTemperatureControl = [&services, canChangeProject] {
+        return canChangeProject() && HasTemperatureControl(services.project.GetMainModuleName());
+    };
+    CCommandTarget& frame = services.commands.FrameCommands();
+    frame.AddCommand(PidWizard, Runner<CDlgPIDGuide>(services), canChangeProject);
+    frame.AddCommand(PulseWizard, Runner<CDlgPTOGuide>(services), canChangeProject);
+    frame.AddCommand(TemperaturePidWizard, Runner<CDlgTPIDGuide>(services), hasTemperatureControl);
 }

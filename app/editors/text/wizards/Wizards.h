@@ -1,7 +1,21 @@
 #pragma once
 
+#include "app/services/commands/Command.h"
+
+class CFeatureCommands;
 struct CEditorRegistry;
 struct tagServices;
 
-/// Files the PID, pulse-output and temperature-PID wizards under their commands.
+// The wizards of the Tools menu.
+namespace WizardCommand {
+inline constexpr Command PidWizard{10423};
+inline constexpr Command PulseWizard{10465};
+inline constexpr Command TemperaturePidWizard{10492};
+} // namespace WizardCommand
+
+/// The wizards' commands, at the Tools menu's place for them.
+void AddWizardCommands(CFeatureCommands& commands);
+
+/// Puts the PID, pulse-output and temperature-PID wizards in the Tools menu, each open while a project is open and
+/// nothing is under way; the temperature wizard also needs a main module with temperature control.
 void RegisterWizards(CEditorRegistry& registry, const tagServices& services);

@@ -3,6 +3,7 @@
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/hardware/forms/NumberField.h"
 #include "platform/Numbers.h"
+#include "platform/io/BaudRates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,7 +100,10 @@ QString CPortTexts::SettingsButton(PortProtocol protocol)
 
 void CSerialFields::AddTo(QFormLayout& form, bool withSevenBits)
 {
-    baud = NewList("5211", {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"});
+    QStringList rates;
+    for (const quint32 rate : BaudRates)
+        rates << QString::number(rate);
+    baud = NewList("5211", rates);
     dataBits = NewList("5247", withSevenBits ? QStringList{"8", "7"} : QStringList{"8"});
     parity = NewList("5278", {QCoreApplication::translate("CSerialFields", "None"),
                               QCoreApplication::translate("CSerialFields", "Even"),

@@ -2,6 +2,7 @@
 
 #include "app/framework/link/SerialSearch.h"
 #include "platform/Numbers.h"
+#include "platform/io/BaudRates.h"
 
 namespace {
 
@@ -9,7 +10,6 @@ constexpr quint16 FaultyModule = 0xFFFF;
 
 constexpr const char* BoardNames[] = {"RI2D-RS485-BD", "RI2D-CAN-BD",       "RI2D-3AM-BD",
                                       "RI2D-RS232-BD", "RI2D-CAN-RS232-BD", "RI2D-1PG-BD"};
-constexpr int BaudRates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
 
 constexpr int Bits(quint16 word, int first, int count)
 {

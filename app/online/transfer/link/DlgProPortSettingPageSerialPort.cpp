@@ -6,6 +6,7 @@
 #include "app/services/Online.h"
 #include "app/services/Prompts.h"
 #include "comm/link/CommInterface.h"
+#include "platform/io/BaudRates.h"
 #include "platform/io/ComPorts.h"
 
 #include <QComboBox>
@@ -125,7 +126,7 @@ void CDlgProPortSettingPageSerialPort::FillLists()
 {
     for (const tagComPort& port : AvailableComPorts())
         m_port->addItem(QString("COM%1 (%2)").arg(port.number).arg(QString::fromStdString(port.device)), port.number);
-    for (const quint32 baudRate : {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200})
+    for (const quint32 baudRate : BaudRates)
         m_baudRate->addItem(QLocale(QLocale::English).toString(baudRate), baudRate);
     for (const CommParity parity : {CommParity::None, CommParity::Even, CommParity::Odd})
         m_parity->addItem(ParityName(parity), static_cast<quint32>(parity));

@@ -23,8 +23,9 @@ QLabel* CreateLabel(const QString& text, QColor color)
 
 CDlgChooseBackupFile::CDlgChooseBackupFile(QWidget* parent)
     : QDialog(parent), m_projectButton(CreateButton("projectFile", RecoveryChoice::ProjectFile)),
-      m_backupButton(CreateButton("backupFile", RecoveryChoice::Backup))
+      m_backupButton(CreateButton("backupFile", RecoveryChoice::Backup)), m_explanation(CreateLabel({}, Qt::black))
 {
+    m_explanation->setObjectName("explanation");
     setWindowTitle(tr("Recover Project"));
     m_projectButton->SetTitle(tr("Last saved"), Qt::black);
 
@@ -43,8 +44,13 @@ CDlgChooseBackupFile::CDlgChooseBackupFile(QWidget* parent)
 void CDlgChooseBackupFile::SetFiles(const QString& projectFile, const QString& backupFile)
 {
     m_projectButton->SetFile(projectFile);
-    m_backupButton->SetTitle(backupFile == BackupPathOf(projectFile) ? tr("Auto-saved") : tr("Interrupted save"),
-                             Qt::blue);
+    const bool autoSaved = backupFile == BackupPathOf(projectFile);
+    const QString offered = autoSaved ? tr("The auto-saved copy may hold changes that you did not save.")
+                                      : tr("A save was stopped before it ended. The copy that it was writing may "
+                                           "hold changes that the last saved file lacks, or be incomplete.");
+    const QString choice = tr("Click the file to open; the other is kept beside it, with \"old_\" before its name.");
+    m_explanation->setText(tr("%1 %2", "what the copy is, then what to do").arg(offered, choice));
+    m_backupButton->SetTitle(autoSaved ? tr("Auto-saved") : tr("Interrupted save"), Qt::blue);
     m_backupButton->SetFile(backupFile);
     m_backupButton->setFocus();
 }
@@ -66,9 +72,7 @@ QWidget* CDlgChooseBackupFile::CreateChoices()
 
     auto* layout = new QVBoxLayout(choices);
     layout->addWidget(heading);
-    layout->addWidget(CreateLabel(tr("The auto-saved copy may hold changes that you did not save. Click the file to "
-                                     "open; the other is kept beside it, with \"old_\" before its name."),
-                                  Qt::black));
+    layout->addWidget(m_explanation);
     layout->addWidget(m_projectButton);
     layout->addWidget(m_backupButton);
     return choices;

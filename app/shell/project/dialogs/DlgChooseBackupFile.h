@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class CChooseBackupFileButton;
+class QLabel;
 
 /// Lets the user choose between a project file and the auto-saved copy, or the copy of a stopped save, beside it.
 class CDlgChooseBackupFile : public QDialog
@@ -23,5 +24,7 @@ private:
 
     CChooseBackupFileButton* m_projectButton;
     CChooseBackupFileButton* m_backupButton;
+    /// Says what the second file is.
+    QLabel* m_explanation;
     RecoveryChoice m_choice = RecoveryChoice::ProjectFile;
 };

@@ -13,6 +13,9 @@ CBitLamp::CBitLamp(CContainer* container, int objectId) : TPicturedControl(conta
 {
     m_boundingBox = m_runtimeRect = {0, 0, 36, 36};
     m_image.ImageName = CControlShape::DefaultLampImage;
+    // Readable on the default lamp: its off picture is dark, its on picture light.
+    m_labels.GetItem(0)->TextColor = tagColor::FromRgb(0xFF, 0xFF, 0xFF);
+    m_labels.GetItem(1)->TextColor = tagColor::FromRgb(0, 0, 0);
 }
 
 CBitLamp::CBitLamp(const CBitLamp& source, CContainer* container, int objectId)

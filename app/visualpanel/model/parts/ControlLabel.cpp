@@ -28,6 +28,40 @@ TextFormat FormatOf(const tagLabel& label)
     return format;
 }
 
+/// How many lines the words take when wrapped to that width; nullopt when a word alone is wider.
+std::optional<int> WrappedLines(const CCairo& cairo, const QString& text, int width)
+{
+    int lines = 0;
+    QString line;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (cairo.MeasureText(longer, TextFlag::SingleLine).width() <= width) {
+            line = longer;
+            continue;
+        }
+        if (cairo.MeasureText(word, TextFlag::SingleLine).width() > width)
+            return std::nullopt;
+        ++lines;
+        line = word;
+    }
+    return lines + 1;
+}
+
+/// A line wider than its box wraps at its words where the box holds them all; otherwise it is cut at its end with
+/// an ellipsis, never at both ends as a centred line would be.
+TextFormat FittingFlags(const CCairo& cairo, const QString& text, const tagRect& rect)
+{
+    if (text.contains(u'\n'))
+        return TextFlag::EndEllipsis;
+    const QSize line = cairo.MeasureText(text, TextFlag::SingleLine);
+    if (line.width() <= rect.Width() || line.height() <= 0)
+        return {};
+    const std::optional<int> lines = WrappedLines(cairo, text, rect.Width());
+    if (lines && *lines * line.height() <= rect.Height())
+        return TextFlag::WordBreak;
+    return TextFlag::EndEllipsis;
+}
+
 } // namespace
 
 CControlLabel::CControlLabel(CContainer* container, int count) : m_container(container), m_labels(count)
@@ -124,7 +158,7 @@ void CControlLabel::DrawLabelText(int index, const QString& text, const tagRect&
     cairo->SetTextColor(color.value_or(label->TextColor));
     tagRect area = rect;
     cairo->PushClipRect(rect);
-    cairo->DrawText(text, area, FormatOf(*label));
+    cairo->DrawText(text, area, FormatOf(*label) | FittingFlags(*cairo, text, rect));
     cairo->PushClipRect(std::nullopt);
     cairo->SelectFont(previous);
 }

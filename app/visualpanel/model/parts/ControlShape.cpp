@@ -1,5 +1,6 @@
 #include "app/visualpanel/model/parts/ControlShape.h"
 
+#include "app/framework/pictures/BrokenPicture.h"
 #include "app/framework/render/Cairo.h"
 #include "app/visualpanel/model/Container.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
@@ -47,7 +48,12 @@ void CControlShape::DrawState(const tagRect& rect, int state, bool strict) const
     if (cached == m_images->end()) {
         const std::optional<tagColor> key =
             picture->Transparent ? std::optional(picture->TransparentColor) : std::nullopt;
-        const int id = cairo->LoadImageFromMemory(picture->MimeType, picture->StreamData, rect.Size(), key);
+        int id = cairo->LoadImageFromMemory(picture->MimeType, picture->StreamData, rect.Size(), key);
+        // A picture that cannot be drawn, or would take too long, must not pass for an empty place.
+        if (id == CCairo::NoId && !rect.IsEmpty()) {
+            id = cairo->CreateImage(g_fBrokenPictureMark(rect.Size()));
+            m_container->ReportBrokenPicture(ImageName);
+        }
         cached = m_images->emplace(state, id).first;
     }
     if (cached->second != CCairo::NoId)

@@ -27,7 +27,7 @@ public:
     void CollectReferences(std::set<QString>* images) const;
 
     /// Draws the state at the rectangle's top left. Unless `strict`, a state without a picture gives way to the
-    /// nearest one below it that has one.
+    /// nearest one below it that has one. A picture that cannot be drawn shows the broken-picture mark, made once.
     void DrawState(const tagRect& rect, int state, bool strict) const;
     void ReleaseImages();
 
@@ -42,6 +42,6 @@ public:
 
 private:
     CContainer* m_container;
-    /// A state that could not be made stays here as none until the images are released.
+    /// Each state's image, the broken-picture mark for one that could not be made, until the images are released.
     mutable TRunTimeOnly<std::map<int, int>> m_images;
 };

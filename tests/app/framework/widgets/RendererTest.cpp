@@ -3,6 +3,7 @@
 #include "app/framework/render/Cairo.h"
 #include "app/framework/render/CairoGDI.h"
 #include "app/framework/render/HatchPatterns.h"
+#include "tests/support/HostileSvg.h"
 #include "tests/support/Widgets.h"
 
 #include <QBuffer>
@@ -329,12 +330,60 @@ TEST(Pictures, DrawsSvgToOrderWithItsAlphaAppliedOnce)
     }
 }
 
+TEST(Pictures, AnSvgBeyondItsBudgetIsRefusedBeforeItIsDrawn)
+{
+    const auto svg = [](const char* body) {
+        return QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                          R"(width="10" height="10">)") +
+               body + "</svg>" + '\0';
+    };
+    QByteArray deep;
+    for (int level = 0; level < 600; ++level)
+        deep += "<g>";
+    for (int level = 0; level < 600; ++level)
+        deep += "</g>";
+    const struct
+    {
+        const char* what;
+        QByteArray data;
+        bool drawn;
+    } cases[] = {
+        {"10 to the 3rd copies", NestedUseSvg(3), true},
+        {"10 to the 11th copies", NestedUseSvg(11), false},
+        {"5 to the 8th copies", NestedUseSvg(8, 5), false},
+        {"a use of itself", svg(R"(<g id="loop"><use xlink:href="#loop"/></g>)"), false},
+        {"two that use each other", svg(R"(<g id="a"><use href="#b"/></g><g id="b"><use href="#a"/></g>)"), false},
+        {"fills that copy a pattern of copies",
+         svg(R"(<pattern id="p" width="1" height="1"><use href="#q"/><use href="#q"/></pattern>)"
+             R"svg(<g id="q"><rect fill="url(#p)"/><rect fill="url('#p')"/></g>)svg"),
+         false},
+        {"600 nested groups", svg(deep.constData()), false},
+        {"a reference to nothing", svg(R"svg(<use href="#nowhere"/><rect fill="url(#none)"/>)svg"), true},
+        {"no XML", QByteArray("<svg") + '\0', false},
+    };
+    for (const auto& [what, data, drawn] : cases) {
+        EXPECT_EQ(g_fIsSvgWithinBudget(data), drawn) << what;
+        EXPECT_EQ(!g_fCreateBitmapFromData({"image/svg+xml", data, 10, 10}).isNull(), drawn) << what;
+        QSize size;
+        EXPECT_EQ(g_fGetSvgSize(data, size.rwidth(), size.rheight()), drawn) << what;
+    }
+
+    const QByteArray large = BlurredSvg(8000);
+    EXPECT_TRUE(g_fCreateBitmapFromData({"image/svg+xml", large}).isNull()) << "too many pixels at its natural size";
+    const QImage small = g_fCreateBitmapFromData({"image/svg+xml", large, 100, 100});
+    ASSERT_EQ(small.size(), QSize(100, 100)) << "but drawn small it is";
+    EXPECT_EQ(small.pixelColor(50, 50), QColor(Qt::blue));
+    EXPECT_EQ(g_fCreateBitmapFromData({"image/svg+xml", large, 100, 100}), small) << "a second request is remembered";
+}
+
 TEST(Pictures, TheControlShrinksKeysAndReportsFailure)
 {
     CPictureCtrl control(10, true);
     control.resize(100, 100);
     control.SetTransparentColor(Magenta);
     const auto paintedAt = [&](int x, int y) {
+        control.grab();
+        EXPECT_TRUE(WaitUntil([&] { return !control.IsDrawing(); }));
         control.grab();
         return control.GetPixel(x, y);
     };
@@ -352,6 +401,32 @@ TEST(Pictures, TheControlShrinksKeysAndReportsFailure)
     EXPECT_FALSE(control.LoadFromMemory("junk"));
     EXPECT_NE(paintedAt(94, 27), Blue);
     EXPECT_FALSE(control.LoadFromFile({}));
+}
+
+TEST(Pictures, TheControlDrawsAtTheSizeShownOffTheWindowsThread)
+{
+    CPictureCtrl control(0, false);
+    control.resize(100, 100);
+    const auto drawn = [&] {
+        control.grab();
+        EXPECT_TRUE(WaitUntil([&] { return !control.IsDrawing(); }));
+        return control.grab().toImage();
+    };
+    const QByteArray plain = QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="6000" height="6000">)"
+                                        R"(<rect width="6000" height="6000" fill="blue"/></svg>)") +
+                             '\0';
+    ASSERT_TRUE(control.LoadFromData("image/svg+xml", plain)) << "the header alone answers";
+    EXPECT_TRUE(control.IsDrawing()) << "the picture is drawn afterwards";
+    EXPECT_EQ(drawn().pixelColor(50, 50), QColor(Qt::blue)) << "too large at its natural size, drawn at the size shown";
+    control.resize(60, 60);
+    EXPECT_EQ(drawn().pixelColor(30, 30), QColor(Qt::blue)) << "a new size, a new drawing";
+
+    EXPECT_FALSE(control.LoadFromData("image/svg+xml", NestedUseSvg(11))) << "over its budget";
+    EXPECT_FALSE(control.IsDrawing());
+    const QByteArray whole = Encoded(TwoColors({100, 50}, QImage::Format_RGB32), "PNG");
+    const QByteArray truncated = whole.first(whole.size() / 2);
+    ASSERT_TRUE(control.LoadFromData("image/png", truncated)) << "its header is whole";
+    EXPECT_NE(drawn().pixelColor(30, 30), QColor(Qt::white)) << "the broken-picture mark";
 }
 
 } // namespace

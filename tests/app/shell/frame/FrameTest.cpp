@@ -45,7 +45,7 @@ TEST_F(Shell, StartsWithASplashThatSwallowsTheFirstKeyAndNoProject)
     EXPECT_EQ(StoredLanguage(), Language::English) << "the language that could be loaded is written back";
     EXPECT_TRUE(State(Command::NewProject).enabled);
     for (const Command command : {Command::SaveProject, Command::CloseProject, Command::Find, Command::FindInProject,
-                                  Command::ShowSymbols, Command::ToggleOverwrite, Command::PidWizard})
+                                  Command::ShowSymbols, Command::ToggleOverwrite})
         EXPECT_FALSE(State(command).enabled) << static_cast<int>(command);
 }
 

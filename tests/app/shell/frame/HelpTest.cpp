@@ -2,6 +2,7 @@
 
 #include "app/editors/ladder/LadderCommands.h"
 #include "app/editors/text/source/TextCommands.h"
+#include "app/editors/text/wizards/Wizards.h"
 #include "app/online/monitor/MonitorCommands.h"
 #include "app/shell/help/AboutDlg.h"
 #include "app/shell/help/HelpPages.h"
@@ -47,6 +48,7 @@ std::vector<tagCommandInfo> AllCommands()
     AddLadderCommands(features);
     AddTextCommands(features);
     AddMonitorTableCommands(features);
+    AddWizardCommands(features);
     std::vector<tagCommandInfo> commands(CommandTable().begin(), CommandTable().end());
     commands.insert(commands.end(), features.Rows().begin(), features.Rows().end());
     return commands;

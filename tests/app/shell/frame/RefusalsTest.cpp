@@ -1,5 +1,6 @@
 #include "app/shell/frame/Refusals.h"
 #include "app/services/Online.h"
+#include "app/services/commands/CommandTable.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,10 @@ TEST(Refusals, NameTheStateThatRefusesTheCommandAndNothingElse)
         {Undo, {.monitoring = true}, true, ""},
         {Paste, {}, false, ""},
     };
+    CRefusals refusals;
+    refusals.AddRows(CommandTable());
     for (const auto& [command, state, projectOpen, reason] : cases) {
-        const QString why = WhyRefused(command, CState(state), projectOpen);
+        const QString why = refusals.WhyRefused(command, CState(state), projectOpen);
         EXPECT_EQ(why.left(qstrlen(reason)), reason) << static_cast<int>(command);
         EXPECT_EQ(why.isEmpty(), !*reason) << static_cast<int>(command);
     }

@@ -235,18 +235,21 @@ TEST_F(Shell, WindowsFollowReplacedRenumberedAndClosedUnits)
 
 TEST_F(Shell, TheHardwareWindowSwapsTheFormBelowItsList)
 {
-    for (const ModuleFormKind kind : {ModuleFormKind::MainModule, ModuleFormKind::AnalogInput}) {
-        app->Registry().moduleForms[kind] = [this, kind](CMDIDocument& hardware, int index) {
-            log << QString("form %1 of %2").arg(static_cast<int>(kind)).arg(index);
+    // The modules 0 and 2 have forms, 1 has none.
+    app->Registry().moduleForm = [this](CMDIDocument& hardware, int index) -> ModuleFormMaker {
+        if (index == 1)
+            return {};
+        return [this, &hardware, index] {
+            log << QString("form of %1").arg(index);
             return std::make_unique<CTestView>(hardware, ViewKind::Other, log);
         };
-    }
+    };
     StartWithProject();
     const CMDIDocument* hardware = Windows().OpenFileById(UnitId::Hardware);
-    EXPECT_THAT(log, Contains("form 254 of 0"));
-    EXPECT_TRUE(Windows().ShowModuleView(ModuleFormKind::AnalogInput, 2));
-    EXPECT_FALSE(Windows().ShowModuleView(ModuleFormKind::Weighing, 1));
-    EXPECT_EQ(log.last(), "form 246 of 2");
+    EXPECT_THAT(log, Contains("form of 0"));
+    EXPECT_TRUE(Windows().ShowModuleView(2));
+    EXPECT_FALSE(Windows().ShowModuleView(1));
+    EXPECT_EQ(log.last(), "form of 2");
     EXPECT_EQ(hardware->GetViews().size(), 2U);
     EXPECT_EQ(Windows().GetActiveFileKind(), ViewKind::Hardware);
     EXPECT_EQ(Windows().GetActiveView(), hardware->GetMainView());

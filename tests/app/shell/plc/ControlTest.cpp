@@ -148,6 +148,9 @@ TEST_F(Control, ReturnAnswersNoToEveryQuestionThatWouldSetTheMachineMoving)
     pressReturn();
     Do(Command::RunPlc);
     EXPECT_THAT(TakeCommands(), testing::IsEmpty());
+    pressReturn();
+    Do(Command::RestartPlc);
+    EXPECT_THAT(TakeCommands(), testing::IsEmpty());
 
     Do(Command::CompileProject);
     plc.State()->running = true;

@@ -175,8 +175,9 @@ TEST_F(Download, ToASilentPlcCanBeGivenUpAndRepeated)
         ShowAndActivate(dialog);
         QTest::keyPress(dialog.windowHandle(), Qt::Key_B, Qt::ControlModifier);
     });
-    // Whether a frame had gone out by the cancel depends on the timing, so both reports of a failed download may come.
-    dialogs.ExpectMessage("PLC may hold");
+    // Whether a frame had gone out by the cancel depends on the timing, so either report of a cancelled download may
+    // come.
+    dialogs.ExpectMessage("The download was cancelled");
     Do(Command::DownloadAndRun);
     EXPECT_FALSE(plc.State()->running);
     EXPECT_TRUE(app.State().IsIdle());

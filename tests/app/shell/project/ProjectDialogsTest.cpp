@@ -3,11 +3,14 @@
 #include "app/shell/project/dialogs/DlgProjectSaveAs.h"
 #include "app/shell/project/dialogs/ProjectProperty.h"
 #include "datamodel/core/ConfigPersist.h"
+#include "platform/Language.h"
+#include "platform/Program.h"
 #include "tests/app/shell/project/ProjectRig.h"
 #include "tests/simulator/link/SimulatedLink.h"
 #include "tests/support/Widgets.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace {
 
@@ -136,6 +139,36 @@ TEST_F(ProjectDialogs, AClickOrEnterChoosesTheFileToRecover)
     Child<QAbstractButton>(dialog, "projectFile").setFocus();
     EXPECT_TRUE(Confirm(dialog));
     EXPECT_EQ(dialog.GetChoice(), RecoveryChoice::ProjectFile);
+}
+
+TEST_F(ProjectDialogs, TheRecoveryQuestionSaysWhichCopyItOffers)
+{
+    const QString interrupted = PathOf(".P.qlpj.unsaved-Ab12Cd34");
+    ASSERT_TRUE(app->Project().SaveTo(backup));
+    ASSERT_TRUE(QFile::copy(backup, interrupted));
+    const struct
+    {
+        QString Copy;
+        const char* English;
+        const char* Chinese;
+        const char* Screenshot;
+    } cases[] = {
+        {backup, "The auto-saved copy may hold changes", "自动保存的副本", "project-recovery-auto-saved"},
+        {interrupted, "A save was stopped before it ended", "保存在完成之前被中断", "project-recovery-interrupted"},
+    };
+    for (const Language language : {Language::English, Language::Chinese}) {
+        InstallTranslations(ProductName, language);
+        for (const auto& offered : cases) {
+            CDlgChooseBackupFile dialog;
+            dialog.SetFiles(path, offered.Copy);
+            ShowAndActivate(dialog);
+            const QString text = Child<QLabel>(dialog, "explanation").text();
+            EXPECT_TRUE(text.contains(language == Language::English ? offered.English : offered.Chinese)) << text;
+            EXPECT_TRUE(text.contains("old_")) << text;
+            SaveScreenshot(dialog, QString(offered.Screenshot) + (language == Language::Chinese ? "-zh" : ""));
+        }
+    }
+    InstallTranslations(ProductName, Language::English);
 }
 
 TEST_F(ProjectDialogs, OnlyTheExactPasswordIsAccepted)

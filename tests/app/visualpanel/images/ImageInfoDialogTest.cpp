@@ -1,10 +1,13 @@
 #include "app/visualpanel/images/ImageInfoDialog.h"
 
+#include "app/framework/pictures/PictureCtrl.h"
+
 #include "app/visualpanel/images/PictureFile.h"
 #include "datamodel/core/panel/VisualPanelResourceManager.h"
 #include "platform/Files.h"
 #include "platform/Language.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/HostileSvg.h"
 #include "tests/support/Widgets.h"
 
 #include <QBuffer>
@@ -85,6 +88,9 @@ TEST_F(ImageInfo, ADamagedPictureOrAnUnwritableFileIsReportedAndChangesNothing)
         dialog.LoadPicture(Write("bad.png", junk));
         EXPECT_EQ(*image.GetState(0), before);
     }
+    dialogs.ExpectMessage("nested.svg could not be loaded: it has too many elements to draw");
+    dialog.LoadPicture(Write("nested.svg", NestedUseSvg(11).chopped(1)));
+    EXPECT_EQ(*image.GetState(0), before);
     dialogs.ExpectMessage("could not be saved");
     dialog.SavePicture(folder.filePath("no/such/folder/x.png"));
     EXPECT_TRUE(dialogs.Finished());
@@ -184,7 +190,8 @@ TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOneAndANewPict
     ShowAndActivate(dialog);
     Child<QCheckBox>(dialog, "transparent").click();
     EXPECT_TRUE(image.GetState(0)->Transparent);
-    QWidget& picture = Child<QWidget>(dialog, "picture");
+    auto& picture = Child<CPictureCtrl>(dialog, "picture");
+    ASSERT_TRUE(WaitUntil([&] { return !picture.IsDrawing(); }));
     picture.repaint();
     QTest::mouseClick(&picture, Qt::LeftButton, {}, picture.rect().center());
     EXPECT_EQ(image.GetState(0)->TransparentColor, tagColor::FromRgb(255, 0, 0));
@@ -214,6 +221,7 @@ TEST_P(ImageInfoLooks, ShowsAStateWithItsPictureAndTransparency)
     dialog.LoadPicture(Write("Valve.png", Png(Qt::darkCyan, false)));
     Child<QCheckBox>(dialog, "transparent").click();
     ShowAndActivate(dialog);
+    ASSERT_TRUE(WaitUntil([&] { return !Child<CPictureCtrl>(dialog, "picture").IsDrawing(); }));
     const QString language = GetParam() == Language::Chinese ? "zh" : "en";
     SaveScreenshot(dialog, "image_info_" + language);
     dialog.reject();

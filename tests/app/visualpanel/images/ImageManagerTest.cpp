@@ -85,6 +85,13 @@ bool IsBlank(const QIcon& icon, int extent)
     return image.size() == QSize(extent, extent);
 }
 
+/// Shows the dialog and waits until the thumbnails of the items in sight are there.
+void ShowThumbnails(CDlgImageManagerNT& dialog)
+{
+    dialog.show();
+    ASSERT_TRUE(WaitUntil([&] { return !dialog.ArePicturesPending(); }));
+}
+
 /// The shipped libraries and the project's own, which start empty.
 struct ImageManager : testing::Test
 {
@@ -113,7 +120,8 @@ TEST_F(ImageManager, ShowsTheShippedLibrariesAndTakesTheChosenImage)
     auto& images = Child<QListWidget>(dialog, "images");
     ASSERT_EQ(images.count(), 2);
     EXPECT_EQ(images.currentItem()->text(), "1 : Square lamp");
-    EXPECT_FALSE(images.item(0)->icon().isNull()) << "thumbnails are drawn";
+    ShowThumbnails(dialog);
+    EXPECT_FALSE(IsBlank(images.item(0)->icon(), 100)) << "thumbnails are drawn";
     EXPECT_TRUE(Child<QPushButton>(dialog, "newLibrary").isHidden());
     images.setCurrentRow(0);
     dialog.accept();
@@ -241,9 +249,11 @@ TEST_F(ImageManager, ChoosesTheShownStateByItsButtonsAndOffersItsCommandsOnTheRi
 
     auto& state = Child<QComboBox>(dialog, "state");
     auto& images = Child<QListWidget>(dialog, "images");
+    ShowThumbnails(dialog);
     const QImage first = images.item(0)->icon().pixmap(100).toImage();
     Child<QPushButton>(dialog, "showState3").click();
     EXPECT_EQ(state.currentIndex(), 3);
+    ShowThumbnails(dialog);
     EXPECT_NE(images.item(0)->icon().pixmap(100).toImage(), first) << "the tank shows its fullest state";
     Child<QPushButton>(dialog, "showState0").click();
     EXPECT_EQ(state.currentIndex(), 0);
@@ -308,6 +318,7 @@ TEST_F(ImageManager, EachViewModeListsTheImagesAtItsOwnSizeAndChecksItsButton)
         }
         EXPECT_EQ(dialog.GetViewMode(), mode);
         EXPECT_TRUE(list.isVisible() && !report.isVisible()) << number;
+        ShowThumbnails(dialog);
         EXPECT_EQ(list.viewMode(), style) << number;
         EXPECT_EQ(list.flow(), flow) << number;
         EXPECT_EQ(list.iconSize(), QSize(extent, extent)) << number;
@@ -321,6 +332,7 @@ TEST_F(ImageManager, EachViewModeListsTheImagesAtItsOwnSizeAndChecksItsButton)
 
     Click(*bar.widgetForAction(&Child<QAction>(dialog, "viewMode4")));
     EXPECT_TRUE(report.isVisible() && !list.isVisible());
+    ShowThumbnails(dialog);
     EXPECT_EQ(report.iconSize(), QSize(21, 21));
     ASSERT_EQ(report.topLevelItemCount(), 2);
     EXPECT_EQ(report.topLevelItem(0)->icon(0).availableSizes(), QList<QSize>{QSize(21, 21)});
@@ -342,6 +354,7 @@ TEST_F(ImageManager, TheDetailsShowTheShownStateOfEachImage)
     EXPECT_EQ(header.sectionSize(1), 120);
     for (const int column : {3, 4})
         EXPECT_GE(header.sectionSize(column), std::max(80, header.sectionSizeHint(column))) << "the header is whole";
+    ShowThumbnails(dialog);
     EXPECT_GT(header.sectionSize(2), report.fontMetrics().horizontalAdvance("image/svg+xml")) << "the type is whole";
     EXPECT_TRUE(report.header()->stretchLastSection());
     ASSERT_EQ(report.topLevelItemCount(), 2);
@@ -352,6 +365,7 @@ TEST_F(ImageManager, TheDetailsShowTheShownStateOfEachImage)
     EXPECT_EQ(report.currentItem(), report.topLevelItem(1));
 
     dialog.SetState(1);
+    ShowThumbnails(dialog);
     EXPECT_EQ(Texts(*report.topLevelItem(0)), QStringList({"0", "Valve", "", "", "", ""}));
     EXPECT_TRUE(IsBlank(report.topLevelItem(0)->icon(0), 21));
     EXPECT_EQ(report.currentItem(), report.topLevelItem(1)) << "the selection stays";
@@ -370,6 +384,8 @@ TEST_F(ImageManager, TheSelectedImageShowsItsStatesInOrderAndWithoutTheirTranspa
 
     const auto preview = [&](int position) -> CPictureCtrl& {
         auto& control = Child<CPictureCtrl>(dialog, QString("statePreview%1").arg(position));
+        control.grab();
+        EXPECT_TRUE(WaitUntil([&] { return !control.IsDrawing(); }));
         control.grab();
         return control;
     };
@@ -400,6 +416,7 @@ TEST_F(ImageManager, ThumbnailsOf33PixelsAndMoreNameTheirFormatInTheCorner)
     for (const auto& [mode, extent] :
          {std::pair{ViewMode::LargeThumbnails, 100}, {ViewMode::Tiles, 48}, {ViewMode::SmallIcons, 21}}) {
         dialog.SetViewMode(mode);
+        ShowThumbnails(dialog);
         for (const auto& [row, svg] : {std::pair{0, true}, {1, false}}) {
             const QImage thumbnail = list.item(row)->icon().pixmap(extent).toImage();
             const QColor corner = thumbnail.pixelColor(1, 1);
@@ -433,6 +450,7 @@ TEST_F(ImageManager, AnImageAddedWhereOneWasDeletedShowsItsOwnPicture)
         Load(*library.AddImage(), 0, Png({40, 40}, qRgb(255, 0, 0), qRgb(255, 0, 0)));
     CDlgImageManagerNT dialog(libraries, "User\\UserLib1\\0");
     auto& list = Child<QListWidget>(dialog, "images");
+    ShowThumbnails(dialog);
     ASSERT_EQ(Middle(list.item(0)->icon(), 100), qRgb(255, 0, 0));
     list.selectAll();
     dialogs.ExpectMessage("Delete the selected images", QMessageBox::Ok);
@@ -444,8 +462,88 @@ TEST_F(ImageManager, AnImageAddedWhereOneWasDeletedShowsItsOwnPicture)
     }
     dialog.AddImage();
     ASSERT_EQ(list.count(), Count + 1);
+    ShowThumbnails(dialog);
     for (int row = 0; row < Count; ++row)
         EXPECT_EQ(Middle(list.item(row)->icon(), 100), qRgb(0, 0, 255)) << row;
+    EXPECT_TRUE(dialogs.Finished());
+}
+
+TEST_F(ImageManager, OpensAtOnceAndMakesOnlyTheThumbnailsInSight)
+{
+    CVisualPanelImageLib& library = *libraries.AddUserLibrary();
+    constexpr int Count = 300;
+    const QByteArray red = Png({400, 300}, qRgb(255, 0, 0), qRgb(255, 0, 0));
+    for (int index = 0; index < Count; ++index)
+        Load(*library.AddImage(), 0, red);
+    CDlgImageManagerNT dialog(libraries, "User\\UserLib1\\0");
+    auto& list = Child<QListWidget>(dialog, "images");
+    ASSERT_EQ(list.count(), Count);
+    EXPECT_TRUE(IsBlank(list.item(0)->icon(), 100)) << "nothing is decoded before the window shows";
+
+    ShowThumbnails(dialog);
+    EXPECT_EQ(Middle(list.item(0)->icon(), 100), qRgb(255, 0, 0));
+    EXPECT_TRUE(IsBlank(list.item(Count - 1)->icon(), 100)) << "an item out of sight waits";
+    list.scrollToBottom();
+    ShowThumbnails(dialog);
+    EXPECT_EQ(Middle(list.item(Count - 1)->icon(), 100), qRgb(255, 0, 0)) << "until it is scrolled to";
+    dialog.SetViewMode(ViewMode::SmallIcons);
+    ShowThumbnails(dialog);
+    EXPECT_EQ(Middle(list.item(0)->icon(), 21), qRgb(255, 0, 0));
+}
+
+TEST_F(ImageManager, ThumbnailsOfALibraryLeftBehindNeverReachTheNextOne)
+{
+    CVisualPanelImageLib& reds = *libraries.AddUserLibrary();
+    CVisualPanelImageLib& blues = *libraries.AddUserLibrary();
+    const QByteArray red = Png({1600, 1200}, qRgb(255, 0, 0), qRgb(255, 0, 0));
+    for (int index = 0; index < 12; ++index) {
+        Load(*reds.AddImage(), 0, red);
+        Load(*blues.AddImage(), 0, Png({40, 40}, qRgb(0, 0, 255), qRgb(0, 0, 255)));
+    }
+    {
+        CDlgImageManagerNT closed(libraries, "User\\UserLib1\\0");
+        closed.show();
+        QCoreApplication::processEvents();
+    }
+    CDlgImageManagerNT dialog(libraries, "User\\UserLib1\\0");
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog.ArePicturesPending());
+    dialog.SelectLibrary(1);
+    ShowThumbnails(dialog);
+    auto& list = Child<QListWidget>(dialog, "images");
+    for (int row = 0; row < list.count(); ++row) {
+        if (!IsBlank(list.item(row)->icon(), 100)) {
+            EXPECT_EQ(Middle(list.item(row)->icon(), 100), qRgb(0, 0, 255)) << row;
+        }
+    }
+    EXPECT_FALSE(IsBlank(list.item(0)->icon(), 100));
+}
+
+TEST_F(ImageManager, WithoutALibraryOrAfterDeletingImagesNothingIsOfferedOrShown)
+{
+    CVisualPanelImageLib& library = ValveLibrary();
+    Load(*library.GetImage(3), 0, Png({40, 20}, qRgb(0, 0, 255), qRgb(0, 0, 255)));
+    CDlgImageManagerNT dialog(libraries, "User\\UserLib1\\0");
+    ShowAndActivate(dialog);
+    auto& preview = Child<CPictureCtrl>(dialog, "statePreview0");
+    ASSERT_EQ(preview.GetText(), "0");
+    dialogs.ExpectMessage("Delete the selected images", QMessageBox::Ok);
+    dialog.DeleteImages();
+    EXPECT_EQ(Child<QListWidget>(dialog, "images").count(), 1);
+    EXPECT_TRUE(Child<QListWidget>(dialog, "images").selectedItems().isEmpty());
+    preview.grab();
+    EXPECT_EQ(preview.GetText(), "") << "the previews are cleared";
+    EXPECT_NE(preview.GetPixel(preview.width() / 2, preview.height() / 2), tagColor::FromRgb(0, 0, 255));
+
+    dialogs.ExpectMessage("Delete the library", QMessageBox::Ok);
+    dialog.DeleteLibrary();
+    for (const char* name : {"addImage", "deleteImages"})
+        EXPECT_FALSE(Child<QPushButton>(dialog, name).isVisible()) << name;
+    EXPECT_TRUE(Child<QPushButton>(dialog, "newLibrary").isVisible());
+    EXPECT_FALSE(Child<QPushButton>(dialog, "deleteLibrary").isEnabled());
+    dialog.NewLibrary();
+    EXPECT_TRUE(Child<QPushButton>(dialog, "addImage").isVisible());
     EXPECT_TRUE(dialogs.Finished());
 }
 
@@ -472,6 +570,7 @@ TEST_P(ImageManagerLooks, ShowsTheLibrariesOfBothKinds)
     const QString language = GetParam() == Language::Chinese ? "zh" : "en";
     CDlgImageManagerNT dialog(libraries, "System\\Switches\\0");
     ShowAndActivate(dialog);
+    ShowThumbnails(dialog);
     SaveScreenshot(dialog, "image_manager_system_" + language);
     dialog.ShowLibraries(false);
     dialog.NewLibrary();
@@ -486,9 +585,11 @@ TEST_P(ImageManagerLooks, ShowsTheDetailsAndTheStatesOfAnImage)
     CDlgImageManagerNT dialog(libraries, "System\\Indicators\\0");
     ShowAndActivate(dialog);
     dialog.SetViewMode(ViewMode::Details);
+    ShowThumbnails(dialog);
     SaveScreenshot(dialog, "image_manager_details_" + language);
     dialog.ShowLibraries(false);
     dialog.SetViewMode(ViewMode::Tiles);
+    ShowThumbnails(dialog);
     SaveScreenshot(dialog, "image_manager_tiles_" + language);
 }
 

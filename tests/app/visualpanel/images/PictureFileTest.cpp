@@ -48,6 +48,30 @@ TEST(PictureFile, TakesEachKindByItsContent)
     EXPECT_EQ(svgState.SizeImage, QSize(30, 20));
 }
 
+TEST(PictureFile, ACompressedSvgLoadsAndDrawsAsThePlainOne)
+{
+    // The SVG of the test above as gzip writes it.
+    const QByteArray svgz = QByteArray::fromRawData(
+        "\x1F\x8B\x08\x00\x00\x00\x00\x00\x02\x03\x45\xCB\x4B\x0E\x80\x20\x0C\x00\xD1\xAB\x90\x1E\xC0\x36"
+        "\xB0\xC2\x00\x97\x51\x42\x49\xFC\x05\x1A\xEB\xF1\xD5\x85\x71\xFD\x66\x42\x3F\x8B\xB9\xD6\x65\xEB"
+        "\x11\x58\xE4\x18\x11\x55\x75\x50\x37\xEC\xAD\xA0\x25\x22\x7C\x0A\x30\x5A\x67\xE1\x08\x8E\xC0\x70"
+        "\xAE\x85\x25\x82\x25\x48\xA1\xE5\x49\x3E\xF4\xBF\x79\xC0\x14\xDE\x33\xDD\x13\x45\x67\xD6\x61\x00"
+        "\x00\x00",
+        98);
+    CVisualPanelImageState state;
+    ASSERT_TRUE(g_fLoadPictureIntoState(svgz, state));
+    EXPECT_EQ(state.MimeType, "image/svg+xml");
+    EXPECT_EQ(state.SizeImage, QSize(30, 20));
+    EXPECT_EQ(g_fPictureFileBytes(state), svgz) << "kept as it came";
+    const QImage drawn = g_fCreateBitmapFromData({state.MimeType, state.StreamData});
+    ASSERT_EQ(drawn.size(), QSize(30, 20));
+    EXPECT_EQ(drawn.pixelColor(4, 4), QColor(Qt::black));
+    EXPECT_EQ(drawn.pixelColor(20, 4).alpha(), 0);
+
+    CVisualPanelImageState refused;
+    EXPECT_FALSE(g_fLoadPictureIntoState(svgz.first(60), refused)) << "broken off";
+}
+
 TEST(PictureFile, RefusesWhatIsNoPictureAndKeepsTheState)
 {
     CVisualPanelImageState state;

@@ -267,6 +267,7 @@ TEST(VisualPanelContainerTest, AnswersFromThePanelsSettings)
         void OpenElementWriteDialog(CNumeric&) override {}
         DataTypes GetAllowedTypes(const QString&) const override { return {}; }
         bool EditProperties(CControl&) override { return false; }
+        void ReportBrokenPicture(const QString&) override {}
     };
     CPanelContainer container(nullptr, nullptr);
     CVisualPanelCtx panel(&container, Kinds);

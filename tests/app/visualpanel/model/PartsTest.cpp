@@ -3,6 +3,7 @@
 #include "app/visualpanel/model/parts/ControlShape.h"
 #include "tests/app/visualpanel/support/FakeContainer.h"
 #include "tests/app/visualpanel/support/XmlFixture.h"
+#include "tests/support/HostileSvg.h"
 
 #include <gtest/gtest.h>
 
@@ -313,6 +314,38 @@ TEST_F(LabelTest, DrawsItsLinesInsideItsRectangleOnly)
     EXPECT_EQ(inked(picture, {0, 0, 200, 200}), 0);
 }
 
+TEST_F(LabelTest, ALineTooWideForItsBoxWrapsWhereTheBoxHoldsItElseEndsInAnEllipsis)
+{
+    const auto inked = [](const QImage& picture, const tagRect& area) {
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if (At(picture, x, y) != White)
+                    return true;
+        return false;
+    };
+    tagLabel& label = *labels.GetItem(0);
+    label.Content = "Motor starter panel";
+    labels.CreateFonts();
+    const int line = cairo.MeasureText(label.Content, TextFlag::SingleLine).height();
+
+    const tagRect oneLine{20, 20, 100, 20 + line + 4};
+    QImage picture = canvas.Draw([&] { labels.DrawLabel(0, oneLine); });
+    EXPECT_TRUE(inked(picture, oneLine));
+    EXPECT_FALSE(inked(picture, {20, 20, 22, oneLine.bottom}) && inked(picture, {98, 20, 100, oneLine.bottom}))
+        << "a centred line is not cut at both ends";
+
+    const tagRect threeLines{20, 20, 100, 20 + 3 * line};
+    picture = canvas.Draw([&] { labels.DrawLabel(0, threeLines); });
+    EXPECT_TRUE(inked(picture, {20, 20, 100, 20 + line}));
+    EXPECT_TRUE(inked(picture, {20, 20 + 2 * line, 100, threeLines.bottom})) << "wrapped into the box's lines";
+    EXPECT_FALSE(inked(picture, {20, 20, 22, threeLines.bottom}) && inked(picture, {98, 20, 100, threeLines.bottom}));
+
+    label.Content = "Short";
+    const QImage fitting = canvas.Draw([&] { labels.DrawLabel(0, threeLines); });
+    label.Align = Alignment::Left;
+    EXPECT_NE(fitting, canvas.Draw([&] { labels.DrawLabel(0, threeLines); })) << "a text that fits stays centred";
+}
+
 struct ShapeTest : PartsTest
 {
     ShapeTest()
@@ -354,12 +387,22 @@ TEST_F(ShapeTest, DrawsTheStateOrTheNearestBelowItUnlessStrict)
     EXPECT_EQ(Drawn(0, false), White);
 }
 
-TEST_F(ShapeTest, KeepsStatesThatCannotBeMadeAsNoneUntilReleased)
+TEST_F(ShapeTest, ShowsStatesThatCannotBeMadeAsBrokenUntilReleased)
 {
-    container.images["System\\Lamps\\1"].GetState(2)->StreamData = "not a picture";
-    EXPECT_EQ(Drawn(2, true), White);
-    container.images["System\\Lamps\\1"].GetState(2)->StreamData = g_fSolidPng(Blue);
-    EXPECT_EQ(Drawn(2, true), White) << "cached";
+    CVisualPanelImageState& state = *container.images["System\\Lamps\\1"].GetState(2);
+    for (const auto& [what, mimeType, data] :
+         {std::tuple{"no picture", "image/png", QByteArray("not a picture")},
+          {"an SVG of 10 to the 11th copies", "image/svg+xml", NestedUseSvg(11)}}) {
+        state.MimeType = mimeType;
+        state.StreamData = data;
+        shape.ReleaseImages();
+        const QImage drawn = canvas.Draw([&] { shape.DrawState({10, 10, 50, 30}, 2, true); });
+        EXPECT_NE(At(drawn, 30, 20), White) << what << ": the broken-picture mark stands in the middle";
+        EXPECT_NE(At(drawn, 10, 10), White) << what << ": within its frame";
+    }
+    state.MimeType = "image/png";
+    state.StreamData = g_fSolidPng(Blue);
+    EXPECT_NE(Drawn(2, true), Blue) << "cached";
     shape.ReleaseImages();
     EXPECT_EQ(Drawn(2, true), Blue);
 

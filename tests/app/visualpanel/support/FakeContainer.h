@@ -30,6 +30,7 @@ public:
     bool SetCapture() override { return std::exchange(captured, true); }
     void ReleaseCapture() override { captured = false; }
     const CVisualPanelImageInfo* GetImage(const QString& fullName) const override;
+    void ReportBrokenPicture(const QString& fullName) override { brokenPictures.push_back(fullName); }
     CControl* FindObject(int objectId) const override;
     bool HasElementValue(const QString& tag) const override { return values.contains(tag); }
     bool GetElementValue(const QString& tag, QString& value) const override;
@@ -59,6 +60,7 @@ public:
 
     std::vector<const CControl*> repaints;
     std::vector<QString> switchedTo;
+    std::vector<QString> brokenPictures;
     CControl* focus = nullptr;
     std::vector<std::pair<QString, QString>> writes;
     std::vector<const CNumeric*> writeDialogs;

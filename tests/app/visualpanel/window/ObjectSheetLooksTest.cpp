@@ -1,3 +1,4 @@
+#include "app/framework/pictures/PictureCtrl.h"
 #include "app/visualpanel/model/kinds/BitLamp.h"
 #include "app/visualpanel/model/kinds/Numeric.h"
 #include "app/visualpanel/model/kinds/StaticImage.h"
@@ -13,6 +14,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +60,8 @@ protected:
             for (int index = 0; index < bar.count(); ++index) {
                 QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(index).center());
                 EXPECT_EQ(bar.currentIndex(), index) << kind.toStdString() << " refused to leave a page";
+                const QList<CPictureCtrl*> pictures = sheet.findChildren<CPictureCtrl*>();
+                EXPECT_TRUE(WaitUntil([&] { return std::ranges::none_of(pictures, &CPictureCtrl::IsDrawing); }));
                 SaveScreenshot(sheet, QString("object_sheet_%1_%2_%3").arg(kind).arg(index).arg(language));
             }
             sheet.reject();

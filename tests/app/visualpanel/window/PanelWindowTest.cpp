@@ -2,6 +2,7 @@
 #include "app/visualpanel/model/kinds/BoxShape.h"
 #include "app/visualpanel/model/kinds/Numeric.h"
 #include "app/visualpanel/model/kinds/Polygon.h"
+#include "app/visualpanel/model/kinds/StaticImage.h"
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
 #include "app/visualpanel/sheets/ElementAddressCtrl.h"
 #include "app/visualpanel/sheets/kinds/BitLampSheet.h"
@@ -15,6 +16,7 @@
 #include "tests/app/visualpanel/support/FakeContainer.h"
 #include "tests/app/visualpanel/window/PaneFixture.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/HostileSvg.h"
 #include "tests/support/Widgets.h"
 
 #include <QAction>
@@ -426,6 +428,64 @@ TEST_F(PanelWindow, CreationToolsTakeClicksAndThePenDrawsCurves)
     EXPECT_EQ(path.size(), 4u);
 }
 
+TEST_F(PanelWindow, TheLineAndTheFreehandLineMakeTheirObjectsAndABandSelectsWhatItMeets)
+{
+    Open();
+    Panel().Panel().SnapToGrid = false;
+    Draw(10413, {100, 100}, {200, 150});
+    ASSERT_EQ(Panel().Panel().GetObjects().size(), 1u);
+    EXPECT_EQ(Last().GetRect(false), (tagRect{100, 100, 200, 150}));
+    EXPECT_EQ(Panel().GetTool(), ObjectType::None);
+
+    // A freehand stroke stays open for more until the right button ends it.
+    Pane().Action(10411)->trigger();
+    QTest::mousePress(&Panel(), Qt::LeftButton, {}, {300, 100});
+    for (const QPoint at : {QPoint(320, 120), QPoint(350, 130), QPoint(380, 170)}) {
+        QMouseEvent move(QEvent::MouseMove, at, Panel().mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&Panel(), &move);
+    }
+    QTest::mouseRelease(&Panel(), Qt::LeftButton, {}, {380, 170});
+    EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u);
+    EXPECT_EQ(Panel().GetTool(), ObjectType::FreeLine);
+    QTest::mouseClick(&Panel(), Qt::RightButton, {}, {380, 170});
+    ASSERT_EQ(Panel().Panel().GetObjects().size(), 2u);
+    EXPECT_EQ(Last().GetRect(false), (tagRect{300, 100, 380, 170}));
+    EXPECT_EQ(Panel().GetTool(), ObjectType::None);
+
+    Panel().Select({});
+    DragWith({}, {}, {90, 90}, {250, 160});
+    EXPECT_EQ(Panel().Selection(), std::vector<CControl*>{Panel().Panel().GetObjects().front().get()});
+    DragWith(Qt::ShiftModifier, Qt::ShiftModifier, {290, 90}, {400, 200});
+    EXPECT_EQ(Panel().Selection().size(), 2u) << "a band with Shift adds";
+}
+
+TEST_F(PanelWindow, EscapeInTheMiddleOfAGestureDropsItAndTheTool)
+{
+    Open();
+    Panel().Panel().SnapToGrid = false;
+    Draw(10418, {20, 20}, {80, 60});
+    CControl& rectangle = Last();
+
+    QTest::mousePress(&Panel(), Qt::LeftButton, {}, {50, 40});
+    QTest::mouseMove(&Panel(), {150, 140});
+    QTest::keyClick(&Panel(), Qt::Key_Escape);
+    QTest::mouseRelease(&Panel(), Qt::LeftButton, {}, {150, 140});
+    EXPECT_EQ(rectangle.GetRect(false), (tagRect{20, 20, 80, 60})) << "the drag was dropped";
+    EXPECT_FALSE(Panel().History().CanRedo());
+
+    Pane().Action(10414)->trigger();
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {200, 200});
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {300, 200});
+    ASSERT_TRUE(Panel().CanRemovePenPoint());
+    QTest::keyClick(&Panel(), Qt::Key_Escape);
+    EXPECT_EQ(Panel().GetTool(), ObjectType::None);
+    EXPECT_FALSE(Panel().CanRemovePenPoint());
+    EXPECT_EQ(Panel().GetPenState(), CVisualPanel::PenState::Start);
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {400, 300});
+    EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u) << "the path was dropped";
+    EXPECT_TRUE(Panel().Selection().empty());
+}
+
 TEST_F(PanelWindow, ThePointerShowsWhatAPressWouldDo)
 {
     Open();
@@ -621,6 +681,50 @@ TEST_F(PanelWindow, APanelWithAnUnreadableItemSaysSoOnceAndKeepsItsStoredText)
     EXPECT_EQ(m_data->GetXml(), stored);
     EXPECT_FALSE(m_shell.projectModified);
     EXPECT_EQ(dialogs.Messages().size(), 1);
+}
+
+TEST_F(PanelWindow, APictureThatCannotBeDrawnShowsTheMarkAndIsNamedOnce)
+{
+    CVisualPanelImageInfo& image = *m_images.AddUserLibrary()->AddImage();
+    image.Name = "Valve";
+    CVisualPanelImageState& picture = *image.AddState(0);
+    picture.MimeType = "image/svg+xml";
+    picture.StreamData = NestedUseSvg(11);
+    picture.SizeImage = {100, 100};
+    UseImages();
+    CDialogScript dialogs;
+    // Named once in the window that draws the three, and once more in the window that opens them again.
+    dialogs.ExpectMessage("User\\UserLib1\\0 (Valve)");
+    Open();
+    const std::array places{QPoint(40, 40), QPoint(200, 40), QPoint(360, 40)};
+    for (const QPoint place : places) {
+        Draw(10412, place, place + QPoint(100, 100));
+        Last<CStaticImage>().GetImage().ImageName = image.GetFullName();
+    }
+    Panel().update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.Finished(); }));
+    Close();
+
+    dialogs.ExpectMessage("User\\UserLib1\\0 (Valve)");
+    Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.Finished(); }));
+    const auto expectMarks = [&](QPoint offset, const char* when) {
+        const QImage shown = Panel().grab().toImage();
+        const QColor background = shown.pixelColor(QPoint(20, 300));
+        for (const QPoint place : places) {
+            EXPECT_NE(shown.pixelColor(place + offset + QPoint(50, 50)), background) << when << ": the mark's icon";
+            EXPECT_NE(shown.pixelColor(place + offset), background) << when << ": its frame";
+        }
+    };
+    expectMarks({}, "opened again");
+    Panel().SelectAll();
+    for (int nudge = 1; nudge <= 3; ++nudge) {
+        Pane().Action(10273)->trigger();
+        QCoreApplication::processEvents();
+        expectMarks({2 * nudge, 0}, "nudged");
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.Messages().size(), 2) << "one message a window for the three places and every repaint";
 }
 
 TEST_F(PanelWindow, WhileMonitoringSwitchesWriteAndObjectsShowValues)
@@ -1031,6 +1135,53 @@ TEST_P(PanelScreens, EditAndRunModeLookRight)
     EXPECT_TRUE(dialogs.Finished());
     if (chinese)
         InstallTranslations("RERadovevuza", Language::English);
+}
+
+// Each tool halfway through its gesture, with its preview on the panel.
+TEST_F(PanelWindow, EveryToolShowsItsGestureWhileInUse)
+{
+    Open();
+    Panel().Panel().SnapToGrid = false;
+    DrawMachinePanel();
+    CControl* lamp = Panel().Panel().GetObjects()[1].get();
+    struct tagCase
+    {
+        const char* name;
+        int tool;
+        Qt::KeyboardModifiers keys;
+        std::vector<QPoint> clicks;
+        QPoint press;
+        QPoint pointer;
+    };
+    const tagCase cases[] = {
+        {"move", 0, {}, {}, {80, 80}, {130, 150}},
+        {"copy", 0, Qt::ControlModifier, {}, {80, 80}, {130, 150}},
+        {"handle", 0, {}, {}, {103, 103}, {150, 170}},
+        {"band", 0, {}, {}, {450, 250}, {700, 420}},
+        {"rectangle", 10418, {}, {}, {450, 250}, {700, 420}},
+        {"ellipse", 10410, {}, {}, {450, 250}, {700, 420}},
+        {"arc", 10406, {}, {}, {450, 250}, {700, 420}},
+        {"line", 10413, {}, {}, {450, 250}, {700, 420}},
+        {"freehand", 10411, {}, {}, {450, 250}, {700, 420}},
+        {"polygon", 10417, {}, {{450, 250}, {600, 260}}, {650, 300}, {720, 420}},
+    };
+    for (const tagCase& c : cases) {
+        Panel().Select({lamp});
+        if (c.tool != 0)
+            Pane().Action(c.tool)->trigger();
+        for (const QPoint at : c.clicks)
+            QTest::mouseClick(&Panel(), Qt::LeftButton, {}, at);
+        QTest::mousePress(&Panel(), Qt::LeftButton, c.keys, c.press);
+        for (const QPoint at : {(c.press + c.pointer) / 2, c.pointer}) {
+            QMouseEvent move(QEvent::MouseMove, at, Panel().mapToGlobal(at), Qt::NoButton, Qt::LeftButton, c.keys);
+            QApplication::sendEvent(&Panel(), &move);
+        }
+        Panel().repaint();
+        SaveScreenshot(Pane(), QString("visual-panel-tool-") + c.name);
+        QTest::keyClick(&Panel(), Qt::Key_Escape);
+        QTest::mouseRelease(&Panel(), Qt::LeftButton, c.keys, c.pointer);
+        ASSERT_EQ(Panel().Panel().GetObjects().size(), 5u) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PanelScreens, testing::Values(Language::English, Language::Chinese));

@@ -1,6 +1,6 @@
 #include "app/editors/text/tables/globals/GVTPageRows.h"
 
-#include "app/editors/text/tables/form/TableFunctions.h"
+#include "app/framework/grid/TableFunctions.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/core/units/CRTFileData.h"

@@ -1,8 +1,8 @@
 #include "app/editors/text/tables/globals/GVTViewX.h"
 
 #include "app/editors/text/tables/form/ElemClassTabs.h"
-#include "app/editors/text/tables/form/TableFunctions.h"
 #include "app/editors/text/tables/globals/GVTViewXPageInfo.h"
+#include "app/framework/grid/TableFunctions.h"
 #include "app/services/commands/CommandRouter.h"
 #include "catalogue/records/Module.h"
 #include "datamodel/core/DataCenter.h"

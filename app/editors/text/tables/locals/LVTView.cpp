@@ -1,8 +1,8 @@
 #include "app/editors/text/tables/locals/LVTView.h"
 
-#include "app/editors/text/tables/form/TableFunctions.h"
 #include "app/editors/text/tables/locals/LVTRules.h"
 #include "app/framework/controls/ClipboardFormats.h"
+#include "app/framework/grid/TableFunctions.h"
 #include "app/services/commands/CommandRouter.h"
 #include "platform/CodePage936.h"
 #include "platform/Color.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/editors/text/tables/form/GridFormView.h"
+#include "app/framework/grid/GridFormView.h"
 
 class CLVTItem;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/editors/text/tables/form/GridFormView.h"
 #include "app/editors/text/tables/references/RefTblDoc.h"
+#include "app/framework/grid/GridFormView.h"
 
 class CElemClassTabs;
 

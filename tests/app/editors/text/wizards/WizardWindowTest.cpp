@@ -362,10 +362,11 @@ TEST_F(Wizards, EveryPageReadsWellInChinese)
 
 TEST_F(Wizards, TheCommandsRunTheirWizards)
 {
+    using namespace WizardCommand;
     CDialogScript dialogs;
-    for (const Command command : {Command::PidWizard, Command::PulseWizard, Command::TemperaturePidWizard}) {
+    for (const Command command : {PidWizard, PulseWizard, TemperaturePidWizard}) {
         dialogs.Expect<CWizardFrame>([](CWizardFrame& wizard) { wizard.done(QDialog::Rejected); });
-        m_shell.registry.wizards.at(command)(nullptr);
+        EXPECT_TRUE(m_shell.commands.FrameCommands().ExecuteCommand(command)) << static_cast<int>(command);
     }
     EXPECT_TRUE(dialogs.Finished());
 }

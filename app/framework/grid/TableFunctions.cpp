@@ -1,4 +1,4 @@
-#include "app/editors/text/tables/form/TableFunctions.h"
+#include "app/framework/grid/TableFunctions.h"
 
 #include "app/framework/dialogs/DlgGotoLine.h"
 #include "app/services/Prompts.h"

@@ -1,4 +1,4 @@
-#include "app/editors/text/tables/form/GridCell.h"
+#include "app/framework/grid/GridCell.h"
 
 #include "platform/Archive.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/editors/text/tables/form/GridCell.h"
+#include "app/framework/grid/GridCell.h"
 #include "app/framework/undo/UndoCommand.h"
 
 class CGridFormView;

@@ -1,6 +1,6 @@
-#include "app/editors/text/tables/form/GridCommand.h"
+#include "app/framework/grid/GridCommand.h"
 
-#include "app/editors/text/tables/form/GridFormView.h"
+#include "app/framework/grid/GridFormView.h"
 
 CGridCommand::CGridCommand(CGridFormView& view, GridChange kind, std::vector<int> rows, GridCells cells)
     : m_view(view), m_kind(kind), m_rows(std::move(rows)), m_cells(std::move(cells))

@@ -1,8 +1,8 @@
-#include "app/editors/text/tables/form/GridFormView.h"
+#include "app/framework/grid/GridFormView.h"
 
-#include "app/editors/text/tables/form/TableFunctions.h"
 #include "app/framework/controls/Clipboard.h"
 #include "app/framework/controls/WaitCursor.h"
+#include "app/framework/grid/TableFunctions.h"
 
 #include <QBoxLayout>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/editors/text/tables/form/GridCommand.h"
 #include "app/framework/documents/MDIDocument.h"
+#include "app/framework/grid/GridCommand.h"
 #include "app/framework/grid/VSFlexGrid.h"
 #include "catalogue/records/DataType.h"
 
