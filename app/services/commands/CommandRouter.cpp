@@ -91,12 +91,39 @@ void CCommandRouter::Fill(QWidget& menu, const std::vector<Command>& commands, Q
         menu.insertAction(before, command == Command::Separator ? NewSeparator(menu) : Action(command));
 }
 
+void CCommandRouter::AddEntries(QMenu& menu, const std::vector<tagMenuEntry>& entries) const
+{
+    for (const tagMenuEntry& entry : entries) {
+        Q_ASSERT(!entry.IsPlace());
+        if (!entry.name) {
+            Fill(menu, std::vector{entry.command});
+            continue;
+        }
+        auto* submenu = new QMenu(QCoreApplication::translate("Menu", entry.title), &menu);
+        submenu->setObjectName(entry.name);
+        menu.addMenu(submenu);
+        AddEntries(*submenu, entry.entries);
+    }
+}
+
 void CCommandRouter::ShowMenu(QWidget& parent, QPoint position, const std::vector<Command>& commands) const
+{
+    ShowMenu(parent, position, tagMenuEntry(nullptr, nullptr, {commands.begin(), commands.end()}), {});
+}
+
+void CCommandRouter::ShowMenu(QWidget& parent, QPoint position, const tagMenuEntry& entries,
+                              const std::vector<tagMenuChoice>& choices) const
 {
     // The chosen command may destroy the parent, so the menu must not live on this stack.
     auto* menu = new QMenu(&parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    Fill(*menu, commands);
+    if (entries.name)
+        menu->setObjectName(entries.name);
+    AddEntries(*menu, entries.entries);
+    if (!choices.empty())
+        menu->addSeparator();
+    for (const tagMenuChoice& choice : choices)
+        connect(menu->addAction(choice.text), &QAction::triggered, &parent, choice.choose);
     menu->popup(position);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/commands/CommandLayout.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/services/commands/CommandTarget.h"
 
@@ -50,6 +51,8 @@ public:
     void InstallShortcuts(QWidget& window) const;
 
     QAction* Action(Command command) const;
+    /// The tool tip of the command's action, without a reason why it is disabled.
+    QString ToolTip(Command command) const { return m_entries.at(command).toolTip; }
 
     /// Adds the commands to a menu or a tool bar, before the entry `before` or else at the end; Command::Separator adds
     /// a line.
@@ -57,6 +60,9 @@ public:
 
     /// Runs a context menu of the commands at a screen position.
     void ShowMenu(QWidget& parent, QPoint position, const std::vector<Command>& commands) const;
+    /// Runs a context menu named as `menu` with its entries and submenus, and then the choices, if any, after a line.
+    void ShowMenu(QWidget& parent, QPoint position, const tagMenuEntry& menu,
+                  const std::vector<tagMenuChoice>& choices) const;
 
     /// For an input that is no command but was refused as one is, such as a key typed into a locked editor.
     void ReportRefusal(const QString& message) { emit refused(message); }
@@ -85,6 +91,8 @@ private:
     };
 
     void UpdateActions(Purpose purpose);
+    /// Adds the commands and submenus to a menu.
+    void AddEntries(QMenu& menu, const std::vector<tagMenuEntry>& entries) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ReportRefusedShortcut(const QKeyEvent& key);
     bool ShowWhyDisabled(QMenu& menu, const QHelpEvent& event) const;
