@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidgetAction>
 
 namespace {
@@ -23,6 +24,13 @@ void Describe(const QWidget& menu, const QString& indent, QStringList& lines)
             continue;
         if (action->isSeparator()) {
             lines << indent + "|";
+            continue;
+        }
+        // A pane's bar shows buttons of its own for the commands.
+        const auto* holder = qobject_cast<const QWidgetAction*>(action);
+        if (const auto* button = holder ? qobject_cast<const QToolButton*>(holder->defaultWidget()) : nullptr) {
+            lines << indent + number.match(button->objectName()).captured(1) + " " + button->text() +
+                         (button->isEnabled() ? "" : " (off)");
             continue;
         }
         const QString id = number.match(action->objectName()).captured(1);
