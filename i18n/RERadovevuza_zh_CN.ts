@@ -8880,46 +8880,6 @@ The project keeps the panel as it was stored before.</source>
         <translation>缩放</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>撤销(&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>重做(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>剪切(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>复制(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>粘贴(&amp;P)</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>删除(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>全选(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Align</source>
-        <translation>对齐(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Order</source>
-        <translation>层次(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Nudge and Size</source>
-        <translation>微调位置和大小(&amp;N)</translation>
-    </message>
-    <message>
         <source>The selection could not be copied: one of its objects could not be written. The clipboard is unchanged.</source>
         <translation>无法复制所选内容：其中一个对象无法写出。剪贴板保持不变。</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "app/visualpanel/sheets/ShapeButton.h"
 #include "app/visualpanel/sheets/kinds/BitLampSheet.h"
 #include "app/visualpanel/sheets/kinds/SwitchSheets.h"
+#include "app/visualpanel/window/PanelCommands.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
 #include "platform/Language.h"
 #include "platform/Program.h"
@@ -57,9 +58,9 @@ protected:
         return *pane;
     }
 
-    void Draw(CVisualPanelPane& pane, int tool, QPoint from, QPoint to)
+    void Draw(CVisualPanelPane& pane, Command tool, QPoint from, QPoint to)
     {
-        pane.Action(tool)->trigger();
+        pane.ExecuteCommand(tool);
         QWidget& panel = pane.Panel();
         QTest::mousePress(&panel, Qt::LeftButton, {}, from);
         QTest::mouseMove(&panel, to);
@@ -92,11 +93,11 @@ TEST_P(PanelsIn, APanelIsDrawnSavedReopenedAndRunAgainstThePlc)
     EXPECT_THAT(app.Frame().tabifiedDockWidgets(pane),
                 testing::ElementsAre(open.front() == pane ? open.back() : open.front()))
         << "the second panel is a tab beside the first, not squeezed below it";
-    Draw(*pane, 10418, {20, 20}, {300, 160});
-    Draw(*pane, 10420, {60, 60}, {100, 100});
+    Draw(*pane, PanelCommand::Rectangle, {20, 20}, {300, 160});
+    Draw(*pane, PanelCommand::ToggleSwitch, {60, 60}, {100, 100});
     auto& toggle = dynamic_cast<CToggleSwitch&>(*pane->Panel().Panel().GetObjects().back());
     toggle.ReadElementTag = toggle.WriteElementTag = "Y10";
-    Draw(*pane, 10410, {140, 50}, {260, 130});
+    Draw(*pane, PanelCommand::Ellipse, {140, 50}, {260, 130});
     SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), Shot("edit"));
     Press("Ctrl+S");
     EXPECT_FALSE(app.Session().IsModified());
@@ -158,9 +159,9 @@ protected:
         const QString language = Spoken == Language::Chinese ? "zh" : "en";
         CreateProject("Machine", "Ladder");
         CVisualPanelPane& pane = OpenPanel();
-        Draw(pane, 10420, {60, 60}, {100, 100});
+        Draw(pane, PanelCommand::ToggleSwitch, {60, 60}, {100, 100});
         auto& toggle = dynamic_cast<CToggleSwitch&>(*pane.Panel().Panel().GetObjects().back());
-        Draw(pane, 10409, {160, 60}, {200, 100});
+        Draw(pane, PanelCommand::BitLamp, {160, 60}, {200, 100});
         auto& lamp = dynamic_cast<CBitLamp&>(*pane.Panel().Panel().GetObjects().back());
         PutOnM0<CDlgToggleSwitch>(pane, {80, 80}, true, 2);
         PutOnM0<CDlgBitLamp>(pane, {180, 80}, false, 1);
@@ -207,8 +208,8 @@ TEST_F(Panels, ThePanelMenuAndLayoutBarServeThePanelBeingWorkedIn)
     CVisualPanelPane& pane = OpenPanel();
     QAction* menu = app.Frame().menuBar()->findChild<QMenu*>("visualPanelMenu")->menuAction();
     QToolBar* bar = app.Frame().findChild<QToolBar*>("toolBar444");
-    Draw(pane, 10418, {20, 20}, {120, 80});
-    Draw(pane, 10410, {200, 100}, {260, 160});
+    Draw(pane, PanelCommand::Rectangle, {20, 20}, {120, 80});
+    Draw(pane, PanelCommand::Ellipse, {200, 100}, {260, 160});
     EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(bar->isHidden());
     pane.Panel().SelectAll();
@@ -222,13 +223,40 @@ TEST_F(Panels, ThePanelMenuAndLayoutBarServeThePanelBeingWorkedIn)
     Settle();
     EXPECT_TRUE(menu->isVisible());
     const auto& objects = pane.Panel().Panel().GetObjects();
-    ASSERT_TRUE(app.Services().commands.Execute(static_cast<Command>(10252)));
+    ASSERT_TRUE(app.Services().commands.Execute(static_cast<Command>(PanelCommand::AlignLeft)));
     EXPECT_EQ(objects[0]->GetRect(false).left, objects[1]->GetRect(false).left) << "aligned from the frame";
 
     OpenFromTree(UnitId::FirstMainProgram);
     Settle();
     EXPECT_FALSE(menu->isVisible()) << "the ladder is worked in now";
     EXPECT_TRUE(bar->isHidden());
+}
+
+TEST_F(Panels, TheArrowsMoveTheSelectionOnlyWhileThePanelHasTheFocus)
+{
+    CreateProject("Machine", "Ladder");
+    Choose(AddVisualPanel);
+    CVisualPanelPane& pane = OpenPanel();
+    Draw(pane, PanelCommand::Rectangle, {20, 20}, {120, 80});
+    CControl& rectangle = *pane.Panel().Panel().GetObjects().back();
+    pane.Panel().Select({&rectangle});
+    const tagRect drawn = rectangle.GetRect(false);
+    pane.Panel().setFocus();
+    Settle();
+    QTest::keyClick(&pane.Panel(), Qt::Key_Right);
+    QTest::keyClick(&pane.Panel(), Qt::Key_Down, Qt::ShiftModifier);
+    Settle();
+    EXPECT_EQ(rectangle.GetRect(false), (tagRect{drawn.left + 2, drawn.top, drawn.right + 2, drawn.bottom + 2}));
+
+    ClickInTree(PanelUnit());
+    Settle();
+    QWidget* tree = QApplication::focusWidget();
+    ASSERT_TRUE(tree);
+    QTest::keyClick(tree, Qt::Key_Right);
+    QTest::keyClick(tree, Qt::Key_Up);
+    Settle();
+    EXPECT_EQ(rectangle.GetRect(false).left, drawn.left + 2) << "the tree's keys";
+    EXPECT_EQ(rectangle.GetRect(false).top, drawn.top);
 }
 
 /// Whether the frame serves the panel: its menu and bar, and the frame's commands, which the active table of global
@@ -299,7 +327,7 @@ TEST_P(PanelWorkedIn, UntilAnEditorOrAnotherItemsPaneTakesTheKeyboard)
         ExpectServed("a dialog", true);
         dialog.reject();
     });
-    Choose(static_cast<Command>(10555));
+    Choose(static_cast<Command>(PanelCommand::PanelProperties));
     EXPECT_TRUE(dialogs.Finished());
     ExpectServed("back from the dialog", true);
 
@@ -328,7 +356,7 @@ TEST_F(Panels, HelpOnThisWindowExplainsThePanelItsSheetsAndItsImages)
 {
     CreateProject("Machine", "Ladder");
     CVisualPanelPane& pane = OpenPanel();
-    Draw(pane, 10409, {160, 60}, {200, 100});
+    Draw(pane, PanelCommand::BitLamp, {160, 60}, {200, 100});
     pane.Panel().setFocus();
     Press("F1");
     Await("the panel's page", [] { return ShownHelpPage().startsWith("Visual panel\n"); });

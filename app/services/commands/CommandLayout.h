@@ -4,6 +4,9 @@
 
 #include "app/services/commands/Command.h"
 
+#include <QString>
+
+#include <functional>
 #include <vector>
 
 /// A command, a line, a submenu, or a place where the features put their own entries.
@@ -24,6 +27,13 @@ struct tagMenuEntry
     /// Untranslated; the context is "Menu". Null for a place.
     const char* title = nullptr;
     std::vector<tagMenuEntry> entries;
+};
+
+/// An entry of a context menu that is no command, such as one of the objects under the pointer.
+struct tagMenuChoice
+{
+    QString text;
+    std::function<void()> choose;
 };
 
 /// The places of the frame's menus where the features put their own entries.

@@ -47,22 +47,29 @@ QAction* NewSeparator(QWidget& owner)
 CCommandRouter::CCommandRouter()
 {
     m_updateTimer.setSingleShot(true);
-    m_updateTimer.callOnTimeout(this, &CCommandRouter::UpdateActions);
-    AddCommands(CommandTable());
+    m_updateTimer.callOnTimeout(this, [this] { UpdateActions(); });
+    [[maybe_unused]] const std::vector<Command> refused = AddCommands(CommandTable());
+    Q_ASSERT(refused.empty());
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focus) { OnFocusChanged(focus); });
     qApp->installEventFilter(this);
 }
 
-void CCommandRouter::AddCommands(std::span<const tagCommandInfo> rows)
+std::vector<Command> CCommandRouter::AddCommands(std::span<const tagCommandInfo> rows)
 {
+    std::vector<Command> refused;
     for (const tagCommandInfo& info : rows) {
-        Q_ASSERT_X(!m_entries.contains(info.command), "CCommandRouter::AddCommands", "a command id is taken twice");
+        if (m_entries.contains(info.command)) {
+            refused.push_back(info.command);
+            continue;
+        }
         QAction* action = CreateAction(info, this);
         connect(action, &QAction::triggered, this, [this, command = info.command] { Execute(command); });
-        m_entries[info.command] = {action, (info.traits & tagCommandInfo::FocusOnly) != 0, action->toolTip()};
+        m_entries[info.command] = {action, (info.traits & tagCommandInfo::FocusOnly) != 0,
+                                   (info.traits & tagCommandInfo::KeysInFocusOnly) != 0, action->toolTip()};
         m_rows.push_back(info);
     }
     RequestUpdate();
+    return refused;
 }
 
 void CCommandRouter::InstallShortcuts(QWidget& window) const
@@ -84,12 +91,39 @@ void CCommandRouter::Fill(QWidget& menu, const std::vector<Command>& commands, Q
         menu.insertAction(before, command == Command::Separator ? NewSeparator(menu) : Action(command));
 }
 
+void CCommandRouter::AddEntries(QMenu& menu, const std::vector<tagMenuEntry>& entries) const
+{
+    for (const tagMenuEntry& entry : entries) {
+        Q_ASSERT(!entry.IsPlace());
+        if (!entry.name) {
+            Fill(menu, std::vector{entry.command});
+            continue;
+        }
+        auto* submenu = new QMenu(QCoreApplication::translate("Menu", entry.title), &menu);
+        submenu->setObjectName(entry.name);
+        menu.addMenu(submenu);
+        AddEntries(*submenu, entry.entries);
+    }
+}
+
 void CCommandRouter::ShowMenu(QWidget& parent, QPoint position, const std::vector<Command>& commands) const
+{
+    ShowMenu(parent, position, tagMenuEntry(nullptr, nullptr, {commands.begin(), commands.end()}), {});
+}
+
+void CCommandRouter::ShowMenu(QWidget& parent, QPoint position, const tagMenuEntry& entries,
+                              const std::vector<tagMenuChoice>& choices) const
 {
     // The chosen command may destroy the parent, so the menu must not live on this stack.
     auto* menu = new QMenu(&parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    Fill(*menu, commands);
+    if (entries.name)
+        menu->setObjectName(entries.name);
+    AddEntries(*menu, entries.entries);
+    if (!choices.empty())
+        menu->addSeparator();
+    for (const tagMenuChoice& choice : choices)
+        connect(menu->addAction(choice.text), &QAction::triggered, &parent, choice.choose);
     menu->popup(position);
 }
 
@@ -112,12 +146,14 @@ void CCommandRouter::RequestUpdate()
         m_updateTimer.start(0);
 }
 
-void CCommandRouter::UpdateActions()
+void CCommandRouter::UpdateActions(Purpose purpose)
 {
     m_updateTimer.stop();
     const tagRoute route = CurrentRoute();
+    const tagRoute aroundFocus{route.aroundFocus, {}};
     for (const auto& [command, entry] : m_entries) {
-        const tagCommandState state = Query(route, command);
+        const bool keys = purpose == Purpose::Keys && entry.keysInFocusOnly;
+        const tagCommandState state = keys ? QueryAroundFocus(aroundFocus, command) : Query(route, command);
         entry.action->setEnabled(state.enabled);
         entry.action->setChecked(state.checked);
         const QString why = !state.enabled && m_whyDisabled ? m_whyDisabled(command) : QString();
@@ -139,7 +175,7 @@ bool CCommandRouter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride:
         // Comes just before Qt looks for an enabled shortcut; keys typed ahead must meet the state of now.
         if (watched == QApplication::focusWidget() || !QApplication::focusWidget()) {
-            UpdateActions();
+            UpdateActions(Purpose::Keys);
             ReportRefusedShortcut(*static_cast<QKeyEvent*>(event));
         }
         break;
@@ -177,6 +213,9 @@ void CCommandRouter::ReportRefusedShortcut(const QKeyEvent& key)
     std::optional<Command> disabled;
     for (const auto& [command, entry] : m_entries) {
         if (!entry.action->shortcuts().contains(pressed))
+            continue;
+        // Such a key is no command outside its target, but the key of the window that has the focus.
+        if (entry.keysInFocusOnly && !entry.action->isEnabled())
             continue;
         // Another command of the same keys takes them.
         if (entry.action->isEnabled())
@@ -222,6 +261,12 @@ CCommandTarget* CCommandRouter::FindTarget(const tagRoute& route, Command comman
     if (CCommandTarget* target = FirstThatKnows(route.active, command))
         return target;
     return m_frame.Handles(command) ? &m_frame : nullptr;
+}
+
+tagCommandState CCommandRouter::QueryAroundFocus(const tagRoute& route, Command command) const
+{
+    const CCommandTarget* target = FirstThatKnows(route.aroundFocus, command);
+    return target ? target->QueryCommand(command) : tagCommandState{};
 }
 
 tagCommandState CCommandRouter::Query(const tagRoute& route, Command command) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/commands/CommandLayout.h"
 #include "app/services/commands/CommandRefusals.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/services/commands/CommandTarget.h"
@@ -32,8 +33,9 @@ public:
     /// Knows the frame's own commands from the start.
     CCommandRouter();
 
-    /// Makes an action for each of a feature's commands. An id may be added once.
-    void AddCommands(std::span<const tagCommandInfo> rows);
+    /// Makes an action for each of a feature's commands. An id may be added once: the rows of ids taken before are
+    /// refused, and returned; the first row of an id keeps it.
+    std::vector<Command> AddCommands(std::span<const tagCommandInfo> rows);
     /// Every command known so far, the frame's first.
     const std::vector<tagCommandInfo>& Rows() const { return m_rows; }
 
@@ -50,6 +52,8 @@ public:
     void InstallShortcuts(QWidget& window) const;
 
     QAction* Action(Command command) const;
+    /// The tool tip of the command's action, without a reason why it is disabled.
+    QString ToolTip(Command command) const { return m_entries.at(command).toolTip; }
 
     /// Adds the commands to a menu or a tool bar, before the entry `before` or else at the end; Command::Separator adds
     /// a line.
@@ -57,25 +61,34 @@ public:
 
     /// Runs a context menu of the commands at a screen position.
     void ShowMenu(QWidget& parent, QPoint position, const std::vector<Command>& commands) const;
+    /// Runs a context menu named as `menu` with its entries and submenus, and then the choices, if any, after a line.
+    void ShowMenu(QWidget& parent, QPoint position, const tagMenuEntry& menu,
+                  const std::vector<tagMenuChoice>& choices) const;
 
     tagCommandState Query(Command command) const;
     bool Execute(Command command);
 
     /// For a change that no input caused, such as a lost link. Requests merge.
     void RequestUpdate();
-    void UpdateActions();
+    void UpdateActions() { UpdateActions(Purpose::MenusAndButtons); }
 
 signals:
     /// The moment for other things that follow the state of the active window, such as the status bar.
     void updated();
 
 private:
+    /// A key meets the state of commands whose keys act only around the focus.
+    enum class Purpose { MenusAndButtons, Keys };
+
     struct tagRoute
     {
         Targets aroundFocus;
         Targets active;
     };
 
+    void UpdateActions(Purpose purpose);
+    /// Adds the commands and submenus to a menu.
+    void AddEntries(QMenu& menu, const std::vector<tagMenuEntry>& entries) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ReportRefusedShortcut(const QKeyEvent& key);
     bool ShowWhyDisabled(QMenu& menu, const QHelpEvent& event) const;
@@ -83,11 +96,13 @@ private:
     tagRoute CurrentRoute() const;
     CCommandTarget* FindTarget(const tagRoute& route, Command command) const;
     tagCommandState Query(const tagRoute& route, Command command) const;
+    tagCommandState QueryAroundFocus(const tagRoute& route, Command command) const;
 
     struct tagEntry
     {
         QAction* action;
         bool focusOnly;
+        bool keysInFocusOnly;
         /// Without a reason.
         QString toolTip;
     };

@@ -17,6 +17,10 @@ struct tagCommandInfo
         NeedsProject = 4,
         /// Refused while an operation is under way or the PLC is monitored, and the refusal says which.
         WaitsForIdle = 8,
+        /// Its keys act only while the focus is in a target that answers them, never through the active window:
+        /// the arrows move a panel's objects only in the panel, and stay the keys of every other window. Its menu
+        /// entries follow the usual route.
+        KeysInFocusOnly = 16,
     };
 
     Command command;

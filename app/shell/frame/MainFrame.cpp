@@ -88,7 +88,9 @@ void CMainFrame::RegisterCommands(CCommandRouter& commands)
 
 void CMainFrame::AddFeatureCommands(const CFeatureCommands& features)
 {
-    m_services.commands.AddCommands(features.Rows());
+    // Two features that take one id would each act on the other's menu entries and keys.
+    if (const std::vector<Command> taken = m_services.commands.AddCommands(features.Rows()); !taken.empty())
+        qFatal("Command id %d is taken twice.", static_cast<int>(taken.front()));
     m_refusals.AddRows(features.Rows());
     m_services.commands.InstallShortcuts(*this);
     m_menus.AddFeatureCommands(features);

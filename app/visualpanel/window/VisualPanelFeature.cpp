@@ -2,6 +2,7 @@
 
 #include "app/framework/documents/EditorRegistry.h"
 #include "app/visualpanel/sheets/DlgObjectStyleBar.h"
+#include "app/visualpanel/window/PanelCommands.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
 
 void RegisterVisualPanels(CEditorRegistry& registry, const tagServices& services)

@@ -3,6 +3,8 @@
 #include "app/framework/elements/PLCDataTypeHelper.h"
 #include "app/framework/elements/SoftAddrConversion.h"
 #include "app/services/Services.h"
+#include "app/services/commands/CommandRouter.h"
+#include "app/services/commands/PaneBar.h"
 #include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/window/DlgVisualPanelWriteElementValue.h"
 #include "datamodel/core/DataCenter.h"
@@ -12,7 +14,6 @@
 #include "datamodel/core/variables/GVTFileData.h"
 
 #include <QPointer>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 CVisualPanelPane::CVisualPanelPane(int fileId, const std::shared_ptr<CProFileData>& data, const tagServices& services)
@@ -25,7 +26,12 @@ CVisualPanelPane::CVisualPanelPane(int fileId, const std::shared_ptr<CProFileDat
     m_content = new QWidget;
     m_content->setObjectName("visualPanelContent");
     m_panel = new CVisualPanel(*this, g_fGetVisualPanelResourceManager(services.module.GetDataCenter()));
-    CreateActions();
+    AddToolCommands();
+    AddLayoutCommands();
+    AddNudgeCommands();
+    AddViewCommands();
+    AddEditCommands();
+    AddClipboardCommands();
     CreateToolBar();
     auto* layout = new QVBoxLayout(m_content);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -39,17 +45,16 @@ CVisualPanelPane::CVisualPanelPane(int fileId, const std::shared_ptr<CProFileDat
     connect(m_content, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { ShowPaneMenu(m_content->mapToGlobal(at)); });
     setFocusProxy(m_panel);
-    AddFrameCommands();
 
     connect(m_panel, &CVisualPanel::dataChanged, this, &CVisualPanelPane::OnDataChanged);
     connect(m_panel, &CVisualPanel::contextMenuWanted, this, &CVisualPanelPane::ShowContextMenu);
     connect(m_panel, &CVisualPanel::zoomStepWanted, this, &CVisualPanelPane::StepZoom);
-    connect(m_panel, &CVisualPanel::stateChanged, this, &CVisualPanelPane::UpdateActions);
+    connect(m_panel, &CVisualPanel::stateChanged, this, &CVisualPanelPane::ShowState);
     connect(m_panel, &CVisualPanel::picturesBroken, this, &CVisualPanelPane::TellOfBrokenPictures);
     connect(this, &CQLDockablePane::showingChanged, this, &CVisualPanelPane::OnShowingChanged);
     m_eventSlot.Connect();
     LoadPanel();
-    UpdateActions();
+    ShowState();
 }
 
 // The text is stored before the panel goes: a pane may close without the project's asking first.
@@ -104,7 +109,7 @@ void CVisualPanelPane::SetMonitorMode(bool monitoring)
         return;
     m_panel->SetEditMode(!monitoring);
     RequestWatchListRebuild();
-    UpdateActions();
+    ShowState();
 }
 
 // Moving between dock, window and tab hides and shows the dock: only a pane that is closed stops running.
@@ -136,7 +141,7 @@ void CVisualPanelPane::OnDataChanged(bool modified)
     if (modified)
         m_services.project.SetModifiedFlag(true);
     RequestWatchListRebuild();
-    UpdateActions();
+    ShowState();
 }
 
 bool CVisualPanelPane::OnRHVEvent(const CRHVEvent& event)

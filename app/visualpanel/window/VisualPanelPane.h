@@ -1,17 +1,15 @@
 #pragma once
 
 #include "app/framework/panes/QLDockablePane.h"
+#include "app/services/commands/CommandLayout.h"
 #include "app/services/commands/CommandTarget.h"
 #include "app/visualpanel/window/VisualPanel.h"
 #include "datamodel/core/Events.h"
 
-#include <map>
-
+class CPaneBar;
 class CProFileData;
 class CVisualPanelData;
 class QComboBox;
-class QMenu;
-class QToolBar;
 struct tagServices;
 
 /// Shows one visual panel of the project under its tool bar. The panel runs while the frame monitors and the pane is
@@ -27,9 +25,7 @@ public:
     ~CVisualPanelPane() override;
 
     CVisualPanel& Panel() const { return *m_panel; }
-    QToolBar& ToolBar() const { return *m_toolBar; }
-    /// The pane's own command by its number, for its tool bar, its menu and its keys.
-    QAction* Action(int id) const;
+    CPaneBar& ToolBar() const { return *m_toolBar; }
 
     void SetMonitorMode(bool monitoring) override;
     bool OnRHVEvent(const CRHVEvent& event);
@@ -51,17 +47,20 @@ protected:
 
 private:
     // VisualPanelPaneCommands.cpp
-    void CreateActions();
-    /// The pane's own action, with the text and icon of the panel's command of that number.
-    QAction* AddAction(int id, std::function<void()> run, std::function<bool()> enabled = {},
-                       std::function<bool()> checked = {}, const QKeySequence& shortcut = {});
+    void AddToolCommands();
+    void AddLayoutCommands();
+    void AddNudgeCommands();
+    void AddViewCommands();
+    void AddEditCommands();
+    void AddClipboardCommands();
     void CreateToolBar();
-    void AddFrameCommands();
-    void UpdateActions();
+    /// The bar and the menus follow the panel's state.
+    void ShowState();
     /// A right click on the panel: the object there is selected first, then the menu is shown.
     void ShowContextMenu(QPoint globalPosition);
     /// The panel's menu, for a point anywhere in the pane, its tool bar too; it lists the objects at a panel point.
     void ShowPaneMenu(QPoint globalPosition);
+    std::vector<tagMenuChoice> ObjectsAt(QPoint panelPoint);
     void StepZoom(bool larger);
     void ApplyZoom(int perMille);
     void EditPanelProperties();
@@ -72,20 +71,12 @@ private:
     void OnShowingChanged(bool showing);
     void LoadPanel();
 
-    struct tagAction
-    {
-        QAction* action;
-        std::function<bool()> enabled;
-        std::function<bool()> checked;
-    };
-
     const tagServices& m_services;
     const std::shared_ptr<CVisualPanelData> m_data;
     QWidget* m_content = nullptr;
-    QToolBar* m_toolBar = nullptr;
+    CPaneBar* m_toolBar = nullptr;
     QComboBox* m_zoomList = nullptr;
     CVisualPanel* m_panel = nullptr;
-    std::map<int, tagAction> m_actions;
     bool m_monitoring = false;
     bool m_stored = false;
     CRHVEventSlotT<CVisualPanelPane> m_eventSlot{this};

@@ -91,6 +91,40 @@ TEST_F(CommandRouter, ASharedKeyGoesToTheCommandThatIsEnabledNow)
     EXPECT_EQ(m_ran, QStringList({"contact", "step"}));
 }
 
+TEST_F(CommandRouter, AnIdTakenTwiceIsRefusedAndKeepsItsFirstRow)
+{
+    constexpr Command Measure{10601};
+    constexpr tagCommandInfo First[] = {{Measure, "Measure"}};
+    constexpr tagCommandInfo Again[] = {
+        {Command::Copy, "Copy Twice"}, {Measure, "Measure Again"}, {Command{10602}, "Next"}};
+    EXPECT_TRUE(m_router.AddCommands(First).empty());
+    EXPECT_EQ(m_router.AddCommands(Again), std::vector<Command>({Command::Copy, Measure}));
+    EXPECT_EQ(m_router.Action(Measure)->text(), "Measure");
+    EXPECT_EQ(m_router.Action(Command::Copy)->text(), "&Copy");
+    EXPECT_EQ(m_router.Action(Command{10602})->text(), "Next");
+    EXPECT_EQ(std::ranges::count(m_router.Rows(), Measure, &tagCommandInfo::command), 1);
+}
+
+// An arrow moves a pane's objects only while the pane has the focus; elsewhere it stays the focused window's key.
+TEST_F(CommandRouter, AKeyOfTheFocusOnlyActsInItsTarget)
+{
+    constexpr Command NudgeUp{10274};
+    constexpr tagCommandInfo Rows[] = {{NudgeUp, "Nudge Up", "", "Up", tagCommandInfo::KeysInFocusOnly}};
+    m_router.AddCommands(Rows);
+    m_router.InstallShortcuts(m_window);
+    // The view is the active window; its key goes no further than the focus.
+    Add(*m_view, NudgeUp, "nudge");
+    m_pane->setFocus();
+    QTest::keyClick(m_pane, Qt::Key_Up);
+    EXPECT_EQ(m_ran, QStringList());
+    m_router.UpdateActions();
+    EXPECT_TRUE(m_router.Action(NudgeUp)->isEnabled()) << "its menu entry reaches the active window";
+
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_Up);
+    EXPECT_EQ(m_ran, QStringList{"nudge"});
+}
+
 TEST(CommandNames, ButtonsAndSentencesNameACommandWithoutItsMenuMarks)
 {
     struct tagCase

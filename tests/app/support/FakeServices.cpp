@@ -52,7 +52,7 @@ CMDIDocument& CFakeServices::Open(const tagFileProp& unit)
 {
     // The shell adds the features' commands when it starts; here they come with the first window after registering.
     const std::vector<tagCommandInfo>& rows = registry.commands.Rows();
-    commands.AddCommands(std::span(rows).subspan(m_addedCommands));
+    EXPECT_TRUE(commands.AddCommands(std::span(rows).subspan(m_addedCommands)).empty()) << "a command id taken twice";
     m_addedCommands = rows.size();
     tagWindow& window = CreateWindow(registry.editors.at(unit.FileType)(), IsProgramFile(unit.FileType));
     window.editor.document->SetPOUID(unit.id);

@@ -249,8 +249,11 @@ TEST_F(ProjectFile, AKillDuringASaveLeavesAWholeProjectAndNoLockThatBlocks)
         waitpid(child, nullptr, 0);
         ASSERT_TRUE(app->session.OpenProject(path));
         EXPECT_EQ(app->TextOf(Main), text);
-        // Nothing that would be opened or offered for recovery. The writer's own temporary file may stay.
-        EXPECT_EQ(QDir(folder.path()).entryList({"*.qlpj"}, QDir::Files), QStringList("P.qlpj"));
+        // Nothing that would be opened or offered for recovery. The writer's own temporary file may stay, and a whole
+        // one that was offered and declined is set aside under a name that says what it is.
+        QStringList projects = QDir(folder.path()).entryList({"*.qlpj"}, QDir::Files);
+        projects.removeIf([](const QString& name) { return name.startsWith("old_P (interrupted save)"); });
+        EXPECT_EQ(projects, QStringList("P.qlpj"));
     }
 }
 

@@ -10,7 +10,6 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
-#include <QAction>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -33,7 +32,7 @@ protected:
 
     /// Draws an object of the tool's kind.
     template <typename Kind = CControl>
-    Kind& DrawObject(int tool, QPoint from, QPoint to)
+    Kind& DrawObject(Command tool, QPoint from, QPoint to)
     {
         Draw(tool, from, to);
         return Last<Kind>();
@@ -41,7 +40,7 @@ protected:
 
     CControl& DrawPolygon()
     {
-        Pane().Action(10417)->trigger();
+        Pane().ExecuteCommand(PanelCommand::Polygon);
         for (const QPoint point : {QPoint(260, 180), QPoint(380, 180), QPoint(320, 260)})
             QTest::mouseClick(&Panel(), Qt::LeftButton, {}, point);
         // The right button ends the path.
@@ -76,16 +75,16 @@ protected:
 
 TEST_P(ObjectSheetLooks, EverySheetOpensWholeFromThePanel)
 {
-    CControl& text = DrawObject(10419, {20, 20}, {140, 60});
-    auto& image = DrawObject<CStaticImage>(10412, {160, 20}, {240, 100});
+    CControl& text = DrawObject(PanelCommand::StaticText, {20, 20}, {140, 60});
+    auto& image = DrawObject<CStaticImage>(PanelCommand::StaticImage, {160, 20}, {240, 100});
     image.GetImage().ImageName = "System\\Lamps\\0";
-    auto& lamp = DrawObject<CBitLamp>(10409, {260, 20}, {300, 60});
+    auto& lamp = DrawObject<CBitLamp>(PanelCommand::BitLamp, {260, 20}, {300, 60});
     lamp.ReadElementTag = "M0";
-    auto& wordLamp = DrawObject<CWordLamp>(10422, {320, 20}, {360, 60});
+    auto& wordLamp = DrawObject<CWordLamp>(PanelCommand::WordLamp, {320, 20}, {360, 60});
     wordLamp.ReadElementTag = "D10";
-    auto& toggle = DrawObject<CToggleSwitch>(10420, {380, 20}, {420, 60});
+    auto& toggle = DrawObject<CToggleSwitch>(PanelCommand::ToggleSwitch, {380, 20}, {420, 60});
     toggle.ReadElementTag = toggle.WriteElementTag = "M0";
-    auto& numeric = DrawObject<CNumeric>(10415, {440, 20}, {580, 60});
+    auto& numeric = DrawObject<CNumeric>(PanelCommand::Numeric, {440, 20}, {580, 60});
     numeric.ReadElementTag = numeric.WriteElementTag = "D0";
     // The longest limits: 32-bit floats with ten digits on either side of the point.
     numeric.AcceptDataTypes = DataType::Real;
@@ -93,10 +92,10 @@ TEST_P(ObjectSheetLooks, EverySheetOpensWholeFromThePanel)
     numeric.BeforeDecimalPoint = numeric.AfterDecimalPoint = 10;
     numeric.LimitPLCLow = -1e10;
     numeric.LimitPLCHigh = 1e10;
-    CControl& rectangle = DrawObject(10418, {20, 180}, {120, 260});
-    CControl& ellipse = DrawObject(10410, {140, 180}, {240, 260});
+    CControl& rectangle = DrawObject(PanelCommand::Rectangle, {20, 180}, {120, 260});
+    CControl& ellipse = DrawObject(PanelCommand::Ellipse, {140, 180}, {240, 260});
     CControl& polygon = DrawPolygon();
-    auto& translate = DrawObject<CTranslate>(10421, {440, 180}, {480, 220});
+    auto& translate = DrawObject<CTranslate>(PanelCommand::Translate, {440, 180}, {480, 220});
     translate.TargetObjectID = lamp.GetObjectID();
     translate.PathObjectID = polygon.GetObjectID();
 

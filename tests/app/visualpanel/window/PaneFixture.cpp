@@ -3,13 +3,13 @@
 #include "app/visualpanel/window/VisualPanelFeature.h"
 #include "tests/support/Widgets.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QTest>
 
 CPanelPaneFixture::CPanelPaneFixture()
 {
     RegisterVisualPanels(m_shell.registry, m_shell.services);
+    m_shell.commands.AddCommands(m_shell.registry.commands.Rows());
 }
 
 CVisualPanelPane& CPanelPaneFixture::Open()
@@ -36,8 +36,8 @@ void CPanelPaneFixture::Drag(QPoint from, QPoint to)
     QCoreApplication::processEvents();
 }
 
-void CPanelPaneFixture::Draw(int toolCommand, QPoint from, QPoint to)
+void CPanelPaneFixture::Draw(Command tool, QPoint from, QPoint to)
 {
-    Pane().Action(toolCommand)->trigger();
+    Pane().ExecuteCommand(tool);
     Drag(from, to);
 }

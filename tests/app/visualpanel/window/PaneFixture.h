@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/services/commands/PaneBar.h"
+#include "app/visualpanel/window/PanelCommands.h"
 #include "app/visualpanel/window/VisualPanel.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
 #include "datamodel/core/panel/VisualPanelData.h"
@@ -27,7 +29,7 @@ protected:
     /// Presses the left button at `from`, moves through the middle and lets go at `to`.
     void Drag(QPoint from, QPoint to);
     /// Picks the drawing tool of that command and drags out its object.
-    void Draw(int toolCommand, QPoint from, QPoint to);
+    void Draw(Command tool, QPoint from, QPoint to);
     /// The object drawn last.
     template <typename Kind = CControl>
     Kind& Last()

@@ -6,7 +6,6 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -40,7 +39,7 @@ protected:
             if (sheet.isVisible())
                 sheet.reject();
         });
-        Pane().Action(10555)->trigger();
+        Pane().ExecuteCommand(PanelCommand::PanelProperties);
         EXPECT_TRUE(m_dialogs.Finished());
     }
 
@@ -71,7 +70,7 @@ TEST_F(PanelSheet, ASizeOutOfRangeKeepsTheUserOnTheGeneralPage)
 
 TEST_F(PanelSheet, ANewSizePullsTheObjectsInside)
 {
-    Pane().Action(10418)->trigger();
+    Pane().ExecuteCommand(PanelCommand::Rectangle);
     QWidget& panel = Pane().Panel();
     QTest::mousePress(&panel, Qt::LeftButton, {}, {500, 300});
     QTest::mouseMove(&panel, {560, 340});
@@ -140,7 +139,7 @@ TEST_F(PanelSheet, LibrariesMadeInTheImageManagerMarkTheProjectEvenAfterCancel)
         manager.NewLibrary();
         manager.reject();
     });
-    Pane().Action(10518)->trigger();
+    Pane().ExecuteCommand(PanelCommand::ImageLibraries);
     EXPECT_TRUE(m_dialogs.Finished());
     EXPECT_TRUE(m_shell.projectModified);
 }
@@ -166,7 +165,7 @@ TEST_P(PanelSheetLooks, EveryPageShowsWhole)
         SaveScreenshot(manager, "panel_image_manager_" + language);
         manager.reject();
     });
-    Pane().Action(10518)->trigger();
+    Pane().ExecuteCommand(PanelCommand::ImageLibraries);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PanelSheetLooks, testing::Values(Language::English, Language::Chinese));

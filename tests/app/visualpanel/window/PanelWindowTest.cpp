@@ -19,7 +19,6 @@
 #include "tests/support/HostileSvg.h"
 #include "tests/support/Widgets.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -32,7 +31,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
-#include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <functional>
@@ -76,7 +75,7 @@ protected:
     CNumeric& MonitoredNumeric(const QString& element)
     {
         Open();
-        Draw(10415, {240, 60}, {360, 100});
+        Draw(PanelCommand::Numeric, {240, 60}, {360, 100});
         auto& numeric = Last<CNumeric>();
         numeric.WriteElementTag = element;
         numeric.Format = DataFormat::INT16;
@@ -86,21 +85,21 @@ protected:
     /// A lamp, a switch and a numeric, with their elements.
     void DrawMachinePanel()
     {
-        Draw(10418, {20, 20}, {400, 200});
-        Draw(10409, {60, 60}, {100, 100});
+        Draw(PanelCommand::Rectangle, {20, 20}, {400, 200});
+        Draw(PanelCommand::BitLamp, {60, 60}, {100, 100});
         Last<CBitLamp>().ReadElementTag = "Y10";
-        Draw(10420, {160, 60}, {200, 100});
+        Draw(PanelCommand::ToggleSwitch, {160, 60}, {200, 100});
         Last<CToggleSwitch>().ReadElementTag = "Y10";
         Last<CToggleSwitch>().WriteElementTag = "Y10";
-        Draw(10415, {240, 60}, {360, 100});
+        Draw(PanelCommand::Numeric, {240, 60}, {360, 100});
         Last<CNumeric>().ReadElementTag = "D100";
         Last<CNumeric>().WriteElementTag = "D100";
-        Draw(10410, {60, 260}, {200, 380});
+        Draw(PanelCommand::Ellipse, {60, 260}, {200, 380});
     }
     /// A switch at (160, 60) that writes M0 and is shown while M1 is ON, in a running panel.
     CToggleSwitch& RunSwitchShownByM1(SwitchStyle style, bool shown)
     {
-        Draw(10420, {160, 60}, {200, 100});
+        Draw(PanelCommand::ToggleSwitch, {160, 60}, {200, 100});
         auto& toggle = Last<CToggleSwitch>();
         toggle.Style = style;
         toggle.WriteElementTag = "M0";
@@ -117,7 +116,7 @@ protected:
 TEST_F(PanelWindow, ARectangleDrawnWithTheMouseSnapsToTheGridAndUndoes)
 {
     Open();
-    Draw(10418, {12, 12}, {108, 57});
+    Draw(PanelCommand::Rectangle, {12, 12}, {108, 57});
     ASSERT_EQ(Panel().Panel().GetObjects().size(), 1u);
     CControl& rectangle = *Panel().Panel().GetObjects().front();
     EXPECT_EQ(rectangle.GetRect(false), (tagRect{10, 10, 110, 60}));
@@ -134,7 +133,7 @@ TEST_F(PanelWindow, ARectangleDrawnWithTheMouseSnapsToTheGridAndUndoes)
 TEST_F(PanelWindow, ADoubleClickEditsAnObjectOnACopyThatOkSwapsInAsOneStep)
 {
     Open();
-    Draw(10409, {60, 60}, {100, 100});
+    Draw(PanelCommand::BitLamp, {60, 60}, {100, 100});
     auto& lamp = Last<CBitLamp>();
     CDialogScript dialogs;
     const auto enterM0 = [](CDlgBitLamp& sheet) {
@@ -175,7 +174,7 @@ TEST_F(PanelWindow, ADoubleClickEditsAnObjectOnACopyThatOkSwapsInAsOneStep)
 TEST_F(PanelWindow, AnObjectSheetTakesNoEditOnceMonitoringStartsUnderIt)
 {
     Open();
-    Draw(10409, {60, 60}, {100, 100});
+    Draw(PanelCommand::BitLamp, {60, 60}, {100, 100});
     auto& lamp = Last<CBitLamp>();
     CDialogScript dialogs;
     dialogs.Expect<CDlgBitLamp>([this](CDlgBitLamp& sheet) {
@@ -197,10 +196,10 @@ TEST_F(PanelWindow, AnObjectSheetTakesNoEditOnceMonitoringStartsUnderIt)
 TEST_F(PanelWindow, NoObjectSheetOpensWhileADrawingToolIsChosen)
 {
     Open();
-    Draw(10418, {20, 20}, {300, 300});
+    Draw(PanelCommand::Rectangle, {20, 20}, {300, 300});
     // A lamp, a polygon and the pen; a dialog that opens fails the test.
-    for (const int tool : {10409, 10417, 10414}) {
-        Pane().Action(tool)->trigger();
+    for (const Command tool : {PanelCommand::BitLamp, PanelCommand::Polygon, PanelCommand::LinkedLine}) {
+        Pane().ExecuteCommand(tool);
         CDialogScript dialogs;
         QTest::mouseDClick(&Panel(), Qt::LeftButton, {}, {150, 150});
         QTest::keyClick(&Panel(), Qt::Key_Escape);
@@ -211,8 +210,8 @@ TEST_F(PanelWindow, NoObjectSheetOpensWhileADrawingToolIsChosen)
 TEST_F(PanelWindow, ObjectsMoveResizeAlignAndPasteAsOneStepEach)
 {
     Open();
-    Draw(10418, {20, 20}, {80, 60});
-    Draw(10410, {200, 100}, {260, 160});
+    Draw(PanelCommand::Rectangle, {20, 20}, {80, 60});
+    Draw(PanelCommand::Ellipse, {200, 100}, {260, 160});
     CControl* first = Panel().Panel().GetObjects()[0].get();
     CControl* second = Panel().Panel().GetObjects()[1].get();
 
@@ -222,7 +221,7 @@ TEST_F(PanelWindow, ObjectsMoveResizeAlignAndPasteAsOneStepEach)
     EXPECT_EQ(first->GetRect(false), (tagRect{40, 70, 150, 160})) << "the bottom right handle";
 
     Panel().Select({first, second});
-    Pane().Action(10252)->trigger();
+    Pane().ExecuteCommand(PanelCommand::AlignLeft);
     EXPECT_EQ(first->GetRect(false).left, 200) << "the reference, selected last, stays";
     Pane().ExecuteCommand(Command::Undo);
     EXPECT_EQ(first->GetRect(false).left, 40);
@@ -249,9 +248,9 @@ TEST_F(PanelWindow, AGroupDraggedOrCopiedAgainstAnEdgeKeepsItsShape)
     const QSize panel{400, 300};
     Panel().Panel().sizeDocView = panel;
     Panel().Panel().SnapToGrid = false;
-    Draw(10418, {20, 100}, {60, 140});
-    Draw(10418, {100, 125}, {150, 165});
-    Draw(10418, {203, 97}, {241, 131});
+    Draw(PanelCommand::Rectangle, {20, 100}, {60, 140});
+    Draw(PanelCommand::Rectangle, {100, 125}, {150, 165});
+    Draw(PanelCommand::Rectangle, {203, 97}, {241, 131});
     const auto& objects = Panel().Panel().GetObjects();
     const std::vector<CControl*> group{objects[0].get(), objects[1].get(), objects[2].get()};
     const auto rects = [](const auto& controls) {
@@ -324,7 +323,7 @@ TEST_F(PanelWindow, AGroupDraggedOrCopiedAgainstAnEdgeKeepsItsShape)
 TEST_F(PanelWindow, APolygonIsDrawnByClicksAndAVertexDragIsKept)
 {
     Open();
-    Pane().Action(10417)->trigger();
+    Pane().ExecuteCommand(PanelCommand::Polygon);
     for (const QPoint point : {QPoint(100, 100), QPoint(200, 100), QPoint(150, 180)})
         QTest::mouseClick(&Panel(), Qt::LeftButton, {}, point);
     QTest::mouseClick(&Panel(), Qt::RightButton, {}, {150, 180});
@@ -352,8 +351,8 @@ TEST_F(PanelWindow, TheMouseSelectsCopiesAndResizesAsItsKeysSay)
 {
     Open();
     Panel().Panel().SnapToGrid = false;
-    Draw(10418, {20, 20}, {80, 60});
-    Draw(10418, {200, 20}, {260, 60});
+    Draw(PanelCommand::Rectangle, {20, 20}, {80, 60});
+    Draw(PanelCommand::Rectangle, {200, 20}, {260, 60});
     const auto& objects = Panel().Panel().GetObjects();
     CControl* first = objects[0].get();
     CControl* second = objects[1].get();
@@ -391,7 +390,7 @@ TEST_F(PanelWindow, CreationToolsTakeClicksAndThePenDrawsCurves)
 {
     Open();
     Panel().Panel().SnapToGrid = false;
-    Pane().Action(10418)->trigger();
+    Pane().ExecuteCommand(PanelCommand::Rectangle);
     EXPECT_TRUE(m_shell.calls.contains("ShowObjectStyleBar 0")) << "a new tool puts the style bar away";
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {5, 5});
     EXPECT_TRUE(Panel().Panel().GetObjects().empty()) << "a box takes two clicks";
@@ -399,9 +398,9 @@ TEST_F(PanelWindow, CreationToolsTakeClicksAndThePenDrawsCurves)
     ASSERT_EQ(Panel().Panel().GetObjects().size(), 1u);
     EXPECT_EQ(Panel().Panel().GetObjects().back()->GetRect(false), (tagRect{5, 5, 21, 21}));
 
-    Draw(10406, {100, 100}, {200, 200});
+    Draw(PanelCommand::Arc, {100, 100}, {200, 200});
     EXPECT_EQ(Panel().GetTool(), ObjectType::None);
-    Draw(10416, {100, 100}, {200, 200});
+    Draw(PanelCommand::Pie, {100, 100}, {200, 200});
     EXPECT_EQ(Panel().GetTool(), ObjectType::Pie) << "a pie takes four points";
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {150, 150});
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {160, 160});
@@ -409,15 +408,15 @@ TEST_F(PanelWindow, CreationToolsTakeClicksAndThePenDrawsCurves)
     EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u) << "neither an arc nor a pie is made";
 
     // A corner, a curve dragged out of the second point, and a click on the first point closes it.
-    Pane().Action(10414)->trigger();
+    Pane().ExecuteCommand(PanelCommand::LinkedLine);
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {100, 300});
     EXPECT_EQ(Panel().GetPenState(), CVisualPanel::PenState::Corner);
     Drag({200, 300}, {240, 340});
     EXPECT_EQ(Panel().GetPenState(), CVisualPanel::PenState::Smooth);
     Drag({200, 400}, {160, 440});
     EXPECT_EQ(Panel().GetPenState(), CVisualPanel::PenState::Smooth);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Pane().Action(10061)->isEnabled(); }));
-    Pane().Action(10061)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Pane().QueryCommand(PanelCommand::RemoveLastPoint).enabled; }));
+    Pane().ExecuteCommand(PanelCommand::RemoveLastPoint);
     EXPECT_EQ(Panel().GetPenState(), CVisualPanel::PenState::Smooth) << "back to the first curve";
     Drag({200, 400}, {160, 440});
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {102, 301});
@@ -432,13 +431,13 @@ TEST_F(PanelWindow, TheLineAndTheFreehandLineMakeTheirObjectsAndABandSelectsWhat
 {
     Open();
     Panel().Panel().SnapToGrid = false;
-    Draw(10413, {100, 100}, {200, 150});
+    Draw(PanelCommand::Line, {100, 100}, {200, 150});
     ASSERT_EQ(Panel().Panel().GetObjects().size(), 1u);
     EXPECT_EQ(Last().GetRect(false), (tagRect{100, 100, 200, 150}));
     EXPECT_EQ(Panel().GetTool(), ObjectType::None);
 
     // A freehand stroke stays open for more until the right button ends it.
-    Pane().Action(10411)->trigger();
+    Pane().ExecuteCommand(PanelCommand::FreeLine);
     QTest::mousePress(&Panel(), Qt::LeftButton, {}, {300, 100});
     for (const QPoint at : {QPoint(320, 120), QPoint(350, 130), QPoint(380, 170)}) {
         QMouseEvent move(QEvent::MouseMove, at, Panel().mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
@@ -463,7 +462,7 @@ TEST_F(PanelWindow, EscapeInTheMiddleOfAGestureDropsItAndTheTool)
 {
     Open();
     Panel().Panel().SnapToGrid = false;
-    Draw(10418, {20, 20}, {80, 60});
+    Draw(PanelCommand::Rectangle, {20, 20}, {80, 60});
     CControl& rectangle = Last();
 
     QTest::mousePress(&Panel(), Qt::LeftButton, {}, {50, 40});
@@ -473,7 +472,7 @@ TEST_F(PanelWindow, EscapeInTheMiddleOfAGestureDropsItAndTheTool)
     EXPECT_EQ(rectangle.GetRect(false), (tagRect{20, 20, 80, 60})) << "the drag was dropped";
     EXPECT_FALSE(Panel().History().CanRedo());
 
-    Pane().Action(10414)->trigger();
+    Pane().ExecuteCommand(PanelCommand::LinkedLine);
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {200, 200});
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {300, 200});
     ASSERT_TRUE(Panel().CanRemovePenPoint());
@@ -489,7 +488,7 @@ TEST_F(PanelWindow, EscapeInTheMiddleOfAGestureDropsItAndTheTool)
 TEST_F(PanelWindow, ThePointerShowsWhatAPressWouldDo)
 {
     Open();
-    Draw(10418, {20, 20}, {80, 60});
+    Draw(PanelCommand::Rectangle, {20, 20}, {80, 60});
     struct tagCase
     {
         QPoint at;
@@ -502,7 +501,7 @@ TEST_F(PanelWindow, ThePointerShowsWhatAPressWouldDo)
         Hover(c.at);
         EXPECT_EQ(Panel().GetPanelCursor(), c.cursor) << c.at.x() << "," << c.at.y();
     }
-    Pane().Action(10409)->trigger();
+    Pane().ExecuteCommand(PanelCommand::BitLamp);
     Hover({300, 310});
     EXPECT_EQ(Panel().GetPanelCursor(), Create);
 }
@@ -601,7 +600,7 @@ TEST_F(PanelWindow, TheBarsAndTheWheelScrollBySteps)
 TEST_F(PanelWindow, TheContextMenuShowsOverThePanelAndItsToolBar)
 {
     Open();
-    Draw(10418, {20, 20}, {120, 80});
+    Draw(PanelCommand::Rectangle, {20, 20}, {120, 80});
     const QString rectangle = Last().GetDefaultName() + ":";
     const auto listsRectangle = [&rectangle](const QStringList& texts) {
         return std::ranges::any_of(texts, [&rectangle](const QString& text) { return text.startsWith(rectangle); });
@@ -621,8 +620,7 @@ TEST_F(PanelWindow, TheContextMenuShowsOverThePanelAndItsToolBar)
         return texts;
     };
     const auto rightClickOnToolBar = [this] {
-        auto* toolBar = Pane().findChild<QToolBar*>("visualPanelToolBar");
-        QWidget* button = toolBar->widgetForAction(Pane().Action(10279));
+        QWidget* button = Pane().ToolBar().Button(PanelCommand::ShowGrid);
         const QPoint at = button->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
         QApplication::sendEvent(button, &event);
@@ -634,11 +632,11 @@ TEST_F(PanelWindow, TheContextMenuShowsOverThePanelAndItsToolBar)
     EXPECT_EQ(Panel().Selection().size(), 1u) << "the object under the pointer is selected";
 
     const QStringList onToolBar = menuOf(rightClickOnToolBar);
-    EXPECT_THAT(onToolBar, testing::Contains(Pane().Action(10279)->text()));
+    EXPECT_THAT(onToolBar, testing::Contains(m_shell.commands.Action(PanelCommand::ShowGrid)->text()));
     EXPECT_FALSE(listsRectangle(onToolBar)) << "no panel point, so no objects";
     EXPECT_EQ(Panel().Selection().size(), 1u) << "the selection stays";
 
-    Pane().Action(10540)->trigger();
+    Pane().ExecuteCommand(PanelCommand::EditPanel);
     EXPECT_TRUE(menuOf(rightClickOnToolBar).isEmpty()) << "no menu while the panel runs";
 }
 
@@ -646,7 +644,7 @@ TEST_F(PanelWindow, AnEditIsKeptWhenThePaneClosesAndOpeningMarksNothing)
 {
     Open();
     EXPECT_FALSE(m_shell.projectModified);
-    Draw(10418, {20, 20}, {80, 60});
+    Draw(PanelCommand::Rectangle, {20, 20}, {80, 60});
     Close();
     EXPECT_TRUE(m_data->GetXml().contains("Rectangle")) << m_data->GetXml().toStdString();
 
@@ -660,7 +658,7 @@ TEST_F(PanelWindow, AnEditIsKeptWhenThePaneClosesAndOpeningMarksNothing)
 TEST_F(PanelWindow, APanelWithAnUnreadableItemSaysSoOnceAndKeepsItsStoredText)
 {
     Open();
-    Draw(10418, {20, 20}, {80, 60});
+    Draw(PanelCommand::Rectangle, {20, 20}, {80, 60});
     Close();
     const QString stored =
         QString(m_data->GetXml())
@@ -698,7 +696,7 @@ TEST_F(PanelWindow, APictureThatCannotBeDrawnShowsTheMarkAndIsNamedOnce)
     Open();
     const std::array places{QPoint(40, 40), QPoint(200, 40), QPoint(360, 40)};
     for (const QPoint place : places) {
-        Draw(10412, place, place + QPoint(100, 100));
+        Draw(PanelCommand::StaticImage, place, place + QPoint(100, 100));
         Last<CStaticImage>().GetImage().ImageName = image.GetFullName();
     }
     Panel().update();
@@ -719,7 +717,7 @@ TEST_F(PanelWindow, APictureThatCannotBeDrawnShowsTheMarkAndIsNamedOnce)
     expectMarks({}, "opened again");
     Panel().SelectAll();
     for (int nudge = 1; nudge <= 3; ++nudge) {
-        Pane().Action(10273)->trigger();
+        Pane().ExecuteCommand(PanelCommand::NudgeRight);
         QCoreApplication::processEvents();
         expectMarks({2 * nudge, 0}, "nudged");
     }
@@ -755,12 +753,12 @@ TEST_F(PanelWindow, AnObjectOnAGlobalVariableShowsAndWritesTheElementAtItsAddres
     m_shell.dataCenter.SetGVTData(&globals);
     const auto forget = qScopeGuard([this] { m_shell.dataCenter.SetGVTData(nullptr); });
     Open();
-    Draw(10409, {60, 60}, {100, 100});
+    Draw(PanelCommand::BitLamp, {60, 60}, {100, 100});
     auto& lamp = Last<CBitLamp>();
     lamp.ReadElementTag = "Motor";
-    Draw(10420, {160, 60}, {200, 100});
+    Draw(PanelCommand::ToggleSwitch, {160, 60}, {200, 100});
     Last<CToggleSwitch>().WriteElementTag = "Motor";
-    Draw(10415, {240, 60}, {360, 100});
+    Draw(PanelCommand::Numeric, {240, 60}, {360, 100});
     auto& numeric = Last<CNumeric>();
     numeric.WriteElementTag = "Level";
     numeric.Format = DataFormat::INT16;
@@ -787,7 +785,7 @@ TEST_F(PanelWindow, AnObjectOnAGlobalVariableShowsAndWritesTheElementAtItsAddres
 TEST_F(PanelWindow, AToggleOnABitOfAWordWritesThatBitAlone)
 {
     Open();
-    Draw(10420, {160, 60}, {200, 100});
+    Draw(PanelCommand::ToggleSwitch, {160, 60}, {200, 100});
     Last<CToggleSwitch>().WriteElementTag = "D100.5";
     StartMonitoring();
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {180, 80});
@@ -916,7 +914,7 @@ TEST_F(PanelWindow, TheWriteDialogForcesShowsAForcedValueAsFixedAndReleasesIt)
 TEST_F(PanelWindow, TheWriteDialogProposesTheValueReadForTheElement)
 {
     Open();
-    Draw(10415, {240, 60}, {360, 100});
+    Draw(PanelCommand::Numeric, {240, 60}, {360, 100});
     auto& numeric = Last<CNumeric>();
     // Y is numbered in octal on the panel and in decimal in the frame's values.
     m_shell.values[{"K4Y8", DataType::Word}] = "255";
@@ -950,11 +948,11 @@ TEST_F(PanelWindow, TheWriteDialogProposesTheValueReadForTheElement)
 TEST_F(PanelWindow, NoSwitchWritesWhileTheFrameDoesNotMonitor)
 {
     Open();
-    Draw(10420, {160, 60}, {200, 100});
+    Draw(PanelCommand::ToggleSwitch, {160, 60}, {200, 100});
     Last<CToggleSwitch>().WriteElementTag = "Y10";
-    QAction& editPanel = *Pane().Action(10540);
+    QToolButton& editPanel = *Pane().ToolBar().Button(PanelCommand::EditPanel);
     EXPECT_TRUE(editPanel.isChecked()) << "checked while the panel is edited";
-    editPanel.trigger();
+    editPanel.click();
     ASSERT_FALSE(Panel().IsEditMode()) << "the panel runs without monitoring";
     EXPECT_FALSE(editPanel.isChecked());
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {180, 80});
@@ -1012,7 +1010,7 @@ TEST_F(PanelWindow, AMomentarySwitchHeldWritesOffOnceWhenTheWindowOrTheFocusGoes
 TEST_F(PanelWindow, ADoubleClickOnTheFocusHolderReachesIt)
 {
     Open();
-    Draw(10420, {160, 60}, {200, 100});
+    Draw(PanelCommand::ToggleSwitch, {160, 60}, {200, 100});
     Last<CToggleSwitch>().WriteElementTag = "M0";
     StartMonitoring();
     // What the window system sends for two quick clicks.
@@ -1029,7 +1027,7 @@ TEST_F(PanelWindow, ADoubleClickOnTheFocusHolderReachesIt)
 TEST_F(PanelWindow, AnEditWhoseNoticeIsPendingMarksTheProjectWhenThePaneCloses)
 {
     Open();
-    Draw(10418, {20, 20}, {80, 60});
+    Draw(PanelCommand::Rectangle, {20, 20}, {80, 60});
     m_shell.projectModified = false;
     Panel().SelectAll();
     Panel().DeleteSelection();
@@ -1041,20 +1039,23 @@ TEST_F(PanelWindow, AnEditWhoseNoticeIsPendingMarksTheProjectWhenThePaneCloses)
 TEST_F(PanelWindow, KeyboardResizeKeepsTheSmallestSizeOnlyWhenShrinkingAndThePanelOnlyWhenGrowing)
 {
     Open();
-    Draw(10418, {20, 20}, {80, 60});
+    Draw(PanelCommand::Rectangle, {20, 20}, {80, 60});
     CControl& object = Last<CControl>();
     Panel().SetPanelSize(200, 100);
     struct tagCase
     {
         tagRect from;
-        int command;
+        Command command;
         tagRect to;
     };
     const tagCase cases[] = {
-        {{20, 20, 30, 30}, 10259, {20, 20, 32, 30}},     {{20, 20, 30, 30}, 10257, {20, 20, 30, 32}},
-        {{20, 20, 36, 36}, 10258, {20, 20, 36, 36}},     {{20, 20, 36, 36}, 10261, {20, 20, 36, 36}},
-        {{150, 20, 199, 60}, 10259, {150, 20, 199, 60}}, {{20, 50, 60, 99}, 10257, {20, 50, 60, 99}},
-        {{150, 20, 199, 60}, 10258, {150, 20, 197, 60}},
+        {{20, 20, 30, 30}, PanelCommand::RightEdgeRight, {20, 20, 32, 30}},
+        {{20, 20, 30, 30}, PanelCommand::BottomEdgeDown, {20, 20, 30, 32}},
+        {{20, 20, 36, 36}, PanelCommand::RightEdgeLeft, {20, 20, 36, 36}},
+        {{20, 20, 36, 36}, PanelCommand::BottomEdgeUp, {20, 20, 36, 36}},
+        {{150, 20, 199, 60}, PanelCommand::RightEdgeRight, {150, 20, 199, 60}},
+        {{20, 50, 60, 99}, PanelCommand::BottomEdgeDown, {20, 50, 60, 99}},
+        {{150, 20, 199, 60}, PanelCommand::RightEdgeLeft, {150, 20, 197, 60}},
     };
     for (const tagCase& c : cases) {
         {
@@ -1062,8 +1063,9 @@ TEST_F(PanelWindow, KeyboardResizeKeepsTheSmallestSizeOnlyWhenShrinkingAndThePan
             Panel().MoveObject(&object, c.from);
         }
         Panel().Select({&object});
-        Pane().Action(c.command)->trigger();
-        EXPECT_EQ(object.GetRect(false), c.to) << c.command << " from " << c.from.left << "," << c.from.top;
+        Pane().ExecuteCommand(c.command);
+        EXPECT_EQ(object.GetRect(false), c.to)
+            << static_cast<int>(c.command) << " from " << c.from.left << "," << c.from.top;
     }
 }
 
@@ -1130,7 +1132,7 @@ TEST_P(PanelScreens, EditAndRunModeLookRight)
     const QString suffix = chinese ? "-zh" : "";
     SaveScreenshot(Pane(), "visual-panel-edit" + suffix);
     // A path with a corner and a curve, and the segment that follows the pointer.
-    Pane().Action(10414)->trigger();
+    Pane().ExecuteCommand(PanelCommand::LinkedLine);
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {420, 260});
     Drag({520, 260}, {560, 300});
     QTest::mouseMove(&Panel(), {600, 380});
@@ -1166,28 +1168,28 @@ TEST_F(PanelWindow, EveryToolShowsItsGestureWhileInUse)
     struct tagCase
     {
         const char* name;
-        int tool;
+        Command tool;
         Qt::KeyboardModifiers keys;
         std::vector<QPoint> clicks;
         QPoint press;
         QPoint pointer;
     };
     const tagCase cases[] = {
-        {"move", 0, {}, {}, {80, 80}, {130, 150}},
-        {"copy", 0, Qt::ControlModifier, {}, {80, 80}, {130, 150}},
-        {"handle", 0, {}, {}, {103, 103}, {150, 170}},
-        {"band", 0, {}, {}, {450, 250}, {700, 420}},
-        {"rectangle", 10418, {}, {}, {450, 250}, {700, 420}},
-        {"ellipse", 10410, {}, {}, {450, 250}, {700, 420}},
-        {"arc", 10406, {}, {}, {450, 250}, {700, 420}},
-        {"line", 10413, {}, {}, {450, 250}, {700, 420}},
-        {"freehand", 10411, {}, {}, {450, 250}, {700, 420}},
-        {"polygon", 10417, {}, {{450, 250}, {600, 260}}, {650, 300}, {720, 420}},
+        {"move", Command::Separator, {}, {}, {80, 80}, {130, 150}},
+        {"copy", Command::Separator, Qt::ControlModifier, {}, {80, 80}, {130, 150}},
+        {"handle", Command::Separator, {}, {}, {103, 103}, {150, 170}},
+        {"band", Command::Separator, {}, {}, {450, 250}, {700, 420}},
+        {"rectangle", PanelCommand::Rectangle, {}, {}, {450, 250}, {700, 420}},
+        {"ellipse", PanelCommand::Ellipse, {}, {}, {450, 250}, {700, 420}},
+        {"arc", PanelCommand::Arc, {}, {}, {450, 250}, {700, 420}},
+        {"line", PanelCommand::Line, {}, {}, {450, 250}, {700, 420}},
+        {"freehand", PanelCommand::FreeLine, {}, {}, {450, 250}, {700, 420}},
+        {"polygon", PanelCommand::Polygon, {}, {{450, 250}, {600, 260}}, {650, 300}, {720, 420}},
     };
     for (const tagCase& c : cases) {
         Panel().Select({lamp});
-        if (c.tool != 0)
-            Pane().Action(c.tool)->trigger();
+        if (c.tool != Command::Separator)
+            Pane().ExecuteCommand(c.tool);
         for (const QPoint at : c.clicks)
             QTest::mouseClick(&Panel(), Qt::LeftButton, {}, at);
         QTest::mousePress(&Panel(), Qt::LeftButton, c.keys, c.press);

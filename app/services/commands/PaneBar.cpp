@@ -1,0 +1,62 @@
+#include "app/services/commands/PaneBar.h"
+
+#include "app/services/commands/CommandRouter.h"
+
+#include <QAction>
+#include <QToolButton>
+
+CPaneBar::CPaneBar(CCommandRouter& router, CCommandTarget& pane) : m_router(router), m_pane(pane)
+{
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    connect(&router, &CCommandRouter::updated, this, &CPaneBar::UpdateButtons);
+}
+
+void CPaneBar::AddButtons(const std::vector<Command>& commands)
+{
+    for (const Command command : commands) {
+        if (command == Command::Separator)
+            addSeparator();
+        else
+            addWidget(CreateButton(command));
+    }
+    UpdateButtons();
+}
+
+QToolButton* CPaneBar::CreateButton(Command command)
+{
+    const QAction& look = *m_router.Action(command);
+    auto* button = new QToolButton;
+    button->setObjectName(QString("paneButton%1").arg(static_cast<int>(command)));
+    button->setAutoRaise(true);
+    button->setText(look.text());
+    button->setIcon(look.icon());
+    button->setToolTip(m_router.ToolTip(command));
+    button->setCheckable(look.isCheckable());
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(iconSize());
+    button->setToolButtonStyle(toolButtonStyle());
+    connect(button, &QToolButton::clicked, this, [this, command] {
+        m_pane.ExecuteCommand(command);
+        UpdateButtons();
+        m_router.RequestUpdate();
+    });
+    connect(this, &QToolBar::iconSizeChanged, button, &QToolButton::setIconSize);
+    connect(this, &QToolBar::toolButtonStyleChanged, button, &QToolButton::setToolButtonStyle);
+    m_buttons[command] = button;
+    return button;
+}
+
+QToolButton* CPaneBar::Button(Command command) const
+{
+    const auto found = m_buttons.find(command);
+    return found == m_buttons.end() ? nullptr : found->second;
+}
+
+void CPaneBar::UpdateButtons()
+{
+    for (const auto& [command, button] : m_buttons) {
+        const tagCommandState state = m_pane.QueryCommand(command);
+        button->setEnabled(state.enabled);
+        button->setChecked(state.checked);
+    }
+}
