@@ -129,7 +129,12 @@ private:
     void AddDescriptionCommands();
     void AddScaleCommands();
     void AddZoomCommands();
+    struct tagCurveZoom;
     bool Zoom(int x, int y, bool time, bool values, bool activeOnly, bool in);
+    /// Where the time window goes, zooming about x; false when it would not change.
+    bool ZoomTimeWindow(int x, bool in, qint64& newMin, qint64& newMax);
+    /// Where each curve's range goes, zooming about y; false when one would not change.
+    bool ZoomValueRanges(int y, bool activeOnly, bool in, std::vector<tagCurveZoom>& zooms);
     bool HasDescription(int index) const;
     COscilloAxisX& Axis() const { return GetChartData()->GetAxisX(); }
     CMonitChartData::Curves& Curves() const { return GetChartData()->GetCurves(); }

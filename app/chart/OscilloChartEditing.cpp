@@ -67,6 +67,22 @@ void ClampRange(Value span, Value worldMin, Value worldMax, Value& lo, Value& hi
     }
 }
 
+/// The span a zoom gives an axis: a share of the present one zooming in; zooming out, the span that the last zoom in
+/// left, or else a multiple of the present one.
+template <typename Axis>
+auto ZoomedSpan(Axis& axis, bool in)
+{
+    using Span = decltype(axis.maxBound - axis.minBound);
+    const Span span = axis.maxBound - axis.minBound;
+    if (in)
+        return static_cast<Span>(static_cast<double>(span) * ZoomInFactor);
+    if (axis.zoomRanges.empty())
+        return static_cast<Span>(static_cast<double>(span) * ZoomOutFactor);
+    const Span restored = axis.zoomRanges.back();
+    axis.zoomRanges.pop_back();
+    return axis.maxBound < axis.minBound ? -restored : restored;
+}
+
 } // namespace
 
 void COscilloChart::ClampValueRange(double span, double worldMin, double worldMax, double& lo, double& hi)
@@ -151,79 +167,26 @@ bool COscilloChart::ZoomOut(int x, int y, bool time, bool values, bool activeOnl
     return Zoom(x, y, time, values, activeOnly, false);
 }
 
+struct COscilloChart::tagCurveZoom
+{
+    COscilloAxisY* curve;
+    double span;
+    double lo;
+    double hi;
+};
+
 bool COscilloChart::Zoom(int x, int y, bool time, bool values, bool activeOnly, bool in)
 {
-    const tagRect& plot = m_scene.Plot();
-    if (plot.IsEmpty() || !GetChartData())
+    if (m_scene.Plot().IsEmpty() || !GetChartData())
         return false;
     COscilloAxisX& axis = Axis();
-    bool changed = true;
+    const qint64 span = axis.maxBound - axis.minBound;
     qint64 newMin = axis.minBound;
     qint64 newMax = axis.maxBound;
-    const qint64 span = axis.maxBound - axis.minBound;
-    if (time) {
-        qint64 width = 0;
-        if (in) {
-            width = static_cast<qint64>(static_cast<double>(span) * ZoomInFactor);
-        } else if (!axis.zoomRanges.empty()) {
-            width = axis.zoomRanges.back();
-            axis.zoomRanges.pop_back();
-            if (axis.maxBound < axis.minBound)
-                width = -width;
-        } else {
-            width = static_cast<qint64>(static_cast<double>(span) * ZoomOutFactor);
-        }
-        if (in && std::abs(width) < NarrowestWindowMs) {
-            changed = false;
-        } else {
-            const qint64 at = XToTime(x);
-            newMin = at - static_cast<qint64>(x - plot.left) * width / plot.Width();
-            newMax = newMin + width;
-            ClampTimeRange(std::abs(width), COscilloAxisX::GetMinWorld(), COscilloAxisX::GetMaxWorld(), newMin, newMax);
-            changed = newMin != axis.minBound || newMax != axis.maxBound;
-        }
-    }
-
-    struct tagCurveZoom
-    {
-        COscilloAxisY* curve;
-        double span;
-        double lo;
-        double hi;
-    };
+    if (time && !ZoomTimeWindow(x, in, newMin, newMax))
+        return false;
     std::vector<tagCurveZoom> curves;
-    if (values && changed) {
-        for (const auto& curve : Curves()) {
-            if (activeOnly && !curve->active)
-                continue;
-            const double range = curve->maxBound - curve->minBound;
-            double height = 0;
-            if (in) {
-                height = range * ZoomInFactor;
-                if (std::abs(height) < Epsilon) {
-                    changed = false;
-                    break;
-                }
-            } else if (!curve->zoomRanges.empty()) {
-                height = curve->zoomRanges.back();
-                curve->zoomRanges.pop_back();
-                if (curve->minBound > curve->maxBound)
-                    height = -height;
-            } else {
-                height = range * ZoomOutFactor;
-            }
-            const double at = YToValue(*curve, y);
-            double lo = at - (plot.bottom - y) * height / plot.Height();
-            double hi = lo + height;
-            ClampValueRange(std::abs(height), COscilloAxisY::GetMinWorld(), COscilloAxisY::GetMaxWorld(), lo, hi);
-            if (lo == curve->minBound && hi == curve->maxBound) {
-                changed = false;
-                break;
-            }
-            curves.push_back({curve.get(), std::abs(range), lo, hi});
-        }
-    }
-    if (!changed)
+    if (values && !ZoomValueRanges(y, activeOnly, in, curves))
         return false;
 
     // All requested axes change together, or none does.
@@ -238,6 +201,39 @@ bool COscilloChart::Zoom(int x, int y, bool time, bool values, bool activeOnly, 
         zoom.curve->maxBound = zoom.hi;
         if (in)
             zoom.curve->zoomRanges.push_back(zoom.span);
+    }
+    return true;
+}
+
+bool COscilloChart::ZoomTimeWindow(int x, bool in, qint64& newMin, qint64& newMax)
+{
+    const tagRect& plot = m_scene.Plot();
+    COscilloAxisX& axis = Axis();
+    const qint64 width = ZoomedSpan(axis, in);
+    if (in && std::abs(width) < NarrowestWindowMs)
+        return false;
+    newMin = XToTime(x) - static_cast<qint64>(x - plot.left) * width / plot.Width();
+    newMax = newMin + width;
+    ClampTimeRange(std::abs(width), COscilloAxisX::GetMinWorld(), COscilloAxisX::GetMaxWorld(), newMin, newMax);
+    return newMin != axis.minBound || newMax != axis.maxBound;
+}
+
+bool COscilloChart::ZoomValueRanges(int y, bool activeOnly, bool in, std::vector<tagCurveZoom>& zooms)
+{
+    const tagRect& plot = m_scene.Plot();
+    for (const auto& curve : Curves()) {
+        if (activeOnly && !curve->active)
+            continue;
+        const double range = curve->maxBound - curve->minBound;
+        const double height = ZoomedSpan(*curve, in);
+        if (in && std::abs(height) < Epsilon)
+            return false;
+        double lo = YToValue(*curve, y) - (plot.bottom - y) * height / plot.Height();
+        double hi = lo + height;
+        ClampValueRange(std::abs(height), COscilloAxisY::GetMinWorld(), COscilloAxisY::GetMaxWorld(), lo, hi);
+        if (lo == curve->minBound && hi == curve->maxBound)
+            return false;
+        zooms.push_back({curve.get(), std::abs(range), lo, hi});
     }
     return true;
 }

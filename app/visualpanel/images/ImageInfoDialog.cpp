@@ -75,9 +75,20 @@ CDlgImageInfoNT::CDlgImageInfoNT(CVisualPanelImageInfo& image, bool readOnly, QW
       m_stateMenu(new QPushButton(tr("&State"))), m_delete(new QPushButton(tr("&Delete State")))
 {
     setWindowTitle(tr("Image"));
-    m_fullName->setText(image.GetFullName());
+    PrepareFields();
+    LayOut();
+    ConnectFields();
+
+    FillStates(m_image.GetStates().empty() ? -1 : m_image.GetStates().begin()->first);
+    m_name->setFocus();
+    m_name->setCursorPosition(m_name->text().size());
+}
+
+void CDlgImageInfoNT::PrepareFields()
+{
+    m_fullName->setText(m_image.GetFullName());
     m_name->setObjectName("imageName");
-    m_name->setReadOnly(readOnly);
+    m_name->setReadOnly(m_readOnly);
     m_states->setObjectName("states");
     m_states->setMinimumWidth(140);
     m_states->setIconSize({16, 16});
@@ -92,12 +103,15 @@ CDlgImageInfoNT::CDlgImageInfoNT(CVisualPanelImageInfo& image, bool readOnly, QW
     // Read-only, the state menu still saves a picture to a file.
     for (QPushButton* button : {m_load, m_stateMenu, m_delete}) {
         button->setAutoDefault(false);
-        button->setVisible(!readOnly || button == m_stateMenu);
+        button->setVisible(!m_readOnly || button == m_stateMenu);
     }
-    m_transparentColor->setEnabled(!readOnly);
+    m_transparentColor->setEnabled(!m_readOnly);
     m_menu = CreateStateMenu();
     m_stateMenu->setMenu(m_menu);
+}
 
+void CDlgImageInfoNT::LayOut()
+{
     auto* names = new QFormLayout;
     names->addRow(tr("Full name:"), m_fullName);
     names->addRow(tr("&Name:"), m_name);
@@ -123,7 +137,10 @@ CDlgImageInfoNT::CDlgImageInfoNT(CVisualPanelImageInfo& image, bool readOnly, QW
     layout->addLayout(names);
     layout->addLayout(body, 1);
     layout->addWidget(buttons);
+}
 
+void CDlgImageInfoNT::ConnectFields()
+{
     connect(m_states, &QListWidget::currentRowChanged, this, &CDlgImageInfoNT::ShowSelection);
     connect(m_states, &QListWidget::itemDoubleClicked, this, [this] {
         if (!m_readOnly)
@@ -144,14 +161,10 @@ CDlgImageInfoNT::CDlgImageInfoNT(CVisualPanelImageInfo& image, bool readOnly, QW
         ShowTransparency();
     });
     connect(m_transparentColor, &CXColorButton::ColorPicked, this, &CDlgImageInfoNT::ApplyTransparentColor);
-    if (!readOnly) {
+    if (!m_readOnly) {
         m_picture->installEventFilter(this);
         m_picture->setToolTip(tr("Click the picture to take the colour under the pointer as its transparent colour."));
     }
-
-    FillStates(m_image.GetStates().empty() ? -1 : m_image.GetStates().begin()->first);
-    m_name->setFocus();
-    m_name->setCursorPosition(m_name->text().size());
 }
 
 QWidget* CDlgImageInfoNT::CreateProperties()

@@ -45,6 +45,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PrepareFields();
+    void LayOut();
+    void ConnectFields();
     void ApplyTransparentColor(tagColor color);
     QWidget* CreateProperties();
     QMenu* CreateStateMenu();

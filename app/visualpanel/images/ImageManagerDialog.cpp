@@ -152,7 +152,37 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
     m_state->setObjectName("state");
     for (int state = 0; state < StateCount; ++state)
         m_state->addItem(tr("State %1").arg(state));
+    LayOut();
+    ConnectButtons();
+    BuildMenus();
+    PlaceOnScreen(parent);
 
+    const CVisualPanelImageInfo* given = m_libraries.GetImage(selectedName);
+    m_showSystem = !given || given->GetLibrary()->IsSystem();
+    UpdateChecks();
+    FillLibraries(given ? given->GetLibrary() : nullptr);
+    FillImages(given ? QList<int>{given->GetIndex()} : QList<int>{});
+    ImageView().setFocus();
+}
+
+void CDlgImageManagerNT::LayOut()
+{
+    QGroupBox* librariesBox = BuildLibrariesBox();
+    QGroupBox* imagesBox = BuildImagesBox();
+    auto* body = new QHBoxLayout;
+    body->addWidget(librariesBox);
+    body->addWidget(imagesBox, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgImageManagerNT::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgImageManagerNT::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addWidget(BuildPreviews());
+    layout->addWidget(buttons);
+}
+
+QGroupBox* CDlgImageManagerNT::BuildLibrariesBox()
+{
     auto* libraryButtons = new QGridLayout;
     libraryButtons->addWidget(m_newLibrary, 0, 0);
     libraryButtons->addWidget(m_deleteLibrary, 0, 1);
@@ -164,7 +194,11 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
     librariesLayout->addWidget(BuildKindBar());
     librariesLayout->addWidget(m_libraryList, 1);
     librariesLayout->addLayout(libraryButtons);
+    return librariesBox;
+}
 
+QGroupBox* CDlgImageManagerNT::BuildImagesBox()
+{
     auto* imageTools = new QHBoxLayout;
     auto* stateLabel = new QLabel(tr("&Show:"));
     stateLabel->setBuddy(m_state);
@@ -189,46 +223,48 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
     imagesLayout->addLayout(imageTools);
     imagesLayout->addWidget(m_imageViews, 1);
     imagesLayout->addLayout(imageButtons);
+    return imagesBox;
+}
 
-    auto* body = new QHBoxLayout;
-    body->addWidget(librariesBox);
-    body->addWidget(imagesBox, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgImageManagerNT::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgImageManagerNT::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(body, 1);
-    layout->addWidget(BuildPreviews());
-    layout->addWidget(buttons);
-
+void CDlgImageManagerNT::ConnectButtons()
+{
     connect(m_libraryList, &QListWidget::currentRowChanged, this, &CDlgImageManagerNT::SelectLibrary);
     connect(m_state, &QComboBox::activated, this, &CDlgImageManagerNT::SetState);
     connect(m_newLibrary, &QPushButton::clicked, this, &CDlgImageManagerNT::NewLibrary);
     connect(m_deleteLibrary, &QPushButton::clicked, this, &CDlgImageManagerNT::DeleteLibrary);
     connect(m_renameLibrary, &QPushButton::clicked, this, &CDlgImageManagerNT::RenameLibrary);
-    connect(m_importLibrary, &QPushButton::clicked, this, [this] {
-        QFileDialog dialog(this, tr("Import Image Library"), {}, LibraryFilter());
-        dialog.setObjectName("importDialog");
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            ImportLibrary(dialog.selectedFiles().front());
-    });
-    connect(m_exportLibrary, &QPushButton::clicked, this, [this] {
-        if (!IsUserLibraryCurrent())
-            return;
-        CFileDialogNT dialog(QFileDialog::AcceptSave, "flb", m_currentLib->Name, LibraryFilter(), this);
-        dialog.setWindowTitle(tr("Export Image Library"));
-        dialog.setObjectName("exportDialog");
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (dialog.exec() == QDialog::Accepted && !dialog.GetPathName().isEmpty())
-            ExportLibrary(dialog.GetPathName());
-    });
+    connect(m_importLibrary, &QPushButton::clicked, this, &CDlgImageManagerNT::AskImportLibrary);
+    connect(m_exportLibrary, &QPushButton::clicked, this, &CDlgImageManagerNT::AskExportLibrary);
     connect(m_addImage, &QPushButton::clicked, this, &CDlgImageManagerNT::AddImage);
     connect(m_deleteImages, &QPushButton::clicked, this, &CDlgImageManagerNT::DeleteImages);
     connect(m_properties, &QPushButton::clicked, this, &CDlgImageManagerNT::EditImage);
-    BuildMenus();
+}
 
+void CDlgImageManagerNT::AskImportLibrary()
+{
+    QFileDialog dialog(this, tr("Import Image Library"), {}, LibraryFilter());
+    dialog.setObjectName("importDialog");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        ImportLibrary(dialog.selectedFiles().front());
+}
+
+void CDlgImageManagerNT::AskExportLibrary()
+{
+    if (!IsUserLibraryCurrent())
+        return;
+    CFileDialogNT dialog(QFileDialog::AcceptSave, "flb", m_currentLib->Name, LibraryFilter(), this);
+    dialog.setWindowTitle(tr("Export Image Library"));
+    dialog.setObjectName("exportDialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() == QDialog::Accepted && !dialog.GetPathName().isEmpty())
+        ExportLibrary(dialog.GetPathName());
+}
+
+/// Starts on a good share of the screen, in its middle.
+void CDlgImageManagerNT::PlaceOnScreen(const QWidget* parent)
+{
     setMinimumSize(SmallestSize);
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -236,13 +272,6 @@ CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, c
                std::max(SmallestSize.height(), area.height() * StartHeightPerMille / 1000));
         move(area.center() - rect().center());
     }
-
-    const CVisualPanelImageInfo* given = m_libraries.GetImage(selectedName);
-    m_showSystem = !given || given->GetLibrary()->IsSystem();
-    UpdateChecks();
-    FillLibraries(given ? given->GetLibrary() : nullptr);
-    FillImages(given ? QList<int>{given->GetIndex()} : QList<int>{});
-    ImageView().setFocus();
 }
 
 QToolBar* CDlgImageManagerNT::BuildKindBar()

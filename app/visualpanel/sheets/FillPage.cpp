@@ -56,6 +56,26 @@ CDlgControlBrushNT::CDlgControlBrushNT(CDlgTabSheet& sheet, CControlBrush& brush
       m_alarmLow(CPageFields::ColorButton("alarmColorLow", brush.AlarmColorLow)),
       m_alarmHigh(CPageFields::ColorButton("alarmColorHigh", brush.AlarmColorHigh))
 {
+    PrepareFields();
+    ShowBrush();
+    QFormLayout* look = BuildLook();
+    BuildPartialGroup();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_noFill);
+    layout->addWidget(m_noFillHint);
+    layout->addWidget(m_fillHint);
+    layout->addWidget(m_partialHint);
+    layout->addLayout(look);
+    layout->addWidget(m_partial);
+    layout->addWidget(m_partialGroup);
+    layout->addStretch();
+    ConnectFields();
+    ApplyVisibility();
+}
+
+void CDlgControlBrushNT::PrepareFields()
+{
     m_noFill->setObjectName("noFill");
     m_partial->setObjectName("partialFill");
     m_direction->setObjectName("fillDirection");
@@ -67,16 +87,23 @@ CDlgControlBrushNT::CDlgControlBrushNT(CDlgTabSheet& sheet, CControlBrush& brush
     };
     for (const auto& [direction, text] : directions)
         m_direction->addItem(text, static_cast<int>(direction));
+}
 
-    m_noFill->setChecked(!brush.UseInterior);
-    m_pattern->SetForeColor(brush.ForeColor);
-    m_pattern->SetBackColor(brush.BackColor);
-    m_pattern->SetPattern(static_cast<int>(std::min<quint32>(brush.PatternStyle, CPatternStyleComboBox::PatternCount)));
+void CDlgControlBrushNT::ShowBrush()
+{
+    m_noFill->setChecked(!m_brush.UseInterior);
+    m_pattern->SetForeColor(m_brush.ForeColor);
+    m_pattern->SetBackColor(m_brush.BackColor);
+    m_pattern->SetPattern(
+        static_cast<int>(std::min<quint32>(m_brush.PatternStyle, CPatternStyleComboBox::PatternCount)));
     m_pattern->FillPatterns();
-    m_partial->setChecked(brush.UsePartialFilling);
-    const int direction = m_direction->findData(static_cast<int>(brush.Direction));
+    m_partial->setChecked(m_brush.UsePartialFilling);
+    const int direction = m_direction->findData(static_cast<int>(m_brush.Direction));
     m_direction->setCurrentIndex(direction < 0 ? 0 : direction);
+}
 
+QFormLayout* CDlgControlBrushNT::BuildLook()
+{
     m_patternLabel = CPageFields::BuddyLabel(tr("&Pattern:"), m_pattern);
     m_foreLabel = CPageFields::BuddyLabel(tr("&Foreground:"), m_fore);
     m_backLabel = CPageFields::BuddyLabel(tr("&Background:"), m_back);
@@ -86,51 +113,47 @@ CDlgControlBrushNT::CDlgControlBrushNT(CDlgTabSheet& sheet, CControlBrush& brush
     look->addRow(m_backLabel, m_back);
     for (CXColorButton* button : {m_fore, m_back, m_alarmLow, m_alarmHigh})
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return look;
+}
 
+void CDlgControlBrushNT::BuildPartialGroup()
+{
     auto* partial = new QGroupBox(tr("Partial fill"));
     partial->setObjectName("partialGroup");
     m_partialGroup = partial;
     auto* partialForm = new QGridLayout(partial);
-    int row = 0;
-    const auto addField = [&](const QString& text, QWidget* field, int column, int span = 1) {
-        // The element's comment lies below its name: its label stays with the name.
-        partialForm->addWidget(CPageFields::BuddyLabel(text, field), row, column,
-                               field == m_element ? Qt::AlignTop : Qt::Alignment());
-        partialForm->addWidget(field, row, column + 1, 1, span);
+    const struct tagField
+    {
+        QString text;
+        QWidget* field;
+        int row;
+        int column;
+        int span = 1;
+    } fields[] = {
+        {tr("&Element:"), m_element, 0, 0, 3},    {tr("&Direction:"), m_direction, 1, 0, 3},
+        {tr("E&mpty at:"), m_plcMin, 2, 0},       {tr("F&ull at:"), m_plcMax, 2, 2},
+        {tr("&Low limit:"), m_limitLow, 3, 0},    {tr("&High limit:"), m_limitHigh, 3, 2},
+        {tr("Colour belo&w:"), m_alarmLow, 4, 0}, {tr("Colour ab&ove:"), m_alarmHigh, 4, 2},
     };
-    addField(tr("&Element:"), m_element, 0, 3);
-    ++row;
-    addField(tr("&Direction:"), m_direction, 0, 3);
-    ++row;
-    addField(tr("E&mpty at:"), m_plcMin, 0);
-    addField(tr("F&ull at:"), m_plcMax, 2);
-    ++row;
-    addField(tr("&Low limit:"), m_limitLow, 0);
-    addField(tr("&High limit:"), m_limitHigh, 2);
-    ++row;
-    addField(tr("Colour belo&w:"), m_alarmLow, 0);
-    addField(tr("Colour ab&ove:"), m_alarmHigh, 2);
+    for (const tagField& field : fields) {
+        // The element's comment lies below its name: its label stays with the name.
+        partialForm->addWidget(CPageFields::BuddyLabel(field.text, field.field), field.row, field.column,
+                               field.field == m_element ? Qt::AlignTop : Qt::Alignment());
+        partialForm->addWidget(field.field, field.row, field.column + 1, 1, field.span);
+    }
     partialForm->setColumnStretch(1, 1);
     partialForm->setColumnStretch(3, 1);
     m_direction->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_noFill);
-    layout->addWidget(m_noFillHint);
-    layout->addWidget(m_fillHint);
-    layout->addWidget(m_partialHint);
-    layout->addLayout(look);
-    layout->addWidget(m_partial);
-    layout->addWidget(m_partialGroup);
-    layout->addStretch();
-
+void CDlgControlBrushNT::ConnectFields()
+{
     connect(m_fore, &CXColorButton::ColorPicked, m_pattern, &CPatternStyleComboBox::SetForeColor);
     connect(m_back, &CXColorButton::ColorPicked, m_pattern, &CPatternStyleComboBox::SetBackColor);
     connect(m_noFill, &QCheckBox::clicked, this, &CDlgControlBrushNT::ApplyVisibility);
     connect(m_partial, &QCheckBox::clicked, this, &CDlgControlBrushNT::ApplyVisibility);
     for (QLineEdit* box : {m_plcMin, m_plcMax, m_limitLow, m_limitHigh})
         box->installEventFilter(this);
-    ApplyVisibility();
 }
 
 std::pair<double, double> CDlgControlBrushNT::RangeOf(DataType type)

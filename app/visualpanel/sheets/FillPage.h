@@ -13,6 +13,7 @@ class CPatternStyleComboBox;
 class CXColorButton;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 
@@ -35,6 +36,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PrepareFields();
+    void ShowBrush();
+    QFormLayout* BuildLook();
+    void BuildPartialGroup();
+    void ConnectFields();
     void ApplyVisibility();
     /// Brings a number box into the range of the element's type.
     void ClampNumber(QLineEdit& box);

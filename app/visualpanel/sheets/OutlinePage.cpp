@@ -38,6 +38,22 @@ CDlgControlPenNT::CDlgControlPenNT(CDlgTabSheet& sheet, CControlBrush& brush, Ob
       m_vertices(new QCheckBox(tr("Mark the &vertices"))), m_pointColor(new CXColorButton),
       m_pointSize(NumberList("pointSize", 1, LargestPointSize, brush.PointSize)), m_preview(new CBrushPreviewCtrl)
 {
+    PrepareFields();
+    QHBoxLayout* body = BuildBody();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_noOutline);
+    layout->addWidget(m_noOutlineHint);
+    layout->addWidget(m_outlineHint);
+    layout->addLayout(body, 1);
+    ShowBrush();
+    ApplyVisibility();
+    ConnectFields();
+    m_initialised = true;
+    UpdatePreview();
+}
+
+void CDlgControlPenNT::PrepareFields()
+{
     m_noOutline->setObjectName("noOutline");
     m_color->setObjectName("borderColor");
     m_vertices->setObjectName("useVertices");
@@ -50,25 +66,37 @@ CDlgControlPenNT::CDlgControlPenNT(CDlgTabSheet& sheet, CControlBrush& brush, Ob
     m_pointColorLabel = CPageFields::BuddyLabel(tr("Mark co&lour:"), m_pointColor);
     m_pointSizeLabel = CPageFields::BuddyLabel(tr("Mark &size (pixels):"), m_pointSize);
     m_previewLabel = new QLabel(tr("Preview:"));
+}
 
+/// A row for each field with its label; the vertices' check box takes a row of its own.
+QGridLayout* CDlgControlPenNT::BuildFields()
+{
+    const std::pair<QLabel*, QWidget*> rows[] = {
+        {m_colorLabel, m_color},         {m_widthLabel, m_width}, {m_dashLabel, m_dash},
+        {m_cornerLabel, m_corner},       {nullptr, m_vertices},   {m_pointColorLabel, m_pointColor},
+        {m_pointSizeLabel, m_pointSize},
+    };
     auto* fields = new QGridLayout;
     int row = 0;
-    const auto addRow = [&](QLabel* label, QWidget* field) {
-        fields->addWidget(label, row, 0);
-        fields->addWidget(field, row++, 1);
-    };
-    addRow(m_colorLabel, m_color);
-    addRow(m_widthLabel, m_width);
-    addRow(m_dashLabel, m_dash);
-    addRow(m_cornerLabel, m_corner);
-    fields->addWidget(m_vertices, row++, 0, 1, 2);
-    addRow(m_pointColorLabel, m_pointColor);
-    addRow(m_pointSizeLabel, m_pointSize);
+    for (const auto& [label, field] : rows) {
+        if (label) {
+            fields->addWidget(label, row, 0);
+            fields->addWidget(field, row++, 1);
+        } else {
+            fields->addWidget(field, row++, 0, 1, 2);
+        }
+    }
     fields->setColumnStretch(1, 1);
     fields->setRowStretch(row, 1);
     m_color->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pointColor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return fields;
+}
 
+/// The fields, with the preview on their right.
+QHBoxLayout* CDlgControlPenNT::BuildBody()
+{
+    QGridLayout* fields = BuildFields();
     auto* previewColumn = new QVBoxLayout;
     previewColumn->addWidget(m_previewLabel);
     previewColumn->addWidget(m_preview);
@@ -77,22 +105,22 @@ CDlgControlPenNT::CDlgControlPenNT(CDlgTabSheet& sheet, CControlBrush& brush, Ob
     body->addLayout(fields, 1);
     body->addSpacing(12);
     body->addLayout(previewColumn);
+    return body;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_noOutline);
-    layout->addWidget(m_noOutlineHint);
-    layout->addWidget(m_outlineHint);
-    layout->addLayout(body, 1);
-
-    m_noOutline->setChecked(!brush.UseOutline);
-    m_color->SetColor(brush.BorderColor);
-    m_dash->SetStyle(brush.Dash);
+void CDlgControlPenNT::ShowBrush()
+{
+    m_noOutline->setChecked(!m_brush.UseOutline);
+    m_color->SetColor(m_brush.BorderColor);
+    m_dash->SetStyle(m_brush.Dash);
     m_dash->FillStyles(m_width->currentData().toInt() > 1);
-    m_dash->SetLineColor(brush.BorderColor);
-    m_vertices->setChecked(brush.UseVertices);
-    m_pointColor->SetColor(brush.PointColor);
-    ApplyVisibility();
+    m_dash->SetLineColor(m_brush.BorderColor);
+    m_vertices->setChecked(m_brush.UseVertices);
+    m_pointColor->SetColor(m_brush.PointColor);
+}
 
+void CDlgControlPenNT::ConnectFields()
+{
     connect(m_color, &CXColorButton::ColorPicked, this, [this](tagColor color) {
         m_dash->SetLineColor(color);
         UpdatePreview();
@@ -107,9 +135,6 @@ CDlgControlPenNT::CDlgControlPenNT(CDlgTabSheet& sheet, CControlBrush& brush, Ob
     connect(m_width, &QComboBox::currentIndexChanged, this, &CDlgControlPenNT::WidthChanged);
     for (QComboBox* list : {static_cast<QComboBox*>(m_dash), m_corner, m_pointSize})
         connect(list, &QComboBox::currentIndexChanged, this, &CDlgControlPenNT::UpdatePreview);
-
-    m_initialised = true;
-    UpdatePreview();
 }
 
 void CDlgControlPenNT::ApplyVisibility()

@@ -9,6 +9,8 @@ class CDashStyleComboBox;
 class CXColorButton;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 
 /// The outline of a shape: colour, width, dash, the corners of a rectangle and the vertex marks, with a preview. It
@@ -27,6 +29,11 @@ public:
     bool Validate(bool checkOnly) override;
 
 private:
+    void PrepareFields();
+    QGridLayout* BuildFields();
+    QHBoxLayout* BuildBody();
+    void ShowBrush();
+    void ConnectFields();
     void ApplyVisibility();
     void WidthChanged();
     void UpdatePreview();

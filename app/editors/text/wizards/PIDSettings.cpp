@@ -38,17 +38,34 @@ public:
     }
 
     static CGeneratedUnit Build(const tagPIDSettings& s);
+
+private:
+    static void MoveParameters(CLoopLines& text, const tagPIDSettings& s);
+    static void MoveOptions(CLoopLines& text, const tagPIDSettings& s);
+    static void CommentOutputs(CLoopLines& text, const tagPIDSettings& s);
 };
 
 CGeneratedUnit CPIDTexts::Build(const tagPIDSettings& s)
 {
     CGeneratedUnit unit;
     CLoopLines text(unit, s.name, s.writeComments);
-    const int b = s.block;
-    const quint16 word = BuildControlWord(s);
-
     unit.AddLine(tr("// PID loop, written by the PID wizard") + "\r\n");
     unit.AddLine("LD \t\t    SM0 \r\n");
+    MoveParameters(text, s);
+    MoveOptions(text, s);
+    unit.AddLine("\r\nLD \t\t   SM0\r\n");
+    CommentOutputs(text, s);
+    unit.AddLine(QString("PID \t\tD%1 D%2 D%3 D%4 \t\t\t\t// %5\r\n")
+                     .arg(QString::number(s.setValueRegister), QString::number(s.processValueRegister),
+                          QString::number(s.block), QString::number(s.output), tr("PID control")));
+    return unit;
+}
+
+/// The set value, and the parameters that every loop has, with the meaning of each bit of the control word.
+void CPIDTexts::MoveParameters(CLoopLines& text, const tagPIDSettings& s)
+{
+    const int b = s.block;
+    const quint16 word = BuildControlWord(s);
     text.Move(s.setValue, s.setValueRegister, tr("Set value"));
     text.Move(s.samplingTime, b, tr("Sampling time (ms)"));
     text.Move(word, b + 1, tr("Control word"));
@@ -69,6 +86,12 @@ CGeneratedUnit CPIDTexts::Build(const tagPIDSettings& s)
     text.Move(s.integralTime, b + 4, tr("Integral time (x100 ms)"));
     text.Move(s.derivativeGain, b + 5, tr("Derivative gain (%)"));
     text.Move(s.derivativeTime, b + 6, tr("Derivative time (x10 ms)"));
+}
+
+/// The parameters of the options chosen; the others' registers stay as they are.
+void CPIDTexts::MoveOptions(CLoopLines& text, const tagPIDSettings& s)
+{
+    const int b = s.block;
     if (s.deadBand.used)
         text.Move(s.deadBand.value, b + 7, tr("Dead band"));
     const std::array<std::pair<QString, QString>, 4> pairNames = {{
@@ -87,8 +110,11 @@ CGeneratedUnit CPIDTexts::Build(const tagPIDSettings& s)
         text.Move(s.outputPeriod.value, b + 16, tr("Output period (ms)"));
     if (s.outputY.used)
         text.Move(s.outputY.value, b + 17, tr("Output Y number"));
-    unit.AddLine("\r\nLD \t\t   SM0\r\n");
+}
 
+/// Names the process value and what the subroutine writes, down to each alarm flag.
+void CPIDTexts::CommentOutputs(CLoopLines& text, const tagPIDSettings& s)
+{
     text.Comment(Register(s.processValueRegister), tr("Process value"));
     const std::array outputs = {tr("Output value"),    tr("Error"),       tr("Proportional part"), tr("Integral part"),
                                 tr("Derivative part"), tr("Filtered PV"), tr("Alarm flags")};
@@ -99,10 +125,6 @@ CGeneratedUnit CPIDTexts::Build(const tagPIDSettings& s)
                               tr("PID: integral at upper"), tr("PID: integral at lower")};
     for (int bit = 0; bit < std::ssize(flags); ++bit)
         text.BitComment(s.output + 6, bit, flags.at(bit));
-    unit.AddLine(QString("PID \t\tD%1 D%2 D%3 D%4 \t\t\t\t// %5\r\n")
-                     .arg(QString::number(s.setValueRegister), QString::number(s.processValueRegister),
-                          QString::number(s.block), QString::number(s.output), tr("PID control")));
-    return unit;
 }
 
 class CPIDChecks

@@ -38,14 +38,19 @@ int CPulsePreview::RampDivisor(double from, double to) const
 void CPulsePreview::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    const QString pulsesLabel = tr("Pulses");
+    const int margin = std::max(30, painter.fontMetrics().horizontalAdvance(pulsesLabel));
+    DrawAxes(painter, margin, pulsesLabel);
+    DrawTrain(painter, margin);
+}
+
+void CPulsePreview::DrawAxes(QPainter& painter, int w, const QString& pulsesLabel) const
+{
     const QRect area = rect();
     const int left = area.left();
     const int top = area.top();
     const int right = area.left() + area.width();
     const int bottom = area.top() + area.height();
-    const QString pulsesLabel = tr("Pulses");
-    const int w = std::max(30, painter.fontMetrics().horizontalAdvance(pulsesLabel));
-
     painter.setPen(Qt::black);
     painter.drawLine(left + 10, bottom - 10, right, bottom - 10);
     painter.drawLine(left + 10, bottom - 10, left + 10, top + 5);
@@ -58,22 +63,11 @@ void CPulsePreview::paintEvent(QPaintEvent* /*event*/)
                      Qt::AlignRight | Qt::AlignBottom, pulsesLabel);
     const double o = m_profile.startFrequency;
     painter.drawText(left + 20, bottom - 27 + painter.fontMetrics().ascent() / 2, QString::number(o));
+}
 
-    const quint64 total = std::accumulate(m_segments.begin(), m_segments.end(), quint64{0},
-                                          [](quint64 sum, const tagPulse& pulse) { return sum + pulse.pulses; });
-    // Without pulses there is nothing to scale the train by.
-    if (m_segments.empty() || total == 0)
-        return;
-
-    const double x0 = left + 10;
-    const double xe = right - w;
-    const double yb = bottom - w;
-    const double yt = top + 10;
-    double highest = 0;
-    for (const tagPulse& pulse : m_segments)
-        highest = std::max(highest, double(pulse.frequency));
-    const double a = highest > o ? std::abs(yb - yt) / (highest - o) : 0;
-
+double CPulsePreview::RampsWidth(double a) const
+{
+    const double o = m_profile.startFrequency;
     double ramps = 0;
     double previous = o;
     for (const tagPulse& pulse : m_segments) {
@@ -81,11 +75,32 @@ void CPulsePreview::paintEvent(QPaintEvent* /*event*/)
         previous = pulse.frequency;
     }
     ramps += std::abs((previous - o) * a) / RampDivisor(previous, o);
-    const double perPulse = std::abs(xe - x0 - ramps) / double(total);
+    return ramps;
+}
+
+void CPulsePreview::DrawTrain(QPainter& painter, int w) const
+{
+    const quint64 total = std::accumulate(m_segments.begin(), m_segments.end(), quint64{0},
+                                          [](quint64 sum, const tagPulse& pulse) { return sum + pulse.pulses; });
+    // Without pulses there is nothing to scale the train by.
+    if (m_segments.empty() || total == 0)
+        return;
+
+    const QRect area = rect();
+    const double o = m_profile.startFrequency;
+    const double x0 = area.left() + 10;
+    const double xe = area.left() + area.width() - w;
+    const double yb = area.top() + area.height() - w;
+    const double yt = area.top() + 10;
+    double highest = 0;
+    for (const tagPulse& pulse : m_segments)
+        highest = std::max(highest, double(pulse.frequency));
+    const double a = highest > o ? std::abs(yb - yt) / (highest - o) : 0;
+    const double perPulse = std::abs(xe - x0 - RampsWidth(a)) / double(total);
 
     double x = x0;
     double y = yb;
-    previous = o;
+    double previous = o;
     for (int index = 0; index < std::ssize(m_segments); ++index) {
         const tagPulse& pulse = m_segments[index];
         painter.setPen(QPen(index == m_shown ? QColor(255, 0, 0) : QColor(50, 50, 50), 1));

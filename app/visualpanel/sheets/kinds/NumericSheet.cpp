@@ -134,13 +134,27 @@ CDlgNumericFormat::CDlgNumericFormat(CDlgTabSheet& sheet, CNumeric& numeric)
       m_alarmHigh(new CXColorButton),
       m_blinkHigh(CPageFields::Check("alarmBlinkHigh", tr("Bli&nk"), numeric.AlarmBlinkHigh))
 {
+    PrepareFields();
+    QGroupBox* formatBox = BuildValueBox();
+    QGroupBox* limits = BuildLimitsBox();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(formatBox);
+    layout->addWidget(limits);
+    layout->addStretch();
+    ShowNumeric();
+    ConnectFields();
+    m_initialised = true;
+}
+
+void CDlgNumericFormat::PrepareFields()
+{
     m_before->setObjectName("beforeDecimalPoint");
     m_after->setObjectName("afterDecimalPoint");
     m_afterLabel->setBuddy(m_after);
     m_alarmLow->setObjectName("alarmColorLow");
-    m_alarmLow->SetColor(numeric.AlarmColorLow);
+    m_alarmLow->SetColor(m_numeric.AlarmColorLow);
     m_alarmHigh->setObjectName("alarmColorHigh");
-    m_alarmHigh->SetColor(numeric.AlarmColorHigh);
+    m_alarmHigh->SetColor(m_numeric.AlarmColorHigh);
     const QString hexTip = tr("In PLC units; BCD, hexadecimal and binary limits in hexadecimal digits");
     m_low->setToolTip(hexTip);
     m_high->setToolTip(hexTip);
@@ -148,13 +162,20 @@ CDlgNumericFormat::CDlgNumericFormat(CDlgTabSheet& sheet, CNumeric& numeric)
     m_highShown->setToolTip(m_lowShown->toolTip());
     for (QLineEdit* limit : {m_low, m_lowShown, m_high, m_highShown})
         FitLongestLimit(*limit);
+}
 
+QGroupBox* CDlgNumericFormat::BuildValueBox()
+{
     auto* formatBox = new QGroupBox(tr("Value"));
     auto* formatForm = new QFormLayout(formatBox);
     formatForm->addRow(tr("&Format:"), m_format);
     formatForm->addRow(tr("Digits &before the point:"), m_before);
     formatForm->addRow(m_afterLabel, m_after);
+    return formatBox;
+}
 
+QGroupBox* CDlgNumericFormat::BuildLimitsBox()
+{
     auto* limits = new QGroupBox(tr("Limits"));
     auto* limitGrid = new QGridLayout(limits);
     limitGrid->addWidget(new QLabel(tr("PLC value")), 0, 1);
@@ -165,7 +186,12 @@ CDlgNumericFormat::CDlgNumericFormat(CDlgTabSheet& sheet, CNumeric& numeric)
     limitGrid->addWidget(CPageFields::BuddyLabel(tr("&High:"), m_high), 2, 0);
     limitGrid->addWidget(m_high, 2, 1);
     limitGrid->addWidget(m_highShown, 2, 2);
+    limitGrid->addLayout(BuildAlarmColours(), 3, 0, 1, 3);
+    return limits;
+}
 
+QLayout* CDlgNumericFormat::BuildAlarmColours()
+{
     auto* alarmGrid = new QGridLayout(m_alarm);
     alarmGrid->setContentsMargins(20, 0, 0, 0);
     auto* lowColorLabel = new QLabel(tr("Below the low limit:"));
@@ -180,24 +206,25 @@ CDlgNumericFormat::CDlgNumericFormat(CDlgTabSheet& sheet, CNumeric& numeric)
     auto* alarmLayout = new QVBoxLayout;
     alarmLayout->addWidget(m_useAlarm);
     alarmLayout->addWidget(m_alarm);
-    limitGrid->addLayout(alarmLayout, 3, 0, 1, 3);
+    return alarmLayout;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(formatBox);
-    layout->addWidget(limits);
-    layout->addStretch();
-
+void CDlgNumericFormat::ShowNumeric()
+{
     FillFormats();
-    CPageFields::SelectData(*m_format, static_cast<int>(numeric.Format));
+    CPageFields::SelectData(*m_format, static_cast<int>(m_numeric.Format));
     ApplyDigitRanges();
-    m_before->setValue(numeric.BeforeDecimalPoint);
-    m_after->setValue(numeric.AfterDecimalPoint);
-    m_low->setText(CNumericLimits::FormatLimit(numeric.LimitPLCLow, numeric.Format, numeric.AfterDecimalPoint));
-    m_high->setText(CNumericLimits::FormatLimit(numeric.LimitPLCHigh, numeric.Format, numeric.AfterDecimalPoint));
+    m_before->setValue(m_numeric.BeforeDecimalPoint);
+    m_after->setValue(m_numeric.AfterDecimalPoint);
+    m_low->setText(CNumericLimits::FormatLimit(m_numeric.LimitPLCLow, m_numeric.Format, m_numeric.AfterDecimalPoint));
+    m_high->setText(CNumericLimits::FormatLimit(m_numeric.LimitPLCHigh, m_numeric.Format, m_numeric.AfterDecimalPoint));
     LimitEdited(*m_low, *m_lowShown);
     LimitEdited(*m_high, *m_highShown);
     ShowAlarm();
+}
 
+void CDlgNumericFormat::ConnectFields()
+{
     connect(m_format, &QComboBox::activated, this, &CDlgNumericFormat::FormatChosen);
     for (QSpinBox* digits : {m_before, m_after})
         connect(digits, &QSpinBox::valueChanged, this, [this] {
@@ -209,7 +236,6 @@ CDlgNumericFormat::CDlgNumericFormat(CDlgTabSheet& sheet, CNumeric& numeric)
     m_low->installEventFilter(this);
     m_high->installEventFilter(this);
     connect(m_useAlarm, &QCheckBox::toggled, this, &CDlgNumericFormat::ShowAlarm);
-    m_initialised = true;
 }
 
 void CDlgNumericFormat::FillFormats()

@@ -8,7 +8,9 @@ class CDlgElementAddressCtrl;
 class CXColorButton;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QSpinBox;
 
@@ -53,6 +55,12 @@ public:
     void OnSiblingChanged(int code, int value) override;
 
 private:
+    void PrepareFields();
+    QGroupBox* BuildValueBox();
+    QGroupBox* BuildLimitsBox();
+    QLayout* BuildAlarmColours();
+    void ShowNumeric();
+    void ConnectFields();
     void FillFormats();
     DataFormat SelectedFormat() const;
     void ApplyDigitRanges();

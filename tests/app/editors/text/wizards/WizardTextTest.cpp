@@ -183,6 +183,37 @@ TEST(PIDWizardText, EachOptionSetsItsBitAndMovesItsRegisters)
     EXPECT_THAT(BuildILText(all).Text().toStdString(), HasSubstr("MOV\t\t 1011 D1 "));
 }
 
+TEST(PIDWizardText, EveryOptionMovesItsRegistersInOrderBeforeTheCall)
+{
+    tagPIDSettings all;
+    all.deadBand = {true, 5};
+    all.outputPeriod = {true, 100};
+    all.outputY = {true, 17};
+    for (tagLimitPair& pair : all.limits)
+        pair = {true, 9, 8};
+    const QStringList lines = Lines(BuildILText(all).Text());
+    ASSERT_EQ(lines.size(), 24);
+    const auto move = [](const QString& value, const QString& reg, const QString& meaning) {
+        const QString head = QString("MOV\t\t %1 %2").arg(value, reg);
+        return head + QString(33 - head.size(), u' ') + "// " + reg + " " + meaning + "\r\n";
+    };
+    EXPECT_EQ(lines.mid(10, 11), (QStringList{
+                                     move("5", "D7", "Dead band"),
+                                     move("9", "D8", "PV alarm: high"),
+                                     move("8", "D9", "PV alarm: low"),
+                                     move("9", "D10", "Output alarm: high"),
+                                     move("8", "D11", "Output alarm: low"),
+                                     move("9", "D12", "Output: upper limit"),
+                                     move("8", "D13", "Output: lower limit"),
+                                     move("9", "D14", "Integral: upper limit"),
+                                     move("8", "D15", "Integral: lower limit"),
+                                     move("100", "D16", "Output period (ms)"),
+                                     move("17", "D17", "Output Y number"),
+                                 }));
+    EXPECT_EQ(lines.mid(21), (QStringList{"\r\n", "LD\t\t SM0\r\n",
+                                          "PID\t\t D26 D27 D0 D28" + QString(13, u' ') + "// PID control\r\n"}));
+}
+
 TEST(PIDWizardText, CommentsNameEveryRegisterAfterTheSubroutine)
 {
     tagPIDSettings settings;
