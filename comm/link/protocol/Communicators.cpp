@@ -84,10 +84,11 @@ CQLCommunicatorBase::Sent CQLCommunicatorBase::Send(std::span<const std::uint8_t
     return written ? Sent::All : Sent::Failed;
 }
 
-void CQLCommunicatorBase::ExpectLateAnswers(milliseconds within)
+void CQLCommunicatorBase::ExpectLateAnswers(milliseconds replyTimeout, milliseconds slowestAnswer)
 {
-    m_lateAnswersEnd = std::max(m_lateAnswersEnd, std::chrono::steady_clock::now() + within);
-    m_lateAnswersQuiet = std::max(m_lateAnswersQuiet, within);
+    m_lateAnswers.replyTimeout = std::max(m_lateAnswers.replyTimeout, replyTimeout);
+    m_lateAnswers.lateness = std::max(m_lateAnswers.lateness, slowestAnswer);
+    m_lateAnswers.end = std::max(m_lateAnswers.end, std::chrono::steady_clock::now() + m_lateAnswers.Quiet());
 }
 
 bool CQLCommunicatorBase::Purge()
@@ -102,27 +103,33 @@ bool CQLCommunicatorBase::Purge()
     return true;
 }
 
-// A busy PLC answers the frames it heard one after another, so each late answer may have another behind it: the wait
-// lasts until the line has been quiet for as long as an answer may take.
+// A busy PLC answers the frames it heard one after another, each as late as the last, so each late answer may have
+// another behind it: the wait lasts until the line has been quiet for as long as an answer may take, which is longer
+// than the time between the answers that came. A deadline alone would let an answer that comes right after it through.
 bool CQLCommunicatorBase::DiscardLateAnswers()
 {
     using Clock = std::chrono::steady_clock;
     constexpr std::size_t scratchSize = 512;
     std::array<std::uint8_t, scratchSize> scratch;
     std::size_t discarded = 0;
-    for (Clock::time_point now = Clock::now(); now < m_lateAnswersEnd; now = Clock::now()) {
+    Clock::time_point lastArrival = Clock::now();
+    for (Clock::time_point now = Clock::now(); now < m_lateAnswers.end; now = Clock::now()) {
         if (IsCancelled())
             return false;
-        const milliseconds left = std::chrono::ceil<milliseconds>(m_lateAnswersEnd - now);
+        const milliseconds left = std::chrono::ceil<milliseconds>(m_lateAnswers.end - now);
         const tagReadResult result = m_channel->Read(scratch, std::min(left, ReadSlice));
         if (result.status == ReadStatus::Failed)
             break;
         discarded += result.size;
-        if (result.size > 0 && discarded <= MostLateBytes)
-            m_lateAnswersEnd = std::max(m_lateAnswersEnd, Clock::now() + m_lateAnswersQuiet);
+        if (result.size == 0 || discarded > MostLateBytes)
+            continue;
+        const Clock::time_point arrival = Clock::now();
+        m_lateAnswers.lateness =
+            std::max(m_lateAnswers.lateness, std::chrono::ceil<milliseconds>(arrival - lastArrival));
+        lastArrival = arrival;
+        m_lateAnswers.end = std::max(m_lateAnswers.end, arrival + m_lateAnswers.Quiet());
     }
-    m_lateAnswersEnd = {};
-    m_lateAnswersQuiet = {};
+    m_lateAnswers = {};
     return true;
 }
 

@@ -40,9 +40,9 @@ public:
     /// For a frame of a request, which a cancel keeps back until the moment it would leave.
     Sent WriteRequest(std::span<const std::uint8_t> bytes) { return Send(bytes, true); }
 
-    /// What arrives within this time, or as long as answers keep coming this close together, still answers the
-    /// exchange that has just ended with answers on their way.
-    void ExpectLateAnswers(std::chrono::milliseconds within);
+    /// The exchange that has just ended has answers on their way: what arrives before the line has been quiet for
+    /// the reply time-out and the slowest answer, or the longest time between the late answers, still belongs to it.
+    void ExpectLateAnswers(std::chrono::milliseconds replyTimeout, std::chrono::milliseconds slowestAnswer);
     /// Drops what belongs to earlier exchanges, after waiting out their late answers. False when a cancel came first.
     bool Purge();
     bool IsCancelled() const { return m_cancelled && m_cancelled(); }
@@ -67,9 +67,17 @@ private:
     __CommConfigInfo_struct m_config;
     std::unique_ptr<IChannel> m_channel;
     CWritePacer m_pacer;
-    std::chrono::steady_clock::time_point m_lateAnswersEnd;
-    /// How long the line must be quiet before the late answers count as over.
-    std::chrono::milliseconds m_lateAnswersQuiet{};
+    struct tagLateAnswers
+    {
+        std::chrono::steady_clock::time_point end;
+        std::chrono::milliseconds replyTimeout{};
+        /// How late the PLC has answered, as far as it shows.
+        std::chrono::milliseconds lateness{};
+
+        /// How long the line must be quiet before the late answers count as over.
+        std::chrono::milliseconds Quiet() const { return replyTimeout + lateness; }
+    };
+    tagLateAnswers m_lateAnswers;
 };
 
 class CCommunicatorSerialPort final : public CQLCommunicatorBase

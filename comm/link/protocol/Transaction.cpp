@@ -54,17 +54,20 @@ EngineResult CTransaction::Run(QByteArray& reply)
         return EngineResult::Cancelled;
     const EngineResult result = Exchange(reply);
     if (LeftAnswersOnTheirWay(result))
-        m_transport.ExpectLateAnswers(m_replyTimeout + m_slowestAnswer);
+        m_transport.ExpectLateAnswers(m_replyTimeout, m_slowestAnswer);
     return result;
 }
 
 // Otherwise an acknowledge or a reply that comes late would answer the next request. A frame that went out twice is
-// answered twice by a PLC that heard both, so an exchange that ended well may still have answers on their way.
+// answered twice by a PLC that heard both, so an exchange that ended well, or that the PLC refused or aborted, may
+// still have answers on their way: a late PLC takes the repeat for a new request.
 bool CTransaction::LeftAnswersOnTheirWay(EngineResult result) const
 {
-    if (!m_sentAny || m_refused || result == EngineResult::Aborted)
+    if (!m_sentAny)
         return false;
-    return result != EngineResult::Done || m_repeated;
+    if (m_repeated)
+        return true;
+    return result != EngineResult::Done && !m_refused && result != EngineResult::Aborted;
 }
 
 EngineResult CTransaction::Exchange(QByteArray& reply)
