@@ -94,7 +94,7 @@ void CQLHDSetView2AD2DA::Build()
     for (int output = 0; output < ChannelsShown(Inputs + Outputs, Inputs + Outputs) - Inputs; ++output)
         AddOutput(outputs, output);
 
-    AddDefaultAndModelHelp("5314", tr("Leaves every channel of the board unused"), "2008");
+    AddDefaultAndModelHelp(tr("Leaves every channel of the board unused"));
 }
 
 void CQLHDSetView2AD2DA::SelectMode(int channel, const std::vector<tagMode>& modes, int position)

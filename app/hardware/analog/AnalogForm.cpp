@@ -208,13 +208,13 @@ QString CAnalogForm::SettingsTitle() const
     return module ? tr("%1 Settings").arg(module->TypeName) : QString();
 }
 
-void CAnalogForm::AddDefaultAndModelHelp(const QString& defaultName, const QString& defaultTip, const QString& helpName)
+void CAnalogForm::AddDefaultAndModelHelp(const QString& defaultTip)
 {
     const auto help = [this] {
         if (const tagModule* module = Module())
             Services().help.ShowHelpKeyword(module->TypeName);
     };
-    AddDefaultAndHelp(defaultName, defaultTip, {helpName, tr("Explains this module (F1)"), help});
+    AddDefaultAndHelp(defaultTip, {tr("Explains this module (F1)"), help});
     AddCommand(Command::ContextHelp, help);
 }
 

@@ -135,7 +135,7 @@ protected:
     /// The module's name and "Settings", the title of the forms that have one of their own.
     QString SettingsTitle() const;
     /// The Default button, and a Help button that with F1 opens the page of the module's model.
-    void AddDefaultAndModelHelp(const QString& defaultName, const QString& defaultTip, const QString& helpName);
+    void AddDefaultAndModelHelp(const QString& defaultTip);
 
     /// Pulls an output channel's value into `range`, in the record and in its field, which a change of the scale
     /// values would otherwise leave showing a number that the record no longer holds.

@@ -57,7 +57,7 @@ void CQLHDSetViewAD::Build()
                                    tr("Analog maximum"), tr("Averaging\n(samples)")});
     for (int channel = 0; channel < ChannelsShown(count, Channels); ++channel)
         AddChannel(table, channel);
-    AddDefaultAndHelp("5036", "5048");
+    AddDefaultAndHelp(HelpButton::Shown);
 }
 
 void CQLHDSetViewAD::AddChannel(QGridLayout& table, int channel)

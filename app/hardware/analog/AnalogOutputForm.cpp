@@ -61,7 +61,7 @@ void CQLHDSetViewDA::Build()
                                    tr("Analog maximum"), tr("Output"), tr("Output value")});
     for (int channel = 0; channel < ChannelsShown(count, Channels); ++channel)
         AddChannel(table, channel);
-    AddDefaultAndHelp("5036", "5048");
+    AddDefaultAndHelp(HelpButton::Shown);
 }
 
 void CQLHDSetViewDA::AddChannel(QGridLayout& table, int channel)

@@ -92,7 +92,7 @@ void CQLHDSetViewLC::Build()
                   tr("Full-scale value"), tr("Analog full scale"), tr("Loop"), QString()});
     for (int channel = 0; channel < ChannelsShown(module ? module->AD : 0, Channels); ++channel)
         AddChannel(table, channel);
-    AddDefaultAndHelp("1");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetViewLC::AddChannel(QGridLayout& table, int channel)

@@ -127,7 +127,7 @@ void CQLHDSetViewSpec::Build()
     }
     if (std::ranges::all_of(counts, [](int count) { return count == 0; }))
         AddLabel(Body(), "noChannels", tr("The main module has no built-in analog channels."));
-    AddDefaultAndHelp("5036");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetViewSpec::AddGroupOf(Group group, int count)

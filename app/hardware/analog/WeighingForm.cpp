@@ -80,7 +80,7 @@ void CQLHDSetViewWT::Build()
         empty->setEnabled(false);
         table.addWidget(empty, channel + 1, ModeColumn);
     }
-    AddDefaultAndModelHelp("2001", tr("Gives every channel in use its default settings"), "2008");
+    AddDefaultAndModelHelp(tr("Gives every channel in use its default settings"));
 }
 
 void CQLHDSetViewWT::AddChannel(QGridLayout& table, int channel)

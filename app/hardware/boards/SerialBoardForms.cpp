@@ -15,7 +15,7 @@ void CQLHDSetviewRS232::Build()
         grid, [this]() -> tagRS232& { return *Hardware().GetOnlyRS232(); },
         [this]() -> tagFreedomSet& { return *Hardware().GetRS232FreedomSet(); },
         [this]() -> tagModbusSet& { return *Hardware().GetRS232ModbusSet(); });
-    AddDefaultAndHelp("1");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetviewRS232::RestoreDefaults()
@@ -65,7 +65,7 @@ void CQLHDSetViewRS485::Build()
     EnableWhen(freedom, [chosen] { return chosen(PortProtocol::Freedom); });
     EnableWhen(modbus, [chosen] { return chosen(PortProtocol::Modbus); });
     EnableWhen(link, [chosen] { return chosen(PortProtocol::Link); });
-    AddDefaultAndHelp("5036");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetViewRS485::Fill()

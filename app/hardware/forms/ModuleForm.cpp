@@ -348,26 +348,26 @@ void CModuleForm::EnableWhen(QWidget& control, std::function<bool()> enabled)
     m_enabling.emplace_back(&control, std::move(enabled));
 }
 
-void CModuleForm::AddDefaultAndHelp(const QString& defaultName, const QString& defaultTip, const tagHelpButton& help)
+void CModuleForm::AddDefaultAndHelp(const QString& defaultTip, const tagHelpButton& help)
 {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     m_body->addLayout(row);
-    AddButton(*row, defaultName, tr("&Default"), [this] {
+    AddButton(*row, "defaults", tr("&Default"), [this] {
         RestoreDefaults();
         Fill();
         MarkModified();
     }).setToolTip(defaultTip);
     if (help.show)
-        AddButton(*row, help.name, tr("&Help"), help.show).setToolTip(help.toolTip);
+        AddButton(*row, "help", tr("&Help"), help.show).setToolTip(help.toolTip);
 }
 
-void CModuleForm::AddDefaultAndHelp(const QString& defaultName, const QString& helpName)
+void CModuleForm::AddDefaultAndHelp(HelpButton button)
 {
-    tagHelpButton help{helpName, tr("Explains this form (F1)"), {}};
-    if (HelpTopic() && !helpName.isEmpty())
+    tagHelpButton help{tr("Explains this form (F1)"), {}};
+    if (HelpTopic() && button == HelpButton::Shown)
         help.show = [this] { Services().help.WinHelp(*HelpTopic()); };
-    AddDefaultAndHelp(defaultName, tr("Gives every setting of this form its default value"), help);
+    AddDefaultAndHelp(tr("Gives every setting of this form its default value"), help);
 }
 
 void CModuleForm::RunSettingsDialog(QDialog& dialog)

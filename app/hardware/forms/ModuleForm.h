@@ -145,15 +145,16 @@ protected:
     /// Where a form's Help button leads, and what its tool tip says.
     struct tagHelpButton
     {
-        QString name;
         QString toolTip;
         std::function<void()> show;
     };
-    /// The row of Default and Help at the bottom: Default, named `defaultName` and with `defaultTip`, then Help when it
-    /// leads somewhere.
-    void AddDefaultAndHelp(const QString& defaultName, const QString& defaultTip, const tagHelpButton& help);
-    /// The same with the form's own tool tip, and a Help button to the form's topic when it has one.
-    void AddDefaultAndHelp(const QString& defaultName, const QString& helpName = {});
+    /// The row of Default and Help at the bottom: Default, named `defaults` and with `defaultTip`, then Help, named
+    /// `help`, when it leads somewhere.
+    void AddDefaultAndHelp(const QString& defaultTip, const tagHelpButton& help);
+    /// Whether a form shows a Help button beside Default; F1 leads to its topic either way.
+    enum class HelpButton { Hidden, Shown };
+    /// The same with the form's own tool tip, and a Help button to the form's topic when it has one and shows it.
+    void AddDefaultAndHelp(HelpButton button = HelpButton::Hidden);
 
     /// Runs a dialog on a record; marks modified when it was accepted.
     void RunSettingsDialog(QDialog& dialog);

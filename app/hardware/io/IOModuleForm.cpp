@@ -95,7 +95,7 @@ void CQLHDSetIOView::Build()
         for (int output = 0; output < static_cast<int>(boxes->size()); ++output)
             (*boxes)[output]->setText(QString("Y%1").arg(first + output, 0, 8));
     });
-    AddDefaultAndHelp("5036", "5048");
+    AddDefaultAndHelp(HelpButton::Shown);
 }
 
 /// Where the module's inputs (column 2) or outputs (3) begin, as the module list counts them.

@@ -86,7 +86,7 @@ void CQLHDSetView::Build()
     BuildPorts();
     BuildOutputs();
     BuildPulseOutputs();
-    AddDefaultAndHelp("5036", "5042");
+    AddDefaultAndHelp(HelpButton::Shown);
 }
 
 void CQLHDSetView::BuildFilters()

@@ -80,7 +80,7 @@ void CQLHDSetView2HC::Build()
     const std::vector<QVBoxLayout*> columns = AddColumns(2);
     AddChannel(*columns[0], 0);
     AddChannel(*columns[1], 1);
-    AddDefaultAndHelp("5036");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)

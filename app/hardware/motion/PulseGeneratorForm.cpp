@@ -155,7 +155,7 @@ void CQLHDSetViewPG::Build()
     }
     columns[0]->addStretch(1);
     columns[1]->addStretch(1);
-    AddDefaultAndHelp("5036");
+    AddDefaultAndHelp();
 }
 
 bool CQLHDSetViewPG::CheckOutput(const QString& element)

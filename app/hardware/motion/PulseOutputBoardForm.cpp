@@ -139,7 +139,7 @@ void CQLHDSetView2PG::Build()
     const std::vector<QVBoxLayout*> columns = AddColumns(2);
     AddChannel(*columns[0], 0);
     AddChannel(*columns[1], 1);
-    AddDefaultAndHelp("5036");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetView2PG::AddChannel(QBoxLayout& column, int channel)

@@ -250,7 +250,7 @@ void CCanBoardForm::Build()
     }
     columns[0]->addStretch(1);
     columns[1]->addStretch(1);
-    AddDefaultAndHelp("5036", "5042");
+    AddDefaultAndHelp(HelpButton::Shown);
 }
 
 void CCanBoardForm::RestoreDefaults()

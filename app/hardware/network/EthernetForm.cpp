@@ -106,7 +106,7 @@ void CQLHDSetViewETH::Build()
     buttons->addStretch(1);
     EnableWhen(modbusButton, modbus);
     EnableWhen(linkButton, [this] { return Protocol().Link; });
-    AddDefaultAndHelp("5036");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetViewETH::Fill()

@@ -185,7 +185,7 @@ TEST_F(AnalogInputForm, DefaultSetsEveryChannelToItsLastModeAndKeepsTheRangeText
     Open(index);
     Choose("5214", 0);
     const QString texts = Module(index).ChannelList[0].AZero;
-    Click(Field("5036"));
+    Click(Field("defaults"));
     for (int channel = 0; channel < 8; ++channel)
         EXPECT_EQ(Module(index).ChannelList[channel].Selection, tagMode::Unused) << channel;
     EXPECT_EQ(Module(index).ChannelList[0].AZero, texts);
@@ -646,7 +646,7 @@ TEST_F(WeighingForm, ChoosingTheStoredModeChangesNothingAndHelpOpensTheModelsPag
     EXPECT_FALSE(fake.projectModified);
     EXPECT_EQ(Module(index).WT[0].Sensitivity, 7);
 
-    Click(Field("2008"));
+    Click(Field("help"));
     EXPECT_EQ(fake.calls.back(), "ShowHelpKeyword RI2D-4WT");
     fake.calls.clear();
     EXPECT_TRUE(form->ExecuteCommand(Command::ContextHelp));

@@ -130,7 +130,7 @@ TEST_F(MainModuleForm, ShowsTheFiltersOfTheInputsThatTheModuleHas)
     Choose("5301", 2);
     EXPECT_EQ(Pro().FilterX0, 2);
 
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(Pro().FilterX0, 4);
     EXPECT_EQ(Field<QComboBox>("5301").currentText(), "12.8");
     EXPECT_TRUE(Pro().RunInputOff);
@@ -262,7 +262,7 @@ TEST_F(MainModuleWithPulseOutputs, TheFirstBlockSetsTheBlocksOfTheOthers)
     EXPECT_EQ(Pulse(7).DRegister, "D6500");
 
     Pulse(3).Param1 = 1;
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(Pulse(3).Param1, 200000);
     EXPECT_EQ(Pulse(3).DRegister, "D3500");
     EXPECT_EQ(Pulse(0).DRegister, "D2000");
@@ -291,7 +291,7 @@ TEST_F(IOModuleForm, ChoosesOutputsOnlyInTheThirdMode)
     EXPECT_EQ(Hardware().GetHDsetProAddr()->at(index).IOOutMask, 2);
 
     Choose("5301", 1);
-    Click(Field("5036"));
+    Click(Field("defaults"));
     const tagModule& module = Hardware().GetHDsetProAddr()->at(index);
     EXPECT_EQ(Field<QComboBox>("5301").currentText(), "12.8");
     EXPECT_EQ(module.IOOutMask, 0);
@@ -318,7 +318,7 @@ TEST_F(Rs232BoardForm, ChoosesOneProtocolAndRestoresTheDefault)
     fake.projectModified = false;
     Click(Field("5664"));
     EXPECT_TRUE(fake.projectModified) << "a click on the checked choice still writes";
-    Click(Field("1"));
+    Click(Field("defaults"));
     EXPECT_EQ(*Hardware().GetOnlyRS232(), tagRS232());
     EXPECT_TRUE(Field<QRadioButton>("5667").isChecked());
     EXPECT_FALSE(Field("5041").isEnabled());
@@ -360,7 +360,7 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
     EXPECT_TRUE(fake.projectModified);
 
     Hardware().GetFreedomSet2()->Baud = 1;
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(Hardware().GetProtocolTypePort2(), 0);
     EXPECT_EQ(Hardware().GetFreedomSet2()->Baud, 1);
     EXPECT_FALSE(Field("5046").isEnabled());
@@ -458,7 +458,7 @@ TEST_F(HighSpeedCounterForm, TicksTheOptionsInTheirOwnOrderAndRestoresTheDefault
     Enter("5406", "100000");
     fake.projectModified = false;
 
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(Module().HC[0], tagHCMoudle());
     EXPECT_EQ(Module().HC[1], tagHCMoudle());
     EXPECT_TRUE(Field<QRadioButton>("5649").isChecked());
@@ -576,7 +576,7 @@ TEST_F(PulseOutputModuleForm, StoresTheLastOperationAsTheNumberOfEntries)
     EXPECT_EQ(Module().PG[1].Operation, 6);
 
     fake.projectModified = false;
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(Module().PG[0], tagPGModule());
     EXPECT_EQ(Module().PG[1], tagPGModule());
     EXPECT_EQ(Field<QComboBox>("5191").currentIndex(), 0);
@@ -674,7 +674,7 @@ TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
     EXPECT_EQ(record.InputIndex, 8) << "SM309";
     Click(Field("5623"));
     EXPECT_TRUE(record.TwoWayChoice);
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(record, tagPG());
     EXPECT_EQ(Field<CNumberField>("5448").text(), "1000");
 }
@@ -757,7 +757,7 @@ TEST_F(CanRs232BoardForm, OffersEveryRateAndRestoresBothPorts)
     EXPECT_TRUE(Field("5390").isEnabled());
     Click(Field("5664"));
     EXPECT_TRUE(Hardware().GetRS232()->Modbus);
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(*Hardware().GetRSCanSet(), tagCANbusSet());
     EXPECT_EQ(*Hardware().GetRS232(), tagRS232());
     EXPECT_TRUE(Field<QRadioButton>("5639").isChecked());
@@ -791,7 +791,7 @@ TEST_F(EthernetForm, ChoosesModbusAndTheStationNumberAndHidesWhatIsNotOffered)
     EXPECT_FALSE(Field("5298").isEnabled());
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5) << "the station stays for when Modbus comes back";
     Click(Field("5628"));
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(*Hardware().GetETHSet(), tagETHSet());
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5);
     for (const char* hidden : {"5629", "5039", "5040"})
