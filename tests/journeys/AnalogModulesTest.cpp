@@ -153,15 +153,15 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
         Choose(append);
 
     QWidget& input = ShowForm(IndexOf("RI2D-4AD"), 246);
-    ChooseEntry(input, "5214", 0);
-    TypeAndLeave(input, "5399", "9000");
-    ChooseEntry(input, "5287", 3);
+    ChooseEntry(input, "ch1Mode", 0);
+    TypeAndLeave(input, "ch1Maximum", "9000");
+    ChooseEntry(input, "ch1Averaging", 3);
     QWidget& output = ShowForm(IndexOf("RI2D-4DA"), 249);
-    ChooseEntry(output, "5223", 0);
-    Click(Child<QCheckBox>(output, "5141"));
-    TypeAndLeave(output, "5418", "1500");
+    ChooseEntry(output, "ch2Mode", 0);
+    Click(Child<QCheckBox>(output, "ch2Output"));
+    TypeAndLeave(output, "ch2OutputValue", "1500");
     QWidget& thermocouple = ShowForm(IndexOf("RI2D-8TC"), 246);
-    ChooseEntry(thermocouple, "5237", 1);
+    ChooseEntry(thermocouple, "ch8Mode", 1);
     QWidget& board = ShowForm(IndexOf("RI2D-2AD2DA"), 243);
     ChooseEntry(board, "2149", 0);
     ChooseEntry(board, "2160", 0);
@@ -179,15 +179,15 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
 
     // The loop-control channels come with their main module.
     QWidget& loops = BuiltInFormOfANewProject("Ovens", "VA1R-1410M-6LC", "VA1R-6LC", 253);
-    ChooseEntry(loops, "5214", 1);
-    ChooseEntry(loops, "5287", 2);
-    Click(Child<QCheckBox>(loops, "5140"));
+    ChooseEntry(loops, "ch1Mode", 1);
+    ChooseEntry(loops, "ch1Averaging", 2);
+    Click(Child<QCheckBox>(loops, "ch1Loop"));
     Answer<CDlgLCControl>([](CDlgLCControl& dialog) {
         TypeOver(Child<QWidget>(dialog, "5507"), "1500");
         TypeOver(Child<QWidget>(dialog, "5484"), "120");
         Click(*dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     });
-    Click(Child<QPushButton>(loops, "5012"));
+    Click(Child<QPushButton>(loops, "ch1LoopSettings"));
     SaveScreenshot(app.Frame(), "journey-analog-loop-control");
     ASSERT_FALSE(Data().GetLCControlList()->empty());
     EXPECT_EQ(Data().GetLCControlList()->front().SetPoint, 1500);

@@ -112,7 +112,7 @@ QLineEdit& CAnalogForm::AddText(QGridLayout& table, int row, int column, const Q
 }
 
 void CAnalogForm::AddRangeTexts(QGridLayout& table, int row, std::pair<int, int> columns,
-                                std::pair<const char*, const char*> names, int channel, ModeLookup mode)
+                                std::pair<QString, QString> names, int channel, ModeLookup mode)
 {
     for (const bool maximum : {false, true}) {
         AddText(table, row, maximum ? columns.second : columns.first, maximum ? names.second : names.first,

@@ -102,8 +102,8 @@ protected:
     /// The channel's mode description in its own list, or null.
     using ModeLookup = std::function<const tagMode*(const tagMode& channel)>;
     /// The texts of a channel's analog zero and maximum, in `columns`, by RangeText with the mode that `mode` finds.
-    void AddRangeTexts(QGridLayout& table, int row, std::pair<int, int> columns,
-                       std::pair<const char*, const char*> names, int channel, ModeLookup mode);
+    void AddRangeTexts(QGridLayout& table, int row, std::pair<int, int> columns, std::pair<QString, QString> names,
+                       int channel, ModeLookup mode);
     /// A check box in a cell of a table.
     QCheckBox& AddCheck(QGridLayout& table, int row, int column, const QString& name, const QString& text, Getter get,
                         Setter set);
@@ -156,12 +156,12 @@ protected:
     /// The names of an output channel's fields.
     struct tagOutputNames
     {
-        const char* zero;
-        const char* maximum;
-        const char* lowerText;
-        const char* upperText;
-        const char* check;
-        const char* value;
+        QString zero;
+        QString maximum;
+        QString lowerText;
+        QString upperText;
+        QString check;
+        QString value;
     };
     /// The cells of output channel `channel` from column `column` on: zero value, analog zero, maximum value, analog
     /// maximum, the check box and the output value. A scale value is held within the wide range as it is typed and

@@ -19,6 +19,11 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
+QString RepeatedName(const char* unit, int index, const char* field)
+{
+    return QString("%1%2%3").arg(unit).arg(index + 1).arg(field);
+}
+
 CModuleForm::CModuleForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex)
     : CEditorView(hardware), m_kind(kind), m_nModuleIndex(moduleIndex), m_body(new QVBoxLayout(this)),
       m_title(new QLabel)

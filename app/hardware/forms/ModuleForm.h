@@ -26,6 +26,10 @@ struct tagModbusSet;
 struct tagModule;
 struct tagRS232;
 
+/// The objectName of a field that a form repeats for each channel, output or counter, counted from 1:
+/// `RepeatedName("ch", 0, "Mode")` is `ch1Mode`.
+QString RepeatedName(const char* unit, int index, const char* field);
+
 /// The base of every form below the hardware editor's module list. A form edits the records of the project's
 /// hardware configuration in place: what the user changes is written at once and marks the project modified, and a
 /// refused number keeps the user on its field with a message and never reaches the record.

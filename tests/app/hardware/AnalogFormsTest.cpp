@@ -134,33 +134,33 @@ TEST_F(AnalogInputForm, ShowsTheModulesChannelsAndMarksTheProjectOnOpening)
     const int index = AddModule("RI2D-4AD");
     Open(index);
     EXPECT_TRUE(fake.projectModified);
-    EXPECT_NE(form->findChild<QComboBox*>("5233"), nullptr);
-    EXPECT_EQ(form->findChild<QComboBox*>("5234"), nullptr) << "the fifth channel of a four-channel module";
+    EXPECT_NE(form->findChild<QComboBox*>("ch4Mode"), nullptr);
+    EXPECT_EQ(form->findChild<QComboBox*>("ch5Mode"), nullptr) << "the fifth channel of a four-channel module";
     const tagMode& channel = Module(index).ChannelList[0];
-    EXPECT_EQ(Field<QLineEdit>("5408").text(), QString::number(channel.Zero));
-    EXPECT_EQ(Field<QComboBox>("5214").currentIndex(), static_cast<int>(Module(index).modes.size()) - 1);
-    EXPECT_FALSE(Field("5408").isEnabled()) << "a channel not used";
+    EXPECT_EQ(Field<QLineEdit>("ch1Zero").text(), QString::number(channel.Zero));
+    EXPECT_EQ(Field<QComboBox>("ch1Mode").currentIndex(), static_cast<int>(Module(index).modes.size()) - 1);
+    EXPECT_FALSE(Field("ch1Zero").isEnabled()) << "a channel not used";
 }
 
 TEST_F(AnalogInputForm, RefusesAWideRangeMaximumOnLeavingAndKeepsTheUserOnce)
 {
     const int index = AddModule("RI2D-4AD");
     Open(index);
-    Choose("5223", 0);
+    Choose("ch2Mode", 0);
     tagMode& channel = Module(index).ChannelList[1];
     EXPECT_EQ(channel.Selection, 0);
     EXPECT_EQ(channel.Max, Module(index).modes[0].Max);
 
-    TypeOver(Field("5415"), "10000");
+    TypeOver(Field("ch2Maximum"), "10000");
     EXPECT_EQ(channel.Max, 10000) << "an accepted number is stored as it is typed";
-    TypeOver(Field("5415"), "10001");
+    TypeOver(Field("ch2Maximum"), "10001");
     EXPECT_EQ(channel.Max, 1000) << "a refused one never reaches the record: it keeps the last accepted digits";
     dialogs.ExpectMessage(QString("Module %1, channel 2: the maximum value must lie from -10000 to 10000").arg(index));
     Leave();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(channel.Max, 0) << "the mode changed since opening, and the wide modules' value is 0";
-    EXPECT_EQ(Field<QLineEdit>("5415").text(), "0");
+    EXPECT_EQ(Field<QLineEdit>("ch2Maximum").text(), "0");
     EXPECT_FALSE(form->IsInputValid());
 }
 
@@ -168,22 +168,22 @@ TEST_F(AnalogInputForm, ChecksNarrowModulesAroundTheirModesValue)
 {
     const int index = AddModule("RI2D-4TC");
     Open(index);
-    Choose("5232", 0);
+    Choose("ch3Mode", 0);
     const tagRange range = form->AcceptedRange(2, true);
     const int described = Module(index).modes[0].Max;
     EXPECT_EQ(range, (tagRange{described - 1000, described + 1000}));
 
-    TypeOver(Field("5427"), "12-3");
-    EXPECT_EQ(Field<QLineEdit>("5427").text(), "123") << "a minus sign stays only in front";
-    TypeOver(Field("5427"), "1234567");
-    EXPECT_EQ(Field<QLineEdit>("5427").text(), "123456");
+    TypeOver(Field("ch3Maximum"), "12-3");
+    EXPECT_EQ(Field<QLineEdit>("ch3Maximum").text(), "123") << "a minus sign stays only in front";
+    TypeOver(Field("ch3Maximum"), "1234567");
+    EXPECT_EQ(Field<QLineEdit>("ch3Maximum").text(), "123456");
 }
 
 TEST_F(AnalogInputForm, DefaultSetsEveryChannelToItsLastModeAndKeepsTheRangeTexts)
 {
     const int index = AddModule("RI2D-4AD");
     Open(index);
-    Choose("5214", 0);
+    Choose("ch1Mode", 0);
     const QString texts = Module(index).ChannelList[0].AZero;
     Click(Field("defaults"));
     for (int channel = 0; channel < 8; ++channel)
@@ -262,22 +262,22 @@ TEST_F(AnalogOutputForm, ClampsScaleValuesAsTheyAreTypedAndRefusesAnOutputOutsid
 {
     const int index = AddModule("RI2D-4DA");
     Open(index);
-    Choose("5214", 0);
+    Choose("ch1Mode", 0);
     tagMode& channel = Module(index).ChannelList[0];
-    TypeOver(Field("5408"), "12000");
-    EXPECT_EQ(Field<QLineEdit>("5408").text(), "10000");
+    TypeOver(Field("ch1Zero"), "12000");
+    EXPECT_EQ(Field<QLineEdit>("ch1Zero").text(), "10000");
     Leave();
     EXPECT_EQ(channel.Zero, 10000);
-    TypeOver(Field("5408"), "12-3");
-    EXPECT_EQ(Field<QLineEdit>("5408").text(), "123") << "a minus sign stays only in front";
-    TypeOver(Field("5408"), "0");
-    TypeOver(Field("5399"), "4000");
+    TypeOver(Field("ch1Zero"), "12-3");
+    EXPECT_EQ(Field<QLineEdit>("ch1Zero").text(), "123") << "a minus sign stays only in front";
+    TypeOver(Field("ch1Zero"), "0");
+    TypeOver(Field("ch1Maximum"), "4000");
     Leave();
 
-    if (!Field<QCheckBox>("5140").isChecked())
-        Click(Field("5140"));
+    if (!Field<QCheckBox>("ch1Output").isChecked())
+        Click(Field("ch1Output"));
     const tagRange range = form->OutputRange(0);
-    TypeOver(Field("5402"), "12000");
+    TypeOver(Field("ch1OutputValue"), "12000");
     dialogs.ExpectMessage(
         QString("Channel 1: the output value must lie from %1 to %2").arg(range.lowest).arg(range.highest));
     Leave();
@@ -285,11 +285,11 @@ TEST_F(AnalogOutputForm, ClampsScaleValuesAsTheyAreTypedAndRefusesAnOutputOutsid
     EXPECT_EQ(channel.Out, range.highest) << "moved to the nearer end";
     EXPECT_FALSE(form->IsInputValid());
 
-    Click(Field("5140"));
+    Click(Field("ch1Output"));
     EXPECT_EQ(channel.Out, 0);
-    EXPECT_FALSE(Field("5402").isEnabled());
-    Click(Field("5140"));
-    EXPECT_EQ(Field<QLineEdit>("5402").text(), "0") << "the field shows what the record holds";
+    EXPECT_FALSE(Field("ch1OutputValue").isEnabled());
+    Click(Field("ch1Output"));
+    EXPECT_EQ(Field<QLineEdit>("ch1OutputValue").text(), "0") << "the field shows what the record holds";
 }
 
 TEST_F(AnalogOutputForm, AnUploadedChannelShowsTheRangeTextsOfItsMode)
@@ -297,7 +297,7 @@ TEST_F(AnalogOutputForm, AnUploadedChannelShowsTheRangeTextsOfItsMode)
     const int outputs = AddModule("RI2D-4DA");
     const int inputs = AddModule("RI2D-4AD");
     Open(outputs);
-    Choose("5223", 1);
+    Choose("ch2Mode", 1);
     const tagMode chosen = Module(outputs).ChannelList[1];
     ASSERT_FALSE(chosen.AZero.isEmpty());
     Module(outputs).ChannelList[0].AMax = "user's own";
@@ -310,41 +310,42 @@ TEST_F(AnalogOutputForm, AnUploadedChannelShowsTheRangeTextsOfItsMode)
     ASSERT_EQ(Module(outputs).ChannelList[1].Selection, 1);
     ASSERT_EQ(Module(outputs).ChannelList[1].AZero, "") << "the image does not carry the texts";
     Open(outputs);
-    EXPECT_EQ(Field<QLineEdit>("5089").text(), chosen.AZero);
-    EXPECT_EQ(Field<QLineEdit>("5090").text(), chosen.AMax);
+    EXPECT_EQ(Field<QLineEdit>("ch2AnalogZero").text(), chosen.AZero);
+    EXPECT_EQ(Field<QLineEdit>("ch2AnalogMaximum").text(), chosen.AMax);
 
     Module(outputs).ChannelList[0].AMax = "user's own";
     Module(outputs).ChannelList[1].AZero = "as written";
     form->Refresh();
-    EXPECT_EQ(Field<QLineEdit>("5078").text(), "user's own") << "a text of the record's own stays as written";
-    EXPECT_EQ(Field<QLineEdit>("5089").text(), "as written");
+    EXPECT_EQ(Field<QLineEdit>("ch1AnalogMaximum").text(), "user's own")
+        << "a text of the record's own stays as written";
+    EXPECT_EQ(Field<QLineEdit>("ch2AnalogZero").text(), "as written");
 
     const std::unique_ptr<CQLHDSetViewAD> analogIn = std::make_unique<CQLHDSetViewAD>(document, inputs);
     analogIn->OnInitialUpdate();
-    EXPECT_EQ(Child<QLineEdit>(*analogIn, "5077").text(), inputText) << "the input forms by the same rule";
+    EXPECT_EQ(Child<QLineEdit>(*analogIn, "ch1AnalogZero").text(), inputText) << "the input forms by the same rule";
 }
 
 TEST_F(AnalogOutputForm, PullsTheOutputIntoALoweredMaximum)
 {
     const int index = AddModule("RI2D-2DA");
     Open(index);
-    EXPECT_EQ(form->findChild<QComboBox*>("5232"), nullptr);
-    Choose("5223", 0);
+    EXPECT_EQ(form->findChild<QComboBox*>("ch3Mode"), nullptr);
+    Choose("ch2Mode", 0);
     tagMode& channel = Module(index).ChannelList[1];
-    if (!Field<QCheckBox>("5141").isChecked())
-        Click(Field("5141"));
-    TypeOver(Field("5424"), "0");
-    TypeOver(Field("5415"), "8000");
-    TypeOver(Field("5418"), "6000");
+    if (!Field<QCheckBox>("ch2Output").isChecked())
+        Click(Field("ch2Output"));
+    TypeOver(Field("ch2Zero"), "0");
+    TypeOver(Field("ch2Maximum"), "8000");
+    TypeOver(Field("ch2OutputValue"), "6000");
     Leave();
     EXPECT_EQ(channel.Out, 6000);
-    TypeOver(Field("5415"), "5000");
+    TypeOver(Field("ch2Maximum"), "5000");
     EXPECT_EQ(channel.Out, 6000) << "the output waits for the whole number";
     Leave();
     EXPECT_EQ(channel.Max, 5000);
     EXPECT_EQ(channel.Out, 5000);
-    EXPECT_EQ(Field<QLineEdit>("5418").text(), "5000") << "the field shows what the record now holds";
-    Field("5418").setFocus();
+    EXPECT_EQ(Field<QLineEdit>("ch2OutputValue").text(), "5000") << "the field shows what the record now holds";
+    Field("ch2OutputValue").setFocus();
     Leave();
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << "passing through the untouched output refuses nothing";
 }
@@ -354,27 +355,27 @@ TEST_F(LoopControlModule, ModeSevenOfTheSixChannelModuleRunsNoLoop)
     const int index = FindModule(2);
     Open(index);
     ASSERT_EQ(Module(index).AD, 6);
-    EXPECT_NE(form->findChild<QComboBox*>("5235"), nullptr);
-    EXPECT_EQ(form->findChild<QComboBox*>("5236"), nullptr) << "the seventh channel";
+    EXPECT_NE(form->findChild<QComboBox*>("ch6Mode"), nullptr);
+    EXPECT_EQ(form->findChild<QComboBox*>("ch7Mode"), nullptr) << "the seventh channel";
     ASSERT_GT(Module(index).modes.size(), 8u);
-    Choose("5214", 0);
-    Click(Field("5140"));
+    Choose("ch1Mode", 0);
+    Click(Field("ch1Loop"));
     EXPECT_EQ(Module(index).ChannelList[0].Check, 1);
-    EXPECT_TRUE(Field("5012").isEnabled());
-    Choose("5214", 7);
+    EXPECT_TRUE(Field("ch1LoopSettings").isEnabled());
+    Choose("ch1Mode", 7);
     EXPECT_EQ(Module(index).ChannelList[0].Check, 0);
-    EXPECT_FALSE(Field<QCheckBox>("5140").isChecked());
-    EXPECT_FALSE(Field("5140").isEnabled());
-    EXPECT_FALSE(Field("5012").isEnabled());
+    EXPECT_FALSE(Field<QCheckBox>("ch1Loop").isChecked());
+    EXPECT_FALSE(Field("ch1Loop").isEnabled());
+    EXPECT_FALSE(Field("ch1LoopSettings").isEnabled());
 }
 
 TEST_F(LoopControlModule, RefusesACalibrationFarFromItsModeAndNamesTheChannel)
 {
     const int index = FindModule(2);
     Open(index);
-    Choose("5223", 0);
+    Choose("ch2Mode", 0);
     const int reference = Module(index).modes[0].Zero;
-    TypeOver(Field("5424"), QString::number(reference + 1200));
+    TypeOver(Field("ch2Zero"), QString::number(reference + 1200));
     dialogs.ExpectMessage(
         QString("channel 2: the zero value must lie from %1 to %2").arg(reference - 1000).arg(reference + 1000));
     Leave();
@@ -664,12 +665,12 @@ TEST_F(AnalogOutputForm, TheFirstKeystrokeOfAnOutputIsStoredAndAScaleWhenItsFiel
     const int index = AddModule("RI2D-4DA");
     tagMode& channel = UseOutput(index, 0, Module(index).modes[0], true, 0, 10000);
     Open(index);
-    Field("5402").setFocus();
-    QTest::keyClick(&Field("5402"), Qt::Key_End);
-    QTest::keyClick(&Field("5402"), '7');
+    Field("ch1OutputValue").setFocus();
+    QTest::keyClick(&Field("ch1OutputValue"), Qt::Key_End);
+    QTest::keyClick(&Field("ch1OutputValue"), '7');
     EXPECT_EQ(channel.Out, 7) << "the output follows each keystroke";
 
-    TypeOver(Field("5399"), "9");
+    TypeOver(Field("ch1Maximum"), "9");
     EXPECT_EQ(channel.Max, 10000) << "the scale waits for the whole number";
     Leave();
     EXPECT_EQ(channel.Max, 9);
@@ -686,14 +687,14 @@ TEST_F(LoopControlModule, ARefusalRestoresAValueInsideTheRangeAndLetsTheUserGo)
     Open(index);
     EXPECT_EQ(Child<QLabel>(*form, "formTitle").text(), Module(index).TypeName + " Settings");
 
-    TypeOver(Field("5408"), "-12345");
-    EXPECT_EQ(Field<QLineEdit>("5408").text(), "-1234") << "five characters, the sign among them";
-    TypeOver(Field("5408"), QString::number(mode.Zero + 1200));
+    TypeOver(Field("ch1Zero"), "-12345");
+    EXPECT_EQ(Field<QLineEdit>("ch1Zero").text(), "-1234") << "five characters, the sign among them";
+    TypeOver(Field("ch1Zero"), QString::number(mode.Zero + 1200));
     dialogs.ExpectMessage("channel 1: the zero value");
     Leave();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(channel.Zero, mode.Zero + 1000) << "the value at opening lay outside: its nearer end";
-    EXPECT_EQ(Field<QLineEdit>("5408").text(), QString::number(mode.Zero + 1000));
+    EXPECT_EQ(Field<QLineEdit>("ch1Zero").text(), QString::number(mode.Zero + 1000));
     EXPECT_TRUE(form->IsInputValid());
 }
 
@@ -788,7 +789,8 @@ tagTicked TickOutputBox(quint16 model, std::variant<QString, quint16> module, in
 TEST(AnalogForms, TickingAnOutputBoxBringsTheOutputIntoItsRangeAndShowsIt)
 {
     const tagTicked board = TickOutputBox<CQLHDSetView2AD2DA>(0xC044, QString("RI2D-2AD2DA"), 2, "2101", "2162");
-    const tagTicked output = TickOutputBox<CQLHDSetViewDA>(0xC044, QString("RI2D-4DA"), 0, "5140", "5402");
+    const tagTicked output =
+        TickOutputBox<CQLHDSetViewDA>(0xC044, QString("RI2D-4DA"), 0, "ch1Output", "ch1OutputValue");
     const tagTicked builtIn = TickOutputBox<CQLHDSetViewSpec>(0xA204, quint16(0), 4, "5310", "5456");
     for (const auto& [form, ticked] : {std::pair{"2AD2DA", board}, {"4DA", output}, {"built-in", builtIn}}) {
         EXPECT_EQ(ticked.check, 1) << form;
@@ -799,8 +801,8 @@ TEST(AnalogForms, TickingAnOutputBoxBringsTheOutputIntoItsRangeAndShowsIt)
 
 TEST(AnalogForms, TheFirstKeystrokeAfterOpeningIsStored)
 {
-    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewAD>(0xC044, QString("RI2D-4AD"), UseFirstMode, "5408", FirstZero), 7);
-    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewLC>(0xA604, quint16(2), UseFirstMode, "5408", FirstZero), 7);
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewAD>(0xC044, QString("RI2D-4AD"), UseFirstMode, "ch1Zero", FirstZero), 7);
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewLC>(0xA604, quint16(2), UseFirstMode, "ch1Zero", FirstZero), 7);
     EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewSpec>(0xA204, quint16(0), UseFirstMode, "5373", FirstZero), 7);
     EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewWT>(
                   0xC044, QString("RI2D-4WT"), [](tagModule& module) { module.WT[0].Mode = 0; }, "2184",
