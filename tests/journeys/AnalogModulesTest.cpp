@@ -166,8 +166,8 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
     ChooseEntry(board, "2149", 0);
     ChooseEntry(board, "2160", 0);
     QWidget& weighing = ShowForm(IndexOf("RI2D-4WT"), 257);
-    ChooseEntry(weighing, "2060", 0);
-    TypeAndLeave(weighing, "2186", "3");
+    ChooseEntry(weighing, "ch3Mode", 0);
+    TypeAndLeave(weighing, "ch3Sensitivity", "3");
     SaveScreenshot(app.Frame(), "journey-analog-weighing");
 
     const tagMode& typed = Data().GetHDsetProAddr()->at(IndexOf("RI2D-4AD")).ChannelList[0];

@@ -428,44 +428,44 @@ TEST_F(WeighingForm, AModeOrTheFullScaleBoxStartsFromTheDefaults)
     Open(index);
     EXPECT_TRUE(fake.projectModified);
     tagWTModule& channel = Module(index).WT[1];
-    EXPECT_FALSE(Field("2185").isEnabled());
-    Choose("2059", 0);
+    EXPECT_FALSE(Field("ch2Sensitivity").isEnabled());
+    Choose("ch2Mode", 0);
     EXPECT_EQ(channel, [] {
         tagWTModule expected;
         expected.Mode = 0;
         return expected;
     }());
-    EXPECT_TRUE(Field("2185").isEnabled());
-    EXPECT_FALSE(Field("2194").isEnabled()) << "full scale waits for its box";
+    EXPECT_TRUE(Field("ch2Sensitivity").isEnabled());
+    EXPECT_FALSE(Field("ch2FullScaleValue").isEnabled()) << "full scale waits for its box";
 
-    Click(Field("2109"));
+    Click(Field("ch2FullScale"));
     EXPECT_TRUE(channel.Check);
-    TypeOver(Field("2194"), "20000");
+    TypeOver(Field("ch2FullScaleValue"), "20000");
     EXPECT_EQ(channel.FullScale, 20000);
     Leave();
-    TypeOver(Field("2194"), "70000");
+    TypeOver(Field("ch2FullScaleValue"), "70000");
     dialogs.ExpectMessage("Channel 2: the full-scale value must lie from 0 to 65535");
     Leave();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(channel.FullScale, 20000) << "what it held before the typing began, not the last accepted digits";
-    EXPECT_EQ(Field<QLineEdit>("2194").text(), "20000");
+    EXPECT_EQ(Field<QLineEdit>("ch2FullScaleValue").text(), "20000");
     EXPECT_TRUE(form->IsInputValid()) << "the value is put right at once";
 
     const quint16 sensitivity = channel.Sensitivity;
-    TypeOver(Field("2185"), "99999");
+    TypeOver(Field("ch2Sensitivity"), "99999");
     EXPECT_EQ(channel.Sensitivity, 9999) << "stored as it is typed";
     dialogs.ExpectMessage("Channel 2: the sensitivity must lie from 0 to 65535");
-    QTest::keyClick(&Field("2185"), Qt::Key_Tab);
+    QTest::keyClick(&Field("ch2Sensitivity"), Qt::Key_Tab);
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(channel.Sensitivity, sensitivity);
-    EXPECT_EQ(Field<QLineEdit>("2185").text(), QString::number(sensitivity));
-    TypeOver(Field("2185"), "123");
+    EXPECT_EQ(Field<QLineEdit>("ch2Sensitivity").text(), QString::number(sensitivity));
+    TypeOver(Field("ch2Sensitivity"), "123");
     Leave();
     EXPECT_EQ(channel.Sensitivity, 123) << "the next typing starts from what the record holds";
-    Click(Field("2109"));
+    Click(Field("ch2FullScale"));
     EXPECT_EQ(channel.FullScale, 10000);
 
-    Choose("2059", 1);
+    Choose("ch2Mode", 1);
     EXPECT_EQ(channel, tagWTModule{});
 }
 
@@ -640,10 +640,10 @@ TEST_F(WeighingForm, ChoosingTheStoredModeChangesNothingAndHelpOpensTheModelsPag
     const int index = AddModule("RI2D-4WT");
     Open(index);
     EXPECT_EQ(Child<QLabel>(*form, "formTitle").text(), "RI2D-4WT Settings");
-    Choose("2058", 0);
+    Choose("ch1Mode", 0);
     Module(index).WT[0].Sensitivity = 7;
     fake.projectModified = false;
-    Choose("2058", 0);
+    Choose("ch1Mode", 0);
     EXPECT_FALSE(fake.projectModified);
     EXPECT_EQ(Module(index).WT[0].Sensitivity, 7);
 
@@ -805,7 +805,7 @@ TEST(AnalogForms, TheFirstKeystrokeAfterOpeningIsStored)
     EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewLC>(0xA604, quint16(2), UseFirstMode, "ch1Zero", FirstZero), 7);
     EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewSpec>(0xA204, quint16(0), UseFirstMode, "5373", FirstZero), 7);
     EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewWT>(
-                  0xC044, QString("RI2D-4WT"), [](tagModule& module) { module.WT[0].Mode = 0; }, "2184",
+                  0xC044, QString("RI2D-4WT"), [](tagModule& module) { module.WT[0].Mode = 0; }, "ch1Sensitivity",
                   [](const tagModule& module) { return int(module.WT[0].Sensitivity); }),
               7);
 }
