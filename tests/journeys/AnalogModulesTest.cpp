@@ -163,8 +163,8 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
     QWidget& thermocouple = ShowForm(IndexOf("RI2D-8TC"), 246);
     ChooseEntry(thermocouple, "ch8Mode", 1);
     QWidget& board = ShowForm(IndexOf("RI2D-2AD2DA"), 243);
-    ChooseEntry(board, "2149", 0);
-    ChooseEntry(board, "2160", 0);
+    ChooseEntry(board, "in2Mode", 0);
+    ChooseEntry(board, "out1Mode", 0);
     QWidget& weighing = ShowForm(IndexOf("RI2D-4WT"), 257);
     ChooseEntry(weighing, "ch3Mode", 0);
     TypeAndLeave(weighing, "ch3Sensitivity", "3");

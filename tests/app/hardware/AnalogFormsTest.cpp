@@ -474,20 +474,20 @@ TEST_F(AnalogBoardForm, RefusesAScaleBeyondTheWideRangeWithoutHoldingTheUser)
     const int index = AddModule("RI2D-2AD2DA");
     Open(index);
     EXPECT_FALSE(fake.projectModified) << "opening changes nothing";
-    Choose("2149", 0);
+    Choose("in2Mode", 0);
     tagMode& input = Module(index).ChannelList[1];
     EXPECT_EQ(input.Name, Module(index).modes[0].Name) << "the channel takes the whole entry";
     EXPECT_EQ(input.Selection, 0);
 
-    TypeOver(Field("2147"), "-10000");
+    TypeOver(Field("in2Maximum"), "-10000");
     Leave();
     EXPECT_EQ(input.Max, -10000);
-    TypeOver(Field("2147"), "10001");
+    TypeOver(Field("in2Maximum"), "10001");
     dialogs.ExpectMessage(QString("Module %1, AD channel 2, CH-D1: enter a value from -10000 to 10000").arg(index));
     Leave();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(input.Max, -10000);
-    EXPECT_EQ(Field<QLineEdit>("2147").text(), "-10000");
+    EXPECT_EQ(Field<QLineEdit>("in2Maximum").text(), "-10000");
     EXPECT_TRUE(form->IsInputValid()) << "the board does not keep the user";
 }
 
@@ -515,14 +515,14 @@ TEST_F(AnalogBoardForm, OutputRangeFollowsTheScaleAndTheModesSign)
     output.Check = 1;
     output.Out = 7000;
     form->Refresh();
-    TypeOver(Field("2158"), "5000");
+    TypeOver(Field("out1Maximum"), "5000");
     Leave();
     EXPECT_EQ(output.Out, 5000) << "a lowered maximum pulls the output down";
-    EXPECT_EQ(Field<QLineEdit>("2162").text(), "5000");
-    Click(Field("2101"));
+    EXPECT_EQ(Field<QLineEdit>("out1OutputValue").text(), "5000");
+    Click(Field("out1Output"));
     EXPECT_EQ(output.Check, 0);
     EXPECT_EQ(output.Out, 0);
-    EXPECT_FALSE(Field("2162").isEnabled());
+    EXPECT_FALSE(Field("out1OutputValue").isEnabled());
 }
 
 TEST_F(SpecialModuleForm, ShowsTheMainModulesChannelsAndChecksATemperatureAroundItsMode)
@@ -788,7 +788,8 @@ tagTicked TickOutputBox(quint16 model, std::variant<QString, quint16> module, in
 
 TEST(AnalogForms, TickingAnOutputBoxBringsTheOutputIntoItsRangeAndShowsIt)
 {
-    const tagTicked board = TickOutputBox<CQLHDSetView2AD2DA>(0xC044, QString("RI2D-2AD2DA"), 2, "2101", "2162");
+    const tagTicked board =
+        TickOutputBox<CQLHDSetView2AD2DA>(0xC044, QString("RI2D-2AD2DA"), 2, "out1Output", "out1OutputValue");
     const tagTicked output =
         TickOutputBox<CQLHDSetViewDA>(0xC044, QString("RI2D-4DA"), 0, "ch1Output", "ch1OutputValue");
     const tagTicked builtIn = TickOutputBox<CQLHDSetViewSpec>(0xA204, quint16(0), 4, "5310", "5456");
