@@ -27,7 +27,11 @@ struct tagModule;
 struct tagRS232;
 
 /// The objectName of a field that a form repeats for each channel, output or counter, counted from 1:
-/// `RepeatedName("ch", 0, "Mode")` is `ch1Mode`.
+/// `RepeatedName("ch", 0, "Mode")` is `ch1Mode`. A module's channels are `ch`, a board's inputs and outputs `in` and
+/// `out`. A word names the same field in every form: `Mode`; `Zero` and `Maximum`, the scale values, with
+/// `AnalogZero` and `AnalogMaximum`, the range texts beside them; `Averaging`, the samples list; `Label`, the caption
+/// in front of the row. A box that enables a value takes the value's word (`Output`, `FullScale`) and the value adds
+/// `Value`. Every form's Default and Help buttons are `defaults` and `help`.
 QString RepeatedName(const char* unit, int index, const char* field);
 
 /// The base of every form below the hardware editor's module list. A form edits the records of the project's
