@@ -6,6 +6,7 @@
 #   LINKS ...    libraries that show in the target's headers
 #   USES ...     libraries that only its sources need
 #   SOURCES ...  only these files, for a folder that holds two targets
+#   EXCEPT ...   the folder's files but these, for the other target of such a folder
 
 # Adds every folder with a CMakeLists.txt at or beneath the given ones.
 function(rer_add_folders)
@@ -69,6 +70,26 @@ function(rer_add_test)
     endif()
 endfunction()
 
+# rer_keep_widgets_out(<target>...)
+# For each target two tests that build a file as one of the target's own would be built: one that includes QWidget
+# must fail, and one that includes QPainter, of Qt Gui, must pass, so that the first cannot fail for another reason.
+function(rer_keep_widgets_out)
+    _rer_name_after_folder(test tests name label)
+    foreach(target IN LISTS ARGN)
+        foreach(header IN ITEMS QWidget QPainter)
+            set(probe ${target}_includes_${header})
+            file(CONFIGURE OUTPUT ${probe}.cpp CONTENT "#include <${header}>\n")
+            add_library(${probe} OBJECT EXCLUDE_FROM_ALL ${CMAKE_CURRENT_BINARY_DIR}/${probe}.cpp)
+            target_include_directories(${probe} PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+            target_compile_definitions(${probe} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+            add_test(NAME "${label}:${probe}" COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${probe})
+            # Two builds in one folder at once would trip over each other's logs.
+            set_tests_properties("${label}:${probe}" PROPERTIES LABELS ${label} RESOURCE_LOCK build_folder)
+        endforeach()
+        set_tests_properties("${label}:${target}_includes_QWidget" PROPERTIES WILL_FAIL TRUE)
+    endforeach()
+endfunction()
+
 # rer_add_benchmark([QT <level>] [USES ...])
 # bench/compiler becomes the program bench_compiler; the target `benchmarks` builds them all.
 function(rer_add_benchmark)
@@ -114,12 +135,13 @@ function(_rer_folder_sources out)
 endfunction()
 
 function(_rer_configure name)
-    cmake_parse_arguments(arg "" "QT" "LINKS;USES;SOURCES" ${ARGN})
+    cmake_parse_arguments(arg "" "QT" "LINKS;USES;SOURCES;EXCEPT" ${ARGN})
     if(NOT arg_QT)
         set(arg_QT CORE)
     endif()
     if(NOT arg_SOURCES)
         _rer_folder_sources(arg_SOURCES)
+        list(REMOVE_ITEM arg_SOURCES ${arg_EXCEPT})
     endif()
     target_sources(${name} PRIVATE ${arg_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

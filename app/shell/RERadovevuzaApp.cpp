@@ -57,7 +57,8 @@ CRERadovevuzaApp::~CRERadovevuzaApp()
 void CRERadovevuzaApp::RegisterCommands()
 {
     CCommandTarget& frame = m_commands.FrameCommands();
-    m_session.RegisterCommands(m_commands);
+    m_session.RegisterCommands(frame);
+    QObject::connect(&m_session, &CProjectSession::projectChanged, &m_commands, &CCommandRouter::RequestUpdate);
     m_plc.RegisterCommands(frame);
     m_externalTools.RegisterCommands(frame);
     RegisterSettingCommands(m_services, m_frame, m_session, m_environment);

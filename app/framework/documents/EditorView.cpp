@@ -2,7 +2,7 @@
 
 #include "app/framework/documents/MDIDocument.h"
 
-#include <QWidget>
+#include <utility>
 
 CEditorView::CEditorView(CMDIDocument& document) : m_document(document)
 {
@@ -19,9 +19,4 @@ void CEditorView::Detach()
 {
     if (!std::exchange(m_detached, true))
         std::erase(m_document.m_views, this);
-}
-
-QWidget& CEditorView::Widget()
-{
-    return dynamic_cast<QWidget&>(*this);
 }

@@ -29,6 +29,8 @@ struct tagPathItem
     qint32 y2 = -1;
     qint32 x3 = -1;
     qint32 y3 = -1;
+
+    bool operator==(const tagPathItem&) const = default;
 };
 
 /// Immediate-mode drawing on one window. A frame runs from BeginPaint to EndPaint inside the window's paint event;

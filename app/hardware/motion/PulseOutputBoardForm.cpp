@@ -206,6 +206,13 @@ void CQLHDSetView2PG::Fill()
     CModuleForm::Fill();
 }
 
+// The fields outlive the rows that their handlers name, and a field that loses the focus as the form goes says so.
+CQLHDSetView2PG::~CQLHDSetView2PG()
+{
+    for (const std::unique_ptr<tagTyped>& typed : m_typed)
+        disconnect(typed->edit, nullptr, this, nullptr);
+}
+
 void CQLHDSetView2PG::AddNumber(QGridLayout& grid, int channel, std::size_t index)
 {
     const tagPGNumber& number = Numbers[index];
@@ -271,6 +278,10 @@ void CQLHDSetView2PG::Refuse(tagTyped& typed, tagPGModule& record, qint64 value)
         MarkModified();
     }
     Show(*typed.edit, number.get(record));
+    // Only while the field shows a number that is itself refused does typing on from it raise no second message;
+    // another attempt at a number is refused aloud again.
+    if (number.Accepts(number.get(record)))
+        typed.refused.reset();
 }
 
 void CQLHDSetView2PG::Show(QLineEdit& edit, int value)

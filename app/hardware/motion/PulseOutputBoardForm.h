@@ -24,6 +24,7 @@ public:
         // A refused number has already gone back to what the record holds: the user may go on to another module.
         SetRefusalsKeepTheUser(false);
     }
+    ~CQLHDSetView2PG() override;
 
     std::optional<HelpContext> HelpTopic() const override { return HelpContext::PulseOutputBoardForm; }
     void OnInitialUpdate() override;
@@ -36,7 +37,8 @@ private:
         int channel = 0;
         /// Its row of the table of numbers.
         std::size_t number = 0;
-        /// The number last refused, until one is taken.
+        /// The number last refused while the field shows a number that is refused too, so that typing on from it
+        /// repeats no message.
         std::optional<qint64> refused;
         /// What the record held when the user began to type into the field, which a refused jog speed goes back to.
         std::optional<int> typedFrom;

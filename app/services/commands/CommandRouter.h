@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/commands/CommandRefusals.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/services/commands/CommandTarget.h"
 
@@ -21,7 +22,7 @@ class QWidget;
 /// The actions follow their targets' rules after every key, click and change of focus, and before a menu opens.
 /// A disabled action whose reason is known tells it in its tool tip and in its menus, and its shortcut tells it through
 /// `refused`.
-class CCommandRouter : public QObject
+class CCommandRouter : public CCommandRefusals
 {
     Q_OBJECT
 
@@ -57,9 +58,6 @@ public:
     /// Runs a context menu of the commands at a screen position.
     void ShowMenu(QWidget& parent, QPoint position, const std::vector<Command>& commands) const;
 
-    /// For an input that is no command but was refused as one is, such as a key typed into a locked editor.
-    void ReportRefusal(const QString& message) { emit refused(message); }
-
     tagCommandState Query(Command command) const;
     bool Execute(Command command);
 
@@ -70,8 +68,6 @@ public:
 signals:
     /// The moment for other things that follow the state of the active window, such as the status bar.
     void updated();
-    /// The shortcut of a disabled command was pressed, or another input was refused; `message` says why.
-    void refused(const QString& message);
 
 private:
     struct tagRoute

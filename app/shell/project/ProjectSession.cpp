@@ -2,7 +2,7 @@
 
 #include "app/framework/SettingDefaults.h"
 #include "app/framework/documents/MDIDocument.h"
-#include "app/services/commands/CommandRouter.h"
+#include "app/services/commands/CommandTarget.h"
 #include "app/shell/project/ModuleContext.h"
 #include "app/shell/project/OperationState.h"
 #include "app/shell/project/ProjectHost.h"
@@ -15,6 +15,7 @@
 #include "datamodel/core/units/TextFileBase.h"
 #include "platform/Files.h"
 
+#include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
@@ -49,7 +50,7 @@ CProjectSession::CProjectSession(COperationState& state, CModuleContext& module,
 
 CProjectSession::~CProjectSession() = default;
 
-void CProjectSession::RegisterCommands(CCommandRouter& commands)
+void CProjectSession::RegisterCommands(CCommandTarget& frame)
 {
     const auto idle = [this] { return m_state.IsIdle(); };
     const auto idleProject = [this] { return m_state.IsIdle() && HasOpenProject(); };
@@ -67,13 +68,11 @@ void CProjectSession::RegisterCommands(CCommandRouter& commands)
     // A pending operation has its files in the project's folder, under the project's name.
     const auto mayMove = [this] { return HasOpenProject() && !m_state.IsActionPending(); };
 
-    CCommandTarget& frame = commands.FrameCommands();
     frame.AddCommand(Command::NewProject, newProject, idle);
     frame.AddCommand(Command::OpenProject, openProject, idle);
     frame.AddCommand(Command::CloseProject, closeProject, idleProject);
     frame.AddCommand(Command::SaveProject, save, idleProject);
     frame.AddCommand(Command::SaveProjectAs, saveAs, mayMove);
-    connect(this, &CProjectSession::projectChanged, &commands, &CCommandRouter::RequestUpdate);
 }
 
 bool CProjectSession::NewProject(ProjectMode mode, const QString& series, DefaultEditor editor)

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-class CCommandRouter;
+class CCommandTarget;
 class CModuleContext;
 class COperationState;
 class IProjectHost;
@@ -31,7 +31,7 @@ public:
     ~CProjectSession() override;
 
     /// New, open, close, save and save as.
-    void RegisterCommands(CCommandRouter& commands);
+    void RegisterCommands(CCommandTarget& frame);
 
     /// Offers to save the open project first. For a PLC the link stays open and the project has no programs.
     bool NewProject(ProjectMode mode = ProjectMode::New, const QString& series = {},

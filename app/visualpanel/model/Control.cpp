@@ -37,13 +37,6 @@ CControl::CControl(CContainer* container, ObjectType type, int objectId)
     : m_container(container), m_objectType(type), m_objectId(objectId)
 {}
 
-CControl::CControl(const CControl& source, CContainer* container, int objectId)
-    : m_container(container), m_objectType(source.m_objectType), m_objectId(objectId),
-      m_description(source.m_description), m_boundingBox(source.m_boundingBox), m_enableMode(source.m_enableMode),
-      m_enable(source.m_enable), m_enableElementTag(source.m_enableElementTag), m_visibleMode(source.m_visibleMode),
-      m_visible(source.m_visible), m_visibleElementTag(source.m_visibleElementTag), m_runtimeRect(source.m_boundingBox)
-{}
-
 CControl::~CControl() = default;
 
 QString CControl::GetDefaultName() const
@@ -159,32 +152,15 @@ void CControl::UpdateRuntimeState()
 
 bool CControl::SaveXml(CXmlStorer& storer) const
 {
-    storer.SaveProperty("Description", m_description);
-    storer.SaveValue("BoundingBox", m_boundingBox);
-    storer.SaveValue("EnableMode", m_enableMode);
-    if (m_enableMode)
-        SaveElementTag(storer, "EnableElementTag", m_enableElementTag);
-    else
-        storer.SaveValue("Enable", m_enable);
-    storer.SaveValue("VisibleMode", m_visibleMode);
-    if (m_visibleMode)
-        SaveElementTag(storer, "VisibleElementTag", m_visibleElementTag);
-    else
-        storer.SaveValue("Visible", m_visible);
+    VisitFields(tagStoreSettings{storer, m_container}, *this);
     return true;
 }
 
 bool CControl::LoadXml(CXmlLoader& loader)
 {
-    loader.LoadProperty("Description", m_description);
-    if (loader.LoadValue("BoundingBox", m_boundingBox))
-        m_runtimeRect = m_boundingBox;
-    LoadFlag(loader, "EnableMode", m_enableMode);
-    LoadElementTag(loader, "EnableAddress", true, "EnableElementTag", m_enableElementTag);
-    LoadFlag(loader, "Enable", m_enable);
-    LoadFlag(loader, "VisibleMode", m_visibleMode);
-    LoadElementTag(loader, "VisibleAddress", true, "VisibleElementTag", m_visibleElementTag);
-    LoadFlag(loader, "Visible", m_visible);
+    VisitFields(tagLoadSettings{loader}, *this);
+    m_runtimeRect = m_boundingBox;
+    OnSettingsLoaded();
     return true;
 }
 
@@ -214,17 +190,6 @@ bool CControl::IntersectsRect(const tagRect& rect) const
 {
     return m_runtimeRect.left < rect.right && rect.left < m_runtimeRect.right && m_runtimeRect.top < rect.bottom &&
            rect.top < m_runtimeRect.bottom;
-}
-
-void CControl::LoadElementTag(const CXmlLoader& loader, const QString& olderKey, bool olderWithoutType,
-                              const QString& key, QString& tag) const
-{
-    g_fLoadElementTagKeys(loader, olderKey, olderWithoutType, key, tag);
-}
-
-void CControl::SaveElementTag(CXmlStorer& storer, const QString& key, const QString& tag, bool stripType) const
-{
-    g_fSaveElementTag(storer, key, tag, stripType, m_container);
 }
 
 bool CControl::ReadElementValue(const QString& tag, QString& value) const

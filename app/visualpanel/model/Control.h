@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/visualpanel/model/ObjectType.h"
+#include "app/visualpanel/model/SettingFields.h"
 #include "platform/Rect.h"
 
 #include <QFlags>
@@ -66,10 +67,23 @@ public:
     static constexpr int FixedExtent = 36;
 
     CControl(CContainer* container, ObjectType type, int objectId);
-    /// Takes the settings of `source`, with a container and an ObjectID of its own. What runs starts anew, so it is
-    /// neither enabled nor visible before ResetRuntimeState.
-    CControl(const CControl& source, CContainer* container, int objectId);
     virtual ~CControl();
+
+    /// The settings of every object, in the order of the document (see tagFieldKey).
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, Self& self, Others&... others)
+    {
+        visit(g_fKey("Description"), self.m_description, others.m_description...);
+        visit(g_fKey("BoundingBox"), self.m_boundingBox, others.m_boundingBox...);
+        visit(g_fKey("EnableMode"), self.m_enableMode, others.m_enableMode...);
+        visit(g_fElementKey("EnableElementTag", "EnableAddress", true).When(self.m_enableMode), self.m_enableElementTag,
+              others.m_enableElementTag...);
+        visit(g_fKey("Enable").When(!self.m_enableMode), self.m_enable, others.m_enable...);
+        visit(g_fKey("VisibleMode"), self.m_visibleMode, others.m_visibleMode...);
+        visit(g_fElementKey("VisibleElementTag", "VisibleAddress", true).When(self.m_visibleMode),
+              self.m_visibleElementTag, others.m_visibleElementTag...);
+        visit(g_fKey("Visible").When(!self.m_visibleMode), self.m_visible, others.m_visible...);
+    }
 
     CContainer* GetContainer() const { return m_container; }
     ObjectType GetObjectType() const { return m_objectType; }
@@ -79,7 +93,8 @@ public:
     virtual QString GetDefaultName() const;
     /// Adds the full names of the images that it draws, and the element tags that it watches; either may be null.
     virtual void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const;
-    /// A copy with that container and ObjectID.
+    /// A copy with that container and ObjectID. What runs starts anew, so it is neither enabled nor visible before
+    /// ResetRuntimeState.
     virtual std::unique_ptr<CControl> Clone(CContainer* container, int objectId) const = 0;
     /// Becomes a copy of `other`, its container and ObjectID included, at the same address: selections, actions and
     /// the focus keep pointing at it. An object of another kind changes nothing.
@@ -160,14 +175,12 @@ protected:
     CControl(const CControl&) = default;
     CControl& operator=(const CControl&) = default;
 
-    /// The older key is read first, so that the current one wins where a document has both.
-    void LoadElementTag(const CXmlLoader& loader, const QString& olderKey, bool olderWithoutType, const QString& key,
-                        QString& tag) const;
-    void SaveElementTag(CXmlStorer& storer, const QString& key, const QString& tag, bool stripType = false) const;
     /// Whether a value of the tag is there, and then in `value`.
     bool ReadElementValue(const QString& tag, QString& value) const;
     /// Repaints this object.
     void Repaint() const;
+    /// Brings settings that a document may hold out of their range back into it.
+    virtual void OnSettingsLoaded() {}
 
     CContainer* m_container;
     ObjectType m_objectType;
@@ -194,8 +207,8 @@ protected:
     bool m_pressed = false;
 };
 
-/// Clone and Assign of a kind through its copy constructor (source, container, ObjectID). That constructor sets what a
-/// copy starts with at run time, and points the kind's parts (brush, labels, shape) at the new container.
+/// Copies, loading and storing of a kind through its one list of settings, `Kind::VisitFields`. A copy starts as a new
+/// object of the kind, with the container and ObjectID it is made for, and takes every setting in the list.
 template <typename Kind, typename Base = CControl>
 class TControl : public Base
 {
@@ -204,7 +217,9 @@ public:
 
     std::unique_ptr<CControl> Clone(CContainer* container, int objectId) const override
     {
-        return std::make_unique<Kind>(static_cast<const Kind&>(*this), container, objectId);
+        auto copy = std::make_unique<Kind>(container, objectId);
+        copy->TakeSettingsOf(AsKind());
+        return copy;
     }
 
     void Assign(const CControl& other) override
@@ -213,6 +228,33 @@ public:
         if (!source || source == this)
             return;
         this->ReleaseResources();
-        static_cast<Kind&>(*this) = Kind(*source, source->GetContainer(), source->GetObjectID());
+        Kind copy(source->GetContainer(), source->GetObjectID());
+        copy.TakeSettingsOf(*source);
+        AsKind() = copy;
     }
+
+    bool SaveXml(CXmlStorer& storer) const override
+    {
+        Kind::VisitFields(tagStoreSettings{storer, this->m_container}, AsKind());
+        return true;
+    }
+
+    bool LoadXml(CXmlLoader& loader) override
+    {
+        Kind::VisitFields(tagLoadSettings{loader}, AsKind());
+        this->m_runtimeRect = this->m_boundingBox;
+        this->OnSettingsLoaded();
+        return true;
+    }
+
+protected:
+    void TakeSettingsOf(const Kind& source)
+    {
+        Kind::VisitFields(tagCopySettings{}, AsKind(), source);
+        this->m_runtimeRect = this->m_boundingBox;
+    }
+
+private:
+    Kind& AsKind() { return static_cast<Kind&>(*this); }
+    const Kind& AsKind() const { return static_cast<const Kind&>(*this); }
 };

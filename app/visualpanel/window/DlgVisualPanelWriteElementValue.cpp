@@ -6,7 +6,6 @@
 #include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/model/kinds/Numeric.h"
 #include "app/visualpanel/window/PanelWriteValue.h"
-#include "app/visualpanel/window/VisualPanel.h"
 #include "datamodel/core/elements/ElemFunctions.h"
 #include "datamodel/core/monitor/ForceTable.h"
 
@@ -17,14 +16,12 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
-CDlgVisualPanelWriteElementValue::CDlgVisualPanelWriteElementValue(const CNumeric& numeric, IMonitor& monitor,
+CDlgVisualPanelWriteElementValue::CDlgVisualPanelWriteElementValue(const CNumeric& numeric,
+                                                                   const _PLCElementTag& element, IMonitor& monitor,
                                                                    const IShellState& state, QWidget* parent)
-    : QDialog(parent), m_monitor(monitor), m_state(state)
+    : QDialog(parent), m_monitor(monitor), m_state(state), m_element{element.name, g_fDataTypeOfFormat(numeric.Format)}
 {
     setObjectName("visualPanelWriteDialog");
-    _PLCElementTag element = CVisualPanel::CanonicalElement(numeric.WriteElementTag);
-    element.type = g_fDataTypeOfFormat(numeric.Format);
-    m_element = element;
     m_shownName = g_fSplitElementTag(numeric.WriteElementTag).name;
     Build(numeric);
     Fill();

@@ -16,9 +16,10 @@ class CDlgVisualPanelWriteElementValue : public QDialog
     Q_OBJECT
 
 public:
-    /// Monitoring may stop while the dialog is open: then it sends nothing.
-    CDlgVisualPanelWriteElementValue(const CNumeric& numeric, IMonitor& monitor, const IShellState& state,
-                                     QWidget* parent = nullptr);
+    /// Writes `element`, which the numeric's write tag names. Monitoring may stop while the dialog is open: then it
+    /// sends nothing.
+    CDlgVisualPanelWriteElementValue(const CNumeric& numeric, const _PLCElementTag& element, IMonitor& monitor,
+                                     const IShellState& state, QWidget* parent = nullptr);
 
     /// The element by the name that the PLC link uses, in the type of the numeric's format.
     const _PLCElementTag& Element() const { return m_element; }

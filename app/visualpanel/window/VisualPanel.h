@@ -41,8 +41,8 @@ public:
     /// The address of a global variable, or the name itself.
     virtual QString AddressOf(const QString& name) const = 0;
     virtual DataTypes GetAllowedTypes(const QString& element) const = 0;
-    /// The numeric object's write dialog.
-    virtual void OpenWriteDialog(CNumeric& numeric, QWidget* parent) = 0;
+    /// The numeric object's write dialog, for the element that the numeric's write tag names.
+    virtual void OpenWriteDialog(CNumeric& numeric, const _PLCElementTag& element, QWidget* parent) = 0;
     /// What the objects' property sheets need of the project.
     virtual tagSheetServices GetSheetServices() = 0;
 };
@@ -185,9 +185,6 @@ public:
     bool EditProperties(CControl& object) override;
     void ReportBrokenPicture(const QString& fullName) override;
 
-    /// The element by the name that the PLC link reads it as.
-    static _PLCElementTag CanonicalElement(const QString& tag);
-
 signals:
     /// After the current event; `modified` for a change of the content, else of what is in sight.
     void dataChanged(bool modified);
@@ -230,8 +227,9 @@ private:
     void Invalidate(const std::optional<QRect>& area);
     void FlushRepaint();
     bool InView(const CControl& object) const;
-    /// The element whose value the frame reads for the tag: a global variable's name leads to its address.
-    _PLCElementTag WatchedElement(const QString& tag) const;
+    /// The element that the tag names, by the name that the PLC link reads and writes it as: a global variable's name
+    /// leads to its address, and X and Y are numbered in decimal.
+    _PLCElementTag ElementOf(const QString& tag) const;
     /// Only objects that fill their rectangle, are shown and are in sight repaint alone.
     bool QualifiesForRepaint(const CControl* object) const;
     bool MaybeRecord(std::unique_ptr<CActionBase> action);

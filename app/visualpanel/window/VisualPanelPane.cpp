@@ -201,11 +201,11 @@ DataTypes CVisualPanelPane::GetAllowedTypes(const QString& element) const
 }
 
 // Monitoring may stop while the dialog is open; what it sends then goes nowhere, and the panel is designed again.
-void CVisualPanelPane::OpenWriteDialog(CNumeric& numeric, QWidget* parent)
+void CVisualPanelPane::OpenWriteDialog(CNumeric& numeric, const _PLCElementTag& element, QWidget* parent)
 {
     if (!m_services.state.IsMonitoring())
         return;
-    CDlgVisualPanelWriteElementValue dialog(numeric, m_services.monitor, m_services.state, parent);
+    CDlgVisualPanelWriteElementValue dialog(numeric, element, m_services.monitor, m_services.state, parent);
     dialog.exec();
     if (!m_services.state.IsMonitoring())
         SetMonitorMode(false);

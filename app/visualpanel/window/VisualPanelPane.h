@@ -43,7 +43,7 @@ public:
     void Write(const _PLCElementTag& element, const QString& value) override;
     QString AddressOf(const QString& name) const override;
     DataTypes GetAllowedTypes(const QString& element) const override;
-    void OpenWriteDialog(CNumeric& numeric, QWidget* parent) override;
+    void OpenWriteDialog(CNumeric& numeric, const _PLCElementTag& element, QWidget* parent) override;
     tagSheetServices GetSheetServices() override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "app/visualpanel/window/VisualPanel.h"
 
 #include "app/visualpanel/model/ElementTag.h"
+#include "app/visualpanel/model/kinds/Numeric.h"
 #include "app/visualpanel/window/PanelWriteValue.h"
 #include "datamodel/core/elements/ElemFunctions.h"
 #include "datamodel/core/monitor/SoftAddrMap.h"
@@ -17,14 +18,7 @@ constexpr int ShortestTick = 20;
 
 } // namespace
 
-_PLCElementTag CVisualPanel::CanonicalElement(const QString& tag)
-{
-    _PLCElementTag element = g_fSplitElementTag(tag);
-    element.name = g_fDecimalAddress(element.name);
-    return element;
-}
-
-_PLCElementTag CVisualPanel::WatchedElement(const QString& tag) const
+_PLCElementTag CVisualPanel::ElementOf(const QString& tag) const
 {
     _PLCElementTag element = g_fSplitElementTag(tag);
     element.name = g_fDecimalAddress(m_link.AddressOf(element.name));
@@ -97,12 +91,12 @@ void CVisualPanel::ReleaseFocus()
 
 bool CVisualPanel::HasElementValue(const QString& tag) const
 {
-    return m_link.HasValue(WatchedElement(tag));
+    return m_link.HasValue(ElementOf(tag));
 }
 
 bool CVisualPanel::GetElementValue(const QString& tag, QString& value) const
 {
-    const std::optional<QString> read = m_link.GetValue(WatchedElement(tag));
+    const std::optional<QString> read = m_link.GetValue(ElementOf(tag));
     if (!read || read->isEmpty())
         return false;
     value = *read;
@@ -114,7 +108,7 @@ bool CVisualPanel::WriteElementValue(const QString& tag, const QString& value)
 {
     if (!IsMonitoring())
         return false;
-    const _PLCElementTag element = CanonicalElement(tag);
+    const _PLCElementTag element = ElementOf(tag);
     const std::optional<QString> typed = g_fPanelWriteValue(value, element.type);
     if (element.name.isEmpty() || !typed || !g_fCanForceOrWrite(element.name, false))
         return false;
@@ -125,7 +119,7 @@ bool CVisualPanel::WriteElementValue(const QString& tag, const QString& value)
 void CVisualPanel::OpenElementWriteDialog(CNumeric& numeric)
 {
     if (!m_editMode)
-        m_link.OpenWriteDialog(numeric, this);
+        m_link.OpenWriteDialog(numeric, ElementOf(numeric.WriteElementTag), this);
 }
 
 bool CVisualPanel::event(QEvent* event)

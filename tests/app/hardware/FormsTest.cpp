@@ -559,6 +559,20 @@ TEST_F(PulseOutputModuleForm, ARecordLoadedOutOfRangeNeitherHoldsTheFocusNorRepe
     EXPECT_EQ(Module().PG[0].AccelTime, 0);
 }
 
+TEST_F(PulseOutputModuleForm, EachAttemptAtARefusedNumberIsRefusedAloud)
+{
+    OpenModel("RI2D-2PG");
+    for (const char* field : {"5400", "5396"}) {
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            dialogs.ExpectMessage("pulse output 1:");
+            Paste(Field<QLineEdit>(field), "1234567");
+            EXPECT_TRUE(dialogs.Finished()) << field << ", attempt " << attempt << ": the entry never vanishes unsaid";
+        }
+    }
+    EXPECT_EQ(Module().PG[0].MaxSpeed, 200000U);
+    EXPECT_EQ(Module().PG[0].JogSpeed, 10000U);
+}
+
 TEST_F(PulseOutputModuleForm, StoresTheLastOperationAsTheNumberOfEntries)
 {
     OpenModel("RI2D-2PG");

@@ -18,12 +18,6 @@ CBitLamp::CBitLamp(CContainer* container, int objectId) : TPicturedControl(conta
     m_labels.GetItem(1)->TextColor = tagColor::FromRgb(0, 0, 0);
 }
 
-CBitLamp::CBitLamp(const CBitLamp& source, CContainer* container, int objectId)
-    : TPicturedControl(source, container, objectId), ReadElementTag(source.ReadElementTag),
-      InvertSignal(source.InvertSignal), BlinkingTime(source.BlinkingTime), Blinking(source.Blinking),
-      HideOnLostState(source.HideOnLostState)
-{}
-
 QString CBitLamp::GetDefaultName() const
 {
     return QString("BL_%1").arg(m_objectId);
@@ -93,30 +87,10 @@ void CBitLamp::OnTimerTick(quint32 tickCount)
     Repaint();
 }
 
-bool CBitLamp::SaveXml(CXmlStorer& storer) const
+void CBitLamp::OnSettingsLoaded()
 {
-    if (!CControl::SaveXml(storer))
-        return false;
-    SaveElementTag(storer, "ReadElementTag", ReadElementTag);
-    storer.SaveValue("InvertSignal", InvertSignal);
-    storer.SaveValue("BlinkingTime", BlinkingTime);
-    SaveNamedValue(storer, "BlinkingMode", BlinkingModeNames(), Blinking);
-    storer.SaveValue("HideOnLostState", HideOnLostState);
-    return m_image.Save(storer) && m_labels.Save(storer, 2);
-}
-
-bool CBitLamp::LoadXml(CXmlLoader& loader)
-{
-    if (!CControl::LoadXml(loader))
-        return false;
-    LoadElementTag(loader, "ReadAddress", true, "ReadElementTag", ReadElementTag);
-    LoadFlag(loader, "InvertSignal", InvertSignal);
-    loader.LoadValue("BlinkingTime", BlinkingTime);
     if (BlinkingTime == 0)
         BlinkingTime = DefaultBlinkingTime;
-    LoadNamedValue(loader, "BlinkingMode", BlinkingModeNames(), Blinking);
-    LoadFlag(loader, "HideOnLostState", HideOnLostState);
-    return m_image.Load(loader) && m_labels.Load(loader, 2);
 }
 
 void CBitLamp::Draw()

@@ -24,7 +24,19 @@ public:
     static constexpr quint32 DefaultBlinkingTime = 500;
 
     CBitLamp(CContainer* container, int objectId);
-    CBitLamp(const CBitLamp& source, CContainer* container, int objectId);
+
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, Self& self, Others&... others)
+    {
+        CControl::VisitFields(visit, self, others...);
+        visit(g_fElementKey("ReadElementTag", "ReadAddress", true), self.ReadElementTag, others.ReadElementTag...);
+        visit(g_fKey("InvertSignal"), self.InvertSignal, others.InvertSignal...);
+        visit(g_fKey("BlinkingTime"), self.BlinkingTime, others.BlinkingTime...);
+        visit(g_fNamedKey("BlinkingMode", BlinkingModeNames()), self.Blinking, others.Blinking...);
+        visit(g_fKey("HideOnLostState"), self.HideOnLostState, others.HideOnLostState...);
+        visit(g_fPartKey(), self.m_image, others.m_image...);
+        visit(g_fPartKey({}, 2), self.m_labels, others.m_labels...);
+    }
 
     QString GetDefaultName() const override;
     void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const override;
@@ -33,8 +45,6 @@ public:
     int GetTimerInterval() const override;
     void UpdateRuntimeState() override;
     void OnTimerTick(quint32 tickCount) override;
-    bool SaveXml(CXmlStorer& storer) const override;
-    bool LoadXml(CXmlLoader& loader) override;
     void Draw() override;
 
     /// The picture that a tick at `tickCount` shows: 0 off, 1 on, -1 none.
@@ -51,6 +61,8 @@ public:
     bool HideOnLostState = true;
 
 private:
+    void OnSettingsLoaded() override;
+
     int m_shownState = 0;
     bool m_signalOn = false;
     bool m_lit = false;

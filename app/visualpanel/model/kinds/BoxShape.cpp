@@ -26,18 +26,6 @@ void TBoxShape<Kind>::UpdateRuntimeState()
 }
 
 template <typename Kind>
-bool TBoxShape<Kind>::SaveXml(CXmlStorer& storer) const
-{
-    return CControl::SaveXml(storer) && m_brush.Save(storer);
-}
-
-template <typename Kind>
-bool TBoxShape<Kind>::LoadXml(CXmlLoader& loader)
-{
-    return CControl::LoadXml(loader) && m_brush.Load(loader);
-}
-
-template <typename Kind>
 void TBoxShape<Kind>::Draw()
 {
     CControl::Draw();
@@ -54,10 +42,6 @@ template class TBoxShape<CEllipse>;
 
 CRectangle::CRectangle(CContainer* container, int objectId)
     : TBoxShape(container, ObjectType::Rectangle, objectId, {100, 100, 300, 160})
-{}
-
-CRectangle::CRectangle(const CRectangle& source, CContainer* container, int objectId)
-    : TBoxShape(source, container, objectId)
 {}
 
 QString CRectangle::GetDefaultName() const
@@ -80,9 +64,6 @@ void CRectangle::DrawFigure(CCairo& cairo) const
 
 CEllipse::CEllipse(CContainer* container, int objectId)
     : TBoxShape(container, ObjectType::Ellipse, objectId, {100, 100, 220, 220})
-{}
-
-CEllipse::CEllipse(const CEllipse& source, CContainer* container, int objectId) : TBoxShape(source, container, objectId)
 {}
 
 QString CEllipse::GetDefaultName() const

@@ -14,17 +14,17 @@ public:
     {
         this->m_boundingBox = this->m_runtimeRect = rect;
     }
-    TBoxShape(const TBoxShape& source, CContainer* container, int objectId)
-        : TControl<Kind>(source, container, objectId), m_brush(source.m_brush)
+
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, Self& self, Others&... others)
     {
-        m_brush.SetContainer(container);
+        CControl::VisitFields(visit, self, others...);
+        visit(g_fPartKey(CControlBrush::ScopeName), self.m_brush, others.m_brush...);
     }
 
     void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const override;
     bool ResetRuntimeState() override;
     void UpdateRuntimeState() override;
-    bool SaveXml(CXmlStorer& storer) const override;
-    bool LoadXml(CXmlLoader& loader) override;
     void Draw() override;
 
     CControlBrush& GetBrush() { return m_brush; }
@@ -45,7 +45,6 @@ class CRectangle : public TBoxShape<CRectangle>
 {
 public:
     CRectangle(CContainer* container, int objectId);
-    CRectangle(const CRectangle& source, CContainer* container, int objectId);
 
     QString GetDefaultName() const override;
     ControlFlags GetFlags() const override;
@@ -59,7 +58,6 @@ class CEllipse : public TBoxShape<CEllipse>
 {
 public:
     CEllipse(CContainer* container, int objectId);
-    CEllipse(const CEllipse& source, CContainer* container, int objectId);
 
     QString GetDefaultName() const override;
     ControlFlags GetFlags() const override;

@@ -66,17 +66,6 @@ CNumeric::CNumeric(CContainer* container, int objectId)
     m_label.UseLabel = true;
 }
 
-CNumeric::CNumeric(const CNumeric& source, CContainer* container, int objectId)
-    : TControl(source, container, objectId), AllowInput(source.AllowInput), ReadElementTag(source.ReadElementTag),
-      WriteElementTag(source.WriteElementTag), AcceptDataTypes(source.AcceptDataTypes), PromptText(source.PromptText),
-      Format(source.Format), BeforeDecimalPoint(source.BeforeDecimalPoint), AfterDecimalPoint(source.AfterDecimalPoint),
-      LimitPLCLow(source.LimitPLCLow), LimitPLCHigh(source.LimitPLCHigh), UseAlarmColor(source.UseAlarmColor),
-      AlarmColorLow(source.AlarmColorLow), AlarmColorHigh(source.AlarmColorHigh), AlarmBlinkLow(source.AlarmBlinkLow),
-      AlarmBlinkHigh(source.AlarmBlinkHigh), SampleLabel(source.SampleLabel), m_label(source.m_label)
-{
-    m_label.SetContainer(container);
-}
-
 QString CNumeric::GetDefaultName() const
 {
     return QString(AllowInput ? "NE_%1" : "ND_%1").arg(m_objectId);
@@ -274,57 +263,12 @@ void CNumeric::Draw()
         m_label.DrawLabel(0, m_runtimeRect, color);
 }
 
-bool CNumeric::SaveXml(CXmlStorer& storer) const
+void CNumeric::OnSettingsLoaded()
 {
-    if (!CControl::SaveXml(storer))
-        return false;
-    storer.SaveValue("AllowInput", AllowInput);
-    SaveElementTag(storer, "ReadElementTag", GetElementWithType(true), true);
-    if (AllowInput)
-        SaveElementTag(storer, "WriteElementTag", GetElementWithType(false), true);
-    storer.SaveValue("AcceptDataTypes", static_cast<quint32>(AcceptDataTypes.toInt()));
-    storer.SaveProperty("PromptText", PromptText);
-    SaveNamedValue(storer, "DataFormat", DataFormatNames(), Format);
-    storer.SaveValue("BeforeDecimalPoint", BeforeDecimalPoint);
-    storer.SaveValue("AfterDecimalPoint", AfterDecimalPoint);
-    storer.SaveProperty("SampleLabel", SampleLabel);
-    storer.SaveValue("LimitPLCLow", LimitPLCLow);
-    storer.SaveValue("LimitPLCHigh", LimitPLCHigh);
-    storer.SaveValue("UseAlarmColor", UseAlarmColor);
-    storer.SaveValue("AlarmColorLow", AlarmColorLow);
-    storer.SaveValue("AlarmColorHigh", AlarmColorHigh);
-    storer.SaveValue("AlarmBlinkLow", AlarmBlinkLow);
-    storer.SaveValue("AlarmBlinkHigh", AlarmBlinkHigh);
-    return m_label.Save(storer, 1);
-}
-
-bool CNumeric::LoadXml(CXmlLoader& loader)
-{
-    if (!CControl::LoadXml(loader))
-        return false;
-    LoadFlag(loader, "AllowInput", AllowInput);
-    LoadElementTag(loader, "ReadAddress", true, "ReadElementTag", ReadElementTag);
-    LoadElementTag(loader, "WriteAddress", true, "WriteElementTag", WriteElementTag);
     // Documents hold the names alone, but a type that came with them must not be doubled by the format's.
     for (QString* tag : {&ReadElementTag, &WriteElementTag})
         *tag = g_fSplitElementTag(*tag).name;
-    quint32 accepted = AcceptDataTypes.toInt();
-    if (loader.LoadValue("AcceptDataTypes", accepted))
-        AcceptDataTypes = DataTypes::fromInt(static_cast<int>(accepted));
-    loader.LoadProperty("PromptText", PromptText);
-    LoadNamedValue(loader, "DataFormat", DataFormatNames(), Format);
-    loader.LoadValue("BeforeDecimalPoint", BeforeDecimalPoint);
-    loader.LoadValue("AfterDecimalPoint", AfterDecimalPoint);
     const tagDigitRange digits = g_fDigitRange(Format);
     BeforeDecimalPoint = std::clamp(BeforeDecimalPoint, 1, digits.maxBefore);
     AfterDecimalPoint = std::clamp(AfterDecimalPoint, 0, digits.maxAfter);
-    loader.LoadProperty("SampleLabel", SampleLabel);
-    loader.LoadValue("LimitPLCLow", LimitPLCLow);
-    loader.LoadValue("LimitPLCHigh", LimitPLCHigh);
-    LoadFlag(loader, "UseAlarmColor", UseAlarmColor);
-    loader.LoadValue("AlarmColorLow", AlarmColorLow);
-    loader.LoadValue("AlarmColorHigh", AlarmColorHigh);
-    LoadFlag(loader, "AlarmBlinkLow", AlarmBlinkLow);
-    LoadFlag(loader, "AlarmBlinkHigh", AlarmBlinkHigh);
-    return m_label.Load(loader, 1);
 }

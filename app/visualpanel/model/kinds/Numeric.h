@@ -42,7 +42,33 @@ class CNumeric : public TControl<CNumeric>
 {
 public:
     CNumeric(CContainer* container, int objectId);
-    CNumeric(const CNumeric& source, CContainer* container, int objectId);
+
+    /// The element names are stored without the type that the format gives them.
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, Self& self, Others&... others)
+    {
+        CControl::VisitFields(visit, self, others...);
+        const DataType type = g_fDataTypeOfFormat(self.Format);
+        visit(g_fKey("AllowInput"), self.AllowInput, others.AllowInput...);
+        visit(g_fElementKey("ReadElementTag", "ReadAddress", true).StrippedWithType(type), self.ReadElementTag,
+              others.ReadElementTag...);
+        visit(g_fElementKey("WriteElementTag", "WriteAddress", true).StrippedWithType(type).When(self.AllowInput),
+              self.WriteElementTag, others.WriteElementTag...);
+        visit(g_fKey("AcceptDataTypes"), self.AcceptDataTypes, others.AcceptDataTypes...);
+        visit(g_fKey("PromptText"), self.PromptText, others.PromptText...);
+        visit(g_fNamedKey("DataFormat", DataFormatNames()), self.Format, others.Format...);
+        visit(g_fKey("BeforeDecimalPoint"), self.BeforeDecimalPoint, others.BeforeDecimalPoint...);
+        visit(g_fKey("AfterDecimalPoint"), self.AfterDecimalPoint, others.AfterDecimalPoint...);
+        visit(g_fKey("SampleLabel"), self.SampleLabel, others.SampleLabel...);
+        visit(g_fKey("LimitPLCLow"), self.LimitPLCLow, others.LimitPLCLow...);
+        visit(g_fKey("LimitPLCHigh"), self.LimitPLCHigh, others.LimitPLCHigh...);
+        visit(g_fKey("UseAlarmColor"), self.UseAlarmColor, others.UseAlarmColor...);
+        visit(g_fKey("AlarmColorLow"), self.AlarmColorLow, others.AlarmColorLow...);
+        visit(g_fKey("AlarmColorHigh"), self.AlarmColorHigh, others.AlarmColorHigh...);
+        visit(g_fKey("AlarmBlinkLow"), self.AlarmBlinkLow, others.AlarmBlinkLow...);
+        visit(g_fKey("AlarmBlinkHigh"), self.AlarmBlinkHigh, others.AlarmBlinkHigh...);
+        visit(g_fPartKey({}, 1), self.m_label, others.m_label...);
+    }
 
     QString GetDefaultName() const override;
     void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const override;
@@ -54,8 +80,6 @@ public:
     bool HandleMouseMessage(MouseMessage message, int x, int y, Qt::KeyboardModifiers modifiers) override;
     void OnTimerTick(quint32 tickCount) override;
     void UpdateRuntimeState() override;
-    bool SaveXml(CXmlStorer& storer) const override;
-    bool LoadXml(CXmlLoader& loader) override;
     void Draw() override;
 
     /// The read or the write element with the type of the format: "D100:INT".
@@ -92,6 +116,7 @@ public:
     QString SampleLabel = "#####";
 
 private:
+    void OnSettingsLoaded() override;
     std::optional<QString> FormatBCD(double value) const;
     std::optional<QString> FormatGrouped(double value, int base, int group) const;
     std::optional<QString> FormatDecimal(double value) const;

@@ -15,12 +15,6 @@ public:
     TPicturedControl(CContainer* container, ObjectType type, int objectId, int labelCount)
         : Base(container, type, objectId), m_image(container), m_labels(container, labelCount)
     {}
-    TPicturedControl(const TPicturedControl& source, CContainer* container, int objectId)
-        : Base(source, container, objectId), m_image(source.m_image), m_labels(source.m_labels)
-    {
-        m_image.SetContainer(container);
-        m_labels.SetContainer(container);
-    }
 
     void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const override
     {

@@ -136,12 +136,6 @@ CPolygon::CPolygon(CContainer* container, int objectId)
     : TControl(container, ObjectType::Polygon, objectId), m_brush(container, false)
 {}
 
-CPolygon::CPolygon(const CPolygon& source, CContainer* container, int objectId)
-    : TControl(source, container, objectId), Content(source.Content), m_path(source.m_path), m_brush(source.m_brush)
-{
-    m_brush.SetContainer(container);
-}
-
 QString CPolygon::GetDefaultName() const
 {
     return QString("PG_%1").arg(m_objectId);
@@ -570,30 +564,27 @@ void CPolygon::ParsePathData(const QString& text, PathItems& items)
     }
 }
 
-bool CPolygon::SaveXml(CXmlStorer& storer) const
+void g_fStoreSetting(CXmlStorer& storer, const CContainer*, const tagFieldKey& key, const PathItems& path)
 {
-    if (!CControl::SaveXml(storer))
-        return false;
-    storer.SaveValue("Content", Content);
-    storer.SaveProperty("PathData", FormatPathData(m_path));
-    return m_brush.Save(storer);
+    storer.SaveProperty(key.name, CPolygon::FormatPathData(path));
 }
 
-bool CPolygon::LoadXml(CXmlLoader& loader)
+void g_fLoadSetting(const CXmlLoader& loader, const tagFieldKey& key, PathItems& path)
 {
-    if (!CControl::LoadXml(loader))
-        return false;
-    loader.LoadValue("Content", Content);
     QString text;
-    if (loader.LoadProperty("PathData", text) && !text.isEmpty()) {
-        ParsePathData(text, m_path);
+    if (loader.LoadProperty(key.name, text) && !text.isEmpty()) {
+        CPolygon::ParsePathData(text, path);
     } else if (loader.LoadProperty("Vertices", text)) {
         const QList<QStringView> numbers = QStringView(text).split(' ', Qt::SkipEmptyParts);
         for (qsizetype i = 0; i + 1 < numbers.size(); i += 2) {
-            const Type type = m_path.empty() ? Type::MoveTo : Type::LineTo;
-            m_path.push_back({type, LeadingInt(numbers[i]), LeadingInt(numbers[i + 1])});
+            const auto type = path.empty() ? tagPathItem::Type::MoveTo : tagPathItem::Type::LineTo;
+            path.push_back({type, LeadingInt(numbers[i]), LeadingInt(numbers[i + 1])});
         }
     }
+}
+
+void CPolygon::OnSettingsLoaded()
+{
+    // The figure computed for drawing was of the path before.
     ReleaseResources();
-    return m_brush.Load(loader);
 }

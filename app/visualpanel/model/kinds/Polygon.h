@@ -9,6 +9,10 @@
 
 using PathItems = std::vector<tagPathItem>;
 
+/// A path as the text of FormatPathData; one stored in the older key "Vertices" is a line through its points.
+void g_fStoreSetting(CXmlStorer& storer, const CContainer* container, const tagFieldKey& key, const PathItems& path);
+void g_fLoadSetting(const CXmlLoader& loader, const tagFieldKey& key, PathItems& path);
+
 /// The panel's free-form shape: figures of lines and cubic curves, filled and outlined by its brush. Its path is kept
 /// relative to a reference rectangle, Content, and stretched onto the object's rectangle when drawn, so resizing the
 /// object scales the figure. A translate may move other objects along it.
@@ -19,7 +23,15 @@ class CPolygon : public TControl<CPolygon>
 {
 public:
     CPolygon(CContainer* container, int objectId);
-    CPolygon(const CPolygon& source, CContainer* container, int objectId);
+
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, Self& self, Others&... others)
+    {
+        CControl::VisitFields(visit, self, others...);
+        visit(g_fKey("Content"), self.Content, others.Content...);
+        visit(g_fKey("PathData"), self.m_path, others.m_path...);
+        visit(g_fPartKey(CControlBrush::ScopeName), self.m_brush, others.m_brush...);
+    }
 
     QString GetDefaultName() const override;
     void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const override;
@@ -34,8 +46,6 @@ public:
     ControlFlags GetFlags() const override;
     QPoint GetPointAtProportion(double total, double position) const override;
     void UpdateRuntimeState() override;
-    bool SaveXml(CXmlStorer& storer) const override;
-    bool LoadXml(CXmlLoader& loader) override;
     void Draw() override;
 
     /// "M x y L x y x y C x1 y1 x2 y2 x y": a letter only where the kind of item changes.
@@ -90,6 +100,7 @@ private:
         int totalLength = 0;
     };
 
+    void OnSettingsLoaded() override;
     void Prepare() const;
     /// The box of the flattened path, at least 16 pixels each way.
     tagRect FigureBox() const;

@@ -9,12 +9,6 @@ CStaticImage::CStaticImage(CContainer* container, int objectId)
     m_boundingBox = m_runtimeRect = {0, 0, 120, 120};
 }
 
-CStaticImage::CStaticImage(const CStaticImage& source, CContainer* container, int objectId)
-    : TControl(source, container, objectId), StateIndex(source.StateIndex), m_image(source.m_image)
-{
-    m_image.SetContainer(container);
-}
-
 QString CStaticImage::GetDefaultName() const
 {
     return QString("GP_%1").arg(m_objectId);
@@ -36,22 +30,6 @@ void CStaticImage::ReleaseResources()
 ControlFlags CStaticImage::GetFlags() const
 {
     return ControlFlag::TranslateTarget | ControlFlag::OccupiesRect;
-}
-
-bool CStaticImage::SaveXml(CXmlStorer& storer) const
-{
-    if (!CControl::SaveXml(storer) || !m_image.Save(storer))
-        return false;
-    storer.SaveValue("StateIndex", StateIndex);
-    return true;
-}
-
-bool CStaticImage::LoadXml(CXmlLoader& loader)
-{
-    if (!CControl::LoadXml(loader) || !m_image.Load(loader))
-        return false;
-    loader.LoadValue("StateIndex", StateIndex);
-    return true;
 }
 
 void CStaticImage::Draw()

@@ -8,14 +8,19 @@ class CStaticImage : public TControl<CStaticImage>
 {
 public:
     CStaticImage(CContainer* container, int objectId);
-    CStaticImage(const CStaticImage& source, CContainer* container, int objectId);
+
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, Self& self, Others&... others)
+    {
+        CControl::VisitFields(visit, self, others...);
+        visit(g_fPartKey(), self.m_image, others.m_image...);
+        visit(g_fKey("StateIndex"), self.StateIndex, others.StateIndex...);
+    }
 
     QString GetDefaultName() const override;
     void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const override;
     void ReleaseResources() override;
     ControlFlags GetFlags() const override;
-    bool SaveXml(CXmlStorer& storer) const override;
-    bool LoadXml(CXmlLoader& loader) override;
     /// Only the state itself: a state the image lacks shows nothing.
     void Draw() override;
 

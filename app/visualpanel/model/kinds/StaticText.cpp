@@ -14,12 +14,6 @@ CStaticText::CStaticText(CContainer* container, int objectId)
     m_label.GetItem(0)->Content = QString("Text%1").arg(objectId);
 }
 
-CStaticText::CStaticText(const CStaticText& source, CContainer* container, int objectId)
-    : TControl(source, container, objectId), BlinkingTime(source.BlinkingTime), m_label(source.m_label)
-{
-    m_label.SetContainer(container);
-}
-
 QString CStaticText::GetDefaultName() const
 {
     return QString("ST_%1").arg(m_objectId);
@@ -69,22 +63,6 @@ void CStaticText::OnTimerTick(quint32 tickCount)
         return;
     m_textShown = shown;
     Repaint();
-}
-
-bool CStaticText::SaveXml(CXmlStorer& storer) const
-{
-    if (!CControl::SaveXml(storer))
-        return false;
-    storer.SaveValue("BlinkingTime", BlinkingTime);
-    return m_label.Save(storer, 1);
-}
-
-bool CStaticText::LoadXml(CXmlLoader& loader)
-{
-    if (!CControl::LoadXml(loader))
-        return false;
-    loader.LoadValue("BlinkingTime", BlinkingTime);
-    return m_label.Load(loader, 1);
 }
 
 void CStaticText::Draw()

@@ -9,7 +9,14 @@ class CStaticText : public TControl<CStaticText>
 {
 public:
     CStaticText(CContainer* container, int objectId);
-    CStaticText(const CStaticText& source, CContainer* container, int objectId);
+
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, Self& self, Others&... others)
+    {
+        CControl::VisitFields(visit, self, others...);
+        visit(g_fKey("BlinkingTime"), self.BlinkingTime, others.BlinkingTime...);
+        visit(g_fPartKey({}, 1), self.m_label, others.m_label...);
+    }
 
     QString GetDefaultName() const override;
     bool ResetRuntimeState() override;
@@ -18,8 +25,6 @@ public:
     ControlFlags GetFlags() const override;
     int GetTimerInterval() const override;
     void OnTimerTick(quint32 tickCount) override;
-    bool SaveXml(CXmlStorer& storer) const override;
-    bool LoadXml(CXmlLoader& loader) override;
     void Draw() override;
 
     CControlLabel& GetLabel() { return m_label; }

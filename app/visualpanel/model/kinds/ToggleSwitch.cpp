@@ -23,12 +23,6 @@ CToggleSwitch::CToggleSwitch(CContainer* container, int objectId)
         m_labels.GetItem(i)->Content = QString("TS%1").arg(objectId);
 }
 
-CToggleSwitch::CToggleSwitch(const CToggleSwitch& source, CContainer* container, int objectId)
-    : TPicturedControl(source, container, objectId), ReadElementTag(source.ReadElementTag),
-      InvertSignal(source.InvertSignal), WriteElementTag(source.WriteElementTag),
-      WriteWhenReleaseButton(source.WriteWhenReleaseButton), Style(source.Style)
-{}
-
 QString CToggleSwitch::GetDefaultName() const
 {
     return QString("TS_%1").arg(m_objectId);
@@ -178,30 +172,6 @@ void CToggleSwitch::UpdateRuntimeState()
         return;
     m_shownState = state;
     Repaint();
-}
-
-bool CToggleSwitch::SaveXml(CXmlStorer& storer) const
-{
-    if (!CControl::SaveXml(storer))
-        return false;
-    SaveElementTag(storer, "ReadElementTag", ReadElementTag);
-    storer.SaveValue("InvertSignal", InvertSignal);
-    SaveElementTag(storer, "WriteElementTag", WriteElementTag);
-    storer.SaveValue("WriteWhenReleaseButton", WriteWhenReleaseButton);
-    SaveNamedValue(storer, "SwitchStyle", SwitchModeNames(), Style);
-    return m_image.Save(storer) && m_labels.Save(storer, 2);
-}
-
-bool CToggleSwitch::LoadXml(CXmlLoader& loader)
-{
-    if (!CControl::LoadXml(loader))
-        return false;
-    LoadElementTag(loader, "ReadAddress", true, "ReadElementTag", ReadElementTag);
-    LoadFlag(loader, "InvertSignal", InvertSignal);
-    LoadElementTag(loader, "WriteAddress", true, "WriteElementTag", WriteElementTag);
-    LoadFlag(loader, "WriteWhenReleaseButton", WriteWhenReleaseButton);
-    LoadNamedValue(loader, "SwitchStyle", SwitchModeNames(), Style);
-    return m_image.Load(loader) && m_labels.Load(loader, 2);
 }
 
 void CToggleSwitch::Draw()

@@ -25,7 +25,19 @@ class CToggleSwitch : public TPicturedControl<CToggleSwitch>
 {
 public:
     CToggleSwitch(CContainer* container, int objectId);
-    CToggleSwitch(const CToggleSwitch& source, CContainer* container, int objectId);
+
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, Self& self, Others&... others)
+    {
+        CControl::VisitFields(visit, self, others...);
+        visit(g_fElementKey("ReadElementTag", "ReadAddress", true), self.ReadElementTag, others.ReadElementTag...);
+        visit(g_fKey("InvertSignal"), self.InvertSignal, others.InvertSignal...);
+        visit(g_fElementKey("WriteElementTag", "WriteAddress", true), self.WriteElementTag, others.WriteElementTag...);
+        visit(g_fKey("WriteWhenReleaseButton"), self.WriteWhenReleaseButton, others.WriteWhenReleaseButton...);
+        visit(g_fNamedKey("SwitchStyle", SwitchModeNames()), self.Style, others.Style...);
+        visit(g_fPartKey(), self.m_image, others.m_image...);
+        visit(g_fPartKey({}, 2), self.m_labels, others.m_labels...);
+    }
 
     QString GetDefaultName() const override;
     void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const override;
@@ -34,8 +46,6 @@ public:
     ControlFlags GetFlags() const override;
     bool HandleMouseMessage(MouseMessage message, int x, int y, Qt::KeyboardModifiers modifiers) override;
     void UpdateRuntimeState() override;
-    bool SaveXml(CXmlStorer& storer) const override;
-    bool LoadXml(CXmlLoader& loader) override;
     void Draw() override;
 
     /// The panel named by a navigation label, or nothing.

@@ -15,13 +15,6 @@ CTranslate::CTranslate(CContainer* container, int objectId) : TControl(container
     m_visible = false;
 }
 
-CTranslate::CTranslate(const CTranslate& source, CContainer* container, int objectId)
-    : TControl(source, container, objectId), Mode(source.Mode), ProportionMax(source.ProportionMax),
-      TargetObjectID(source.TargetObjectID), PathObjectID(source.PathObjectID), AnchorAlignment(source.AnchorAlignment),
-      ReadElementTag(source.ReadElementTag), Duration(source.Duration), Repeat(source.Repeat),
-      RepeatCount(source.RepeatCount)
-{}
-
 QString CTranslate::GetDefaultName() const
 {
     return QString("TA_%1").arg(m_objectId);
@@ -153,44 +146,16 @@ void CTranslate::OnTimerTick(quint32 tickCount)
     MoveTarget(*target, *path, static_cast<double>(ProgressEnd), static_cast<double>(progress));
 }
 
-bool CTranslate::SaveXml(CXmlStorer& storer) const
+void CTranslate::OnSettingsLoaded()
 {
-    if (!CControl::SaveXml(storer))
-        return false;
-    SaveNamedValue(storer, "PositionMode", PositionModeNames(), Mode);
-    storer.SaveValue("ProportionMax", ProportionMax);
-    storer.SaveValue("TargetObjectID", TargetObjectID);
-    storer.SaveValue("PathObjectID", PathObjectID);
-    storer.SaveValue("AnchorAlignment", AnchorAlignment);
-    SaveElementTag(storer, "ReadElementTag", ReadElementTag);
-    storer.SaveValue("Duration", Duration);
-    SaveNamedValue(storer, "RepeatMode", RepeatModeNames(), Repeat);
-    storer.SaveValue("RepeatCount", RepeatCount);
-    return true;
-}
-
-bool CTranslate::LoadXml(CXmlLoader& loader)
-{
-    if (!CControl::LoadXml(loader))
-        return false;
-    LoadNamedValue(loader, "PositionMode", PositionModeNames(), Mode);
-    loader.LoadValue("ProportionMax", ProportionMax);
     if (Mode == PositionMode::Percentage || Mode == PositionMode::Permillage) {
         ProportionMax = Mode == PositionMode::Percentage ? 100.0 : 1000.0;
         Mode = PositionMode::Proportion;
     }
     if (!(ProportionMax > 0))
         ProportionMax = DefaultProportionMax;
-    loader.LoadValue("TargetObjectID", TargetObjectID);
-    loader.LoadValue("PathObjectID", PathObjectID);
-    loader.LoadValue("AnchorAlignment", AnchorAlignment);
-    LoadElementTag(loader, "ReadAddress", false, "ReadElementTag", ReadElementTag);
-    loader.LoadValue("Duration", Duration);
     if (Duration == 0)
         Duration = DefaultDuration;
-    LoadNamedValue(loader, "RepeatMode", RepeatModeNames(), Repeat);
-    loader.LoadValue("RepeatCount", RepeatCount);
-    return true;
 }
 
 void CTranslate::Draw()

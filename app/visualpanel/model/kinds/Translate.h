@@ -26,7 +26,21 @@ public:
     static constexpr qint64 ProgressEnd = 1000000;
 
     CTranslate(CContainer* container, int objectId);
-    CTranslate(const CTranslate& source, CContainer* container, int objectId);
+
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, Self& self, Others&... others)
+    {
+        CControl::VisitFields(visit, self, others...);
+        visit(g_fNamedKey("PositionMode", PositionModeNames()), self.Mode, others.Mode...);
+        visit(g_fKey("ProportionMax"), self.ProportionMax, others.ProportionMax...);
+        visit(g_fKey("TargetObjectID"), self.TargetObjectID, others.TargetObjectID...);
+        visit(g_fKey("PathObjectID"), self.PathObjectID, others.PathObjectID...);
+        visit(g_fKey("AnchorAlignment"), self.AnchorAlignment, others.AnchorAlignment...);
+        visit(g_fElementKey("ReadElementTag", "ReadAddress", false), self.ReadElementTag, others.ReadElementTag...);
+        visit(g_fKey("Duration"), self.Duration, others.Duration...);
+        visit(g_fNamedKey("RepeatMode", RepeatModeNames()), self.Repeat, others.Repeat...);
+        visit(g_fKey("RepeatCount"), self.RepeatCount, others.RepeatCount...);
+    }
 
     QString GetDefaultName() const override;
     void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const override;
@@ -38,8 +52,6 @@ public:
     void OnObjectsRenumbered(const std::map<int, int>& renumbered) override;
     void OnTimerTick(quint32 tickCount) override;
     void UpdateRuntimeState() override;
-    bool SaveXml(CXmlStorer& storer) const override;
-    bool LoadXml(CXmlLoader& loader) override;
     void Draw() override;
 
     /// The place along the path, in millionths, at `elapsed` milliseconds of an automatic run; passes that end the
@@ -62,6 +74,7 @@ public:
     int RepeatCount = -1;
 
 private:
+    void OnSettingsLoaded() override;
     /// Centres the target on the point at `position` of `total` along the path.
     void MoveTarget(CControl& target, const CControl& path, double total, double position);
 

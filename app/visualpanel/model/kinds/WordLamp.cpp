@@ -17,12 +17,6 @@ CWordLamp::CWordLamp(CContainer* container, int objectId)
     m_image.ImageName = CControlShape::DefaultMultiStateImage;
 }
 
-CWordLamp::CWordLamp(const CWordLamp& source, CContainer* container, int objectId)
-    : TPicturedControl(source, container, objectId), ControlMode(source.ControlMode), ValueOffset(source.ValueOffset),
-      ReadElementTag(source.ReadElementTag), FrameInterval(source.FrameInterval), StateCount(source.StateCount),
-      HideOnLostState(source.HideOnLostState)
-{}
-
 QString CWordLamp::GetDefaultName() const
 {
     return QString("WL_%1").arg(m_objectId);
@@ -101,33 +95,11 @@ void CWordLamp::OnTimerTick(quint32 tickCount)
     Show(frame % static_cast<quint32>(std::max(StateCount, 1)));
 }
 
-bool CWordLamp::SaveXml(CXmlStorer& storer) const
+void CWordLamp::OnSettingsLoaded()
 {
-    if (!CControl::SaveXml(storer))
-        return false;
-    SaveNamedValue(storer, "ControlMode", WordLampModeNames(), ControlMode);
-    SaveElementTag(storer, "ReadElementTag", ReadElementTag);
-    storer.SaveValue("ValueOffset", ValueOffset);
-    storer.SaveValue("FrameInterval", FrameInterval);
-    storer.SaveValue("StateCount", StateCount);
-    storer.SaveValue("HideOnLostState", HideOnLostState);
-    return m_image.Save(storer) && m_labels.Save(storer, StateCount);
-}
-
-bool CWordLamp::LoadXml(CXmlLoader& loader)
-{
-    if (!CControl::LoadXml(loader))
-        return false;
-    LoadNamedValue(loader, "ControlMode", WordLampModeNames(), ControlMode);
-    LoadElementTag(loader, "ReadAddress", false, "ReadElementTag", ReadElementTag);
-    loader.LoadValue("ValueOffset", ValueOffset);
-    loader.LoadValue("FrameInterval", FrameInterval);
     if (FrameInterval == 0)
         FrameInterval = DefaultFrameInterval;
-    loader.LoadValue("StateCount", StateCount);
-    StateCount = std::clamp(StateCount, 1, MaxStates);
-    LoadFlag(loader, "HideOnLostState", HideOnLostState);
-    return m_image.Load(loader) && m_labels.Load(loader, StateCount);
+    StateCount = ValidStateCount(StateCount);
 }
 
 void CWordLamp::Draw()

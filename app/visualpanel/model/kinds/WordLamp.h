@@ -20,7 +20,20 @@ public:
     static constexpr quint32 DefaultFrameInterval = 500;
 
     CWordLamp(CContainer* container, int objectId);
-    CWordLamp(const CWordLamp& source, CContainer* container, int objectId);
+
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, Self& self, Others&... others)
+    {
+        CControl::VisitFields(visit, self, others...);
+        visit(g_fNamedKey("ControlMode", WordLampModeNames()), self.ControlMode, others.ControlMode...);
+        visit(g_fElementKey("ReadElementTag", "ReadAddress", false), self.ReadElementTag, others.ReadElementTag...);
+        visit(g_fKey("ValueOffset"), self.ValueOffset, others.ValueOffset...);
+        visit(g_fKey("FrameInterval"), self.FrameInterval, others.FrameInterval...);
+        visit(g_fKey("StateCount"), self.StateCount, others.StateCount...);
+        visit(g_fKey("HideOnLostState"), self.HideOnLostState, others.HideOnLostState...);
+        visit(g_fPartKey(), self.m_image, others.m_image...);
+        visit(g_fPartKey({}, ValidStateCount(self.StateCount)), self.m_labels, others.m_labels...);
+    }
 
     QString GetDefaultName() const override;
     void CollectReferences(std::set<QString>* images, std::set<QString>* elements) const override;
@@ -29,8 +42,6 @@ public:
     int GetTimerInterval() const override;
     void UpdateRuntimeState() override;
     void OnTimerTick(quint32 tickCount) override;
-    bool SaveXml(CXmlStorer& storer) const override;
-    bool LoadXml(CXmlLoader& loader) override;
     void Draw() override;
 
     /// The state that a word read as `value` selects; outside 0 .. StateCount - 1 nothing is shown.
@@ -48,6 +59,8 @@ public:
     bool HideOnLostState = false;
 
 private:
+    static qint32 ValidStateCount(qint32 count) { return std::clamp(count, 1, MaxStates); }
+    void OnSettingsLoaded() override;
     void Show(qint64 state);
 
     QString m_lastValue;

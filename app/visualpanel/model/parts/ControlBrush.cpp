@@ -13,68 +13,13 @@
 
 bool CControlBrush::Load(CXmlLoader& loader)
 {
-    const auto scope = loader.LoadScope("Brush");
-    if (!scope)
-        return true;
-    UseOutline = UseVertices = UseInterior = UsePartialFilling = false;
-    LoadFlag(loader, "UseOutline", UseOutline);
-    loader.LoadValue("BorderColor", BorderColor);
-    loader.LoadValue("BorderWidth", BorderWidth);
-    loader.LoadValue("EllipseWidth", EllipseWidth);
-    LoadNamedValue(loader, "DashStyle", DashStyleNames(), Dash);
-    LoadFlag(loader, "UseVertices", UseVertices);
-    loader.LoadValue("PointColor", PointColor);
-    loader.LoadValue("PointSize", PointSize);
-    LoadFlag(loader, "UseInterior", UseInterior);
-    loader.LoadValue("PatternStyle", PatternStyle);
-    loader.LoadValue("ForeColor", ForeColor);
-    loader.LoadValue("BackColor", BackColor);
-    LoadFlag(loader, "UsePartialFilling", UsePartialFilling);
-    LoadNamedValue(loader, "FillDirection", FillDirectionNames(), Direction);
-    g_fLoadElementTagKeys(loader, "ReadAddress", false, "ReadElementTag", ReadElementTag);
-    loader.LoadValue("PLCMin", PLCMin);
-    loader.LoadValue("PLCMax", PLCMax);
-    loader.LoadValue("LimitPLCLow", LimitPLCLow);
-    loader.LoadValue("LimitPLCHigh", LimitPLCHigh);
-    loader.LoadValue("AlarmColorLow", AlarmColorLow);
-    loader.LoadValue("AlarmColorHigh", AlarmColorHigh);
+    tagLoadSettings{loader}(g_fPartKey(ScopeName), *this);
     return true;
 }
 
 bool CControlBrush::Save(CXmlStorer& storer) const
 {
-    const auto scope = storer.SaveScope("Brush");
-    if (!scope)
-        return true;
-    if (UseOutline) {
-        storer.SaveValue("UseOutline", UseOutline);
-        storer.SaveValue("BorderColor", BorderColor);
-        storer.SaveValue("BorderWidth", BorderWidth);
-        storer.SaveValue("EllipseWidth", EllipseWidth);
-        SaveNamedValue(storer, "DashStyle", DashStyleNames(), Dash);
-        if (UseVertices) {
-            storer.SaveValue("UseVertices", UseVertices);
-            storer.SaveValue("PointColor", PointColor);
-            storer.SaveValue("PointSize", PointSize);
-        }
-    }
-    if (UseInterior) {
-        storer.SaveValue("UseInterior", UseInterior);
-        storer.SaveValue("PatternStyle", PatternStyle);
-        storer.SaveValue("ForeColor", ForeColor);
-        storer.SaveValue("BackColor", BackColor);
-        if (UsePartialFilling) {
-            storer.SaveValue("UsePartialFilling", UsePartialFilling);
-            SaveNamedValue(storer, "FillDirection", FillDirectionNames(), Direction);
-            g_fSaveElementTag(storer, "ReadElementTag", ReadElementTag, false, m_container);
-            storer.SaveValue("PLCMin", PLCMin);
-            storer.SaveValue("PLCMax", PLCMax);
-            storer.SaveValue("LimitPLCLow", LimitPLCLow);
-            storer.SaveValue("LimitPLCHigh", LimitPLCHigh);
-            storer.SaveValue("AlarmColorLow", AlarmColorLow);
-            storer.SaveValue("AlarmColorHigh", AlarmColorHigh);
-        }
-    }
+    tagStoreSettings{storer, m_container}(g_fPartKey(ScopeName), *this);
     return true;
 }
 

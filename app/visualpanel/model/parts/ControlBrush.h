@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/visualpanel/model/SettingFields.h"
 #include "app/visualpanel/model/parts/RunTimeOnly.h"
 #include "platform/Color.h"
 #include "platform/Rect.h"
@@ -28,17 +29,49 @@ enum class FillDirection { Up = 0, Down = 1, Left = 2, Right = 3 };
 class CControlBrush
 {
 public:
+    static constexpr bool HasSettingFields = true;
+    /// Of the keys in a document.
+    static constexpr const char* ScopeName = "Brush";
     static constexpr tagColor DefaultBackColor{0xF0F0F0};
     /// How much of a partial fill shows while there are no live values.
     static constexpr double IdleProportion = 0.382;
 
     CControlBrush(CContainer* container, bool useInterior) : UseInterior(useInterior), m_container(container) {}
 
-    void SetContainer(CContainer* container) { m_container = container; }
-
     /// The scope "Brush"; keys of switched-off parts are not written. A missing scope changes nothing.
     bool Load(CXmlLoader& loader);
     bool Save(CXmlStorer& storer) const;
+
+    /// Within its scope, where a switch that is not there is off.
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, const tagFieldKey&, Self& self, Others&... others)
+    {
+        const auto flag = [](const char* name) { return g_fKey(name).EmptyWhenAbsent(); };
+        visit(flag("UseOutline").When(self.UseOutline), self.UseOutline, others.UseOutline...);
+        visit(g_fKey("BorderColor").When(self.UseOutline), self.BorderColor, others.BorderColor...);
+        visit(g_fKey("BorderWidth").When(self.UseOutline), self.BorderWidth, others.BorderWidth...);
+        visit(g_fKey("EllipseWidth").When(self.UseOutline), self.EllipseWidth, others.EllipseWidth...);
+        visit(g_fNamedKey("DashStyle", DashStyleNames()).When(self.UseOutline), self.Dash, others.Dash...);
+        const bool vertices = self.UseOutline && self.UseVertices;
+        visit(flag("UseVertices").When(vertices), self.UseVertices, others.UseVertices...);
+        visit(g_fKey("PointColor").When(vertices), self.PointColor, others.PointColor...);
+        visit(g_fKey("PointSize").When(vertices), self.PointSize, others.PointSize...);
+        visit(flag("UseInterior").When(self.UseInterior), self.UseInterior, others.UseInterior...);
+        visit(g_fKey("PatternStyle").When(self.UseInterior), self.PatternStyle, others.PatternStyle...);
+        visit(g_fKey("ForeColor").When(self.UseInterior), self.ForeColor, others.ForeColor...);
+        visit(g_fKey("BackColor").When(self.UseInterior), self.BackColor, others.BackColor...);
+        const bool partial = self.UseInterior && self.UsePartialFilling;
+        visit(flag("UsePartialFilling").When(partial), self.UsePartialFilling, others.UsePartialFilling...);
+        visit(g_fNamedKey("FillDirection", FillDirectionNames()).When(partial), self.Direction, others.Direction...);
+        visit(g_fElementKey("ReadElementTag", "ReadAddress", false).When(partial), self.ReadElementTag,
+              others.ReadElementTag...);
+        visit(g_fKey("PLCMin").When(partial), self.PLCMin, others.PLCMin...);
+        visit(g_fKey("PLCMax").When(partial), self.PLCMax, others.PLCMax...);
+        visit(g_fKey("LimitPLCLow").When(partial), self.LimitPLCLow, others.LimitPLCLow...);
+        visit(g_fKey("LimitPLCHigh").When(partial), self.LimitPLCHigh, others.LimitPLCHigh...);
+        visit(g_fKey("AlarmColorLow").When(partial), self.AlarmColorLow, others.AlarmColorLow...);
+        visit(g_fKey("AlarmColorHigh").When(partial), self.AlarmColorHigh, others.AlarmColorHigh...);
+    }
 
     /// The element of a partial fill.
     void CollectReferences(std::set<QString>* elements) const;

@@ -9,11 +9,6 @@
 
 namespace {
 
-QString ScopeName(int index)
-{
-    return QString("Label%1").arg(index);
-}
-
 TextFormat FormatOf(const tagLabel& label)
 {
     TextFormat format;
@@ -82,39 +77,20 @@ const tagLabel* CControlLabel::GetItem(int index) const
     return index >= 0 && index < GetCount() ? &m_labels[index] : nullptr;
 }
 
+QString CControlLabel::ScopeName(int index)
+{
+    return QString("Label%1").arg(index);
+}
+
 bool CControlLabel::Load(CXmlLoader& loader, int count)
 {
-    LoadFlag(loader, "UseLabel", UseLabel);
-    for (int i = 0; i < std::min(count, GetCount()); ++i) {
-        const auto scope = loader.LoadScope(ScopeName(i));
-        if (!scope)
-            continue;
-        tagLabel& label = m_labels[i];
-        LoadNamedValue(loader, "Align", AlignmentNames(), label.Align);
-        LoadNamedValue(loader, "Valign", AlignmentNames(), label.Valign);
-        loader.LoadValue("LogFont", label.LogFont);
-        loader.LoadValue("TextColor", label.TextColor);
-        loader.LoadProperty("Content", label.Content);
-    }
+    tagLoadSettings{loader}(g_fPartKey({}, count), *this);
     return true;
 }
 
 bool CControlLabel::Save(CXmlStorer& storer, int count) const
 {
-    storer.SaveValue("UseLabel", UseLabel);
-    for (int i = 0; i < std::min(count, GetCount()); ++i) {
-        const tagLabel& label = m_labels[i];
-        if (label.Content.isEmpty())
-            continue;
-        const auto scope = storer.SaveScope(ScopeName(i));
-        if (!scope)
-            continue;
-        SaveNamedValue(storer, "Align", AlignmentNames(), label.Align);
-        SaveNamedValue(storer, "Valign", AlignmentNames(), label.Valign);
-        storer.SaveValue("LogFont", label.LogFont);
-        storer.SaveValue("TextColor", label.TextColor);
-        storer.SaveProperty("Content", label.Content);
-    }
+    tagStoreSettings{storer, m_container}(g_fPartKey({}, count), *this);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/visualpanel/model/SettingFields.h"
 #include "app/visualpanel/model/parts/RunTimeOnly.h"
 #include "platform/Color.h"
 #include "platform/Font.h"
@@ -19,6 +20,18 @@ enum class Alignment { Center = 0, Left = 1, Right = 2, Top = 4, Bottom = 8 };
 
 struct tagLabel
 {
+    static constexpr bool HasSettingFields = true;
+
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, const tagFieldKey&, Self& self, Others&... others)
+    {
+        visit(g_fNamedKey("Align", AlignmentNames()), self.Align, others.Align...);
+        visit(g_fNamedKey("Valign", AlignmentNames()), self.Valign, others.Valign...);
+        visit(g_fKey("LogFont"), self.LogFont, others.LogFont...);
+        visit(g_fKey("TextColor"), self.TextColor, others.TextColor...);
+        visit(g_fKey("Content"), self.Content, others.Content...);
+    }
+
     Alignment Align = Alignment::Center;
     Alignment Valign = Alignment::Center;
     tagFont LogFont;
@@ -32,8 +45,21 @@ struct tagLabel
 class CControlLabel
 {
 public:
+    static constexpr bool HasSettingFields = true;
+
     /// The labels start in the panel's label font.
     CControlLabel(CContainer* container, int count);
+
+    /// "UseLabel", and a scope "Label<i>" for each of the first `key.count` labels; one without content is not stored.
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, const tagFieldKey& key, Self& self, Others&... others)
+    {
+        visit(g_fKey("UseLabel"), self.UseLabel, others.UseLabel...);
+        for (int i = 0; i < self.GetCount(); ++i) {
+            const tagFieldKey scope = g_fPartKey(ScopeName(i)).Only(i < key.count);
+            visit(scope.When(!self.m_labels[i].Content.isEmpty()), self.m_labels[i], others.m_labels[i]...);
+        }
+    }
 
     void SetContainer(CContainer* container) { m_container = container; }
     int GetCount() const { return static_cast<int>(m_labels.size()); }
@@ -55,6 +81,8 @@ public:
     bool UseLabel = false;
 
 private:
+    static QString ScopeName(int index);
+
     CContainer* m_container;
     std::vector<tagLabel> m_labels;
     TRunTimeOnly<std::vector<int>> m_fonts;

@@ -7,16 +7,15 @@
 #include "datamodel/core/xml/XmlLoader.h"
 #include "datamodel/core/xml/XmlStorer.h"
 
-bool CControlShape::Load(const CXmlLoader& loader)
+bool CControlShape::Load(CXmlLoader& loader)
 {
-    ImageName.clear();
-    loader.LoadProperty("ImageName", ImageName);
+    tagLoadSettings{loader}(g_fPartKey(), *this);
     return true;
 }
 
 bool CControlShape::Save(CXmlStorer& storer) const
 {
-    storer.SaveProperty("ImageName", ImageName);
+    tagStoreSettings{storer, m_container}(g_fPartKey(), *this);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/visualpanel/model/SettingFields.h"
 #include "app/visualpanel/model/parts/RunTimeOnly.h"
 #include "platform/Rect.h"
 
@@ -17,12 +18,18 @@ class CXmlStorer;
 class CControlShape
 {
 public:
+    static constexpr bool HasSettingFields = true;
+
     explicit CControlShape(CContainer* container) : m_container(container) {}
 
-    void SetContainer(CContainer* container) { m_container = container; }
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, const tagFieldKey&, Self& self, Others&... others)
+    {
+        visit(g_fKey("ImageName").EmptyWhenAbsent(), self.ImageName, others.ImageName...);
+    }
 
     /// "ImageName"; an item without one shows no picture.
-    bool Load(const CXmlLoader& loader);
+    bool Load(CXmlLoader& loader);
     bool Save(CXmlStorer& storer) const;
     void CollectReferences(std::set<QString>* images) const;
 

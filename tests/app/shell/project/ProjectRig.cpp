@@ -34,7 +34,7 @@ CProjectRig::CProjectRig()
     : m_services{state,    module,   session,  m_others, m_others, m_others, m_others,
                  m_others, m_others, m_others, prompts,  commands, m_others}
 {
-    session.RegisterCommands(commands);
+    session.RegisterCommands(commands.FrameCommands());
 }
 
 CProjectRig::~CProjectRig() = default;

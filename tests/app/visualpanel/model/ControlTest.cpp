@@ -16,9 +16,14 @@ class CPlainKind : public TControl<CPlainKind>
 {
 public:
     CPlainKind(CContainer* container, int objectId) : TControl(container, ObjectType::Rectangle, objectId) {}
-    CPlainKind(const CPlainKind& source, CContainer* container, int objectId)
-        : TControl(source, container, objectId), fixed(source.fixed)
-    {}
+
+    /// The fixed size is copied, but kept out of documents.
+    template <typename Visit, typename Self, typename... Others>
+    static void VisitFields(Visit&& visit, Self& self, Others&... others)
+    {
+        CControl::VisitFields(visit, self, others...);
+        visit(g_fKey("Fixed").Only(false), self.fixed, others.fixed...);
+    }
 
     ControlFlags GetFlags() const override { return fixed ? ControlFlag::FixedSize : ControlFlags(); }
     void ReleaseResources() override

@@ -96,8 +96,5 @@ class CUnwritableControl : public TControl<CUnwritableControl>
 {
 public:
     CUnwritableControl(CContainer* container, int objectId) : TControl(container, ObjectType::Rectangle, objectId) {}
-    CUnwritableControl(const CUnwritableControl& source, CContainer* container, int objectId)
-        : TControl(source, container, objectId)
-    {}
     bool SaveXml(CXmlStorer&) const override { return false; }
 };

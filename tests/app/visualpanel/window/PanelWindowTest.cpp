@@ -747,22 +747,41 @@ TEST_F(PanelWindow, WhileMonitoringSwitchesWriteAndObjectsShowValues)
                  (QCoreApplication::processEvents(), m_shell.watched.contains(&Pane())));
 }
 
-TEST_F(PanelWindow, AnObjectOnAGlobalVariableShowsTheValueOfItsAddress)
+TEST_F(PanelWindow, AnObjectOnAGlobalVariableShowsAndWritesTheElementAtItsAddress)
 {
     CGVTFileData globals;
     globals.Define("Y10", "Motor");
+    globals.Define("D100", "Level");
     m_shell.dataCenter.SetGVTData(&globals);
     const auto forget = qScopeGuard([this] { m_shell.dataCenter.SetGVTData(nullptr); });
     Open();
     Draw(10409, {60, 60}, {100, 100});
     auto& lamp = Last<CBitLamp>();
     lamp.ReadElementTag = "Motor";
+    Draw(10420, {160, 60}, {200, 100});
+    Last<CToggleSwitch>().WriteElementTag = "Motor";
+    Draw(10415, {240, 60}, {360, 100});
+    auto& numeric = Last<CNumeric>();
+    numeric.WriteElementTag = "Level";
+    numeric.Format = DataFormat::INT16;
     StartMonitoring();
-    ASSERT_THAT(m_shell.watched[&Pane()], testing::ElementsAre(_PLCElementTag{"Y8", DataType::Bool}));
+    ASSERT_THAT(m_shell.watched[&Pane()], testing::Contains(_PLCElementTag{"Y8", DataType::Bool}));
 
     m_shell.values[{"Y8", DataType::Bool}] = "ON";
     Panel().RefreshObjects();
     EXPECT_TRUE(lamp.IsLit()) << "the value read for the address that was watched";
+
+    QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {180, 80});
+    CDialogScript dialogs;
+    dialogs.Expect<CDlgVisualPanelWriteElementValue>([](CDlgVisualPanelWriteElementValue& dialog) {
+        EXPECT_EQ(dialog.Element(), (_PLCElementTag{"D100", DataType::Int}));
+        TypeOver(*dialog.findChild<QLineEdit*>("value"), "-7");
+        dialog.accept();
+    });
+    Panel().OpenElementWriteDialog(numeric);
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_THAT(Writes(), testing::ElementsAre("WriteElements Y8=ON", "WriteElements D100=-7"))
+        << "each write goes to the variable's address";
 }
 
 TEST_F(PanelWindow, AToggleOnABitOfAWordWritesThatBitAlone)
