@@ -179,10 +179,10 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
     }
 
     show(ModuleFormKind::HighSpeedCounter);
-    auto& mode = Child<QComboBox>(*ActiveView().window(), "5186");
+    auto& mode = Child<QComboBox>(*ActiveView().window(), "counter1Mode");
     mode.setCurrentIndex(2);
     emit mode.activated(2);
-    ClickInForm("5650");
+    ClickInForm("counter1Width32");
     show(ModuleFormKind::PulseOutputBoard);
     auto& operation = Child<QComboBox>(*ActiveView().window(), "5191");
     operation.setCurrentIndex(6);

@@ -404,65 +404,65 @@ using HighSpeedCounterForm = ModuleForm<CQLHDSetView2HC>;
 TEST_F(HighSpeedCounterForm, WritesTheWidthIntoTheModeCode)
 {
     OpenModel("RI2D-2HC");
-    ASSERT_GE(Field<QComboBox>("5186").count(), 3);
-    Click(Field("5649"));
-    Choose("5186", 2);
+    ASSERT_GE(Field<QComboBox>("counter1Mode").count(), 3);
+    Click(Field("counter1Width16"));
+    Choose("counter1Mode", 2);
     EXPECT_EQ(Module().HC[0].ModeCode, 5);
-    Click(Field("5650"));
+    Click(Field("counter1Width32"));
     EXPECT_EQ(Module().HC[0].ModeCode, 4);
     EXPECT_TRUE(Module().HC[0].Is32Bit);
     EXPECT_EQ(Module().HC[1].ModeCode, 0) << "the other channel keeps its own";
 
-    const int last = Field<QComboBox>("5193").count() - 1;
-    EXPECT_FALSE(Field("5655").isEnabled());
-    Choose("5193", last);
-    EXPECT_TRUE(Field("5655").isEnabled()) << "the option belongs to the last mode";
-    Click(Field("5655"));
+    const int last = Field<QComboBox>("counter2Mode").count() - 1;
+    EXPECT_FALSE(Field("counter2VariantB").isEnabled());
+    Choose("counter2Mode", last);
+    EXPECT_TRUE(Field("counter2VariantB").isEnabled()) << "the option belongs to the last mode";
+    Click(Field("counter2VariantB"));
     EXPECT_TRUE(Module().HC[1].LastModeOption);
-    Choose("5193", 0);
-    EXPECT_FALSE(Field("5655").isEnabled());
+    Choose("counter2Mode", 0);
+    EXPECT_FALSE(Field("counter2VariantB").isEnabled());
     EXPECT_TRUE(Module().HC[1].LastModeOption) << "a disabled option keeps its value";
 }
 
 TEST_F(HighSpeedCounterForm, ChecksEachPresetAgainstItsOwnChannelsWidth)
 {
     OpenModel("RI2D-2HC");
-    Click(Field("5654"));
+    Click(Field("counter2Width32"));
     dialogs.ExpectMessage("counter 1: preset 1 must lie from 0 to 65535");
-    Enter("5397", "65536");
+    Enter("counter1Preset1", "65536");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(Module().HC[0].Presets[0], 0xFFFF);
-    EXPECT_EQ(Field<CNumberField>("5397").Value(), 0xFFFF);
+    EXPECT_EQ(Field<CNumberField>("counter1Preset1").Value(), 0xFFFF);
     EXPECT_TRUE(form->IsInputValid()) << "a refusal does not hold the user on this module";
 
-    Enter("5413", "70000");
+    Enter("counter2Preset1", "70000");
     EXPECT_EQ(Module().HC[1].Presets[0], 70000);
-    Enter("5423", "-5");
+    Enter("counter2Preset4", "-5");
     EXPECT_EQ(Module().HC[1].Presets[3], -5);
 
     // Back to 16 bits, the presets take their defaults, which fit.
-    Click(Field("5653"));
+    Click(Field("counter2Width16"));
     EXPECT_EQ(Module().HC[1].Presets, tagHCMoudle{}.Presets);
-    EXPECT_EQ(Field<CNumberField>("5413").Value(), 65535);
+    EXPECT_EQ(Field<CNumberField>("counter2Preset1").Value(), 65535);
 }
 
 TEST_F(HighSpeedCounterForm, TicksTheOptionsInTheirOwnOrderAndRestoresTheDefaults)
 {
     OpenModel("RI2D-2HC");
-    Click(Field("5216"));
-    Click(Field("5230"));
+    Click(Field("counter1Option4"));
+    Click(Field("counter2Option8"));
     EXPECT_TRUE(Module().HC[0].Options[3]);
     EXPECT_TRUE(Module().HC[1].Options[7]);
-    Click(Field("5650"));
-    Enter("5406", "100000");
+    Click(Field("counter1Width32"));
+    Enter("counter1Preset3", "100000");
     fake.projectModified = false;
 
     Click(Field("defaults"));
     EXPECT_EQ(Module().HC[0], tagHCMoudle());
     EXPECT_EQ(Module().HC[1], tagHCMoudle());
-    EXPECT_TRUE(Field<QRadioButton>("5649").isChecked());
-    EXPECT_EQ(Field<QComboBox>("5186").currentIndex(), 0);
+    EXPECT_TRUE(Field<QRadioButton>("counter1Width16").isChecked());
+    EXPECT_EQ(Field<QComboBox>("counter1Mode").currentIndex(), 0);
     EXPECT_TRUE(fake.projectModified);
 }
 
