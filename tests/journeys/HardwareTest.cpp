@@ -184,7 +184,7 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
     emit mode.activated(2);
     ClickInForm("counter1Width32");
     show(ModuleFormKind::PulseOutputBoard);
-    auto& operation = Child<QComboBox>(*ActiveView().window(), "5191");
+    auto& operation = Child<QComboBox>(*ActiveView().window(), "out1Operation");
     operation.setCurrentIndex(6);
     emit operation.activated(6);
     show(ModuleFormKind::ExpansionCard);

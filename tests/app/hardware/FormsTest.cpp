@@ -481,52 +481,52 @@ TEST_F(PulseOutputModuleForm, ChecksEachNumberAsItIsTypedAndShowsWhatTheRecordHo
 {
     OpenModel("RI2D-2PG");
     fake.projectModified = false;
-    TypeOver(Field("5420"), "300");
+    TypeOver(Field("out2AccelTime"), "300");
     EXPECT_EQ(Module().PG[1].AccelTime, 300) << "stored as it is typed";
     EXPECT_TRUE(fake.projectModified);
     dialogs.ExpectMessage(
         QString("Module %1, pulse output 2: Acceleration time (ms) must lie from 1 to 5000.").arg(index));
-    TypeOver(Field("5420"), "0");
+    TypeOver(Field("out2AccelTime"), "0");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(Module().PG[1].AccelTime, 200) << "what the form opened with, not the last number taken";
-    EXPECT_EQ(Field<QLineEdit>("5420").text(), "200");
+    EXPECT_EQ(Field<QLineEdit>("out2AccelTime").text(), "200");
 
     dialogs.ExpectMessage("pulse output 1: Maximum speed (Hz) must lie from 1 to 200000");
-    Paste(Field<QLineEdit>("5400"), "12345678");
+    Paste(Field<QLineEdit>("out1MaxSpeed"), "12345678");
     EXPECT_TRUE(dialogs.Finished()) << "seven characters at most, and the seven are too many";
     EXPECT_EQ(Module().PG[0].MaxSpeed, 200000U);
-    EXPECT_EQ(Field<QLineEdit>("5400").text(), "200000");
+    EXPECT_EQ(Field<QLineEdit>("out1MaxSpeed").text(), "200000");
 
     dialogs.ExpectMessage(
         QString("Module %1, pulse output 1: Jog speed (Hz) must be above 0 and at most 200000.").arg(index));
-    Paste(Field<QLineEdit>("5396"), "250000");
+    Paste(Field<QLineEdit>("out1JogSpeed"), "250000");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(Module().PG[0].JogSpeed, 10000U);
-    EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000") << "the field shows what a download sends";
+    EXPECT_EQ(Field<QLineEdit>("out1JogSpeed").text(), "10000") << "the field shows what a download sends";
     dialogs.ExpectMessage("Jog speed (Hz) must be above 0");
-    TypeOver(Field("5396"), "250000");
+    TypeOver(Field("out1JogSpeed"), "250000");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(Module().PG[0].JogSpeed, 10000U) << "what it held before the typing, not the 25000 taken on the way";
-    EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000");
+    EXPECT_EQ(Field<QLineEdit>("out1JogSpeed").text(), "10000");
     dialogs.ExpectMessage("Jog speed (Hz) must be above 0");
-    Paste(Field<QLineEdit>("5396"), "123456789");
+    Paste(Field<QLineEdit>("out1JogSpeed"), "123456789");
     EXPECT_TRUE(dialogs.Finished()) << "the jog speed is not cut, and its range refuses it";
-    EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000");
+    EXPECT_EQ(Field<QLineEdit>("out1JogSpeed").text(), "10000");
 
     dialogs.ExpectMessage("pulse output 2: Deceleration time (ms) must lie from 1 to 5000");
-    TypeOver(Field("5421"), "abc");
+    TypeOver(Field("out2DecelTime"), "abc");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(dialogs.Messages().size(), 6) << "one message for the one refusal";
 
-    EXPECT_EQ(Field<QLineEdit>("5421").text(), "200");
+    EXPECT_EQ(Field<QLineEdit>("out2DecelTime").text(), "200");
     EXPECT_EQ(Module().PG[1].DecelTime, 200);
     EXPECT_TRUE(form->IsInputValid()) << "a refusal does not hold the user on this module";
 
-    TypeOver(Field("5409"), "-12-3456");
+    TypeOver(Field("out1HomePosition"), "-12-3456");
     EXPECT_EQ(Module().PG[0].HomePosition, -123456);
-    TypeOver(Field("5425"), "-1234567");
+    TypeOver(Field("out2HomePosition"), "-1234567");
     EXPECT_EQ(Module().PG[1].HomePosition, -123456) << "the eighth character is cut before the check";
-    EXPECT_EQ(Field<QLineEdit>("5425").text(), "-123456");
+    EXPECT_EQ(Field<QLineEdit>("out2HomePosition").text(), "-123456");
 }
 
 TEST_F(PulseOutputModuleForm, ARecordLoadedOutOfRangeNeitherHoldsTheFocusNorRepeatsItsMessage)
@@ -536,33 +536,34 @@ TEST_F(PulseOutputModuleForm, ARecordLoadedOutOfRangeNeitherHoldsTheFocusNorRepe
     Module().PG[0].MaxSpeed = 0;
     Module().PG[0].AccelTime = 0;
     Open(index);
-    Field("5400").setFocus();
-    QTest::keyClick(&Field("5400"), Qt::Key_Tab);
-    QTest::keyClick(&Field("5401"), Qt::Key_Backtab);
-    QTest::keyClick(&Field("5400"), Qt::Key_Tab);
-    EXPECT_FALSE(Field("5400").hasFocus()) << "leaving a field checks nothing";
+    Field("out1MaxSpeed").setFocus();
+    QTest::keyClick(&Field("out1MaxSpeed"), Qt::Key_Tab);
+    QTest::keyClick(&Field("out1BaseSpeed"), Qt::Key_Backtab);
+    QTest::keyClick(&Field("out1MaxSpeed"), Qt::Key_Tab);
+    EXPECT_FALSE(Field("out1MaxSpeed").hasFocus()) << "leaving a field checks nothing";
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 
     dialogs.ExpectMessage("Maximum speed (Hz) must lie from 1 to 200000");
-    TypeOver(Field("5400"), "abc");
+    TypeOver(Field("out1MaxSpeed"), "abc");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_EQ(Field<QLineEdit>("5400").text(), "0") << "what the record holds, which the form opened with";
+    EXPECT_EQ(Field<QLineEdit>("out1MaxSpeed").text(), "0") << "what the record holds, which the form opened with";
     EXPECT_EQ(Module().PG[0].MaxSpeed, 0U);
 
-    TypeOver(Field("5404"), "5");
+    TypeOver(Field("out1AccelTime"), "5");
     EXPECT_EQ(Module().PG[0].AccelTime, 5);
     dialogs.ExpectMessage("Acceleration time (ms) must lie from 1 to 5000");
-    QTest::keyClick(&Field("5404"), Qt::Key_Backspace);
+    QTest::keyClick(&Field("out1AccelTime"), Qt::Key_Backspace);
     EXPECT_TRUE(dialogs.Finished());
-    EXPECT_EQ(Field<QLineEdit>("5404").text(), "0") << "what the form opened with, as the record holds it again";
+    EXPECT_EQ(Field<QLineEdit>("out1AccelTime").text(), "0")
+        << "what the form opened with, as the record holds it again";
     EXPECT_EQ(Module().PG[0].AccelTime, 0);
 }
 
 TEST_F(PulseOutputModuleForm, EachAttemptAtARefusedNumberIsRefusedAloud)
 {
     OpenModel("RI2D-2PG");
-    for (const char* field : {"5400", "5396"}) {
+    for (const char* field : {"out1MaxSpeed", "out1JogSpeed"}) {
         for (int attempt = 1; attempt <= 2; ++attempt) {
             dialogs.ExpectMessage("pulse output 1:");
             Paste(Field<QLineEdit>(field), "1234567");
@@ -576,25 +577,25 @@ TEST_F(PulseOutputModuleForm, EachAttemptAtARefusedNumberIsRefusedAloud)
 TEST_F(PulseOutputModuleForm, StoresTheLastOperationAsTheNumberOfEntries)
 {
     OpenModel("RI2D-2PG");
-    Choose("5191", 6);
+    Choose("out1Operation", 6);
     EXPECT_EQ(Module().PG[0].Operation, 7);
-    Choose("5197", 2);
+    Choose("out2PulseForm", 2);
     EXPECT_EQ(Module().PG[1].PulseForm, 2);
-    Choose("5199", 1);
+    Choose("out2Option4", 1);
     EXPECT_TRUE(Module().PG[1].Options[3]);
 
     Module().PG[1].Operation = 6;
     form->Refresh();
     form->OnInitialUpdate();
-    EXPECT_EQ(Field<QComboBox>("5198").currentIndex(), 6) << "6 shows the last entry, and stays stored";
+    EXPECT_EQ(Field<QComboBox>("out2Operation").currentIndex(), 6) << "6 shows the last entry, and stays stored";
     EXPECT_EQ(Module().PG[1].Operation, 6);
 
     fake.projectModified = false;
     Click(Field("defaults"));
     EXPECT_EQ(Module().PG[0], tagPGModule());
     EXPECT_EQ(Module().PG[1], tagPGModule());
-    EXPECT_EQ(Field<QComboBox>("5191").currentIndex(), 0);
-    EXPECT_EQ(Field<QLineEdit>("5416").text(), "200000");
+    EXPECT_EQ(Field<QComboBox>("out1Operation").currentIndex(), 0);
+    EXPECT_EQ(Field<QLineEdit>("out2MaxSpeed").text(), "200000");
     EXPECT_TRUE(fake.projectModified);
 }
 
