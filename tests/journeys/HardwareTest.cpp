@@ -97,13 +97,13 @@ TEST_F(Hardware, AddsModulesSetsAPortAndTheDownloadImageKeepsIt)
     QWidget& list = *ActiveView().window()->findChild<QWidget*>("moduleList");
     Child<CVSFlexGrid>(list, "grid").Select(1, 1);
     Settle();
-    ClickInForm("5636");
+    ClickInForm("port1Modbus");
     Answer<CModbusSet>([](CModbusSet& dialog) {
         auto& baud = Child<QComboBox>(dialog, "5211");
         baud.setCurrentIndex(7);
         Click(Child<QPushButton>(dialog, "5601"));
     });
-    ClickInForm("5027");
+    ClickInForm("port1ModbusSettings");
     EXPECT_TRUE(Data().GetProjectPro()->Port1Proto2);
     EXPECT_EQ(Data().GetModbusSet0()->Baud, 7);
     SaveScreenshot(app.Frame(), "hardware-main-module");

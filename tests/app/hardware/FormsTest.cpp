@@ -113,26 +113,26 @@ using MainModuleForm = FormTest<CQLHDSetView>;
 TEST_F(MainModuleForm, ShowsTheFiltersOfTheInputsThatTheModuleHas)
 {
     Open();
-    EXPECT_TRUE(Field("5304").isVisible()) << "14 inputs reach X15";
-    EXPECT_EQ(Field<QLabel>("5913").text(), "X00 - X07: ");
-    EXPECT_EQ(Field<QLabel>("5916").text(), "X10 - X15: ");
-    EXPECT_FALSE(Field("5302").isVisible());
-    EXPECT_FALSE(Field("5303").isVisible());
-    EXPECT_FALSE(Field("2325").isVisible()) << "no pulse outputs on this series";
+    EXPECT_TRUE(Field("filterX10").isVisible()) << "14 inputs reach X15";
+    EXPECT_EQ(Field<QLabel>("filterX0Label").text(), "X00 - X07: ");
+    EXPECT_EQ(Field<QLabel>("filterX10Label").text(), "X10 - X15: ");
+    EXPECT_FALSE(Field("filterX20").isVisible());
+    EXPECT_FALSE(Field("filterX40").isVisible());
+    EXPECT_FALSE(Field("pulseOutputs").isVisible()) << "no pulse outputs on this series";
 
-    auto& run = Field<QComboBox>("5254");
+    auto& run = Field<QComboBox>("runInput");
     EXPECT_EQ(run.count(), 15);
     EXPECT_EQ(run.itemText(9), "X11");
-    Click(Field("5168"));
+    Click(Field("runInputOff"));
     EXPECT_TRUE(run.isEnabled());
-    Choose("5254", 14);
+    Choose("runInput", 14);
     EXPECT_EQ(Pro().RunInput, tagProjectPro::RunInputSM17);
-    Choose("5301", 2);
+    Choose("filterX0", 2);
     EXPECT_EQ(Pro().FilterX0, 2);
 
     Click(Field("defaults"));
     EXPECT_EQ(Pro().FilterX0, 4);
-    EXPECT_EQ(Field<QComboBox>("5301").currentText(), "12.8");
+    EXPECT_EQ(Field<QComboBox>("filterX0").currentText(), "12.8");
     EXPECT_TRUE(Pro().RunInputOff);
     EXPECT_TRUE(fake.projectModified);
 }
@@ -140,56 +140,56 @@ TEST_F(MainModuleForm, ShowsTheFiltersOfTheInputsThatTheModuleHas)
 TEST_F(MainModuleForm, ChoosesTheOutputsThatKeepTheirStateAndThePortProtocols)
 {
     Open();
-    Click(Field("5627"));
+    Click(Field("outputsTicked"));
     EXPECT_TRUE(Pro().OutputMode2);
-    EXPECT_TRUE(Field("5058").isEnabled());
-    EXPECT_TRUE(Field("5067").isEnabled()) << "Y11, the tenth output";
-    EXPECT_FALSE(Field("5068").isEnabled());
-    Click(Field("5059"));
+    EXPECT_TRUE(Field("keepY0").isEnabled());
+    EXPECT_TRUE(Field("keepY11").isEnabled()) << "Y11, the tenth output";
+    EXPECT_FALSE(Field("keepY12").isEnabled());
+    Click(Field("keepY1"));
     EXPECT_EQ(Pro().OutputMask[0], 2);
-    Click(Field("5624"));
+    Click(Field("outputsOff"));
     EXPECT_EQ(Pro().OutputMask[0], 0);
-    EXPECT_FALSE(Field("5059").isEnabled());
-    Click(Field("5627"));
+    EXPECT_FALSE(Field("keepY1").isEnabled());
+    Click(Field("outputsTicked"));
     EXPECT_EQ(Pro().OutputMask[0], 2) << "the ticked output is chosen again";
     const auto boxTop = [this] {
         QApplication::processEvents();
-        return Field("5058").mapTo(Field("5058").window(), QPoint()).y();
+        return Field("keepY0").mapTo(Field("keepY0").window(), QPoint()).y();
     };
     const int top = boxTop();
-    for (const char* mode : {"5624", "5635", "5627"}) {
+    for (const char* mode : {"outputsOff", "outputsKeep", "outputsTicked"}) {
         Click(Field(mode));
         EXPECT_EQ(boxTop(), top) << mode << ": the note above the boxes keeps its height";
     }
 
-    EXPECT_FALSE(Field("5025").isEnabled());
-    Click(Field("5631"));
+    EXPECT_FALSE(Field("port1FreedomSettings").isEnabled());
+    Click(Field("port1Freedom"));
     EXPECT_TRUE(Pro().Port1Proto1);
     EXPECT_FALSE(Pro().Port1Proto0);
-    EXPECT_TRUE(Field("5025").isEnabled());
-    EXPECT_FALSE(Field("5027").isEnabled());
-    Click(Field("5638"));
-    EXPECT_TRUE(Field("5029").isEnabled());
-    EXPECT_FALSE(Field("5026").isEnabled());
+    EXPECT_TRUE(Field("port1FreedomSettings").isEnabled());
+    EXPECT_FALSE(Field("port1ModbusSettings").isEnabled());
+    Click(Field("port2Link"));
+    EXPECT_TRUE(Field("port2LinkSettings").isEnabled());
+    EXPECT_FALSE(Field("port2FreedomSettings").isEnabled());
 }
 
 TEST_F(MainModuleForm, OpensThePortDialogsOnTheirRecords)
 {
     Open();
-    Click(Field("5636"));
+    Click(Field("port1Modbus"));
     dialogs.Expect<CModbusSet>([](CModbusSet& dialog) {
         EXPECT_FALSE(Child<QComboBox>(dialog, "5268").isEnabled()) << "port 1 is slave only";
         dialog.reject();
     });
-    Click(Field("5027"));
-    Click(Field("5637"));
+    Click(Field("port1ModbusSettings"));
+    Click(Field("port2Modbus"));
     dialogs.Expect<CModbusSet>([](CModbusSet& dialog) {
         EXPECT_TRUE(Child<QComboBox>(dialog, "5268").isEnabled());
         Child<QComboBox>(dialog, "5211").setCurrentIndex(0);
         dialog.accept();
     });
     fake.projectModified = false;
-    Click(Field("5028"));
+    Click(Field("port2ModbusSettings"));
     EXPECT_EQ(Hardware().GetModbusSet1()->Baud, 0);
     EXPECT_TRUE(fake.projectModified);
 }
@@ -205,9 +205,10 @@ TEST_F(MainModuleWithoutPort2, DisablesEveryControlOfPort2)
     Pro().Port2Proto0 = false;
     Pro().Port2Proto1 = true;
     Open();
-    for (const char* name : {"5639", "5632", "5637", "5638", "5026", "5028", "5029"})
+    for (const char* name : {"port2Own", "port2Freedom", "port2Modbus", "port2Link", "port2FreedomSettings",
+                             "port2ModbusSettings", "port2LinkSettings"})
         EXPECT_FALSE(Field(name).isEnabled()) << name;
-    EXPECT_TRUE(Field("5641").isEnabled());
+    EXPECT_TRUE(Field("port1Own").isEnabled());
 }
 
 class MainModuleWithPulseOutputs : public FormTest<CQLHDSetView>
@@ -220,34 +221,34 @@ protected:
 TEST_F(MainModuleWithPulseOutputs, PairsAPulseOutputWithItsNeighbour)
 {
     Open();
-    EXPECT_TRUE(Field("2325").isVisible());
-    EXPECT_TRUE(Field("2065").isVisible());
+    EXPECT_TRUE(Field("pulseOutputs").isVisible());
+    EXPECT_TRUE(Field("y13Mode").isVisible());
     const bool eight = fake.GetHDSetQueryer()->GetProgLimit(0xC044).MaxHOutCh > 4;
-    EXPECT_EQ(Field("2066").isVisible(), eight);
-    EXPECT_EQ(Field<QComboBox>("2063").count(), 1);
+    EXPECT_EQ(Field("y14Mode").isVisible(), eight);
+    EXPECT_EQ(Field<QComboBox>("y11Mode").count(), 1);
 
-    Choose("2062", 1);
+    Choose("y10Mode", 1);
     EXPECT_EQ(Pulse(0).Mode, 1);
     EXPECT_EQ(Pulse(0).Name, "Y1");
     EXPECT_EQ(Pulse(1).Name, "");
-    EXPECT_FALSE(Field("2063").isEnabled());
-    EXPECT_FALSE(Field("2015").isEnabled());
-    Choose("2062", 0);
+    EXPECT_FALSE(Field("y11Mode").isEnabled());
+    EXPECT_FALSE(Field("y11Settings").isEnabled());
+    Choose("y10Mode", 0);
     EXPECT_EQ(Pulse(0).Name, "Y10");
     EXPECT_EQ(Pulse(1).Name, "Y11");
-    EXPECT_TRUE(Field("2063").isEnabled());
+    EXPECT_TRUE(Field("y11Mode").isEnabled());
 }
 
 TEST_F(MainModuleWithPulseOutputs, ShowingTheFormAgainKeepsTheNamesOfAPair)
 {
     Open();
-    Choose("2062", 1);
+    Choose("y10Mode", 1);
     fake.projectModified = false;
     Open();
     EXPECT_EQ(Pulse(0).Name, "Y1");
     EXPECT_EQ(Pulse(1).Name, "") << "the direction output of the axis has no name of its own";
     EXPECT_EQ(Pulse(1).Mode, 0);
-    EXPECT_FALSE(Field("2063").isEnabled());
+    EXPECT_FALSE(Field("y11Mode").isEnabled());
     EXPECT_FALSE(fake.projectModified);
 }
 
@@ -369,7 +370,7 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
 TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
 {
     Open();
-    Click(Field("5638"));
+    Click(Field("port2Link"));
     dialogs.Expect<CVODuruSet>([](CVODuruSet& dialog) {
         auto& own = Child<QComboBox>(dialog, "5298");
         own.setCurrentIndex(1);
@@ -379,7 +380,7 @@ TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
             dialog.Grid().SetText(1, column, row[column]);
         dialog.accept();
     });
-    Click(Field("5029"));
+    Click(Field("port2LinkSettings"));
     QByteArray image;
     ASSERT_TRUE(Hardware().SaveHardwareFile(image)) << Hardware().GetImageError().toStdString();
     // Section 7: the link on port 2 as station 0, link value 10, one station sharing D3000-D3009 and D3010-D3019.
@@ -395,7 +396,7 @@ TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
         dialog.reject();
     });
     dialogs.ExpectMessage("row 1 overlaps a range of row 0");
-    Click(Field("5029"));
+    Click(Field("port2LinkSettings"));
     EXPECT_EQ(Hardware().GetVODuruSet1()->Stations.size(), 1U);
 }
 
