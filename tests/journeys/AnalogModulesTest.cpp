@@ -183,8 +183,8 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
     ChooseEntry(loops, "ch1Averaging", 2);
     Click(Child<QCheckBox>(loops, "ch1Loop"));
     Answer<CDlgLCControl>([](CDlgLCControl& dialog) {
-        TypeOver(Child<QWidget>(dialog, "5507"), "1500");
-        TypeOver(Child<QWidget>(dialog, "5484"), "120");
+        TypeOver(Child<QWidget>(dialog, "setValue"), "1500");
+        TypeOver(Child<QWidget>(dialog, "integralTime"), "120");
         Click(*dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     });
     Click(Child<QPushButton>(loops, "ch1LoopSettings"));

@@ -391,30 +391,30 @@ TEST(LoopControlDialog, OpensWithTheRecordAndWritesOnlyASoundOne)
     record.Flags = 0x0F;
     CDlgLCControl dialog(record, prompts);
     ShowAndActivate(dialog);
-    EXPECT_TRUE(Child<QAbstractButton>(dialog, "5662").isChecked());
-    EXPECT_TRUE(Child<QAbstractButton>(dialog, "5671").isChecked());
-    EXPECT_EQ(Child<QLineEdit>(dialog, "5507").text(), "-300");
-    EXPECT_EQ(Child<QLineEdit>(dialog, "5483").text(), "-1000");
+    EXPECT_TRUE(Child<QAbstractButton>(dialog, "switch2On").isChecked());
+    EXPECT_TRUE(Child<QAbstractButton>(dialog, "switch1Off").isChecked());
+    EXPECT_EQ(Child<QLineEdit>(dialog, "setValue").text(), "-300");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "inputLowerLimit").text(), "-1000");
 
-    Child<QLineEdit>(dialog, "5482").setText("500");
-    Child<QLineEdit>(dialog, "5483").setText("500");
+    Child<QLineEdit>(dialog, "inputUpperLimit").setText("500");
+    Child<QLineEdit>(dialog, "inputLowerLimit").setText("500");
     dialogs.ExpectMessage("input lower limit must be less");
     dialog.accept();
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(Child<QLineEdit>(dialog, "5483").hasFocus());
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "inputLowerLimit").hasFocus());
     EXPECT_EQ(record, [] {
         tagLCControl expected;
         expected.Flags = 0x0F;
         return expected;
     }());
 
-    Child<QLineEdit>(dialog, "5483").setText("-5");
-    Child<QLineEdit>(dialog, "5447").setText("101");
+    Child<QLineEdit>(dialog, "inputLowerLimit").setText("-5");
+    Child<QLineEdit>(dialog, "controlPeriod").setText("101");
     dialogs.ExpectMessage("from 1 to 100");
     dialog.accept();
     EXPECT_EQ(record.InputLow, -1000);
-    Child<QLineEdit>(dialog, "5447").setText("100");
-    Click(Child<QCheckBox>(dialog, "5277"));
+    Child<QLineEdit>(dialog, "controlPeriod").setText("100");
+    Click(Child<QCheckBox>(dialog, "flagBit0"));
     dialog.accept();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(record.InputLow, -5);
@@ -705,21 +705,21 @@ TEST(LoopControlDialog, RefusesAFieldWithoutANumber)
     tagLCControl record;
     CDlgLCControl dialog(record, prompts);
     ShowAndActivate(dialog);
-    Child<QLineEdit>(dialog, "5465").clear();
+    Child<QLineEdit>(dialog, "derivativeTime").clear();
     dialogs.ExpectMessage("from 0 to 3600");
     dialog.accept();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(Child<QLineEdit>(dialog, "5465").hasFocus());
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "derivativeTime").hasFocus());
     EXPECT_EQ(record, tagLCControl{});
 
-    TypeOver(Child<QLineEdit>(dialog, "5465"), "0");
-    TypeOver(Child<QLineEdit>(dialog, "5507"), "99999");
-    TypeOver(Child<QLineEdit>(dialog, "5447"), "0");
+    TypeOver(Child<QLineEdit>(dialog, "derivativeTime"), "0");
+    TypeOver(Child<QLineEdit>(dialog, "setValue"), "99999");
+    TypeOver(Child<QLineEdit>(dialog, "controlPeriod"), "0");
     dialogs.ExpectMessage("from 1 to 100");
     dialog.accept();
     EXPECT_TRUE(dialogs.Finished()) << "the control period comes before the set value";
-    EXPECT_TRUE(Child<QLineEdit>(dialog, "5447").hasFocus());
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "controlPeriod").hasFocus());
 }
 
 namespace {
