@@ -197,12 +197,12 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
 
     // So do the built-in analog input, temperature input and analog output.
     QWidget& builtIn = BuiltInFormOfANewProject("Mixer", "VA1R-1410M-1AD1PT1DA", "VA1R-1AD-1PT-1DA", 241);
-    ChooseEntry(builtIn, "5202", 1);
-    TypeAndLeave(builtIn, "5372", "3000");
-    ChooseEntry(builtIn, "5281", 2);
-    ChooseEntry(builtIn, "5245", 0);
-    Click(Child<QCheckBox>(builtIn, "5310"));
-    TypeAndLeave(builtIn, "5456", "1200");
+    ChooseEntry(builtIn, "ad1Mode", 1);
+    TypeAndLeave(builtIn, "ad1Maximum", "3000");
+    ChooseEntry(builtIn, "pt1Mode", 2);
+    ChooseEntry(builtIn, "da1Mode", 0);
+    Click(Child<QCheckBox>(builtIn, "da1Output"));
+    TypeAndLeave(builtIn, "da1OutputValue", "1200");
     SaveScreenshot(app.Frame(), "journey-analog-built-in");
     const tagModule& mixer = Data().GetHDsetProAddr()->at(IndexOf("VA1R-1AD-1PT-1DA"));
     EXPECT_EQ(mixer.ChannelList[0].Max, 3000);
