@@ -183,8 +183,8 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
     ChooseEntry(loops, "ch1Averaging", 2);
     Click(Child<QCheckBox>(loops, "ch1Loop"));
     Answer<CDlgLCControl>([](CDlgLCControl& dialog) {
-        TypeOver(Child<QWidget>(dialog, "5507"), "1500");
-        TypeOver(Child<QWidget>(dialog, "5484"), "120");
+        TypeOver(Child<QWidget>(dialog, "setValue"), "1500");
+        TypeOver(Child<QWidget>(dialog, "integralTime"), "120");
         Click(*dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     });
     Click(Child<QPushButton>(loops, "ch1LoopSettings"));
@@ -197,12 +197,12 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
 
     // So do the built-in analog input, temperature input and analog output.
     QWidget& builtIn = BuiltInFormOfANewProject("Mixer", "VA1R-1410M-1AD1PT1DA", "VA1R-1AD-1PT-1DA", 241);
-    ChooseEntry(builtIn, "5202", 1);
-    TypeAndLeave(builtIn, "5372", "3000");
-    ChooseEntry(builtIn, "5281", 2);
-    ChooseEntry(builtIn, "5245", 0);
-    Click(Child<QCheckBox>(builtIn, "5310"));
-    TypeAndLeave(builtIn, "5456", "1200");
+    ChooseEntry(builtIn, "ad1Mode", 1);
+    TypeAndLeave(builtIn, "ad1Maximum", "3000");
+    ChooseEntry(builtIn, "pt1Mode", 2);
+    ChooseEntry(builtIn, "da1Mode", 0);
+    Click(Child<QCheckBox>(builtIn, "da1Output"));
+    TypeAndLeave(builtIn, "da1OutputValue", "1200");
     SaveScreenshot(app.Frame(), "journey-analog-built-in");
     const tagModule& mixer = Data().GetHDsetProAddr()->at(IndexOf("VA1R-1AD-1PT-1DA"));
     EXPECT_EQ(mixer.ChannelList[0].Max, 3000);

@@ -97,13 +97,13 @@ TEST_F(Hardware, AddsModulesSetsAPortAndTheDownloadImageKeepsIt)
     QWidget& list = *ActiveView().window()->findChild<QWidget*>("moduleList");
     Child<CVSFlexGrid>(list, "grid").Select(1, 1);
     Settle();
-    ClickInForm("5636");
+    ClickInForm("port1Modbus");
     Answer<CModbusSet>([](CModbusSet& dialog) {
         auto& baud = Child<QComboBox>(dialog, "5211");
         baud.setCurrentIndex(7);
         Click(Child<QPushButton>(dialog, "5601"));
     });
-    ClickInForm("5027");
+    ClickInForm("port1ModbusSettings");
     EXPECT_TRUE(Data().GetProjectPro()->Port1Proto2);
     EXPECT_EQ(Data().GetModbusSet0()->Baud, 7);
     SaveScreenshot(app.Frame(), "hardware-main-module");
@@ -179,12 +179,12 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
     }
 
     show(ModuleFormKind::HighSpeedCounter);
-    auto& mode = Child<QComboBox>(*ActiveView().window(), "5186");
+    auto& mode = Child<QComboBox>(*ActiveView().window(), "counter1Mode");
     mode.setCurrentIndex(2);
     emit mode.activated(2);
-    ClickInForm("5650");
+    ClickInForm("counter1Width32");
     show(ModuleFormKind::PulseOutputBoard);
-    auto& operation = Child<QComboBox>(*ActiveView().window(), "5191");
+    auto& operation = Child<QComboBox>(*ActiveView().window(), "out1Operation");
     operation.setCurrentIndex(6);
     emit operation.activated(6);
     show(ModuleFormKind::ExpansionCard);

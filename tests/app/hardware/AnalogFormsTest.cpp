@@ -391,30 +391,30 @@ TEST(LoopControlDialog, OpensWithTheRecordAndWritesOnlyASoundOne)
     record.Flags = 0x0F;
     CDlgLCControl dialog(record, prompts);
     ShowAndActivate(dialog);
-    EXPECT_TRUE(Child<QAbstractButton>(dialog, "5662").isChecked());
-    EXPECT_TRUE(Child<QAbstractButton>(dialog, "5671").isChecked());
-    EXPECT_EQ(Child<QLineEdit>(dialog, "5507").text(), "-300");
-    EXPECT_EQ(Child<QLineEdit>(dialog, "5483").text(), "-1000");
+    EXPECT_TRUE(Child<QAbstractButton>(dialog, "switch2On").isChecked());
+    EXPECT_TRUE(Child<QAbstractButton>(dialog, "switch1Off").isChecked());
+    EXPECT_EQ(Child<QLineEdit>(dialog, "setValue").text(), "-300");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "inputLowerLimit").text(), "-1000");
 
-    Child<QLineEdit>(dialog, "5482").setText("500");
-    Child<QLineEdit>(dialog, "5483").setText("500");
+    Child<QLineEdit>(dialog, "inputUpperLimit").setText("500");
+    Child<QLineEdit>(dialog, "inputLowerLimit").setText("500");
     dialogs.ExpectMessage("input lower limit must be less");
     dialog.accept();
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(Child<QLineEdit>(dialog, "5483").hasFocus());
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "inputLowerLimit").hasFocus());
     EXPECT_EQ(record, [] {
         tagLCControl expected;
         expected.Flags = 0x0F;
         return expected;
     }());
 
-    Child<QLineEdit>(dialog, "5483").setText("-5");
-    Child<QLineEdit>(dialog, "5447").setText("101");
+    Child<QLineEdit>(dialog, "inputLowerLimit").setText("-5");
+    Child<QLineEdit>(dialog, "controlPeriod").setText("101");
     dialogs.ExpectMessage("from 1 to 100");
     dialog.accept();
     EXPECT_EQ(record.InputLow, -1000);
-    Child<QLineEdit>(dialog, "5447").setText("100");
-    Click(Child<QCheckBox>(dialog, "5277"));
+    Child<QLineEdit>(dialog, "controlPeriod").setText("100");
+    Click(Child<QCheckBox>(dialog, "flagBit0"));
     dialog.accept();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(record.InputLow, -5);
@@ -529,30 +529,30 @@ TEST_F(SpecialModuleForm, ShowsTheMainModulesChannelsAndChecksATemperatureAround
 {
     const int index = FindModule(0);
     Open(index);
-    for (const char* shown : {"5202", "5245", "5281"})
+    for (const char* shown : {"ad1Mode", "da1Mode", "pt1Mode"})
         EXPECT_NE(form->findChild<QComboBox*>(shown), nullptr) << shown;
-    for (const char* hidden : {"5203", "5246", "5282", "5307"})
+    for (const char* hidden : {"ad2Mode", "da2Mode", "pt2Mode", "wt1Mode"})
         EXPECT_EQ(form->findChild<QComboBox*>(hidden), nullptr) << hidden;
-    EXPECT_EQ(Field<QComboBox>("5202").count(), 4) << "three input modes and the last one";
-    EXPECT_EQ(Field<QComboBox>("5281").count(), 5);
-    EXPECT_EQ(Field<QLabel>("5819").text(), "PT3") << "after the analog input";
+    EXPECT_EQ(Field<QComboBox>("ad1Mode").count(), 4) << "three input modes and the last one";
+    EXPECT_EQ(Field<QComboBox>("pt1Mode").count(), 5);
+    EXPECT_EQ(Field<QLabel>("pt1Label").text(), "PT3") << "after the analog input";
 
-    Choose("5202", 0);
-    TypeOver(Field("5373"), "-123456");
-    EXPECT_EQ(Field<QLineEdit>("5373").text(), "-12345") << "five digits, the sign not counted";
-    TypeOver(Field("5373"), "-10000");
+    Choose("ad1Mode", 0);
+    TypeOver(Field("ad1Zero"), "-123456");
+    EXPECT_EQ(Field<QLineEdit>("ad1Zero").text(), "-12345") << "five digits, the sign not counted";
+    TypeOver(Field("ad1Zero"), "-10000");
     Leave();
     EXPECT_EQ(Module(index).ChannelList[0].Zero, -10000) << "the legal end of the range keeps its last digit";
-    Choose("5202", 3);
+    Choose("ad1Mode", 3);
     EXPECT_EQ(Module(index).ChannelList[0].Selection, tagMode::Unused);
-    EXPECT_FALSE(Field("5373").isEnabled());
+    EXPECT_FALSE(Field("ad1Zero").isEnabled());
 
-    Choose("5281", 2);
+    Choose("pt1Mode", 2);
     tagMode& temperature = Module(index).ChannelList[6];
     EXPECT_EQ(temperature.Selection, 2);
     const tagMode& mode = Module(index).modes[8];
     EXPECT_EQ(temperature.Max, mode.Max);
-    TypeOver(Field("5516"), QString::number(mode.Max + 1001));
+    TypeOver(Field("pt1Maximum"), QString::number(mode.Max + 1001));
     dialogs.ExpectMessage(QString("Module %1, PT channel 3, CH-D1: enter a value from %2 to %3")
                               .arg(index)
                               .arg(mode.Max - 1000)
@@ -567,22 +567,22 @@ TEST_F(SpecialModuleForm, PullsTheOutputIntoALoweredMaximumAndShowsIt)
 {
     const int index = FindModule(0);
     Open(index);
-    Choose("5245", 1);
+    Choose("da1Mode", 1);
     tagMode& output = Module(index).ChannelList[4];
-    if (!Field<QCheckBox>("5310").isChecked())
-        Click(Field("5310"));
-    TypeOver(Field("5457"), "-1-2");
-    EXPECT_EQ(Field<QLineEdit>("5457").text(), "-12");
-    TypeOver(Field("5457"), "0");
-    TypeOver(Field("5455"), "8000");
-    TypeOver(Field("5456"), "6000");
+    if (!Field<QCheckBox>("da1Output").isChecked())
+        Click(Field("da1Output"));
+    TypeOver(Field("da1Zero"), "-1-2");
+    EXPECT_EQ(Field<QLineEdit>("da1Zero").text(), "-12");
+    TypeOver(Field("da1Zero"), "0");
+    TypeOver(Field("da1Maximum"), "8000");
+    TypeOver(Field("da1OutputValue"), "6000");
     Leave();
     ASSERT_EQ(output.Out, 6000);
-    TypeOver(Field("5455"), "5000");
+    TypeOver(Field("da1Maximum"), "5000");
     Leave();
     EXPECT_EQ(output.Out, 5000);
-    EXPECT_EQ(Field<QLineEdit>("5456").text(), "5000");
-    Field("5456").setFocus();
+    EXPECT_EQ(Field<QLineEdit>("da1OutputValue").text(), "5000");
+    Field("da1OutputValue").setFocus();
     Leave();
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
@@ -599,10 +599,10 @@ TEST_F(SpecialModuleForm, AChannelWithoutRangeTextsShowsThoseOfItsOwnGroupsMode)
         channels[position].AMax.clear();
     }
     Open(index);
-    EXPECT_EQ(Field<QLineEdit>("5453").text(), modes[4].AZero);
-    EXPECT_EQ(Field<QLineEdit>("5454").text(), modes[4].AMax);
-    EXPECT_EQ(Field<QLineEdit>("5514").text(), modes[7].AZero);
-    EXPECT_EQ(Field<QLineEdit>("5515").text(), modes[7].AMax);
+    EXPECT_EQ(Field<QLineEdit>("da1AnalogZero").text(), modes[4].AZero);
+    EXPECT_EQ(Field<QLineEdit>("da1AnalogMaximum").text(), modes[4].AMax);
+    EXPECT_EQ(Field<QLineEdit>("pt1AnalogZero").text(), modes[7].AZero);
+    EXPECT_EQ(Field<QLineEdit>("pt1AnalogMaximum").text(), modes[7].AMax);
 }
 
 TEST_F(SpecialModuleForm, ATemperatureModeThatItsListLacksIsCheckedOnlyByTheRecordsWidth)
@@ -611,7 +611,7 @@ TEST_F(SpecialModuleForm, ATemperatureModeThatItsListLacksIsCheckedOnlyByTheReco
     // Past the temperature modes, into those of other groups.
     Module(index).ChannelList[6].Selection = 5;
     Open(index);
-    EXPECT_EQ(Field<QComboBox>("5281").currentIndex(), -1);
+    EXPECT_EQ(Field<QComboBox>("pt1Mode").currentIndex(), -1);
     EXPECT_EQ(form->AcceptedRange(6, true), Word);
     EXPECT_EQ(form->AcceptedRange(6, false), Word);
 }
@@ -620,7 +620,7 @@ TEST_F(SpecialModuleForm, AChosenTemperatureModeReachesTheImage)
 {
     const int index = FindModule(0);
     Open(index);
-    Choose("5281", 2);
+    Choose("pt1Mode", 2);
 
     QByteArray frame;
     ASSERT_TRUE(Hardware().SaveHardwareFile(frame));
@@ -705,21 +705,21 @@ TEST(LoopControlDialog, RefusesAFieldWithoutANumber)
     tagLCControl record;
     CDlgLCControl dialog(record, prompts);
     ShowAndActivate(dialog);
-    Child<QLineEdit>(dialog, "5465").clear();
+    Child<QLineEdit>(dialog, "derivativeTime").clear();
     dialogs.ExpectMessage("from 0 to 3600");
     dialog.accept();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(Child<QLineEdit>(dialog, "5465").hasFocus());
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "derivativeTime").hasFocus());
     EXPECT_EQ(record, tagLCControl{});
 
-    TypeOver(Child<QLineEdit>(dialog, "5465"), "0");
-    TypeOver(Child<QLineEdit>(dialog, "5507"), "99999");
-    TypeOver(Child<QLineEdit>(dialog, "5447"), "0");
+    TypeOver(Child<QLineEdit>(dialog, "derivativeTime"), "0");
+    TypeOver(Child<QLineEdit>(dialog, "setValue"), "99999");
+    TypeOver(Child<QLineEdit>(dialog, "controlPeriod"), "0");
     dialogs.ExpectMessage("from 1 to 100");
     dialog.accept();
     EXPECT_TRUE(dialogs.Finished()) << "the control period comes before the set value";
-    EXPECT_TRUE(Child<QLineEdit>(dialog, "5447").hasFocus());
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "controlPeriod").hasFocus());
 }
 
 namespace {
@@ -792,7 +792,7 @@ TEST(AnalogForms, TickingAnOutputBoxBringsTheOutputIntoItsRangeAndShowsIt)
         TickOutputBox<CQLHDSetView2AD2DA>(0xC044, QString("RI2D-2AD2DA"), 2, "out1Output", "out1OutputValue");
     const tagTicked output =
         TickOutputBox<CQLHDSetViewDA>(0xC044, QString("RI2D-4DA"), 0, "ch1Output", "ch1OutputValue");
-    const tagTicked builtIn = TickOutputBox<CQLHDSetViewSpec>(0xA204, quint16(0), 4, "5310", "5456");
+    const tagTicked builtIn = TickOutputBox<CQLHDSetViewSpec>(0xA204, quint16(0), 4, "da1Output", "da1OutputValue");
     for (const auto& [form, ticked] : {std::pair{"2AD2DA", board}, {"4DA", output}, {"built-in", builtIn}}) {
         EXPECT_EQ(ticked.check, 1) << form;
         EXPECT_EQ(ticked.out, 2000) << form << ": 0 lies outside 2000 to 8000";
@@ -804,7 +804,7 @@ TEST(AnalogForms, TheFirstKeystrokeAfterOpeningIsStored)
 {
     EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewAD>(0xC044, QString("RI2D-4AD"), UseFirstMode, "ch1Zero", FirstZero), 7);
     EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewLC>(0xA604, quint16(2), UseFirstMode, "ch1Zero", FirstZero), 7);
-    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewSpec>(0xA204, quint16(0), UseFirstMode, "5373", FirstZero), 7);
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewSpec>(0xA204, quint16(0), UseFirstMode, "ad1Zero", FirstZero), 7);
     EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewWT>(
                   0xC044, QString("RI2D-4WT"), [](tagModule& module) { module.WT[0].Mode = 0; }, "ch1Sensitivity",
                   [](const tagModule& module) { return int(module.WT[0].Sensitivity); }),

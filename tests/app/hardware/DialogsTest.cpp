@@ -357,21 +357,21 @@ TEST_F(PulseOutputDialog, ChecksTheFirstRegisterOfEntry0Only)
         {"", "Enter the first register"}, {"D25A0", "is no D register"}, {"D9000", "beyond the PLC's registers"}};
     for (const auto& [text, message] : cases) {
         CQL2VHSOConfigDlg dialog(0, entry, 7999, plc, prompts);
-        Field<QLineEdit>(dialog, "2189").setText(text);
+        Field<QLineEdit>(dialog, "firstRegister").setText(text);
         dialogs.ExpectMessage(message);
         dialog.accept();
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << text.toStdString();
     }
     CQL2VHSOConfigDlg lower(0, entry, 7999, plc, prompts);
-    Field<QLineEdit>(lower, "2189").setText("d2500");
+    Field<QLineEdit>(lower, "firstRegister").setText("d2500");
     lower.accept();
     EXPECT_EQ(entry.DRegister, "d2500");
 
     tagPulseOutput third;
     third.DRegister.clear();
     CQL2VHSOConfigDlg other(3, third, 7999, plc, prompts);
-    EXPECT_TRUE(Field<QLineEdit>(other, "2189").isReadOnly());
-    EXPECT_FALSE(Field(other, "2104").isEnabled()) << "the short form edits neither block nor transfer";
+    EXPECT_TRUE(Field<QLineEdit>(other, "firstRegister").isReadOnly());
+    EXPECT_FALSE(Field(other, "transferOff").isEnabled()) << "the short form edits neither block nor transfer";
     other.accept();
     EXPECT_EQ(other.result(), QDialog::Accepted) << "only entry 0 is checked";
 }
@@ -382,7 +382,7 @@ TEST_F(PulseOutputDialog, ProposesTheDefaultForAFirstRegisterThatOkWouldRefuse)
         tagPulseOutput entry;
         entry.DRegister = first;
         CQL2VHSOConfigDlg dialog(0, entry, 7999, plc, prompts);
-        EXPECT_EQ(Field<QLineEdit>(dialog, "2189").text(), "D2000") << first;
+        EXPECT_EQ(Field<QLineEdit>(dialog, "firstRegister").text(), "D2000") << first;
         EXPECT_EQ(entry.DRegister, first) << "nothing changes before OK";
         dialog.accept();
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << first;
@@ -391,7 +391,7 @@ TEST_F(PulseOutputDialog, ProposesTheDefaultForAFirstRegisterThatOkWouldRefuse)
     tagPulseOutput kept;
     kept.DRegister = "d2500";
     CQL2VHSOConfigDlg dialog(0, kept, 7999, plc, prompts);
-    EXPECT_EQ(Field<QLineEdit>(dialog, "2189").text(), "d2500") << "a sound register is shown as it stands";
+    EXPECT_EQ(Field<QLineEdit>(dialog, "firstRegister").text(), "d2500") << "a sound register is shown as it stands";
 }
 
 TEST_F(PulseOutputDialog, DefaultThenCancelChangesNothing)
@@ -401,15 +401,15 @@ TEST_F(PulseOutputDialog, DefaultThenCancelChangesNothing)
     entry.StartInput = 8;
     const tagPulseOutput before = entry;
     CQL2VHSOConfigDlg dialog(5, entry, 7999, plc, prompts);
-    auto& start = Field<QComboBox>(dialog, "2057");
+    auto& start = Field<QComboBox>(dialog, "startInput");
     EXPECT_EQ(start.itemText(start.count() - 1), "SM349");
     EXPECT_EQ(start.currentIndex(), 8);
-    Click(Field(dialog, "2001"));
-    EXPECT_EQ(Field<QLineEdit>(dialog, "5400").text(), "200000");
+    Click(Field(dialog, "defaults"));
+    EXPECT_EQ(Field<QLineEdit>(dialog, "maxSpeed").text(), "200000");
     dialog.reject();
     EXPECT_EQ(entry, before);
 
-    Field<QLineEdit>(dialog, "5405").setText("0");
+    Field<QLineEdit>(dialog, "accelTime").setText("0");
     dialogs.ExpectMessage("from 1 to 5000");
     dialog.accept();
     EXPECT_EQ(entry, before);
@@ -440,12 +440,12 @@ TEST_F(PulseOutputDialog, NeitherClosesNorChangesWhileThePlcIsRead)
     plc.meanwhile = [&] {
         dialog.reject();
         dialog.accept();
-        closable |= dialog.isHidden() || Field(dialog, "5405").isEnabled();
+        closable |= dialog.isHidden() || Field(dialog, "accelTime").isEnabled();
     };
     dialogs.ExpectMessage("has been read");
     dialog.ReadFromPlc();
     EXPECT_FALSE(closable);
-    EXPECT_TRUE(Field(dialog, "5405").isEnabled()) << "the fields come back afterwards";
+    EXPECT_TRUE(Field(dialog, "accelTime").isEnabled()) << "the fields come back afterwards";
 }
 
 TEST_F(PulseOutputDialog, ReadsAndWritesTheProfileInItsRegisterLayout)
@@ -458,7 +458,7 @@ TEST_F(PulseOutputDialog, ReadsAndWritesTheProfileInItsRegisterLayout)
     plc.memory[2495] = 1;
     plc.memory[2499] = 0xFFFF;
     CQL2VHSOConfigDlg dialog(0, entry, 7999, plc, prompts);
-    EXPECT_FALSE(Field(dialog, "5559").isVisible()) << "the profile stays hidden";
+    EXPECT_FALSE(Field(dialog, "steps").isVisible()) << "the profile stays hidden";
     dialogs.ExpectMessage("has been read");
     dialog.ReadFromPlc();
     EXPECT_EQ(plc.reads, 5);
@@ -482,7 +482,7 @@ TEST_F(PulseOutputDialog, ReadsAndWritesTheProfileInItsRegisterLayout)
     dialog.ReadFromPlc();
     EXPECT_EQ(dialog.Steps()[0].Kind, 3) << "what was read before stays";
     EXPECT_EQ(dialog.Steps()[99], tagPulseStep());
-    EXPECT_TRUE(Field(dialog, "2001").isEnabled());
+    EXPECT_TRUE(Field(dialog, "defaults").isEnabled());
 }
 
 TEST(PortDialogs, AClickBesideTheFieldsTakesTheFocusFromTheOneBeingEdited)

@@ -113,26 +113,26 @@ using MainModuleForm = FormTest<CQLHDSetView>;
 TEST_F(MainModuleForm, ShowsTheFiltersOfTheInputsThatTheModuleHas)
 {
     Open();
-    EXPECT_TRUE(Field("5304").isVisible()) << "14 inputs reach X15";
-    EXPECT_EQ(Field<QLabel>("5913").text(), "X00 - X07: ");
-    EXPECT_EQ(Field<QLabel>("5916").text(), "X10 - X15: ");
-    EXPECT_FALSE(Field("5302").isVisible());
-    EXPECT_FALSE(Field("5303").isVisible());
-    EXPECT_FALSE(Field("2325").isVisible()) << "no pulse outputs on this series";
+    EXPECT_TRUE(Field("filterX10").isVisible()) << "14 inputs reach X15";
+    EXPECT_EQ(Field<QLabel>("filterX0Label").text(), "X00 - X07: ");
+    EXPECT_EQ(Field<QLabel>("filterX10Label").text(), "X10 - X15: ");
+    EXPECT_FALSE(Field("filterX20").isVisible());
+    EXPECT_FALSE(Field("filterX40").isVisible());
+    EXPECT_FALSE(Field("pulseOutputs").isVisible()) << "no pulse outputs on this series";
 
-    auto& run = Field<QComboBox>("5254");
+    auto& run = Field<QComboBox>("runInput");
     EXPECT_EQ(run.count(), 15);
     EXPECT_EQ(run.itemText(9), "X11");
-    Click(Field("5168"));
+    Click(Field("runInputOff"));
     EXPECT_TRUE(run.isEnabled());
-    Choose("5254", 14);
+    Choose("runInput", 14);
     EXPECT_EQ(Pro().RunInput, tagProjectPro::RunInputSM17);
-    Choose("5301", 2);
+    Choose("filterX0", 2);
     EXPECT_EQ(Pro().FilterX0, 2);
 
     Click(Field("defaults"));
     EXPECT_EQ(Pro().FilterX0, 4);
-    EXPECT_EQ(Field<QComboBox>("5301").currentText(), "12.8");
+    EXPECT_EQ(Field<QComboBox>("filterX0").currentText(), "12.8");
     EXPECT_TRUE(Pro().RunInputOff);
     EXPECT_TRUE(fake.projectModified);
 }
@@ -140,56 +140,56 @@ TEST_F(MainModuleForm, ShowsTheFiltersOfTheInputsThatTheModuleHas)
 TEST_F(MainModuleForm, ChoosesTheOutputsThatKeepTheirStateAndThePortProtocols)
 {
     Open();
-    Click(Field("5627"));
+    Click(Field("outputsTicked"));
     EXPECT_TRUE(Pro().OutputMode2);
-    EXPECT_TRUE(Field("5058").isEnabled());
-    EXPECT_TRUE(Field("5067").isEnabled()) << "Y11, the tenth output";
-    EXPECT_FALSE(Field("5068").isEnabled());
-    Click(Field("5059"));
+    EXPECT_TRUE(Field("keepY0").isEnabled());
+    EXPECT_TRUE(Field("keepY11").isEnabled()) << "Y11, the tenth output";
+    EXPECT_FALSE(Field("keepY12").isEnabled());
+    Click(Field("keepY1"));
     EXPECT_EQ(Pro().OutputMask[0], 2);
-    Click(Field("5624"));
+    Click(Field("outputsOff"));
     EXPECT_EQ(Pro().OutputMask[0], 0);
-    EXPECT_FALSE(Field("5059").isEnabled());
-    Click(Field("5627"));
+    EXPECT_FALSE(Field("keepY1").isEnabled());
+    Click(Field("outputsTicked"));
     EXPECT_EQ(Pro().OutputMask[0], 2) << "the ticked output is chosen again";
     const auto boxTop = [this] {
         QApplication::processEvents();
-        return Field("5058").mapTo(Field("5058").window(), QPoint()).y();
+        return Field("keepY0").mapTo(Field("keepY0").window(), QPoint()).y();
     };
     const int top = boxTop();
-    for (const char* mode : {"5624", "5635", "5627"}) {
+    for (const char* mode : {"outputsOff", "outputsKeep", "outputsTicked"}) {
         Click(Field(mode));
         EXPECT_EQ(boxTop(), top) << mode << ": the note above the boxes keeps its height";
     }
 
-    EXPECT_FALSE(Field("5025").isEnabled());
-    Click(Field("5631"));
+    EXPECT_FALSE(Field("port1FreedomSettings").isEnabled());
+    Click(Field("port1Freedom"));
     EXPECT_TRUE(Pro().Port1Proto1);
     EXPECT_FALSE(Pro().Port1Proto0);
-    EXPECT_TRUE(Field("5025").isEnabled());
-    EXPECT_FALSE(Field("5027").isEnabled());
-    Click(Field("5638"));
-    EXPECT_TRUE(Field("5029").isEnabled());
-    EXPECT_FALSE(Field("5026").isEnabled());
+    EXPECT_TRUE(Field("port1FreedomSettings").isEnabled());
+    EXPECT_FALSE(Field("port1ModbusSettings").isEnabled());
+    Click(Field("port2Link"));
+    EXPECT_TRUE(Field("port2LinkSettings").isEnabled());
+    EXPECT_FALSE(Field("port2FreedomSettings").isEnabled());
 }
 
 TEST_F(MainModuleForm, OpensThePortDialogsOnTheirRecords)
 {
     Open();
-    Click(Field("5636"));
+    Click(Field("port1Modbus"));
     dialogs.Expect<CModbusSet>([](CModbusSet& dialog) {
         EXPECT_FALSE(Child<QComboBox>(dialog, "5268").isEnabled()) << "port 1 is slave only";
         dialog.reject();
     });
-    Click(Field("5027"));
-    Click(Field("5637"));
+    Click(Field("port1ModbusSettings"));
+    Click(Field("port2Modbus"));
     dialogs.Expect<CModbusSet>([](CModbusSet& dialog) {
         EXPECT_TRUE(Child<QComboBox>(dialog, "5268").isEnabled());
         Child<QComboBox>(dialog, "5211").setCurrentIndex(0);
         dialog.accept();
     });
     fake.projectModified = false;
-    Click(Field("5028"));
+    Click(Field("port2ModbusSettings"));
     EXPECT_EQ(Hardware().GetModbusSet1()->Baud, 0);
     EXPECT_TRUE(fake.projectModified);
 }
@@ -205,9 +205,10 @@ TEST_F(MainModuleWithoutPort2, DisablesEveryControlOfPort2)
     Pro().Port2Proto0 = false;
     Pro().Port2Proto1 = true;
     Open();
-    for (const char* name : {"5639", "5632", "5637", "5638", "5026", "5028", "5029"})
+    for (const char* name : {"port2Own", "port2Freedom", "port2Modbus", "port2Link", "port2FreedomSettings",
+                             "port2ModbusSettings", "port2LinkSettings"})
         EXPECT_FALSE(Field(name).isEnabled()) << name;
-    EXPECT_TRUE(Field("5641").isEnabled());
+    EXPECT_TRUE(Field("port1Own").isEnabled());
 }
 
 class MainModuleWithPulseOutputs : public FormTest<CQLHDSetView>
@@ -220,34 +221,34 @@ protected:
 TEST_F(MainModuleWithPulseOutputs, PairsAPulseOutputWithItsNeighbour)
 {
     Open();
-    EXPECT_TRUE(Field("2325").isVisible());
-    EXPECT_TRUE(Field("2065").isVisible());
+    EXPECT_TRUE(Field("pulseOutputs").isVisible());
+    EXPECT_TRUE(Field("y13Mode").isVisible());
     const bool eight = fake.GetHDSetQueryer()->GetProgLimit(0xC044).MaxHOutCh > 4;
-    EXPECT_EQ(Field("2066").isVisible(), eight);
-    EXPECT_EQ(Field<QComboBox>("2063").count(), 1);
+    EXPECT_EQ(Field("y14Mode").isVisible(), eight);
+    EXPECT_EQ(Field<QComboBox>("y11Mode").count(), 1);
 
-    Choose("2062", 1);
+    Choose("y10Mode", 1);
     EXPECT_EQ(Pulse(0).Mode, 1);
     EXPECT_EQ(Pulse(0).Name, "Y1");
     EXPECT_EQ(Pulse(1).Name, "");
-    EXPECT_FALSE(Field("2063").isEnabled());
-    EXPECT_FALSE(Field("2015").isEnabled());
-    Choose("2062", 0);
+    EXPECT_FALSE(Field("y11Mode").isEnabled());
+    EXPECT_FALSE(Field("y11Settings").isEnabled());
+    Choose("y10Mode", 0);
     EXPECT_EQ(Pulse(0).Name, "Y10");
     EXPECT_EQ(Pulse(1).Name, "Y11");
-    EXPECT_TRUE(Field("2063").isEnabled());
+    EXPECT_TRUE(Field("y11Mode").isEnabled());
 }
 
 TEST_F(MainModuleWithPulseOutputs, ShowingTheFormAgainKeepsTheNamesOfAPair)
 {
     Open();
-    Choose("2062", 1);
+    Choose("y10Mode", 1);
     fake.projectModified = false;
     Open();
     EXPECT_EQ(Pulse(0).Name, "Y1");
     EXPECT_EQ(Pulse(1).Name, "") << "the direction output of the axis has no name of its own";
     EXPECT_EQ(Pulse(1).Mode, 0);
-    EXPECT_FALSE(Field("2063").isEnabled());
+    EXPECT_FALSE(Field("y11Mode").isEnabled());
     EXPECT_FALSE(fake.projectModified);
 }
 
@@ -369,7 +370,7 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
 TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
 {
     Open();
-    Click(Field("5638"));
+    Click(Field("port2Link"));
     dialogs.Expect<CVODuruSet>([](CVODuruSet& dialog) {
         auto& own = Child<QComboBox>(dialog, "5298");
         own.setCurrentIndex(1);
@@ -379,7 +380,7 @@ TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
             dialog.Grid().SetText(1, column, row[column]);
         dialog.accept();
     });
-    Click(Field("5029"));
+    Click(Field("port2LinkSettings"));
     QByteArray image;
     ASSERT_TRUE(Hardware().SaveHardwareFile(image)) << Hardware().GetImageError().toStdString();
     // Section 7: the link on port 2 as station 0, link value 10, one station sharing D3000-D3009 and D3010-D3019.
@@ -395,7 +396,7 @@ TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
         dialog.reject();
     });
     dialogs.ExpectMessage("row 1 overlaps a range of row 0");
-    Click(Field("5029"));
+    Click(Field("port2LinkSettings"));
     EXPECT_EQ(Hardware().GetVODuruSet1()->Stations.size(), 1U);
 }
 
@@ -404,65 +405,65 @@ using HighSpeedCounterForm = ModuleForm<CQLHDSetView2HC>;
 TEST_F(HighSpeedCounterForm, WritesTheWidthIntoTheModeCode)
 {
     OpenModel("RI2D-2HC");
-    ASSERT_GE(Field<QComboBox>("5186").count(), 3);
-    Click(Field("5649"));
-    Choose("5186", 2);
+    ASSERT_GE(Field<QComboBox>("counter1Mode").count(), 3);
+    Click(Field("counter1Width16"));
+    Choose("counter1Mode", 2);
     EXPECT_EQ(Module().HC[0].ModeCode, 5);
-    Click(Field("5650"));
+    Click(Field("counter1Width32"));
     EXPECT_EQ(Module().HC[0].ModeCode, 4);
     EXPECT_TRUE(Module().HC[0].Is32Bit);
     EXPECT_EQ(Module().HC[1].ModeCode, 0) << "the other channel keeps its own";
 
-    const int last = Field<QComboBox>("5193").count() - 1;
-    EXPECT_FALSE(Field("5655").isEnabled());
-    Choose("5193", last);
-    EXPECT_TRUE(Field("5655").isEnabled()) << "the option belongs to the last mode";
-    Click(Field("5655"));
+    const int last = Field<QComboBox>("counter2Mode").count() - 1;
+    EXPECT_FALSE(Field("counter2VariantB").isEnabled());
+    Choose("counter2Mode", last);
+    EXPECT_TRUE(Field("counter2VariantB").isEnabled()) << "the option belongs to the last mode";
+    Click(Field("counter2VariantB"));
     EXPECT_TRUE(Module().HC[1].LastModeOption);
-    Choose("5193", 0);
-    EXPECT_FALSE(Field("5655").isEnabled());
+    Choose("counter2Mode", 0);
+    EXPECT_FALSE(Field("counter2VariantB").isEnabled());
     EXPECT_TRUE(Module().HC[1].LastModeOption) << "a disabled option keeps its value";
 }
 
 TEST_F(HighSpeedCounterForm, ChecksEachPresetAgainstItsOwnChannelsWidth)
 {
     OpenModel("RI2D-2HC");
-    Click(Field("5654"));
+    Click(Field("counter2Width32"));
     dialogs.ExpectMessage("counter 1: preset 1 must lie from 0 to 65535");
-    Enter("5397", "65536");
+    Enter("counter1Preset1", "65536");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(Module().HC[0].Presets[0], 0xFFFF);
-    EXPECT_EQ(Field<CNumberField>("5397").Value(), 0xFFFF);
+    EXPECT_EQ(Field<CNumberField>("counter1Preset1").Value(), 0xFFFF);
     EXPECT_TRUE(form->IsInputValid()) << "a refusal does not hold the user on this module";
 
-    Enter("5413", "70000");
+    Enter("counter2Preset1", "70000");
     EXPECT_EQ(Module().HC[1].Presets[0], 70000);
-    Enter("5423", "-5");
+    Enter("counter2Preset4", "-5");
     EXPECT_EQ(Module().HC[1].Presets[3], -5);
 
     // Back to 16 bits, the presets take their defaults, which fit.
-    Click(Field("5653"));
+    Click(Field("counter2Width16"));
     EXPECT_EQ(Module().HC[1].Presets, tagHCMoudle{}.Presets);
-    EXPECT_EQ(Field<CNumberField>("5413").Value(), 65535);
+    EXPECT_EQ(Field<CNumberField>("counter2Preset1").Value(), 65535);
 }
 
 TEST_F(HighSpeedCounterForm, TicksTheOptionsInTheirOwnOrderAndRestoresTheDefaults)
 {
     OpenModel("RI2D-2HC");
-    Click(Field("5216"));
-    Click(Field("5230"));
+    Click(Field("counter1Option4"));
+    Click(Field("counter2Option8"));
     EXPECT_TRUE(Module().HC[0].Options[3]);
     EXPECT_TRUE(Module().HC[1].Options[7]);
-    Click(Field("5650"));
-    Enter("5406", "100000");
+    Click(Field("counter1Width32"));
+    Enter("counter1Preset3", "100000");
     fake.projectModified = false;
 
     Click(Field("defaults"));
     EXPECT_EQ(Module().HC[0], tagHCMoudle());
     EXPECT_EQ(Module().HC[1], tagHCMoudle());
-    EXPECT_TRUE(Field<QRadioButton>("5649").isChecked());
-    EXPECT_EQ(Field<QComboBox>("5186").currentIndex(), 0);
+    EXPECT_TRUE(Field<QRadioButton>("counter1Width16").isChecked());
+    EXPECT_EQ(Field<QComboBox>("counter1Mode").currentIndex(), 0);
     EXPECT_TRUE(fake.projectModified);
 }
 
@@ -481,52 +482,52 @@ TEST_F(PulseOutputModuleForm, ChecksEachNumberAsItIsTypedAndShowsWhatTheRecordHo
 {
     OpenModel("RI2D-2PG");
     fake.projectModified = false;
-    TypeOver(Field("5420"), "300");
+    TypeOver(Field("out2AccelTime"), "300");
     EXPECT_EQ(Module().PG[1].AccelTime, 300) << "stored as it is typed";
     EXPECT_TRUE(fake.projectModified);
     dialogs.ExpectMessage(
         QString("Module %1, pulse output 2: Acceleration time (ms) must lie from 1 to 5000.").arg(index));
-    TypeOver(Field("5420"), "0");
+    TypeOver(Field("out2AccelTime"), "0");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(Module().PG[1].AccelTime, 200) << "what the form opened with, not the last number taken";
-    EXPECT_EQ(Field<QLineEdit>("5420").text(), "200");
+    EXPECT_EQ(Field<QLineEdit>("out2AccelTime").text(), "200");
 
     dialogs.ExpectMessage("pulse output 1: Maximum speed (Hz) must lie from 1 to 200000");
-    Paste(Field<QLineEdit>("5400"), "12345678");
+    Paste(Field<QLineEdit>("out1MaxSpeed"), "12345678");
     EXPECT_TRUE(dialogs.Finished()) << "seven characters at most, and the seven are too many";
     EXPECT_EQ(Module().PG[0].MaxSpeed, 200000U);
-    EXPECT_EQ(Field<QLineEdit>("5400").text(), "200000");
+    EXPECT_EQ(Field<QLineEdit>("out1MaxSpeed").text(), "200000");
 
     dialogs.ExpectMessage(
         QString("Module %1, pulse output 1: Jog speed (Hz) must be above 0 and at most 200000.").arg(index));
-    Paste(Field<QLineEdit>("5396"), "250000");
+    Paste(Field<QLineEdit>("out1JogSpeed"), "250000");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(Module().PG[0].JogSpeed, 10000U);
-    EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000") << "the field shows what a download sends";
+    EXPECT_EQ(Field<QLineEdit>("out1JogSpeed").text(), "10000") << "the field shows what a download sends";
     dialogs.ExpectMessage("Jog speed (Hz) must be above 0");
-    TypeOver(Field("5396"), "250000");
+    TypeOver(Field("out1JogSpeed"), "250000");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(Module().PG[0].JogSpeed, 10000U) << "what it held before the typing, not the 25000 taken on the way";
-    EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000");
+    EXPECT_EQ(Field<QLineEdit>("out1JogSpeed").text(), "10000");
     dialogs.ExpectMessage("Jog speed (Hz) must be above 0");
-    Paste(Field<QLineEdit>("5396"), "123456789");
+    Paste(Field<QLineEdit>("out1JogSpeed"), "123456789");
     EXPECT_TRUE(dialogs.Finished()) << "the jog speed is not cut, and its range refuses it";
-    EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000");
+    EXPECT_EQ(Field<QLineEdit>("out1JogSpeed").text(), "10000");
 
     dialogs.ExpectMessage("pulse output 2: Deceleration time (ms) must lie from 1 to 5000");
-    TypeOver(Field("5421"), "abc");
+    TypeOver(Field("out2DecelTime"), "abc");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(dialogs.Messages().size(), 6) << "one message for the one refusal";
 
-    EXPECT_EQ(Field<QLineEdit>("5421").text(), "200");
+    EXPECT_EQ(Field<QLineEdit>("out2DecelTime").text(), "200");
     EXPECT_EQ(Module().PG[1].DecelTime, 200);
     EXPECT_TRUE(form->IsInputValid()) << "a refusal does not hold the user on this module";
 
-    TypeOver(Field("5409"), "-12-3456");
+    TypeOver(Field("out1HomePosition"), "-12-3456");
     EXPECT_EQ(Module().PG[0].HomePosition, -123456);
-    TypeOver(Field("5425"), "-1234567");
+    TypeOver(Field("out2HomePosition"), "-1234567");
     EXPECT_EQ(Module().PG[1].HomePosition, -123456) << "the eighth character is cut before the check";
-    EXPECT_EQ(Field<QLineEdit>("5425").text(), "-123456");
+    EXPECT_EQ(Field<QLineEdit>("out2HomePosition").text(), "-123456");
 }
 
 TEST_F(PulseOutputModuleForm, ARecordLoadedOutOfRangeNeitherHoldsTheFocusNorRepeatsItsMessage)
@@ -536,33 +537,34 @@ TEST_F(PulseOutputModuleForm, ARecordLoadedOutOfRangeNeitherHoldsTheFocusNorRepe
     Module().PG[0].MaxSpeed = 0;
     Module().PG[0].AccelTime = 0;
     Open(index);
-    Field("5400").setFocus();
-    QTest::keyClick(&Field("5400"), Qt::Key_Tab);
-    QTest::keyClick(&Field("5401"), Qt::Key_Backtab);
-    QTest::keyClick(&Field("5400"), Qt::Key_Tab);
-    EXPECT_FALSE(Field("5400").hasFocus()) << "leaving a field checks nothing";
+    Field("out1MaxSpeed").setFocus();
+    QTest::keyClick(&Field("out1MaxSpeed"), Qt::Key_Tab);
+    QTest::keyClick(&Field("out1BaseSpeed"), Qt::Key_Backtab);
+    QTest::keyClick(&Field("out1MaxSpeed"), Qt::Key_Tab);
+    EXPECT_FALSE(Field("out1MaxSpeed").hasFocus()) << "leaving a field checks nothing";
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 
     dialogs.ExpectMessage("Maximum speed (Hz) must lie from 1 to 200000");
-    TypeOver(Field("5400"), "abc");
+    TypeOver(Field("out1MaxSpeed"), "abc");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_EQ(Field<QLineEdit>("5400").text(), "0") << "what the record holds, which the form opened with";
+    EXPECT_EQ(Field<QLineEdit>("out1MaxSpeed").text(), "0") << "what the record holds, which the form opened with";
     EXPECT_EQ(Module().PG[0].MaxSpeed, 0U);
 
-    TypeOver(Field("5404"), "5");
+    TypeOver(Field("out1AccelTime"), "5");
     EXPECT_EQ(Module().PG[0].AccelTime, 5);
     dialogs.ExpectMessage("Acceleration time (ms) must lie from 1 to 5000");
-    QTest::keyClick(&Field("5404"), Qt::Key_Backspace);
+    QTest::keyClick(&Field("out1AccelTime"), Qt::Key_Backspace);
     EXPECT_TRUE(dialogs.Finished());
-    EXPECT_EQ(Field<QLineEdit>("5404").text(), "0") << "what the form opened with, as the record holds it again";
+    EXPECT_EQ(Field<QLineEdit>("out1AccelTime").text(), "0")
+        << "what the form opened with, as the record holds it again";
     EXPECT_EQ(Module().PG[0].AccelTime, 0);
 }
 
 TEST_F(PulseOutputModuleForm, EachAttemptAtARefusedNumberIsRefusedAloud)
 {
     OpenModel("RI2D-2PG");
-    for (const char* field : {"5400", "5396"}) {
+    for (const char* field : {"out1MaxSpeed", "out1JogSpeed"}) {
         for (int attempt = 1; attempt <= 2; ++attempt) {
             dialogs.ExpectMessage("pulse output 1:");
             Paste(Field<QLineEdit>(field), "1234567");
@@ -576,25 +578,25 @@ TEST_F(PulseOutputModuleForm, EachAttemptAtARefusedNumberIsRefusedAloud)
 TEST_F(PulseOutputModuleForm, StoresTheLastOperationAsTheNumberOfEntries)
 {
     OpenModel("RI2D-2PG");
-    Choose("5191", 6);
+    Choose("out1Operation", 6);
     EXPECT_EQ(Module().PG[0].Operation, 7);
-    Choose("5197", 2);
+    Choose("out2PulseForm", 2);
     EXPECT_EQ(Module().PG[1].PulseForm, 2);
-    Choose("5199", 1);
+    Choose("out2Option4", 1);
     EXPECT_TRUE(Module().PG[1].Options[3]);
 
     Module().PG[1].Operation = 6;
     form->Refresh();
     form->OnInitialUpdate();
-    EXPECT_EQ(Field<QComboBox>("5198").currentIndex(), 6) << "6 shows the last entry, and stays stored";
+    EXPECT_EQ(Field<QComboBox>("out2Operation").currentIndex(), 6) << "6 shows the last entry, and stays stored";
     EXPECT_EQ(Module().PG[1].Operation, 6);
 
     fake.projectModified = false;
     Click(Field("defaults"));
     EXPECT_EQ(Module().PG[0], tagPGModule());
     EXPECT_EQ(Module().PG[1], tagPGModule());
-    EXPECT_EQ(Field<QComboBox>("5191").currentIndex(), 0);
-    EXPECT_EQ(Field<QLineEdit>("5416").text(), "200000");
+    EXPECT_EQ(Field<QComboBox>("out1Operation").currentIndex(), 0);
+    EXPECT_EQ(Field<QLineEdit>("out2MaxSpeed").text(), "200000");
     EXPECT_TRUE(fake.projectModified);
 }
 
