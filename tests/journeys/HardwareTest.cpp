@@ -231,7 +231,7 @@ TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
     Choose(Command{10391});
     QWidget& can = ShowForm(ModuleFormKind::CanRs232);
     Click(Child<QWidget>(can, "5630"));
-    Click(Child<QWidget>(can, "5664"));
+    Click(Child<QWidget>(can, "modbusProtocol"));
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1") == "1" ? "" : "-x2";
     SaveScreenshot(app.Frame(), "journey-hardware-can-rs232" + scale);
     Press("Ctrl+S");

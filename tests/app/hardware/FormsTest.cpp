@@ -311,18 +311,18 @@ using Rs232BoardForm = FormTest<CQLHDSetviewRS232>;
 TEST_F(Rs232BoardForm, ChoosesOneProtocolAndRestoresTheDefault)
 {
     Open(AddModule("RI2D-RS232-BD"));
-    Click(Field("5664"));
+    Click(Field("modbusProtocol"));
     EXPECT_EQ(*Hardware().GetOnlyRS232(), (tagRS232{false, false, true}));
-    EXPECT_TRUE(Field("5044").isEnabled());
-    EXPECT_FALSE(Field("5041").isEnabled());
+    EXPECT_TRUE(Field("modbusSettings").isEnabled());
+    EXPECT_FALSE(Field("freeProtocolSettings").isEnabled());
     fake.projectModified = false;
-    Click(Field("5664"));
+    Click(Field("modbusProtocol"));
     EXPECT_TRUE(fake.projectModified) << "a click on the checked choice still writes";
     Click(Field("defaults"));
     EXPECT_EQ(*Hardware().GetOnlyRS232(), tagRS232());
-    EXPECT_TRUE(Field<QRadioButton>("5667").isChecked());
-    EXPECT_FALSE(Field("5041").isEnabled());
-    EXPECT_FALSE(Field("5044").isEnabled());
+    EXPECT_TRUE(Field<QRadioButton>("ownProtocol").isChecked());
+    EXPECT_FALSE(Field("freeProtocolSettings").isEnabled());
+    EXPECT_FALSE(Field("modbusSettings").isEnabled());
 }
 
 using Rs485BoardForm = FormTest<CQLHDSetViewRS485>;
@@ -769,7 +769,7 @@ TEST_F(CanRs232BoardForm, OffersEveryRateAndRestoresBothPorts)
     Choose("5212", 7);
     EXPECT_EQ(Hardware().GetRSCanSet()->BitRate, 7);
     EXPECT_TRUE(Field("5390").isEnabled());
-    Click(Field("5664"));
+    Click(Field("modbusProtocol"));
     EXPECT_TRUE(Hardware().GetRS232()->Modbus);
     Click(Field("defaults"));
     EXPECT_EQ(*Hardware().GetRSCanSet(), tagCANbusSet());
