@@ -99,9 +99,9 @@ TEST_F(Hardware, AddsModulesSetsAPortAndTheDownloadImageKeepsIt)
     Settle();
     ClickInForm("5636");
     Answer<CModbusSet>([](CModbusSet& dialog) {
-        auto& baud = Child<QComboBox>(dialog, "5211");
+        auto& baud = Child<QComboBox>(dialog, "baudRate");
         baud.setCurrentIndex(7);
-        Click(Child<QPushButton>(dialog, "5601"));
+        Click(Child<QPushButton>(dialog, "ok"));
     });
     ClickInForm("5027");
     EXPECT_TRUE(Data().GetProjectPro()->Port1Proto2);

@@ -38,16 +38,16 @@ TEST(FreedomDialog, WritesOnlyWhatItAcceptsAndIgnoresUntickedValues)
     record.Flag2 = true;
     record.Value2 = 77;
     CFreedomSet dialog(record);
-    EXPECT_EQ(Field<QComboBox>(dialog, "5278").currentIndex(), 2) << "parity code 3 is the third entry";
-    Field<QComboBox>(dialog, "5278").setCurrentIndex(1);
-    Field<QCheckBox>(dialog, "5172").setChecked(false);
-    Field<QComboBox>(dialog, "5247").setCurrentIndex(1);
-    Field<QComboBox>(dialog, "5278").setCurrentIndex(0);
+    EXPECT_EQ(Field<QComboBox>(dialog, "parity").currentIndex(), 2) << "parity code 3 is the third entry";
+    Field<QComboBox>(dialog, "parity").setCurrentIndex(1);
+    Field<QCheckBox>(dialog, "endCharacter").setChecked(false);
+    Field<QComboBox>(dialog, "dataBits").setCurrentIndex(1);
+    Field<QComboBox>(dialog, "parity").setCurrentIndex(0);
     dialogs.ExpectMessage("Seven data bits need a parity bit");
     dialog.accept();
     EXPECT_EQ(record.Parity, 3) << "a refusal writes nothing";
 
-    Field<QComboBox>(dialog, "5278").setCurrentIndex(1);
+    Field<QComboBox>(dialog, "parity").setCurrentIndex(1);
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(record.Parity, 2);
@@ -61,7 +61,7 @@ TEST(FreedomDialog, KeepsABaudThatItsListLacks)
     tagFreedomSet record;
     record.Baud = 254;
     CFreedomSet dialog(record);
-    EXPECT_EQ(Field<QComboBox>(dialog, "5211").currentIndex(), -1);
+    EXPECT_EQ(Field<QComboBox>(dialog, "baudRate").currentIndex(), -1);
     dialog.accept();
     EXPECT_EQ(record.Baud, 254);
 }
@@ -71,21 +71,21 @@ TEST(PortDialogs, KeepAParityCodeThatTheListLacks)
     tagFreedomSet freedom;
     freedom.Parity = 1;
     CFreedomSet freedomDialog(freedom);
-    EXPECT_EQ(Field<QComboBox>(freedomDialog, "5278").currentIndex(), -1);
+    EXPECT_EQ(Field<QComboBox>(freedomDialog, "parity").currentIndex(), -1);
     freedomDialog.accept();
     EXPECT_EQ(freedom.Parity, 1);
 
     tagModbusSet modbus;
     modbus.Parity = 1;
     CModbusSet modbusDialog(modbus);
-    EXPECT_EQ(Field<QComboBox>(modbusDialog, "5278").currentIndex(), -1);
+    EXPECT_EQ(Field<QComboBox>(modbusDialog, "parity").currentIndex(), -1);
     modbusDialog.accept();
     EXPECT_EQ(modbus.Parity, 1);
 
     freedom.Parity = 3;
     CFreedomSet oddDialog(freedom);
-    EXPECT_EQ(Field<QComboBox>(oddDialog, "5278").currentIndex(), 2);
-    Field<QComboBox>(oddDialog, "5278").setCurrentIndex(1);
+    EXPECT_EQ(Field<QComboBox>(oddDialog, "parity").currentIndex(), 2);
+    Field<QComboBox>(oddDialog, "parity").setCurrentIndex(1);
     oddDialog.accept();
     EXPECT_EQ(freedom.Parity, 2);
 }
@@ -105,26 +105,26 @@ TEST(ModbusDialog, RefusesImpossibleFramesAndLimits)
     tagModbusSet record;
     CModbusSet dialog(record);
     dialog.SetRoleOpen(true);
-    Field<QComboBox>(dialog, "5300").setCurrentIndex(1);
+    Field<QComboBox>(dialog, "stopBits").setCurrentIndex(1);
     dialogs.ExpectMessage("only with one stop bit");
     dialog.accept();
     EXPECT_EQ(record.StopBits, 0);
 
-    Field<QComboBox>(dialog, "5300").setCurrentIndex(0);
-    auto& role = Field<QComboBox>(dialog, "5268");
+    Field<QComboBox>(dialog, "stopBits").setCurrentIndex(0);
+    auto& role = Field<QComboBox>(dialog, "role");
     role.setCurrentIndex(1);
     emit role.activated(1);
-    ASSERT_TRUE(Field(dialog, "5387").isEnabled());
-    Field<QLineEdit>(dialog, "5387").setText("4");
+    ASSERT_TRUE(Field(dialog, "timeout").isEnabled());
+    Field<QLineEdit>(dialog, "timeout").setText("4");
     dialogs.ExpectMessage("from 5 to 65535 ms");
     dialog.accept();
-    Field<QLineEdit>(dialog, "5387").setText("500");
-    Field<QLineEdit>(dialog, "5527").setText("101");
+    Field<QLineEdit>(dialog, "timeout").setText("500");
+    Field<QLineEdit>(dialog, "retries").setText("101");
     dialogs.ExpectMessage("from 0 to 100");
     dialog.accept();
     EXPECT_EQ(record, tagModbusSet()) << "nothing until every entry passes";
 
-    Field<QLineEdit>(dialog, "5527").setText("3");
+    Field<QLineEdit>(dialog, "retries").setText("3");
     dialog.accept();
     EXPECT_EQ(record.Mode, 1);
     EXPECT_EQ(record.Limit1, 500);

@@ -178,14 +178,14 @@ TEST_F(MainModuleForm, OpensThePortDialogsOnTheirRecords)
     Open();
     Click(Field("5636"));
     dialogs.Expect<CModbusSet>([](CModbusSet& dialog) {
-        EXPECT_FALSE(Child<QComboBox>(dialog, "5268").isEnabled()) << "port 1 is slave only";
+        EXPECT_FALSE(Child<QComboBox>(dialog, "role").isEnabled()) << "port 1 is slave only";
         dialog.reject();
     });
     Click(Field("5027"));
     Click(Field("5637"));
     dialogs.Expect<CModbusSet>([](CModbusSet& dialog) {
-        EXPECT_TRUE(Child<QComboBox>(dialog, "5268").isEnabled());
-        Child<QComboBox>(dialog, "5211").setCurrentIndex(0);
+        EXPECT_TRUE(Child<QComboBox>(dialog, "role").isEnabled());
+        Child<QComboBox>(dialog, "baudRate").setCurrentIndex(0);
         dialog.accept();
     });
     fake.projectModified = false;

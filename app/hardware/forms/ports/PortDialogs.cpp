@@ -103,12 +103,12 @@ void CSerialFields::AddTo(QFormLayout& form, bool withSevenBits)
     QStringList rates;
     for (const quint32 rate : BaudRates)
         rates << QString::number(rate);
-    baud = NewList("5211", rates);
-    dataBits = NewList("5247", withSevenBits ? QStringList{"8", "7"} : QStringList{"8"});
-    parity = NewList("5278", {QCoreApplication::translate("CSerialFields", "None"),
+    baud = NewList("baudRate", rates);
+    dataBits = NewList("dataBits", withSevenBits ? QStringList{"8", "7"} : QStringList{"8"});
+    parity = NewList("parity", {QCoreApplication::translate("CSerialFields", "None"),
                               QCoreApplication::translate("CSerialFields", "Even"),
                               QCoreApplication::translate("CSerialFields", "Odd")});
-    stopBits = NewList("5300", {"1", "2"});
+    stopBits = NewList("stopBits", {"1", "2"});
     form.addRow(QCoreApplication::translate("CSerialFields", "&Baud rate:"), baud);
     form.addRow(QCoreApplication::translate("CSerialFields", "&Data bits:"), dataBits);
     form.addRow(QCoreApplication::translate("CSerialFields", "&Parity:"), parity);
@@ -156,7 +156,7 @@ CFreedomSet::CFreedomSet(tagFreedomSet& record, QWidget* parent) : QDialog(paren
     auto* serialGroup = new QGroupBox(tr("Serial line"));
     auto* form = new QFormLayout(serialGroup);
     m_serial.AddTo(*form);
-    m_mode = NewList("5250", {tr("Low byte of each register"), tr("Both bytes of each register")});
+    m_mode = NewList("registerBytes", {tr("Low byte of each register"), tr("Both bytes of each register")});
     form->addRow(tr("&Registers send:"), m_mode);
     layout->addWidget(serialGroup);
 
@@ -164,13 +164,13 @@ CFreedomSet::CFreedomSet(tagFreedomSet& record, QWidget* parent) : QDialog(paren
     auto* options = new QGridLayout(optionGroup);
     const QString texts[] = {tr("Start &character:"), tr("&End character:"), tr("Fixed &length (bytes):"),
                              tr("&Time-out between characters (ms):")};
-    const char* checkNames[] = {"5169", "5172", "5170", "5173"};
-    const char* editNames[] = {"5386", "5473", "5388", "5487"};
+    // A box enables the value beside it, whose name adds `Value`.
+    const char* names[] = {"startCharacter", "endCharacter", "fixedLength", "characterTimeout"};
     for (int option = 0; option < 4; ++option) {
         m_checks[option] = new QCheckBox(texts[option]);
-        m_checks[option]->setObjectName(checkNames[option]);
+        m_checks[option]->setObjectName(names[option]);
         m_values[option] = new CNumberField;
-        m_values[option]->setObjectName(editNames[option]);
+        m_values[option]->setObjectName(QString(names[option]) + "Value");
         m_values[option]->SetRange(0, 65535);
         m_values[option]->setMaxLength(5);
         options->addWidget(m_checks[option], option, 0);
@@ -178,7 +178,7 @@ CFreedomSet::CFreedomSet(tagFreedomSet& record, QWidget* parent) : QDialog(paren
         connect(m_checks[option], &QCheckBox::clicked, this, &CFreedomSet::FollowChecks);
     }
     layout->addWidget(optionGroup);
-    connect(&AddButtons(*this, *layout, "5601", "5314"), &QPushButton::clicked, this, [this] { Show({}); });
+    connect(&AddButtons(*this, *layout, "ok", "defaults"), &QPushButton::clicked, this, [this] { Show({}); });
     Show(record);
 }
 
@@ -241,17 +241,17 @@ CModbusSet::CModbusSet(tagModbusSet& record, QWidget* parent) : QDialog(parent),
     auto* form = new QFormLayout(group);
     m_serial.AddTo(*form);
     m_serial.dataBits->setEnabled(false);
-    m_mode = NewList("5268", {tr("Slave"), tr("Master")});
+    m_mode = NewList("role", {tr("Slave"), tr("Master")});
     QStringList stations;
     for (int station = 1; station <= 31; ++station)
         stations << QString::number(station);
-    m_station = NewList("5299", stations);
-    m_option = NewList("5306", {tr("RTU")});
+    m_station = NewList("station", stations);
+    m_option = NewList("frame", {tr("RTU")});
     m_limit1 = new CNumberField;
-    m_limit1->setObjectName("5387");
+    m_limit1->setObjectName("timeout");
     m_limit1->SetRange(5, 65535);
     m_limit2 = new CNumberField;
-    m_limit2->setObjectName("5527");
+    m_limit2->setObjectName("retries");
     m_limit2->SetRange(0, 100);
     form->addRow(tr("&Role:"), m_mode);
     form->addRow(tr("Statio&n number:"), m_station);
@@ -261,7 +261,7 @@ CModbusSet::CModbusSet(tagModbusSet& record, QWidget* parent) : QDialog(parent),
     layout->addWidget(group);
     m_mode->setEnabled(false);
     connect(m_mode, &QComboBox::activated, this, &CModbusSet::FollowRole);
-    connect(&AddButtons(*this, *layout, "5601", "5036"), &QPushButton::clicked, this, [this] { Show({}); });
+    connect(&AddButtons(*this, *layout, "ok", "defaults"), &QPushButton::clicked, this, [this] { Show({}); });
     Show(record);
 }
 
