@@ -331,10 +331,10 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
 {
     Hardware().SetProtocolTypePort2(3);
     Open(AddModule("RI2D-RS485-BD"));
-    EXPECT_TRUE(Field<QRadioButton>("5638").isChecked());
-    EXPECT_TRUE(Field("5046").isEnabled());
-    EXPECT_FALSE(Field("5041").isEnabled());
-    EXPECT_TRUE(Field("5638").hasFocus());
+    EXPECT_TRUE(Field<QRadioButton>("linkProtocol").isChecked());
+    EXPECT_TRUE(Field("linkSettings").isEnabled());
+    EXPECT_FALSE(Field("freeProtocolSettings").isEnabled());
+    EXPECT_TRUE(Field("linkProtocol").hasFocus());
     EXPECT_FALSE(fake.projectModified);
 
     Hardware().GetVODuruSet2()->OwnStation = 0;
@@ -344,7 +344,7 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
         dialog.Grid().SetText(1, 0, "5");
         dialog.reject();
     });
-    Click(Field("5046"));
+    Click(Field("linkSettings"));
     EXPECT_EQ(*Hardware().GetVODuruSet2(), before);
     EXPECT_FALSE(fake.projectModified);
 
@@ -355,7 +355,7 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
         }
         dialog.accept();
     });
-    Click(Field("5046"));
+    Click(Field("linkSettings"));
     EXPECT_EQ(Hardware().GetVODuruSet2()->Stations, (std::vector<tagVODuruStation>{{3, 40, 49, 50, 59}}));
     EXPECT_TRUE(fake.projectModified);
 
@@ -363,7 +363,7 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
     Click(Field("defaults"));
     EXPECT_EQ(Hardware().GetProtocolTypePort2(), 0);
     EXPECT_EQ(Hardware().GetFreedomSet2()->Baud, 1);
-    EXPECT_FALSE(Field("5046").isEnabled());
+    EXPECT_FALSE(Field("linkSettings").isEnabled());
 }
 
 TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
