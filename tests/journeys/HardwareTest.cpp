@@ -188,7 +188,7 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
     operation.setCurrentIndex(6);
     emit operation.activated(6);
     show(ModuleFormKind::ExpansionCard);
-    ClickInForm("5630");
+    ClickInForm("parameterMode");
     show(ModuleFormKind::Ethernet);
     ClickInForm("5628");
     auto& station = Child<QComboBox>(*ActiveView().window(), "5298");
@@ -230,7 +230,7 @@ TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
     OpenFromTree(UnitId::Hardware);
     Choose(Command{10391});
     QWidget& can = ShowForm(ModuleFormKind::CanRs232);
-    Click(Child<QWidget>(can, "5630"));
+    Click(Child<QWidget>(can, "parameterMode"));
     Click(Child<QWidget>(can, "modbusProtocol"));
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1") == "1" ? "" : "-x2";
     SaveScreenshot(app.Frame(), "journey-hardware-can-rs232" + scale);

@@ -699,52 +699,52 @@ TEST_F(CanCardForm, WorksOutTheRateOfItsOwnTimingAndCutsWhatThePortCannotTake)
 {
     OpenModel("RI2D-CAN-BD");
     tagCANbusSet& bus = *Hardware().GetCanbusSet();
-    auto& rates = Field<QComboBox>("5211");
+    auto& rates = Field<QComboBox>("bitRate");
     EXPECT_EQ(rates.count(), 7) << "no 500K under this main module";
     EXPECT_FALSE(rates.isEnabled());
-    Click(Field("5630"));
+    Click(Field("parameterMode"));
     EXPECT_TRUE(bus.ParameterMode);
-    EXPECT_TRUE(Field("5538").isEnabled());
-    EXPECT_FALSE(Field("5046").isEnabled());
-    EXPECT_FALSE(Field("5389").isEnabled());
+    EXPECT_TRUE(Field("parameter1").isEnabled());
+    EXPECT_FALSE(Field("linkSettings").isEnabled());
+    EXPECT_FALSE(Field("prescaler").isEnabled());
     dialogs.ExpectMessage("from 0 to 65535");
-    Enter("5538", "70000");
+    Enter("parameter1", "70000");
     EXPECT_TRUE(dialogs.Finished()) << "a parameter says so before it is cut";
     EXPECT_EQ(bus.Parameter1, 65535);
-    EXPECT_EQ(Field<CNumberField>("5538").text(), "65535");
+    EXPECT_EQ(Field<CNumberField>("parameter1").text(), "65535");
 
-    Choose("5211", 6);
-    EXPECT_EQ(Field<QLabel>("5450").text(), "Bit rate: 75.630 kbit/s");
-    Enter("5389", "8");
-    Enter("5532", "11");
-    Enter("5535", "2");
-    EXPECT_EQ(Field<QLabel>("5450").text(), "Bit rate: 125.000 kbit/s");
-    Enter("5389", "2000");
+    Choose("bitRate", 6);
+    EXPECT_EQ(Field<QLabel>("bitRateText").text(), "Bit rate: 75.630 kbit/s");
+    Enter("prescaler", "8");
+    Enter("timeSegment1", "11");
+    Enter("timeSegment2", "2");
+    EXPECT_EQ(Field<QLabel>("bitRateText").text(), "Bit rate: 125.000 kbit/s");
+    Enter("prescaler", "2000");
     EXPECT_EQ(bus.Prescaler, 1023);
-    EXPECT_EQ(Field<CNumberField>("5389").text(), "1023");
+    EXPECT_EQ(Field<CNumberField>("prescaler").text(), "1023");
     EXPECT_TRUE(form->IsInputValid()) << "a cut value is no refusal";
     dialogs.ExpectMessage("from 0 to 1023");
-    Enter("5389", "-1");
+    Enter("prescaler", "-1");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(bus.Prescaler, 1023) << "a pasted negative number is refused";
-    QTest::keyClick(&Field("5389"), Qt::Key_Tab);
+    QTest::keyClick(&Field("prescaler"), Qt::Key_Tab);
 
-    Choose("5211", 5);
+    Choose("bitRate", 5);
     EXPECT_EQ(bus.BitRate, 5);
     EXPECT_EQ(bus.Prescaler, 16);
     EXPECT_EQ(bus.TimeSegment1, 7);
-    EXPECT_TRUE(Field<QLabel>("5450").text().isEmpty());
+    EXPECT_TRUE(Field<QLabel>("bitRateText").text().isEmpty());
 
-    Click(Field("5638"));
-    EXPECT_TRUE(Field("5046").isEnabled());
-    Click(Field("5639"));
+    Click(Field("linkMode"));
+    EXPECT_TRUE(Field("linkSettings").isEnabled());
+    Click(Field("notUsed"));
     EXPECT_EQ(bus, tagCANbusSet()) << "not used resets the whole port";
 }
 
 TEST_F(CanCardForm, OpensTheLinkTableOfItsPort)
 {
     OpenModel("RI2D-CAN-BD");
-    Click(Field("5638"));
+    Click(Field("linkMode"));
     dialogs.Expect<CDlgCanVODuruSet>([](CDlgCanVODuruSet& dialog) {
         auto& own = Child<QComboBox>(dialog, "5298");
         own.setCurrentIndex(1);
@@ -753,7 +753,7 @@ TEST_F(CanCardForm, OpensTheLinkTableOfItsPort)
         dialog.accept();
     });
     fake.projectModified = false;
-    Click(Field("5046"));
+    Click(Field("linkSettings"));
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(Hardware().GetCanVODuruSet()->Stations.size(), 1U);
     EXPECT_TRUE(fake.projectModified);
@@ -764,17 +764,17 @@ using CanRs232BoardForm = ModuleForm<CQLHDSetViewCANRS232>;
 TEST_F(CanRs232BoardForm, OffersEveryRateAndRestoresBothPorts)
 {
     OpenModel("RI2D-CAN-RS232-BD");
-    EXPECT_EQ(Field<QComboBox>("5212").count(), 8);
-    Click(Field("5630"));
-    Choose("5212", 7);
+    EXPECT_EQ(Field<QComboBox>("bitRate").count(), 8);
+    Click(Field("parameterMode"));
+    Choose("bitRate", 7);
     EXPECT_EQ(Hardware().GetRSCanSet()->BitRate, 7);
-    EXPECT_TRUE(Field("5390").isEnabled());
+    EXPECT_TRUE(Field("prescaler").isEnabled());
     Click(Field("modbusProtocol"));
     EXPECT_TRUE(Hardware().GetRS232()->Modbus);
     Click(Field("defaults"));
     EXPECT_EQ(*Hardware().GetRSCanSet(), tagCANbusSet());
     EXPECT_EQ(*Hardware().GetRS232(), tagRS232());
-    EXPECT_TRUE(Field<QRadioButton>("5639").isChecked());
+    EXPECT_TRUE(Field<QRadioButton>("notUsed").isChecked());
 }
 
 using EthernetForm = ModuleForm<CQLHDSetViewETH>;
