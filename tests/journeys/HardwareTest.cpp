@@ -190,8 +190,8 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
     show(ModuleFormKind::ExpansionCard);
     ClickInForm("parameterMode");
     show(ModuleFormKind::Ethernet);
-    ClickInForm("5628");
-    auto& station = Child<QComboBox>(*ActiveView().window(), "5298");
+    ClickInForm("modbusProtocol");
+    auto& station = Child<QComboBox>(*ActiveView().window(), "station");
     station.setCurrentIndex(4);
     emit station.activated(4);
     Press("Ctrl+S");

@@ -782,13 +782,13 @@ using EthernetForm = ModuleForm<CQLHDSetViewETH>;
 TEST_F(EthernetForm, ChoosesModbusAndTheStationNumberAndHidesWhatIsNotOffered)
 {
     OpenModel("RI2D-ETH-BD");
-    for (const char* hidden : {"5629", "5039", "5040"})
+    for (const char* hidden : {"linkProtocol", "modbusStations", "linkSettings"})
         EXPECT_FALSE(Field(hidden).isVisible()) << hidden;
-    EXPECT_EQ(Field<QComboBox>("5298").currentIndex(), -1) << "station 0 is none of the list";
-    EXPECT_FALSE(Field("5298").isEnabled());
+    EXPECT_EQ(Field<QComboBox>("station").currentIndex(), -1) << "station 0 is none of the list";
+    EXPECT_FALSE(Field("station").isEnabled());
 
-    Click(Field("5628"));
-    Choose("5298", 4);
+    Click(Field("modbusProtocol"));
+    Choose("station", 4);
     EXPECT_EQ(*Hardware().GetETHSet(), (tagETHSet{false, false, true}));
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5);
     ASSERT_EQ(index, 1);
@@ -801,14 +801,14 @@ TEST_F(EthernetForm, ChoosesModbusAndTheStationNumberAndHidesWhatIsNotOffered)
                                                    "0f80"
                                                    "0500")))
         << image.toHex().toStdString();
-    Click(Field("5641"));
-    EXPECT_FALSE(Field("5298").isEnabled());
+    Click(Field("ownProtocol"));
+    EXPECT_FALSE(Field("station").isEnabled());
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5) << "the station stays for when Modbus comes back";
-    Click(Field("5628"));
+    Click(Field("modbusProtocol"));
     Click(Field("defaults"));
     EXPECT_EQ(*Hardware().GetETHSet(), tagETHSet());
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5);
-    for (const char* hidden : {"5629", "5039", "5040"})
+    for (const char* hidden : {"linkProtocol", "modbusStations", "linkSettings"})
         EXPECT_FALSE(Field(hidden).isVisible()) << hidden;
 }
 
@@ -819,7 +819,7 @@ TEST(EthernetModbusDialog, ChecksTheStationsOfAMasterAndStoresTheNumberOfTheOwnS
     record.Mode = 1;
     record.Station = 3;
     CDlgETHModbusSet dialog(record);
-    EXPECT_EQ(Child<QComboBox>(dialog, "5298").currentText(), "3");
+    EXPECT_EQ(Child<QComboBox>(dialog, "station").currentText(), "3");
     EXPECT_FALSE(dialog.Grid().ColumnStyle(0).choices.contains("3")) << "a master does not ask itself";
     SetRowOf(dialog.Grid(), 1, {"5", ""});
     dialogs.ExpectMessage("Row 0 has no IP address");
@@ -842,7 +842,7 @@ TEST(EthernetModbusDialog, ChecksTheStationsOfAMasterAndStoresTheNumberOfTheOwnS
     EXPECT_EQ(record.Station, 3);
 
     CDlgETHModbusSet slave(record);
-    auto& mode = Child<QComboBox>(slave, "5266");
+    auto& mode = Child<QComboBox>(slave, "role");
     mode.setCurrentIndex(0);
     emit mode.activated(0);
     EXPECT_FALSE(slave.Grid().IsEditable());
