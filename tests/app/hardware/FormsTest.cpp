@@ -371,7 +371,7 @@ TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
     Open();
     Click(Field("5638"));
     dialogs.Expect<CVODuruSet>([](CVODuruSet& dialog) {
-        auto& own = Child<QComboBox>(dialog, "5298");
+        auto& own = Child<QComboBox>(dialog, "ownStation");
         own.setCurrentIndex(1);
         emit own.activated(1);
         const QStringList row = {"1", "3000", "3009", "3010", "3019"};
@@ -746,7 +746,7 @@ TEST_F(CanCardForm, OpensTheLinkTableOfItsPort)
     OpenModel("RI2D-CAN-BD");
     Click(Field("linkMode"));
     dialogs.Expect<CDlgCanVODuruSet>([](CDlgCanVODuruSet& dialog) {
-        auto& own = Child<QComboBox>(dialog, "5298");
+        auto& own = Child<QComboBox>(dialog, "ownStation");
         own.setCurrentIndex(1);
         emit own.activated(1);
         SetRowOf(dialog.Grid(), 1, {"1", "7500", "7509", "7510", "7519"});
