@@ -259,9 +259,9 @@ TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
     OpenProjectFile(pulses);
     OpenFromTree(UnitId::Hardware);
     QWidget& generator = ShowForm(ModuleFormKind::PulseGenerator);
-    Click(Child<QCheckBox>(generator, "5239"));
-    Click(Child<QCheckBox>(generator, "5240"));
-    TypeOver(Child<QWidget>(generator, "5394"), "12");
+    Click(Child<QCheckBox>(generator, "allowOutputElement"));
+    Click(Child<QCheckBox>(generator, "driveOutputElement"));
+    TypeOver(Child<QWidget>(generator, "outputElement"), "12");
     QTest::mouseClick(&generator, Qt::LeftButton, {}, QPoint(generator.width() - 5, generator.height() - 5));
     EXPECT_EQ(Data().GetPGSet()->OutputNumber, 10) << "Y12 counts in octal";
     SaveScreenshot(app.Frame(), "journey-hardware-pulse-generator" + scale);

@@ -624,37 +624,37 @@ TEST_F(PulseGeneratorForm, TakesOnlyAnOutputThatTheVerifierAccepts)
 {
     OpenModel("RI2D-1PG-BD");
     tagPG& record = *Hardware().GetPGSet();
-    EXPECT_EQ(Field<CNumberField>("5394").text(), "12") << "the outputs count in octal";
-    EXPECT_FALSE(Field("5394").isEnabled());
-    EXPECT_FALSE(Field("5240").isEnabled());
-    Click(Field("5239"));
-    Click(Field("5240"));
-    ASSERT_TRUE(Field("5394").isEnabled());
+    EXPECT_EQ(Field<CNumberField>("outputElement").text(), "12") << "the outputs count in octal";
+    EXPECT_FALSE(Field("outputElement").isEnabled());
+    EXPECT_FALSE(Field("driveOutputElement").isEnabled());
+    Click(Field("allowOutputElement"));
+    Click(Field("driveOutputElement"));
+    ASSERT_TRUE(Field("outputElement").isEnabled());
 
-    Enter("5394", "12");
+    Enter("outputElement", "12");
     EXPECT_EQ(record.OutputNumber, 10);
-    Enter("5394", "7");
+    Enter("outputElement", "7");
     EXPECT_EQ(record.OutputNumber, 7);
     CMessageBoxes boxes;
-    Enter("5394", "18");
+    Enter("outputElement", "18");
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_TRUE(boxes.shown[0].contains("Y18")) << boxes.shown[0].toStdString();
     EXPECT_EQ(record.OutputNumber, 7);
-    EXPECT_EQ(Field<CNumberField>("5394").text(), "7");
+    EXPECT_EQ(Field<CNumberField>("outputElement").text(), "7");
     EXPECT_FALSE(form->IsInputValid()) << "the module list keeps the user here once";
 
     fake.verifiers = false;
     dialogs.ExpectMessage("Y13 cannot be checked now, because the instruction verifier is not available");
-    Enter("5394", "13");
+    Enter("outputElement", "13");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(record.OutputNumber, 7);
-    EXPECT_EQ(Field<CNumberField>("5394").text(), "7");
+    EXPECT_EQ(Field<CNumberField>("outputElement").text(), "7");
 
     // Without the gate the option shows unticked, and the record keeps it.
-    Click(Field("5239"));
-    EXPECT_FALSE(Field<QCheckBox>("5240").isChecked());
+    Click(Field("allowOutputElement"));
+    EXPECT_FALSE(Field<QCheckBox>("driveOutputElement").isChecked());
     EXPECT_TRUE(record.OutputOption);
-    EXPECT_FALSE(Field("5394").isEnabled());
+    EXPECT_FALSE(Field("outputElement").isEnabled());
 }
 
 TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
@@ -669,9 +669,9 @@ TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
         quint16 tagPG::*narrow;
         quint32 stored;
     } cases[] = {
-        {"5448", "0", nullptr, &tagPG::CreepSpeed, 1},
-        {"5488", "200000", &tagPG::MaxSpeed, nullptr, 100000},
-        {"5471", "40", nullptr, &tagPG::AccelTime, 50},
+        {"creepSpeed", "0", nullptr, &tagPG::CreepSpeed, 1},
+        {"maximumSpeed", "200000", &tagPG::MaxSpeed, nullptr, 100000},
+        {"accelerationTime", "40", nullptr, &tagPG::AccelTime, 50},
     };
     for (const auto& entry : cases) {
         form->SetInputValid(true);
@@ -682,15 +682,15 @@ TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
         EXPECT_EQ(Field<CNumberField>(entry.field).Value(), int(entry.stored)) << entry.field;
         EXPECT_FALSE(form->IsInputValid()) << entry.field;
     }
-    Enter("5471", "60");
+    Enter("accelerationTime", "60");
 
-    Choose("5177", 8);
+    Choose("startInput", 8);
     EXPECT_EQ(record.InputIndex, 8) << "SM309";
-    Click(Field("5623"));
+    Click(Field("choiceB"));
     EXPECT_TRUE(record.TwoWayChoice);
     Click(Field("defaults"));
     EXPECT_EQ(record, tagPG());
-    EXPECT_EQ(Field<CNumberField>("5448").text(), "1000");
+    EXPECT_EQ(Field<CNumberField>("creepSpeed").text(), "1000");
 }
 
 using CanCardForm = ModuleForm<CQLHDSetViewCard>;
