@@ -277,23 +277,23 @@ TEST_F(IOModuleForm, ChoosesOutputsOnlyInTheThirdMode)
 {
     const int index = AddModule("RI2D-0808ERN");
     Open(index);
-    EXPECT_EQ(Field<QLabel>("5913").text(), "Inputs: X20-X27");
-    Click(Field("5627"));
-    EXPECT_TRUE(Field("5572").isEnabled());
-    EXPECT_FALSE(Field("5573").isVisible()) << "the module has eight outputs";
-    Click(Field("5566"));
+    EXPECT_EQ(Field<QLabel>("inputRange").text(), "Inputs: X20-X27");
+    Click(Field("tickedOutputsKeep"));
+    EXPECT_TRUE(Field("out8Keep").isEnabled());
+    EXPECT_FALSE(Field("out9Keep").isVisible()) << "the module has eight outputs";
+    Click(Field("out2Keep"));
     EXPECT_EQ(Hardware().GetHDsetProAddr()->at(index).IOOutMask, 2);
-    Click(Field("5635"));
+    Click(Field("allOutputsKeep"));
     EXPECT_EQ(Hardware().GetHDsetProAddr()->at(index).IOOutMask, 0);
-    EXPECT_TRUE(Field<QCheckBox>("5566").isChecked()) << "the box stays ticked, disabled";
-    EXPECT_FALSE(Field("5566").isEnabled());
-    Click(Field("5627"));
+    EXPECT_TRUE(Field<QCheckBox>("out2Keep").isChecked()) << "the box stays ticked, disabled";
+    EXPECT_FALSE(Field("out2Keep").isEnabled());
+    Click(Field("tickedOutputsKeep"));
     EXPECT_EQ(Hardware().GetHDsetProAddr()->at(index).IOOutMask, 2);
 
-    Choose("5301", 1);
+    Choose("inputFilter", 1);
     Click(Field("defaults"));
     const tagModule& module = Hardware().GetHDsetProAddr()->at(index);
-    EXPECT_EQ(Field<QComboBox>("5301").currentText(), "12.8");
+    EXPECT_EQ(Field<QComboBox>("inputFilter").currentText(), "12.8");
     EXPECT_EQ(module.IOOutMask, 0);
     EXPECT_TRUE(module.IOOutMode0);
 }
@@ -301,9 +301,10 @@ TEST_F(IOModuleForm, ChoosesOutputsOnlyInTheThirdMode)
 TEST_F(IOModuleForm, DisablesTheOutputsOfAnInputModule)
 {
     Open(AddModule("RI2D-1600ENN"));
-    for (const char* name : {"5917", "5624", "5635", "5627", "5565", "5580"})
+    for (const char* name :
+         {"outputRange", "allOutputsOff", "allOutputsKeep", "tickedOutputsKeep", "out1Keep", "out16Keep"})
         EXPECT_FALSE(Field(name).isEnabled()) << name;
-    EXPECT_TRUE(Field("5301").isEnabled());
+    EXPECT_TRUE(Field("inputFilter").isEnabled());
 }
 
 using Rs232BoardForm = FormTest<CQLHDSetviewRS232>;
