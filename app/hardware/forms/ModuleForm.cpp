@@ -477,7 +477,7 @@ void CModuleForm::AddRS232Protocol(QLayout& where, std::function<tagRS232&()> pr
     };
     const QString texts[] = {CPortTexts::Protocol(PortProtocol::Own), CPortTexts::Protocol(PortProtocol::Freedom),
                              CPortTexts::Protocol(PortProtocol::Modbus)};
-    const char* names[] = {"5667", "5642", "5664"};
+    const char* names[] = {"ownProtocol", "freeProtocol", "modbusProtocol"};
     for (int index = 0; index < 3; ++index) {
         AddRadio(
             where, "rs232Protocol", names[index], texts[index], index, [choice] { return choice().Chosen(-1); },
@@ -489,12 +489,12 @@ void CModuleForm::AddRS232Protocol(QLayout& where, std::function<tagRS232&()> pr
     else if (auto* box = qobject_cast<QBoxLayout*>(&where))
         box->addLayout(buttons);
     QPushButton& freeButton =
-        AddButton(*buttons, "5041", CPortTexts::SettingsButton(PortProtocol::Freedom), [this, freedom] {
+        AddButton(*buttons, "freeProtocolSettings", CPortTexts::SettingsButton(PortProtocol::Freedom), [this, freedom] {
             CFreedomSet dialog(freedom(), this);
             RunSettingsDialog(dialog);
         });
     QPushButton& modbusButton =
-        AddButton(*buttons, "5044", CPortTexts::SettingsButton(PortProtocol::Modbus), [this, modbus] {
+        AddButton(*buttons, "modbusSettings", CPortTexts::SettingsButton(PortProtocol::Modbus), [this, modbus] {
             CModbusSet dialog(modbus(), this);
             RunSettingsDialog(dialog);
         });

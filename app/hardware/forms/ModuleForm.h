@@ -167,8 +167,8 @@ protected:
     /// Runs a dialog on a record; marks modified when it was accepted.
     void RunSettingsDialog(QDialog& dialog);
 
-    /// The protocol of a board's RS232 port: its own protocol, free protocol or Modbus, each of the last two with its
-    /// settings button (5041, 5044). The Modbus role stays fixed.
+    /// The protocol of a board's RS232 port: `ownProtocol`, `freeProtocol` or `modbusProtocol`, each of the last two
+    /// with its settings button, `freeProtocolSettings` and `modbusSettings`. The Modbus role stays fixed.
     void AddRS232Protocol(QLayout& where, std::function<tagRS232&()> protocol, std::function<tagFreedomSet&()> freedom,
                           std::function<tagModbusSet&()> modbus);
 

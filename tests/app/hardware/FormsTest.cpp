@@ -178,14 +178,14 @@ TEST_F(MainModuleForm, OpensThePortDialogsOnTheirRecords)
     Open();
     Click(Field("port1Modbus"));
     dialogs.Expect<CModbusSet>([](CModbusSet& dialog) {
-        EXPECT_FALSE(Child<QComboBox>(dialog, "5268").isEnabled()) << "port 1 is slave only";
+        EXPECT_FALSE(Child<QComboBox>(dialog, "role").isEnabled()) << "port 1 is slave only";
         dialog.reject();
     });
     Click(Field("port1ModbusSettings"));
     Click(Field("port2Modbus"));
     dialogs.Expect<CModbusSet>([](CModbusSet& dialog) {
-        EXPECT_TRUE(Child<QComboBox>(dialog, "5268").isEnabled());
-        Child<QComboBox>(dialog, "5211").setCurrentIndex(0);
+        EXPECT_TRUE(Child<QComboBox>(dialog, "role").isEnabled());
+        Child<QComboBox>(dialog, "baudRate").setCurrentIndex(0);
         dialog.accept();
     });
     fake.projectModified = false;
@@ -278,23 +278,23 @@ TEST_F(IOModuleForm, ChoosesOutputsOnlyInTheThirdMode)
 {
     const int index = AddModule("RI2D-0808ERN");
     Open(index);
-    EXPECT_EQ(Field<QLabel>("5913").text(), "Inputs: X20-X27");
-    Click(Field("5627"));
-    EXPECT_TRUE(Field("5572").isEnabled());
-    EXPECT_FALSE(Field("5573").isVisible()) << "the module has eight outputs";
-    Click(Field("5566"));
+    EXPECT_EQ(Field<QLabel>("inputRange").text(), "Inputs: X20-X27");
+    Click(Field("tickedOutputsKeep"));
+    EXPECT_TRUE(Field("out8Keep").isEnabled());
+    EXPECT_FALSE(Field("out9Keep").isVisible()) << "the module has eight outputs";
+    Click(Field("out2Keep"));
     EXPECT_EQ(Hardware().GetHDsetProAddr()->at(index).IOOutMask, 2);
-    Click(Field("5635"));
+    Click(Field("allOutputsKeep"));
     EXPECT_EQ(Hardware().GetHDsetProAddr()->at(index).IOOutMask, 0);
-    EXPECT_TRUE(Field<QCheckBox>("5566").isChecked()) << "the box stays ticked, disabled";
-    EXPECT_FALSE(Field("5566").isEnabled());
-    Click(Field("5627"));
+    EXPECT_TRUE(Field<QCheckBox>("out2Keep").isChecked()) << "the box stays ticked, disabled";
+    EXPECT_FALSE(Field("out2Keep").isEnabled());
+    Click(Field("tickedOutputsKeep"));
     EXPECT_EQ(Hardware().GetHDsetProAddr()->at(index).IOOutMask, 2);
 
-    Choose("5301", 1);
+    Choose("inputFilter", 1);
     Click(Field("defaults"));
     const tagModule& module = Hardware().GetHDsetProAddr()->at(index);
-    EXPECT_EQ(Field<QComboBox>("5301").currentText(), "12.8");
+    EXPECT_EQ(Field<QComboBox>("inputFilter").currentText(), "12.8");
     EXPECT_EQ(module.IOOutMask, 0);
     EXPECT_TRUE(module.IOOutMode0);
 }
@@ -302,9 +302,10 @@ TEST_F(IOModuleForm, ChoosesOutputsOnlyInTheThirdMode)
 TEST_F(IOModuleForm, DisablesTheOutputsOfAnInputModule)
 {
     Open(AddModule("RI2D-1600ENN"));
-    for (const char* name : {"5917", "5624", "5635", "5627", "5565", "5580"})
+    for (const char* name :
+         {"outputRange", "allOutputsOff", "allOutputsKeep", "tickedOutputsKeep", "out1Keep", "out16Keep"})
         EXPECT_FALSE(Field(name).isEnabled()) << name;
-    EXPECT_TRUE(Field("5301").isEnabled());
+    EXPECT_TRUE(Field("inputFilter").isEnabled());
 }
 
 using Rs232BoardForm = FormTest<CQLHDSetviewRS232>;
@@ -312,18 +313,18 @@ using Rs232BoardForm = FormTest<CQLHDSetviewRS232>;
 TEST_F(Rs232BoardForm, ChoosesOneProtocolAndRestoresTheDefault)
 {
     Open(AddModule("RI2D-RS232-BD"));
-    Click(Field("5664"));
+    Click(Field("modbusProtocol"));
     EXPECT_EQ(*Hardware().GetOnlyRS232(), (tagRS232{false, false, true}));
-    EXPECT_TRUE(Field("5044").isEnabled());
-    EXPECT_FALSE(Field("5041").isEnabled());
+    EXPECT_TRUE(Field("modbusSettings").isEnabled());
+    EXPECT_FALSE(Field("freeProtocolSettings").isEnabled());
     fake.projectModified = false;
-    Click(Field("5664"));
+    Click(Field("modbusProtocol"));
     EXPECT_TRUE(fake.projectModified) << "a click on the checked choice still writes";
     Click(Field("defaults"));
     EXPECT_EQ(*Hardware().GetOnlyRS232(), tagRS232());
-    EXPECT_TRUE(Field<QRadioButton>("5667").isChecked());
-    EXPECT_FALSE(Field("5041").isEnabled());
-    EXPECT_FALSE(Field("5044").isEnabled());
+    EXPECT_TRUE(Field<QRadioButton>("ownProtocol").isChecked());
+    EXPECT_FALSE(Field("freeProtocolSettings").isEnabled());
+    EXPECT_FALSE(Field("modbusSettings").isEnabled());
 }
 
 using Rs485BoardForm = FormTest<CQLHDSetViewRS485>;
@@ -332,10 +333,10 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
 {
     Hardware().SetProtocolTypePort2(3);
     Open(AddModule("RI2D-RS485-BD"));
-    EXPECT_TRUE(Field<QRadioButton>("5638").isChecked());
-    EXPECT_TRUE(Field("5046").isEnabled());
-    EXPECT_FALSE(Field("5041").isEnabled());
-    EXPECT_TRUE(Field("5638").hasFocus());
+    EXPECT_TRUE(Field<QRadioButton>("linkProtocol").isChecked());
+    EXPECT_TRUE(Field("linkSettings").isEnabled());
+    EXPECT_FALSE(Field("freeProtocolSettings").isEnabled());
+    EXPECT_TRUE(Field("linkProtocol").hasFocus());
     EXPECT_FALSE(fake.projectModified);
 
     Hardware().GetVODuruSet2()->OwnStation = 0;
@@ -345,7 +346,7 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
         dialog.Grid().SetText(1, 0, "5");
         dialog.reject();
     });
-    Click(Field("5046"));
+    Click(Field("linkSettings"));
     EXPECT_EQ(*Hardware().GetVODuruSet2(), before);
     EXPECT_FALSE(fake.projectModified);
 
@@ -356,7 +357,7 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
         }
         dialog.accept();
     });
-    Click(Field("5046"));
+    Click(Field("linkSettings"));
     EXPECT_EQ(Hardware().GetVODuruSet2()->Stations, (std::vector<tagVODuruStation>{{3, 40, 49, 50, 59}}));
     EXPECT_TRUE(fake.projectModified);
 
@@ -364,7 +365,7 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
     Click(Field("defaults"));
     EXPECT_EQ(Hardware().GetProtocolTypePort2(), 0);
     EXPECT_EQ(Hardware().GetFreedomSet2()->Baud, 1);
-    EXPECT_FALSE(Field("5046").isEnabled());
+    EXPECT_FALSE(Field("linkSettings").isEnabled());
 }
 
 TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
@@ -372,7 +373,7 @@ TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
     Open();
     Click(Field("port2Link"));
     dialogs.Expect<CVODuruSet>([](CVODuruSet& dialog) {
-        auto& own = Child<QComboBox>(dialog, "5298");
+        auto& own = Child<QComboBox>(dialog, "ownStation");
         own.setCurrentIndex(1);
         emit own.activated(1);
         const QStringList row = {"1", "3000", "3009", "3010", "3019"};
@@ -626,37 +627,37 @@ TEST_F(PulseGeneratorForm, TakesOnlyAnOutputThatTheVerifierAccepts)
 {
     OpenModel("RI2D-1PG-BD");
     tagPG& record = *Hardware().GetPGSet();
-    EXPECT_EQ(Field<CNumberField>("5394").text(), "12") << "the outputs count in octal";
-    EXPECT_FALSE(Field("5394").isEnabled());
-    EXPECT_FALSE(Field("5240").isEnabled());
-    Click(Field("5239"));
-    Click(Field("5240"));
-    ASSERT_TRUE(Field("5394").isEnabled());
+    EXPECT_EQ(Field<CNumberField>("outputElement").text(), "12") << "the outputs count in octal";
+    EXPECT_FALSE(Field("outputElement").isEnabled());
+    EXPECT_FALSE(Field("driveOutputElement").isEnabled());
+    Click(Field("allowOutputElement"));
+    Click(Field("driveOutputElement"));
+    ASSERT_TRUE(Field("outputElement").isEnabled());
 
-    Enter("5394", "12");
+    Enter("outputElement", "12");
     EXPECT_EQ(record.OutputNumber, 10);
-    Enter("5394", "7");
+    Enter("outputElement", "7");
     EXPECT_EQ(record.OutputNumber, 7);
     CMessageBoxes boxes;
-    Enter("5394", "18");
+    Enter("outputElement", "18");
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_TRUE(boxes.shown[0].contains("Y18")) << boxes.shown[0].toStdString();
     EXPECT_EQ(record.OutputNumber, 7);
-    EXPECT_EQ(Field<CNumberField>("5394").text(), "7");
+    EXPECT_EQ(Field<CNumberField>("outputElement").text(), "7");
     EXPECT_FALSE(form->IsInputValid()) << "the module list keeps the user here once";
 
     fake.verifiers = false;
     dialogs.ExpectMessage("Y13 cannot be checked now, because the instruction verifier is not available");
-    Enter("5394", "13");
+    Enter("outputElement", "13");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(record.OutputNumber, 7);
-    EXPECT_EQ(Field<CNumberField>("5394").text(), "7");
+    EXPECT_EQ(Field<CNumberField>("outputElement").text(), "7");
 
     // Without the gate the option shows unticked, and the record keeps it.
-    Click(Field("5239"));
-    EXPECT_FALSE(Field<QCheckBox>("5240").isChecked());
+    Click(Field("allowOutputElement"));
+    EXPECT_FALSE(Field<QCheckBox>("driveOutputElement").isChecked());
     EXPECT_TRUE(record.OutputOption);
-    EXPECT_FALSE(Field("5394").isEnabled());
+    EXPECT_FALSE(Field("outputElement").isEnabled());
 }
 
 TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
@@ -671,9 +672,9 @@ TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
         quint16 tagPG::*narrow;
         quint32 stored;
     } cases[] = {
-        {"5448", "0", nullptr, &tagPG::CreepSpeed, 1},
-        {"5488", "200000", &tagPG::MaxSpeed, nullptr, 100000},
-        {"5471", "40", nullptr, &tagPG::AccelTime, 50},
+        {"creepSpeed", "0", nullptr, &tagPG::CreepSpeed, 1},
+        {"maximumSpeed", "200000", &tagPG::MaxSpeed, nullptr, 100000},
+        {"accelerationTime", "40", nullptr, &tagPG::AccelTime, 50},
     };
     for (const auto& entry : cases) {
         form->SetInputValid(true);
@@ -684,15 +685,15 @@ TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
         EXPECT_EQ(Field<CNumberField>(entry.field).Value(), int(entry.stored)) << entry.field;
         EXPECT_FALSE(form->IsInputValid()) << entry.field;
     }
-    Enter("5471", "60");
+    Enter("accelerationTime", "60");
 
-    Choose("5177", 8);
+    Choose("startInput", 8);
     EXPECT_EQ(record.InputIndex, 8) << "SM309";
-    Click(Field("5623"));
+    Click(Field("choiceB"));
     EXPECT_TRUE(record.TwoWayChoice);
     Click(Field("defaults"));
     EXPECT_EQ(record, tagPG());
-    EXPECT_EQ(Field<CNumberField>("5448").text(), "1000");
+    EXPECT_EQ(Field<CNumberField>("creepSpeed").text(), "1000");
 }
 
 using CanCardForm = ModuleForm<CQLHDSetViewCard>;
@@ -701,61 +702,61 @@ TEST_F(CanCardForm, WorksOutTheRateOfItsOwnTimingAndCutsWhatThePortCannotTake)
 {
     OpenModel("RI2D-CAN-BD");
     tagCANbusSet& bus = *Hardware().GetCanbusSet();
-    auto& rates = Field<QComboBox>("5211");
+    auto& rates = Field<QComboBox>("bitRate");
     EXPECT_EQ(rates.count(), 7) << "no 500K under this main module";
     EXPECT_FALSE(rates.isEnabled());
-    Click(Field("5630"));
+    Click(Field("parameterMode"));
     EXPECT_TRUE(bus.ParameterMode);
-    EXPECT_TRUE(Field("5538").isEnabled());
-    EXPECT_FALSE(Field("5046").isEnabled());
-    EXPECT_FALSE(Field("5389").isEnabled());
+    EXPECT_TRUE(Field("parameter1").isEnabled());
+    EXPECT_FALSE(Field("linkSettings").isEnabled());
+    EXPECT_FALSE(Field("prescaler").isEnabled());
     dialogs.ExpectMessage("from 0 to 65535");
-    Enter("5538", "70000");
+    Enter("parameter1", "70000");
     EXPECT_TRUE(dialogs.Finished()) << "a parameter says so before it is cut";
     EXPECT_EQ(bus.Parameter1, 65535);
-    EXPECT_EQ(Field<CNumberField>("5538").text(), "65535");
+    EXPECT_EQ(Field<CNumberField>("parameter1").text(), "65535");
 
-    Choose("5211", 6);
-    EXPECT_EQ(Field<QLabel>("5450").text(), "Bit rate: 75.630 kbit/s");
-    Enter("5389", "8");
-    Enter("5532", "11");
-    Enter("5535", "2");
-    EXPECT_EQ(Field<QLabel>("5450").text(), "Bit rate: 125.000 kbit/s");
-    Enter("5389", "2000");
+    Choose("bitRate", 6);
+    EXPECT_EQ(Field<QLabel>("bitRateText").text(), "Bit rate: 75.630 kbit/s");
+    Enter("prescaler", "8");
+    Enter("timeSegment1", "11");
+    Enter("timeSegment2", "2");
+    EXPECT_EQ(Field<QLabel>("bitRateText").text(), "Bit rate: 125.000 kbit/s");
+    Enter("prescaler", "2000");
     EXPECT_EQ(bus.Prescaler, 1023);
-    EXPECT_EQ(Field<CNumberField>("5389").text(), "1023");
+    EXPECT_EQ(Field<CNumberField>("prescaler").text(), "1023");
     EXPECT_TRUE(form->IsInputValid()) << "a cut value is no refusal";
     dialogs.ExpectMessage("from 0 to 1023");
-    Enter("5389", "-1");
+    Enter("prescaler", "-1");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(bus.Prescaler, 1023) << "a pasted negative number is refused";
-    QTest::keyClick(&Field("5389"), Qt::Key_Tab);
+    QTest::keyClick(&Field("prescaler"), Qt::Key_Tab);
 
-    Choose("5211", 5);
+    Choose("bitRate", 5);
     EXPECT_EQ(bus.BitRate, 5);
     EXPECT_EQ(bus.Prescaler, 16);
     EXPECT_EQ(bus.TimeSegment1, 7);
-    EXPECT_TRUE(Field<QLabel>("5450").text().isEmpty());
+    EXPECT_TRUE(Field<QLabel>("bitRateText").text().isEmpty());
 
-    Click(Field("5638"));
-    EXPECT_TRUE(Field("5046").isEnabled());
-    Click(Field("5639"));
+    Click(Field("linkMode"));
+    EXPECT_TRUE(Field("linkSettings").isEnabled());
+    Click(Field("notUsed"));
     EXPECT_EQ(bus, tagCANbusSet()) << "not used resets the whole port";
 }
 
 TEST_F(CanCardForm, OpensTheLinkTableOfItsPort)
 {
     OpenModel("RI2D-CAN-BD");
-    Click(Field("5638"));
+    Click(Field("linkMode"));
     dialogs.Expect<CDlgCanVODuruSet>([](CDlgCanVODuruSet& dialog) {
-        auto& own = Child<QComboBox>(dialog, "5298");
+        auto& own = Child<QComboBox>(dialog, "ownStation");
         own.setCurrentIndex(1);
         emit own.activated(1);
         SetRowOf(dialog.Grid(), 1, {"1", "7500", "7509", "7510", "7519"});
         dialog.accept();
     });
     fake.projectModified = false;
-    Click(Field("5046"));
+    Click(Field("linkSettings"));
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(Hardware().GetCanVODuruSet()->Stations.size(), 1U);
     EXPECT_TRUE(fake.projectModified);
@@ -766,17 +767,17 @@ using CanRs232BoardForm = ModuleForm<CQLHDSetViewCANRS232>;
 TEST_F(CanRs232BoardForm, OffersEveryRateAndRestoresBothPorts)
 {
     OpenModel("RI2D-CAN-RS232-BD");
-    EXPECT_EQ(Field<QComboBox>("5212").count(), 8);
-    Click(Field("5630"));
-    Choose("5212", 7);
+    EXPECT_EQ(Field<QComboBox>("bitRate").count(), 8);
+    Click(Field("parameterMode"));
+    Choose("bitRate", 7);
     EXPECT_EQ(Hardware().GetRSCanSet()->BitRate, 7);
-    EXPECT_TRUE(Field("5390").isEnabled());
-    Click(Field("5664"));
+    EXPECT_TRUE(Field("prescaler").isEnabled());
+    Click(Field("modbusProtocol"));
     EXPECT_TRUE(Hardware().GetRS232()->Modbus);
     Click(Field("defaults"));
     EXPECT_EQ(*Hardware().GetRSCanSet(), tagCANbusSet());
     EXPECT_EQ(*Hardware().GetRS232(), tagRS232());
-    EXPECT_TRUE(Field<QRadioButton>("5639").isChecked());
+    EXPECT_TRUE(Field<QRadioButton>("notUsed").isChecked());
 }
 
 using EthernetForm = ModuleForm<CQLHDSetViewETH>;
@@ -784,13 +785,13 @@ using EthernetForm = ModuleForm<CQLHDSetViewETH>;
 TEST_F(EthernetForm, ChoosesModbusAndTheStationNumberAndHidesWhatIsNotOffered)
 {
     OpenModel("RI2D-ETH-BD");
-    for (const char* hidden : {"5629", "5039", "5040"})
+    for (const char* hidden : {"linkProtocol", "modbusStations", "linkSettings"})
         EXPECT_FALSE(Field(hidden).isVisible()) << hidden;
-    EXPECT_EQ(Field<QComboBox>("5298").currentIndex(), -1) << "station 0 is none of the list";
-    EXPECT_FALSE(Field("5298").isEnabled());
+    EXPECT_EQ(Field<QComboBox>("station").currentIndex(), -1) << "station 0 is none of the list";
+    EXPECT_FALSE(Field("station").isEnabled());
 
-    Click(Field("5628"));
-    Choose("5298", 4);
+    Click(Field("modbusProtocol"));
+    Choose("station", 4);
     EXPECT_EQ(*Hardware().GetETHSet(), (tagETHSet{false, false, true}));
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5);
     ASSERT_EQ(index, 1);
@@ -803,14 +804,14 @@ TEST_F(EthernetForm, ChoosesModbusAndTheStationNumberAndHidesWhatIsNotOffered)
                                                    "0f80"
                                                    "0500")))
         << image.toHex().toStdString();
-    Click(Field("5641"));
-    EXPECT_FALSE(Field("5298").isEnabled());
+    Click(Field("ownProtocol"));
+    EXPECT_FALSE(Field("station").isEnabled());
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5) << "the station stays for when Modbus comes back";
-    Click(Field("5628"));
+    Click(Field("modbusProtocol"));
     Click(Field("defaults"));
     EXPECT_EQ(*Hardware().GetETHSet(), tagETHSet());
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5);
-    for (const char* hidden : {"5629", "5039", "5040"})
+    for (const char* hidden : {"linkProtocol", "modbusStations", "linkSettings"})
         EXPECT_FALSE(Field(hidden).isVisible()) << hidden;
 }
 
@@ -821,7 +822,7 @@ TEST(EthernetModbusDialog, ChecksTheStationsOfAMasterAndStoresTheNumberOfTheOwnS
     record.Mode = 1;
     record.Station = 3;
     CDlgETHModbusSet dialog(record);
-    EXPECT_EQ(Child<QComboBox>(dialog, "5298").currentText(), "3");
+    EXPECT_EQ(Child<QComboBox>(dialog, "station").currentText(), "3");
     EXPECT_FALSE(dialog.Grid().ColumnStyle(0).choices.contains("3")) << "a master does not ask itself";
     SetRowOf(dialog.Grid(), 1, {"5", ""});
     dialogs.ExpectMessage("Row 0 has no IP address");
@@ -844,7 +845,7 @@ TEST(EthernetModbusDialog, ChecksTheStationsOfAMasterAndStoresTheNumberOfTheOwnS
     EXPECT_EQ(record.Station, 3);
 
     CDlgETHModbusSet slave(record);
-    auto& mode = Child<QComboBox>(slave, "5266");
+    auto& mode = Child<QComboBox>(slave, "role");
     mode.setCurrentIndex(0);
     emit mode.activated(0);
     EXPECT_FALSE(slave.Grid().IsEditable());
