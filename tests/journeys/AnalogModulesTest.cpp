@@ -153,21 +153,21 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
         Choose(append);
 
     QWidget& input = ShowForm(IndexOf("RI2D-4AD"), 246);
-    ChooseEntry(input, "5214", 0);
-    TypeAndLeave(input, "5399", "9000");
-    ChooseEntry(input, "5287", 3);
+    ChooseEntry(input, "ch1Mode", 0);
+    TypeAndLeave(input, "ch1Maximum", "9000");
+    ChooseEntry(input, "ch1Averaging", 3);
     QWidget& output = ShowForm(IndexOf("RI2D-4DA"), 249);
-    ChooseEntry(output, "5223", 0);
-    Click(Child<QCheckBox>(output, "5141"));
-    TypeAndLeave(output, "5418", "1500");
+    ChooseEntry(output, "ch2Mode", 0);
+    Click(Child<QCheckBox>(output, "ch2Output"));
+    TypeAndLeave(output, "ch2OutputValue", "1500");
     QWidget& thermocouple = ShowForm(IndexOf("RI2D-8TC"), 246);
-    ChooseEntry(thermocouple, "5237", 1);
+    ChooseEntry(thermocouple, "ch8Mode", 1);
     QWidget& board = ShowForm(IndexOf("RI2D-2AD2DA"), 243);
-    ChooseEntry(board, "2149", 0);
-    ChooseEntry(board, "2160", 0);
+    ChooseEntry(board, "in2Mode", 0);
+    ChooseEntry(board, "out1Mode", 0);
     QWidget& weighing = ShowForm(IndexOf("RI2D-4WT"), 257);
-    ChooseEntry(weighing, "2060", 0);
-    TypeAndLeave(weighing, "2186", "3");
+    ChooseEntry(weighing, "ch3Mode", 0);
+    TypeAndLeave(weighing, "ch3Sensitivity", "3");
     SaveScreenshot(app.Frame(), "journey-analog-weighing");
 
     const tagMode& typed = Data().GetHDsetProAddr()->at(IndexOf("RI2D-4AD")).ChannelList[0];
@@ -179,15 +179,15 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
 
     // The loop-control channels come with their main module.
     QWidget& loops = BuiltInFormOfANewProject("Ovens", "VA1R-1410M-6LC", "VA1R-6LC", 253);
-    ChooseEntry(loops, "5214", 1);
-    ChooseEntry(loops, "5287", 2);
-    Click(Child<QCheckBox>(loops, "5140"));
+    ChooseEntry(loops, "ch1Mode", 1);
+    ChooseEntry(loops, "ch1Averaging", 2);
+    Click(Child<QCheckBox>(loops, "ch1Loop"));
     Answer<CDlgLCControl>([](CDlgLCControl& dialog) {
-        TypeOver(Child<QWidget>(dialog, "5507"), "1500");
-        TypeOver(Child<QWidget>(dialog, "5484"), "120");
+        TypeOver(Child<QWidget>(dialog, "setValue"), "1500");
+        TypeOver(Child<QWidget>(dialog, "integralTime"), "120");
         Click(*dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     });
-    Click(Child<QPushButton>(loops, "5012"));
+    Click(Child<QPushButton>(loops, "ch1LoopSettings"));
     SaveScreenshot(app.Frame(), "journey-analog-loop-control");
     ASSERT_FALSE(Data().GetLCControlList()->empty());
     EXPECT_EQ(Data().GetLCControlList()->front().SetPoint, 1500);
@@ -197,12 +197,12 @@ TEST_F(AnalogModules, SetUpInTheirFormsSurviveSavingCompilingAndAnUpload)
 
     // So do the built-in analog input, temperature input and analog output.
     QWidget& builtIn = BuiltInFormOfANewProject("Mixer", "VA1R-1410M-1AD1PT1DA", "VA1R-1AD-1PT-1DA", 241);
-    ChooseEntry(builtIn, "5202", 1);
-    TypeAndLeave(builtIn, "5372", "3000");
-    ChooseEntry(builtIn, "5281", 2);
-    ChooseEntry(builtIn, "5245", 0);
-    Click(Child<QCheckBox>(builtIn, "5310"));
-    TypeAndLeave(builtIn, "5456", "1200");
+    ChooseEntry(builtIn, "ad1Mode", 1);
+    TypeAndLeave(builtIn, "ad1Maximum", "3000");
+    ChooseEntry(builtIn, "pt1Mode", 2);
+    ChooseEntry(builtIn, "da1Mode", 0);
+    Click(Child<QCheckBox>(builtIn, "da1Output"));
+    TypeAndLeave(builtIn, "da1OutputValue", "1200");
     SaveScreenshot(app.Frame(), "journey-analog-built-in");
     const tagModule& mixer = Data().GetHDsetProAddr()->at(IndexOf("VA1R-1AD-1PT-1DA"));
     EXPECT_EQ(mixer.ChannelList[0].Max, 3000);

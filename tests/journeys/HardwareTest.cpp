@@ -97,13 +97,13 @@ TEST_F(Hardware, AddsModulesSetsAPortAndTheDownloadImageKeepsIt)
     QWidget& list = *ActiveView().window()->findChild<QWidget*>("moduleList");
     Child<CVSFlexGrid>(list, "grid").Select(1, 1);
     Settle();
-    ClickInForm("5636");
+    ClickInForm("port1Modbus");
     Answer<CModbusSet>([](CModbusSet& dialog) {
-        auto& baud = Child<QComboBox>(dialog, "5211");
+        auto& baud = Child<QComboBox>(dialog, "baudRate");
         baud.setCurrentIndex(7);
-        Click(Child<QPushButton>(dialog, "5601"));
+        Click(Child<QPushButton>(dialog, "ok"));
     });
-    ClickInForm("5027");
+    ClickInForm("port1ModbusSettings");
     EXPECT_TRUE(Data().GetProjectPro()->Port1Proto2);
     EXPECT_EQ(Data().GetModbusSet0()->Baud, 7);
     SaveScreenshot(app.Frame(), "hardware-main-module");
@@ -179,19 +179,19 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
     }
 
     show(ModuleFormKind::HighSpeedCounter);
-    auto& mode = Child<QComboBox>(*ActiveView().window(), "5186");
+    auto& mode = Child<QComboBox>(*ActiveView().window(), "counter1Mode");
     mode.setCurrentIndex(2);
     emit mode.activated(2);
-    ClickInForm("5650");
+    ClickInForm("counter1Width32");
     show(ModuleFormKind::PulseOutputBoard);
-    auto& operation = Child<QComboBox>(*ActiveView().window(), "5191");
+    auto& operation = Child<QComboBox>(*ActiveView().window(), "out1Operation");
     operation.setCurrentIndex(6);
     emit operation.activated(6);
     show(ModuleFormKind::ExpansionCard);
-    ClickInForm("5630");
+    ClickInForm("parameterMode");
     show(ModuleFormKind::Ethernet);
-    ClickInForm("5628");
-    auto& station = Child<QComboBox>(*ActiveView().window(), "5298");
+    ClickInForm("modbusProtocol");
+    auto& station = Child<QComboBox>(*ActiveView().window(), "station");
     station.setCurrentIndex(4);
     emit station.activated(4);
     Press("Ctrl+S");
@@ -230,8 +230,8 @@ TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
     OpenFromTree(UnitId::Hardware);
     Choose(Command{10391});
     QWidget& can = ShowForm(ModuleFormKind::CanRs232);
-    Click(Child<QWidget>(can, "5630"));
-    Click(Child<QWidget>(can, "5664"));
+    Click(Child<QWidget>(can, "parameterMode"));
+    Click(Child<QWidget>(can, "modbusProtocol"));
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1") == "1" ? "" : "-x2";
     SaveScreenshot(app.Frame(), "journey-hardware-can-rs232" + scale);
     Press("Ctrl+S");
@@ -259,9 +259,9 @@ TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
     OpenProjectFile(pulses);
     OpenFromTree(UnitId::Hardware);
     QWidget& generator = ShowForm(ModuleFormKind::PulseGenerator);
-    Click(Child<QCheckBox>(generator, "5239"));
-    Click(Child<QCheckBox>(generator, "5240"));
-    TypeOver(Child<QWidget>(generator, "5394"), "12");
+    Click(Child<QCheckBox>(generator, "allowOutputElement"));
+    Click(Child<QCheckBox>(generator, "driveOutputElement"));
+    TypeOver(Child<QWidget>(generator, "outputElement"), "12");
     QTest::mouseClick(&generator, Qt::LeftButton, {}, QPoint(generator.width() - 5, generator.height() - 5));
     EXPECT_EQ(Data().GetPGSet()->OutputNumber, 10) << "Y12 counts in octal";
     SaveScreenshot(app.Frame(), "journey-hardware-pulse-generator" + scale);

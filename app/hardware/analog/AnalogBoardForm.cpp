@@ -14,27 +14,6 @@ using namespace AnalogChannel;
 
 namespace {
 
-struct tagBoardRow
-{
-    const char* mode;
-    const char* zero;
-    const char* maximum;
-    const char* lowerText;
-    const char* upperText;
-    /// The averaging list of an input, the check box of an output.
-    const char* extra;
-    const char* output;
-};
-
-constexpr tagBoardRow InputRows[CQLHDSetView2AD2DA::Inputs] = {
-    {"2148", "2150", "2146", "2144", "2140", "2142", nullptr},
-    {"2149", "2151", "2147", "2145", "2141", "2143", nullptr},
-};
-constexpr tagBoardRow OutputRows[CQLHDSetView2AD2DA::Outputs] = {
-    {"2160", "2164", "2158", "2156", "2154", "2101", "2162"},
-    {"2161", "2165", "2159", "2157", "2155", "2102", "2163"},
-};
-
 enum Column { LabelColumn, ModeColumn, ZeroColumn, LowerColumn, MaxColumn, UpperColumn, ExtraColumn, OutputColumn };
 
 /// The labels by which the messages name a channel's numbers.
@@ -94,7 +73,7 @@ void CQLHDSetView2AD2DA::Build()
     for (int output = 0; output < ChannelsShown(Inputs + Outputs, Inputs + Outputs) - Inputs; ++output)
         AddOutput(outputs, output);
 
-    AddDefaultAndModelHelp("5314", tr("Leaves every channel of the board unused"), "2008");
+    AddDefaultAndModelHelp(tr("Leaves every channel of the board unused"));
 }
 
 void CQLHDSetView2AD2DA::SelectMode(int channel, const std::vector<tagMode>& modes, int position)
@@ -136,18 +115,18 @@ void CQLHDSetView2AD2DA::AddScale(QGridLayout& table, int row, int column, const
 
 void CQLHDSetView2AD2DA::AddInput(QGridLayout& table, int input)
 {
-    const tagBoardRow& ids = InputRows[input];
+    const auto name = [input](const char* field) { return RepeatedName("in", input, field); };
     const int row = input + 1;
-    AddChannelLabel(table, row, QString("input%1").arg(input + 1), tr("AD%1").arg(input + 1));
+    AddChannelLabel(table, row, name("Label"), tr("AD%1").arg(input + 1));
     const auto setting = [this, input] { return Channel(input); };
-    AddModeList(table, row, ModeColumn, ids.mode, input, ModeNames(Modes()),
+    AddModeList(table, row, ModeColumn, name("Mode"), input, ModeNames(Modes()),
                 [this, input](int position) { SelectMode(input, Modes(), position); });
-    AddScale(table, row, ZeroColumn, ids.zero, input, false);
-    AddScale(table, row, MaxColumn, ids.maximum, input, true);
-    AddRangeTexts(table, row, {LowerColumn, UpperColumn}, {ids.lowerText, ids.upperText}, input,
+    AddScale(table, row, ZeroColumn, name("Zero"), input, false);
+    AddScale(table, row, MaxColumn, name("Maximum"), input, true);
+    AddRangeTexts(table, row, {LowerColumn, UpperColumn}, {name("AnalogZero"), name("AnalogMaximum")}, input,
                   [this](const tagMode& stored) { return ModeOf(stored, Modes()); });
     QComboBox& averaging = AddList(
-        table, row, ExtraColumn, ids.extra, AveragingEntries(),
+        table, row, ExtraColumn, name("Averaging"), AveragingEntries(),
         [setting] { return setting() ? setting()->Sample : -1; },
         [setting](int position) {
             if (tagMode* stored = setting())
@@ -158,21 +137,21 @@ void CQLHDSetView2AD2DA::AddInput(QGridLayout& table, int input)
 
 void CQLHDSetView2AD2DA::AddOutput(QGridLayout& table, int output)
 {
-    const tagBoardRow& ids = OutputRows[output];
+    const auto name = [output](const char* field) { return RepeatedName("out", output, field); };
     const int channel = Inputs + output;
     const int row = output + 1;
-    AddChannelLabel(table, row, QString("output%1").arg(output + 1), tr("DA%1").arg(output + 1));
+    AddChannelLabel(table, row, name("Label"), tr("DA%1").arg(output + 1));
     const auto setting = [this, channel] { return Channel(channel); };
     const auto used = [setting] { return setting() && setting()->Selection != tagMode::Unused; };
-    AddModeList(table, row, ModeColumn, ids.mode, channel, ModeNames(OutputModes()),
+    AddModeList(table, row, ModeColumn, name("Mode"), channel, ModeNames(OutputModes()),
                 [this, channel](int position) { SelectMode(channel, OutputModes(), position); });
-    AddScale(table, row, ZeroColumn, ids.zero, channel, false);
-    AddScale(table, row, MaxColumn, ids.maximum, channel, true);
-    AddRangeTexts(table, row, {LowerColumn, UpperColumn}, {ids.lowerText, ids.upperText}, channel,
+    AddScale(table, row, ZeroColumn, name("Zero"), channel, false);
+    AddScale(table, row, MaxColumn, name("Maximum"), channel, true);
+    AddRangeTexts(table, row, {LowerColumn, UpperColumn}, {name("AnalogZero"), name("AnalogMaximum")}, channel,
                   [this](const tagMode& stored) { return ModeOf(stored, OutputModes()); });
 
     QCheckBox& check = AddCheck(
-        table, row, ExtraColumn, ids.extra, tr("Set"),
+        table, row, ExtraColumn, name("Output"), tr("Set"),
         // An unused channel shows its box clear.
         [used, setting] { return used() ? setting()->Check : 0; },
         [this, setting, output](int on) {
@@ -181,7 +160,7 @@ void CQLHDSetView2AD2DA::AddOutput(QGridLayout& table, int output)
     EnableWhen(check, used);
 
     CNumberField& value = AddNumber(
-        table, row, OutputColumn, ids.output, 0, 0, [setting] { return setting() ? setting()->Out : 0; },
+        table, row, OutputColumn, name("OutputValue"), 0, 0, [setting] { return setting() ? setting()->Out : 0; },
         [setting](int out) {
             if (tagMode* stored = setting())
                 stored->Out = static_cast<qint16>(out);

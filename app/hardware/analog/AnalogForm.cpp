@@ -112,7 +112,7 @@ QLineEdit& CAnalogForm::AddText(QGridLayout& table, int row, int column, const Q
 }
 
 void CAnalogForm::AddRangeTexts(QGridLayout& table, int row, std::pair<int, int> columns,
-                                std::pair<const char*, const char*> names, int channel, ModeLookup mode)
+                                std::pair<QString, QString> names, int channel, ModeLookup mode)
 {
     for (const bool maximum : {false, true}) {
         AddText(table, row, maximum ? columns.second : columns.first, maximum ? names.second : names.first,
@@ -208,13 +208,13 @@ QString CAnalogForm::SettingsTitle() const
     return module ? tr("%1 Settings").arg(module->TypeName) : QString();
 }
 
-void CAnalogForm::AddDefaultAndModelHelp(const QString& defaultName, const QString& defaultTip, const QString& helpName)
+void CAnalogForm::AddDefaultAndModelHelp(const QString& defaultTip)
 {
     const auto help = [this] {
         if (const tagModule* module = Module())
             Services().help.ShowHelpKeyword(module->TypeName);
     };
-    AddDefaultAndHelp(defaultName, defaultTip, {helpName, tr("Explains this module (F1)"), help});
+    AddDefaultAndHelp(defaultTip, {tr("Explains this module (F1)"), help});
     AddCommand(Command::ContextHelp, help);
 }
 

@@ -102,8 +102,8 @@ protected:
     /// The channel's mode description in its own list, or null.
     using ModeLookup = std::function<const tagMode*(const tagMode& channel)>;
     /// The texts of a channel's analog zero and maximum, in `columns`, by RangeText with the mode that `mode` finds.
-    void AddRangeTexts(QGridLayout& table, int row, std::pair<int, int> columns,
-                       std::pair<const char*, const char*> names, int channel, ModeLookup mode);
+    void AddRangeTexts(QGridLayout& table, int row, std::pair<int, int> columns, std::pair<QString, QString> names,
+                       int channel, ModeLookup mode);
     /// A check box in a cell of a table.
     QCheckBox& AddCheck(QGridLayout& table, int row, int column, const QString& name, const QString& text, Getter get,
                         Setter set);
@@ -135,7 +135,7 @@ protected:
     /// The module's name and "Settings", the title of the forms that have one of their own.
     QString SettingsTitle() const;
     /// The Default button, and a Help button that with F1 opens the page of the module's model.
-    void AddDefaultAndModelHelp(const QString& defaultName, const QString& defaultTip, const QString& helpName);
+    void AddDefaultAndModelHelp(const QString& defaultTip);
 
     /// Pulls an output channel's value into `range`, in the record and in its field, which a change of the scale
     /// values would otherwise leave showing a number that the record no longer holds.
@@ -156,12 +156,12 @@ protected:
     /// The names of an output channel's fields.
     struct tagOutputNames
     {
-        const char* zero;
-        const char* maximum;
-        const char* lowerText;
-        const char* upperText;
-        const char* check;
-        const char* value;
+        QString zero;
+        QString maximum;
+        QString lowerText;
+        QString upperText;
+        QString check;
+        QString value;
     };
     /// The cells of output channel `channel` from column `column` on: zero value, analog zero, maximum value, analog
     /// maximum, the check box and the output value. A scale value is held within the wide range as it is typed and

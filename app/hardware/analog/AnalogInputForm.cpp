@@ -15,24 +15,6 @@ constexpr int Channels = 8;
 /// A typed number keeps at most this many characters, its sign among them.
 constexpr int TypedLength = 6;
 
-struct tagInputRow
-{
-    const char* mode;
-    const char* zero;
-    const char* maximum;
-    const char* lowerText;
-    const char* upperText;
-    const char* averaging;
-    const char* label;
-};
-
-constexpr tagInputRow Rows[Channels] = {
-    {"5214", "5408", "5399", "5077", "5078", "5287", "5736"}, {"5223", "5424", "5415", "5089", "5090", "5288", "5737"},
-    {"5232", "5429", "5427", "5101", "5102", "5289", "5738"}, {"5233", "5432", "5430", "5113", "5114", "5290", "5739"},
-    {"5234", "5434", "5433", "5125", "5126", "5291", "5740"}, {"5235", "5436", "5435", "5132", "5133", "5292", "5741"},
-    {"5236", "5438", "5437", "5134", "5135", "5293", "5742"}, {"5237", "5440", "5439", "5136", "5137", "5294", "5743"},
-};
-
 } // namespace
 
 void CQLHDSetViewAD::OnInitialUpdate()
@@ -57,29 +39,29 @@ void CQLHDSetViewAD::Build()
                                    tr("Analog maximum"), tr("Averaging\n(samples)")});
     for (int channel = 0; channel < ChannelsShown(count, Channels); ++channel)
         AddChannel(table, channel);
-    AddDefaultAndHelp("5036", "5048");
+    AddDefaultAndHelp(HelpButton::Shown);
 }
 
 void CQLHDSetViewAD::AddChannel(QGridLayout& table, int channel)
 {
-    const tagInputRow& ids = Rows[channel];
+    const auto name = [channel](const char* field) { return RepeatedName("ch", channel, field); };
     const int row = channel + 1;
-    AddChannelLabel(table, row, ids.label, tr("CH%1").arg(channel + 1));
+    AddChannelLabel(table, row, name("Label"), tr("CH%1").arg(channel + 1));
     const auto used = [this, channel] {
         const tagMode* setting = Channel(channel);
         return setting && setting->Selection != tagMode::Unused;
     };
-    AddModeList(table, row, 1, ids.mode, channel, ModeNames(Modes()), [this, channel](int position) {
+    AddModeList(table, row, 1, name("Mode"), channel, ModeNames(Modes()), [this, channel](int position) {
         if (tagMode* setting = Channel(channel))
             SelectInputMode(*setting, Modes(), position);
         Fill();
     });
     AddCalibration(table, channel, false);
     AddCalibration(table, channel, true);
-    AddRangeTexts(table, row, {3, 5}, {ids.lowerText, ids.upperText}, channel,
+    AddRangeTexts(table, row, {3, 5}, {name("AnalogZero"), name("AnalogMaximum")}, channel,
                   [this](const tagMode& setting) { return ModeOf(setting, Modes()); });
     QComboBox& averaging = AddList(
-        table, row, 6, ids.averaging, AveragingEntries(),
+        table, row, 6, name("Averaging"), AveragingEntries(),
         [this, channel] {
             const tagMode* setting = Channel(channel);
             return setting ? setting->Sample : -1;
@@ -93,7 +75,6 @@ void CQLHDSetViewAD::AddChannel(QGridLayout& table, int channel)
 
 void CQLHDSetViewAD::AddCalibration(QGridLayout& table, int channel, bool maximum)
 {
-    const tagInputRow& ids = Rows[channel];
     tagCalibration calibration;
     calibration.channel = channel;
     calibration.maximum = maximum;
@@ -108,7 +89,8 @@ void CQLHDSetViewAD::AddCalibration(QGridLayout& table, int channel, bool maximu
         return Module()->Traits().wideRange ? 0 : static_cast<int>(maximum ? mode.Max : mode.Zero);
     };
     calibration.length = TypedLength;
-    AddCalibration(table, channel + 1, maximum ? 4 : 2, maximum ? ids.maximum : ids.zero, std::move(calibration));
+    AddCalibration(table, channel + 1, maximum ? 4 : 2, RepeatedName("ch", channel, maximum ? "Maximum" : "Zero"),
+                   std::move(calibration));
 }
 
 tagRange CQLHDSetViewAD::AcceptedRange(int channel, bool maximum) const

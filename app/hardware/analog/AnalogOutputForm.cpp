@@ -8,25 +8,6 @@ using namespace AnalogChannel;
 
 namespace {
 
-struct tagOutputRow
-{
-    const char* mode;
-    const char* check;
-    const char* zero;
-    const char* maximum;
-    const char* output;
-    const char* lowerText;
-    const char* upperText;
-    const char* label;
-};
-
-constexpr tagOutputRow Rows[] = {
-    {"5214", "5140", "5408", "5399", "5402", "5077", "5078", "channel1"},
-    {"5223", "5141", "5424", "5415", "5418", "5089", "5090", "channel2"},
-    {"5232", "5142", "5429", "5427", "5428", "5101", "5102", "5772"},
-    {"5233", "5143", "5432", "5430", "5431", "5113", "5114", "5773"},
-};
-
 /// The output's cells follow the zero value.
 enum Column { LabelColumn, ModeColumn, ZeroColumn };
 
@@ -61,27 +42,29 @@ void CQLHDSetViewDA::Build()
                                    tr("Analog maximum"), tr("Output"), tr("Output value")});
     for (int channel = 0; channel < ChannelsShown(count, Channels); ++channel)
         AddChannel(table, channel);
-    AddDefaultAndHelp("5036", "5048");
+    AddDefaultAndHelp(HelpButton::Shown);
 }
 
 void CQLHDSetViewDA::AddChannel(QGridLayout& table, int channel)
 {
-    const tagOutputRow& ids = Rows[channel];
+    const auto name = [channel](const char* field) { return RepeatedName("ch", channel, field); };
     const int row = channel + 1;
-    AddChannelLabel(table, row, ids.label, tr("CH%1").arg(channel + 1));
+    AddChannelLabel(table, row, name("Label"), tr("CH%1").arg(channel + 1));
     const auto setting = [this, channel] { return Channel(channel); };
-    AddModeList(table, row, ModeColumn, ids.mode, channel, ModeNames(Modes()), [this, setting, channel](int position) {
-        tagMode* stored = setting();
-        const int count = static_cast<int>(Modes().size());
-        if (!stored || position >= count)
-            return;
-        SelectOutputMode(*stored, Modes()[position], position, count);
-        ScaleChanged(channel);
-        Fill();
-    });
+    AddModeList(table, row, ModeColumn, name("Mode"), channel, ModeNames(Modes()),
+                [this, setting, channel](int position) {
+                    tagMode* stored = setting();
+                    const int count = static_cast<int>(Modes().size());
+                    if (!stored || position >= count)
+                        return;
+                    SelectOutputMode(*stored, Modes()[position], position, count);
+                    ScaleChanged(channel);
+                    Fill();
+                });
 
     AddOutputCells(
-        table, row, ZeroColumn, channel, {ids.zero, ids.maximum, ids.lowerText, ids.upperText, ids.check, ids.output},
+        table, row, ZeroColumn, channel,
+        {name("Zero"), name("Maximum"), name("AnalogZero"), name("AnalogMaximum"), name("Output"), name("OutputValue")},
         m_outputs[channel],
         [channel](const tagRange& range) {
             return tr("Channel %1: the output value must lie from %2 to %3.")

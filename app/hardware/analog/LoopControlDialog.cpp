@@ -13,23 +13,16 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
-
-struct tagSwitchRow
-{
-    const char* on;
-    const char* off;
-};
-
-constexpr tagSwitchRow SwitchRows[CDlgLCControl::Switches] = {
-    {"5670", "5671"}, {"5662", "5657"}, {"5659", "5648"}, {"5646", "5661"}, {"5660", "5647"},
-};
-
-constexpr const char* FlagNames[CDlgLCControl::FlagBits] = {"5277", "5259", "5244"};
 
 struct tagValueRow
 {
     const char* name;
+    /// The value's number, whose order is the order in which OK checks the ranges.
+    int number;
     const char* label;
     int lowest;
     int highest;
@@ -39,16 +32,24 @@ struct tagValueRow
 };
 
 const tagValueRow ValueRows[CDlgLCControl::Values] = {
-    {"5507", QT_TRANSLATE_NOOP("CDlgLCControl", "Set value"), -32768, 32767, &tagLCControl::SetPoint, false},
-    {"5544", QT_TRANSLATE_NOOP("CDlgLCControl", "Offset"), -32768, 32767, &tagLCControl::Offset, false},
-    {"5447", QT_TRANSLATE_NOOP("CDlgLCControl", "Control period"), 1, 100, &tagLCControl::ControlPeriod, true},
-    {"5511", QT_TRANSLATE_NOOP("CDlgLCControl", "Proportional band"), 1, 10000, &tagLCControl::ProportionalBand, true},
-    {"5484", QT_TRANSLATE_NOOP("CDlgLCControl", "Integral time"), 1, 3600, &tagLCControl::IntegralTime, true},
-    {"5465", QT_TRANSLATE_NOOP("CDlgLCControl", "Derivative time"), 0, 3600, &tagLCControl::DerivativeTime, true},
-    {"5501", QT_TRANSLATE_NOOP("CDlgLCControl", "Output upper limit"), -32768, 32767, &tagLCControl::OutputHigh, false},
-    {"5502", QT_TRANSLATE_NOOP("CDlgLCControl", "Output lower limit"), -32768, 32767, &tagLCControl::OutputLow, false},
-    {"5482", QT_TRANSLATE_NOOP("CDlgLCControl", "Input upper limit"), -32768, 32767, &tagLCControl::InputHigh, false},
-    {"5483", QT_TRANSLATE_NOOP("CDlgLCControl", "Input lower limit"), -32768, 32767, &tagLCControl::InputLow, false},
+    {"setValue", 5507, QT_TRANSLATE_NOOP("CDlgLCControl", "Set value"), -32768, 32767, &tagLCControl::SetPoint, false},
+    {"offset", 5544, QT_TRANSLATE_NOOP("CDlgLCControl", "Offset"), -32768, 32767, &tagLCControl::Offset, false},
+    {"controlPeriod", 5447, QT_TRANSLATE_NOOP("CDlgLCControl", "Control period"), 1, 100, &tagLCControl::ControlPeriod,
+     true},
+    {"proportionalBand", 5511, QT_TRANSLATE_NOOP("CDlgLCControl", "Proportional band"), 1, 10000,
+     &tagLCControl::ProportionalBand, true},
+    {"integralTime", 5484, QT_TRANSLATE_NOOP("CDlgLCControl", "Integral time"), 1, 3600, &tagLCControl::IntegralTime,
+     true},
+    {"derivativeTime", 5465, QT_TRANSLATE_NOOP("CDlgLCControl", "Derivative time"), 0, 3600,
+     &tagLCControl::DerivativeTime, true},
+    {"outputUpperLimit", 5501, QT_TRANSLATE_NOOP("CDlgLCControl", "Output upper limit"), -32768, 32767,
+     &tagLCControl::OutputHigh, false},
+    {"outputLowerLimit", 5502, QT_TRANSLATE_NOOP("CDlgLCControl", "Output lower limit"), -32768, 32767,
+     &tagLCControl::OutputLow, false},
+    {"inputUpperLimit", 5482, QT_TRANSLATE_NOOP("CDlgLCControl", "Input upper limit"), -32768, 32767,
+     &tagLCControl::InputHigh, false},
+    {"inputLowerLimit", 5483, QT_TRANSLATE_NOOP("CDlgLCControl", "Input lower limit"), -32768, 32767,
+     &tagLCControl::InputLow, false},
 };
 
 enum ValueIndex { OutputHigh = 6, OutputLow = 7, InputHigh = 8, InputLow = 9 };
@@ -58,7 +59,7 @@ enum ValueIndex { OutputHigh = 6, OutputLow = 7, InputHigh = 8, InputLow = 9 };
 CDlgLCControl::CDlgLCControl(tagLCControl& record, IPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_record(record), m_prompts(prompts)
 {
-    setObjectName("dialog236");
+    setObjectName("loopControlDialog");
     setWindowTitle(tr("Loop Control"));
     auto* layout = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
@@ -69,9 +70,9 @@ CDlgLCControl::CDlgLCControl(tagLCControl& record, IPrompts& prompts, QWidget* p
     for (int index = 0; index < Switches; ++index) {
         auto* group = new QButtonGroup(this);
         m_on[index] = new QRadioButton(tr("On"));
-        m_on[index]->setObjectName(SwitchRows[index].on);
+        m_on[index]->setObjectName(QString("switch%1On").arg(index + 1));
         auto* off = new QRadioButton(tr("Off"));
-        off->setObjectName(SwitchRows[index].off);
+        off->setObjectName(QString("switch%1Off").arg(index + 1));
         group->addButton(m_on[index]);
         group->addButton(off);
         (m_record.Switches[index] ? m_on[index] : off)->setChecked(true);
@@ -81,7 +82,7 @@ CDlgLCControl::CDlgLCControl(tagLCControl& record, IPrompts& prompts, QWidget* p
     }
     for (int bit = 0; bit < FlagBits; ++bit) {
         m_flags[bit] = new QCheckBox(tr("Flag bit %1").arg(bit));
-        m_flags[bit]->setObjectName(FlagNames[bit]);
+        m_flags[bit]->setObjectName(QString("flagBit%1").arg(bit));
         m_flags[bit]->setChecked((m_record.Flags >> bit) & 1);
         optionGrid->addWidget(m_flags[bit], Switches + bit, 0, 1, 3);
     }
@@ -123,12 +124,10 @@ int CDlgLCControl::RefusedValue() const
         return OutputLow;
     }
     // The ranges are checked in the order of the fields' numbers, not in the order shown.
-    constexpr std::array<const char*, Values> checkOrder = {"5447", "5465", "5482", "5483", "5484",
-                                                            "5501", "5502", "5507", "5511", "5544"};
-    for (const char* name : checkOrder) {
-        const auto row =
-            std::ranges::find_if(ValueRows, [name](const tagValueRow& r) { return qstrcmp(r.name, name) == 0; });
-        const int index = static_cast<int>(row - std::begin(ValueRows));
+    std::array<int, Values> checkOrder{};
+    std::iota(checkOrder.begin(), checkOrder.end(), 0);
+    std::ranges::sort(checkOrder, {}, [](int index) { return ValueRows[index].number; });
+    for (const int index : checkOrder) {
         const CNumberField& field = *m_values[index];
         // A field without a number is refused, not read as 0.
         const std::optional<qint64> value = ParseInt(field.text().trimmed());

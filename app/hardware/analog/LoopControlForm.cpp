@@ -21,31 +21,6 @@ constexpr int TypedLength = 5;
 constexpr int SixChannels = 6;
 constexpr int ModeWithoutLoop = 7;
 
-struct tagLoopRow
-{
-    const char* mode;
-    const char* filter;
-    const char* zero;
-    const char* maximum;
-    const char* lowerText;
-    const char* upperText;
-    const char* check;
-    const char* settings;
-    const char* label;
-};
-
-constexpr tagLoopRow Rows[CQLHDSetViewLC::Channels] = {
-    {"5214", "5287", "5408", "5399", "5077", "5078", "5140", "5012", "5736"},
-    {"5223", "5288", "5424", "5415", "5089", "5090", "5141", "5013", "5737"},
-    {"5232", "5289", "5429", "5427", "5101", "5102", "5142", "5014", "5738"},
-    {"5233", "5290", "5432", "5430", "5113", "5114", "5143", "5015", "5739"},
-    {"5234", "5291", "5434", "5433", "5125", "5126", "5144", "5016", "5740"},
-    {"5235", "5292", "5436", "5435", "5132", "5133", "5145", "5017", "5741"},
-    {"5236", "5293", "5438", "5437", "5134", "5135", "5146", "5018", "5742"},
-    {"5237", "5294", "5440", "5439", "5136", "5137", "5147", "5019", "5743"},
-    {"5238", "5295", "5442", "5441", "5138", "5139", "5148", "5020", "5744"},
-};
-
 enum Column {
     LabelColumn,
     ModeColumn,
@@ -92,18 +67,18 @@ void CQLHDSetViewLC::Build()
                   tr("Full-scale value"), tr("Analog full scale"), tr("Loop"), QString()});
     for (int channel = 0; channel < ChannelsShown(module ? module->AD : 0, Channels); ++channel)
         AddChannel(table, channel);
-    AddDefaultAndHelp("1");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetViewLC::AddChannel(QGridLayout& table, int channel)
 {
-    const tagLoopRow& ids = Rows[channel];
+    const auto name = [channel](const char* field) { return RepeatedName("ch", channel, field); };
     const int row = channel + 1;
-    AddChannelLabel(table, row, ids.label, tr("CH%1").arg(channel + 1));
+    AddChannelLabel(table, row, name("Label"), tr("CH%1").arg(channel + 1));
     const auto setting = [this, channel] { return Channel(channel); };
     const auto used = [setting] { return setting() && setting()->Selection != tagMode::Unused; };
 
-    AddModeList(table, row, ModeColumn, ids.mode, channel, ModeNames(Modes()), [this, setting](int position) {
+    AddModeList(table, row, ModeColumn, name("Mode"), channel, ModeNames(Modes()), [this, setting](int position) {
         if (tagMode* stored = setting()) {
             SelectInputMode(*stored, Modes(), position);
             if (!MayRunLoop(*stored))
@@ -112,7 +87,7 @@ void CQLHDSetViewLC::AddChannel(QGridLayout& table, int channel)
         Fill();
     });
     QComboBox& filter = AddList(
-        table, row, FilterColumn, ids.filter, AveragingEntries(),
+        table, row, FilterColumn, name("Averaging"), AveragingEntries(),
         [setting] { return setting() ? setting()->Sample : -1; },
         [setting](int position) {
             if (tagMode* stored = setting())
@@ -121,11 +96,11 @@ void CQLHDSetViewLC::AddChannel(QGridLayout& table, int channel)
     EnableWhen(filter, used);
     AddCalibration(table, channel, false);
     AddCalibration(table, channel, true);
-    AddRangeTexts(table, row, {LowerColumn, UpperColumn}, {ids.lowerText, ids.upperText}, channel,
+    AddRangeTexts(table, row, {LowerColumn, UpperColumn}, {name("AnalogZero"), name("AnalogMaximum")}, channel,
                   [this](const tagMode& stored) { return ModeOf(stored, Modes()); });
 
     QCheckBox& loop = AddCheck(
-        table, row, CheckColumn, ids.check, tr("On"), [setting] { return setting() ? setting()->Check : 0; },
+        table, row, CheckColumn, name("Loop"), tr("On"), [setting] { return setting() ? setting()->Check : 0; },
         [setting](int on) {
             if (tagMode* stored = setting())
                 stored->Check = static_cast<qint16>(on);
@@ -134,7 +109,7 @@ void CQLHDSetViewLC::AddChannel(QGridLayout& table, int channel)
     auto* cell = new QWidget;
     auto* cellLayout = new QHBoxLayout(cell);
     cellLayout->setContentsMargins(0, 0, 0, 0);
-    QPushButton& settings = AddButton(*cellLayout, ids.settings, tr("Loop Settings..."), [this, channel] {
+    QPushButton& settings = AddButton(*cellLayout, name("LoopSettings"), tr("Loop Settings..."), [this, channel] {
         if (tagLCControl* record = Loop(channel)) {
             CDlgLCControl dialog(*record, Services().prompts, this);
             RunSettingsDialog(dialog);
@@ -148,7 +123,6 @@ void CQLHDSetViewLC::AddChannel(QGridLayout& table, int channel)
 
 void CQLHDSetViewLC::AddCalibration(QGridLayout& table, int channel, bool maximum)
 {
-    const tagLoopRow& ids = Rows[channel];
     tagCalibration calibration;
     calibration.channel = channel;
     calibration.maximum = maximum;
@@ -163,8 +137,8 @@ void CQLHDSetViewLC::AddCalibration(QGridLayout& table, int channel, bool maximu
     // one never needs a sixth.
     calibration.length = TypedLength;
     calibration.signCounts = true;
-    AddCalibration(table, channel + 1, maximum ? MaxColumn : ZeroColumn, maximum ? ids.maximum : ids.zero,
-                   std::move(calibration));
+    AddCalibration(table, channel + 1, maximum ? MaxColumn : ZeroColumn,
+                   RepeatedName("ch", channel, maximum ? "Maximum" : "Zero"), std::move(calibration));
 }
 
 tagRange CQLHDSetViewLC::AcceptedRange(int channel, bool maximum) const

@@ -19,28 +19,18 @@ struct tagPositionRow
     /// The position's part of the modes: from `first`, `count` entries.
     int first;
     int count;
-    const char* mode;
-    const char* sample;
-    const char* zero;
-    const char* maximum;
-    const char* lowerText;
-    const char* upperText;
-    const char* label;
-    /// The output of a DA position, the calibration weight of the WT one.
-    const char* extra;
-    const char* check;
 };
 
 constexpr tagPositionRow Rows[CQLHDSetViewSpec::Positions] = {
-    {Group::AD, 0, 3, "5202", "5206", "5373", "5372", "5370", "5371", "5746", nullptr, nullptr},
-    {Group::AD, 0, 3, "5203", "5207", "5377", "5376", "5374", "5375", "5747", nullptr, nullptr},
-    {Group::AD, 0, 1, "5204", "5208", "5381", "5380", "5378", "5379", "5748", nullptr, nullptr},
-    {Group::AD, 0, 1, "5205", "5209", "5385", "5384", "5382", "5383", "5749", nullptr, nullptr},
-    {Group::DA, 3, 3, "5245", nullptr, "5457", "5455", "5453", "5454", "5764", "5456", "5310"},
-    {Group::DA, 3, 3, "5246", nullptr, "5462", "5460", "5458", "5459", "5765", "5461", "5311"},
-    {Group::PT, 6, 4, "5281", "5283", "5517", "5516", "5514", "5515", "5819", nullptr, nullptr},
-    {Group::PT, 6, 4, "5282", "5284", "5521", "5520", "5518", "5519", "5820", nullptr, nullptr},
-    {Group::WT, 10, 1, "5307", "5308", "5557", "5555", "5553", "5554", "5842", "5556", nullptr},
+    {Group::AD, 0, 3},  // ad1
+    {Group::AD, 0, 3},  // ad2
+    {Group::AD, 0, 1},  // ad3
+    {Group::AD, 0, 1},  // ad4
+    {Group::DA, 3, 3},  // da1
+    {Group::DA, 3, 3},  // da2
+    {Group::PT, 6, 4},  // pt1
+    {Group::PT, 6, 4},  // pt2
+    {Group::WT, 10, 1}, // wt1
 };
 
 struct tagGroupRow
@@ -48,16 +38,26 @@ struct tagGroupRow
     Group group;
     const char* name;
     const char* text;
+    /// What the names of its positions' fields begin with.
+    const char* unit;
     int firstPosition;
     int positions;
 };
 
 constexpr tagGroupRow Groups[] = {
-    {Group::AD, "5745", "AD", 0, 4},
-    {Group::DA, "5763", "DA", 4, 2},
-    {Group::PT, "5818", "PT", 6, 2},
-    {Group::WT, "5841", "WT", 8, 1},
+    {Group::AD, "analogInputs", "AD", "ad", 0, 4},
+    {Group::DA, "analogOutputs", "DA", "da", 4, 2},
+    {Group::PT, "temperatureInputs", "PT", "pt", 6, 2},
+    {Group::WT, "weighingInputs", "WT", "wt", 8, 1},
 };
+
+/// A field of a position, named by its group and its place in it, as in `da1Output`: the temperature inputs' names
+/// count from 1 even where their captions count on from the analog inputs.
+QString FieldName(int position, const char* field)
+{
+    const tagGroupRow& group = Groups[static_cast<int>(Rows[position].group)];
+    return RepeatedName(group.unit, position - group.firstPosition, field);
+}
 
 enum Column { LabelColumn, ModeColumn, ZeroColumn, LowerColumn, MaxColumn, UpperColumn, ExtraColumn, LastColumn };
 
@@ -127,7 +127,7 @@ void CQLHDSetViewSpec::Build()
     }
     if (std::ranges::all_of(counts, [](int count) { return count == 0; }))
         AddLabel(Body(), "noChannels", tr("The main module has no built-in analog channels."));
-    AddDefaultAndHelp("5036");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetViewSpec::AddGroupOf(Group group, int count)
@@ -172,7 +172,7 @@ void CQLHDSetViewSpec::AddModeList(QGridLayout& table, int row, int position)
     QStringList names;
     for (const int index : Offered(position))
         names << Modes()[index].Name;
-    AddModeList(table, row, ModeColumn, Rows[position].mode, position, names,
+    AddModeList(table, row, ModeColumn, FieldName(position, "Mode"), position, names,
                 [this, position](int entry) { SelectMode(position, entry); });
 }
 
@@ -209,12 +209,12 @@ tagRange CQLHDSetViewSpec::AcceptedRange(int position, bool maximum) const
 
 void CQLHDSetViewSpec::AddInput(QGridLayout& table, int row, int position)
 {
-    const tagPositionRow& ids = Rows[position];
-    const tagGroupRow& group = Groups[static_cast<int>(ids.group)];
+    const Group kind = Rows[position].group;
+    const tagGroupRow& group = Groups[static_cast<int>(kind)];
     // The temperature inputs count on from the analog inputs when the module has those.
     const int number =
-        position - group.firstPosition + 1 + (ids.group == Group::PT && Module() && Module()->SPECAD != 0 ? 2 : 0);
-    AddChannelLabel(table, row, ids.label, QString("%1%2").arg(group.text).arg(number));
+        position - group.firstPosition + 1 + (kind == Group::PT && Module() && Module()->SPECAD != 0 ? 2 : 0);
+    AddChannelLabel(table, row, FieldName(position, "Label"), QString("%1%2").arg(group.text).arg(number));
     const auto setting = [this, position] { return Channel(position); };
     const auto used = [setting] { return setting() && setting()->Selection != tagMode::Unused; };
     AddModeList(table, row, position);
@@ -242,13 +242,14 @@ void CQLHDSetViewSpec::AddInput(QGridLayout& table, int row, int position)
         };
         calibration.length = TypedDigits;
         calibration.signCounts = false;
-        AddCalibration(table, row, maximum ? MaxColumn : ZeroColumn, maximum ? ids.maximum : ids.zero,
+        AddCalibration(table, row, maximum ? MaxColumn : ZeroColumn, FieldName(position, maximum ? "Maximum" : "Zero"),
                        std::move(calibration));
     }
-    AddRangeTexts(table, row, {LowerColumn, UpperColumn}, {ids.lowerText, ids.upperText}, position,
+    AddRangeTexts(table, row, {LowerColumn, UpperColumn},
+                  {FieldName(position, "AnalogZero"), FieldName(position, "AnalogMaximum")}, position,
                   [this, position](const tagMode& stored) { return ModeOf(position, stored); });
     QComboBox& sample = AddList(
-        table, row, ExtraColumn, ids.sample, AveragingEntries(),
+        table, row, ExtraColumn, FieldName(position, "Averaging"), AveragingEntries(),
         [setting] { return setting() ? setting()->Sample : -1; },
         [setting](int entry) {
             if (tagMode* stored = setting())
@@ -256,13 +257,13 @@ void CQLHDSetViewSpec::AddInput(QGridLayout& table, int row, int position)
         });
     EnableWhen(sample, used);
 
-    if (ids.extra) {
+    if (kind == Group::WT) {
         const auto store = [setting](int value) {
             if (tagMode* stored = setting())
                 stored->ExtraValue = static_cast<qint16>(value);
         };
         CNumberField& extra = AddNumber(
-            table, row, LastColumn, ids.extra, Word.lowest, Word.highest,
+            table, row, LastColumn, FieldName(position, "CalibrationWeight"), Word.lowest, Word.highest,
             [setting] { return setting() ? setting()->ExtraValue : 0; }, store);
         StoreWhileTyping(extra, TypedDigits, false, store);
         EnableWhen(extra, used);
@@ -271,13 +272,14 @@ void CQLHDSetViewSpec::AddInput(QGridLayout& table, int row, int position)
 
 void CQLHDSetViewSpec::AddOutput(QGridLayout& table, int row, int position)
 {
-    const tagPositionRow& ids = Rows[position];
     const int output = position - FirstOutput;
-    AddChannelLabel(table, row, ids.label, QString("DA%1").arg(output + 1));
+    AddChannelLabel(table, row, FieldName(position, "Label"), QString("DA%1").arg(output + 1));
     AddModeList(table, row, position);
 
     AddOutputCells(
-        table, row, ZeroColumn, position, {ids.zero, ids.maximum, ids.lowerText, ids.upperText, ids.check, ids.extra},
+        table, row, ZeroColumn, position,
+        {FieldName(position, "Zero"), FieldName(position, "Maximum"), FieldName(position, "AnalogZero"),
+         FieldName(position, "AnalogMaximum"), FieldName(position, "Output"), FieldName(position, "OutputValue")},
         m_outputs[output],
         [output](const tagRange& range) {
             return tr("Output %1: the output value must lie from %2 to %3.")

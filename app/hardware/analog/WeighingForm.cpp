@@ -10,24 +10,6 @@
 
 namespace {
 
-struct tagWeighingRow
-{
-    const char* mode;
-    const char* sensitivity;
-    const char* check;
-    const char* fullScale;
-    const char* weight;
-    const char* averaging;
-    const char* label;
-};
-
-constexpr tagWeighingRow Rows[CQLHDSetViewWT::Channels] = {
-    {"2058", "2184", "2108", "2193", "2176", "2051", "channel1"},
-    {"2059", "2185", "2109", "2194", "2177", "2052", "channel2"},
-    {"2060", "2186", "2110", "2195", "2178", "2053", "channel3"},
-    {"2061", "2187", "2111", "2196", "2179", "2054", "channel4"},
-};
-
 enum Column { LabelColumn, ModeColumn, SensitivityColumn, CheckColumn, FullScaleColumn, WeightColumn, AverageColumn };
 
 /// The two entries of a mode list and the modes they store.
@@ -72,27 +54,27 @@ void CQLHDSetViewWT::Build()
         }
         // A channel that the module lacks keeps only its empty mode list.
         auto* label = new QLabel(tr("CH%1").arg(channel + 1));
-        label->setObjectName(Rows[channel].label);
+        label->setObjectName(RepeatedName("ch", channel, "Label"));
         label->setEnabled(false);
         table.addWidget(label, channel + 1, LabelColumn);
         auto* empty = new QComboBox;
-        empty->setObjectName(Rows[channel].mode);
+        empty->setObjectName(RepeatedName("ch", channel, "Mode"));
         empty->setEnabled(false);
         table.addWidget(empty, channel + 1, ModeColumn);
     }
-    AddDefaultAndModelHelp("2001", tr("Gives every channel in use its default settings"), "2008");
+    AddDefaultAndModelHelp(tr("Gives every channel in use its default settings"));
 }
 
 void CQLHDSetViewWT::AddChannel(QGridLayout& table, int channel)
 {
-    const tagWeighingRow& ids = Rows[channel];
+    const auto name = [channel](const char* field) { return RepeatedName("ch", channel, field); };
     const int row = channel + 1;
-    AddChannelLabel(table, row, ids.label, tr("CH%1").arg(channel + 1));
+    AddChannelLabel(table, row, name("Label"), tr("CH%1").arg(channel + 1));
     const auto record = [this, channel] { return Record(channel); };
     const auto used = [record] { return record() && record()->Mode != tagMode::Unused; };
 
     AddList(
-        table, row, ModeColumn, ids.mode, {tr("In use"), tr("Not used")},
+        table, row, ModeColumn, name("Mode"), {tr("In use"), tr("Not used")},
         [record] { return record() ? PositionOf(ModeValues, record()->Mode) : -1; },
         [this, record](int position) {
             if (tagWTModule* stored = record()) {
@@ -104,7 +86,7 @@ void CQLHDSetViewWT::AddChannel(QGridLayout& table, int channel)
         },
         Rechoosing::ChangesNothing);
 
-    const auto addValue = [&](const char* name, int column, quint16 tagWTModule::*field,
+    const auto addValue = [&](const QString& name, int column, quint16 tagWTModule::*field,
                               const QString& refused) -> CNumberField& {
         const auto store = [record, field](int value) {
             if (tagWTModule* stored = record())
@@ -116,11 +98,11 @@ void CQLHDSetViewWT::AddChannel(QGridLayout& table, int channel)
         StoreWhileTyping(number, 5, true, store);
         return number;
     };
-    EnableWhen(addValue(ids.sensitivity, SensitivityColumn, &tagWTModule::Sensitivity,
+    EnableWhen(addValue(name("Sensitivity"), SensitivityColumn, &tagWTModule::Sensitivity,
                         tr("Channel %1: the sensitivity must lie from %2 to %3.")),
                used);
     QCheckBox& check = AddCheck(
-        table, row, CheckColumn, ids.check, tr("Set"), [record] { return record() ? record()->Check : false; },
+        table, row, CheckColumn, name("FullScale"), tr("Set"), [record] { return record() ? record()->Check : false; },
         [this, record](int on) {
             if (tagWTModule* stored = record()) {
                 stored->Check = on != 0;
@@ -129,10 +111,10 @@ void CQLHDSetViewWT::AddChannel(QGridLayout& table, int channel)
             Fill();
         });
     EnableWhen(check, used);
-    EnableWhen(addValue(ids.fullScale, FullScaleColumn, &tagWTModule::FullScale,
+    EnableWhen(addValue(name("FullScaleValue"), FullScaleColumn, &tagWTModule::FullScale,
                         tr("Channel %1: the full-scale value must lie from %2 to %3.")),
                [used, record] { return used() && record()->Check; });
-    EnableWhen(addValue(ids.weight, WeightColumn, &tagWTModule::CalibrationWeight,
+    EnableWhen(addValue(name("CalibrationWeight"), WeightColumn, &tagWTModule::CalibrationWeight,
                         tr("Channel %1: the calibration weight must lie from %2 to %3.")),
                used);
 
@@ -140,7 +122,7 @@ void CQLHDSetViewWT::AddChannel(QGridLayout& table, int channel)
     for (const quint16 count : AverageCounts)
         counts << QString::number(count);
     QComboBox& averaging = AddList(
-        table, row, AverageColumn, ids.averaging, counts,
+        table, row, AverageColumn, name("Averaging"), counts,
         [record] { return record() ? PositionOf(AverageCounts, record()->AverageCount) : -1; },
         [record](int position) {
             if (tagWTModule* stored = record())

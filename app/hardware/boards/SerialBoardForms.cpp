@@ -8,6 +8,13 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+namespace {
+
+/// The choices of the RS485 port's protocol, in the order of its codes.
+constexpr const char* ProtocolNames[] = {"ownProtocol", "freeProtocol", "modbusProtocol", "linkProtocol"};
+
+} // namespace
+
 void CQLHDSetviewRS232::Build()
 {
     QGridLayout& grid = AddGrid(AddGroup(tr("Protocol of the RS232 port"), "protocolGroup"));
@@ -15,7 +22,7 @@ void CQLHDSetviewRS232::Build()
         grid, [this]() -> tagRS232& { return *Hardware().GetOnlyRS232(); },
         [this]() -> tagFreedomSet& { return *Hardware().GetRS232FreedomSet(); },
         [this]() -> tagModbusSet& { return *Hardware().GetRS232ModbusSet(); });
-    AddDefaultAndHelp("1");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetviewRS232::RestoreDefaults()
@@ -41,20 +48,20 @@ void CQLHDSetViewRS485::Build()
     QGridLayout& grid = AddGrid(AddGroup(tr("Protocol of the RS485 port"), "protocolGroup"));
     const QString texts[] = {CPortTexts::Protocol(PortProtocol::Own), CPortTexts::Protocol(PortProtocol::Freedom),
                              CPortTexts::Protocol(PortProtocol::Modbus), CPortTexts::Protocol(PortProtocol::Link)};
-    const char* names[] = {"5665", "5642", "5664", "5638"};
     for (int protocol = 0; protocol < 4; ++protocol) {
         AddRadio(
-            grid, "rs485Protocol", names[protocol], texts[protocol], protocol,
+            grid, "rs485Protocol", ProtocolNames[protocol], texts[protocol], protocol,
             [this] { return Hardware().GetProtocolTypePort2(); },
             [this](int chosen) { Hardware().SetProtocolTypePort2(static_cast<quint16>(chosen)); });
     }
     auto* buttons = new QHBoxLayout;
     grid.addLayout(buttons, grid.rowCount(), 0, 1, 2);
-    QPushButton& freedom = AddButton(*buttons, "5041", CPortTexts::SettingsButton(PortProtocol::Freedom),
-                                     [this] { EditCopy<tagFreedomSet, CFreedomSet>(*Hardware().GetFreedomSet2()); });
-    QPushButton& modbus = AddButton(*buttons, "5044", CPortTexts::SettingsButton(PortProtocol::Modbus),
+    QPushButton& freedom =
+        AddButton(*buttons, "freeProtocolSettings", CPortTexts::SettingsButton(PortProtocol::Freedom),
+                  [this] { EditCopy<tagFreedomSet, CFreedomSet>(*Hardware().GetFreedomSet2()); });
+    QPushButton& modbus = AddButton(*buttons, "modbusSettings", CPortTexts::SettingsButton(PortProtocol::Modbus),
                                     [this] { EditCopy<tagModbusSet, CModbusSet>(*Hardware().GetModbusSet2()); });
-    QPushButton& link = AddButton(*buttons, "5046", CPortTexts::SettingsButton(PortProtocol::Link), [this] {
+    QPushButton& link = AddButton(*buttons, "linkSettings", CPortTexts::SettingsButton(PortProtocol::Link), [this] {
         EditCopy<tagVODuruSet, CVODuruSet>(*Hardware().GetVODuruSet2(),
                                            LinkWindow::SerialLow(2, Services().project.GetMainModuleName()));
     });
@@ -65,14 +72,14 @@ void CQLHDSetViewRS485::Build()
     EnableWhen(freedom, [chosen] { return chosen(PortProtocol::Freedom); });
     EnableWhen(modbus, [chosen] { return chosen(PortProtocol::Modbus); });
     EnableWhen(link, [chosen] { return chosen(PortProtocol::Link); });
-    AddDefaultAndHelp("5036");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetViewRS485::Fill()
 {
     CModuleForm::Fill();
     // The checked choice has the keyboard.
-    for (const char* name : {"5665", "5642", "5664", "5638"}) {
+    for (const char* name : ProtocolNames) {
         if (auto* radio = findChild<QAbstractButton*>(name); radio && radio->isChecked())
             radio->setFocus();
     }

@@ -19,6 +19,11 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
+QString RepeatedName(const char* unit, int index, const char* field)
+{
+    return QString("%1%2%3").arg(unit).arg(index + 1).arg(field);
+}
+
 CModuleForm::CModuleForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex)
     : CEditorView(hardware), m_kind(kind), m_nModuleIndex(moduleIndex), m_body(new QVBoxLayout(this)),
       m_title(new QLabel)
@@ -348,26 +353,26 @@ void CModuleForm::EnableWhen(QWidget& control, std::function<bool()> enabled)
     m_enabling.emplace_back(&control, std::move(enabled));
 }
 
-void CModuleForm::AddDefaultAndHelp(const QString& defaultName, const QString& defaultTip, const tagHelpButton& help)
+void CModuleForm::AddDefaultAndHelp(const QString& defaultTip, const tagHelpButton& help)
 {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     m_body->addLayout(row);
-    AddButton(*row, defaultName, tr("&Default"), [this] {
+    AddButton(*row, "defaults", tr("&Default"), [this] {
         RestoreDefaults();
         Fill();
         MarkModified();
     }).setToolTip(defaultTip);
     if (help.show)
-        AddButton(*row, help.name, tr("&Help"), help.show).setToolTip(help.toolTip);
+        AddButton(*row, "help", tr("&Help"), help.show).setToolTip(help.toolTip);
 }
 
-void CModuleForm::AddDefaultAndHelp(const QString& defaultName, const QString& helpName)
+void CModuleForm::AddDefaultAndHelp(HelpButton button)
 {
-    tagHelpButton help{helpName, tr("Explains this form (F1)"), {}};
-    if (HelpTopic() && !helpName.isEmpty())
+    tagHelpButton help{tr("Explains this form (F1)"), {}};
+    if (HelpTopic() && button == HelpButton::Shown)
         help.show = [this] { Services().help.WinHelp(*HelpTopic()); };
-    AddDefaultAndHelp(defaultName, tr("Gives every setting of this form its default value"), help);
+    AddDefaultAndHelp(tr("Gives every setting of this form its default value"), help);
 }
 
 void CModuleForm::RunSettingsDialog(QDialog& dialog)
@@ -472,7 +477,7 @@ void CModuleForm::AddRS232Protocol(QLayout& where, std::function<tagRS232&()> pr
     };
     const QString texts[] = {CPortTexts::Protocol(PortProtocol::Own), CPortTexts::Protocol(PortProtocol::Freedom),
                              CPortTexts::Protocol(PortProtocol::Modbus)};
-    const char* names[] = {"5667", "5642", "5664"};
+    const char* names[] = {"ownProtocol", "freeProtocol", "modbusProtocol"};
     for (int index = 0; index < 3; ++index) {
         AddRadio(
             where, "rs232Protocol", names[index], texts[index], index, [choice] { return choice().Chosen(-1); },
@@ -484,12 +489,12 @@ void CModuleForm::AddRS232Protocol(QLayout& where, std::function<tagRS232&()> pr
     else if (auto* box = qobject_cast<QBoxLayout*>(&where))
         box->addLayout(buttons);
     QPushButton& freeButton =
-        AddButton(*buttons, "5041", CPortTexts::SettingsButton(PortProtocol::Freedom), [this, freedom] {
+        AddButton(*buttons, "freeProtocolSettings", CPortTexts::SettingsButton(PortProtocol::Freedom), [this, freedom] {
             CFreedomSet dialog(freedom(), this);
             RunSettingsDialog(dialog);
         });
     QPushButton& modbusButton =
-        AddButton(*buttons, "5044", CPortTexts::SettingsButton(PortProtocol::Modbus), [this, modbus] {
+        AddButton(*buttons, "modbusSettings", CPortTexts::SettingsButton(PortProtocol::Modbus), [this, modbus] {
             CModbusSet dialog(modbus(), this);
             RunSettingsDialog(dialog);
         });

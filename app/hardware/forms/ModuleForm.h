@@ -26,6 +26,14 @@ struct tagModbusSet;
 struct tagModule;
 struct tagRS232;
 
+/// The objectName of a field that a form repeats for each channel, output or counter, counted from 1:
+/// `RepeatedName("ch", 0, "Mode")` is `ch1Mode`. A module's channels are `ch`, a board's inputs and outputs `in` and
+/// `out`. A word names the same field in every form: `Mode`; `Zero` and `Maximum`, the scale values, with
+/// `AnalogZero` and `AnalogMaximum`, the range texts beside them; `Averaging`, the samples list; `Label`, the caption
+/// in front of the row. A box that enables a value takes the value's word (`Output`, `FullScale`) and the value adds
+/// `Value`. Every form's Default and Help buttons are `defaults` and `help`.
+QString RepeatedName(const char* unit, int index, const char* field);
+
 /// The base of every form below the hardware editor's module list. A form edits the records of the project's
 /// hardware configuration in place: what the user changes is written at once and marks the project modified, and a
 /// refused number keeps the user on its field with a message and never reaches the record.
@@ -145,21 +153,22 @@ protected:
     /// Where a form's Help button leads, and what its tool tip says.
     struct tagHelpButton
     {
-        QString name;
         QString toolTip;
         std::function<void()> show;
     };
-    /// The row of Default and Help at the bottom: Default, named `defaultName` and with `defaultTip`, then Help when it
-    /// leads somewhere.
-    void AddDefaultAndHelp(const QString& defaultName, const QString& defaultTip, const tagHelpButton& help);
-    /// The same with the form's own tool tip, and a Help button to the form's topic when it has one.
-    void AddDefaultAndHelp(const QString& defaultName, const QString& helpName = {});
+    /// The row of Default and Help at the bottom: Default, named `defaults` and with `defaultTip`, then Help, named
+    /// `help`, when it leads somewhere.
+    void AddDefaultAndHelp(const QString& defaultTip, const tagHelpButton& help);
+    /// Whether a form shows a Help button beside Default; F1 leads to its topic either way.
+    enum class HelpButton { Hidden, Shown };
+    /// The same with the form's own tool tip, and a Help button to the form's topic when it has one and shows it.
+    void AddDefaultAndHelp(HelpButton button = HelpButton::Hidden);
 
     /// Runs a dialog on a record; marks modified when it was accepted.
     void RunSettingsDialog(QDialog& dialog);
 
-    /// The protocol of a board's RS232 port: its own protocol, free protocol or Modbus, each of the last two with its
-    /// settings button (5041, 5044). The Modbus role stays fixed.
+    /// The protocol of a board's RS232 port: `ownProtocol`, `freeProtocol` or `modbusProtocol`, each of the last two
+    /// with its settings button, `freeProtocolSettings` and `modbusSettings`. The Modbus role stays fixed.
     void AddRS232Protocol(QLayout& where, std::function<tagRS232&()> protocol, std::function<tagFreedomSet&()> freedom,
                           std::function<tagModbusSet&()> modbus);
 

@@ -31,9 +31,9 @@ void CQLHDSetIOView::Build()
     const auto module = [this]() -> tagModule* { return Module(); };
     QGroupBox& inputs = AddGroup(tr("Inputs"), "inputGroup");
     QGridLayout& inputGrid = AddGrid(inputs);
-    QLabel& inputRange = AddLabel(inputGrid, "5913");
+    QLabel& inputRange = AddLabel(inputGrid, "inputRange");
     QComboBox& filter = AddList(
-        inputGrid, "5301", tr("Input &filter time (ms):"), FilterTimeTexts(),
+        inputGrid, "inputFilter", tr("Input &filter time (ms):"), FilterTimeTexts(),
         [module] { return module() ? module()->IOFilter : -1; },
         [module](int index) {
             if (tagModule* target = module())
@@ -45,11 +45,11 @@ void CQLHDSetIOView::Build()
 
     QGroupBox& outputs = AddGroup(tr("Outputs when the PLC stops"), "outputGroup");
     QGridLayout& outputGrid = AddGrid(outputs);
-    QLabel& outputRange = AddLabel(outputGrid, "5917");
+    QLabel& outputRange = AddLabel(outputGrid, "outputRange");
     const auto hasOutputs = [module] { return module() && module()->Ynum > 0; };
     EnableWhen(outputRange, hasOutputs);
     auto boxes = std::make_shared<std::vector<QCheckBox*>>();
-    const char* names[] = {"5624", "5635", "5627"};
+    const char* names[] = {"allOutputsOff", "allOutputsKeep", "tickedOutputsKeep"};
     for (int mode = 0; mode < 3; ++mode) {
         QAbstractButton& radio = AddRadio(
             outputGrid, "outputMode", names[mode], OutputModeTexts()[mode], mode,
@@ -72,7 +72,7 @@ void CQLHDSetIOView::Build()
     outputGrid.addLayout(checks, outputGrid.rowCount(), 0, 1, 2);
     for (int output = 0; output < OutputCount; ++output) {
         QCheckBox& box = AddCheck(
-            *checks, QString::number(5565 + output), QString(),
+            *checks, RepeatedName("out", output, "Keep"), QString(),
             [module, output] { return module() && (module()->IOOutMask >> output & 1); },
             [module, output](int on) {
                 if (!module())
@@ -95,7 +95,7 @@ void CQLHDSetIOView::Build()
         for (int output = 0; output < static_cast<int>(boxes->size()); ++output)
             (*boxes)[output]->setText(QString("Y%1").arg(first + output, 0, 8));
     });
-    AddDefaultAndHelp("5036", "5048");
+    AddDefaultAndHelp(HelpButton::Shown);
 }
 
 /// Where the module's inputs (column 2) or outputs (3) begin, as the module list counts them.

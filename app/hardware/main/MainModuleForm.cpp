@@ -86,7 +86,7 @@ void CQLHDSetView::Build()
     BuildPorts();
     BuildOutputs();
     BuildPulseOutputs();
-    AddDefaultAndHelp("5036", "5042");
+    AddDefaultAndHelp(HelpButton::Shown);
 }
 
 void CQLHDSetView::BuildFilters()
@@ -104,10 +104,10 @@ void CQLHDSetView::BuildFilters()
     };
     // The groups of inputs that share a filter, in octal.
     static constexpr tagFilter Filters[] = {
-        {"5301", "5913", QT_TR_NOOP("X00 - X0%1: "), &tagProjectPro::FilterX0, 0, 8},
-        {"5304", "5916", QT_TR_NOOP("X10 - X%1: "), &tagProjectPro::FilterX10, 8, 16},
-        {"5302", "5914", QT_TR_NOOP("X20 - X%1: "), &tagProjectPro::FilterX20, 16, 32},
-        {"5303", "5915", QT_TR_NOOP("X40 - X%1: "), &tagProjectPro::FilterX40, 32, 0},
+        {"filterX0", "filterX0Label", QT_TR_NOOP("X00 - X0%1: "), &tagProjectPro::FilterX0, 0, 8},
+        {"filterX10", "filterX10Label", QT_TR_NOOP("X10 - X%1: "), &tagProjectPro::FilterX10, 8, 16},
+        {"filterX20", "filterX20Label", QT_TR_NOOP("X20 - X%1: "), &tagProjectPro::FilterX20, 16, 32},
+        {"filterX40", "filterX40Label", QT_TR_NOOP("X40 - X%1: "), &tagProjectPro::FilterX40, 32, 0},
     };
     for (const tagFilter& filter : Filters) {
         QComboBox& list = AddList(
@@ -132,11 +132,11 @@ void CQLHDSetView::BuildRunInput()
 {
     QGridLayout& grid = AddGrid(AddGroup(tr("Run input"), "runGroup", m_left));
     QCheckBox& off = AddCheck(
-        grid, "5168", tr("&No input switches the PLC to run"), [this] { return Pro().RunInputOff; },
+        grid, "runInputOff", tr("&No input switches the PLC to run"), [this] { return Pro().RunInputOff; },
         [this](int on) { Pro().RunInputOff = on != 0; });
     EnableWhen(off, [this] { return Main().Xnum > 0; });
     QComboBox& input = AddList(
-        grid, "5254", tr("&Run input:"), {},
+        grid, "runInput", tr("&Run input:"), {},
         [this] {
             const int run = Pro().RunInput;
             return run == tagProjectPro::RunInputSM17 ? Main().Xnum : (run < Main().Xnum ? run : -1);
@@ -165,12 +165,12 @@ void CQLHDSetView::BuildOutputs()
         tagProjectPro& pro = Pro();
         return CFlagChoice(pro.OutputMode0, pro.OutputMode1, pro.OutputMode2);
     };
-    QLabel& range = AddLabel(grid, "5917");
+    QLabel& range = AddLabel(grid, "outputRange");
     AddRefresher([this, &range] {
         range.setText(Main().Ynum ? tr("Outputs of the main module: Y0-Y%1").arg(Octal(Main().Ynum - 1)) : QString());
     });
     auto boxes = std::make_shared<std::vector<QCheckBox*>>();
-    const char* names[] = {"5624", "5635", "5627"};
+    const char* names[] = {"outputsOff", "outputsKeep", "outputsTicked"};
     for (int choice = 0; choice < 3; ++choice) {
         AddRadio(
             grid, "outputMode", names[choice], OutputModeTexts()[choice], choice, [mode] { return mode().Chosen(-1); },
@@ -187,31 +187,27 @@ void CQLHDSetView::BuildOutputs()
                                tr("Every output keeps its state when the PLC stops."),
                                tr("Tick the outputs that keep their state when the PLC stops.")};
     auto& note = *new CSteadyNote(notes);
-    note.setObjectName("5760");
+    note.setObjectName("outputNote");
     grid.addWidget(&note, grid.rowCount(), 0, 1, 2);
     AddRefresher([mode, &note, notes] { note.setText(notes.value(mode().Chosen(0))); });
     auto* checks = new QGridLayout;
     grid.addLayout(checks, grid.rowCount(), 0, 1, 3);
-    // The numbers of the 64 output boxes, in output order.
-    static constexpr std::pair<int, int> Numbers[] = {{5058, 5076}, {5079, 5088}, {5091, 5100},
-                                                      {5103, 5112}, {5115, 5124}, {5127, 5131}};
-    int output = 0;
-    for (const auto& [first, last] : Numbers) {
-        for (int number = first; number <= last; ++number, ++output) {
-            QCheckBox& box = AddCheck(
-                *checks, QString::number(number), "Y" + Octal(output),
-                [this, output] { return Pro().OutputMask[output / 16] >> (output % 16) & 1; },
-                [this, output](int on) {
-                    quint16& word = Pro().OutputMask[output / 16];
-                    const quint16 bit = static_cast<quint16>(1U << (output % 16));
-                    word = on ? word | bit : word & ~bit;
-                });
-            boxes->push_back(&box);
-            checks->removeWidget(&box);
-            checks->addWidget(&box, output / 8, output % 8);
-            EnableWhen(box, [this, output] { return Pro().OutputMode2 && output < Main().Ynum; });
-            AddRefresher([this, &box, output] { box.setVisible(output < std::max<int>(Main().Ynum, 8)); });
-        }
+    // A box for each bit of the mask, named by its output as in `keepY17`.
+    constexpr int Outputs = static_cast<int>(std::tuple_size_v<decltype(tagProjectPro::OutputMask)>) * 16;
+    for (int output = 0; output < Outputs; ++output) {
+        QCheckBox& box = AddCheck(
+            *checks, "keepY" + Octal(output), "Y" + Octal(output),
+            [this, output] { return Pro().OutputMask[output / 16] >> (output % 16) & 1; },
+            [this, output](int on) {
+                quint16& word = Pro().OutputMask[output / 16];
+                const quint16 bit = static_cast<quint16>(1U << (output % 16));
+                word = on ? word | bit : word & ~bit;
+            });
+        boxes->push_back(&box);
+        checks->removeWidget(&box);
+        checks->addWidget(&box, output / 8, output % 8);
+        EnableWhen(box, [this, output] { return Pro().OutputMode2 && output < Main().Ynum; });
+        AddRefresher([this, &box, output] { box.setVisible(output < std::max<int>(Main().Ynum, 8)); });
     }
 }
 
@@ -227,7 +223,7 @@ void CQLHDSetView::BuildPorts()
     const QStringList protocols = {CPortTexts::Protocol(PortProtocol::Own), CPortTexts::Protocol(PortProtocol::Freedom),
                                    CPortTexts::Protocol(PortProtocol::Modbus),
                                    CPortTexts::Protocol(PortProtocol::Link)};
-    const char* port1Names[] = {"5641", "5631", "5636"};
+    const char* port1Names[] = {"port1Own", "port1Freedom", "port1Modbus"};
     for (int choice = 0; choice < 3; ++choice) {
         AddRadio(
             grid1, "port1", port1Names[choice], protocols[choice], choice,
@@ -235,14 +231,16 @@ void CQLHDSetView::BuildPorts()
     }
     auto* buttons1 = new QHBoxLayout;
     grid1.addLayout(buttons1, grid1.rowCount(), 0, 1, 2);
-    QPushButton& free1 = AddButton(*buttons1, "5025", CPortTexts::SettingsButton(PortProtocol::Freedom), [this] {
-        CFreedomSet dialog(*Hardware().GetFreedomSet0(), this);
-        RunSettingsDialog(dialog);
-    });
-    QPushButton& modbus1 = AddButton(*buttons1, "5027", CPortTexts::SettingsButton(PortProtocol::Modbus), [this] {
-        CModbusSet dialog(*Hardware().GetModbusSet0(), this);
-        RunSettingsDialog(dialog);
-    });
+    QPushButton& free1 =
+        AddButton(*buttons1, "port1FreedomSettings", CPortTexts::SettingsButton(PortProtocol::Freedom), [this] {
+            CFreedomSet dialog(*Hardware().GetFreedomSet0(), this);
+            RunSettingsDialog(dialog);
+        });
+    QPushButton& modbus1 =
+        AddButton(*buttons1, "port1ModbusSettings", CPortTexts::SettingsButton(PortProtocol::Modbus), [this] {
+            CModbusSet dialog(*Hardware().GetModbusSet0(), this);
+            RunSettingsDialog(dialog);
+        });
     buttons1->addStretch(1);
     EnableWhen(free1, [this] { return Pro().Port1Proto1; });
     EnableWhen(modbus1, [this] { return Pro().Port1Proto2; });
@@ -253,7 +251,7 @@ void CQLHDSetView::BuildPorts()
         tagProjectPro& pro = Pro();
         return CFlagChoice(pro.Port2Proto0, pro.Port2Proto1, pro.Port2Proto2, pro.Port2Proto3);
     };
-    const char* port2Names[] = {"5639", "5632", "5637", "5638"};
+    const char* port2Names[] = {"port2Own", "port2Freedom", "port2Modbus", "port2Link"};
     for (int choice = 0; choice < 4; ++choice) {
         QAbstractButton& radio = AddRadio(
             grid2, "port2", port2Names[choice], protocols[choice], choice,
@@ -264,20 +262,23 @@ void CQLHDSetView::BuildPorts()
     }
     auto* buttons2 = new QHBoxLayout;
     grid2.addLayout(buttons2, grid2.rowCount(), 0, 1, 2);
-    QPushButton& free2 = AddButton(*buttons2, "5026", CPortTexts::SettingsButton(PortProtocol::Freedom), [this] {
-        CFreedomSet dialog(*Hardware().GetFreedomSet1(), this);
-        RunSettingsDialog(dialog);
-    });
-    QPushButton& modbus2 = AddButton(*buttons2, "5028", CPortTexts::SettingsButton(PortProtocol::Modbus), [this] {
-        CModbusSet dialog(*Hardware().GetModbusSet1(), this);
-        dialog.SetRoleOpen(true);
-        RunSettingsDialog(dialog);
-    });
-    QPushButton& link2 = AddButton(*buttons2, "5029", CPortTexts::SettingsButton(PortProtocol::Link), [this] {
-        CVODuruSet dialog(*Hardware().GetVODuruSet1(), LinkWindow::SerialLow(1, Services().project.GetMainModuleName()),
-                          this);
-        RunSettingsDialog(dialog);
-    });
+    QPushButton& free2 =
+        AddButton(*buttons2, "port2FreedomSettings", CPortTexts::SettingsButton(PortProtocol::Freedom), [this] {
+            CFreedomSet dialog(*Hardware().GetFreedomSet1(), this);
+            RunSettingsDialog(dialog);
+        });
+    QPushButton& modbus2 =
+        AddButton(*buttons2, "port2ModbusSettings", CPortTexts::SettingsButton(PortProtocol::Modbus), [this] {
+            CModbusSet dialog(*Hardware().GetModbusSet1(), this);
+            dialog.SetRoleOpen(true);
+            RunSettingsDialog(dialog);
+        });
+    QPushButton& link2 =
+        AddButton(*buttons2, "port2LinkSettings", CPortTexts::SettingsButton(PortProtocol::Link), [this] {
+            CVODuruSet dialog(*Hardware().GetVODuruSet1(),
+                              LinkWindow::SerialLow(1, Services().project.GetMainModuleName()), this);
+            RunSettingsDialog(dialog);
+        });
     buttons2->addStretch(1);
     EnableWhen(free2, [this, hasNoPort2] { return !hasNoPort2() && Pro().Port2Proto1; });
     EnableWhen(modbus2, [this, hasNoPort2] { return !hasNoPort2() && Pro().Port2Proto2; });
@@ -286,23 +287,25 @@ void CQLHDSetView::BuildPorts()
 
 void CQLHDSetView::BuildPulseOutputs()
 {
-    QGroupBox& group = AddGroup(tr("Pulse outputs"), "2325", m_right);
+    QGroupBox& group = AddGroup(tr("Pulse outputs"), "pulseOutputs", m_right);
     QGridLayout& grid = AddGrid(group);
     AddRefresher([this, &group] { group.setVisible(HasPulseOutputs()); });
     const QStringList pairModes = {tr("Single output"), tr("Pulse and direction"), tr("Forward and reverse pulses")};
     for (int output = 0; output < PulseOutputs; ++output) {
         const bool even = output % 2 == 0;
+        // Named by the output, as in `y10Mode`.
+        const auto name = [output](const char* field) { return QString("y1%1%2").arg(output).arg(field); };
         QComboBox& mode = AddList(
-            grid, QString::number(2062 + output), QString("Y1%1:").arg(output), even ? pairModes : pairModes.mid(0, 1),
+            grid, name("Mode"), QString("Y1%1:").arg(output), even ? pairModes : pairModes.mid(0, 1),
             [this, output] { return Pulse(output).Mode; }, [this, output](int index) { SetPulseMode(output, index); });
         auto* label = qobject_cast<QLabel*>(grid.itemAtPosition(grid.rowCount() - 1, 0)->widget());
-        label->setObjectName(QString::number(2327 + output));
+        label->setObjectName(name("Label"));
         auto* description = new QLabel;
-        description->setObjectName(QString::number(2315 + output));
+        description->setObjectName(name("Description"));
         const int row = grid.rowCount() - 1;
         grid.addWidget(description, row, 2);
         auto* buttonRow = new QHBoxLayout;
-        QPushButton& configure = AddButton(*buttonRow, QString::number(2014 + output), tr("Settings..."),
+        QPushButton& configure = AddButton(*buttonRow, name("Settings"), tr("Settings..."),
                                            [this, output] { OpenPulseOutputDialog(output); });
         configure.setToolTip(tr("Speeds, times and start input of Y1%1").arg(output));
         grid.addLayout(buttonRow, row, 3);

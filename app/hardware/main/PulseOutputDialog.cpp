@@ -40,9 +40,9 @@ struct tagParameter
 };
 
 constexpr tagParameter Parameters[] = {
-    {"5400", &tagPulseOutput::Param1, 0, 200000}, {"5401", &tagPulseOutput::Param2, 0, 65535},
-    {"5405", &tagPulseOutput::Param3, 1, 5000},   {"5404", &tagPulseOutput::Param4, 1, 5000},
-    {"5398", &tagPulseOutput::Param5, 0, 200000}, {"5395", &tagPulseOutput::Param6, 0, 65535},
+    {"maxSpeed", &tagPulseOutput::Param1, 0, 200000},    {"baseSpeed", &tagPulseOutput::Param2, 0, 65535},
+    {"accelTime", &tagPulseOutput::Param3, 1, 5000},     {"decelTime", &tagPulseOutput::Param4, 1, 5000},
+    {"homingSpeed", &tagPulseOutput::Param5, 0, 200000}, {"creepSpeed", &tagPulseOutput::Param6, 0, 65535},
 };
 
 quint16 Low(qint32 value)
@@ -118,7 +118,7 @@ CQL2VHSOConfigDlg::CQL2VHSOConfigDlg(int index, tagPulseOutput& entry, int dLimi
         form->addRow(labels[parameter], field);
         m_parameters[parameter] = field;
     }
-    m_start->setObjectName("2057");
+    m_start->setObjectName("startInput");
     for (int input = 0; input < 8; ++input)
         m_start->addItem(QString("X%1").arg(input));
     m_start->addItem(QString("SM%1").arg(StartRelay(index)));
@@ -128,14 +128,14 @@ CQL2VHSOConfigDlg::CQL2VHSOConfigDlg(int index, tagPulseOutput& entry, int dLimi
 
     auto* profileGroup = new QGroupBox(tr("Profile in the PLC"));
     auto* profileForm = new QFormLayout(profileGroup);
-    m_register->setObjectName("2189");
+    m_register->setObjectName("firstRegister");
     // Entry 0's register is checked on OK, but the short form does not let the user edit it: one that a file left
     // empty or wrong gets the default proposed, which OK stores.
     m_register->setText(index == 0 && RegisterFault(entry.DRegister) ? tagPulseOutput::DefaultRegister(0)
                                                                      : entry.DRegister);
     m_register->setReadOnly(index != 0);
     profileForm->addRow(tr("&First register of its block:"), m_register);
-    m_transferOff->setObjectName("2104");
+    m_transferOff->setObjectName("transferOff");
     m_transferOff->setText(tr("Do not read or write the profile in the PLC"));
     m_transferOff->setChecked(entry.TransferOff);
     profileForm->addRow(m_transferOff);
@@ -143,7 +143,7 @@ CQL2VHSOConfigDlg::CQL2VHSOConfigDlg(int index, tagPulseOutput& entry, int dLimi
 
     // The profile itself, which this dialog keeps in its short form.
     auto* profileLayout = new QVBoxLayout(m_profile);
-    m_grid->setObjectName("5559");
+    m_grid->setObjectName("steps");
     m_grid->SetRows(StepCount + 1);
     m_grid->SetHeaders({tr("Step"), tr("Kind"), tr("First value"), tr("Second value")});
     const int widths[] = {960, 3060, 1460, 1460};
@@ -154,9 +154,9 @@ CQL2VHSOConfigDlg::CQL2VHSOConfigDlg(int index, tagPulseOutput& entry, int dLimi
     m_grid->verticalHeader()->setDefaultSectionSize(StepRowTwips / TwipsPerPixel);
     profileLayout->addWidget(m_grid);
     auto* plcButtons = new QHBoxLayout;
-    m_read->setObjectName("2022");
+    m_read->setObjectName("readFromPlc");
     m_read->setText(tr("&Read from PLC"));
-    m_write->setObjectName("2029");
+    m_write->setObjectName("writeToPlc");
     m_write->setText(tr("&Write to PLC"));
     plcButtons->addWidget(m_read);
     plcButtons->addWidget(m_write);
@@ -172,7 +172,7 @@ CQL2VHSOConfigDlg::CQL2VHSOConfigDlg(int index, tagPulseOutput& entry, int dLimi
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_restore = buttons->addButton(tr("&Default"), QDialogButtonBox::ResetRole);
-    m_restore->setObjectName("2001");
+    m_restore->setObjectName("defaults");
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -14,35 +14,6 @@
 
 namespace {
 
-/// The controls of one channel, by their numbers. The option boxes do not follow the order of the fields.
-struct tagHCControls
-{
-    const char* mode;
-    const char* width16;
-    const char* width32;
-    const char* optionOff;
-    const char* optionOn;
-    std::array<const char*, 4> presets;
-    std::array<const char*, 9> options;
-};
-
-constexpr tagHCControls Controls[2] = {
-    {"5186",
-     "5649",
-     "5650",
-     "5652",
-     "5651",
-     {"5397", "5403", "5406", "5407"},
-     {"5215", "5217", "5220", "5216", "5219", "5222", "5218", "5221", "5151"}},
-    {"5193",
-     "5653",
-     "5654",
-     "5656",
-     "5655",
-     {"5413", "5419", "5422", "5423"},
-     {"5224", "5226", "5229", "5225", "5228", "5231", "5227", "5230", "5152"}},
-};
-
 constexpr int Max16 = 65535;
 
 int ModeIndexOf(const tagHCMoudle& record)
@@ -80,13 +51,13 @@ void CQLHDSetView2HC::Build()
     const std::vector<QVBoxLayout*> columns = AddColumns(2);
     AddChannel(*columns[0], 0);
     AddChannel(*columns[1], 1);
-    AddDefaultAndHelp("5036");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
 {
-    const tagHCControls& names = Controls[channel];
     const int number = channel + 1;
+    const auto name = [channel](const char* field) { return RepeatedName("counter", channel, field); };
     const auto record = [this, channel] { return Channel(channel); };
 
     QGroupBox& modeGroup = AddGroup(tr("Counter %1").arg(number), QString("counter%1").arg(number), &column);
@@ -97,7 +68,7 @@ void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
             modeNames << mode.Name;
     }
     AddList(
-        modes, names.mode, tr("Counting &mode:"), modeNames,
+        modes, name("Mode"), tr("Counting &mode:"), modeNames,
         [record] { return record() ? ModeIndexOf(*record()) : -1; },
         [record](int index) {
             if (tagHCMoudle* target = record())
@@ -119,8 +90,8 @@ void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
             target->Presets = tagHCMoudle{}.Presets;
     };
     const auto getWidth = [record] { return record() ? int(record()->Is32Bit) : -1; };
-    AddRadio(*widths, widthGroup, names.width16, tr("&16 bits"), 0, getWidth, setWidth);
-    AddRadio(*widths, widthGroup, names.width32, tr("&32 bits"), 1, getWidth, setWidth);
+    AddRadio(*widths, widthGroup, name("Width16"), tr("&16 bits"), 0, getWidth, setWidth);
+    AddRadio(*widths, widthGroup, name("Width32"), tr("&32 bits"), 1, getWidth, setWidth);
     widths->addStretch(1);
 
     auto* options = new QHBoxLayout;
@@ -132,9 +103,9 @@ void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
         if (tagHCMoudle* target = record())
             target->LastModeOption = on != 0;
     };
-    QAbstractButton& off = AddRadio(*options, QString("lastMode%1").arg(number), names.optionOff, tr("Variant &A"), 0,
+    QAbstractButton& off = AddRadio(*options, QString("lastMode%1").arg(number), name("VariantA"), tr("Variant &A"), 0,
                                     getOption, setOption);
-    QAbstractButton& on = AddRadio(*options, QString("lastMode%1").arg(number), names.optionOn, tr("Variant &B"), 1,
+    QAbstractButton& on = AddRadio(*options, QString("lastMode%1").arg(number), name("VariantB"), tr("Variant &B"), 1,
                                    getOption, setOption);
     off.setToolTip(tr("Sends 0 in the word after the mode code of counter %1").arg(number));
     on.setToolTip(tr("Sends 1 in the word after the mode code of counter %1").arg(number));
@@ -160,7 +131,7 @@ void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
                 .arg((*field)->Highest());
         };
         CNumberField& preset = AddNumber(
-            presets, names.presets[index], labels[index], std::numeric_limits<int>::min(),
+            presets, name("Preset") + QString::number(index + 1), labels[index], std::numeric_limits<int>::min(),
             std::numeric_limits<int>::max(), [record, index] { return record() ? record()->Presets[index] : 0; },
             [record, index](int value) {
                 if (tagHCMoudle* target = record())
@@ -186,7 +157,7 @@ void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
         auto* cell = new QHBoxLayout;
         optionGrid->addLayout(cell, static_cast<int>(option / 2), static_cast<int>(option % 2));
         AddCheck(
-            *cell, names.options[option], tr("Option %1").arg(option + 1),
+            *cell, name("Option") + QString::number(option + 1), tr("Option %1").arg(option + 1),
             [record, option] { return record() && record()->Options[option]; },
             [record, option](int checked) {
                 if (tagHCMoudle* target = record())

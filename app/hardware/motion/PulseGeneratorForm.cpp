@@ -26,12 +26,16 @@ struct tagPGParameter
 };
 
 const tagPGParameter Parameters[] = {
-    {"5488", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Maximum speed (Hz):"), 10, 100000, &tagPG::MaxSpeed, nullptr},
-    {"5491", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Base speed (Hz):"), 1, 65535, nullptr, &tagPG::BaseSpeed},
-    {"5528", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Homing speed (Hz):"), 10, 100000, &tagPG::HomingSpeed, nullptr},
-    {"5448", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Creep speed (Hz):"), 1, 65535, nullptr, &tagPG::CreepSpeed},
-    {"5471", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Acceleration time (ms):"), 50, 30000, nullptr, &tagPG::AccelTime},
-    {"5551", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Deceleration time (ms):"), 50, 30000, nullptr, &tagPG::DecelTime},
+    {"maximumSpeed", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Maximum speed (Hz):"), 10, 100000, &tagPG::MaxSpeed,
+     nullptr},
+    {"baseSpeed", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Base speed (Hz):"), 1, 65535, nullptr, &tagPG::BaseSpeed},
+    {"homingSpeed", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Homing speed (Hz):"), 10, 100000, &tagPG::HomingSpeed,
+     nullptr},
+    {"creepSpeed", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Creep speed (Hz):"), 1, 65535, nullptr, &tagPG::CreepSpeed},
+    {"accelerationTime", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Acceleration time (ms):"), 50, 30000, nullptr,
+     &tagPG::AccelTime},
+    {"decelerationTime", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "&Deceleration time (ms):"), 50, 30000, nullptr,
+     &tagPG::DecelTime},
 };
 
 struct tagPGOption
@@ -44,10 +48,10 @@ struct tagPGOption
 
 const tagPGOption Options[] = {
     // Numbered as the record numbers its flags: the first two drive the output element, the sixth is the choice.
-    {"5264", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &3"), &tagPG::Option3, tagPG::Option3Bit},
-    {"5309", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &4"), &tagPG::Option4, tagPG::Option4Bit},
-    {"5270", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &5"), &tagPG::Option5, tagPG::Option5Bit},
-    {"5285", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &7"), &tagPG::Option7, tagPG::Option7Bit},
+    {"option3", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &3"), &tagPG::Option3, tagPG::Option3Bit},
+    {"option4", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &4"), &tagPG::Option4, tagPG::Option4Bit},
+    {"option5", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &5"), &tagPG::Option5, tagPG::Option5Bit},
+    {"option7", QT_TRANSLATE_NOOP("CQLHDSetViewPG", "Option &7"), &tagPG::Option7, tagPG::Option7Bit},
 };
 
 } // namespace
@@ -68,16 +72,16 @@ void CQLHDSetViewPG::Build()
     QGroupBox& signalGroup = AddGroup(tr("Input and output"), "signalGroup", columns[0]);
     QGridLayout& signalGrid = AddGrid(signalGroup);
     AddList(
-        signalGrid, "5177", tr("&Start input:"), {"X0", "X1", "X2", "X3", "X4", "X5", "X6", "X7", "SM309"},
+        signalGrid, "startInput", tr("&Start input:"), {"X0", "X1", "X2", "X3", "X4", "X5", "X6", "X7", "SM309"},
         [this] { return Record().InputIndex; },
         [this](int index) { Record().InputIndex = static_cast<quint16>(index); });
 
     AddCheck(
-        signalGrid, "5239", tr("Allow an output &element"), [this] { return Record().OutputOptionGate; },
+        signalGrid, "allowOutputElement", tr("Allow an output &element"), [this] { return Record().OutputOptionGate; },
         [this](int on) { Record().OutputOptionGate = on != 0; });
     // Without the gate the option shows unticked, but the record keeps it for when the gate opens again.
     QCheckBox& option = AddCheck(
-        signalGrid, "5240", tr("Dri&ve the output element"),
+        signalGrid, "driveOutputElement", tr("Dri&ve the output element"),
         [this] { return Record().OutputOptionGate && Record().OutputOption; },
         [this](int on) { Record().OutputOption = on != 0; });
     EnableWhen(option, [this] { return Record().OutputOptionGate; });
@@ -90,7 +94,8 @@ void CQLHDSetViewPG::Build()
     auto output = std::make_shared<CNumberField*>(nullptr);
     // The verifier judges the digits as they were typed, so that an 8 in an octal number is refused by name.
     *output = &AddCheckedNumber(
-        signalGrid, "5394", tr("&Output element Y:"), limit.First, limit.Last, [this] { return Record().OutputNumber; },
+        signalGrid, "outputElement", tr("&Output element Y:"), limit.First, limit.Last,
+        [this] { return Record().OutputNumber; },
         [this](int value) { Record().OutputNumber = static_cast<quint16>(value); },
         [this, output](int typed) -> std::optional<int> {
             // The element that is stored was checked when it was typed.
@@ -101,7 +106,7 @@ void CQLHDSetViewPG::Build()
             return typed;
         });
     (*output)->SetBase(base);
-    (*output)->Spin().setObjectName("5679");
+    (*output)->Spin().setObjectName("outputElementSpin");
     EnableWhen(**output, [this] { return Record().OutputOptionGate && Record().OutputOption; });
 
     QGroupBox& speedGroup = AddGroup(tr("Speeds and times"), "speedGroup", columns[1]);
@@ -136,8 +141,8 @@ void CQLHDSetViewPG::Build()
     optionGrid.addLayout(direction, 0, 0, 1, 2);
     for (const int choice : {0, 1}) {
         AddRadio(
-            *direction, "twoWayChoice", choice == 0 ? "5640" : "5623", choice == 0 ? tr("Choice &A") : tr("Choice &B"),
-            choice, [this] { return int(Record().TwoWayChoice); },
+            *direction, "twoWayChoice", choice == 0 ? "choiceA" : "choiceB",
+            choice == 0 ? tr("Choice &A") : tr("Choice &B"), choice, [this] { return int(Record().TwoWayChoice); },
             [this](int chosen) { Record().TwoWayChoice = chosen != 0; })
             .setToolTip(choice == 0
                             ? tr("Clears bit %1 of the board's first word; the board's manual says what it does")
@@ -155,7 +160,7 @@ void CQLHDSetViewPG::Build()
     }
     columns[0]->addStretch(1);
     columns[1]->addStretch(1);
-    AddDefaultAndHelp("5036");
+    AddDefaultAndHelp();
 }
 
 bool CQLHDSetViewPG::CheckOutput(const QString& element)

@@ -16,10 +16,11 @@
 
 namespace {
 
-/// A number of a channel: its controls, its range and where it lies in the record.
+/// A number of a channel: its field, its range and where it lies in the record.
 struct tagPGNumber
 {
-    std::array<const char*, 2> names;
+    /// The field's name after the output's, as in `out1MaxSpeed`.
+    const char* name;
     const char* label;
     int first;
     int last;
@@ -39,59 +40,23 @@ struct tagPGNumber
         [](tagPGModule& r, int value) { r.field = static_cast<type>(value); }
 
 const tagPGNumber Numbers[] = {
-    {{"5400", "5416"},
-     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Maximum speed (Hz):"),
-     1,
-     200000,
-     true,
+    {"MaxSpeed", QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Maximum speed (Hz):"), 1, 200000, true,
      PG_FIELD(MaxSpeed, quint32)},
-    {{"5401", "5417"},
-     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Base speed (Hz):"),
-     1,
-     65535,
-     true,
+    {"BaseSpeed", QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Base speed (Hz):"), 1, 65535, true,
      PG_FIELD(BaseSpeed, quint16)},
-    {{"5396", "5412"},
-     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Jog speed (Hz):"),
-     1,
-     200000,
-     false,
+    {"JogSpeed", QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Jog speed (Hz):"), 1, 200000, false,
      PG_FIELD(JogSpeed, quint32)},
-    {{"5398", "5414"},
-     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Homing speed (Hz):"),
-     1,
-     200000,
-     true,
+    {"HomingSpeed", QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Homing speed (Hz):"), 1, 200000, true,
      PG_FIELD(HomingSpeed, quint32)},
-    {{"5395", "5411"},
-     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Creep speed (Hz):"),
-     1,
-     65535,
-     true,
+    {"CreepSpeed", QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Creep speed (Hz):"), 1, 65535, true,
      PG_FIELD(CreepSpeed, quint16)},
-    {{"5410", "5426"},
-     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Zero signals to home:"),
-     1,
-     32767,
-     true,
+    {"ZeroSignalCount", QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Zero signals to home:"), 1, 32767, true,
      PG_FIELD(ZeroSignalCount, quint16)},
-    {{"5409", "5425"},
-     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "Home &position (pulses):"),
-     std::numeric_limits<int>::min(),
-     std::numeric_limits<int>::max(),
-     true,
-     PG_FIELD(HomePosition, qint32)},
-    {{"5404", "5420"},
-     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Acceleration time (ms):"),
-     1,
-     5000,
-     true,
+    {"HomePosition", QT_TRANSLATE_NOOP("CQLHDSetView2PG", "Home &position (pulses):"), std::numeric_limits<int>::min(),
+     std::numeric_limits<int>::max(), true, PG_FIELD(HomePosition, qint32)},
+    {"AccelTime", QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Acceleration time (ms):"), 1, 5000, true,
      PG_FIELD(AccelTime, quint16)},
-    {{"5405", "5421"},
-     QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Deceleration time (ms):"),
-     1,
-     5000,
-     true,
+    {"DecelTime", QT_TRANSLATE_NOOP("CQLHDSetView2PG", "&Deceleration time (ms):"), 1, 5000, true,
      PG_FIELD(DecelTime, quint16)},
 };
 
@@ -139,7 +104,7 @@ void CQLHDSetView2PG::Build()
     const std::vector<QVBoxLayout*> columns = AddColumns(2);
     AddChannel(*columns[0], 0);
     AddChannel(*columns[1], 1);
-    AddDefaultAndHelp("5036");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetView2PG::AddChannel(QBoxLayout& column, int channel)
@@ -154,20 +119,19 @@ void CQLHDSetView2PG::AddChannel(QBoxLayout& column, int channel)
 
     QGroupBox& choices = AddGroup(tr("Choices of pulse output %1").arg(output), {}, &column);
     QGridLayout& lists = AddGrid(choices);
-    const std::array<const char*, 6> names = channel == 0 ? std::array{"5191", "5190", "5189", "5188", "5187", "5192"}
-                                                          : std::array{"5198", "5197", "5196", "5195", "5194", "5199"};
+    const auto name = [channel](const char* field) { return RepeatedName("out", channel, field); };
     QStringList operations{tr("None")};
     for (const int stored : {1, 2, 3, 4, 5, OperationEntries})
         operations << tr("Operation bit %1").arg(stored);
     AddList(
-        lists, names[0], tr("&Operation:"), operations,
+        lists, name("Operation"), tr("&Operation:"), operations,
         [record] { return record() ? OperationEntryOf(record()->Operation) : -1; },
         [record](int entry) {
             if (tagPGModule* target = record())
                 target->Operation = static_cast<quint16>(OperationOf(entry));
         });
     AddList(
-        lists, names[1], tr("Pulse &form:"),
+        lists, name("PulseForm"), tr("Pulse &form:"),
         {tr("Pulse and direction"), tr("Forward and reverse pulses"), tr("A and B phases")},
         [record] { return record() ? record()->PulseForm : -1; },
         [record](int entry) {
@@ -176,8 +140,8 @@ void CQLHDSetView2PG::AddChannel(QBoxLayout& column, int channel)
         });
     for (std::size_t option = 0; option < 4; ++option) {
         AddList(
-            lists, names[option + 2], tr("Option %1:").arg(option + 1), {tr("Off"), tr("On")},
-            [record, option] { return record() ? int(record()->Options[option]) : -1; },
+            lists, name("Option") + QString::number(option + 1), tr("Option %1:").arg(option + 1),
+            {tr("Off"), tr("On")}, [record, option] { return record() ? int(record()->Options[option]) : -1; },
             [record, option](int entry) {
                 if (tagPGModule* target = record())
                     target->Options[option] = entry != 0;
@@ -219,7 +183,7 @@ void CQLHDSetView2PG::AddNumber(QGridLayout& grid, int channel, std::size_t inde
     // Only the home position keeps to digits and a sign as it is typed; the other fields take any text, whose
     // leading number is checked.
     QLineEdit* edit = number.Signed() ? new CNumberEdit(number.first, number.last) : new QLineEdit;
-    edit->setObjectName(number.names[static_cast<std::size_t>(channel)]);
+    edit->setObjectName(RepeatedName("out", channel, number.name));
     if (number.Signed())
         static_cast<CNumberEdit*>(edit)->KeepMinusInFront();
     if (number.cut)

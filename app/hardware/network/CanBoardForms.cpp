@@ -15,14 +15,6 @@
 
 struct CCanBoardForm::tagLayout
 {
-    const char* highByte;
-    const char* rate;
-    const char* prescaler;
-    const char* segment1;
-    const char* segment2;
-    const char* parameter1;
-    const char* parameter2;
-    const char* rateText;
     HelpContext help;
     tagCANbusSet* (CHDSetData::*bus)();
     tagCanVODuru* (CHDSetData::*link)();
@@ -33,32 +25,10 @@ struct CCanBoardForm::tagLayout
 
 namespace {
 
-const CCanBoardForm::tagLayout CardLayout{"5251",
-                                          "5211",
-                                          "5389",
-                                          "5532",
-                                          "5535",
-                                          "5538",
-                                          "5524",
-                                          "5450",
-                                          HelpContext::CanCardForm,
-                                          &CHDSetData::GetCanbusSet,
-                                          &CHDSetData::GetCanVODuruSet,
-                                          false,
-                                          false};
-const CCanBoardForm::tagLayout Rs232Layout{"5252",
-                                           "5212",
-                                           "5390",
-                                           "5533",
-                                           "5536",
-                                           "5539",
-                                           "5525",
-                                           "5451",
-                                           HelpContext::CanRs232BoardForm,
-                                           &CHDSetData::GetRSCanSet,
-                                           &CHDSetData::GetRSCanVODuruSet,
-                                           true,
-                                           true};
+const CCanBoardForm::tagLayout CardLayout{HelpContext::CanCardForm, &CHDSetData::GetCanbusSet,
+                                          &CHDSetData::GetCanVODuruSet, false, false};
+const CCanBoardForm::tagLayout Rs232Layout{HelpContext::CanRs232BoardForm, &CHDSetData::GetRSCanSet,
+                                           &CHDSetData::GetRSCanVODuruSet, true, true};
 
 enum CanMode { NotUsed = 0, ParameterMode = 1, LinkMode = 2 };
 
@@ -142,7 +112,7 @@ void CCanBoardForm::Build()
     QGroupBox& modeGroup = AddGroup(tr("CAN port"), "canGroup", columns[0]);
     QGridLayout& modes = AddGrid(modeGroup);
     const QString modeTexts[] = {tr("&Not used"), tr("&Parameters"), tr("PLC &link")};
-    const char* modeNames[] = {"5639", "5630", "5638"};
+    const char* modeNames[] = {"notUsed", "parameterMode", "linkMode"};
     for (int mode = NotUsed; mode <= LinkMode; ++mode) {
         AddRadio(
             modes, "canMode", modeNames[mode], modeTexts[mode], mode, [this] { return ModeOf(Bus()).Chosen(-1); },
@@ -159,7 +129,7 @@ void CCanBoardForm::Build()
     const auto optionOf = [this] { return CFlagChoice(Bus().FirstOption, Bus().SecondOption); };
     for (const int option : {0, 1}) {
         QAbstractButton& radio = AddRadio(
-            options, "canOption", option == 0 ? "5625" : "5626",
+            options, "canOption", option == 0 ? "firstOption" : "secondOption",
             option == 0 ? tr("First &option") : tr("Second op&tion"), option,
             [optionOf] { return optionOf().Chosen(-1); }, [optionOf](int chosen) { optionOf().Choose(chosen); });
         radio.setToolTip(option == 0 ? tr("Clears bit 13 of the CAN port's first word; the board's manual says what "
@@ -169,14 +139,14 @@ void CCanBoardForm::Build()
         EnableWhen(radio, used);
     }
     QComboBox& highByte = AddList(
-        options, m_layout.highByte, tr("&Register bytes:"), {tr("Low byte only"), tr("Low and high byte")},
+        options, "registerBytes", tr("&Register bytes:"), {tr("Low byte only"), tr("Low and high byte")},
         [this] { return Bus().HighByte; }, [this](int index) { Bus().HighByte = static_cast<qint16>(index); });
     EnableWhen(highByte, used);
 
     QGroupBox& rateGroup = AddGroup(tr("Bit rate"), "rateGroup", columns[1]);
     QGridLayout& rates = AddGrid(rateGroup);
     QComboBox& rate = AddList(
-        rates, m_layout.rate, tr("&Bit rate (kbit/s):"), Rates() << tr("Own timing"), [this] { return Bus().BitRate; },
+        rates, "bitRate", tr("&Bit rate (kbit/s):"), Rates() << tr("Own timing"), [this] { return Bus().BitRate; },
         [this](int index) {
             tagCANbusSet& bus = Bus();
             bus.BitRate = static_cast<quint8>(index);
@@ -196,15 +166,15 @@ void CCanBoardForm::Build()
         int largest;
         quint16 tagCANbusSet::*field;
     } timings[] = {
-        {m_layout.prescaler, tr("Presc&aler:"), 1023, &tagCANbusSet::Prescaler},
-        {m_layout.segment1, tr("Time segment &1:"), 15, &tagCANbusSet::TimeSegment1},
-        {m_layout.segment2, tr("Time segment &2:"), 7, &tagCANbusSet::TimeSegment2},
+        {"prescaler", tr("Presc&aler:"), 1023, &tagCANbusSet::Prescaler},
+        {"timeSegment1", tr("Time segment &1:"), 15, &tagCANbusSet::TimeSegment1},
+        {"timeSegment2", tr("Time segment &2:"), 7, &tagCANbusSet::TimeSegment2},
     };
     for (const auto& timing : timings) {
         CNumberField& field = AddCutNumber(rates, timing.name, timing.label, timing.largest, timing.field);
         EnableWhen(field, custom);
     }
-    QLabel& rateText = AddLabel(rates, m_layout.rateText);
+    QLabel& rateText = AddLabel(rates, "bitRateText");
     rateText.setEnabled(false);
     AddRefresher([this, &rateText] {
         const QString text = RateText();
@@ -220,10 +190,10 @@ void CCanBoardForm::Build()
         QString toolTip;
         quint16 tagCANbusSet::*field;
     } values[] = {
-        {m_layout.parameter1, tr("First para&meter:"),
+        {"parameter1", tr("First para&meter:"),
          tr("The CAN port's third word in parameter mode; the board's manual says what it means"),
          &tagCANbusSet::Parameter1},
-        {m_layout.parameter2, tr("Second paramet&er:"),
+        {"parameter2", tr("Second paramet&er:"),
          tr("The CAN port's fourth word in parameter mode; the board's manual says what it means"),
          &tagCANbusSet::Parameter2},
     };
@@ -234,7 +204,7 @@ void CCanBoardForm::Build()
     }
     auto* linkRow = new QHBoxLayout;
     parameters.addLayout(linkRow, parameters.rowCount(), 0, 1, 2);
-    QPushButton& link = AddButton(*linkRow, "5046", tr("PLC Link &Settings..."), [this] {
+    QPushButton& link = AddButton(*linkRow, "linkSettings", tr("PLC Link &Settings..."), [this] {
         CDlgCanVODuruSet dialog(Link(), Services().project.GetMainModuleName(), this);
         RunSettingsDialog(dialog);
     });
@@ -250,7 +220,7 @@ void CCanBoardForm::Build()
     }
     columns[0]->addStretch(1);
     columns[1]->addStretch(1);
-    AddDefaultAndHelp("5036", "5042");
+    AddDefaultAndHelp(HelpButton::Shown);
 }
 
 void CCanBoardForm::RestoreDefaults()

@@ -72,9 +72,9 @@ void CQLHDSetViewETH::Build()
         QString text;
         int protocol;
     } choices[] = {
-        {"5641", tr("PLC's &own protocol"), OwnChoice},
-        {"5628", tr("&Modbus"), ModbusChoice},
-        {"5629", tr("PLC &link"), LinkChoice},
+        {"ownProtocol", tr("PLC's &own protocol"), OwnChoice},
+        {"modbusProtocol", tr("&Modbus"), ModbusChoice},
+        {"linkProtocol", tr("PLC &link"), LinkChoice},
     };
     for (const auto& choice : choices) {
         AddRadio(
@@ -84,36 +84,36 @@ void CQLHDSetViewETH::Build()
     }
     const auto modbus = [this] { return Protocol().Modbus; };
     QComboBox& role = AddList(
-        grid, "5266", tr("Modbus &role:"), {tr("Slave")}, [this] { return Modbus().Mode; },
+        grid, "role", tr("Modbus &role:"), {tr("Slave")}, [this] { return Modbus().Mode; },
         [this](int index) { Modbus().Mode = static_cast<quint16>(index); });
     // The record keeps the station number itself.
     QComboBox& station = AddList(
-        grid, "5298", tr("&Station number:"), StationNumbers(), [this] { return Modbus().Station - 1; },
+        grid, "station", tr("&Station number:"), StationNumbers(), [this] { return Modbus().Station - 1; },
         [this](int index) { Modbus().Station = static_cast<quint16>(index + 1); });
     EnableWhen(role, modbus);
     EnableWhen(station, modbus);
 
     auto* buttons = new QHBoxLayout;
     grid.addLayout(buttons, grid.rowCount(), 0, 1, 2);
-    QPushButton& modbusButton = AddButton(*buttons, "5039", tr("Modbus &Stations..."), [this] {
+    QPushButton& modbusButton = AddButton(*buttons, "modbusStations", tr("Modbus &Stations..."), [this] {
         CDlgETHModbusSet dialog(Modbus(), this);
         RunSettingsDialog(dialog);
     });
-    QPushButton& linkButton = AddButton(*buttons, "5040", tr("PLC Link &Settings..."), [this] {
+    QPushButton& linkButton = AddButton(*buttons, "linkSettings", tr("PLC Link &Settings..."), [this] {
         CDlgETHVODuruSet dialog(*Hardware().GetETHVODuruSet(), this);
         RunSettingsDialog(dialog);
     });
     buttons->addStretch(1);
     EnableWhen(modbusButton, modbus);
     EnableWhen(linkButton, [this] { return Protocol().Link; });
-    AddDefaultAndHelp("5036");
+    AddDefaultAndHelp();
 }
 
 void CQLHDSetViewETH::Fill()
 {
     CModuleForm::Fill();
     // Only the own protocol and Modbus are offered.
-    for (const char* name : {"5629", "5039", "5040"}) {
+    for (const char* name : {"linkProtocol", "modbusStations", "linkSettings"}) {
         if (auto* control = findChild<QWidget*>(name))
             control->hide();
     }
@@ -131,16 +131,16 @@ CDlgETHModbusSet::CDlgETHModbusSet(tagETHModbusSet& record, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     m_mode = new QComboBox;
-    m_mode->setObjectName("5266");
+    m_mode->setObjectName("role");
     m_mode->addItems({tr("Slave"), tr("Master")});
     form->addRow(tr("Modbus &role:"), m_mode);
     m_ownStation = new QComboBox;
-    m_ownStation->setObjectName("5298");
+    m_ownStation->setObjectName("station");
     m_ownStation->addItems(StationNumbers());
     form->addRow(tr("&Station number:"), m_ownStation);
     layout->addLayout(form);
 
-    m_grid->setObjectName("5367");
+    m_grid->setObjectName("stationTable");
     m_grid->SetRows(StationRows + 1);
     m_grid->SetHeaders({tr("Station"), tr("IP address")});
     m_grid->SetColWidth(0, 1200 / TwipsPerPixel);
@@ -156,7 +156,7 @@ CDlgETHModbusSet::CDlgETHModbusSet(tagETHModbusSet& record, QWidget* parent)
         layout->addWidget(note);
     layout->addWidget(m_grid, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("1");
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("ok");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -35,14 +35,14 @@ CLinkStationDialog::CLinkStationDialog(LinkTableKind kind, int windowLow, int st
     for (int station = 0; station < stationRows; ++station)
         stations << QString::number(station);
     m_ownStation = new QComboBox;
-    m_ownStation->setObjectName("5298");
+    m_ownStation->setObjectName("ownStation");
     m_ownStation->addItems(stations);
     m_grid = new CStationGrid(stationRows, stations, HasAddress());
     form->addRow(tr("&Own station:"), m_ownStation);
     m_linkValue = new CNumberField;
-    m_linkValue->setObjectName("5466");
+    m_linkValue->setObjectName("linkValue");
     m_linkValue->SetRange(10, 200);
-    m_linkValue->Spin().setObjectName("5872");
+    m_linkValue->Spin().setObjectName("linkValueSpin");
     form->addRow(tr("&Link value:"), m_linkValue);
     auto* note = new QLabel(tr("Station 0 leads the link and lists the other stations below."));
     note->setWordWrap(true);
@@ -50,9 +50,9 @@ CLinkStationDialog::CLinkStationDialog(LinkTableKind kind, int windowLow, int st
     layout->addWidget(stationGroup);
 
     auto* window = new QLabel(m_table.WindowText());
-    window->setObjectName("5754");
+    window->setObjectName("linkWindow");
     layout->addWidget(window);
-    m_grid->setObjectName(HasAddress() ? "5368" : "5597");
+    m_grid->setObjectName("stationTable");
     layout->addWidget(m_grid, 1);
     connect(m_grid, &CStationGrid::registerRefused, this,
             [this] { Warn(*this, tagStationRefusal{tagStationRefusal::Fault::NonDigit}.Text(m_table.Low())); });
@@ -65,9 +65,9 @@ CLinkStationDialog::CLinkStationDialog(LinkTableKind kind, int windowLow, int st
     connect(m_ownStation, &QComboBox::activated, this, &CLinkStationDialog::FollowOwnStation);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(HasAddress() ? "1" : "5048");
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("ok");
     QPushButton* restore = buttons->addButton(tr("&Default"), QDialogButtonBox::ResetRole);
-    restore->setObjectName("5036");
+    restore->setObjectName("defaults");
     restore->setToolTip(tr("Takes the PLC out of the link; the table stays as it is"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -134,33 +134,33 @@ TEST_F(AnalogInputForm, ShowsTheModulesChannelsAndMarksTheProjectOnOpening)
     const int index = AddModule("RI2D-4AD");
     Open(index);
     EXPECT_TRUE(fake.projectModified);
-    EXPECT_NE(form->findChild<QComboBox*>("5233"), nullptr);
-    EXPECT_EQ(form->findChild<QComboBox*>("5234"), nullptr) << "the fifth channel of a four-channel module";
+    EXPECT_NE(form->findChild<QComboBox*>("ch4Mode"), nullptr);
+    EXPECT_EQ(form->findChild<QComboBox*>("ch5Mode"), nullptr) << "the fifth channel of a four-channel module";
     const tagMode& channel = Module(index).ChannelList[0];
-    EXPECT_EQ(Field<QLineEdit>("5408").text(), QString::number(channel.Zero));
-    EXPECT_EQ(Field<QComboBox>("5214").currentIndex(), static_cast<int>(Module(index).modes.size()) - 1);
-    EXPECT_FALSE(Field("5408").isEnabled()) << "a channel not used";
+    EXPECT_EQ(Field<QLineEdit>("ch1Zero").text(), QString::number(channel.Zero));
+    EXPECT_EQ(Field<QComboBox>("ch1Mode").currentIndex(), static_cast<int>(Module(index).modes.size()) - 1);
+    EXPECT_FALSE(Field("ch1Zero").isEnabled()) << "a channel not used";
 }
 
 TEST_F(AnalogInputForm, RefusesAWideRangeMaximumOnLeavingAndKeepsTheUserOnce)
 {
     const int index = AddModule("RI2D-4AD");
     Open(index);
-    Choose("5223", 0);
+    Choose("ch2Mode", 0);
     tagMode& channel = Module(index).ChannelList[1];
     EXPECT_EQ(channel.Selection, 0);
     EXPECT_EQ(channel.Max, Module(index).modes[0].Max);
 
-    TypeOver(Field("5415"), "10000");
+    TypeOver(Field("ch2Maximum"), "10000");
     EXPECT_EQ(channel.Max, 10000) << "an accepted number is stored as it is typed";
-    TypeOver(Field("5415"), "10001");
+    TypeOver(Field("ch2Maximum"), "10001");
     EXPECT_EQ(channel.Max, 1000) << "a refused one never reaches the record: it keeps the last accepted digits";
     dialogs.ExpectMessage(QString("Module %1, channel 2: the maximum value must lie from -10000 to 10000").arg(index));
     Leave();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(channel.Max, 0) << "the mode changed since opening, and the wide modules' value is 0";
-    EXPECT_EQ(Field<QLineEdit>("5415").text(), "0");
+    EXPECT_EQ(Field<QLineEdit>("ch2Maximum").text(), "0");
     EXPECT_FALSE(form->IsInputValid());
 }
 
@@ -168,24 +168,24 @@ TEST_F(AnalogInputForm, ChecksNarrowModulesAroundTheirModesValue)
 {
     const int index = AddModule("RI2D-4TC");
     Open(index);
-    Choose("5232", 0);
+    Choose("ch3Mode", 0);
     const tagRange range = form->AcceptedRange(2, true);
     const int described = Module(index).modes[0].Max;
     EXPECT_EQ(range, (tagRange{described - 1000, described + 1000}));
 
-    TypeOver(Field("5427"), "12-3");
-    EXPECT_EQ(Field<QLineEdit>("5427").text(), "123") << "a minus sign stays only in front";
-    TypeOver(Field("5427"), "1234567");
-    EXPECT_EQ(Field<QLineEdit>("5427").text(), "123456");
+    TypeOver(Field("ch3Maximum"), "12-3");
+    EXPECT_EQ(Field<QLineEdit>("ch3Maximum").text(), "123") << "a minus sign stays only in front";
+    TypeOver(Field("ch3Maximum"), "1234567");
+    EXPECT_EQ(Field<QLineEdit>("ch3Maximum").text(), "123456");
 }
 
 TEST_F(AnalogInputForm, DefaultSetsEveryChannelToItsLastModeAndKeepsTheRangeTexts)
 {
     const int index = AddModule("RI2D-4AD");
     Open(index);
-    Choose("5214", 0);
+    Choose("ch1Mode", 0);
     const QString texts = Module(index).ChannelList[0].AZero;
-    Click(Field("5036"));
+    Click(Field("defaults"));
     for (int channel = 0; channel < 8; ++channel)
         EXPECT_EQ(Module(index).ChannelList[channel].Selection, tagMode::Unused) << channel;
     EXPECT_EQ(Module(index).ChannelList[0].AZero, texts);
@@ -262,22 +262,22 @@ TEST_F(AnalogOutputForm, ClampsScaleValuesAsTheyAreTypedAndRefusesAnOutputOutsid
 {
     const int index = AddModule("RI2D-4DA");
     Open(index);
-    Choose("5214", 0);
+    Choose("ch1Mode", 0);
     tagMode& channel = Module(index).ChannelList[0];
-    TypeOver(Field("5408"), "12000");
-    EXPECT_EQ(Field<QLineEdit>("5408").text(), "10000");
+    TypeOver(Field("ch1Zero"), "12000");
+    EXPECT_EQ(Field<QLineEdit>("ch1Zero").text(), "10000");
     Leave();
     EXPECT_EQ(channel.Zero, 10000);
-    TypeOver(Field("5408"), "12-3");
-    EXPECT_EQ(Field<QLineEdit>("5408").text(), "123") << "a minus sign stays only in front";
-    TypeOver(Field("5408"), "0");
-    TypeOver(Field("5399"), "4000");
+    TypeOver(Field("ch1Zero"), "12-3");
+    EXPECT_EQ(Field<QLineEdit>("ch1Zero").text(), "123") << "a minus sign stays only in front";
+    TypeOver(Field("ch1Zero"), "0");
+    TypeOver(Field("ch1Maximum"), "4000");
     Leave();
 
-    if (!Field<QCheckBox>("5140").isChecked())
-        Click(Field("5140"));
+    if (!Field<QCheckBox>("ch1Output").isChecked())
+        Click(Field("ch1Output"));
     const tagRange range = form->OutputRange(0);
-    TypeOver(Field("5402"), "12000");
+    TypeOver(Field("ch1OutputValue"), "12000");
     dialogs.ExpectMessage(
         QString("Channel 1: the output value must lie from %1 to %2").arg(range.lowest).arg(range.highest));
     Leave();
@@ -285,11 +285,11 @@ TEST_F(AnalogOutputForm, ClampsScaleValuesAsTheyAreTypedAndRefusesAnOutputOutsid
     EXPECT_EQ(channel.Out, range.highest) << "moved to the nearer end";
     EXPECT_FALSE(form->IsInputValid());
 
-    Click(Field("5140"));
+    Click(Field("ch1Output"));
     EXPECT_EQ(channel.Out, 0);
-    EXPECT_FALSE(Field("5402").isEnabled());
-    Click(Field("5140"));
-    EXPECT_EQ(Field<QLineEdit>("5402").text(), "0") << "the field shows what the record holds";
+    EXPECT_FALSE(Field("ch1OutputValue").isEnabled());
+    Click(Field("ch1Output"));
+    EXPECT_EQ(Field<QLineEdit>("ch1OutputValue").text(), "0") << "the field shows what the record holds";
 }
 
 TEST_F(AnalogOutputForm, AnUploadedChannelShowsTheRangeTextsOfItsMode)
@@ -297,7 +297,7 @@ TEST_F(AnalogOutputForm, AnUploadedChannelShowsTheRangeTextsOfItsMode)
     const int outputs = AddModule("RI2D-4DA");
     const int inputs = AddModule("RI2D-4AD");
     Open(outputs);
-    Choose("5223", 1);
+    Choose("ch2Mode", 1);
     const tagMode chosen = Module(outputs).ChannelList[1];
     ASSERT_FALSE(chosen.AZero.isEmpty());
     Module(outputs).ChannelList[0].AMax = "user's own";
@@ -310,41 +310,42 @@ TEST_F(AnalogOutputForm, AnUploadedChannelShowsTheRangeTextsOfItsMode)
     ASSERT_EQ(Module(outputs).ChannelList[1].Selection, 1);
     ASSERT_EQ(Module(outputs).ChannelList[1].AZero, "") << "the image does not carry the texts";
     Open(outputs);
-    EXPECT_EQ(Field<QLineEdit>("5089").text(), chosen.AZero);
-    EXPECT_EQ(Field<QLineEdit>("5090").text(), chosen.AMax);
+    EXPECT_EQ(Field<QLineEdit>("ch2AnalogZero").text(), chosen.AZero);
+    EXPECT_EQ(Field<QLineEdit>("ch2AnalogMaximum").text(), chosen.AMax);
 
     Module(outputs).ChannelList[0].AMax = "user's own";
     Module(outputs).ChannelList[1].AZero = "as written";
     form->Refresh();
-    EXPECT_EQ(Field<QLineEdit>("5078").text(), "user's own") << "a text of the record's own stays as written";
-    EXPECT_EQ(Field<QLineEdit>("5089").text(), "as written");
+    EXPECT_EQ(Field<QLineEdit>("ch1AnalogMaximum").text(), "user's own")
+        << "a text of the record's own stays as written";
+    EXPECT_EQ(Field<QLineEdit>("ch2AnalogZero").text(), "as written");
 
     const std::unique_ptr<CQLHDSetViewAD> analogIn = std::make_unique<CQLHDSetViewAD>(document, inputs);
     analogIn->OnInitialUpdate();
-    EXPECT_EQ(Child<QLineEdit>(*analogIn, "5077").text(), inputText) << "the input forms by the same rule";
+    EXPECT_EQ(Child<QLineEdit>(*analogIn, "ch1AnalogZero").text(), inputText) << "the input forms by the same rule";
 }
 
 TEST_F(AnalogOutputForm, PullsTheOutputIntoALoweredMaximum)
 {
     const int index = AddModule("RI2D-2DA");
     Open(index);
-    EXPECT_EQ(form->findChild<QComboBox*>("5232"), nullptr);
-    Choose("5223", 0);
+    EXPECT_EQ(form->findChild<QComboBox*>("ch3Mode"), nullptr);
+    Choose("ch2Mode", 0);
     tagMode& channel = Module(index).ChannelList[1];
-    if (!Field<QCheckBox>("5141").isChecked())
-        Click(Field("5141"));
-    TypeOver(Field("5424"), "0");
-    TypeOver(Field("5415"), "8000");
-    TypeOver(Field("5418"), "6000");
+    if (!Field<QCheckBox>("ch2Output").isChecked())
+        Click(Field("ch2Output"));
+    TypeOver(Field("ch2Zero"), "0");
+    TypeOver(Field("ch2Maximum"), "8000");
+    TypeOver(Field("ch2OutputValue"), "6000");
     Leave();
     EXPECT_EQ(channel.Out, 6000);
-    TypeOver(Field("5415"), "5000");
+    TypeOver(Field("ch2Maximum"), "5000");
     EXPECT_EQ(channel.Out, 6000) << "the output waits for the whole number";
     Leave();
     EXPECT_EQ(channel.Max, 5000);
     EXPECT_EQ(channel.Out, 5000);
-    EXPECT_EQ(Field<QLineEdit>("5418").text(), "5000") << "the field shows what the record now holds";
-    Field("5418").setFocus();
+    EXPECT_EQ(Field<QLineEdit>("ch2OutputValue").text(), "5000") << "the field shows what the record now holds";
+    Field("ch2OutputValue").setFocus();
     Leave();
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << "passing through the untouched output refuses nothing";
 }
@@ -354,27 +355,27 @@ TEST_F(LoopControlModule, ModeSevenOfTheSixChannelModuleRunsNoLoop)
     const int index = FindModule(2);
     Open(index);
     ASSERT_EQ(Module(index).AD, 6);
-    EXPECT_NE(form->findChild<QComboBox*>("5235"), nullptr);
-    EXPECT_EQ(form->findChild<QComboBox*>("5236"), nullptr) << "the seventh channel";
+    EXPECT_NE(form->findChild<QComboBox*>("ch6Mode"), nullptr);
+    EXPECT_EQ(form->findChild<QComboBox*>("ch7Mode"), nullptr) << "the seventh channel";
     ASSERT_GT(Module(index).modes.size(), 8u);
-    Choose("5214", 0);
-    Click(Field("5140"));
+    Choose("ch1Mode", 0);
+    Click(Field("ch1Loop"));
     EXPECT_EQ(Module(index).ChannelList[0].Check, 1);
-    EXPECT_TRUE(Field("5012").isEnabled());
-    Choose("5214", 7);
+    EXPECT_TRUE(Field("ch1LoopSettings").isEnabled());
+    Choose("ch1Mode", 7);
     EXPECT_EQ(Module(index).ChannelList[0].Check, 0);
-    EXPECT_FALSE(Field<QCheckBox>("5140").isChecked());
-    EXPECT_FALSE(Field("5140").isEnabled());
-    EXPECT_FALSE(Field("5012").isEnabled());
+    EXPECT_FALSE(Field<QCheckBox>("ch1Loop").isChecked());
+    EXPECT_FALSE(Field("ch1Loop").isEnabled());
+    EXPECT_FALSE(Field("ch1LoopSettings").isEnabled());
 }
 
 TEST_F(LoopControlModule, RefusesACalibrationFarFromItsModeAndNamesTheChannel)
 {
     const int index = FindModule(2);
     Open(index);
-    Choose("5223", 0);
+    Choose("ch2Mode", 0);
     const int reference = Module(index).modes[0].Zero;
-    TypeOver(Field("5424"), QString::number(reference + 1200));
+    TypeOver(Field("ch2Zero"), QString::number(reference + 1200));
     dialogs.ExpectMessage(
         QString("channel 2: the zero value must lie from %1 to %2").arg(reference - 1000).arg(reference + 1000));
     Leave();
@@ -390,30 +391,30 @@ TEST(LoopControlDialog, OpensWithTheRecordAndWritesOnlyASoundOne)
     record.Flags = 0x0F;
     CDlgLCControl dialog(record, prompts);
     ShowAndActivate(dialog);
-    EXPECT_TRUE(Child<QAbstractButton>(dialog, "5662").isChecked());
-    EXPECT_TRUE(Child<QAbstractButton>(dialog, "5671").isChecked());
-    EXPECT_EQ(Child<QLineEdit>(dialog, "5507").text(), "-300");
-    EXPECT_EQ(Child<QLineEdit>(dialog, "5483").text(), "-1000");
+    EXPECT_TRUE(Child<QAbstractButton>(dialog, "switch2On").isChecked());
+    EXPECT_TRUE(Child<QAbstractButton>(dialog, "switch1Off").isChecked());
+    EXPECT_EQ(Child<QLineEdit>(dialog, "setValue").text(), "-300");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "inputLowerLimit").text(), "-1000");
 
-    Child<QLineEdit>(dialog, "5482").setText("500");
-    Child<QLineEdit>(dialog, "5483").setText("500");
+    Child<QLineEdit>(dialog, "inputUpperLimit").setText("500");
+    Child<QLineEdit>(dialog, "inputLowerLimit").setText("500");
     dialogs.ExpectMessage("input lower limit must be less");
     dialog.accept();
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(Child<QLineEdit>(dialog, "5483").hasFocus());
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "inputLowerLimit").hasFocus());
     EXPECT_EQ(record, [] {
         tagLCControl expected;
         expected.Flags = 0x0F;
         return expected;
     }());
 
-    Child<QLineEdit>(dialog, "5483").setText("-5");
-    Child<QLineEdit>(dialog, "5447").setText("101");
+    Child<QLineEdit>(dialog, "inputLowerLimit").setText("-5");
+    Child<QLineEdit>(dialog, "controlPeriod").setText("101");
     dialogs.ExpectMessage("from 1 to 100");
     dialog.accept();
     EXPECT_EQ(record.InputLow, -1000);
-    Child<QLineEdit>(dialog, "5447").setText("100");
-    Click(Child<QCheckBox>(dialog, "5277"));
+    Child<QLineEdit>(dialog, "controlPeriod").setText("100");
+    Click(Child<QCheckBox>(dialog, "flagBit0"));
     dialog.accept();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(record.InputLow, -5);
@@ -427,44 +428,44 @@ TEST_F(WeighingForm, AModeOrTheFullScaleBoxStartsFromTheDefaults)
     Open(index);
     EXPECT_TRUE(fake.projectModified);
     tagWTModule& channel = Module(index).WT[1];
-    EXPECT_FALSE(Field("2185").isEnabled());
-    Choose("2059", 0);
+    EXPECT_FALSE(Field("ch2Sensitivity").isEnabled());
+    Choose("ch2Mode", 0);
     EXPECT_EQ(channel, [] {
         tagWTModule expected;
         expected.Mode = 0;
         return expected;
     }());
-    EXPECT_TRUE(Field("2185").isEnabled());
-    EXPECT_FALSE(Field("2194").isEnabled()) << "full scale waits for its box";
+    EXPECT_TRUE(Field("ch2Sensitivity").isEnabled());
+    EXPECT_FALSE(Field("ch2FullScaleValue").isEnabled()) << "full scale waits for its box";
 
-    Click(Field("2109"));
+    Click(Field("ch2FullScale"));
     EXPECT_TRUE(channel.Check);
-    TypeOver(Field("2194"), "20000");
+    TypeOver(Field("ch2FullScaleValue"), "20000");
     EXPECT_EQ(channel.FullScale, 20000);
     Leave();
-    TypeOver(Field("2194"), "70000");
+    TypeOver(Field("ch2FullScaleValue"), "70000");
     dialogs.ExpectMessage("Channel 2: the full-scale value must lie from 0 to 65535");
     Leave();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(channel.FullScale, 20000) << "what it held before the typing began, not the last accepted digits";
-    EXPECT_EQ(Field<QLineEdit>("2194").text(), "20000");
+    EXPECT_EQ(Field<QLineEdit>("ch2FullScaleValue").text(), "20000");
     EXPECT_TRUE(form->IsInputValid()) << "the value is put right at once";
 
     const quint16 sensitivity = channel.Sensitivity;
-    TypeOver(Field("2185"), "99999");
+    TypeOver(Field("ch2Sensitivity"), "99999");
     EXPECT_EQ(channel.Sensitivity, 9999) << "stored as it is typed";
     dialogs.ExpectMessage("Channel 2: the sensitivity must lie from 0 to 65535");
-    QTest::keyClick(&Field("2185"), Qt::Key_Tab);
+    QTest::keyClick(&Field("ch2Sensitivity"), Qt::Key_Tab);
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(channel.Sensitivity, sensitivity);
-    EXPECT_EQ(Field<QLineEdit>("2185").text(), QString::number(sensitivity));
-    TypeOver(Field("2185"), "123");
+    EXPECT_EQ(Field<QLineEdit>("ch2Sensitivity").text(), QString::number(sensitivity));
+    TypeOver(Field("ch2Sensitivity"), "123");
     Leave();
     EXPECT_EQ(channel.Sensitivity, 123) << "the next typing starts from what the record holds";
-    Click(Field("2109"));
+    Click(Field("ch2FullScale"));
     EXPECT_EQ(channel.FullScale, 10000);
 
-    Choose("2059", 1);
+    Choose("ch2Mode", 1);
     EXPECT_EQ(channel, tagWTModule{});
 }
 
@@ -473,20 +474,20 @@ TEST_F(AnalogBoardForm, RefusesAScaleBeyondTheWideRangeWithoutHoldingTheUser)
     const int index = AddModule("RI2D-2AD2DA");
     Open(index);
     EXPECT_FALSE(fake.projectModified) << "opening changes nothing";
-    Choose("2149", 0);
+    Choose("in2Mode", 0);
     tagMode& input = Module(index).ChannelList[1];
     EXPECT_EQ(input.Name, Module(index).modes[0].Name) << "the channel takes the whole entry";
     EXPECT_EQ(input.Selection, 0);
 
-    TypeOver(Field("2147"), "-10000");
+    TypeOver(Field("in2Maximum"), "-10000");
     Leave();
     EXPECT_EQ(input.Max, -10000);
-    TypeOver(Field("2147"), "10001");
+    TypeOver(Field("in2Maximum"), "10001");
     dialogs.ExpectMessage(QString("Module %1, AD channel 2, CH-D1: enter a value from -10000 to 10000").arg(index));
     Leave();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(input.Max, -10000);
-    EXPECT_EQ(Field<QLineEdit>("2147").text(), "-10000");
+    EXPECT_EQ(Field<QLineEdit>("in2Maximum").text(), "-10000");
     EXPECT_TRUE(form->IsInputValid()) << "the board does not keep the user";
 }
 
@@ -514,44 +515,44 @@ TEST_F(AnalogBoardForm, OutputRangeFollowsTheScaleAndTheModesSign)
     output.Check = 1;
     output.Out = 7000;
     form->Refresh();
-    TypeOver(Field("2158"), "5000");
+    TypeOver(Field("out1Maximum"), "5000");
     Leave();
     EXPECT_EQ(output.Out, 5000) << "a lowered maximum pulls the output down";
-    EXPECT_EQ(Field<QLineEdit>("2162").text(), "5000");
-    Click(Field("2101"));
+    EXPECT_EQ(Field<QLineEdit>("out1OutputValue").text(), "5000");
+    Click(Field("out1Output"));
     EXPECT_EQ(output.Check, 0);
     EXPECT_EQ(output.Out, 0);
-    EXPECT_FALSE(Field("2162").isEnabled());
+    EXPECT_FALSE(Field("out1OutputValue").isEnabled());
 }
 
 TEST_F(SpecialModuleForm, ShowsTheMainModulesChannelsAndChecksATemperatureAroundItsMode)
 {
     const int index = FindModule(0);
     Open(index);
-    for (const char* shown : {"5202", "5245", "5281"})
+    for (const char* shown : {"ad1Mode", "da1Mode", "pt1Mode"})
         EXPECT_NE(form->findChild<QComboBox*>(shown), nullptr) << shown;
-    for (const char* hidden : {"5203", "5246", "5282", "5307"})
+    for (const char* hidden : {"ad2Mode", "da2Mode", "pt2Mode", "wt1Mode"})
         EXPECT_EQ(form->findChild<QComboBox*>(hidden), nullptr) << hidden;
-    EXPECT_EQ(Field<QComboBox>("5202").count(), 4) << "three input modes and the last one";
-    EXPECT_EQ(Field<QComboBox>("5281").count(), 5);
-    EXPECT_EQ(Field<QLabel>("5819").text(), "PT3") << "after the analog input";
+    EXPECT_EQ(Field<QComboBox>("ad1Mode").count(), 4) << "three input modes and the last one";
+    EXPECT_EQ(Field<QComboBox>("pt1Mode").count(), 5);
+    EXPECT_EQ(Field<QLabel>("pt1Label").text(), "PT3") << "after the analog input";
 
-    Choose("5202", 0);
-    TypeOver(Field("5373"), "-123456");
-    EXPECT_EQ(Field<QLineEdit>("5373").text(), "-12345") << "five digits, the sign not counted";
-    TypeOver(Field("5373"), "-10000");
+    Choose("ad1Mode", 0);
+    TypeOver(Field("ad1Zero"), "-123456");
+    EXPECT_EQ(Field<QLineEdit>("ad1Zero").text(), "-12345") << "five digits, the sign not counted";
+    TypeOver(Field("ad1Zero"), "-10000");
     Leave();
     EXPECT_EQ(Module(index).ChannelList[0].Zero, -10000) << "the legal end of the range keeps its last digit";
-    Choose("5202", 3);
+    Choose("ad1Mode", 3);
     EXPECT_EQ(Module(index).ChannelList[0].Selection, tagMode::Unused);
-    EXPECT_FALSE(Field("5373").isEnabled());
+    EXPECT_FALSE(Field("ad1Zero").isEnabled());
 
-    Choose("5281", 2);
+    Choose("pt1Mode", 2);
     tagMode& temperature = Module(index).ChannelList[6];
     EXPECT_EQ(temperature.Selection, 2);
     const tagMode& mode = Module(index).modes[8];
     EXPECT_EQ(temperature.Max, mode.Max);
-    TypeOver(Field("5516"), QString::number(mode.Max + 1001));
+    TypeOver(Field("pt1Maximum"), QString::number(mode.Max + 1001));
     dialogs.ExpectMessage(QString("Module %1, PT channel 3, CH-D1: enter a value from %2 to %3")
                               .arg(index)
                               .arg(mode.Max - 1000)
@@ -566,22 +567,22 @@ TEST_F(SpecialModuleForm, PullsTheOutputIntoALoweredMaximumAndShowsIt)
 {
     const int index = FindModule(0);
     Open(index);
-    Choose("5245", 1);
+    Choose("da1Mode", 1);
     tagMode& output = Module(index).ChannelList[4];
-    if (!Field<QCheckBox>("5310").isChecked())
-        Click(Field("5310"));
-    TypeOver(Field("5457"), "-1-2");
-    EXPECT_EQ(Field<QLineEdit>("5457").text(), "-12");
-    TypeOver(Field("5457"), "0");
-    TypeOver(Field("5455"), "8000");
-    TypeOver(Field("5456"), "6000");
+    if (!Field<QCheckBox>("da1Output").isChecked())
+        Click(Field("da1Output"));
+    TypeOver(Field("da1Zero"), "-1-2");
+    EXPECT_EQ(Field<QLineEdit>("da1Zero").text(), "-12");
+    TypeOver(Field("da1Zero"), "0");
+    TypeOver(Field("da1Maximum"), "8000");
+    TypeOver(Field("da1OutputValue"), "6000");
     Leave();
     ASSERT_EQ(output.Out, 6000);
-    TypeOver(Field("5455"), "5000");
+    TypeOver(Field("da1Maximum"), "5000");
     Leave();
     EXPECT_EQ(output.Out, 5000);
-    EXPECT_EQ(Field<QLineEdit>("5456").text(), "5000");
-    Field("5456").setFocus();
+    EXPECT_EQ(Field<QLineEdit>("da1OutputValue").text(), "5000");
+    Field("da1OutputValue").setFocus();
     Leave();
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
@@ -598,10 +599,10 @@ TEST_F(SpecialModuleForm, AChannelWithoutRangeTextsShowsThoseOfItsOwnGroupsMode)
         channels[position].AMax.clear();
     }
     Open(index);
-    EXPECT_EQ(Field<QLineEdit>("5453").text(), modes[4].AZero);
-    EXPECT_EQ(Field<QLineEdit>("5454").text(), modes[4].AMax);
-    EXPECT_EQ(Field<QLineEdit>("5514").text(), modes[7].AZero);
-    EXPECT_EQ(Field<QLineEdit>("5515").text(), modes[7].AMax);
+    EXPECT_EQ(Field<QLineEdit>("da1AnalogZero").text(), modes[4].AZero);
+    EXPECT_EQ(Field<QLineEdit>("da1AnalogMaximum").text(), modes[4].AMax);
+    EXPECT_EQ(Field<QLineEdit>("pt1AnalogZero").text(), modes[7].AZero);
+    EXPECT_EQ(Field<QLineEdit>("pt1AnalogMaximum").text(), modes[7].AMax);
 }
 
 TEST_F(SpecialModuleForm, ATemperatureModeThatItsListLacksIsCheckedOnlyByTheRecordsWidth)
@@ -610,7 +611,7 @@ TEST_F(SpecialModuleForm, ATemperatureModeThatItsListLacksIsCheckedOnlyByTheReco
     // Past the temperature modes, into those of other groups.
     Module(index).ChannelList[6].Selection = 5;
     Open(index);
-    EXPECT_EQ(Field<QComboBox>("5281").currentIndex(), -1);
+    EXPECT_EQ(Field<QComboBox>("pt1Mode").currentIndex(), -1);
     EXPECT_EQ(form->AcceptedRange(6, true), Word);
     EXPECT_EQ(form->AcceptedRange(6, false), Word);
 }
@@ -619,7 +620,7 @@ TEST_F(SpecialModuleForm, AChosenTemperatureModeReachesTheImage)
 {
     const int index = FindModule(0);
     Open(index);
-    Choose("5281", 2);
+    Choose("pt1Mode", 2);
 
     QByteArray frame;
     ASSERT_TRUE(Hardware().SaveHardwareFile(frame));
@@ -639,14 +640,14 @@ TEST_F(WeighingForm, ChoosingTheStoredModeChangesNothingAndHelpOpensTheModelsPag
     const int index = AddModule("RI2D-4WT");
     Open(index);
     EXPECT_EQ(Child<QLabel>(*form, "formTitle").text(), "RI2D-4WT Settings");
-    Choose("2058", 0);
+    Choose("ch1Mode", 0);
     Module(index).WT[0].Sensitivity = 7;
     fake.projectModified = false;
-    Choose("2058", 0);
+    Choose("ch1Mode", 0);
     EXPECT_FALSE(fake.projectModified);
     EXPECT_EQ(Module(index).WT[0].Sensitivity, 7);
 
-    Click(Field("2008"));
+    Click(Field("help"));
     EXPECT_EQ(fake.calls.back(), "ShowHelpKeyword RI2D-4WT");
     fake.calls.clear();
     EXPECT_TRUE(form->ExecuteCommand(Command::ContextHelp));
@@ -664,12 +665,12 @@ TEST_F(AnalogOutputForm, TheFirstKeystrokeOfAnOutputIsStoredAndAScaleWhenItsFiel
     const int index = AddModule("RI2D-4DA");
     tagMode& channel = UseOutput(index, 0, Module(index).modes[0], true, 0, 10000);
     Open(index);
-    Field("5402").setFocus();
-    QTest::keyClick(&Field("5402"), Qt::Key_End);
-    QTest::keyClick(&Field("5402"), '7');
+    Field("ch1OutputValue").setFocus();
+    QTest::keyClick(&Field("ch1OutputValue"), Qt::Key_End);
+    QTest::keyClick(&Field("ch1OutputValue"), '7');
     EXPECT_EQ(channel.Out, 7) << "the output follows each keystroke";
 
-    TypeOver(Field("5399"), "9");
+    TypeOver(Field("ch1Maximum"), "9");
     EXPECT_EQ(channel.Max, 10000) << "the scale waits for the whole number";
     Leave();
     EXPECT_EQ(channel.Max, 9);
@@ -686,14 +687,14 @@ TEST_F(LoopControlModule, ARefusalRestoresAValueInsideTheRangeAndLetsTheUserGo)
     Open(index);
     EXPECT_EQ(Child<QLabel>(*form, "formTitle").text(), Module(index).TypeName + " Settings");
 
-    TypeOver(Field("5408"), "-12345");
-    EXPECT_EQ(Field<QLineEdit>("5408").text(), "-1234") << "five characters, the sign among them";
-    TypeOver(Field("5408"), QString::number(mode.Zero + 1200));
+    TypeOver(Field("ch1Zero"), "-12345");
+    EXPECT_EQ(Field<QLineEdit>("ch1Zero").text(), "-1234") << "five characters, the sign among them";
+    TypeOver(Field("ch1Zero"), QString::number(mode.Zero + 1200));
     dialogs.ExpectMessage("channel 1: the zero value");
     Leave();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(channel.Zero, mode.Zero + 1000) << "the value at opening lay outside: its nearer end";
-    EXPECT_EQ(Field<QLineEdit>("5408").text(), QString::number(mode.Zero + 1000));
+    EXPECT_EQ(Field<QLineEdit>("ch1Zero").text(), QString::number(mode.Zero + 1000));
     EXPECT_TRUE(form->IsInputValid());
 }
 
@@ -704,21 +705,21 @@ TEST(LoopControlDialog, RefusesAFieldWithoutANumber)
     tagLCControl record;
     CDlgLCControl dialog(record, prompts);
     ShowAndActivate(dialog);
-    Child<QLineEdit>(dialog, "5465").clear();
+    Child<QLineEdit>(dialog, "derivativeTime").clear();
     dialogs.ExpectMessage("from 0 to 3600");
     dialog.accept();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(Child<QLineEdit>(dialog, "5465").hasFocus());
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "derivativeTime").hasFocus());
     EXPECT_EQ(record, tagLCControl{});
 
-    TypeOver(Child<QLineEdit>(dialog, "5465"), "0");
-    TypeOver(Child<QLineEdit>(dialog, "5507"), "99999");
-    TypeOver(Child<QLineEdit>(dialog, "5447"), "0");
+    TypeOver(Child<QLineEdit>(dialog, "derivativeTime"), "0");
+    TypeOver(Child<QLineEdit>(dialog, "setValue"), "99999");
+    TypeOver(Child<QLineEdit>(dialog, "controlPeriod"), "0");
     dialogs.ExpectMessage("from 1 to 100");
     dialog.accept();
     EXPECT_TRUE(dialogs.Finished()) << "the control period comes before the set value";
-    EXPECT_TRUE(Child<QLineEdit>(dialog, "5447").hasFocus());
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "controlPeriod").hasFocus());
 }
 
 namespace {
@@ -787,9 +788,11 @@ tagTicked TickOutputBox(quint16 model, std::variant<QString, quint16> module, in
 
 TEST(AnalogForms, TickingAnOutputBoxBringsTheOutputIntoItsRangeAndShowsIt)
 {
-    const tagTicked board = TickOutputBox<CQLHDSetView2AD2DA>(0xC044, QString("RI2D-2AD2DA"), 2, "2101", "2162");
-    const tagTicked output = TickOutputBox<CQLHDSetViewDA>(0xC044, QString("RI2D-4DA"), 0, "5140", "5402");
-    const tagTicked builtIn = TickOutputBox<CQLHDSetViewSpec>(0xA204, quint16(0), 4, "5310", "5456");
+    const tagTicked board =
+        TickOutputBox<CQLHDSetView2AD2DA>(0xC044, QString("RI2D-2AD2DA"), 2, "out1Output", "out1OutputValue");
+    const tagTicked output =
+        TickOutputBox<CQLHDSetViewDA>(0xC044, QString("RI2D-4DA"), 0, "ch1Output", "ch1OutputValue");
+    const tagTicked builtIn = TickOutputBox<CQLHDSetViewSpec>(0xA204, quint16(0), 4, "da1Output", "da1OutputValue");
     for (const auto& [form, ticked] : {std::pair{"2AD2DA", board}, {"4DA", output}, {"built-in", builtIn}}) {
         EXPECT_EQ(ticked.check, 1) << form;
         EXPECT_EQ(ticked.out, 2000) << form << ": 0 lies outside 2000 to 8000";
@@ -799,11 +802,11 @@ TEST(AnalogForms, TickingAnOutputBoxBringsTheOutputIntoItsRangeAndShowsIt)
 
 TEST(AnalogForms, TheFirstKeystrokeAfterOpeningIsStored)
 {
-    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewAD>(0xC044, QString("RI2D-4AD"), UseFirstMode, "5408", FirstZero), 7);
-    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewLC>(0xA604, quint16(2), UseFirstMode, "5408", FirstZero), 7);
-    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewSpec>(0xA204, quint16(0), UseFirstMode, "5373", FirstZero), 7);
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewAD>(0xC044, QString("RI2D-4AD"), UseFirstMode, "ch1Zero", FirstZero), 7);
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewLC>(0xA604, quint16(2), UseFirstMode, "ch1Zero", FirstZero), 7);
+    EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewSpec>(0xA204, quint16(0), UseFirstMode, "ad1Zero", FirstZero), 7);
     EXPECT_EQ(FirstKeystrokeStores<CQLHDSetViewWT>(
-                  0xC044, QString("RI2D-4WT"), [](tagModule& module) { module.WT[0].Mode = 0; }, "2184",
+                  0xC044, QString("RI2D-4WT"), [](tagModule& module) { module.WT[0].Mode = 0; }, "ch1Sensitivity",
                   [](const tagModule& module) { return int(module.WT[0].Sensitivity); }),
               7);
 }

@@ -38,16 +38,16 @@ TEST(FreedomDialog, WritesOnlyWhatItAcceptsAndIgnoresUntickedValues)
     record.Flag2 = true;
     record.Value2 = 77;
     CFreedomSet dialog(record);
-    EXPECT_EQ(Field<QComboBox>(dialog, "5278").currentIndex(), 2) << "parity code 3 is the third entry";
-    Field<QComboBox>(dialog, "5278").setCurrentIndex(1);
-    Field<QCheckBox>(dialog, "5172").setChecked(false);
-    Field<QComboBox>(dialog, "5247").setCurrentIndex(1);
-    Field<QComboBox>(dialog, "5278").setCurrentIndex(0);
+    EXPECT_EQ(Field<QComboBox>(dialog, "parity").currentIndex(), 2) << "parity code 3 is the third entry";
+    Field<QComboBox>(dialog, "parity").setCurrentIndex(1);
+    Field<QCheckBox>(dialog, "endCharacter").setChecked(false);
+    Field<QComboBox>(dialog, "dataBits").setCurrentIndex(1);
+    Field<QComboBox>(dialog, "parity").setCurrentIndex(0);
     dialogs.ExpectMessage("Seven data bits need a parity bit");
     dialog.accept();
     EXPECT_EQ(record.Parity, 3) << "a refusal writes nothing";
 
-    Field<QComboBox>(dialog, "5278").setCurrentIndex(1);
+    Field<QComboBox>(dialog, "parity").setCurrentIndex(1);
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(record.Parity, 2);
@@ -61,7 +61,7 @@ TEST(FreedomDialog, KeepsABaudThatItsListLacks)
     tagFreedomSet record;
     record.Baud = 254;
     CFreedomSet dialog(record);
-    EXPECT_EQ(Field<QComboBox>(dialog, "5211").currentIndex(), -1);
+    EXPECT_EQ(Field<QComboBox>(dialog, "baudRate").currentIndex(), -1);
     dialog.accept();
     EXPECT_EQ(record.Baud, 254);
 }
@@ -71,21 +71,21 @@ TEST(PortDialogs, KeepAParityCodeThatTheListLacks)
     tagFreedomSet freedom;
     freedom.Parity = 1;
     CFreedomSet freedomDialog(freedom);
-    EXPECT_EQ(Field<QComboBox>(freedomDialog, "5278").currentIndex(), -1);
+    EXPECT_EQ(Field<QComboBox>(freedomDialog, "parity").currentIndex(), -1);
     freedomDialog.accept();
     EXPECT_EQ(freedom.Parity, 1);
 
     tagModbusSet modbus;
     modbus.Parity = 1;
     CModbusSet modbusDialog(modbus);
-    EXPECT_EQ(Field<QComboBox>(modbusDialog, "5278").currentIndex(), -1);
+    EXPECT_EQ(Field<QComboBox>(modbusDialog, "parity").currentIndex(), -1);
     modbusDialog.accept();
     EXPECT_EQ(modbus.Parity, 1);
 
     freedom.Parity = 3;
     CFreedomSet oddDialog(freedom);
-    EXPECT_EQ(Field<QComboBox>(oddDialog, "5278").currentIndex(), 2);
-    Field<QComboBox>(oddDialog, "5278").setCurrentIndex(1);
+    EXPECT_EQ(Field<QComboBox>(oddDialog, "parity").currentIndex(), 2);
+    Field<QComboBox>(oddDialog, "parity").setCurrentIndex(1);
     oddDialog.accept();
     EXPECT_EQ(freedom.Parity, 2);
 }
@@ -105,26 +105,26 @@ TEST(ModbusDialog, RefusesImpossibleFramesAndLimits)
     tagModbusSet record;
     CModbusSet dialog(record);
     dialog.SetRoleOpen(true);
-    Field<QComboBox>(dialog, "5300").setCurrentIndex(1);
+    Field<QComboBox>(dialog, "stopBits").setCurrentIndex(1);
     dialogs.ExpectMessage("only with one stop bit");
     dialog.accept();
     EXPECT_EQ(record.StopBits, 0);
 
-    Field<QComboBox>(dialog, "5300").setCurrentIndex(0);
-    auto& role = Field<QComboBox>(dialog, "5268");
+    Field<QComboBox>(dialog, "stopBits").setCurrentIndex(0);
+    auto& role = Field<QComboBox>(dialog, "role");
     role.setCurrentIndex(1);
     emit role.activated(1);
-    ASSERT_TRUE(Field(dialog, "5387").isEnabled());
-    Field<QLineEdit>(dialog, "5387").setText("4");
+    ASSERT_TRUE(Field(dialog, "timeout").isEnabled());
+    Field<QLineEdit>(dialog, "timeout").setText("4");
     dialogs.ExpectMessage("from 5 to 65535 ms");
     dialog.accept();
-    Field<QLineEdit>(dialog, "5387").setText("500");
-    Field<QLineEdit>(dialog, "5527").setText("101");
+    Field<QLineEdit>(dialog, "timeout").setText("500");
+    Field<QLineEdit>(dialog, "retries").setText("101");
     dialogs.ExpectMessage("from 0 to 100");
     dialog.accept();
     EXPECT_EQ(record, tagModbusSet()) << "nothing until every entry passes";
 
-    Field<QLineEdit>(dialog, "5527").setText("3");
+    Field<QLineEdit>(dialog, "retries").setText("3");
     dialog.accept();
     EXPECT_EQ(record.Mode, 1);
     EXPECT_EQ(record.Limit1, 500);
@@ -137,7 +137,7 @@ TEST(LinkDialog, KeepsATableOnlyWhenItPassesTheCheck)
     tagVODuruSet record;
     record.OwnStation = 0;
     CVODuruSet dialog(record, LinkWindow::SerialLow(1, "VA1R"));
-    EXPECT_EQ(Field<QLabel>(dialog, "5754").text(), "Link registers: D3000 to D3255");
+    EXPECT_EQ(Field<QLabel>(dialog, "linkWindow").text(), "Link registers: D3000 to D3255");
     SetRow(dialog.Grid(), 1, {"1", "3000", "3009", "3010", "3019"});
     SetRow(dialog.Grid(), 2, {"2", "3005", "3012", "3030", "3039"});
     dialogs.ExpectMessage("row 1 overlaps a range of row 0");
@@ -157,15 +157,15 @@ TEST(LinkDialog, AnotherOwnStationEmptiesTheTableAndDefaultChangesNothingYet)
     record.Stations = {{1, 0, 9, 10, 19}};
     {
         CVODuruSet dialog(record, 3000);
-        Click(Field(dialog, "5036"));
+        Click(Field(dialog, "defaults"));
         EXPECT_FALSE(dialog.Grid().IsEditable());
-        EXPECT_FALSE(Field(dialog, "5466").isEnabled());
+        EXPECT_FALSE(Field(dialog, "linkValue").isEnabled());
         dialog.reject();
     }
     EXPECT_EQ(record.Stations.size(), 1U);
 
     CVODuruSet dialog(record, 3000);
-    auto& own = Field<QComboBox>(dialog, "5298");
+    auto& own = Field<QComboBox>(dialog, "ownStation");
     own.setCurrentIndex(4);
     emit own.activated(4);
     dialog.accept();
@@ -179,15 +179,15 @@ TEST(CanLinkDialog, ChecksTheLinkValueBeforeItWritesAnything)
     tagCanVODuru record;
     record.OwnStation = 0;
     CDlgCanVODuruSet dialog(record, "VI1Z");
-    EXPECT_EQ(Field<QLabel>(dialog, "5754").text(), "Link registers: D3500 to D3755");
+    EXPECT_EQ(Field<QLabel>(dialog, "linkWindow").text(), "Link registers: D3500 to D3755");
     SetRow(dialog.Grid(), 1, {"1", "3500", "3599", "3600", "3699"});
-    TypeOver(Field(dialog, "5466"), "300");
+    TypeOver(Field(dialog, "linkValue"), "300");
     dialogs.ExpectMessage("from 10 to 200");
     dialog.accept();
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(record, tagCanVODuru{0}) << "a refused link value changes nothing";
 
-    TypeOver(Field(dialog, "5466"), "50");
+    TypeOver(Field(dialog, "linkValue"), "50");
     dialog.accept();
     EXPECT_EQ(record.Stations, (std::vector<tagVODuruStation>{{1, 0, 99, 100, 199}}));
     EXPECT_EQ(record.LinkValue, 50);
@@ -200,14 +200,14 @@ TEST(CanLinkDialog, RefusesALongRangeAndKeepsNoRowsOfAStationThatDoesNotLead)
     record.OwnStation = 0;
     record.Stations = {{1, 0, 9, 10, 19}};
     CDlgCanVODuruSet dialog(record, "DA2R");
-    EXPECT_EQ(Field<QLabel>(dialog, "5754").text(), "Link registers: D7500 to D7755");
+    EXPECT_EQ(Field<QLabel>(dialog, "linkWindow").text(), "Link registers: D7500 to D7755");
     EXPECT_EQ(dialog.Grid().GetText(1, 2), "7509");
     SetRow(dialog.Grid(), 1, {"1", "7500", "7600", "7601", "7610"});
     dialogs.ExpectMessage("100");
     dialog.accept();
     EXPECT_TRUE(dialogs.Finished());
 
-    auto& own = Field<QComboBox>(dialog, "5298");
+    auto& own = Field<QComboBox>(dialog, "ownStation");
     own.setCurrentIndex(4);
     emit own.activated(4);
     SetRow(dialog.Grid(), 1, {"1", "", "", "", ""});
@@ -236,7 +236,7 @@ TEST(EthernetLinkDialog, ReadsEachStationsAddressAndEmptiesTheTableWithoutAnOwnS
     EXPECT_EQ(record.Stations[1].Address, (IpOctets{10, 0, 0, 8})) << "a leading zero reads octal";
 
     CDlgETHVODuruSet again(record);
-    auto& own = Field<QComboBox>(again, "5298");
+    auto& own = Field<QComboBox>(again, "ownStation");
     own.setCurrentIndex(0);
     emit own.activated(0);
     again.accept();
@@ -357,21 +357,21 @@ TEST_F(PulseOutputDialog, ChecksTheFirstRegisterOfEntry0Only)
         {"", "Enter the first register"}, {"D25A0", "is no D register"}, {"D9000", "beyond the PLC's registers"}};
     for (const auto& [text, message] : cases) {
         CQL2VHSOConfigDlg dialog(0, entry, 7999, plc, prompts);
-        Field<QLineEdit>(dialog, "2189").setText(text);
+        Field<QLineEdit>(dialog, "firstRegister").setText(text);
         dialogs.ExpectMessage(message);
         dialog.accept();
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << text.toStdString();
     }
     CQL2VHSOConfigDlg lower(0, entry, 7999, plc, prompts);
-    Field<QLineEdit>(lower, "2189").setText("d2500");
+    Field<QLineEdit>(lower, "firstRegister").setText("d2500");
     lower.accept();
     EXPECT_EQ(entry.DRegister, "d2500");
 
     tagPulseOutput third;
     third.DRegister.clear();
     CQL2VHSOConfigDlg other(3, third, 7999, plc, prompts);
-    EXPECT_TRUE(Field<QLineEdit>(other, "2189").isReadOnly());
-    EXPECT_FALSE(Field(other, "2104").isEnabled()) << "the short form edits neither block nor transfer";
+    EXPECT_TRUE(Field<QLineEdit>(other, "firstRegister").isReadOnly());
+    EXPECT_FALSE(Field(other, "transferOff").isEnabled()) << "the short form edits neither block nor transfer";
     other.accept();
     EXPECT_EQ(other.result(), QDialog::Accepted) << "only entry 0 is checked";
 }
@@ -382,7 +382,7 @@ TEST_F(PulseOutputDialog, ProposesTheDefaultForAFirstRegisterThatOkWouldRefuse)
         tagPulseOutput entry;
         entry.DRegister = first;
         CQL2VHSOConfigDlg dialog(0, entry, 7999, plc, prompts);
-        EXPECT_EQ(Field<QLineEdit>(dialog, "2189").text(), "D2000") << first;
+        EXPECT_EQ(Field<QLineEdit>(dialog, "firstRegister").text(), "D2000") << first;
         EXPECT_EQ(entry.DRegister, first) << "nothing changes before OK";
         dialog.accept();
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << first;
@@ -391,7 +391,7 @@ TEST_F(PulseOutputDialog, ProposesTheDefaultForAFirstRegisterThatOkWouldRefuse)
     tagPulseOutput kept;
     kept.DRegister = "d2500";
     CQL2VHSOConfigDlg dialog(0, kept, 7999, plc, prompts);
-    EXPECT_EQ(Field<QLineEdit>(dialog, "2189").text(), "d2500") << "a sound register is shown as it stands";
+    EXPECT_EQ(Field<QLineEdit>(dialog, "firstRegister").text(), "d2500") << "a sound register is shown as it stands";
 }
 
 TEST_F(PulseOutputDialog, DefaultThenCancelChangesNothing)
@@ -401,15 +401,15 @@ TEST_F(PulseOutputDialog, DefaultThenCancelChangesNothing)
     entry.StartInput = 8;
     const tagPulseOutput before = entry;
     CQL2VHSOConfigDlg dialog(5, entry, 7999, plc, prompts);
-    auto& start = Field<QComboBox>(dialog, "2057");
+    auto& start = Field<QComboBox>(dialog, "startInput");
     EXPECT_EQ(start.itemText(start.count() - 1), "SM349");
     EXPECT_EQ(start.currentIndex(), 8);
-    Click(Field(dialog, "2001"));
-    EXPECT_EQ(Field<QLineEdit>(dialog, "5400").text(), "200000");
+    Click(Field(dialog, "defaults"));
+    EXPECT_EQ(Field<QLineEdit>(dialog, "maxSpeed").text(), "200000");
     dialog.reject();
     EXPECT_EQ(entry, before);
 
-    Field<QLineEdit>(dialog, "5405").setText("0");
+    Field<QLineEdit>(dialog, "accelTime").setText("0");
     dialogs.ExpectMessage("from 1 to 5000");
     dialog.accept();
     EXPECT_EQ(entry, before);
@@ -440,12 +440,12 @@ TEST_F(PulseOutputDialog, NeitherClosesNorChangesWhileThePlcIsRead)
     plc.meanwhile = [&] {
         dialog.reject();
         dialog.accept();
-        closable |= dialog.isHidden() || Field(dialog, "5405").isEnabled();
+        closable |= dialog.isHidden() || Field(dialog, "accelTime").isEnabled();
     };
     dialogs.ExpectMessage("has been read");
     dialog.ReadFromPlc();
     EXPECT_FALSE(closable);
-    EXPECT_TRUE(Field(dialog, "5405").isEnabled()) << "the fields come back afterwards";
+    EXPECT_TRUE(Field(dialog, "accelTime").isEnabled()) << "the fields come back afterwards";
 }
 
 TEST_F(PulseOutputDialog, ReadsAndWritesTheProfileInItsRegisterLayout)
@@ -458,7 +458,7 @@ TEST_F(PulseOutputDialog, ReadsAndWritesTheProfileInItsRegisterLayout)
     plc.memory[2495] = 1;
     plc.memory[2499] = 0xFFFF;
     CQL2VHSOConfigDlg dialog(0, entry, 7999, plc, prompts);
-    EXPECT_FALSE(Field(dialog, "5559").isVisible()) << "the profile stays hidden";
+    EXPECT_FALSE(Field(dialog, "steps").isVisible()) << "the profile stays hidden";
     dialogs.ExpectMessage("has been read");
     dialog.ReadFromPlc();
     EXPECT_EQ(plc.reads, 5);
@@ -482,7 +482,7 @@ TEST_F(PulseOutputDialog, ReadsAndWritesTheProfileInItsRegisterLayout)
     dialog.ReadFromPlc();
     EXPECT_EQ(dialog.Steps()[0].Kind, 3) << "what was read before stays";
     EXPECT_EQ(dialog.Steps()[99], tagPulseStep());
-    EXPECT_TRUE(Field(dialog, "2001").isEnabled());
+    EXPECT_TRUE(Field(dialog, "defaults").isEnabled());
 }
 
 TEST(PortDialogs, AClickBesideTheFieldsTakesTheFocusFromTheOneBeingEdited)

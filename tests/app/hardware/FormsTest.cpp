@@ -113,26 +113,26 @@ using MainModuleForm = FormTest<CQLHDSetView>;
 TEST_F(MainModuleForm, ShowsTheFiltersOfTheInputsThatTheModuleHas)
 {
     Open();
-    EXPECT_TRUE(Field("5304").isVisible()) << "14 inputs reach X15";
-    EXPECT_EQ(Field<QLabel>("5913").text(), "X00 - X07: ");
-    EXPECT_EQ(Field<QLabel>("5916").text(), "X10 - X15: ");
-    EXPECT_FALSE(Field("5302").isVisible());
-    EXPECT_FALSE(Field("5303").isVisible());
-    EXPECT_FALSE(Field("2325").isVisible()) << "no pulse outputs on this series";
+    EXPECT_TRUE(Field("filterX10").isVisible()) << "14 inputs reach X15";
+    EXPECT_EQ(Field<QLabel>("filterX0Label").text(), "X00 - X07: ");
+    EXPECT_EQ(Field<QLabel>("filterX10Label").text(), "X10 - X15: ");
+    EXPECT_FALSE(Field("filterX20").isVisible());
+    EXPECT_FALSE(Field("filterX40").isVisible());
+    EXPECT_FALSE(Field("pulseOutputs").isVisible()) << "no pulse outputs on this series";
 
-    auto& run = Field<QComboBox>("5254");
+    auto& run = Field<QComboBox>("runInput");
     EXPECT_EQ(run.count(), 15);
     EXPECT_EQ(run.itemText(9), "X11");
-    Click(Field("5168"));
+    Click(Field("runInputOff"));
     EXPECT_TRUE(run.isEnabled());
-    Choose("5254", 14);
+    Choose("runInput", 14);
     EXPECT_EQ(Pro().RunInput, tagProjectPro::RunInputSM17);
-    Choose("5301", 2);
+    Choose("filterX0", 2);
     EXPECT_EQ(Pro().FilterX0, 2);
 
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(Pro().FilterX0, 4);
-    EXPECT_EQ(Field<QComboBox>("5301").currentText(), "12.8");
+    EXPECT_EQ(Field<QComboBox>("filterX0").currentText(), "12.8");
     EXPECT_TRUE(Pro().RunInputOff);
     EXPECT_TRUE(fake.projectModified);
 }
@@ -140,56 +140,56 @@ TEST_F(MainModuleForm, ShowsTheFiltersOfTheInputsThatTheModuleHas)
 TEST_F(MainModuleForm, ChoosesTheOutputsThatKeepTheirStateAndThePortProtocols)
 {
     Open();
-    Click(Field("5627"));
+    Click(Field("outputsTicked"));
     EXPECT_TRUE(Pro().OutputMode2);
-    EXPECT_TRUE(Field("5058").isEnabled());
-    EXPECT_TRUE(Field("5067").isEnabled()) << "Y11, the tenth output";
-    EXPECT_FALSE(Field("5068").isEnabled());
-    Click(Field("5059"));
+    EXPECT_TRUE(Field("keepY0").isEnabled());
+    EXPECT_TRUE(Field("keepY11").isEnabled()) << "Y11, the tenth output";
+    EXPECT_FALSE(Field("keepY12").isEnabled());
+    Click(Field("keepY1"));
     EXPECT_EQ(Pro().OutputMask[0], 2);
-    Click(Field("5624"));
+    Click(Field("outputsOff"));
     EXPECT_EQ(Pro().OutputMask[0], 0);
-    EXPECT_FALSE(Field("5059").isEnabled());
-    Click(Field("5627"));
+    EXPECT_FALSE(Field("keepY1").isEnabled());
+    Click(Field("outputsTicked"));
     EXPECT_EQ(Pro().OutputMask[0], 2) << "the ticked output is chosen again";
     const auto boxTop = [this] {
         QApplication::processEvents();
-        return Field("5058").mapTo(Field("5058").window(), QPoint()).y();
+        return Field("keepY0").mapTo(Field("keepY0").window(), QPoint()).y();
     };
     const int top = boxTop();
-    for (const char* mode : {"5624", "5635", "5627"}) {
+    for (const char* mode : {"outputsOff", "outputsKeep", "outputsTicked"}) {
         Click(Field(mode));
         EXPECT_EQ(boxTop(), top) << mode << ": the note above the boxes keeps its height";
     }
 
-    EXPECT_FALSE(Field("5025").isEnabled());
-    Click(Field("5631"));
+    EXPECT_FALSE(Field("port1FreedomSettings").isEnabled());
+    Click(Field("port1Freedom"));
     EXPECT_TRUE(Pro().Port1Proto1);
     EXPECT_FALSE(Pro().Port1Proto0);
-    EXPECT_TRUE(Field("5025").isEnabled());
-    EXPECT_FALSE(Field("5027").isEnabled());
-    Click(Field("5638"));
-    EXPECT_TRUE(Field("5029").isEnabled());
-    EXPECT_FALSE(Field("5026").isEnabled());
+    EXPECT_TRUE(Field("port1FreedomSettings").isEnabled());
+    EXPECT_FALSE(Field("port1ModbusSettings").isEnabled());
+    Click(Field("port2Link"));
+    EXPECT_TRUE(Field("port2LinkSettings").isEnabled());
+    EXPECT_FALSE(Field("port2FreedomSettings").isEnabled());
 }
 
 TEST_F(MainModuleForm, OpensThePortDialogsOnTheirRecords)
 {
     Open();
-    Click(Field("5636"));
+    Click(Field("port1Modbus"));
     dialogs.Expect<CModbusSet>([](CModbusSet& dialog) {
-        EXPECT_FALSE(Child<QComboBox>(dialog, "5268").isEnabled()) << "port 1 is slave only";
+        EXPECT_FALSE(Child<QComboBox>(dialog, "role").isEnabled()) << "port 1 is slave only";
         dialog.reject();
     });
-    Click(Field("5027"));
-    Click(Field("5637"));
+    Click(Field("port1ModbusSettings"));
+    Click(Field("port2Modbus"));
     dialogs.Expect<CModbusSet>([](CModbusSet& dialog) {
-        EXPECT_TRUE(Child<QComboBox>(dialog, "5268").isEnabled());
-        Child<QComboBox>(dialog, "5211").setCurrentIndex(0);
+        EXPECT_TRUE(Child<QComboBox>(dialog, "role").isEnabled());
+        Child<QComboBox>(dialog, "baudRate").setCurrentIndex(0);
         dialog.accept();
     });
     fake.projectModified = false;
-    Click(Field("5028"));
+    Click(Field("port2ModbusSettings"));
     EXPECT_EQ(Hardware().GetModbusSet1()->Baud, 0);
     EXPECT_TRUE(fake.projectModified);
 }
@@ -205,9 +205,10 @@ TEST_F(MainModuleWithoutPort2, DisablesEveryControlOfPort2)
     Pro().Port2Proto0 = false;
     Pro().Port2Proto1 = true;
     Open();
-    for (const char* name : {"5639", "5632", "5637", "5638", "5026", "5028", "5029"})
+    for (const char* name : {"port2Own", "port2Freedom", "port2Modbus", "port2Link", "port2FreedomSettings",
+                             "port2ModbusSettings", "port2LinkSettings"})
         EXPECT_FALSE(Field(name).isEnabled()) << name;
-    EXPECT_TRUE(Field("5641").isEnabled());
+    EXPECT_TRUE(Field("port1Own").isEnabled());
 }
 
 class MainModuleWithPulseOutputs : public FormTest<CQLHDSetView>
@@ -220,34 +221,34 @@ protected:
 TEST_F(MainModuleWithPulseOutputs, PairsAPulseOutputWithItsNeighbour)
 {
     Open();
-    EXPECT_TRUE(Field("2325").isVisible());
-    EXPECT_TRUE(Field("2065").isVisible());
+    EXPECT_TRUE(Field("pulseOutputs").isVisible());
+    EXPECT_TRUE(Field("y13Mode").isVisible());
     const bool eight = fake.GetHDSetQueryer()->GetProgLimit(0xC044).MaxHOutCh > 4;
-    EXPECT_EQ(Field("2066").isVisible(), eight);
-    EXPECT_EQ(Field<QComboBox>("2063").count(), 1);
+    EXPECT_EQ(Field("y14Mode").isVisible(), eight);
+    EXPECT_EQ(Field<QComboBox>("y11Mode").count(), 1);
 
-    Choose("2062", 1);
+    Choose("y10Mode", 1);
     EXPECT_EQ(Pulse(0).Mode, 1);
     EXPECT_EQ(Pulse(0).Name, "Y1");
     EXPECT_EQ(Pulse(1).Name, "");
-    EXPECT_FALSE(Field("2063").isEnabled());
-    EXPECT_FALSE(Field("2015").isEnabled());
-    Choose("2062", 0);
+    EXPECT_FALSE(Field("y11Mode").isEnabled());
+    EXPECT_FALSE(Field("y11Settings").isEnabled());
+    Choose("y10Mode", 0);
     EXPECT_EQ(Pulse(0).Name, "Y10");
     EXPECT_EQ(Pulse(1).Name, "Y11");
-    EXPECT_TRUE(Field("2063").isEnabled());
+    EXPECT_TRUE(Field("y11Mode").isEnabled());
 }
 
 TEST_F(MainModuleWithPulseOutputs, ShowingTheFormAgainKeepsTheNamesOfAPair)
 {
     Open();
-    Choose("2062", 1);
+    Choose("y10Mode", 1);
     fake.projectModified = false;
     Open();
     EXPECT_EQ(Pulse(0).Name, "Y1");
     EXPECT_EQ(Pulse(1).Name, "") << "the direction output of the axis has no name of its own";
     EXPECT_EQ(Pulse(1).Mode, 0);
-    EXPECT_FALSE(Field("2063").isEnabled());
+    EXPECT_FALSE(Field("y11Mode").isEnabled());
     EXPECT_FALSE(fake.projectModified);
 }
 
@@ -262,7 +263,7 @@ TEST_F(MainModuleWithPulseOutputs, TheFirstBlockSetsTheBlocksOfTheOthers)
     EXPECT_EQ(Pulse(7).DRegister, "D6500");
 
     Pulse(3).Param1 = 1;
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(Pulse(3).Param1, 200000);
     EXPECT_EQ(Pulse(3).DRegister, "D3500");
     EXPECT_EQ(Pulse(0).DRegister, "D2000");
@@ -277,23 +278,23 @@ TEST_F(IOModuleForm, ChoosesOutputsOnlyInTheThirdMode)
 {
     const int index = AddModule("RI2D-0808ERN");
     Open(index);
-    EXPECT_EQ(Field<QLabel>("5913").text(), "Inputs: X20-X27");
-    Click(Field("5627"));
-    EXPECT_TRUE(Field("5572").isEnabled());
-    EXPECT_FALSE(Field("5573").isVisible()) << "the module has eight outputs";
-    Click(Field("5566"));
+    EXPECT_EQ(Field<QLabel>("inputRange").text(), "Inputs: X20-X27");
+    Click(Field("tickedOutputsKeep"));
+    EXPECT_TRUE(Field("out8Keep").isEnabled());
+    EXPECT_FALSE(Field("out9Keep").isVisible()) << "the module has eight outputs";
+    Click(Field("out2Keep"));
     EXPECT_EQ(Hardware().GetHDsetProAddr()->at(index).IOOutMask, 2);
-    Click(Field("5635"));
+    Click(Field("allOutputsKeep"));
     EXPECT_EQ(Hardware().GetHDsetProAddr()->at(index).IOOutMask, 0);
-    EXPECT_TRUE(Field<QCheckBox>("5566").isChecked()) << "the box stays ticked, disabled";
-    EXPECT_FALSE(Field("5566").isEnabled());
-    Click(Field("5627"));
+    EXPECT_TRUE(Field<QCheckBox>("out2Keep").isChecked()) << "the box stays ticked, disabled";
+    EXPECT_FALSE(Field("out2Keep").isEnabled());
+    Click(Field("tickedOutputsKeep"));
     EXPECT_EQ(Hardware().GetHDsetProAddr()->at(index).IOOutMask, 2);
 
-    Choose("5301", 1);
-    Click(Field("5036"));
+    Choose("inputFilter", 1);
+    Click(Field("defaults"));
     const tagModule& module = Hardware().GetHDsetProAddr()->at(index);
-    EXPECT_EQ(Field<QComboBox>("5301").currentText(), "12.8");
+    EXPECT_EQ(Field<QComboBox>("inputFilter").currentText(), "12.8");
     EXPECT_EQ(module.IOOutMask, 0);
     EXPECT_TRUE(module.IOOutMode0);
 }
@@ -301,9 +302,10 @@ TEST_F(IOModuleForm, ChoosesOutputsOnlyInTheThirdMode)
 TEST_F(IOModuleForm, DisablesTheOutputsOfAnInputModule)
 {
     Open(AddModule("RI2D-1600ENN"));
-    for (const char* name : {"5917", "5624", "5635", "5627", "5565", "5580"})
+    for (const char* name :
+         {"outputRange", "allOutputsOff", "allOutputsKeep", "tickedOutputsKeep", "out1Keep", "out16Keep"})
         EXPECT_FALSE(Field(name).isEnabled()) << name;
-    EXPECT_TRUE(Field("5301").isEnabled());
+    EXPECT_TRUE(Field("inputFilter").isEnabled());
 }
 
 using Rs232BoardForm = FormTest<CQLHDSetviewRS232>;
@@ -311,18 +313,18 @@ using Rs232BoardForm = FormTest<CQLHDSetviewRS232>;
 TEST_F(Rs232BoardForm, ChoosesOneProtocolAndRestoresTheDefault)
 {
     Open(AddModule("RI2D-RS232-BD"));
-    Click(Field("5664"));
+    Click(Field("modbusProtocol"));
     EXPECT_EQ(*Hardware().GetOnlyRS232(), (tagRS232{false, false, true}));
-    EXPECT_TRUE(Field("5044").isEnabled());
-    EXPECT_FALSE(Field("5041").isEnabled());
+    EXPECT_TRUE(Field("modbusSettings").isEnabled());
+    EXPECT_FALSE(Field("freeProtocolSettings").isEnabled());
     fake.projectModified = false;
-    Click(Field("5664"));
+    Click(Field("modbusProtocol"));
     EXPECT_TRUE(fake.projectModified) << "a click on the checked choice still writes";
-    Click(Field("1"));
+    Click(Field("defaults"));
     EXPECT_EQ(*Hardware().GetOnlyRS232(), tagRS232());
-    EXPECT_TRUE(Field<QRadioButton>("5667").isChecked());
-    EXPECT_FALSE(Field("5041").isEnabled());
-    EXPECT_FALSE(Field("5044").isEnabled());
+    EXPECT_TRUE(Field<QRadioButton>("ownProtocol").isChecked());
+    EXPECT_FALSE(Field("freeProtocolSettings").isEnabled());
+    EXPECT_FALSE(Field("modbusSettings").isEnabled());
 }
 
 using Rs485BoardForm = FormTest<CQLHDSetViewRS485>;
@@ -331,10 +333,10 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
 {
     Hardware().SetProtocolTypePort2(3);
     Open(AddModule("RI2D-RS485-BD"));
-    EXPECT_TRUE(Field<QRadioButton>("5638").isChecked());
-    EXPECT_TRUE(Field("5046").isEnabled());
-    EXPECT_FALSE(Field("5041").isEnabled());
-    EXPECT_TRUE(Field("5638").hasFocus());
+    EXPECT_TRUE(Field<QRadioButton>("linkProtocol").isChecked());
+    EXPECT_TRUE(Field("linkSettings").isEnabled());
+    EXPECT_FALSE(Field("freeProtocolSettings").isEnabled());
+    EXPECT_TRUE(Field("linkProtocol").hasFocus());
     EXPECT_FALSE(fake.projectModified);
 
     Hardware().GetVODuruSet2()->OwnStation = 0;
@@ -344,7 +346,7 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
         dialog.Grid().SetText(1, 0, "5");
         dialog.reject();
     });
-    Click(Field("5046"));
+    Click(Field("linkSettings"));
     EXPECT_EQ(*Hardware().GetVODuruSet2(), before);
     EXPECT_FALSE(fake.projectModified);
 
@@ -355,23 +357,23 @@ TEST_F(Rs485BoardForm, EditsCopiesOfThePort2Records)
         }
         dialog.accept();
     });
-    Click(Field("5046"));
+    Click(Field("linkSettings"));
     EXPECT_EQ(Hardware().GetVODuruSet2()->Stations, (std::vector<tagVODuruStation>{{3, 40, 49, 50, 59}}));
     EXPECT_TRUE(fake.projectModified);
 
     Hardware().GetFreedomSet2()->Baud = 1;
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(Hardware().GetProtocolTypePort2(), 0);
     EXPECT_EQ(Hardware().GetFreedomSet2()->Baud, 1);
-    EXPECT_FALSE(Field("5046").isEnabled());
+    EXPECT_FALSE(Field("linkSettings").isEnabled());
 }
 
 TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
 {
     Open();
-    Click(Field("5638"));
+    Click(Field("port2Link"));
     dialogs.Expect<CVODuruSet>([](CVODuruSet& dialog) {
-        auto& own = Child<QComboBox>(dialog, "5298");
+        auto& own = Child<QComboBox>(dialog, "ownStation");
         own.setCurrentIndex(1);
         emit own.activated(1);
         const QStringList row = {"1", "3000", "3009", "3010", "3019"};
@@ -379,7 +381,7 @@ TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
             dialog.Grid().SetText(1, column, row[column]);
         dialog.accept();
     });
-    Click(Field("5029"));
+    Click(Field("port2LinkSettings"));
     QByteArray image;
     ASSERT_TRUE(Hardware().SaveHardwareFile(image)) << Hardware().GetImageError().toStdString();
     // Section 7: the link on port 2 as station 0, link value 10, one station sharing D3000-D3009 and D3010-D3019.
@@ -395,7 +397,7 @@ TEST_F(MainModuleForm, ALinkStationReachesTheDownloadImage)
         dialog.reject();
     });
     dialogs.ExpectMessage("row 1 overlaps a range of row 0");
-    Click(Field("5029"));
+    Click(Field("port2LinkSettings"));
     EXPECT_EQ(Hardware().GetVODuruSet1()->Stations.size(), 1U);
 }
 
@@ -404,65 +406,65 @@ using HighSpeedCounterForm = ModuleForm<CQLHDSetView2HC>;
 TEST_F(HighSpeedCounterForm, WritesTheWidthIntoTheModeCode)
 {
     OpenModel("RI2D-2HC");
-    ASSERT_GE(Field<QComboBox>("5186").count(), 3);
-    Click(Field("5649"));
-    Choose("5186", 2);
+    ASSERT_GE(Field<QComboBox>("counter1Mode").count(), 3);
+    Click(Field("counter1Width16"));
+    Choose("counter1Mode", 2);
     EXPECT_EQ(Module().HC[0].ModeCode, 5);
-    Click(Field("5650"));
+    Click(Field("counter1Width32"));
     EXPECT_EQ(Module().HC[0].ModeCode, 4);
     EXPECT_TRUE(Module().HC[0].Is32Bit);
     EXPECT_EQ(Module().HC[1].ModeCode, 0) << "the other channel keeps its own";
 
-    const int last = Field<QComboBox>("5193").count() - 1;
-    EXPECT_FALSE(Field("5655").isEnabled());
-    Choose("5193", last);
-    EXPECT_TRUE(Field("5655").isEnabled()) << "the option belongs to the last mode";
-    Click(Field("5655"));
+    const int last = Field<QComboBox>("counter2Mode").count() - 1;
+    EXPECT_FALSE(Field("counter2VariantB").isEnabled());
+    Choose("counter2Mode", last);
+    EXPECT_TRUE(Field("counter2VariantB").isEnabled()) << "the option belongs to the last mode";
+    Click(Field("counter2VariantB"));
     EXPECT_TRUE(Module().HC[1].LastModeOption);
-    Choose("5193", 0);
-    EXPECT_FALSE(Field("5655").isEnabled());
+    Choose("counter2Mode", 0);
+    EXPECT_FALSE(Field("counter2VariantB").isEnabled());
     EXPECT_TRUE(Module().HC[1].LastModeOption) << "a disabled option keeps its value";
 }
 
 TEST_F(HighSpeedCounterForm, ChecksEachPresetAgainstItsOwnChannelsWidth)
 {
     OpenModel("RI2D-2HC");
-    Click(Field("5654"));
+    Click(Field("counter2Width32"));
     dialogs.ExpectMessage("counter 1: preset 1 must lie from 0 to 65535");
-    Enter("5397", "65536");
+    Enter("counter1Preset1", "65536");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(Module().HC[0].Presets[0], 0xFFFF);
-    EXPECT_EQ(Field<CNumberField>("5397").Value(), 0xFFFF);
+    EXPECT_EQ(Field<CNumberField>("counter1Preset1").Value(), 0xFFFF);
     EXPECT_TRUE(form->IsInputValid()) << "a refusal does not hold the user on this module";
 
-    Enter("5413", "70000");
+    Enter("counter2Preset1", "70000");
     EXPECT_EQ(Module().HC[1].Presets[0], 70000);
-    Enter("5423", "-5");
+    Enter("counter2Preset4", "-5");
     EXPECT_EQ(Module().HC[1].Presets[3], -5);
 
     // Back to 16 bits, the presets take their defaults, which fit.
-    Click(Field("5653"));
+    Click(Field("counter2Width16"));
     EXPECT_EQ(Module().HC[1].Presets, tagHCMoudle{}.Presets);
-    EXPECT_EQ(Field<CNumberField>("5413").Value(), 65535);
+    EXPECT_EQ(Field<CNumberField>("counter2Preset1").Value(), 65535);
 }
 
 TEST_F(HighSpeedCounterForm, TicksTheOptionsInTheirOwnOrderAndRestoresTheDefaults)
 {
     OpenModel("RI2D-2HC");
-    Click(Field("5216"));
-    Click(Field("5230"));
+    Click(Field("counter1Option4"));
+    Click(Field("counter2Option8"));
     EXPECT_TRUE(Module().HC[0].Options[3]);
     EXPECT_TRUE(Module().HC[1].Options[7]);
-    Click(Field("5650"));
-    Enter("5406", "100000");
+    Click(Field("counter1Width32"));
+    Enter("counter1Preset3", "100000");
     fake.projectModified = false;
 
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(Module().HC[0], tagHCMoudle());
     EXPECT_EQ(Module().HC[1], tagHCMoudle());
-    EXPECT_TRUE(Field<QRadioButton>("5649").isChecked());
-    EXPECT_EQ(Field<QComboBox>("5186").currentIndex(), 0);
+    EXPECT_TRUE(Field<QRadioButton>("counter1Width16").isChecked());
+    EXPECT_EQ(Field<QComboBox>("counter1Mode").currentIndex(), 0);
     EXPECT_TRUE(fake.projectModified);
 }
 
@@ -481,52 +483,52 @@ TEST_F(PulseOutputModuleForm, ChecksEachNumberAsItIsTypedAndShowsWhatTheRecordHo
 {
     OpenModel("RI2D-2PG");
     fake.projectModified = false;
-    TypeOver(Field("5420"), "300");
+    TypeOver(Field("out2AccelTime"), "300");
     EXPECT_EQ(Module().PG[1].AccelTime, 300) << "stored as it is typed";
     EXPECT_TRUE(fake.projectModified);
     dialogs.ExpectMessage(
         QString("Module %1, pulse output 2: Acceleration time (ms) must lie from 1 to 5000.").arg(index));
-    TypeOver(Field("5420"), "0");
+    TypeOver(Field("out2AccelTime"), "0");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(Module().PG[1].AccelTime, 200) << "what the form opened with, not the last number taken";
-    EXPECT_EQ(Field<QLineEdit>("5420").text(), "200");
+    EXPECT_EQ(Field<QLineEdit>("out2AccelTime").text(), "200");
 
     dialogs.ExpectMessage("pulse output 1: Maximum speed (Hz) must lie from 1 to 200000");
-    Paste(Field<QLineEdit>("5400"), "12345678");
+    Paste(Field<QLineEdit>("out1MaxSpeed"), "12345678");
     EXPECT_TRUE(dialogs.Finished()) << "seven characters at most, and the seven are too many";
     EXPECT_EQ(Module().PG[0].MaxSpeed, 200000U);
-    EXPECT_EQ(Field<QLineEdit>("5400").text(), "200000");
+    EXPECT_EQ(Field<QLineEdit>("out1MaxSpeed").text(), "200000");
 
     dialogs.ExpectMessage(
         QString("Module %1, pulse output 1: Jog speed (Hz) must be above 0 and at most 200000.").arg(index));
-    Paste(Field<QLineEdit>("5396"), "250000");
+    Paste(Field<QLineEdit>("out1JogSpeed"), "250000");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(Module().PG[0].JogSpeed, 10000U);
-    EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000") << "the field shows what a download sends";
+    EXPECT_EQ(Field<QLineEdit>("out1JogSpeed").text(), "10000") << "the field shows what a download sends";
     dialogs.ExpectMessage("Jog speed (Hz) must be above 0");
-    TypeOver(Field("5396"), "250000");
+    TypeOver(Field("out1JogSpeed"), "250000");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(Module().PG[0].JogSpeed, 10000U) << "what it held before the typing, not the 25000 taken on the way";
-    EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000");
+    EXPECT_EQ(Field<QLineEdit>("out1JogSpeed").text(), "10000");
     dialogs.ExpectMessage("Jog speed (Hz) must be above 0");
-    Paste(Field<QLineEdit>("5396"), "123456789");
+    Paste(Field<QLineEdit>("out1JogSpeed"), "123456789");
     EXPECT_TRUE(dialogs.Finished()) << "the jog speed is not cut, and its range refuses it";
-    EXPECT_EQ(Field<QLineEdit>("5396").text(), "10000");
+    EXPECT_EQ(Field<QLineEdit>("out1JogSpeed").text(), "10000");
 
     dialogs.ExpectMessage("pulse output 2: Deceleration time (ms) must lie from 1 to 5000");
-    TypeOver(Field("5421"), "abc");
+    TypeOver(Field("out2DecelTime"), "abc");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(dialogs.Messages().size(), 6) << "one message for the one refusal";
 
-    EXPECT_EQ(Field<QLineEdit>("5421").text(), "200");
+    EXPECT_EQ(Field<QLineEdit>("out2DecelTime").text(), "200");
     EXPECT_EQ(Module().PG[1].DecelTime, 200);
     EXPECT_TRUE(form->IsInputValid()) << "a refusal does not hold the user on this module";
 
-    TypeOver(Field("5409"), "-12-3456");
+    TypeOver(Field("out1HomePosition"), "-12-3456");
     EXPECT_EQ(Module().PG[0].HomePosition, -123456);
-    TypeOver(Field("5425"), "-1234567");
+    TypeOver(Field("out2HomePosition"), "-1234567");
     EXPECT_EQ(Module().PG[1].HomePosition, -123456) << "the eighth character is cut before the check";
-    EXPECT_EQ(Field<QLineEdit>("5425").text(), "-123456");
+    EXPECT_EQ(Field<QLineEdit>("out2HomePosition").text(), "-123456");
 }
 
 TEST_F(PulseOutputModuleForm, ARecordLoadedOutOfRangeNeitherHoldsTheFocusNorRepeatsItsMessage)
@@ -536,33 +538,34 @@ TEST_F(PulseOutputModuleForm, ARecordLoadedOutOfRangeNeitherHoldsTheFocusNorRepe
     Module().PG[0].MaxSpeed = 0;
     Module().PG[0].AccelTime = 0;
     Open(index);
-    Field("5400").setFocus();
-    QTest::keyClick(&Field("5400"), Qt::Key_Tab);
-    QTest::keyClick(&Field("5401"), Qt::Key_Backtab);
-    QTest::keyClick(&Field("5400"), Qt::Key_Tab);
-    EXPECT_FALSE(Field("5400").hasFocus()) << "leaving a field checks nothing";
+    Field("out1MaxSpeed").setFocus();
+    QTest::keyClick(&Field("out1MaxSpeed"), Qt::Key_Tab);
+    QTest::keyClick(&Field("out1BaseSpeed"), Qt::Key_Backtab);
+    QTest::keyClick(&Field("out1MaxSpeed"), Qt::Key_Tab);
+    EXPECT_FALSE(Field("out1MaxSpeed").hasFocus()) << "leaving a field checks nothing";
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 
     dialogs.ExpectMessage("Maximum speed (Hz) must lie from 1 to 200000");
-    TypeOver(Field("5400"), "abc");
+    TypeOver(Field("out1MaxSpeed"), "abc");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_EQ(Field<QLineEdit>("5400").text(), "0") << "what the record holds, which the form opened with";
+    EXPECT_EQ(Field<QLineEdit>("out1MaxSpeed").text(), "0") << "what the record holds, which the form opened with";
     EXPECT_EQ(Module().PG[0].MaxSpeed, 0U);
 
-    TypeOver(Field("5404"), "5");
+    TypeOver(Field("out1AccelTime"), "5");
     EXPECT_EQ(Module().PG[0].AccelTime, 5);
     dialogs.ExpectMessage("Acceleration time (ms) must lie from 1 to 5000");
-    QTest::keyClick(&Field("5404"), Qt::Key_Backspace);
+    QTest::keyClick(&Field("out1AccelTime"), Qt::Key_Backspace);
     EXPECT_TRUE(dialogs.Finished());
-    EXPECT_EQ(Field<QLineEdit>("5404").text(), "0") << "what the form opened with, as the record holds it again";
+    EXPECT_EQ(Field<QLineEdit>("out1AccelTime").text(), "0")
+        << "what the form opened with, as the record holds it again";
     EXPECT_EQ(Module().PG[0].AccelTime, 0);
 }
 
 TEST_F(PulseOutputModuleForm, EachAttemptAtARefusedNumberIsRefusedAloud)
 {
     OpenModel("RI2D-2PG");
-    for (const char* field : {"5400", "5396"}) {
+    for (const char* field : {"out1MaxSpeed", "out1JogSpeed"}) {
         for (int attempt = 1; attempt <= 2; ++attempt) {
             dialogs.ExpectMessage("pulse output 1:");
             Paste(Field<QLineEdit>(field), "1234567");
@@ -576,25 +579,25 @@ TEST_F(PulseOutputModuleForm, EachAttemptAtARefusedNumberIsRefusedAloud)
 TEST_F(PulseOutputModuleForm, StoresTheLastOperationAsTheNumberOfEntries)
 {
     OpenModel("RI2D-2PG");
-    Choose("5191", 6);
+    Choose("out1Operation", 6);
     EXPECT_EQ(Module().PG[0].Operation, 7);
-    Choose("5197", 2);
+    Choose("out2PulseForm", 2);
     EXPECT_EQ(Module().PG[1].PulseForm, 2);
-    Choose("5199", 1);
+    Choose("out2Option4", 1);
     EXPECT_TRUE(Module().PG[1].Options[3]);
 
     Module().PG[1].Operation = 6;
     form->Refresh();
     form->OnInitialUpdate();
-    EXPECT_EQ(Field<QComboBox>("5198").currentIndex(), 6) << "6 shows the last entry, and stays stored";
+    EXPECT_EQ(Field<QComboBox>("out2Operation").currentIndex(), 6) << "6 shows the last entry, and stays stored";
     EXPECT_EQ(Module().PG[1].Operation, 6);
 
     fake.projectModified = false;
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(Module().PG[0], tagPGModule());
     EXPECT_EQ(Module().PG[1], tagPGModule());
-    EXPECT_EQ(Field<QComboBox>("5191").currentIndex(), 0);
-    EXPECT_EQ(Field<QLineEdit>("5416").text(), "200000");
+    EXPECT_EQ(Field<QComboBox>("out1Operation").currentIndex(), 0);
+    EXPECT_EQ(Field<QLineEdit>("out2MaxSpeed").text(), "200000");
     EXPECT_TRUE(fake.projectModified);
 }
 
@@ -624,37 +627,37 @@ TEST_F(PulseGeneratorForm, TakesOnlyAnOutputThatTheVerifierAccepts)
 {
     OpenModel("RI2D-1PG-BD");
     tagPG& record = *Hardware().GetPGSet();
-    EXPECT_EQ(Field<CNumberField>("5394").text(), "12") << "the outputs count in octal";
-    EXPECT_FALSE(Field("5394").isEnabled());
-    EXPECT_FALSE(Field("5240").isEnabled());
-    Click(Field("5239"));
-    Click(Field("5240"));
-    ASSERT_TRUE(Field("5394").isEnabled());
+    EXPECT_EQ(Field<CNumberField>("outputElement").text(), "12") << "the outputs count in octal";
+    EXPECT_FALSE(Field("outputElement").isEnabled());
+    EXPECT_FALSE(Field("driveOutputElement").isEnabled());
+    Click(Field("allowOutputElement"));
+    Click(Field("driveOutputElement"));
+    ASSERT_TRUE(Field("outputElement").isEnabled());
 
-    Enter("5394", "12");
+    Enter("outputElement", "12");
     EXPECT_EQ(record.OutputNumber, 10);
-    Enter("5394", "7");
+    Enter("outputElement", "7");
     EXPECT_EQ(record.OutputNumber, 7);
     CMessageBoxes boxes;
-    Enter("5394", "18");
+    Enter("outputElement", "18");
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_TRUE(boxes.shown[0].contains("Y18")) << boxes.shown[0].toStdString();
     EXPECT_EQ(record.OutputNumber, 7);
-    EXPECT_EQ(Field<CNumberField>("5394").text(), "7");
+    EXPECT_EQ(Field<CNumberField>("outputElement").text(), "7");
     EXPECT_FALSE(form->IsInputValid()) << "the module list keeps the user here once";
 
     fake.verifiers = false;
     dialogs.ExpectMessage("Y13 cannot be checked now, because the instruction verifier is not available");
-    Enter("5394", "13");
+    Enter("outputElement", "13");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(record.OutputNumber, 7);
-    EXPECT_EQ(Field<CNumberField>("5394").text(), "7");
+    EXPECT_EQ(Field<CNumberField>("outputElement").text(), "7");
 
     // Without the gate the option shows unticked, and the record keeps it.
-    Click(Field("5239"));
-    EXPECT_FALSE(Field<QCheckBox>("5240").isChecked());
+    Click(Field("allowOutputElement"));
+    EXPECT_FALSE(Field<QCheckBox>("driveOutputElement").isChecked());
     EXPECT_TRUE(record.OutputOption);
-    EXPECT_FALSE(Field("5394").isEnabled());
+    EXPECT_FALSE(Field("outputElement").isEnabled());
 }
 
 TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
@@ -669,9 +672,9 @@ TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
         quint16 tagPG::*narrow;
         quint32 stored;
     } cases[] = {
-        {"5448", "0", nullptr, &tagPG::CreepSpeed, 1},
-        {"5488", "200000", &tagPG::MaxSpeed, nullptr, 100000},
-        {"5471", "40", nullptr, &tagPG::AccelTime, 50},
+        {"creepSpeed", "0", nullptr, &tagPG::CreepSpeed, 1},
+        {"maximumSpeed", "200000", &tagPG::MaxSpeed, nullptr, 100000},
+        {"accelerationTime", "40", nullptr, &tagPG::AccelTime, 50},
     };
     for (const auto& entry : cases) {
         form->SetInputValid(true);
@@ -682,15 +685,15 @@ TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
         EXPECT_EQ(Field<CNumberField>(entry.field).Value(), int(entry.stored)) << entry.field;
         EXPECT_FALSE(form->IsInputValid()) << entry.field;
     }
-    Enter("5471", "60");
+    Enter("accelerationTime", "60");
 
-    Choose("5177", 8);
+    Choose("startInput", 8);
     EXPECT_EQ(record.InputIndex, 8) << "SM309";
-    Click(Field("5623"));
+    Click(Field("choiceB"));
     EXPECT_TRUE(record.TwoWayChoice);
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(record, tagPG());
-    EXPECT_EQ(Field<CNumberField>("5448").text(), "1000");
+    EXPECT_EQ(Field<CNumberField>("creepSpeed").text(), "1000");
 }
 
 using CanCardForm = ModuleForm<CQLHDSetViewCard>;
@@ -699,61 +702,61 @@ TEST_F(CanCardForm, WorksOutTheRateOfItsOwnTimingAndCutsWhatThePortCannotTake)
 {
     OpenModel("RI2D-CAN-BD");
     tagCANbusSet& bus = *Hardware().GetCanbusSet();
-    auto& rates = Field<QComboBox>("5211");
+    auto& rates = Field<QComboBox>("bitRate");
     EXPECT_EQ(rates.count(), 7) << "no 500K under this main module";
     EXPECT_FALSE(rates.isEnabled());
-    Click(Field("5630"));
+    Click(Field("parameterMode"));
     EXPECT_TRUE(bus.ParameterMode);
-    EXPECT_TRUE(Field("5538").isEnabled());
-    EXPECT_FALSE(Field("5046").isEnabled());
-    EXPECT_FALSE(Field("5389").isEnabled());
+    EXPECT_TRUE(Field("parameter1").isEnabled());
+    EXPECT_FALSE(Field("linkSettings").isEnabled());
+    EXPECT_FALSE(Field("prescaler").isEnabled());
     dialogs.ExpectMessage("from 0 to 65535");
-    Enter("5538", "70000");
+    Enter("parameter1", "70000");
     EXPECT_TRUE(dialogs.Finished()) << "a parameter says so before it is cut";
     EXPECT_EQ(bus.Parameter1, 65535);
-    EXPECT_EQ(Field<CNumberField>("5538").text(), "65535");
+    EXPECT_EQ(Field<CNumberField>("parameter1").text(), "65535");
 
-    Choose("5211", 6);
-    EXPECT_EQ(Field<QLabel>("5450").text(), "Bit rate: 75.630 kbit/s");
-    Enter("5389", "8");
-    Enter("5532", "11");
-    Enter("5535", "2");
-    EXPECT_EQ(Field<QLabel>("5450").text(), "Bit rate: 125.000 kbit/s");
-    Enter("5389", "2000");
+    Choose("bitRate", 6);
+    EXPECT_EQ(Field<QLabel>("bitRateText").text(), "Bit rate: 75.630 kbit/s");
+    Enter("prescaler", "8");
+    Enter("timeSegment1", "11");
+    Enter("timeSegment2", "2");
+    EXPECT_EQ(Field<QLabel>("bitRateText").text(), "Bit rate: 125.000 kbit/s");
+    Enter("prescaler", "2000");
     EXPECT_EQ(bus.Prescaler, 1023);
-    EXPECT_EQ(Field<CNumberField>("5389").text(), "1023");
+    EXPECT_EQ(Field<CNumberField>("prescaler").text(), "1023");
     EXPECT_TRUE(form->IsInputValid()) << "a cut value is no refusal";
     dialogs.ExpectMessage("from 0 to 1023");
-    Enter("5389", "-1");
+    Enter("prescaler", "-1");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(bus.Prescaler, 1023) << "a pasted negative number is refused";
-    QTest::keyClick(&Field("5389"), Qt::Key_Tab);
+    QTest::keyClick(&Field("prescaler"), Qt::Key_Tab);
 
-    Choose("5211", 5);
+    Choose("bitRate", 5);
     EXPECT_EQ(bus.BitRate, 5);
     EXPECT_EQ(bus.Prescaler, 16);
     EXPECT_EQ(bus.TimeSegment1, 7);
-    EXPECT_TRUE(Field<QLabel>("5450").text().isEmpty());
+    EXPECT_TRUE(Field<QLabel>("bitRateText").text().isEmpty());
 
-    Click(Field("5638"));
-    EXPECT_TRUE(Field("5046").isEnabled());
-    Click(Field("5639"));
+    Click(Field("linkMode"));
+    EXPECT_TRUE(Field("linkSettings").isEnabled());
+    Click(Field("notUsed"));
     EXPECT_EQ(bus, tagCANbusSet()) << "not used resets the whole port";
 }
 
 TEST_F(CanCardForm, OpensTheLinkTableOfItsPort)
 {
     OpenModel("RI2D-CAN-BD");
-    Click(Field("5638"));
+    Click(Field("linkMode"));
     dialogs.Expect<CDlgCanVODuruSet>([](CDlgCanVODuruSet& dialog) {
-        auto& own = Child<QComboBox>(dialog, "5298");
+        auto& own = Child<QComboBox>(dialog, "ownStation");
         own.setCurrentIndex(1);
         emit own.activated(1);
         SetRowOf(dialog.Grid(), 1, {"1", "7500", "7509", "7510", "7519"});
         dialog.accept();
     });
     fake.projectModified = false;
-    Click(Field("5046"));
+    Click(Field("linkSettings"));
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(Hardware().GetCanVODuruSet()->Stations.size(), 1U);
     EXPECT_TRUE(fake.projectModified);
@@ -764,17 +767,17 @@ using CanRs232BoardForm = ModuleForm<CQLHDSetViewCANRS232>;
 TEST_F(CanRs232BoardForm, OffersEveryRateAndRestoresBothPorts)
 {
     OpenModel("RI2D-CAN-RS232-BD");
-    EXPECT_EQ(Field<QComboBox>("5212").count(), 8);
-    Click(Field("5630"));
-    Choose("5212", 7);
+    EXPECT_EQ(Field<QComboBox>("bitRate").count(), 8);
+    Click(Field("parameterMode"));
+    Choose("bitRate", 7);
     EXPECT_EQ(Hardware().GetRSCanSet()->BitRate, 7);
-    EXPECT_TRUE(Field("5390").isEnabled());
-    Click(Field("5664"));
+    EXPECT_TRUE(Field("prescaler").isEnabled());
+    Click(Field("modbusProtocol"));
     EXPECT_TRUE(Hardware().GetRS232()->Modbus);
-    Click(Field("5036"));
+    Click(Field("defaults"));
     EXPECT_EQ(*Hardware().GetRSCanSet(), tagCANbusSet());
     EXPECT_EQ(*Hardware().GetRS232(), tagRS232());
-    EXPECT_TRUE(Field<QRadioButton>("5639").isChecked());
+    EXPECT_TRUE(Field<QRadioButton>("notUsed").isChecked());
 }
 
 using EthernetForm = ModuleForm<CQLHDSetViewETH>;
@@ -782,13 +785,13 @@ using EthernetForm = ModuleForm<CQLHDSetViewETH>;
 TEST_F(EthernetForm, ChoosesModbusAndTheStationNumberAndHidesWhatIsNotOffered)
 {
     OpenModel("RI2D-ETH-BD");
-    for (const char* hidden : {"5629", "5039", "5040"})
+    for (const char* hidden : {"linkProtocol", "modbusStations", "linkSettings"})
         EXPECT_FALSE(Field(hidden).isVisible()) << hidden;
-    EXPECT_EQ(Field<QComboBox>("5298").currentIndex(), -1) << "station 0 is none of the list";
-    EXPECT_FALSE(Field("5298").isEnabled());
+    EXPECT_EQ(Field<QComboBox>("station").currentIndex(), -1) << "station 0 is none of the list";
+    EXPECT_FALSE(Field("station").isEnabled());
 
-    Click(Field("5628"));
-    Choose("5298", 4);
+    Click(Field("modbusProtocol"));
+    Choose("station", 4);
     EXPECT_EQ(*Hardware().GetETHSet(), (tagETHSet{false, false, true}));
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5);
     ASSERT_EQ(index, 1);
@@ -801,14 +804,14 @@ TEST_F(EthernetForm, ChoosesModbusAndTheStationNumberAndHidesWhatIsNotOffered)
                                                    "0f80"
                                                    "0500")))
         << image.toHex().toStdString();
-    Click(Field("5641"));
-    EXPECT_FALSE(Field("5298").isEnabled());
+    Click(Field("ownProtocol"));
+    EXPECT_FALSE(Field("station").isEnabled());
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5) << "the station stays for when Modbus comes back";
-    Click(Field("5628"));
-    Click(Field("5036"));
+    Click(Field("modbusProtocol"));
+    Click(Field("defaults"));
     EXPECT_EQ(*Hardware().GetETHSet(), tagETHSet());
     EXPECT_EQ(Hardware().GetETHModbusSet()->Station, 5);
-    for (const char* hidden : {"5629", "5039", "5040"})
+    for (const char* hidden : {"linkProtocol", "modbusStations", "linkSettings"})
         EXPECT_FALSE(Field(hidden).isVisible()) << hidden;
 }
 
@@ -819,7 +822,7 @@ TEST(EthernetModbusDialog, ChecksTheStationsOfAMasterAndStoresTheNumberOfTheOwnS
     record.Mode = 1;
     record.Station = 3;
     CDlgETHModbusSet dialog(record);
-    EXPECT_EQ(Child<QComboBox>(dialog, "5298").currentText(), "3");
+    EXPECT_EQ(Child<QComboBox>(dialog, "station").currentText(), "3");
     EXPECT_FALSE(dialog.Grid().ColumnStyle(0).choices.contains("3")) << "a master does not ask itself";
     SetRowOf(dialog.Grid(), 1, {"5", ""});
     dialogs.ExpectMessage("Row 0 has no IP address");
@@ -842,7 +845,7 @@ TEST(EthernetModbusDialog, ChecksTheStationsOfAMasterAndStoresTheNumberOfTheOwnS
     EXPECT_EQ(record.Station, 3);
 
     CDlgETHModbusSet slave(record);
-    auto& mode = Child<QComboBox>(slave, "5266");
+    auto& mode = Child<QComboBox>(slave, "role");
     mode.setCurrentIndex(0);
     emit mode.activated(0);
     EXPECT_FALSE(slave.Grid().IsEditable());

@@ -251,9 +251,9 @@ TEST_P(Looks, EveryDialogShowsWhole)
 TEST_P(Looks, EveryAnalogFormShowsWhole)
 {
     LookAt<CQLHDSetViewAD>(Add("RI2D-8TC"), "analog-input");
-    LookAt<CQLHDSetViewAD>(Add("RI2D-4AD"), "analog-input-in-use", {{"5214", 1}, {"5223", 2}});
+    LookAt<CQLHDSetViewAD>(Add("RI2D-4AD"), "analog-input-in-use", {{"ch1Mode", 1}, {"ch2Mode", 2}});
     LookAt<CQLHDSetViewDA>(Add("RI2D-4DA"), "analog-output");
-    LookAt<CQLHDSetViewDA>(Add("RI2D-4DA"), "analog-output-in-use", {{"5214", 1}, {"5223", 2}});
+    LookAt<CQLHDSetViewDA>(Add("RI2D-4DA"), "analog-output-in-use", {{"ch1Mode", 1}, {"ch2Mode", 2}});
     LookAt<CQLHDSetView2AD2DA>(Add("RI2D-2AD2DA"), "analog-board");
     LookAt<CQLHDSetViewWT>(Add("RI2D-4WT"), "weighing");
     tagLCControl loop;
@@ -272,7 +272,7 @@ TEST_P(Looks, TheLoopControlFormShowsWhole)
     CQLHDSetViewLC form(hardware, static_cast<int>(loopModule - modules.begin()));
     Look(form, "loop-control");
     CQLHDSetViewLC inUse(hardware, static_cast<int>(loopModule - modules.begin()));
-    Look(inUse, "loop-control-in-use", {{"5214", 1}, {"5223", 2}});
+    Look(inUse, "loop-control-in-use", {{"ch1Mode", 1}, {"ch2Mode", 2}});
 }
 
 TEST_P(Looks, EveryFamilyOfMainModuleShowsWhole)

@@ -248,7 +248,7 @@ TEST_F(ModuleList, AClickRefusedByARefusedOutputLeavesTheListOnTheModuleShown)
     channel.Selection = 0;
     channel.Check = 1;
     form.Refresh();
-    auto& output = Child<QLineEdit>(form, "5402");
+    auto& output = Child<QLineEdit>(form, "ch1OutputValue");
     TypeOver(output, "30000");
     dialogs.ExpectMessage("Channel 1: the output value must lie");
     form.setFocus(Qt::MouseFocusReason);

@@ -47,14 +47,14 @@ void Select(QComboBox& list, int index)
     list.setCurrentIndex(index >= 0 && index < list.count() ? index : -1);
 }
 
-/// OK, Cancel and the Default button below a dialog's fields.
-QPushButton& AddButtons(QDialog& dialog, QVBoxLayout& layout, const QString& okName, const QString& defaultName)
+/// OK, Cancel and the Default button below a dialog's fields: `ok` and `defaults` by name.
+QPushButton& AddButtons(QDialog& dialog, QVBoxLayout& layout)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(okName);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("ok");
     QPushButton* restore =
         buttons->addButton(QCoreApplication::translate("CSerialFields", "&Default"), QDialogButtonBox::ResetRole);
-    restore->setObjectName(defaultName);
+    restore->setObjectName("defaults");
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout.addWidget(buttons);
@@ -103,12 +103,12 @@ void CSerialFields::AddTo(QFormLayout& form, bool withSevenBits)
     QStringList rates;
     for (const quint32 rate : BaudRates)
         rates << QString::number(rate);
-    baud = NewList("5211", rates);
-    dataBits = NewList("5247", withSevenBits ? QStringList{"8", "7"} : QStringList{"8"});
-    parity = NewList("5278", {QCoreApplication::translate("CSerialFields", "None"),
-                              QCoreApplication::translate("CSerialFields", "Even"),
-                              QCoreApplication::translate("CSerialFields", "Odd")});
-    stopBits = NewList("5300", {"1", "2"});
+    baud = NewList("baudRate", rates);
+    dataBits = NewList("dataBits", withSevenBits ? QStringList{"8", "7"} : QStringList{"8"});
+    parity = NewList("parity", {QCoreApplication::translate("CSerialFields", "None"),
+                                QCoreApplication::translate("CSerialFields", "Even"),
+                                QCoreApplication::translate("CSerialFields", "Odd")});
+    stopBits = NewList("stopBits", {"1", "2"});
     form.addRow(QCoreApplication::translate("CSerialFields", "&Baud rate:"), baud);
     form.addRow(QCoreApplication::translate("CSerialFields", "&Data bits:"), dataBits);
     form.addRow(QCoreApplication::translate("CSerialFields", "&Parity:"), parity);
@@ -156,7 +156,7 @@ CFreedomSet::CFreedomSet(tagFreedomSet& record, QWidget* parent) : QDialog(paren
     auto* serialGroup = new QGroupBox(tr("Serial line"));
     auto* form = new QFormLayout(serialGroup);
     m_serial.AddTo(*form);
-    m_mode = NewList("5250", {tr("Low byte of each register"), tr("Both bytes of each register")});
+    m_mode = NewList("registerBytes", {tr("Low byte of each register"), tr("Both bytes of each register")});
     form->addRow(tr("&Registers send:"), m_mode);
     layout->addWidget(serialGroup);
 
@@ -164,13 +164,13 @@ CFreedomSet::CFreedomSet(tagFreedomSet& record, QWidget* parent) : QDialog(paren
     auto* options = new QGridLayout(optionGroup);
     const QString texts[] = {tr("Start &character:"), tr("&End character:"), tr("Fixed &length (bytes):"),
                              tr("&Time-out between characters (ms):")};
-    const char* checkNames[] = {"5169", "5172", "5170", "5173"};
-    const char* editNames[] = {"5386", "5473", "5388", "5487"};
+    // A box enables the value beside it, whose name adds `Value`.
+    const char* names[] = {"startCharacter", "endCharacter", "fixedLength", "characterTimeout"};
     for (int option = 0; option < 4; ++option) {
         m_checks[option] = new QCheckBox(texts[option]);
-        m_checks[option]->setObjectName(checkNames[option]);
+        m_checks[option]->setObjectName(names[option]);
         m_values[option] = new CNumberField;
-        m_values[option]->setObjectName(editNames[option]);
+        m_values[option]->setObjectName(QString(names[option]) + "Value");
         m_values[option]->SetRange(0, 65535);
         m_values[option]->setMaxLength(5);
         options->addWidget(m_checks[option], option, 0);
@@ -178,7 +178,7 @@ CFreedomSet::CFreedomSet(tagFreedomSet& record, QWidget* parent) : QDialog(paren
         connect(m_checks[option], &QCheckBox::clicked, this, &CFreedomSet::FollowChecks);
     }
     layout->addWidget(optionGroup);
-    connect(&AddButtons(*this, *layout, "5601", "5314"), &QPushButton::clicked, this, [this] { Show({}); });
+    connect(&AddButtons(*this, *layout), &QPushButton::clicked, this, [this] { Show({}); });
     Show(record);
 }
 
@@ -241,17 +241,17 @@ CModbusSet::CModbusSet(tagModbusSet& record, QWidget* parent) : QDialog(parent),
     auto* form = new QFormLayout(group);
     m_serial.AddTo(*form);
     m_serial.dataBits->setEnabled(false);
-    m_mode = NewList("5268", {tr("Slave"), tr("Master")});
+    m_mode = NewList("role", {tr("Slave"), tr("Master")});
     QStringList stations;
     for (int station = 1; station <= 31; ++station)
         stations << QString::number(station);
-    m_station = NewList("5299", stations);
-    m_option = NewList("5306", {tr("RTU")});
+    m_station = NewList("station", stations);
+    m_option = NewList("frame", {tr("RTU")});
     m_limit1 = new CNumberField;
-    m_limit1->setObjectName("5387");
+    m_limit1->setObjectName("timeout");
     m_limit1->SetRange(5, 65535);
     m_limit2 = new CNumberField;
-    m_limit2->setObjectName("5527");
+    m_limit2->setObjectName("retries");
     m_limit2->SetRange(0, 100);
     form->addRow(tr("&Role:"), m_mode);
     form->addRow(tr("Statio&n number:"), m_station);
@@ -261,7 +261,7 @@ CModbusSet::CModbusSet(tagModbusSet& record, QWidget* parent) : QDialog(parent),
     layout->addWidget(group);
     m_mode->setEnabled(false);
     connect(m_mode, &QComboBox::activated, this, &CModbusSet::FollowRole);
-    connect(&AddButtons(*this, *layout, "5601", "5036"), &QPushButton::clicked, this, [this] { Show({}); });
+    connect(&AddButtons(*this, *layout), &QPushButton::clicked, this, [this] { Show({}); });
     Show(record);
 }
 
@@ -339,11 +339,11 @@ CVODuruSet::CVODuruSet(tagVODuruSet& record, int windowLow, QWidget* parent)
     QStringList stations = {QString()};
     for (int station = 0; station < StationRows; ++station)
         stations << QString::number(station);
-    m_ownStation = NewList("5298", stations);
+    m_ownStation = NewList("ownStation", stations);
     m_grid = new CStationGrid(StationRows, stations, false);
     form->addRow(tr("&Own station:"), m_ownStation);
     m_linkValue = new CNumberField;
-    m_linkValue->setObjectName("5466");
+    m_linkValue->setObjectName("linkValue");
     m_linkValue->SetRange(10, 200);
     form->addRow(tr("&Link value:"), m_linkValue);
     auto* note = new QLabel(tr("Station 0 leads the link and lists the other stations below."));
@@ -353,9 +353,9 @@ CVODuruSet::CVODuruSet(tagVODuruSet& record, int windowLow, QWidget* parent)
     layout->addLayout(fields);
 
     auto* window = new QLabel(m_table.WindowText());
-    window->setObjectName("5754");
+    window->setObjectName("linkWindow");
     layout->addWidget(window);
-    m_grid->setObjectName("5597");
+    m_grid->setObjectName("stationTable");
     if (QLabel* dropped =
             record.OwnStation == 0 ? NewLeftOutStationsNote(record.Stations.size(), StationRows) : nullptr)
         layout->addWidget(dropped);
@@ -363,7 +363,7 @@ CVODuruSet::CVODuruSet(tagVODuruSet& record, int windowLow, QWidget* parent)
     connect(m_grid, &CStationGrid::registerRefused, this,
             [this] { Warn(*this, tagStationRefusal{tagStationRefusal::Fault::NonDigit}.Text(m_table.Low())); });
     connect(m_ownStation, &QComboBox::activated, this, &CVODuruSet::FollowOwnStation);
-    connect(&AddButtons(*this, *layout, "5048", "5036"), &QPushButton::clicked, this, &CVODuruSet::RestoreDefaults);
+    connect(&AddButtons(*this, *layout), &QPushButton::clicked, this, &CVODuruSet::RestoreDefaults);
 
     m_serial.Show(record.Baud, record.DataBits, record.Parity, record.StopBits);
     Select(*m_ownStation, record.OwnStation >= StationRows ? 0 : record.OwnStation + 1);

@@ -63,7 +63,7 @@ private:
         AddNumber(
             grid, "5397", "Preset", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
             [this] { return r.preset; }, [this](int value) { r.preset = value; });
-        AddDefaultAndHelp("5036", "5042");
+        AddDefaultAndHelp(HelpButton::Shown);
     }
 
     void RestoreDefaults() override
@@ -216,7 +216,7 @@ TEST_F(FormBase, StepsWithinTheRangeAndChecksBeforeAButtonActs)
 
     TypeOver(Count(), "5");
     dialogs.ExpectMessage("from 10 to 200");
-    Click(Child<QPushButton>(form, "5036"));
+    Click(Child<QPushButton>(form, "defaults"));
     EXPECT_EQ(form.defaults, 0) << "Default waits until the number is mended";
 }
 
@@ -224,14 +224,14 @@ TEST_F(FormBase, DefaultRestoresAndMarksAndHelpOpensTheTopic)
 {
     record = {3, 2, 1, 1, 150};
     form.Refresh();
-    Click(Child<QPushButton>(form, "5036"));
+    Click(Child<QPushButton>(form, "defaults"));
     EXPECT_EQ(form.defaults, 1);
     EXPECT_EQ(record.count, 50);
     EXPECT_EQ(Count().text(), "50");
     EXPECT_TRUE(Child<QRadioButton>(form, "mode0").isChecked());
     EXPECT_TRUE(fake.projectModified);
 
-    Click(Child<QPushButton>(form, "5042"));
+    Click(Child<QPushButton>(form, "help"));
     EXPECT_EQ(fake.calls.last(), QString("WinHelp %1").arg(0x20065));
 }
 
