@@ -1,8 +1,16 @@
+#include "app/chart/MonitChartPane.h"
+#include "app/chart/OscilloChart.h"
 #include "app/editors/ladder/view/LDView.h"
+#include "app/framework/grid/VSFlexGrid.h"
 #include "app/online/transfer/link/DlgProPortSetting.h"
 #include "app/shell/help/AboutDlg.h"
 #include "app/shell/project/dialogs/ProjectProperty.h"
 #include "app/shell/settings/ProjectSetSheet.h"
+#include "app/visualpanel/model/kinds/BitLamp.h"
+#include "app/visualpanel/model/kinds/ToggleSwitch.h"
+#include "app/visualpanel/window/VisualPanel.h"
+#include "app/visualpanel/window/VisualPanelPane.h"
+#include "datamodel/core/chart/MonitChartData.h"
 #include "platform/Language.h"
 #include "platform/Program.h"
 #include "tests/journeys/Journey.h"
@@ -10,8 +18,16 @@
 #include <QFileDialog>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
+
+#include <cmath>
 
 namespace {
+
+constexpr Command AppendRI2D0808ERN{10368};
+constexpr int BitLampTool = 10409;
+constexpr int ToggleSwitchTool = 10420;
+constexpr int PaneHeight = 420;
 
 QWidget* FindVisible(const QString& name)
 {
@@ -22,32 +38,37 @@ QWidget* FindVisible(const QString& name)
     return nullptr;
 }
 
-/// Speaks the language from before the program starts until after it has ended.
-template <Language Spoken>
-struct tagSpeaking
-{
-    tagSpeaking()
-    {
-        StoreLanguage(Spoken);
-        InstallTranslations(ProductName, Spoken);
-    }
-    ~tagSpeaking() { InstallTranslations(ProductName, Language::English); }
-};
-
 /// The windows that a new user meets first, each left as a screenshot named after the language and the screen.
 template <Language Spoken>
-class Tour : public tagSpeaking<Spoken>, public CJourney
+class Tour : public tagSpeaking, public CJourney
 {
 protected:
+    Tour() : tagSpeaking(Spoken) {}
+
+    QString ShotName(const QString& what) const
+    {
+        return QString("tour-%1-%2-%3")
+            .arg(Spoken == Language::Chinese ? "zh" : "en")
+            .arg(QGuiApplication::primaryScreen()->size().width())
+            .arg(what);
+    }
+
     void Shoot(const QString& what)
     {
         Settle();
-        QScreen& screen = *QGuiApplication::primaryScreen();
-        const QString name = QString("tour-%1-%2-%3")
-                                 .arg(Spoken == Language::Chinese ? "zh" : "en")
-                                 .arg(screen.size().width())
-                                 .arg(what);
-        SaveScreenshot(screen.grabWindow(0).toImage(), name);
+        SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), ShotName(what));
+    }
+
+    /// The whole screen, and the pane alone, floating at the size that the help has room for.
+    void ShootWithPane(const QString& what, QDockWidget& pane, QSize forHelp)
+    {
+        Shoot(what);
+        pane.setFloating(true);
+        pane.resize(forHelp);
+        Settle();
+        SaveScreenshot(pane, ShotName(what + "-pane"));
+        pane.setFloating(false);
+        Settle();
     }
 
     template <typename Dialog>
@@ -123,6 +144,88 @@ protected:
         });
         Press("Ctrl+N");
     }
+
+    /// The hardware editor, a monitored chart and a running panel, as the README leads to them. docs/ keeps the
+    /// pictures that the README and the help show, those in Chinese in docs/zh_CN/.
+    void WalkTheNewest()
+    {
+        Choose("samplesMenu", "MotorStarter");
+        ShowTheMainModule();
+        Shoot("hardware");
+        ChartTwoCurves();
+        ShootWithPane("chart", ChartPane(), {880, 400});
+        ClickTool(Command::Monitor);
+        RunASwitchAndALamp();
+        ShootWithPane("panel", *app.Windows().Panes().FindPaneItem(PanelUnit()), {560, 240});
+        ClickTool(Command::Monitor);
+    }
+
+    /// As the README says it: the keys, wherever the keyboard is.
+    void DownloadRunAndMonitorByKey()
+    {
+        WatchTransfer();
+        Press("Ctrl+Shift+D");
+        Await("the monitored PLC", [this] { return app.State().IsMonitoring(); });
+    }
+
+    /// Drags the splitter above the pane, as one does to see a pane at the bottom better.
+    void GiveRoomTo(QDockWidget& pane)
+    {
+        app.Frame().resizeDocks({&pane}, {PaneHeight}, Qt::Vertical);
+        Settle();
+    }
+
+    void ShowTheMainModule()
+    {
+        OpenFromTree(UnitId::Hardware);
+        Choose(AppendRI2D0808ERN);
+        auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(0, 0)).center());
+        Settle();
+    }
+
+    /// The simulated PLC runs no program, so the test moves D100 and X10 as a machine would. It numbers its inputs in
+    /// decimal: X10 is its X8.
+    void ChartTwoCurves()
+    {
+        Choose(Command::AddMonitorChart);
+        Settle();
+        ChartPane().ShowPane();
+        GiveRoomTo(ChartPane());
+        AddCurve("D100");
+        AddCurve("X10");
+        QTimer machine;
+        int tick = 0;
+        QObject::connect(&machine, &QTimer::timeout, [this, &tick] {
+            ++tick;
+            auto state = plc.State();
+            state->memory.SetWord("D100", static_cast<int>(std::lround(60 + 40 * std::sin(tick / 8.0))));
+            state->memory.SetBit("X8", tick / 15 % 2 == 1);
+        });
+        machine.start(100);
+        ChartPane().Chart().setFocus();
+        DownloadRunAndMonitorByKey();
+        Await("a few seconds of both curves", [this] {
+            const auto& curves = ChartPane().ChartData()->GetCurves();
+            return std::ranges::all_of(curves, [](const auto& curve) { return curve->GetDataLength() > 120; });
+        });
+    }
+
+    void RunASwitchAndALamp()
+    {
+        CVisualPanelPane& pane = OpenPanel();
+        GiveRoomTo(pane);
+        Draw(pane, ToggleSwitchTool, {60, 40}, {124, 104});
+        auto& toggle = dynamic_cast<CToggleSwitch&>(*pane.Panel().Panel().GetObjects().back());
+        Draw(pane, BitLampTool, {180, 40}, {244, 104});
+        auto& lamp = dynamic_cast<CBitLamp&>(*pane.Panel().Panel().GetObjects().back());
+        toggle.ReadElementTag = toggle.WriteElementTag = lamp.ReadElementTag = "M0";
+        DownloadRunAndMonitorByKey();
+        Await("the panel to run", [&pane] { return !pane.Panel().IsEditMode(); });
+        QTest::mouseClick(&pane.Panel(), Qt::LeftButton, {}, {92, 72});
+        Await("the lamp to light", [&lamp] { return lamp.IsLit() && lamp.GetShownState() == 1; });
+        pane.Panel().repaint();
+    }
 };
 
 using English = Tour<Language::English>;
@@ -136,6 +239,16 @@ TEST_F(English, TheFirstWindowsOfANewUser)
 TEST_F(Chinese, TheFirstWindowsOfANewUser)
 {
     Walk();
+}
+
+TEST_F(English, TheHardwareEditorAMonitoredChartAndARunningPanel)
+{
+    WalkTheNewest();
+}
+
+TEST_F(Chinese, TheHardwareEditorAMonitoredChartAndARunningPanel)
+{
+    WalkTheNewest();
 }
 
 } // namespace
