@@ -17,6 +17,8 @@ namespace {
 constexpr char InstructionScheme[] = "instruction";
 constexpr int PageMargin = 16;
 constexpr int HeadingGap = 14;
+// Room for the vertical scroll bar, which a page with a picture mostly needs.
+constexpr int PictureAllowance = 24;
 
 QUrl InstructionUrl(const QString& name)
 {
@@ -57,8 +59,10 @@ public:
         connect(this, &QTextBrowser::sourceChanged, this, [this] { SpaceOut(); });
     }
 
-    QVariant loadResource(int, const QUrl& url) override
+    QVariant loadResource(int type, const QUrl& url) override
     {
+        if (type == QTextDocument::ImageResource)
+            return Picture(url);
         if (url.scheme() != InstructionScheme)
             return CHelpPages::Topic(url.fileName(), m_commands);
         const CXMLInsQueryer* instructions = m_instructions();
@@ -66,6 +70,19 @@ public:
     }
 
 private:
+    /// A picture of docs/, which a page names from its own folder, narrowed to the page's width.
+    QImage Picture(const QUrl& url) const
+    {
+        QImage picture(':' + url.path());
+        const int width = viewport()->width() - 2 * PageMargin - PictureAllowance;
+        if (picture.isNull() || picture.width() <= width)
+            return picture;
+        const qreal ratio = devicePixelRatioF();
+        picture = picture.scaledToWidth(qRound(width * ratio), Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+        return picture;
+    }
+
     void doSetSource(const QUrl& url, QTextDocument::ResourceType) override
     {
         QTextBrowser::doSetSource(url, QTextDocument::MarkdownResource);
