@@ -4,6 +4,7 @@
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/online/transfer/link/DlgProPortSetting.h"
 #include "app/shell/help/AboutDlg.h"
+#include "app/shell/help/HelpPages.h"
 #include "app/shell/project/dialogs/ProjectProperty.h"
 #include "app/shell/settings/ProjectSetSheet.h"
 #include "app/visualpanel/model/kinds/BitLamp.h"
@@ -16,8 +17,10 @@
 #include "tests/journeys/Journey.h"
 
 #include <QFileDialog>
+#include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <cmath>
@@ -28,6 +31,7 @@ constexpr Command AppendRI2D0808ERN{10368};
 constexpr int BitLampTool = 10409;
 constexpr int ToggleSwitchTool = 10420;
 constexpr int PaneHeight = 420;
+const QStringList ShownInTheTour{"hardware.md", "monitor-chart.md", "chart-keys.md", "visual-panel.md"};
 
 QWidget* FindVisible(const QString& name)
 {
@@ -160,6 +164,29 @@ protected:
         ClickTool(Command::Monitor);
     }
 
+    /// Every page in the help window, none wider than the window, and pictures of those of the newest windows.
+    void ReadTheHelp()
+    {
+        Press("F1");
+        QWidget* help = FindVisible("helpWindow");
+        ASSERT_TRUE(help);
+        auto& contents = Child<QListWidget>(*help, "helpContents");
+        auto& page = Child<QTextBrowser>(*help, "helpPage");
+        const QStringList topics = CHelpPages::Topics();
+        EXPECT_EQ(contents.horizontalScrollBar()->maximum(), 0) << "every title is seen whole";
+        for (int row = 0; row < topics.size(); ++row) {
+            contents.setCurrentRow(row);
+            AwaitHelpPage(topics[row]);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(page.horizontalScrollBar()->maximum(), 0) << topics[row].toStdString();
+            EXPECT_FALSE(page.toPlainText().contains("**"))
+                << "bold that Markdown left as it was typed in " << topics[row].toStdString();
+            if (ShownInTheTour.contains(topics[row]))
+                Shoot("help-" + topics[row].chopped(3));
+        }
+        help->close();
+    }
+
     /// As the README says it: the keys, wherever the keyboard is.
     void DownloadRunAndMonitorByKey()
     {
@@ -239,6 +266,16 @@ TEST_F(English, TheFirstWindowsOfANewUser)
 TEST_F(Chinese, TheFirstWindowsOfANewUser)
 {
     Walk();
+}
+
+TEST_F(English, EveryHelpPageFitsItsWindow)
+{
+    ReadTheHelp();
+}
+
+TEST_F(Chinese, EveryHelpPageFitsItsWindow)
+{
+    ReadTheHelp();
 }
 
 TEST_F(English, TheHardwareEditorAMonitoredChartAndARunningPanel)
