@@ -49,11 +49,18 @@ class Tour : public tagSpeaking, public CJourney
 protected:
     Tour() : tagSpeaking(Spoken) {}
 
+    /// In pixels, so that the pictures at double scale have names of their own.
+    static int ScreenPixelWidth()
+    {
+        const QScreen& screen = *QGuiApplication::primaryScreen();
+        return qRound(screen.size().width() * screen.devicePixelRatio());
+    }
+
     QString ShotName(const QString& what) const
     {
         return QString("tour-%1-%2-%3")
             .arg(Spoken == Language::Chinese ? "zh" : "en")
-            .arg(QGuiApplication::primaryScreen()->size().width())
+            .arg(ScreenPixelWidth())
             .arg(what);
     }
 
