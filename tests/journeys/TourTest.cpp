@@ -156,6 +156,57 @@ protected:
         Press("Ctrl+N");
     }
 
+    /// The README's first five minutes, a picture for each step.
+    void FiveMinutesWithTheDemo()
+    {
+        Choose("samplesMenu", "MotorStarter");
+        OpenFromTree(UnitId::FirstMainProgram);
+        Press("Ctrl+T");
+        Shoot("demo-1-addresses");
+        Press("Ctrl+T");
+
+        const QStringList sample = Rungs();
+        ClickLadderCell({static_cast<int>(sample.size()), 0});
+        Type("LD Motor\nOUT Y2\n");
+        EXPECT_GT(Rungs().size(), sample.size());
+        Shoot("demo-2-typed");
+        Press("Ctrl+Z");
+        Press("Ctrl+Z");
+        EXPECT_EQ(Rungs(), sample) << "Ctrl+Z takes back one instruction at a time";
+
+        Press("F4");
+        EXPECT_FALSE(Output(MessagePage::Compile).isEmpty());
+        Shoot("demo-3-compiled");
+
+        DownloadRunAndMonitorByKey();
+        // Below the rung's remark.
+        ClickLadderCell({1, 0});
+        Press("Ctrl+1");
+        Await("Start lit", [this] { return app.Services().monitor.GetMonitorValue({"X0", DataType::Bool}) == "ON"; });
+        Press("Down");
+        Shoot("demo-4-start-on");
+        EXPECT_FALSE(plc.State()->memory.Bit("Y0")) << "the simulated PLC runs nothing";
+
+        OpenTable();
+        Shoot("demo-5-monitor-table");
+        Press("Ctrl+M");
+        EXPECT_FALSE(app.State().IsMonitoring());
+
+        OpenFromTree(UnitId::FirstMainProgram);
+        AnswerMessage(QCoreApplication::translate("CBuildController",
+                                                  "The ladder's comments may be lost in the conversion. Convert it?"));
+        Choose(Command::ConvertToIL);
+        Shoot("demo-6-instruction-list");
+        Choose(Command::ConvertToLD);
+        EXPECT_EQ(Rungs(), sample) << "the same logic back in ladder";
+        Shoot("demo-6-ladder-again");
+
+        // The cursor is on the first rung's remark.
+        Press("F1");
+        AwaitHelpPage("ladder-comments.md");
+        Shoot("demo-7-help");
+    }
+
     /// The hardware editor, a monitored chart and a running panel, as the README leads to them. docs/ keeps the
     /// pictures that the README and the help show, those in Chinese in docs/zh_CN/.
     void WalkTheNewest()
@@ -273,6 +324,16 @@ TEST_F(English, TheFirstWindowsOfANewUser)
 TEST_F(Chinese, TheFirstWindowsOfANewUser)
 {
     Walk();
+}
+
+TEST_F(English, FiveMinutesWithTheDemo)
+{
+    FiveMinutesWithTheDemo();
+}
+
+TEST_F(Chinese, FiveMinutesWithTheDemo)
+{
+    FiveMinutesWithTheDemo();
 }
 
 TEST_F(English, EveryHelpPageFitsItsWindow)
