@@ -70,10 +70,17 @@ protected:
         SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), ShotName(what));
     }
 
-    /// The whole screen, and the pane alone, floating at the size that the help has room for.
+    /// The main window without the title bar, which names the folder the project lies in: a picture for the README.
+    void ShootFrame(const QString& what)
+    {
+        Settle();
+        SaveScreenshot(app.Frame(), ShotName(what));
+    }
+
+    /// The main window, and the pane alone, floating at the size that the help has room for.
     void ShootWithPane(const QString& what, QDockWidget& pane, QSize forHelp)
     {
-        Shoot(what);
+        ShootFrame(what);
         pane.setFloating(true);
         pane.resize(forHelp);
         Settle();
@@ -213,7 +220,7 @@ protected:
     {
         Choose("samplesMenu", "MotorStarter");
         ShowTheMainModule();
-        Shoot("hardware");
+        ShootFrame("hardware");
         ChartTwoCurves();
         ShootWithPane("chart", ChartPane(), {880, 400});
         ClickTool(Command::Monitor);
