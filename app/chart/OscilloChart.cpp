@@ -325,13 +325,8 @@ bool COscilloChart::event(QEvent* event)
 {
     // The chart's keys go to it before any shortcut of the same keys.
     if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-        const bool arrow = key->key() >= Qt::Key_Left && key->key() <= Qt::Key_Down;
-        const bool chord = modifiers != Qt::NoModifier &&
-                           (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Equal || key->key() == Qt::Key_Minus ||
-                            key->key() == Qt::Key_D || key->key() == Qt::Key_F2);
-        if (arrow || chord) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsChartsKey(key->key(), key->modifiers())) {
             event->accept();
             return true;
         }

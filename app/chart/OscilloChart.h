@@ -85,6 +85,8 @@ public:
     /// The time window of all samples and notes; the time zoom steps are forgotten.
     void FitTimeAxis();
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+    /// The keys that the chart takes before the frame's shortcuts.
+    static bool IsChartsKey(int key, Qt::KeyboardModifiers modifiers);
 
     /// Into the world, keeping the span where it fits.
     static void ClampValueRange(double span, double worldMin, double worldMax, double& lo, double& hi);

@@ -449,9 +449,28 @@ void COscilloChart::StartPan(AnimationGroup group, int offset)
     m_animator.StartGroup(group);
 }
 
+bool COscilloChart::IsChartsKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers chord = modifiers & (Qt::ControlModifier | Qt::ShiftModifier);
+    if (key >= Qt::Key_Left && key <= Qt::Key_Down)
+        return true;
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+    case Qt::Key_F2:
+        return chord != Qt::NoModifier;
+    case Qt::Key_D:
+        // Ctrl+Shift+D stays the frame's: download, run and monitor.
+        return chord == Qt::ControlModifier || chord == Qt::ShiftModifier;
+    default:
+        return false;
+    }
+}
+
 bool COscilloChart::HandleKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (!GetChartData())
+    if (!GetChartData() || !IsChartsKey(key, modifiers))
         return false;
     const bool chord = modifiers & (Qt::ControlModifier | Qt::ShiftModifier);
     const tagRect& plot = m_scene.Plot();
@@ -466,8 +485,6 @@ bool COscilloChart::HandleKey(int key, Qt::KeyboardModifiers modifiers)
             StartPan(VerticalPan, key == Qt::Key_Up ? -(plot.Height() / divisor) : plot.Height() / divisor);
         return true;
     }
-    if (!chord)
-        return false;
     switch (key) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:

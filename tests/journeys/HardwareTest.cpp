@@ -278,18 +278,24 @@ TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
     EXPECT_EQ(*Data().GetPGSet(), generatorSettings);
 }
 
-TEST_F(Hardware, HelpOnThisWindowExplainsEachModulesForm)
+class HardwareHelpIn : public tagSpeaking, public Hardware, public testing::WithParamInterface<Language>
+{
+protected:
+    HardwareHelpIn() : tagSpeaking(GetParam()) {}
+};
+
+TEST_P(HardwareHelpIn, HelpOnThisWindowExplainsEachModulesForm)
 {
     CreateProject("Help", "Ladder");
     OpenFromTree(UnitId::Hardware);
     const std::tuple<std::optional<Command>, ModuleFormKind, const char*> forms[] = {
-        {{}, ModuleFormKind::MainModule, "Hardware configuration"},
-        {AppendRI2D0808ERN, ModuleFormKind::InputOutput, "I/O modules"},
-        {AppendRI2D4AD, ModuleFormKind::AnalogInput, "Analog input modules"},
-        {Command{10379}, ModuleFormKind::HighSpeedCounter, "High-speed counter board"},
-        {Command{10380}, ModuleFormKind::PulseOutputBoard, "Pulse output boards"},
-        {Command{10392}, ModuleFormKind::Ethernet, "Ethernet board"},
-        {AppendRS485Board, ModuleFormKind::Rs485Board, "Serial boards"},
+        {{}, ModuleFormKind::MainModule, "hardware.md"},
+        {AppendRI2D0808ERN, ModuleFormKind::InputOutput, "io-module.md"},
+        {AppendRI2D4AD, ModuleFormKind::AnalogInput, "analog-input.md"},
+        {Command{10379}, ModuleFormKind::HighSpeedCounter, "counter.md"},
+        {Command{10380}, ModuleFormKind::PulseOutputBoard, "pulse-boards.md"},
+        {Command{10392}, ModuleFormKind::Ethernet, "ethernet.md"},
+        {AppendRS485Board, ModuleFormKind::Rs485Board, "serial-boards.md"},
     };
     for (const auto& [append, kind, page] : forms) {
         if (append)
@@ -299,8 +305,11 @@ TEST_F(Hardware, HelpOnThisWindowExplainsEachModulesForm)
         QWidget& form = ShowForm(kind);
         form.setFocus();
         Press("F1");
-        Await("the form's page", [page] { return ShownHelpPage().startsWith(QString(page) + "\n"); });
+        AwaitHelpPage(page);
         ActiveView().window()->activateWindow();
         Settle();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, HardwareHelpIn, testing::Values(Language::English, Language::Chinese),
+                         LanguageName);

@@ -1,16 +1,23 @@
 #include "tests/journeys/Journey.h"
 
+#include "app/chart/DlgMonitChartAxisPropertiesY.h"
+#include "app/chart/MonitChartCommands.h"
+#include "app/chart/MonitChartPane.h"
+#include "app/chart/MonitChartToolBar.h"
 #include "app/editors/ladder/sfc/SFCView.h"
 #include "app/editors/ladder/view/LDView.h"
 #include "app/framework/grid/FlexGrid.h"
 #include "app/online/transfer/DlgProgress.h"
+#include "app/shell/help/HelpPages.h"
 #include "app/shell/project/dialogs/ProjectProperty.h"
+#include "app/visualpanel/window/VisualPanelPane.h"
 #include "platform/Language.h"
 #include "platform/Program.h"
 #include "tests/support/ladder/LadderPicture.h"
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -41,6 +48,22 @@ void Require(bool condition, const QString& complaint)
 }
 
 } // namespace
+
+tagSpeaking::tagSpeaking(Language spoken)
+{
+    StoreLanguage(spoken);
+    InstallTranslations(ProductName, spoken);
+}
+
+tagSpeaking::~tagSpeaking()
+{
+    InstallTranslations(ProductName, Language::English);
+}
+
+std::string LanguageName(const testing::TestParamInfo<Language>& info)
+{
+    return info.param == Language::Chinese ? "Chinese" : "English";
+}
 
 tagEnglishUnlessChosen::tagEnglishUnlessChosen()
 {
@@ -275,6 +298,64 @@ void CJourney::DownloadRunAndMonitor()
     Await("the running PLC", [this] { return StatusBarSays(QCoreApplication::translate("PlcStatus", "PLC running")); });
 }
 
+CMonitChartPane& CJourney::ChartPane()
+{
+    auto* pane = app.Frame().findChild<CMonitChartPane*>();
+    Require(pane, "No monitor chart is open");
+    return *pane;
+}
+
+void CJourney::ClickChartTool(Command command)
+{
+    QAction* action = ChartPane().ToolBar().Action(command);
+    QWidget* button = action ? ChartPane().ToolBar().widgetForAction(action) : nullptr;
+    Require(button && button->isVisible() && button->isEnabled(),
+            QString("The chart's button %1 cannot be clicked").arg(int(command)));
+    Click(*button);
+    Settle();
+}
+
+void CJourney::AddCurve(const QString& element)
+{
+    Answer<CDlgMonitChartAxisPropertiesY>([element](CDlgMonitChartAxisPropertiesY& dialog) {
+        auto& field = Child<QLineEdit>(dialog, "elementField");
+        field.selectAll();
+        QTest::keyClicks(&field, element);
+        QTest::keyClick(&field, Qt::Key_Return);
+    });
+    ClickChartTool(ChartPaneCommand::AddCurve);
+}
+
+int CJourney::PanelUnit()
+{
+    for (int id = 512; id < 1024; ++id) {
+        const std::optional<tagFileProp> unit = app.Session().GetFileProp(id);
+        if (unit && unit->FileType == FileType::VisualPanel)
+            return id;
+    }
+    throw std::runtime_error("The project has no visual panel");
+}
+
+CVisualPanelPane& CJourney::OpenPanel()
+{
+    OpenFromTree(PanelUnit());
+    auto* pane = dynamic_cast<CVisualPanelPane*>(app.Windows().Panes().FindPaneItem(PanelUnit()));
+    Require(pane, "The visual panel did not open");
+    return *pane;
+}
+
+void CJourney::Draw(CVisualPanelPane& pane, Command tool, QPoint from, QPoint to)
+{
+    pane.ExecuteCommand(tool);
+    QWidget& panel = pane.Panel();
+    QTest::mousePress(&panel, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&panel, to);
+    QTest::mouseRelease(&panel, Qt::LeftButton, {}, to);
+    Settle();
+    // Repaints merge over a few milliseconds.
+    Await("the panel's paint", [&pane] { return pane.Panel().PendingRepaint().isEmpty(); });
+}
+
 void CJourney::Settle()
 {
     QCoreApplication::processEvents();
@@ -331,4 +412,11 @@ QString CJourney::ShownHelpPage()
             return Child<QTextBrowser>(*window, "helpPage").toPlainText();
     }
     return {};
+}
+
+void CJourney::AwaitHelpPage(const QString& fileName)
+{
+    const QString title = CHelpPages::TitleOf(CHelpPages::Topic(fileName));
+    Require(!title.isEmpty(), "No help page " + fileName);
+    Await("the help page", [&title] { return ShownHelpPage().startsWith(title + "\n"); });
 }

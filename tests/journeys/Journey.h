@@ -1,14 +1,28 @@
 #pragma once
 
+#include "platform/Language.h"
 #include "tests/app/online/monitor/plant/MonitoredPlant.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
+
+class CMonitChartPane;
+class CVisualPanelPane;
 
 /// The journeys speak English unless one has chosen a language before.
 struct tagEnglishUnlessChosen
 {
     tagEnglishUnlessChosen();
 };
+
+/// Speaks the language from before the program starts until after it has ended.
+struct tagSpeaking
+{
+    explicit tagSpeaking(Language spoken);
+    ~tagSpeaking();
+};
+
+/// Names the cases of a test that runs in each language.
+std::string LanguageName(const testing::TestParamInfo<Language>& info);
 
 /// A user at the whole program, with keyboard and mouse. The simulated PLC is on the network and on COM1.
 /// Each step ends when the program has finished what it began, and throws, which fails the test, when it cannot be
@@ -64,6 +78,20 @@ protected:
     QString CopyOfSample(const QString& name) const;
     void DownloadRunAndMonitor();
 
+    /// The monitor chart that is open.
+    CMonitChartPane& ChartPane();
+    /// A button of the chart's own tool bar, which acts on the chart wherever the focus is.
+    void ClickChartTool(Command command);
+    /// Adds a curve of the element with the chart's button and its dialog.
+    void AddCurve(const QString& element);
+
+    /// The unit of the project's first visual panel.
+    int PanelUnit();
+    /// Opens the first visual panel from the tree.
+    CVisualPanelPane& OpenPanel();
+    /// Drags an object of the panel's tool from one point of the panel to the other.
+    void Draw(CVisualPanelPane& pane, Command tool, QPoint from, QPoint to);
+
     /// Waits until nothing is pending and a window has the keyboard again.
     void Settle();
     static void Await(const char* what, const std::function<bool()>& condition);
@@ -75,6 +103,8 @@ protected:
     bool StatusBarSays(const QString& fragment);
     /// The page that the help window shows, as text; empty while it is closed.
     static QString ShownHelpPage();
+    /// Waits for the help window to show that page, in the program's language.
+    static void AwaitHelpPage(const QString& fileName);
     static QString Output(MessagePage page);
 
     CDialogScript dialogs;

@@ -22,26 +22,6 @@ namespace {
 class MonitorChartJourney : public CJourney
 {
 protected:
-    CMonitChartPane& Pane()
-    {
-        auto* pane = app.Frame().findChild<CMonitChartPane*>();
-        if (!pane)
-            throw std::runtime_error("No monitor chart is open");
-        return *pane;
-    }
-
-    /// A button of the chart's own tool bar, which acts on the chart wherever the focus is.
-    void ClickChartTool(Command command)
-    {
-        QAction* action = Pane().ToolBar().Action(command);
-        QWidget* button = action ? Pane().ToolBar().widgetForAction(action) : nullptr;
-        if (!button || !button->isVisible() || !button->isEnabled())
-            throw std::runtime_error(
-                QString("The chart's button %1 cannot be clicked").arg(int(command)).toStdString());
-        Click(*button);
-        Settle();
-    }
-
     void ChooseFile(const QString& path)
     {
         Answer<QFileDialog>([path](QFileDialog& dialog) {
@@ -51,21 +31,10 @@ protected:
         });
     }
 
-    void AddCurve(const QString& element)
-    {
-        Answer<CDlgMonitChartAxisPropertiesY>([element](CDlgMonitChartAxisPropertiesY& dialog) {
-            auto& field = Child<QLineEdit>(dialog, "elementField");
-            field.selectAll();
-            QTest::keyClicks(&field, element);
-            QTest::keyClick(&field, Qt::Key_Return);
-        });
-        ClickChartTool(ChartPaneCommand::AddCurve);
-    }
-
     std::vector<std::pair<QString, int>> Curves()
     {
         std::vector<std::pair<QString, int>> curves;
-        for (const auto& curve : Pane().ChartData()->GetCurves())
+        for (const auto& curve : ChartPane().ChartData()->GetCurves())
             curves.emplace_back(curve->elementName, curve->GetDataLength() > 0);
         return curves;
     }
@@ -76,7 +45,7 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
     OpenProjectFile(CopyOfSample("MotorStarter"));
     Choose(AddMonitorChart);
     Settle();
-    CMonitChartPane& pane = Pane();
+    CMonitChartPane& pane = ChartPane();
     pane.ShowPane();
     Settle();
     // A new chart shows the PLC's one-second clock.
@@ -158,21 +127,30 @@ TEST_F(MonitorChartJourney, AChartOfTwoElementsIsSampledExportedAndImported)
 
 } // namespace
 
-TEST_F(MonitorChartJourney, HelpOnThisWindowExplainsTheChartAndItsDialogs)
+class MonitorChartHelpIn : public tagSpeaking, public MonitorChartJourney, public testing::WithParamInterface<Language>
+{
+protected:
+    MonitorChartHelpIn() : tagSpeaking(GetParam()) {}
+};
+
+TEST_P(MonitorChartHelpIn, HelpOnThisWindowExplainsTheChartAndItsDialogs)
 {
     OpenProjectFile(CopyOfSample("MotorStarter"));
     Choose(AddMonitorChart);
     Settle();
-    Pane().ShowPane();
+    ChartPane().ShowPane();
     Settle();
-    Pane().Chart().setFocus();
+    ChartPane().Chart().setFocus();
     Press("F1");
-    Await("the chart's page", [] { return ShownHelpPage().startsWith("Monitor chart\n"); });
+    AwaitHelpPage("monitor-chart.md");
 
     Answer<CDlgMonitChartAxisPropertiesY>([](CDlgMonitChartAxisPropertiesY& dialog) {
         QTest::keyClick(&dialog, Qt::Key_F1);
-        Await("the dialogs' page", [] { return ShownHelpPage().startsWith("Monitor chart dialogs\n"); });
+        AwaitHelpPage("chart-dialogs.md");
         dialog.reject();
     });
     ClickChartTool(ChartPaneCommand::AddCurve);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MonitorChartHelpIn, testing::Values(Language::English, Language::Chinese),
+                         LanguageName);

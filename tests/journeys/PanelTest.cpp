@@ -25,51 +25,7 @@
 
 namespace {
 
-/// Speaks the language from before the program starts until after it has ended.
-struct tagSpeaking
-{
-    explicit tagSpeaking(Language spoken)
-    {
-        StoreLanguage(spoken);
-        InstallTranslations(ProductName, spoken);
-    }
-    ~tagSpeaking() { InstallTranslations(ProductName, Language::English); }
-};
-
-class Panels : public CJourney
-{
-protected:
-    int PanelUnit()
-    {
-        for (int id = 512; id < 1024; ++id) {
-            const std::optional<tagFileProp> unit = app.Session().GetFileProp(id);
-            if (unit && unit->FileType == FileType::VisualPanel)
-                return id;
-        }
-        throw std::runtime_error("The project has no visual panel");
-    }
-
-    CVisualPanelPane& OpenPanel()
-    {
-        OpenFromTree(PanelUnit());
-        auto* pane = dynamic_cast<CVisualPanelPane*>(app.Windows().Panes().FindPaneItem(PanelUnit()));
-        if (!pane)
-            throw std::runtime_error("The visual panel did not open");
-        return *pane;
-    }
-
-    void Draw(CVisualPanelPane& pane, Command tool, QPoint from, QPoint to)
-    {
-        pane.ExecuteCommand(tool);
-        QWidget& panel = pane.Panel();
-        QTest::mousePress(&panel, Qt::LeftButton, {}, from);
-        QTest::mouseMove(&panel, to);
-        QTest::mouseRelease(&panel, Qt::LeftButton, {}, to);
-        Settle();
-        // Repaints merge over a few milliseconds.
-        Await("the panel's paint", [&pane] { return pane.Panel().PendingRepaint().isEmpty(); });
-    }
-};
+using Panels = CJourney;
 
 class PanelsIn : public tagSpeaking, public Panels, public testing::WithParamInterface<Language>
 {
@@ -198,8 +154,7 @@ TEST_F(InChinese, ASwitchAndALampOnM0BuiltFromNothingLightTogether)
     BuildAndRun();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, PanelsIn, testing::Values(Language::English, Language::Chinese),
-                         [](const auto& info) { return info.param == Language::Chinese ? "Chinese" : "English"; });
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PanelsIn, testing::Values(Language::English, Language::Chinese), LanguageName);
 
 TEST_F(Panels, ThePanelMenuAndLayoutBarServeThePanelBeingWorkedIn)
 {
@@ -352,21 +307,27 @@ INSTANTIATE_TEST_SUITE_P(DockedAndFloating, PanelWorkedIn, testing::Bool(),
 
 } // namespace
 
-TEST_F(Panels, HelpOnThisWindowExplainsThePanelItsSheetsAndItsImages)
+class PanelHelpIn : public tagSpeaking, public Panels, public testing::WithParamInterface<Language>
+{
+protected:
+    PanelHelpIn() : tagSpeaking(GetParam()) {}
+};
+
+TEST_P(PanelHelpIn, HelpOnThisWindowExplainsThePanelItsSheetsAndItsImages)
 {
     CreateProject("Machine", "Ladder");
     CVisualPanelPane& pane = OpenPanel();
     Draw(pane, PanelCommand::BitLamp, {160, 60}, {200, 100});
     pane.Panel().setFocus();
     Press("F1");
-    Await("the panel's page", [] { return ShownHelpPage().startsWith("Visual panel\n"); });
+    AwaitHelpPage("visual-panel.md");
 
     Answer<CDlgBitLamp>([this](CDlgBitLamp& sheet) {
         QTest::keyClick(&sheet, Qt::Key_F1);
-        Await("the sheets' page", [] { return ShownHelpPage().startsWith("Panel property sheets\n"); });
+        AwaitHelpPage("panel-sheets.md");
         Answer<CDlgImageManagerNT>([](CDlgImageManagerNT& manager) {
             QTest::keyClick(&manager, Qt::Key_F1);
-            Await("the images' page", [] { return ShownHelpPage().startsWith("Image libraries\n"); });
+            AwaitHelpPage("image-manager.md");
             manager.reject();
         });
         TypeOver(Child<CDlgElementAddressCtrl>(sheet, "readElement").GetEdit(), "M0");
@@ -379,3 +340,6 @@ TEST_F(Panels, HelpOnThisWindowExplainsThePanelItsSheetsAndItsImages)
     Settle();
     EXPECT_TRUE(dialogs.Finished());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PanelHelpIn, testing::Values(Language::English, Language::Chinese),
+                         LanguageName);

@@ -1,17 +1,36 @@
+#include "app/chart/MonitChartPane.h"
+#include "app/chart/OscilloChart.h"
 #include "app/editors/ladder/view/LDView.h"
+#include "app/framework/grid/VSFlexGrid.h"
 #include "app/online/transfer/link/DlgProPortSetting.h"
 #include "app/shell/help/AboutDlg.h"
+#include "app/shell/help/HelpPages.h"
 #include "app/shell/project/dialogs/ProjectProperty.h"
 #include "app/shell/settings/ProjectSetSheet.h"
+#include "app/visualpanel/model/kinds/BitLamp.h"
+#include "app/visualpanel/model/kinds/ToggleSwitch.h"
+#include "app/visualpanel/window/PanelCommands.h"
+#include "app/visualpanel/window/VisualPanel.h"
+#include "app/visualpanel/window/VisualPanelPane.h"
+#include "datamodel/core/chart/MonitChartData.h"
 #include "platform/Language.h"
 #include "platform/Program.h"
 #include "tests/journeys/Journey.h"
 
 #include <QFileDialog>
+#include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <cmath>
 
 namespace {
+
+constexpr Command AppendRI2D0808ERN{10368};
+constexpr int PaneHeight = 420;
+const QStringList ShownInTheTour{"hardware.md", "monitor-chart.md", "chart-keys.md", "visual-panel.md"};
 
 QWidget* FindVisible(const QString& name)
 {
@@ -22,32 +41,51 @@ QWidget* FindVisible(const QString& name)
     return nullptr;
 }
 
-/// Speaks the language from before the program starts until after it has ended.
-template <Language Spoken>
-struct tagSpeaking
-{
-    tagSpeaking()
-    {
-        StoreLanguage(Spoken);
-        InstallTranslations(ProductName, Spoken);
-    }
-    ~tagSpeaking() { InstallTranslations(ProductName, Language::English); }
-};
-
 /// The windows that a new user meets first, each left as a screenshot named after the language and the screen.
 template <Language Spoken>
-class Tour : public tagSpeaking<Spoken>, public CJourney
+class Tour : public tagSpeaking, public CJourney
 {
 protected:
+    Tour() : tagSpeaking(Spoken) {}
+
+    /// In pixels, so that the pictures at double scale have names of their own.
+    static int ScreenPixelWidth()
+    {
+        const QScreen& screen = *QGuiApplication::primaryScreen();
+        return qRound(screen.size().width() * screen.devicePixelRatio());
+    }
+
+    QString ShotName(const QString& what) const
+    {
+        return QString("tour-%1-%2-%3")
+            .arg(Spoken == Language::Chinese ? "zh" : "en")
+            .arg(ScreenPixelWidth())
+            .arg(what);
+    }
+
     void Shoot(const QString& what)
     {
         Settle();
-        QScreen& screen = *QGuiApplication::primaryScreen();
-        const QString name = QString("tour-%1-%2-%3")
-                                 .arg(Spoken == Language::Chinese ? "zh" : "en")
-                                 .arg(screen.size().width())
-                                 .arg(what);
-        SaveScreenshot(screen.grabWindow(0).toImage(), name);
+        SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), ShotName(what));
+    }
+
+    /// The main window without the title bar, which names the folder the project lies in: a picture for the README.
+    void ShootFrame(const QString& what)
+    {
+        Settle();
+        SaveScreenshot(app.Frame(), ShotName(what));
+    }
+
+    /// The main window, and the pane alone, floating at the size that the help has room for.
+    void ShootWithPane(const QString& what, QDockWidget& pane, QSize forHelp)
+    {
+        ShootFrame(what);
+        pane.setFloating(true);
+        pane.resize(forHelp);
+        Settle();
+        SaveScreenshot(pane, ShotName(what + "-pane"));
+        pane.setFloating(false);
+        Settle();
     }
 
     template <typename Dialog>
@@ -123,6 +161,162 @@ protected:
         });
         Press("Ctrl+N");
     }
+
+    /// The README's first five minutes, a picture for each step.
+    void FiveMinutesWithTheDemo()
+    {
+        Choose("samplesMenu", "MotorStarter");
+        OpenFromTree(UnitId::FirstMainProgram);
+        Press("Ctrl+T");
+        Shoot("demo-1-addresses");
+        Press("Ctrl+T");
+
+        const QStringList sample = Rungs();
+        ClickLadderCell({static_cast<int>(sample.size()), 0});
+        Type("LD Motor\nOUT Y2\n");
+        EXPECT_GT(Rungs().size(), sample.size());
+        Shoot("demo-2-typed");
+        Press("Ctrl+Z");
+        Press("Ctrl+Z");
+        EXPECT_EQ(Rungs(), sample) << "Ctrl+Z takes back one instruction at a time";
+
+        Press("F4");
+        EXPECT_FALSE(Output(MessagePage::Compile).isEmpty());
+        Shoot("demo-3-compiled");
+
+        DownloadRunAndMonitorByKey();
+        // Below the rung's remark.
+        ClickLadderCell({1, 0});
+        Press("Ctrl+1");
+        Await("Start lit", [this] { return app.Services().monitor.GetMonitorValue({"X0", DataType::Bool}) == "ON"; });
+        Press("Down");
+        Shoot("demo-4-start-on");
+        EXPECT_FALSE(plc.State()->memory.Bit("Y0")) << "the simulated PLC runs nothing";
+
+        OpenTable();
+        Shoot("demo-5-monitor-table");
+        Press("Ctrl+M");
+        EXPECT_FALSE(app.State().IsMonitoring());
+
+        OpenFromTree(UnitId::FirstMainProgram);
+        AnswerMessage(QCoreApplication::translate("CBuildController",
+                                                  "The ladder's comments may be lost in the conversion. Convert it?"));
+        Choose(Command::ConvertToIL);
+        Shoot("demo-6-instruction-list");
+        Choose(Command::ConvertToLD);
+        EXPECT_EQ(Rungs(), sample) << "the same logic back in ladder";
+        Shoot("demo-6-ladder-again");
+
+        // The cursor is on the first rung's remark.
+        Press("F1");
+        AwaitHelpPage("ladder-comments.md");
+        Shoot("demo-7-help");
+    }
+
+    /// The hardware editor, a monitored chart and a running panel, as the README leads to them. docs/ keeps the
+    /// pictures that the README and the help show, those in Chinese in docs/zh_CN/.
+    void WalkTheNewest()
+    {
+        Choose("samplesMenu", "MotorStarter");
+        ShowTheMainModule();
+        ShootFrame("hardware");
+        ChartTwoCurves();
+        ShootWithPane("chart", ChartPane(), {880, 400});
+        ClickTool(Command::Monitor);
+        RunASwitchAndALamp();
+        ShootWithPane("panel", *app.Windows().Panes().FindPaneItem(PanelUnit()), {560, 240});
+        ClickTool(Command::Monitor);
+    }
+
+    /// Every page in the help window, none wider than the window, and pictures of those of the newest windows.
+    void ReadTheHelp()
+    {
+        Press("F1");
+        QWidget* help = FindVisible("helpWindow");
+        ASSERT_TRUE(help);
+        auto& contents = Child<QListWidget>(*help, "helpContents");
+        auto& page = Child<QTextBrowser>(*help, "helpPage");
+        const QStringList topics = CHelpPages::Topics();
+        EXPECT_EQ(contents.horizontalScrollBar()->maximum(), 0) << "every title is seen whole";
+        for (int row = 0; row < topics.size(); ++row) {
+            contents.setCurrentRow(row);
+            AwaitHelpPage(topics[row]);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(page.horizontalScrollBar()->maximum(), 0) << topics[row].toStdString();
+            EXPECT_FALSE(page.toPlainText().contains("**"))
+                << "bold that Markdown left as it was typed in " << topics[row].toStdString();
+            if (ShownInTheTour.contains(topics[row]))
+                Shoot("help-" + topics[row].chopped(3));
+        }
+        help->close();
+    }
+
+    /// As the README says it: the keys, wherever the keyboard is.
+    void DownloadRunAndMonitorByKey()
+    {
+        WatchTransfer();
+        Press("Ctrl+Shift+D");
+        Await("the monitored PLC", [this] { return app.State().IsMonitoring(); });
+    }
+
+    /// Drags the splitter above the pane, as one does to see a pane at the bottom better.
+    void GiveRoomTo(QDockWidget& pane)
+    {
+        app.Frame().resizeDocks({&pane}, {PaneHeight}, Qt::Vertical);
+        Settle();
+    }
+
+    void ShowTheMainModule()
+    {
+        OpenFromTree(UnitId::Hardware);
+        Choose(AppendRI2D0808ERN);
+        auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(0, 0)).center());
+        Settle();
+    }
+
+    /// The simulated PLC runs no program, so the test moves D100 and X10 as a machine would. It numbers its inputs in
+    /// decimal: X10 is its X8.
+    void ChartTwoCurves()
+    {
+        Choose(Command::AddMonitorChart);
+        Settle();
+        ChartPane().ShowPane();
+        GiveRoomTo(ChartPane());
+        AddCurve("D100");
+        AddCurve("X10");
+        QTimer machine;
+        int tick = 0;
+        QObject::connect(&machine, &QTimer::timeout, [this, &tick] {
+            ++tick;
+            auto state = plc.State();
+            state->memory.SetWord("D100", static_cast<int>(std::lround(60 + 40 * std::sin(tick / 8.0))));
+            state->memory.SetBit("X8", tick / 15 % 2 == 1);
+        });
+        machine.start(100);
+        ChartPane().Chart().setFocus();
+        DownloadRunAndMonitorByKey();
+        Await("a few seconds of both curves", [this] {
+            const auto& curves = ChartPane().ChartData()->GetCurves();
+            return std::ranges::all_of(curves, [](const auto& curve) { return curve->GetDataLength() > 120; });
+        });
+    }
+
+    void RunASwitchAndALamp()
+    {
+        CVisualPanelPane& pane = OpenPanel();
+        GiveRoomTo(pane);
+        Draw(pane, PanelCommand::ToggleSwitch, {60, 40}, {124, 104});
+        auto& toggle = dynamic_cast<CToggleSwitch&>(*pane.Panel().Panel().GetObjects().back());
+        Draw(pane, PanelCommand::BitLamp, {180, 40}, {244, 104});
+        auto& lamp = dynamic_cast<CBitLamp&>(*pane.Panel().Panel().GetObjects().back());
+        toggle.ReadElementTag = toggle.WriteElementTag = lamp.ReadElementTag = "M0";
+        DownloadRunAndMonitorByKey();
+        Await("the panel to run", [&pane] { return !pane.Panel().IsEditMode(); });
+        QTest::mouseClick(&pane.Panel(), Qt::LeftButton, {}, {92, 72});
+        Await("the lamp to light", [&lamp] { return lamp.IsLit() && lamp.GetShownState() == 1; });
+        pane.Panel().repaint();
+    }
 };
 
 using English = Tour<Language::English>;
@@ -136,6 +330,36 @@ TEST_F(English, TheFirstWindowsOfANewUser)
 TEST_F(Chinese, TheFirstWindowsOfANewUser)
 {
     Walk();
+}
+
+TEST_F(English, FiveMinutesWithTheDemo)
+{
+    FiveMinutesWithTheDemo();
+}
+
+TEST_F(Chinese, FiveMinutesWithTheDemo)
+{
+    FiveMinutesWithTheDemo();
+}
+
+TEST_F(English, EveryHelpPageFitsItsWindow)
+{
+    ReadTheHelp();
+}
+
+TEST_F(Chinese, EveryHelpPageFitsItsWindow)
+{
+    ReadTheHelp();
+}
+
+TEST_F(English, TheHardwareEditorAMonitoredChartAndARunningPanel)
+{
+    WalkTheNewest();
+}
+
+TEST_F(Chinese, TheHardwareEditorAMonitoredChartAndARunningPanel)
+{
+    WalkTheNewest();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QToolBar>
 
 namespace {
@@ -17,6 +18,12 @@ namespace {
 constexpr char InstructionScheme[] = "instruction";
 constexpr int PageMargin = 16;
 constexpr int HeadingGap = 14;
+constexpr int CellPadding = 4;
+constexpr int PageAreaWidth = 660;
+constexpr int WindowHeight = 600;
+constexpr int NavigationWidth = 240;
+// Room for the vertical scroll bar, which a page with a picture mostly needs.
+constexpr int PictureAllowance = 24;
 
 QUrl InstructionUrl(const QString& name)
 {
@@ -57,8 +64,10 @@ public:
         connect(this, &QTextBrowser::sourceChanged, this, [this] { SpaceOut(); });
     }
 
-    QVariant loadResource(int, const QUrl& url) override
+    QVariant loadResource(int type, const QUrl& url) override
     {
+        if (type == QTextDocument::ImageResource)
+            return Picture(url);
         if (url.scheme() != InstructionScheme)
             return CHelpPages::Topic(url.fileName(), m_commands);
         const CXMLInsQueryer* instructions = m_instructions();
@@ -66,15 +75,35 @@ public:
     }
 
 private:
+    /// A picture of docs/, which a page names from its own folder, narrowed to the page's width.
+    QImage Picture(const QUrl& url) const
+    {
+        QImage picture(':' + url.path());
+        const int width = viewport()->width() - 2 * PageMargin - PictureAllowance;
+        if (picture.isNull() || picture.width() <= width)
+            return picture;
+        const qreal ratio = devicePixelRatioF();
+        picture = picture.scaledToWidth(qRound(width * ratio), Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+        return picture;
+    }
+
     void doSetSource(const QUrl& url, QTextDocument::ResourceType) override
     {
         QTextBrowser::doSetSource(url, QTextDocument::MarkdownResource);
     }
 
-    // Markdown comes without any room round the page and its headings.
+    // Markdown comes without any room round the page, its headings and the texts in its tables.
     void SpaceOut()
     {
         document()->setDocumentMargin(PageMargin);
+        for (QTextFrame* frame : document()->rootFrame()->childFrames()) {
+            if (auto* table = qobject_cast<QTextTable*>(frame)) {
+                QTextTableFormat format = table->format();
+                format.setCellPadding(CellPadding);
+                table->setFormat(format);
+            }
+        }
         for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
             QTextBlockFormat format = block.blockFormat();
             if (format.headingLevel() == 0)
@@ -101,6 +130,10 @@ CHelpWindow::CHelpWindow(InstructionSource instructions, const std::vector<tagCo
     setAttribute(Qt::WA_QuitOnClose, false);
 
     m_contents->setObjectName("helpContents");
+    // A long title takes a second line rather than hiding its end.
+    m_contents->setWordWrap(true);
+    m_contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_contents->setResizeMode(QListView::Adjust);
     AddTopics(*m_contents);
     FollowSelection(*m_contents);
     m_navigation->addTab(m_contents, tr("&Contents"));
@@ -117,9 +150,9 @@ CHelpWindow::CHelpWindow(InstructionSource instructions, const std::vector<tagCo
     splitter->addWidget(m_navigation);
     splitter->addWidget(CreatePageArea());
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 660});
+    splitter->setSizes({NavigationWidth, PageAreaWidth});
     (new QVBoxLayout(this))->addWidget(splitter);
-    resize(900, 600);
+    resize(NavigationWidth + PageAreaWidth, WindowHeight);
 }
 
 QWidget* CHelpWindow::CreateIndex()

@@ -211,6 +211,14 @@ TEST_F(COscilloChartTest, ChordsZoomAroundTheMiddleAndShowTheNotes)
     QTest::keyClick(&chart, Qt::Key_D, Qt::ShiftModifier);
     EXPECT_TRUE(chart.AreTimeDescriptionsShown());
     EXPECT_EQ(Changes(), (std::vector{true, true}));
+
+    // Ctrl+Shift+D downloads, runs and monitors, from the chart too.
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    override.ignore();
+    QCoreApplication::sendEvent(&chart, &override);
+    EXPECT_FALSE(override.isAccepted());
+    QTest::keyClick(&chart, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(chart.AreTimeDescriptionsShown());
 }
 
 TEST_F(COscilloChartTest, ADoubleClickInThePlotZoomsInSevenSteps)

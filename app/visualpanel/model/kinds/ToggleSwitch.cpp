@@ -10,6 +10,7 @@
 namespace {
 
 constexpr tagColor GrayText{0x6D6D6D};
+constexpr tagColor WhiteText{0xFFFFFF};
 
 } // namespace
 
@@ -19,8 +20,11 @@ CToggleSwitch::CToggleSwitch(CContainer* container, int objectId)
     m_boundingBox = m_runtimeRect = {0, 0, 112, 32};
     m_image.ImageName = CControlShape::DefaultSwitchImage;
     m_labels.UseLabel = true;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         m_labels.GetItem(i)->Content = QString("TS%1").arg(objectId);
+        // Readable on the default switch, whose pictures are dark in both positions.
+        m_labels.GetItem(i)->TextColor = WhiteText;
+    }
 }
 
 QString CToggleSwitch::GetDefaultName() const

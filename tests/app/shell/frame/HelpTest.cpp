@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTranslator>
@@ -88,6 +89,35 @@ TEST_F(Shell, EveryContextHasItsOwnPage)
     Windows().OpenFileById(UnitId::GlobalVariables);
     Run(Command::ContextHelp);
     EXPECT_TRUE(ShownPage().startsWith("Variables"));
+}
+
+TEST_F(Shell, APagesPicturesShowWithinItsWidth)
+{
+    static const QRegularExpression picture(R"(\]\(([^)]+\.png)\))");
+    int pictures = 0;
+    for (const char* folder : {":/help/en/", ":/help/zh_CN/"}) {
+        for (const QString& topic : CHelpPages::Topics()) {
+            const QString page = QString::fromUtf8(ReadWholeFile(folder + topic, FileBound::Project).value());
+            for (const QRegularExpressionMatch& match : picture.globalMatch(page)) {
+                ++pictures;
+                const QUrl url = QUrl("help:/" + topic).resolved(match.captured(1));
+                EXPECT_TRUE(QFile::exists(':' + url.path())) << folder << match.captured(1).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(pictures, 0);
+
+    Start();
+    app->Services().help.ShowHelpKeyword("Monitor chart");
+    auto& browser = Child<QTextBrowser>(HelpWindow(), "helpPage");
+    ASSERT_TRUE(browser.toPlainText().startsWith("Monitor chart\n")) << browser.toPlainText();
+    const QImage shown = browser.document()
+                             ->resource(QTextDocument::ImageResource, QUrl("help:/docs/monitor-chart-pane.png"))
+                             .value<QImage>();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_LE(shown.deviceIndependentSize().width(), browser.viewport()->width());
+    EXPECT_EQ(browser.horizontalScrollBar()->maximum(), 0);
+    SaveScreenshot(HelpWindow(), "help-picture");
 }
 
 TEST_F(Shell, AModelNamedByAFormLeadsToThePageOfItsModule)

@@ -215,4 +215,21 @@ TEST_F(ToggleSwitchTest, StoresItsKeysAndStartsWithItsNumberOnBothLabels)
     EXPECT_EQ(loaded.GetFlags().toInt(), 0x1D);
 }
 
+TEST_F(ToggleSwitchTest, ANewSwitchLabelsInWhiteOnItsDarkPicturesAndASavedOneKeepsItsColours)
+{
+    EXPECT_EQ(button.GetImage().ImageName, CControlShape::DefaultSwitchImage);
+    for (int state = 0; state < 2; ++state)
+        EXPECT_EQ(button.GetLabels().GetItem(state)->TextColor, White) << state;
+    const QString keys = KindKeys(button);
+    EXPECT_EQ(keys.count("<TextColor>16777215</TextColor>"), 2) << keys.toStdString();
+
+    tagLoadedItem saved("<UseLabel>true</UseLabel>"
+                        "<Label0><Content>Pump</Content><TextColor>0</TextColor></Label0>"
+                        "<Label1><Content>Pump</Content><TextColor>255</TextColor></Label1>");
+    CToggleSwitch loaded(&container, 6);
+    ASSERT_TRUE(loaded.LoadXml(saved.loader));
+    EXPECT_EQ(loaded.GetLabels().GetItem(0)->TextColor, Black);
+    EXPECT_EQ(loaded.GetLabels().GetItem(1)->TextColor, Red);
+}
+
 } // namespace
