@@ -4,8 +4,8 @@
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/MonitChartPane.h"
-#include "app/chart/MonitChartToolBar.h"
 #include "app/chart/OscilloChart.h"
+#include "app/services/commands/PaneBar.h"
 #include "datamodel/core/chart/MonitChartData.h"
 #include "platform/Language.h"
 #include "tests/journeys/Journey.h"
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -33,8 +34,7 @@ protected:
     /// A button of the chart's own tool bar, which acts on the chart wherever the focus is.
     void ClickChartTool(Command command)
     {
-        QAction* action = Pane().ToolBar().Action(command);
-        QWidget* button = action ? Pane().ToolBar().widgetForAction(action) : nullptr;
+        QWidget* button = Pane().ToolBar().Button(command);
         if (!button || !button->isVisible() || !button->isEnabled())
             throw std::runtime_error(
                 QString("The chart's button %1 cannot be clicked").arg(int(command)).toStdString());
