@@ -7,7 +7,6 @@
 #include "app/chart/DlgOscDataImportFromPLC.h"
 #include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/MonitChartPane.h"
-#include "app/chart/MonitChartToolBar.h"
 #include "app/chart/OscilloChart.h"
 #include "app/framework/controls/WaitCursor.h"
 #include "app/framework/documents/EditorRegistry.h"
@@ -15,6 +14,7 @@
 #include "app/framework/elements/SoftAddrConversion.h"
 #include "app/services/Services.h"
 #include "app/services/commands/CommandRouter.h"
+#include "app/services/commands/PaneBar.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/DataCenter.h"
@@ -172,7 +172,7 @@ void CMonitChartPane::AddPaneCommands()
     AddCommand(
         Command::Force, [this] { OpenWriteDialog(true); }, [=, this] { return online() && CanWriteSelected(true); });
 
-    m_toolBar->AddCommands(
+    m_toolBar->AddButtons(
         {Cmd::AddCurve,      Cmd::AddTraceCurve,     Cmd::EditCurve,     Cmd::TimeAxis,     Cmd::DeleteCurve,
          Cmd::MoveCurveUp,   Cmd::MoveCurveDown,     Command::Separator, Cmd::Pause,        Cmd::FollowNow,
          Cmd::ClearSamples,  Cmd::ResetStatistics,   Command::Separator, Cmd::WriteElement, Command::Force,

@@ -2,10 +2,10 @@
 
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/MonitChartControlBarX.h"
-#include "app/chart/MonitChartToolBar.h"
 #include "app/chart/OscilloChart.h"
 #include "app/services/Services.h"
 #include "app/services/commands/CommandRouter.h"
+#include "app/services/commands/PaneBar.h"
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/core/TextFunctions.h"
 #include "datamodel/core/chart/MonitChartData.h"
@@ -58,10 +58,10 @@ void CMonitChartPane::BuildContent()
 {
     m_content = new QWidget;
     m_content->setObjectName("monitorChart");
-    m_chart = new COscilloChart(m_services.prompts, m_content);
+    m_chart = new COscilloChart(m_services.prompts, m_services.commands, m_content);
     m_chart->setObjectName("chartPlot");
-    m_chart->SetActionProvider([this](Command command) { return m_services.commands.Action(command); });
-    m_toolBar = new CMonitChartToolBar(*this, m_services.commands, m_content);
+    m_toolBar = new CPaneBar(m_services.commands, *this);
+    m_toolBar->setParent(m_content);
     m_toolBar->setObjectName("chartToolBar");
     m_toolBar->setIconSize({16, 16});
     m_curveList = new CMonitChartControlBarX(m_content);
@@ -129,9 +129,8 @@ void CMonitChartPane::LayOut(QSize size)
                                              {ChartPaneCommand::AddTraceCurve, 860},
                                              {ChartPaneCommand::DeleteCurve, 940}};
     for (const auto& [command, least] : texts) {
-        if (auto* button = m_toolBar->widgetForAction(m_toolBar->Action(command)))
-            static_cast<QToolButton*>(button)->setToolButtonStyle(width > least ? Qt::ToolButtonTextBesideIcon
-                                                                                : Qt::ToolButtonIconOnly);
+        if (QToolButton* button = m_toolBar->Button(command))
+            button->setToolButtonStyle(width > least ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
     }
 }
 
@@ -146,7 +145,7 @@ void CMonitChartPane::SetMonitorMode(bool monitoring)
         StartSampling();
     else
         StopSampling();
-    m_toolBar->UpdateActions();
+    m_toolBar->UpdateButtons();
 }
 
 bool CMonitChartPane::OnRHVEvent(const CRHVEvent& event)
@@ -301,7 +300,7 @@ void CMonitChartPane::OnSelectionChanged(int index)
         return;
     for (int i = 0; const auto& curve : m_data->GetCurves())
         curve->active = i++ == index;
-    m_toolBar->UpdateActions();
+    m_toolBar->UpdateButtons();
     Refresh(true, true);
 }
 

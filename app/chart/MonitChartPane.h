@@ -14,7 +14,7 @@ class CProFileData;
 class COscilloAxisY;
 class COscilloChart;
 class QBoxLayout;
-class CMonitChartToolBar;
+class CPaneBar;
 struct tagServices;
 
 /// One monitor chart of the project: its plot, a tool bar and the list of its curves. While the PLC is monitored and
@@ -37,7 +37,7 @@ public:
     bool IsFollowingNow() const { return m_followNow; }
     COscilloChart& Chart() const { return *m_chart; }
     CMonitChartControlBarX& CurveList() const { return *m_curveList; }
-    CMonitChartToolBar& ToolBar() const { return *m_toolBar; }
+    CPaneBar& ToolBar() const { return *m_toolBar; }
     CMonitChartData* ChartData() const { return m_data.get(); }
 
     /// One tick of sampling, as the timer takes it.
@@ -96,7 +96,7 @@ private:
     const tagServices& m_services;
     const std::shared_ptr<CMonitChartData> m_data;
     COscilloChart* m_chart = nullptr;
-    CMonitChartToolBar* m_toolBar = nullptr;
+    CPaneBar* m_toolBar = nullptr;
     CMonitChartControlBarX* m_curveList = nullptr;
     QWidget* m_content = nullptr;
     QTimer m_sampleTimer;

@@ -3,12 +3,11 @@
 #include "app/chart/ChartScales.h"
 #include "app/chart/DlgMonitChartTimeDescription.h"
 #include "app/framework/SettingDefaults.h"
+#include "app/services/commands/CommandRouter.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "platform/Clock.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QPaintEvent>
 
 namespace {
@@ -25,8 +24,8 @@ std::unique_ptr<CCairo> CreateFrameworkCairo(QWidget& window, RendererKind kind)
 
 } // namespace
 
-COscilloChart::COscilloChart(IPrompts& prompts, QWidget* parent, CairoFactory createCairo)
-    : QWidget(parent), m_prompts(prompts), m_animator(this)
+COscilloChart::COscilloChart(IPrompts& prompts, CCommandRouter& commands, QWidget* parent, CairoFactory createCairo)
+    : QWidget(parent), m_prompts(prompts), m_commands(commands), m_animator(this)
 {
     setObjectName("oscilloChart");
     setFocusPolicy(Qt::StrongFocus);
@@ -362,49 +361,9 @@ void COscilloChart::ShowContextMenu(QPoint point, QPoint globalPosition)
     }
     if (!menu)
         return;
+    // The router's actions act on the focus.
     setFocus();
-    auto* shown = new QMenu(this);
-    shown->setObjectName(menu->name);
-    shown->setAttribute(Qt::WA_DeleteOnClose);
-    FillMenu(*shown, menu->entries);
-    shown->popup(globalPosition);
-}
-
-QAction* COscilloChart::ActionFor(Command command)
-{
-    if (m_actions)
-        return m_actions(command);
-    const auto rows = ChartCommandRows();
-    const auto row = std::ranges::find(rows, command, &tagCommandInfo::command);
-    if (row == rows.end())
-        return nullptr;
-    QAction*& action = m_ownActions[command];
-    if (!action) {
-        action = new QAction(NamedIcon(row->icon), {}, this);
-        action->setCheckable(row->traits & tagCommandInfo::Checkable);
-        connect(action, &QAction::triggered, this, [this, command] { ExecuteCommand(command); });
-    }
-    // In the language of the moment, which may have changed since the last menu.
-    action->setText(QCoreApplication::translate("Command", row->text));
-    const tagCommandState state = QueryCommand(command);
-    action->setEnabled(state.enabled);
-    action->setChecked(state.checked);
-    return action;
-}
-
-void COscilloChart::FillMenu(QMenu& menu, const std::vector<tagMenuEntry>& entries)
-{
-    for (const tagMenuEntry& entry : entries) {
-        if (entry.title) {
-            QMenu* submenu = menu.addMenu(QCoreApplication::translate("Menu", entry.title));
-            submenu->setObjectName(entry.name);
-            FillMenu(*submenu, entry.entries);
-        } else if (entry.command == Command::Separator) {
-            menu.addSeparator();
-        } else if (QAction* action = ActionFor(entry.command)) {
-            menu.addAction(action);
-        }
-    }
+    m_commands.ShowMenu(*this, globalPosition, *menu, {});
 }
 
 void COscilloChart::focusOutEvent(QFocusEvent* event)

@@ -10,13 +10,11 @@
 #include <QWidget>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
+class CCommandRouter;
 class IPrompts;
-class QAction;
-class QMenu;
 
 /// The plot of a monitor chart: the curves of its data over a time strip and a value strip, with markers and notes
 /// at moments of time. The user reads values under the pointer, zooms, pans and scales, and edits the notes.
@@ -31,18 +29,15 @@ class COscilloChart : public QWidget, public CCommandTarget
 
 public:
     using CairoFactory = std::function<std::unique_ptr<CCairo>(QWidget& window, RendererKind kind)>;
-    /// The action of a command, for the context menus; null leaves it out.
-    using ActionProvider = std::function<QAction*(Command command)>;
 
     enum class DragMode { None = 0, Panning = 1, HoldingMarker = 2 };
     enum AnimationGroup { ZoomAnimation = 0, HorizontalPan = 1, VerticalPan = 2 };
 
-    /// Without a factory the renderer comes from the framework, of the kind that the settings choose.
-    explicit COscilloChart(IPrompts& prompts, QWidget* parent = nullptr, CairoFactory createCairo = {});
+    /// The context menus are the router's, which must know the chart's commands; they reach the chart as it takes the
+    /// focus for them. Without a factory the renderer comes from the framework, of the kind that the settings choose.
+    COscilloChart(IPrompts& prompts, CCommandRouter& commands, QWidget* parent = nullptr,
+                  CairoFactory createCairo = {});
     ~COscilloChart() override;
-
-    /// Without one the window makes actions of its own for its menus.
-    void SetActionProvider(ActionProvider provider) { m_actions = std::move(provider); }
 
     /// No repaint.
     void SetChartData(CMonitChartData* data);
@@ -156,14 +151,11 @@ private:
     void OnPointerMoved(QPoint point);
     void StartDrag(QPoint point);
     bool InTimeBand(QPoint point) const;
-    void FillMenu(QMenu& menu, const std::vector<tagMenuEntry>& entries);
-    QAction* ActionFor(Command command);
 
     IPrompts& m_prompts;
+    CCommandRouter& m_commands;
     COscilloScene m_scene;
     std::unique_ptr<CCairo> m_cairo;
-    ActionProvider m_actions;
-    std::map<Command, QAction*> m_ownActions;
 
     bool m_activeCurvesOnly = false;
     bool m_monitorMode = false;

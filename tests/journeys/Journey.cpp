@@ -3,11 +3,11 @@
 #include "app/chart/DlgMonitChartAxisPropertiesY.h"
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/MonitChartPane.h"
-#include "app/chart/MonitChartToolBar.h"
 #include "app/editors/ladder/sfc/SFCView.h"
 #include "app/editors/ladder/view/LDView.h"
 #include "app/framework/grid/FlexGrid.h"
 #include "app/online/transfer/DlgProgress.h"
+#include "app/services/commands/PaneBar.h"
 #include "app/shell/help/HelpPages.h"
 #include "app/shell/project/dialogs/ProjectProperty.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
@@ -307,8 +307,7 @@ CMonitChartPane& CJourney::ChartPane()
 
 void CJourney::ClickChartTool(Command command)
 {
-    QAction* action = ChartPane().ToolBar().Action(command);
-    QWidget* button = action ? ChartPane().ToolBar().widgetForAction(action) : nullptr;
+    QWidget* button = ChartPane().ToolBar().Button(command);
     Require(button && button->isVisible() && button->isEnabled(),
             QString("The chart's button %1 cannot be clicked").arg(int(command)));
     Click(*button);

@@ -4,8 +4,8 @@
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/MonitChartPane.h"
-#include "app/chart/MonitChartToolBar.h"
 #include "app/chart/OscilloChart.h"
+#include "app/services/commands/PaneBar.h"
 #include "datamodel/core/chart/MonitChartData.h"
 #include "platform/Language.h"
 #include "tests/journeys/Journey.h"
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "app/services/commands/PaneBar.h"
 
 #include "app/services/commands/CommandRouter.h"
+#include "app/services/commands/CommandTable.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QToolButton>
 
 CPaneBar::CPaneBar(CCommandRouter& router, CCommandTarget& pane) : m_router(router), m_pane(pane)
@@ -28,7 +30,8 @@ QToolButton* CPaneBar::CreateButton(Command command)
     auto* button = new QToolButton;
     button->setObjectName(QString("paneButton%1").arg(static_cast<int>(command)));
     button->setAutoRaise(true);
-    button->setText(look.text());
+    // A button names the command without the mnemonic, which would take an Alt key from the menus, nor its ellipsis.
+    button->setText(PlainCommandName(look.text()));
     button->setIcon(look.icon());
     button->setToolTip(m_router.ToolTip(command));
     button->setCheckable(look.isCheckable());
@@ -36,7 +39,11 @@ QToolButton* CPaneBar::CreateButton(Command command)
     button->setIconSize(iconSize());
     button->setToolButtonStyle(toolButtonStyle());
     connect(button, &QToolButton::clicked, this, [this, command] {
+        // A command with a dialog runs the events: the pane and its bar may close meanwhile.
+        const QPointer<CPaneBar> alive(this);
         m_pane.ExecuteCommand(command);
+        if (!alive)
+            return;
         UpdateButtons();
         m_router.RequestUpdate();
     });

@@ -11,9 +11,9 @@ class CCommandRouter;
 class CCommandTarget;
 class QToolButton;
 
-/// A pane's own tool bar. Its buttons look as the router's actions of their commands do, with their texts, icons, keys
-/// and tool tips, but they act on their pane and show its states whichever window has the focus: the bar of a pane
-/// that is looked at while another is worked in still tells and does what its pane allows.
+/// A pane's own tool bar. Its buttons look as the router's actions of their commands do, with their icons and tool tips
+/// and their texts without mnemonics or ellipses, but they act on their pane and show its states whichever window has
+/// the focus: the bar of a pane that is looked at while another is worked in still tells and does what its pane allows.
 class CPaneBar : public QToolBar
 {
     Q_OBJECT

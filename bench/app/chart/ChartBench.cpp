@@ -5,6 +5,7 @@
 #include "app/framework/SettingDefaults.h"
 #include "app/framework/render/opengl/CairoOGL.h"
 #include "app/services/Prompts.h"
+#include "app/services/commands/CommandRouter.h"
 #include "datamodel/core/chart/MonitChartData.h"
 
 #include "tests/app/support/FakeServices.h"
@@ -91,7 +92,9 @@ private:
     bool m_accelerated = false;
     CMonitChartData m_data;
     CMessagePrompts m_prompts;
-    COscilloChart m_chart{m_prompts, nullptr, [this](QWidget& window, RendererKind) { return CreateCairo(window); }};
+    CCommandRouter m_commands;
+    COscilloChart m_chart{m_prompts, m_commands, nullptr,
+                          [this](QWidget& window, RendererKind) { return CreateCairo(window); }};
     QImage m_image{1, 1, QImage::Format_RGB32};
 };
 

@@ -5,11 +5,11 @@
 #include "app/chart/DlgOscDataImportFromPLC.h"
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/MonitChartControlBarX.h"
-#include "app/chart/MonitChartToolBar.h"
 #include "app/chart/OscilloChart.h"
 #include "app/chart/Oscilloscope.h"
 #include "app/chart/QMCFieldSelector.h"
 #include "app/services/commands/CommandTable.h"
+#include "app/services/commands/PaneBar.h"
 #include "datamodel/core/chart/MonitChartData.h"
 #include "datamodel/core/chart/MonitChartFile.h"
 #include "platform/Files.h"
@@ -298,7 +298,7 @@ TEST_F(MonitorChart, LaysTheCurvesBesideOrBelowThePlotAndNamesButtonsAsRoomAllow
     auto* bar = pane->Content()->findChild<QToolBar*>("chartToolBar");
     ASSERT_TRUE(bar);
     const auto textShown = [&](Command command) {
-        const auto* button = static_cast<QToolButton*>(bar->widgetForAction(pane->ToolBar().Action(command)));
+        const QToolButton* button = pane->ToolBar().Button(command);
         return button && button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
     };
     const auto layOut = [&](int width, int height) {
@@ -361,9 +361,9 @@ TEST_F(MonitorChart, TheToolBarActsOnItsOwnChartWhicheverWindowHasTheFocus)
     shell.commands.UpdateActions();
 
     const auto click = [&](Command command) {
-        QAction* action = second.ToolBar().Action(command);
-        ASSERT_TRUE(action && action->isEnabled()) << int(command);
-        Click(*second.ToolBar().widgetForAction(action));
+        QToolButton* button = second.ToolBar().Button(command);
+        ASSERT_TRUE(button && button->isEnabled()) << int(command);
+        Click(*button);
     };
     CDialogScript dialogs;
     QStringList opened;
@@ -381,8 +381,8 @@ TEST_F(MonitorChart, TheToolBarActsOnItsOwnChartWhicheverWindowHasTheFocus)
     EXPECT_THAT(editor.ran, IsEmpty());
     // Its states are its own too: the first chart still has a curve to delete, the second none.
     shell.commands.UpdateActions();
-    EXPECT_FALSE(second.ToolBar().Action(ChartPaneCommand::DeleteCurve)->isEnabled());
-    EXPECT_TRUE(pane->ToolBar().Action(ChartPaneCommand::DeleteCurve)->isEnabled());
+    EXPECT_FALSE(second.ToolBar().Button(ChartPaneCommand::DeleteCurve)->isEnabled());
+    EXPECT_TRUE(pane->ToolBar().Button(ChartPaneCommand::DeleteCurve)->isEnabled());
 }
 
 TEST_F(MonitorChart, SendsAnEdgeOnlyToABitThatCanBeWritten)

@@ -26,6 +26,17 @@ namespace {
 constexpr qint64 Day = 86'400'000;
 const qint64 Noon = (QDate(2024, 3, 1).toJulianDay() - QDate(1601, 1, 1).toJulianDay()) * Day + Day / 2;
 
+/// The frame's router, knowing the chart's commands as the application makes them known.
+struct CChartCommands : CCommandRouter
+{
+    CChartCommands()
+    {
+        CFeatureCommands feature;
+        AddOscilloscopeCommands(feature);
+        AddCommands(feature.Rows());
+    }
+};
+
 /// A chart of ten seconds on a plot exactly 1000 pixels wide, with the value axis hidden.
 class COscilloChartTest : public testing::Test
 {
@@ -98,7 +109,8 @@ protected:
 
     CMonitChartData data;
     CMessagePrompts prompts;
-    COscilloChart chart{prompts};
+    CChartCommands commands;
+    COscilloChart chart{prompts, commands};
     std::vector<bool> changes;
 };
 
@@ -489,11 +501,7 @@ TEST_F(COscilloChartTest, ItsMenusOfferEveryChartCommand)
 
 TEST_F(COscilloChartTest, ItsMenusRunTheFramesActionsOnTheChart)
 {
-    CCommandRouter router;
-    CFeatureCommands feature;
-    AddOscilloscopeCommands(feature);
-    router.AddCommands(feature.Rows());
-    chart.SetActionProvider([&router](Command command) { return router.Action(command); });
+    CCommandRouter& router = commands;
     chart.AddTimeDescription(Noon + 5'000);
     Frame();
     ShowAndActivate(chart);
@@ -519,7 +527,7 @@ TEST_F(COscilloChartTest, DrawsWithoutAGLContextWhenAccelerationIsOn)
     level.color = tagColor{0x0000FF};
     for (int sample = 0; sample <= 100; ++sample)
         level.AddPoint({Noon + sample * 100, static_cast<double>(sample)});
-    COscilloChart accelerated(prompts);
+    COscilloChart accelerated(prompts, commands);
     accelerated.SetChartData(&data);
     accelerated.resize(600, 300);
     QImage image(accelerated.size(), QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 #include "app/framework/SettingDefaults.h"
 #include "app/framework/render/opengl/CairoOGL.h"
 #include "app/services/Prompts.h"
+#include "app/services/commands/CommandRouter.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "tests/support/OpenGL.h"
 #include "tests/support/Widgets.h"
@@ -38,7 +39,7 @@ class CChartOn
 {
 public:
     explicit CChartOn(RendererKind kind)
-        : chart(prompts, nullptr, [this, kind](QWidget& window, RendererKind) -> std::unique_ptr<CCairo> {
+        : chart(prompts, commands, nullptr, [this, kind](QWidget& window, RendererKind) -> std::unique_ptr<CCairo> {
               if (kind == RendererKind::Raster)
                   return g_fCreateCairo(window, true, true, RendererKind::Raster);
               auto cairo = std::make_unique<CCountingCairo>(window, true, true);
@@ -81,6 +82,7 @@ public:
 
     CMonitChartData data;
     CMessagePrompts prompts;
+    CCommandRouter commands;
     CCountingCairo* accelerated = nullptr;
     COscilloChart chart;
 };
