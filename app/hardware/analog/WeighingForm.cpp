@@ -86,19 +86,7 @@ void CQLHDSetViewWT::AddChannel(QGridLayout& table, int channel)
         },
         Rechoosing::ChangesNothing);
 
-    const auto addValue = [&](const QString& name, int column, quint16 tagWTModule::*field,
-                              const QString& refused) -> CNumberField& {
-        const auto store = [record, field](int value) {
-            if (tagWTModule* stored = record())
-                stored->*field = static_cast<quint16>(value);
-        };
-        CNumberField& number = AddNumber(
-            table, row, column, name, 0, Highest, [record, field] { return record() ? record()->*field : 0; }, store,
-            [refused, channel] { return refused.arg(channel + 1).arg(0).arg(Highest); });
-        StoreWhileTyping(number, 5, true, store);
-        return number;
-    };
-    EnableWhen(addValue(name("Sensitivity"), SensitivityColumn, &tagWTModule::Sensitivity,
+    EnableWhen(AddValue(table, channel, "Sensitivity", SensitivityColumn, &tagWTModule::Sensitivity,
                         tr("Channel %1: the sensitivity must lie from %2 to %3.")),
                used);
     QCheckBox& check = AddCheck(
@@ -111,24 +99,45 @@ void CQLHDSetViewWT::AddChannel(QGridLayout& table, int channel)
             Fill();
         });
     EnableWhen(check, used);
-    EnableWhen(addValue(name("FullScaleValue"), FullScaleColumn, &tagWTModule::FullScale,
+    EnableWhen(AddValue(table, channel, "FullScaleValue", FullScaleColumn, &tagWTModule::FullScale,
                         tr("Channel %1: the full-scale value must lie from %2 to %3.")),
                [used, record] { return used() && record()->Check; });
-    EnableWhen(addValue(name("CalibrationWeight"), WeightColumn, &tagWTModule::CalibrationWeight,
+    EnableWhen(AddValue(table, channel, "CalibrationWeight", WeightColumn, &tagWTModule::CalibrationWeight,
                         tr("Channel %1: the calibration weight must lie from %2 to %3.")),
                used);
 
+    EnableWhen(AddAveraging(table, channel), used);
+}
+
+CNumberField& CQLHDSetViewWT::AddValue(QGridLayout& table, int channel, const char* field, int column,
+                                       quint16 tagWTModule::*member, const QString& refused)
+{
+    const auto record = [this, channel] { return Record(channel); };
+    const auto store = [record, member](int value) {
+        if (tagWTModule* stored = record())
+            stored->*member = static_cast<quint16>(value);
+    };
+    CNumberField& number = AddNumber(
+        table, channel + 1, column, RepeatedName("ch", channel, field), 0, Highest,
+        [record, member] { return record() ? record()->*member : 0; }, store,
+        [refused, channel] { return refused.arg(channel + 1).arg(0).arg(Highest); });
+    StoreWhileTyping(number, 5, true, store);
+    return number;
+}
+
+QComboBox& CQLHDSetViewWT::AddAveraging(QGridLayout& table, int channel)
+{
+    const auto record = [this, channel] { return Record(channel); };
     QStringList counts;
     for (const quint16 count : AverageCounts)
         counts << QString::number(count);
-    QComboBox& averaging = AddList(
-        table, row, AverageColumn, name("Averaging"), counts,
+    return AddList(
+        table, channel + 1, AverageColumn, RepeatedName("ch", channel, "Averaging"), counts,
         [record] { return record() ? PositionOf(AverageCounts, record()->AverageCount) : -1; },
         [record](int position) {
             if (tagWTModule* stored = record())
                 stored->AverageCount = AverageCounts[position];
         });
-    EnableWhen(averaging, used);
 }
 
 void CQLHDSetViewWT::RestoreDefaults()

@@ -27,5 +27,9 @@ private:
     void RestoreDefaults() override;
 
     void AddChannel(QGridLayout& table, int channel);
+    /// A number of the channel's record in `column` of its row, stored as it is typed.
+    CNumberField& AddValue(QGridLayout& table, int channel, const char* field, int column, quint16 tagWTModule::*member,
+                           const QString& refused);
+    QComboBox& AddAveraging(QGridLayout& table, int channel);
     tagWTModule* Record(int channel) const;
 };

@@ -28,6 +28,32 @@ QString CQLHDSetIOView::Title() const
 
 void CQLHDSetIOView::Build()
 {
+    QLabel& inputRange = AddInputGroup();
+    QGroupBox& outputs = AddGroup(tr("Outputs when the PLC stops"), "outputGroup");
+    QGridLayout& outputGrid = AddGrid(outputs);
+    QLabel& outputRange = AddLabel(outputGrid, "outputRange");
+    EnableWhen(outputRange, [this] { return HasOutputs(); });
+    auto boxes = std::make_shared<std::vector<QCheckBox*>>();
+    AddOutputModes(outputGrid, boxes);
+    AddKeptOutputs(outputGrid, *boxes);
+    AddRefresher([this, &inputRange, &outputRange, boxes] {
+        inputRange.setText(tr("Inputs: %1").arg(RangeOfRow(2)));
+        outputRange.setText(tr("Outputs: %1").arg(RangeOfRow(3)));
+        const int first = FirstAddress(3);
+        for (int output = 0; output < static_cast<int>(boxes->size()); ++output)
+            (*boxes)[output]->setText(QString("Y%1").arg(first + output, 0, 8));
+    });
+    AddDefaultAndHelp(HelpButton::Shown);
+}
+
+bool CQLHDSetIOView::HasOutputs() const
+{
+    const tagModule* module = Module();
+    return module && module->Ynum > 0;
+}
+
+QLabel& CQLHDSetIOView::AddInputGroup()
+{
     const auto module = [this]() -> tagModule* { return Module(); };
     QGroupBox& inputs = AddGroup(tr("Inputs"), "inputGroup");
     QGridLayout& inputGrid = AddGrid(inputs);
@@ -42,13 +68,12 @@ void CQLHDSetIOView::Build()
     const auto hasInputs = [module] { return module() && module()->Xnum > 0; };
     EnableWhen(inputRange, hasInputs);
     EnableWhen(filter, hasInputs);
+    return inputRange;
+}
 
-    QGroupBox& outputs = AddGroup(tr("Outputs when the PLC stops"), "outputGroup");
-    QGridLayout& outputGrid = AddGrid(outputs);
-    QLabel& outputRange = AddLabel(outputGrid, "outputRange");
-    const auto hasOutputs = [module] { return module() && module()->Ynum > 0; };
-    EnableWhen(outputRange, hasOutputs);
-    auto boxes = std::make_shared<std::vector<QCheckBox*>>();
+void CQLHDSetIOView::AddOutputModes(QGridLayout& outputGrid, const std::shared_ptr<std::vector<QCheckBox*>>& boxes)
+{
+    const auto module = [this]() -> tagModule* { return Module(); };
     const char* names[] = {"allOutputsOff", "allOutputsKeep", "tickedOutputsKeep"};
     for (int mode = 0; mode < 3; ++mode) {
         QAbstractButton& radio = AddRadio(
@@ -66,8 +91,13 @@ void CQLHDSetIOView::Build()
                         target.IOOutMask |= static_cast<quint16>(1U << output);
                 }
             });
-        EnableWhen(radio, hasOutputs);
+        EnableWhen(radio, [this] { return HasOutputs(); });
     }
+}
+
+void CQLHDSetIOView::AddKeptOutputs(QGridLayout& outputGrid, std::vector<QCheckBox*>& boxes)
+{
+    const auto module = [this]() -> tagModule* { return Module(); };
     auto* checks = new QGridLayout;
     outputGrid.addLayout(checks, outputGrid.rowCount(), 0, 1, 2);
     for (int output = 0; output < OutputCount; ++output) {
@@ -81,21 +111,13 @@ void CQLHDSetIOView::Build()
                 target.IOOutMask =
                     static_cast<quint16>(on ? target.IOOutMask | 1U << output : target.IOOutMask & ~(1U << output));
             });
-        boxes->push_back(&box);
+        boxes.push_back(&box);
         checks->removeWidget(&box);
         checks->addWidget(&box, output / 8, output % 8);
         EnableWhen(box, [module, output] { return module() && module()->IOOutMode2 && output < module()->Ynum; });
         // The addresses after the module's last output belong to the next module.
         AddRefresher([module, output, &box] { box.setVisible(module() && output < module()->Ynum); });
     }
-    AddRefresher([this, &inputRange, &outputRange, boxes] {
-        inputRange.setText(tr("Inputs: %1").arg(RangeOfRow(2)));
-        outputRange.setText(tr("Outputs: %1").arg(RangeOfRow(3)));
-        const int first = FirstAddress(3);
-        for (int output = 0; output < static_cast<int>(boxes->size()); ++output)
-            (*boxes)[output]->setText(QString("Y%1").arg(first + output, 0, 8));
-    });
-    AddDefaultAndHelp(HelpButton::Shown);
 }
 
 /// Where the module's inputs (column 2) or outputs (3) begin, as the module list counts them.

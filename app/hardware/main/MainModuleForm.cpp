@@ -44,6 +44,13 @@ private:
     QStringList m_texts;
 };
 
+/// The protocols of a port, in the order of its choices.
+QStringList ProtocolTexts()
+{
+    return {CPortTexts::Protocol(PortProtocol::Own), CPortTexts::Protocol(PortProtocol::Freedom),
+            CPortTexts::Protocol(PortProtocol::Modbus), CPortTexts::Protocol(PortProtocol::Link)};
+}
+
 } // namespace
 
 tagProjectPro& CQLHDSetView::Pro() const
@@ -213,16 +220,19 @@ void CQLHDSetView::BuildOutputs()
 
 void CQLHDSetView::BuildPorts()
 {
-    const auto hasNoPort2 = [this] { return Main().TypeName.contains(u'S'); };
+    BuildPort1();
+    BuildPort2();
+}
+
+void CQLHDSetView::BuildPort1()
+{
     QGroupBox& port1 = AddGroup(tr("Port 1"), "port1Group", m_left);
     QGridLayout& grid1 = AddGrid(port1);
     const auto protocol1 = [this] {
         tagProjectPro& pro = Pro();
         return CFlagChoice(pro.Port1Proto0, pro.Port1Proto1, pro.Port1Proto2);
     };
-    const QStringList protocols = {CPortTexts::Protocol(PortProtocol::Own), CPortTexts::Protocol(PortProtocol::Freedom),
-                                   CPortTexts::Protocol(PortProtocol::Modbus),
-                                   CPortTexts::Protocol(PortProtocol::Link)};
+    const QStringList protocols = ProtocolTexts();
     const char* port1Names[] = {"port1Own", "port1Freedom", "port1Modbus"};
     for (int choice = 0; choice < 3; ++choice) {
         AddRadio(
@@ -244,7 +254,12 @@ void CQLHDSetView::BuildPorts()
     buttons1->addStretch(1);
     EnableWhen(free1, [this] { return Pro().Port1Proto1; });
     EnableWhen(modbus1, [this] { return Pro().Port1Proto2; });
+}
 
+void CQLHDSetView::BuildPort2()
+{
+    const auto hasNoPort2 = [this] { return Main().TypeName.contains(u'S'); };
+    const QStringList protocols = ProtocolTexts();
     QGroupBox& port2 = AddGroup(tr("Port 2"), "port2Group", m_left);
     QGridLayout& grid2 = AddGrid(port2);
     const auto protocol2 = [this] {

@@ -32,6 +32,9 @@ private:
     void BuildRunInput();
     void BuildOutputs();
     void BuildPorts();
+    void BuildPort1();
+    /// Port 2, whose choices stay disabled on a main module without it.
+    void BuildPort2();
     void BuildPulseOutputs();
     /// The mode of output i, and the names that it gives the entries.
     void SetPulseMode(int output, int mode);

@@ -106,6 +106,18 @@ CQL2VHSOConfigDlg::CQL2VHSOConfigDlg(int index, tagPulseOutput& entry, int dLimi
 {
     setWindowTitle(tr("Pulse Output Y1%1").arg(index));
     auto* layout = new QVBoxLayout(this);
+    AddMotionGroup(*layout);
+    AddBlockGroup(*layout);
+    AddProfile(*layout);
+    ShowShortForm();
+    AddButtons(*layout);
+    connect(m_transferOff, &QCheckBox::clicked, this, &CQL2VHSOConfigDlg::FollowTransferOff);
+    connect(m_read, &QPushButton::clicked, this, &CQL2VHSOConfigDlg::ReadFromPlc);
+    connect(m_write, &QPushButton::clicked, this, &CQL2VHSOConfigDlg::WriteToPlc);
+}
+
+void CQL2VHSOConfigDlg::AddMotionGroup(QVBoxLayout& layout)
+{
     auto* group = new QGroupBox(tr("Motion"));
     auto* form = new QFormLayout(group);
     const QString labels[] = {tr("&Maximum speed (Hz):"),     tr("&Base speed (Hz):"),   tr("&Acceleration time (ms):"),
@@ -114,34 +126,40 @@ CQL2VHSOConfigDlg::CQL2VHSOConfigDlg(int index, tagPulseOutput& entry, int dLimi
         auto* field = new CNumberField;
         field->setObjectName(Parameters[parameter].name);
         field->SetRange(Parameters[parameter].lowest, Parameters[parameter].highest);
-        field->SetValue(entry.*Parameters[parameter].field);
+        field->SetValue(m_entry.*Parameters[parameter].field);
         form->addRow(labels[parameter], field);
         m_parameters[parameter] = field;
     }
     m_start->setObjectName("startInput");
     for (int input = 0; input < 8; ++input)
         m_start->addItem(QString("X%1").arg(input));
-    m_start->addItem(QString("SM%1").arg(StartRelay(index)));
-    m_start->setCurrentIndex(entry.StartInput >= 0 && entry.StartInput < m_start->count() ? entry.StartInput : -1);
+    m_start->addItem(QString("SM%1").arg(StartRelay(m_index)));
+    m_start->setCurrentIndex(m_entry.StartInput >= 0 && m_entry.StartInput < m_start->count() ? m_entry.StartInput
+                                                                                              : -1);
     form->addRow(tr("&Started by:"), m_start);
-    layout->addWidget(group);
+    layout.addWidget(group);
+}
 
+void CQL2VHSOConfigDlg::AddBlockGroup(QVBoxLayout& layout)
+{
     auto* profileGroup = new QGroupBox(tr("Profile in the PLC"));
     auto* profileForm = new QFormLayout(profileGroup);
     m_register->setObjectName("firstRegister");
     // Entry 0's register is checked on OK, but the short form does not let the user edit it: one that a file left
     // empty or wrong gets the default proposed, which OK stores.
-    m_register->setText(index == 0 && RegisterFault(entry.DRegister) ? tagPulseOutput::DefaultRegister(0)
-                                                                     : entry.DRegister);
-    m_register->setReadOnly(index != 0);
+    m_register->setText(m_index == 0 && RegisterFault(m_entry.DRegister) ? tagPulseOutput::DefaultRegister(0)
+                                                                         : m_entry.DRegister);
+    m_register->setReadOnly(m_index != 0);
     profileForm->addRow(tr("&First register of its block:"), m_register);
     m_transferOff->setObjectName("transferOff");
     m_transferOff->setText(tr("Do not read or write the profile in the PLC"));
-    m_transferOff->setChecked(entry.TransferOff);
+    m_transferOff->setChecked(m_entry.TransferOff);
     profileForm->addRow(m_transferOff);
-    layout->addWidget(profileGroup);
+    layout.addWidget(profileGroup);
+}
 
-    // The profile itself, which this dialog keeps in its short form.
+void CQL2VHSOConfigDlg::AddProfile(QVBoxLayout& layout)
+{
     auto* profileLayout = new QVBoxLayout(m_profile);
     m_grid->setObjectName("steps");
     m_grid->SetRows(StepCount + 1);
@@ -161,25 +179,28 @@ CQL2VHSOConfigDlg::CQL2VHSOConfigDlg(int index, tagPulseOutput& entry, int dLimi
     plcButtons->addWidget(m_read);
     plcButtons->addWidget(m_write);
     profileLayout->addLayout(plcButtons);
-    layout->addWidget(m_profile);
-    // The short form: the profile and its block are not edited here.
+    layout.addWidget(m_profile);
+}
+
+void CQL2VHSOConfigDlg::ShowShortForm()
+{
     m_profile->hide();
     m_profile->setEnabled(false);
     m_register->setEnabled(false);
     m_transferOff->setEnabled(false);
     ShowSteps();
     FollowTransferOff();
+}
 
+void CQL2VHSOConfigDlg::AddButtons(QVBoxLayout& layout)
+{
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_restore = buttons->addButton(tr("&Default"), QDialogButtonBox::ResetRole);
     m_restore->setObjectName("defaults");
-    layout->addWidget(buttons);
+    layout.addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_restore, &QPushButton::clicked, this, &CQL2VHSOConfigDlg::RestoreDefaults);
-    connect(m_transferOff, &QCheckBox::clicked, this, &CQL2VHSOConfigDlg::FollowTransferOff);
-    connect(m_read, &QPushButton::clicked, this, &CQL2VHSOConfigDlg::ReadFromPlc);
-    connect(m_write, &QPushButton::clicked, this, &CQL2VHSOConfigDlg::WriteToPlc);
 }
 
 CQL2VHSOConfigDlg::~CQL2VHSOConfigDlg() = default;

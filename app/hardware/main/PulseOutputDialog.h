@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 /// The D registers of a PLC, as the pulse output dialog reads and writes them. Each call waits for the PLC.
 class IRegisterLink
@@ -76,6 +77,14 @@ public:
     static int StartRelay(int index);
 
 private:
+    void AddMotionGroup(QVBoxLayout& layout);
+    /// The first register of the entry's block in the PLC, and whether the profile goes there.
+    void AddBlockGroup(QVBoxLayout& layout);
+    /// The profile itself, which this dialog keeps in its short form.
+    void AddProfile(QVBoxLayout& layout);
+    /// The profile and its block are not edited here.
+    void ShowShortForm();
+    void AddButtons(QVBoxLayout& layout);
     void RestoreDefaults();
     /// Only entry 0 has a register of its own choice; every other entry passes.
     /// OK checks the first register of entry 0 only; a read or write of the profile checks that of every entry, so

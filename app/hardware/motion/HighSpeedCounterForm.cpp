@@ -26,6 +26,11 @@ qint16 ModeCodeOf(int index, bool is32Bit)
     return static_cast<qint16>(2 * index + (is32Bit ? 0 : 1));
 }
 
+QString CounterName(int channel, const char* field)
+{
+    return RepeatedName("counter", channel, field);
+}
+
 } // namespace
 
 QString CQLHDSetView2HC::Title() const
@@ -54,59 +59,75 @@ void CQLHDSetView2HC::Build()
     AddDefaultAndHelp();
 }
 
+CModuleForm::Setter CQLHDSetView2HC::ChangeOf(int channel, std::function<void(tagHCMoudle&, int)> change) const
+{
+    return [this, channel, change = std::move(change)](int value) {
+        if (tagHCMoudle* target = Channel(channel))
+            change(*target, value);
+    };
+}
+
 void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
 {
     const int number = channel + 1;
-    const auto name = [channel](const char* field) { return RepeatedName("counter", channel, field); };
-    const auto record = [this, channel] { return Channel(channel); };
-
     QGroupBox& modeGroup = AddGroup(tr("Counter %1").arg(number), QString("counter%1").arg(number), &column);
     QGridLayout& modes = AddGrid(modeGroup);
+    AddModeList(modes, channel);
+    AddWidthRow(modes, channel);
+    AddLastModeRow(modes, channel);
+    AddPresetGroup(column, channel);
+    AddOptionGroup(column, channel);
+    column.addStretch(1);
+}
+
+void CQLHDSetView2HC::AddModeList(QGridLayout& modes, int channel)
+{
+    const auto record = [this, channel] { return Channel(channel); };
     QStringList modeNames;
     if (const tagModule* module = Module()) {
         for (const tagMode& mode : module->modes)
             modeNames << mode.Name;
     }
     AddList(
-        modes, name("Mode"), tr("Counting &mode:"), modeNames,
+        modes, CounterName(channel, "Mode"), tr("Counting &mode:"), modeNames,
         [record] { return record() ? ModeIndexOf(*record()) : -1; },
-        [record](int index) {
-            if (tagHCMoudle* target = record())
-                target->ModeCode = ModeCodeOf(index, target->Is32Bit);
-        });
+        ChangeOf(channel, [](tagHCMoudle& target, int index) { target.ModeCode = ModeCodeOf(index, target.Is32Bit); }));
+}
 
+void CQLHDSetView2HC::AddWidthRow(QGridLayout& modes, int channel)
+{
+    const auto record = [this, channel] { return Channel(channel); };
     auto* widths = new QHBoxLayout;
     modes.addWidget(new QLabel(tr("Counter width:")), modes.rowCount(), 0);
     modes.addLayout(widths, modes.rowCount() - 1, 1);
-    const QString widthGroup = QString("width%1").arg(number);
-    const auto setWidth = [record](int is32Bit) {
-        tagHCMoudle* target = record();
-        if (!target)
-            return;
-        target->Is32Bit = is32Bit != 0;
-        target->ModeCode = ModeCodeOf(ModeIndexOf(*target), target->Is32Bit);
+    const QString widthGroup = QString("width%1").arg(channel + 1);
+    const Setter setWidth = ChangeOf(channel, [](tagHCMoudle& target, int is32Bit) {
+        target.Is32Bit = is32Bit != 0;
+        target.ModeCode = ModeCodeOf(ModeIndexOf(target), target.Is32Bit);
         // A 32-bit preset need not fit 16 bits.
-        if (!target->Is32Bit)
-            target->Presets = tagHCMoudle{}.Presets;
-    };
+        if (!target.Is32Bit)
+            target.Presets = tagHCMoudle{}.Presets;
+    });
     const auto getWidth = [record] { return record() ? int(record()->Is32Bit) : -1; };
-    AddRadio(*widths, widthGroup, name("Width16"), tr("&16 bits"), 0, getWidth, setWidth);
-    AddRadio(*widths, widthGroup, name("Width32"), tr("&32 bits"), 1, getWidth, setWidth);
+    AddRadio(*widths, widthGroup, CounterName(channel, "Width16"), tr("&16 bits"), 0, getWidth, setWidth);
+    AddRadio(*widths, widthGroup, CounterName(channel, "Width32"), tr("&32 bits"), 1, getWidth, setWidth);
     widths->addStretch(1);
+}
 
+void CQLHDSetView2HC::AddLastModeRow(QGridLayout& modes, int channel)
+{
+    const int number = channel + 1;
+    const auto record = [this, channel] { return Channel(channel); };
     auto* options = new QHBoxLayout;
     QLabel& optionLabel = *new QLabel(tr("Option of the last mode:"));
     modes.addWidget(&optionLabel, modes.rowCount(), 0);
     modes.addLayout(options, modes.rowCount() - 1, 1);
     const auto getOption = [record] { return record() ? int(record()->LastModeOption) : -1; };
-    const auto setOption = [record](int on) {
-        if (tagHCMoudle* target = record())
-            target->LastModeOption = on != 0;
-    };
-    QAbstractButton& off = AddRadio(*options, QString("lastMode%1").arg(number), name("VariantA"), tr("Variant &A"), 0,
-                                    getOption, setOption);
-    QAbstractButton& on = AddRadio(*options, QString("lastMode%1").arg(number), name("VariantB"), tr("Variant &B"), 1,
-                                   getOption, setOption);
+    const Setter setOption = ChangeOf(channel, [](tagHCMoudle& target, int on) { target.LastModeOption = on != 0; });
+    QAbstractButton& off = AddRadio(*options, QString("lastMode%1").arg(number), CounterName(channel, "VariantA"),
+                                    tr("Variant &A"), 0, getOption, setOption);
+    QAbstractButton& on = AddRadio(*options, QString("lastMode%1").arg(number), CounterName(channel, "VariantB"),
+                                   tr("Variant &B"), 1, getOption, setOption);
     off.setToolTip(tr("Sends 0 in the word after the mode code of counter %1").arg(number));
     on.setToolTip(tr("Sends 1 in the word after the mode code of counter %1").arg(number));
     options->addStretch(1);
@@ -116,7 +137,12 @@ void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
     EnableWhen(optionLabel, lastModeChosen);
     EnableWhen(off, lastModeChosen);
     EnableWhen(on, lastModeChosen);
+}
 
+void CQLHDSetView2HC::AddPresetGroup(QBoxLayout& column, int channel)
+{
+    const int number = channel + 1;
+    const auto record = [this, channel] { return Channel(channel); };
     QGroupBox& presetGroup = AddGroup(tr("Presets of counter %1").arg(number), {}, &column);
     QGridLayout& presets = AddGrid(presetGroup);
     const QString labels[] = {tr("Preset &1:"), tr("Preset &2:"), tr("Preset &3:"), tr("Preset &4:")};
@@ -131,13 +157,10 @@ void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
                 .arg((*field)->Highest());
         };
         CNumberField& preset = AddNumber(
-            presets, name("Preset") + QString::number(index + 1), labels[index], std::numeric_limits<int>::min(),
-            std::numeric_limits<int>::max(), [record, index] { return record() ? record()->Presets[index] : 0; },
-            [record, index](int value) {
-                if (tagHCMoudle* target = record())
-                    target->Presets[index] = value;
-            },
-            refused);
+            presets, CounterName(channel, "Preset") + QString::number(index + 1), labels[index],
+            std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+            [record, index] { return record() ? record()->Presets[index] : 0; },
+            ChangeOf(channel, [index](tagHCMoudle& target, int value) { target.Presets[index] = value; }), refused);
         *field = &preset;
         // Eleven characters hold the longest 32-bit number with its sign.
         preset.setMaxLength(11);
@@ -150,24 +173,25 @@ void CQLHDSetView2HC::AddChannel(QBoxLayout& column, int channel)
             }
         });
     }
+}
 
+void CQLHDSetView2HC::AddOptionGroup(QBoxLayout& column, int channel)
+{
+    const int number = channel + 1;
+    const auto record = [this, channel] { return Channel(channel); };
     QGroupBox& optionGroup = AddGroup(tr("Options of counter %1").arg(number), {}, &column);
     auto* optionGrid = new QGridLayout(&optionGroup);
     for (std::size_t option = 0; option < 9; ++option) {
         auto* cell = new QHBoxLayout;
         optionGrid->addLayout(cell, static_cast<int>(option / 2), static_cast<int>(option % 2));
         AddCheck(
-            *cell, name("Option") + QString::number(option + 1), tr("Option %1").arg(option + 1),
+            *cell, CounterName(channel, "Option") + QString::number(option + 1), tr("Option %1").arg(option + 1),
             [record, option] { return record() && record()->Options[option]; },
-            [record, option](int checked) {
-                if (tagHCMoudle* target = record())
-                    target->Options[option] = checked != 0;
-            })
+            ChangeOf(channel, [option](tagHCMoudle& target, int checked) { target.Options[option] = checked != 0; }))
             .setToolTip(tr("Sets bit %1 of the option word of counter %2; the module's manual says what it does")
                             .arg(option)
                             .arg(number));
     }
-    column.addStretch(1);
 }
 
 void CQLHDSetView2HC::RestoreDefaults()

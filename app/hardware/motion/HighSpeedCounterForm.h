@@ -27,6 +27,14 @@ private:
     void RestoreDefaults() override;
 
     void AddChannel(QBoxLayout& column, int channel);
+    void AddModeList(QGridLayout& modes, int channel);
+    void AddWidthRow(QGridLayout& modes, int channel);
+    /// The two variants of the last counting mode, enabled while it is chosen.
+    void AddLastModeRow(QGridLayout& modes, int channel);
+    void AddPresetGroup(QBoxLayout& column, int channel);
+    void AddOptionGroup(QBoxLayout& column, int channel);
+    /// A setter that makes `change` to the channel's record, and nothing once detached.
+    Setter ChangeOf(int channel, std::function<void(tagHCMoudle&, int)> change) const;
     /// Null once detached.
     tagHCMoudle* Channel(int channel) const;
     int ModeCount() const;

@@ -69,7 +69,17 @@ tagPG& CQLHDSetViewPG::Record() const
 void CQLHDSetViewPG::Build()
 {
     const std::vector<QVBoxLayout*> columns = AddColumns(2);
-    QGroupBox& signalGroup = AddGroup(tr("Input and output"), "signalGroup", columns[0]);
+    AddSignalGroup(*columns[0]);
+    AddSpeedGroup(*columns[1]);
+    AddOptionGroup(*columns[0]);
+    columns[0]->addStretch(1);
+    columns[1]->addStretch(1);
+    AddDefaultAndHelp();
+}
+
+void CQLHDSetViewPG::AddSignalGroup(QVBoxLayout& column)
+{
+    QGroupBox& signalGroup = AddGroup(tr("Input and output"), "signalGroup", &column);
     QGridLayout& signalGrid = AddGrid(signalGroup);
     AddList(
         signalGrid, "startInput", tr("&Start input:"), {"X0", "X1", "X2", "X3", "X4", "X5", "X6", "X7", "SM309"},
@@ -86,7 +96,11 @@ void CQLHDSetViewPG::Build()
         [this](int on) { Record().OutputOption = on != 0; });
     EnableWhen(option, [this] { return Record().OutputOptionGate; });
     AddRefresher([this, &option] { option.setChecked(Record().OutputOptionGate && Record().OutputOption); });
+    AddOutputElement(signalGrid);
+}
 
+void CQLHDSetViewPG::AddOutputElement(QGridLayout& signalGrid)
+{
     const tagAddressLimit limit = Services().module.GetHDSetQueryer()
                                       ? Services().module.GetHDSetQueryer()->GetAddressLimitByName(u"Y")
                                       : tagAddressLimit{};
@@ -108,8 +122,11 @@ void CQLHDSetViewPG::Build()
     (*output)->SetBase(base);
     (*output)->Spin().setObjectName("outputElementSpin");
     EnableWhen(**output, [this] { return Record().OutputOptionGate && Record().OutputOption; });
+}
 
-    QGroupBox& speedGroup = AddGroup(tr("Speeds and times"), "speedGroup", columns[1]);
+void CQLHDSetViewPG::AddSpeedGroup(QVBoxLayout& column)
+{
+    QGroupBox& speedGroup = AddGroup(tr("Speeds and times"), "speedGroup", &column);
     QGridLayout& speedGrid = AddGrid(speedGroup);
     for (const tagPGParameter& parameter : Parameters) {
         const auto get = [this, &parameter] {
@@ -134,8 +151,11 @@ void CQLHDSetViewPG::Build()
                                        return std::nullopt;
                                    });
     }
+}
 
-    QGroupBox& optionGroup = AddGroup(tr("Options"), "optionGroup", columns[0]);
+void CQLHDSetViewPG::AddOptionGroup(QVBoxLayout& column)
+{
+    QGroupBox& optionGroup = AddGroup(tr("Options"), "optionGroup", &column);
     QGridLayout& optionGrid = AddGrid(optionGroup);
     auto* direction = new QHBoxLayout;
     optionGrid.addLayout(direction, 0, 0, 1, 2);
@@ -158,9 +178,6 @@ void CQLHDSetViewPG::Build()
             .setToolTip(
                 tr("Sets bit %1 of the board's first word; the board's manual says what it does").arg(entry.bit));
     }
-    columns[0]->addStretch(1);
-    columns[1]->addStretch(1);
-    AddDefaultAndHelp();
 }
 
 bool CQLHDSetViewPG::CheckOutput(const QString& element)

@@ -21,6 +21,11 @@ public:
 private:
     QString Title() const override;
     void Build() override;
+    void AddSignalGroup(QVBoxLayout& column);
+    /// The output element, typed in the number system of the PLC's outputs.
+    void AddOutputElement(QGridLayout& signalGrid);
+    void AddSpeedGroup(QVBoxLayout& column);
+    void AddOptionGroup(QVBoxLayout& column);
     void RestoreDefaults() override;
 
     tagPG& Record() const;

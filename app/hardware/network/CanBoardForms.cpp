@@ -84,6 +84,11 @@ std::optional<HelpContext> CCanBoardForm::HelpTopic() const
     return m_layout.help;
 }
 
+bool CCanBoardForm::Used() const
+{
+    return !Bus().NotUsed;
+}
+
 QStringList CCanBoardForm::Rates() const
 {
     QStringList rates = {"20K", "40K", "50K", "100K", "125K", "250K"};
@@ -109,7 +114,20 @@ QString CCanBoardForm::RateText() const
 void CCanBoardForm::Build()
 {
     const std::vector<QVBoxLayout*> columns = AddColumns(2);
-    QGroupBox& modeGroup = AddGroup(tr("CAN port"), "canGroup", columns[0]);
+    AddModeGroup(*columns[0]);
+    AddOptionGroup(*columns[0]);
+    AddRateGroup(*columns[1]);
+    AddParameterGroup(*columns[1]);
+    if (m_layout.withRs232)
+        AddSerialGroup(*columns[0]);
+    columns[0]->addStretch(1);
+    columns[1]->addStretch(1);
+    AddDefaultAndHelp(HelpButton::Shown);
+}
+
+void CCanBoardForm::AddModeGroup(QVBoxLayout& column)
+{
+    QGroupBox& modeGroup = AddGroup(tr("CAN port"), "canGroup", &column);
     QGridLayout& modes = AddGrid(modeGroup);
     const QString modeTexts[] = {tr("&Not used"), tr("&Parameters"), tr("PLC &link")};
     const char* modeNames[] = {"notUsed", "parameterMode", "linkMode"};
@@ -123,8 +141,12 @@ void CCanBoardForm::Build()
                     ModeOf(Bus()).Choose(chosen);
             });
     }
-    const auto used = [this] { return !Bus().NotUsed; };
-    QGroupBox& optionGroup = AddGroup(tr("Options"), "optionGroup", columns[0]);
+}
+
+void CCanBoardForm::AddOptionGroup(QVBoxLayout& column)
+{
+    const auto used = [this] { return Used(); };
+    QGroupBox& optionGroup = AddGroup(tr("Options"), "optionGroup", &column);
     QGridLayout& options = AddGrid(optionGroup);
     const auto optionOf = [this] { return CFlagChoice(Bus().FirstOption, Bus().SecondOption); };
     for (const int option : {0, 1}) {
@@ -142,8 +164,12 @@ void CCanBoardForm::Build()
         options, "registerBytes", tr("&Register bytes:"), {tr("Low byte only"), tr("Low and high byte")},
         [this] { return Bus().HighByte; }, [this](int index) { Bus().HighByte = static_cast<qint16>(index); });
     EnableWhen(highByte, used);
+}
 
-    QGroupBox& rateGroup = AddGroup(tr("Bit rate"), "rateGroup", columns[1]);
+void CCanBoardForm::AddRateGroup(QVBoxLayout& column)
+{
+    const auto used = [this] { return Used(); };
+    QGroupBox& rateGroup = AddGroup(tr("Bit rate"), "rateGroup", &column);
     QGridLayout& rates = AddGrid(rateGroup);
     QComboBox& rate = AddList(
         rates, "bitRate", tr("&Bit rate (kbit/s):"), Rates() << tr("Own timing"), [this] { return Bus().BitRate; },
@@ -158,7 +184,7 @@ void CCanBoardForm::Build()
             }
         });
     EnableWhen(rate, used);
-    const auto custom = [this] { return !Bus().NotUsed && Bus().BitRate == CustomEntry(); };
+    const auto custom = [this] { return Used() && Bus().BitRate == CustomEntry(); };
     const struct
     {
         const char* name;
@@ -180,8 +206,11 @@ void CCanBoardForm::Build()
         const QString text = RateText();
         rateText.setText(text.isEmpty() ? QString() : tr("Bit rate: %1 kbit/s").arg(text));
     });
+}
 
-    QGroupBox& parameterGroup = AddGroup(tr("Parameters"), "parameterGroup", columns[1]);
+void CCanBoardForm::AddParameterGroup(QVBoxLayout& column)
+{
+    QGroupBox& parameterGroup = AddGroup(tr("Parameters"), "parameterGroup", &column);
     QGridLayout& parameters = AddGrid(parameterGroup);
     const struct
     {
@@ -210,17 +239,17 @@ void CCanBoardForm::Build()
     });
     linkRow->addStretch(1);
     EnableWhen(link, [this] { return Bus().LinkMode; });
+}
 
+void CCanBoardForm::AddSerialGroup(QVBoxLayout& column)
+{
     if (m_layout.withRs232) {
-        QGridLayout& serial = AddGrid(AddGroup(tr("Protocol of the RS232 port"), "protocolGroup", columns[0]));
+        QGridLayout& serial = AddGrid(AddGroup(tr("Protocol of the RS232 port"), "protocolGroup", &column));
         AddRS232Protocol(
             serial, [this]() -> tagRS232& { return *Hardware().GetRS232(); },
             [this]() -> tagFreedomSet& { return *Hardware().GetRSFreedomSet(); },
             [this]() -> tagModbusSet& { return *Hardware().GetRSModbusSet(); });
     }
-    columns[0]->addStretch(1);
-    columns[1]->addStretch(1);
-    AddDefaultAndHelp(HelpButton::Shown);
 }
 
 void CCanBoardForm::RestoreDefaults()

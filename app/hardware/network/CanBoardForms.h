@@ -23,10 +23,17 @@ private:
     void RestoreDefaults() override;
     std::optional<HelpContext> HelpTopic() const override;
 
+    void AddModeGroup(QVBoxLayout& column);
+    void AddOptionGroup(QVBoxLayout& column);
+    void AddRateGroup(QVBoxLayout& column);
+    void AddParameterGroup(QVBoxLayout& column);
+    void AddSerialGroup(QVBoxLayout& column);
+
     /// A number that the port takes up to `largest`: more is cut to it, after the range message when `sayWhenCut`.
     CNumberField& AddCutNumber(QGridLayout& where, const char* name, const QString& label, int largest,
                                quint16 tagCANbusSet::*member, bool sayWhenCut = false);
     tagCANbusSet& Bus() const;
+    bool Used() const;
     tagCanVODuru& Link() const;
     /// The rates that the list offers; the entry after them is the timing of the user's own.
     QStringList Rates() const;
