@@ -82,15 +82,46 @@ void RegisterMonitorChart(CEditorRegistry& registry, const tagServices& services
 void CMonitChartPane::AddPaneCommands()
 {
     namespace Cmd = ChartPaneCommand;
-    const auto has = [this] { return m_data != nullptr; };
-    const auto any = [this] { return m_data && !m_data->GetCurves().empty(); };
+    AddCommand(Command::ContextHelp, [this] { m_services.help.WinHelp(HelpContext::MonitorChart); });
+    AddCurveCommands();
+    AddSamplingCommands();
+    AddFileCommands();
+    AddWriteCommands();
+    m_toolBar->AddButtons(
+        {Cmd::AddCurve,      Cmd::AddTraceCurve,     Cmd::EditCurve,     Cmd::TimeAxis,     Cmd::DeleteCurve,
+         Cmd::MoveCurveUp,   Cmd::MoveCurveDown,     Command::Separator, Cmd::Pause,        Cmd::FollowNow,
+         Cmd::ClearSamples,  Cmd::ResetStatistics,   Command::Separator, Cmd::WriteElement, Command::Force,
+         Command::FreeForce, Command::FreeAllForces, Command::Separator, Cmd::SaveChart,    Cmd::OpenChart});
+}
+
+void CMonitChartPane::AddCurveCommands()
+{
+    namespace Cmd = ChartPaneCommand;
+    const auto has = [this] { return HasChart(); };
     const auto selected = [this] { return SelectedCurve() != nullptr; };
     const auto room = [this] { return m_data && m_data->GetCurves().size() < CMonitChartData::MaxCurves; };
-    const auto offline = [this] { return m_data && !m_monitoring; };
-    const auto online = [this] { return m_data && m_monitoring; };
-    const auto isBool = [this] { return SelectedCurve() && SelectedCurve()->dataType == DataType::Bool; };
+    AddCommand(
+        Cmd::EditCurve, [this] { EditCurve(); }, selected);
+    AddCommand(
+        Cmd::DeleteCurve, [this] { DeleteCurve(); }, selected);
+    AddCommand(
+        Cmd::AddCurve, [this] { AddCurve(false); }, room);
+    AddCommand(
+        Cmd::AddTraceCurve, [this] { AddCurve(true); }, [=, this] { return room() && IsOffline(); });
+    AddCommand(
+        Cmd::TimeAxis, [this] { EditTimeAxis(); }, has);
+    AddCommand(
+        Cmd::MoveCurveDown, [this] { MoveCurve(1); },
+        [this] { return SelectedCurve() && Selected() + 1 < int(m_data->GetCurves().size()); });
+    AddCommand(
+        Cmd::MoveCurveUp, [this] { MoveCurve(-1); }, [this] { return SelectedCurve() && Selected() > 0; });
+}
 
-    AddCommand(Command::ContextHelp, [this] { m_services.help.WinHelp(HelpContext::MonitorChart); });
+void CMonitChartPane::AddSamplingCommands()
+{
+    namespace Cmd = ChartPaneCommand;
+    const auto has = [this] { return HasChart(); };
+    const auto any = [this] { return m_data && !m_data->GetCurves().empty(); };
     AddCommand(
         Cmd::ClearSamples, [this] { ClearSamples(); }, any);
     AddCommand(
@@ -101,21 +132,6 @@ void CMonitChartPane::AddPaneCommands()
             Refresh(true, true);
         },
         any);
-    AddCommand(
-        Cmd::EditCurve, [this] { EditCurve(); }, selected);
-    AddCommand(
-        Cmd::DeleteCurve, [this] { DeleteCurve(); }, selected);
-    AddCommand(
-        Cmd::AddCurve, [this] { AddCurve(false); }, room);
-    AddCommand(
-        Cmd::AddTraceCurve, [this] { AddCurve(true); }, [=] { return room() && offline(); });
-    AddCommand(
-        Cmd::TimeAxis, [this] { EditTimeAxis(); }, has);
-    AddCommand(
-        Cmd::MoveCurveDown, [this] { MoveCurve(1); },
-        [this] { return SelectedCurve() && Selected() + 1 < int(m_data->GetCurves().size()); });
-    AddCommand(
-        Cmd::MoveCurveUp, [this] { MoveCurve(-1); }, [this] { return SelectedCurve() && Selected() > 0; });
     AddCommand(
         Cmd::FollowNow,
         [this] {
@@ -140,43 +156,47 @@ void CMonitChartPane::AddPaneCommands()
             MarkModified();
         },
         has);
+}
+
+void CMonitChartPane::AddFileCommands()
+{
+    namespace Cmd = ChartPaneCommand;
+    const auto offline = [this] { return IsOffline(); };
     AddCommand(
         Cmd::SaveChart, [this] { ExportChart(); }, offline);
     AddCommand(
         Cmd::OpenChart, [this] { ImportChart(); }, offline);
+}
 
+void CMonitChartPane::AddWriteCommands()
+{
+    const auto online = [this] { return IsOnline(); };
+    const auto isBool = [this] { return SelectedCurve() && SelectedCurve()->dataType == DataType::Bool; };
     AddCommand(
         Command::FreeAllForces, [this] { m_services.monitor.FreeAllForcedElements(); }, online);
     AddCommand(
         Command::ShowForces, [this] { m_services.tools.ShowDebugMonitorDlg(); }, online);
     AddCommand(
         Command::FreeForce, [this] { FreeSelectedForce(); },
-        [=, this] {
+        [this] {
             const COscilloAxisY* curve = SelectedCurve();
-            return online() && curve && !IsReadOnly(curve->elementName) &&
+            return IsOnline() && curve && !IsReadOnly(curve->elementName) &&
                    m_services.monitor.GetForceTable().IsCanFreeForce(PlcAddressOf(curve->elementName), curve->dataType);
         });
-    const auto writable = [=, this] { return online() && CanWriteSelected(false); };
+    const auto writableBool = [=, this] { return IsOnline() && CanWriteSelected(false) && isBool(); };
     AddCommand(
-        Command::WriteOn, [this] { WriteSelected("ON"); }, [=] { return writable() && isBool(); });
+        Command::WriteOn, [this] { WriteSelected("ON"); }, writableBool);
     AddCommand(
-        Command::WriteOff, [this] { WriteSelected("OFF"); }, [=] { return writable() && isBool(); });
+        Command::WriteOff, [this] { WriteSelected("OFF"); }, writableBool);
     AddCommand(
-        Command::WriteRisingEdge, [this] { WriteEdgeToSelected(ElementEdge::Rising); },
-        [=] { return writable() && isBool(); });
+        Command::WriteRisingEdge, [this] { WriteEdgeToSelected(ElementEdge::Rising); }, writableBool);
     AddCommand(
-        Command::WriteFallingEdge, [this] { WriteEdgeToSelected(ElementEdge::Falling); },
-        [=] { return writable() && isBool(); });
+        Command::WriteFallingEdge, [this] { WriteEdgeToSelected(ElementEdge::Falling); }, writableBool);
     AddCommand(
-        Cmd::WriteElement, [this] { OpenWriteDialog(false); }, writable);
+        ChartPaneCommand::WriteElement, [this] { OpenWriteDialog(false); },
+        [this] { return IsOnline() && CanWriteSelected(false); });
     AddCommand(
-        Command::Force, [this] { OpenWriteDialog(true); }, [=, this] { return online() && CanWriteSelected(true); });
-
-    m_toolBar->AddButtons(
-        {Cmd::AddCurve,      Cmd::AddTraceCurve,     Cmd::EditCurve,     Cmd::TimeAxis,     Cmd::DeleteCurve,
-         Cmd::MoveCurveUp,   Cmd::MoveCurveDown,     Command::Separator, Cmd::Pause,        Cmd::FollowNow,
-         Cmd::ClearSamples,  Cmd::ResetStatistics,   Command::Separator, Cmd::WriteElement, Command::Force,
-         Command::FreeForce, Command::FreeAllForces, Command::Separator, Cmd::SaveChart,    Cmd::OpenChart});
+        Command::Force, [this] { OpenWriteDialog(true); }, [this] { return IsOnline() && CanWriteSelected(true); });
 }
 
 int CMonitChartPane::Selected() const

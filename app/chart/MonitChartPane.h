@@ -72,6 +72,14 @@ private:
 
     // MonitChartCommands.cpp
     void AddPaneCommands();
+    void AddCurveCommands();
+    void AddSamplingCommands();
+    void AddFileCommands();
+    void AddWriteCommands();
+    /// What the commands ask before they are offered.
+    bool HasChart() const { return m_data != nullptr; }
+    bool IsOffline() const { return m_data && !m_monitoring; }
+    bool IsOnline() const { return m_data && m_monitoring; }
     int Selected() const;
     COscilloAxisY* SelectedCurve() const;
     bool IsReadOnly(const QString& element) const;
