@@ -275,65 +275,95 @@ void COscilloChart::FitTimeAxis()
     axis.ClearZoomRanges();
 }
 
+namespace {
+
+/// The index-th band of the bit curves, one above the other from the bottom.
+void PutInBoolBand(COscilloAxisY& curve, int index)
+{
+    curve.maxBound = index * BoolBand + 1.0955;
+    curve.minBound = curve.maxBound - BoolBands * BoolBand;
+}
+
+void ScaleCurvesEach(const CMonitChartData::Curves& curves)
+{
+    int boolCurves = 0;
+    for (const auto& curve : curves) {
+        if (!IsScaled(*curve))
+            continue;
+        if (curve->dataType == DataType::Bool) {
+            PutInBoolBand(*curve, boolCurves++);
+            continue;
+        }
+        const auto [lo, hi] = DataRange(*curve);
+        const tagValueRange range = Widened(lo, hi);
+        curve->minBound = range.lo;
+        curve->maxBound = range.hi;
+    }
+}
+
+/// Every value curve takes the range of all of them together; the bit curves still take a band each.
+void ScaleCurvesTogether(const CMonitChartData::Curves& curves)
+{
+    int boolCurves = 0;
+    std::optional<std::pair<double, double>> common;
+    for (const auto& curve : curves) {
+        if (!IsScaled(*curve))
+            continue;
+        if (curve->dataType == DataType::Bool) {
+            PutInBoolBand(*curve, boolCurves++);
+            continue;
+        }
+        const auto [lo, hi] = DataRange(*curve);
+        common = common ? std::pair(std::min(common->first, lo), std::max(common->second, hi)) : std::pair(lo, hi);
+    }
+    if (!common)
+        return;
+    const tagValueRange range = Widened(common->first, common->second);
+    for (const auto& curve : curves) {
+        if (curve->dataType != DataType::Bool) {
+            curve->minBound = range.lo;
+            curve->maxBound = range.hi;
+        }
+    }
+}
+
+void StackCurvesInBands(const CMonitChartData::Curves& curves)
+{
+    const int bands = std::min(static_cast<int>(curves.size()), MostStackedBands);
+    int stacked = 0;
+    for (const auto& curve : curves) {
+        if (!IsScaled(*curve))
+            continue;
+        tagValueRange range{-Headroom, 1 + Headroom};
+        if (curve->dataType != DataType::Bool) {
+            const auto [lo, hi] = DataRange(*curve);
+            range = Widened(lo, hi);
+        }
+        const double height = range.hi - range.lo;
+        curve->maxBound = range.hi + stacked++ * height;
+        curve->minBound = curve->maxBound - bands * height;
+    }
+}
+
+} // namespace
+
 void COscilloChart::AutoScale(Scaling scaling)
 {
     FitTimeAxis();
     if (Curves().empty())
         return;
-    int boolCurves = 0;
-    const auto nextBoolBand = [&](COscilloAxisY& curve) {
-        curve.maxBound = boolCurves++ * BoolBand + 1.0955;
-        curve.minBound = curve.maxBound - BoolBands * BoolBand;
-    };
-    std::optional<std::pair<double, double>> common;
-    const int bands = std::min(static_cast<int>(Curves().size()), MostStackedBands);
-    int stacked = 0;
-    for (const auto& curve : Curves()) {
+    for (const auto& curve : Curves())
         curve->ClearZoomRanges();
-        if (!IsScaled(*curve))
-            continue;
-        const bool isBool = curve->dataType == DataType::Bool;
-        switch (scaling) {
-        case Scaling::EachCurve:
-            if (isBool) {
-                nextBoolBand(*curve);
-            } else {
-                const auto [lo, hi] = DataRange(*curve);
-                const tagValueRange range = Widened(lo, hi);
-                curve->minBound = range.lo;
-                curve->maxBound = range.hi;
-            }
-            break;
-        case Scaling::CommonRange:
-            if (isBool) {
-                nextBoolBand(*curve);
-            } else {
-                const auto [lo, hi] = DataRange(*curve);
-                common =
-                    common ? std::pair(std::min(common->first, lo), std::max(common->second, hi)) : std::pair(lo, hi);
-            }
-            break;
-        case Scaling::Bands: {
-            tagValueRange range{-Headroom, 1 + Headroom};
-            if (!isBool) {
-                const auto [lo, hi] = DataRange(*curve);
-                range = Widened(lo, hi);
-            }
-            const double height = range.hi - range.lo;
-            curve->maxBound = range.hi + stacked++ * height;
-            curve->minBound = curve->maxBound - bands * height;
-            break;
-        }
-        }
-    }
-    if (common) {
-        const tagValueRange range = Widened(common->first, common->second);
-        for (const auto& curve : Curves()) {
-            if (curve->dataType != DataType::Bool) {
-                curve->minBound = range.lo;
-                curve->maxBound = range.hi;
-            }
-        }
+    switch (scaling) {
+    case Scaling::EachCurve:
+        ScaleCurvesEach(Curves());
+        break;
+    case Scaling::CommonRange:
+        ScaleCurvesTogether(Curves());
+        break;
+    case Scaling::Bands:
+        StackCurvesInBands(Curves());
+        break;
     }
     NotifyDataChanged(true);
 }

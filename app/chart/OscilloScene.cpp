@@ -321,47 +321,42 @@ void COscilloScene::DrawCurves(CCairo& cairo)
     cairo.PushClipRect(std::nullopt);
 }
 
-void COscilloScene::DrawCurve(CCairo& cairo, COscilloAxisY& curve, bool active)
+namespace {
+
+/// The first and last samples to draw: those in the window, with one more on each side so that the line reaches the
+/// edges. Nothing when no sample lies at or after the window's start.
+std::optional<std::pair<int, int>> SamplesToDraw(std::span<const tagChartPoint> samples, const COscilloAxisX& axis)
 {
-    const std::span<const tagChartPoint> samples = curve.GetPoints();
-    if (!curve.IsNeedRender() || samples.empty())
-        return;
-    const COscilloAxisX& axis = m_data->GetAxisX();
     const auto byTime = [](const tagChartPoint& point, qint64 time) { return point.time < time; };
     const auto first = std::lower_bound(samples.begin(), samples.end(), axis.minBound, byTime);
     if (first == samples.end())
-        return;
+        return std::nullopt;
     const auto beyond = std::upper_bound(samples.begin(), samples.end(), axis.maxBound,
                                          [](qint64 time, const tagChartPoint& point) { return time < point.time; });
     const int start = std::max(static_cast<int>(first - samples.begin()) - 1, 0);
     const int end =
         beyond == samples.end() ? static_cast<int>(samples.size()) - 1 : static_cast<int>(beyond - samples.begin());
+    return std::pair(start, end);
+}
 
-    const tagPlotMapping mapping{m_plot, axis.minBound, MsPerPixel(), curve.minBound,
-                                 m_plot.Height() / (curve.maxBound - curve.minBound)};
-    const tagCurveShape shape = g_fComputeScreenPoints(curve, mapping, start, end);
-    if (end == start)
-        return;
+// A run for each column is far quicker than lines up and down it, and covers the same pixels. They go to the renderer
+// at once.
+void DrawColumnRuns(CCairo& cairo, const tagCurveShape& shape, tagColor color, int width)
+{
+    std::vector<tagRect> runs;
+    runs.reserve(shape.runs.size());
+    for (const tagColumnRun& run : shape.runs)
+        runs.push_back({run.x, run.top, run.x + width, run.bottom + 1});
+    cairo.FillRects(runs, color);
+    std::vector<QPoint> joins;
+    joins.reserve(shape.joins.size() * 2);
+    for (const auto& [from, to] : shape.joins)
+        joins.insert(joins.end(), {from, to});
+    cairo.Lines(joins);
+}
 
-    cairo.SetPenColor(curve.color);
-    cairo.SetPenWidth(active ? 2 : 1);
-    cairo.SetPenStyle(PenStyle::Solid);
-    if (shape.crowded) {
-        // A run for each column is far quicker than lines up and down it, and covers the same pixels. They go to the
-        // renderer at once.
-        const int width = active ? 2 : 1;
-        std::vector<tagRect> runs;
-        runs.reserve(shape.runs.size());
-        for (const tagColumnRun& run : shape.runs)
-            runs.push_back({run.x, run.top, run.x + width, run.bottom + 1});
-        cairo.FillRects(runs, curve.color);
-        std::vector<QPoint> joins;
-        joins.reserve(shape.joins.size() * 2);
-        for (const auto& [from, to] : shape.joins)
-            joins.insert(joins.end(), {from, to});
-        cairo.Lines(joins);
-        return;
-    }
+void DrawScreenLines(CCairo& cairo, const COscilloAxisY& curve)
+{
     const std::span<const QPoint> points(curve.screenPoints);
     for (size_t line = 0; line < curve.screenBreaks.size(); ++line) {
         const size_t from = static_cast<size_t>(curve.screenBreaks[line]);
@@ -369,18 +364,52 @@ void COscilloScene::DrawCurve(CCairo& cairo, COscilloAxisY& curve, bool active)
             line + 1 < curve.screenBreaks.size() ? static_cast<size_t>(curve.screenBreaks[line + 1]) : points.size();
         cairo.Polyline(points.subspan(from, to - from));
     }
+}
 
-    const qint64 pixelsPerTick = static_cast<qint64>(m_plot.Width()) * axis.tick / (axis.maxBound - axis.minBound + 1);
+/// A dot on each sample, the larger the more room a tick has; none where ticks lie close.
+void DrawSampleMarks(CCairo& cairo, const COscilloAxisY& curve, qint64 pixelsPerTick)
+{
     const int markerSize = pixelsPerTick >= 18 ? 4 : pixelsPerTick >= 12 ? 3 : pixelsPerTick >= 8 ? 2 : 0;
-    if (markerSize > 0) {
-        std::vector<QPoint> samplePoints;
-        for (size_t index = 0; index < points.size(); ++index) {
-            if (curve.screenSamples[index] != COscilloAxisY::NoSample)
-                samplePoints.push_back(points[index]);
-        }
-        cairo.SetPointSize(markerSize);
-        cairo.DrawPoints(samplePoints);
+    if (markerSize == 0)
+        return;
+    std::vector<QPoint> samplePoints;
+    for (size_t index = 0; index < curve.screenPoints.size(); ++index) {
+        if (curve.screenSamples[index] != COscilloAxisY::NoSample)
+            samplePoints.push_back(curve.screenPoints[index]);
     }
+    cairo.SetPointSize(markerSize);
+    cairo.DrawPoints(samplePoints);
+}
+
+} // namespace
+
+void COscilloScene::DrawCurve(CCairo& cairo, COscilloAxisY& curve, bool active)
+{
+    const std::span<const tagChartPoint> samples = curve.GetPoints();
+    if (!curve.IsNeedRender() || samples.empty())
+        return;
+    const COscilloAxisX& axis = m_data->GetAxisX();
+    const std::optional<std::pair<int, int>> drawn = SamplesToDraw(samples, axis);
+    if (!drawn)
+        return;
+    const auto [start, end] = *drawn;
+    const tagPlotMapping mapping{m_plot, axis.minBound, MsPerPixel(), curve.minBound,
+                                 m_plot.Height() / (curve.maxBound - curve.minBound)};
+    const tagCurveShape shape = g_fComputeScreenPoints(curve, mapping, start, end);
+    if (end == start)
+        return;
+
+    const int width = active ? 2 : 1;
+    cairo.SetPenColor(curve.color);
+    cairo.SetPenWidth(width);
+    cairo.SetPenStyle(PenStyle::Solid);
+    if (shape.crowded) {
+        DrawColumnRuns(cairo, shape, curve.color, width);
+        return;
+    }
+    DrawScreenLines(cairo, curve);
+    DrawSampleMarks(cairo, curve,
+                    static_cast<qint64>(m_plot.Width()) * axis.tick / (axis.maxBound - axis.minBound + 1));
 }
 
 void COscilloScene::DrawSeparators(CCairo& cairo)

@@ -215,16 +215,22 @@ void CQLHDSetViewSpec::AddInput(QGridLayout& table, int row, int position)
     const int number =
         position - group.firstPosition + 1 + (kind == Group::PT && Module() && Module()->SPECAD != 0 ? 2 : 0);
     AddChannelLabel(table, row, FieldName(position, "Label"), QString("%1%2").arg(group.text).arg(number));
-    const auto setting = [this, position] { return Channel(position); };
-    const auto used = [setting] { return setting() && setting()->Selection != tagMode::Unused; };
     AddModeList(table, row, position);
+    AddCalibrations(table, row, position, group.text, number);
+    AddRangeTexts(table, row, {LowerColumn, UpperColumn},
+                  {FieldName(position, "AnalogZero"), FieldName(position, "AnalogMaximum")}, position,
+                  [this, position](const tagMode& stored) { return ModeOf(position, stored); });
+    AddAveragingAndWeight(table, row, position);
+}
 
+void CQLHDSetViewSpec::AddCalibrations(QGridLayout& table, int row, int position, const QString& groupText, int number)
+{
     for (const bool maximum : {false, true}) {
         tagCalibration calibration;
         calibration.channel = position;
         calibration.maximum = maximum;
         calibration.range = [this, position, maximum] { return AcceptedRange(position, maximum); };
-        calibration.refused = [this, text = QString(group.text), number, maximum](const tagRange& range) {
+        calibration.refused = [this, text = groupText, number, maximum](const tagRange& range) {
             return tr("Module %1, %2 channel %3, %4: enter a value from %5 to %6.")
                 .arg(GetModuleIndex())
                 .arg(text)
@@ -245,9 +251,12 @@ void CQLHDSetViewSpec::AddInput(QGridLayout& table, int row, int position)
         AddCalibration(table, row, maximum ? MaxColumn : ZeroColumn, FieldName(position, maximum ? "Maximum" : "Zero"),
                        std::move(calibration));
     }
-    AddRangeTexts(table, row, {LowerColumn, UpperColumn},
-                  {FieldName(position, "AnalogZero"), FieldName(position, "AnalogMaximum")}, position,
-                  [this, position](const tagMode& stored) { return ModeOf(position, stored); });
+}
+
+void CQLHDSetViewSpec::AddAveragingAndWeight(QGridLayout& table, int row, int position)
+{
+    const auto setting = [this, position] { return Channel(position); };
+    const auto used = [setting] { return setting() && setting()->Selection != tagMode::Unused; };
     QComboBox& sample = AddList(
         table, row, ExtraColumn, FieldName(position, "Averaging"), AveragingEntries(),
         [setting] { return setting() ? setting()->Sample : -1; },
@@ -257,7 +266,7 @@ void CQLHDSetViewSpec::AddInput(QGridLayout& table, int row, int position)
         });
     EnableWhen(sample, used);
 
-    if (kind == Group::WT) {
+    if (Rows[position].group == Group::WT) {
         const auto store = [setting](int value) {
             if (tagMode* stored = setting())
                 stored->ExtraValue = static_cast<qint16>(value);

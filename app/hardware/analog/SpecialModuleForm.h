@@ -33,6 +33,9 @@ private:
 
     void AddGroupOf(Group group, int count);
     void AddInput(QGridLayout& table, int row, int position);
+    void AddCalibrations(QGridLayout& table, int row, int position, const QString& groupText, int number);
+    /// The averaging list, and a weighing input's calibration weight.
+    void AddAveragingAndWeight(QGridLayout& table, int row, int position);
     void AddOutput(QGridLayout& table, int row, int position);
     void AddModeList(QGridLayout& table, int row, int position);
     using CAnalogForm::AddModeList;

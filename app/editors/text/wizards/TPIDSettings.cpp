@@ -98,14 +98,26 @@ public:
     {
         CGeneratedUnit unit;
         CLoopLines text(unit, s.name, s.writeComments);
-        const int b = s.block;
-        const quint16 word = BuildControlWord(s);
-
         unit.AddLine(tr("// Temperature PID loop, written by the temperature-PID wizard") + "\r\n");
         unit.AddLine("LD \t\t    SM0 \r\n");
+        MoveParameters(text, s);
+        MoveOptions(text, s);
+        unit.AddLine("\r\nLD \t\t   SM0\r\n");
+        CommentOutputs(text, s);
+        unit.AddLine(QString("TPID \t\tD%1 U%2.%3 D%4 D%5 \t\t\t\t// %6\r\n")
+                         .arg(QString::number(s.setValueRegister), QString::number(s.module), QString::number(s.word),
+                              QString::number(s.block), QString::number(s.output), tr("Temperature PID control")));
+        return unit;
+    }
+
+private:
+    /// The set value, the sampling time and the control word with a comment on each of its bits.
+    static void MoveParameters(CLoopLines& text, const tagTPIDSettings& s)
+    {
+        const int b = s.block;
         text.Move(s.setValue, s.setValueRegister, tr("Set temperature (x0.1 °C)"));
         text.Move(s.samplingTime, b, tr("Sampling time (x100 ms)"));
-        text.Move(word, b + 1, tr("Control word"));
+        text.Move(BuildControlWord(s), b + 1, tr("Control word"));
         const std::array<std::pair<int, QString>, 9> bits = {{
             {0, tr("TPID: direct action")},
             {1, tr("TPID: dead band on")},
@@ -119,6 +131,12 @@ public:
         }};
         for (const auto& [bit, meaning] : bits)
             text.BitComment(b + 1, bit, meaning);
+    }
+
+    /// The values that the user chose to give.
+    static void MoveOptions(CLoopLines& text, const tagTPIDSettings& s)
+    {
+        const int b = s.block;
         if (s.proportionalBand.used)
             text.Move(s.proportionalBand.value, b + 2, tr("Proportional band (x0.1 °C)"));
         if (s.integralTime.used)
@@ -139,8 +157,10 @@ public:
             text.Move(s.offset.value, b + 10, tr("Offset (x0.1 °C)"));
         if (s.outputY.used)
             text.Move(s.outputY.value, b + 11, tr("Output Y number"));
-        unit.AddLine("\r\nLD \t\t   SM0\r\n");
+    }
 
+    static void CommentOutputs(CLoopLines& text, const tagTPIDSettings& s)
+    {
         const std::array outputs = {tr("Output value (%)"), tr("Error"),        tr("Tuning state"), tr("Tuned P band"),
                                     tr("Tuned I time"),     tr("Tuned D time"), tr("Status flags")};
         for (int index = 0; index < tagTPIDSettings::OutputSize; ++index)
@@ -150,10 +170,6 @@ public:
         constexpr int firstFlag = 4;
         for (int index = 0; index < std::ssize(flags); ++index)
             text.BitComment(s.output + 6, firstFlag + index, flags.at(index));
-        unit.AddLine(QString("TPID \t\tD%1 U%2.%3 D%4 D%5 \t\t\t\t// %6\r\n")
-                         .arg(QString::number(s.setValueRegister), QString::number(s.module), QString::number(s.word),
-                              QString::number(s.block), QString::number(s.output), tr("Temperature PID control")));
-        return unit;
     }
 };
 
