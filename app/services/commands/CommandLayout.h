@@ -29,11 +29,12 @@ struct tagMenuEntry
     std::vector<tagMenuEntry> entries;
 };
 
-/// An entry of a context menu that is no command, such as one of the objects under the pointer.
+/// An entry of a context menu that is no command, such as one of the objects under the pointer or a word to find.
 struct tagMenuChoice
 {
     QString text;
     std::function<void()> choose;
+    bool enabled = true;
 };
 
 /// The places of the frame's menus where the features put their own entries.

@@ -122,9 +122,17 @@ void CCommandRouter::ShowMenu(QWidget& parent, QPoint position, const tagMenuEnt
     AddEntries(*menu, entries.entries);
     if (!choices.empty())
         menu->addSeparator();
-    for (const tagMenuChoice& choice : choices)
-        connect(menu->addAction(choice.text), &QAction::triggered, &parent, choice.choose);
+    AddChoices(*menu, choices, parent);
     menu->popup(position);
+}
+
+void CCommandRouter::AddChoices(QMenu& menu, const std::vector<tagMenuChoice>& choices, const QObject& context)
+{
+    for (const tagMenuChoice& choice : choices) {
+        QAction* action = menu.addAction(choice.text);
+        action->setEnabled(choice.enabled);
+        connect(action, &QAction::triggered, &context, choice.choose);
+    }
 }
 
 tagCommandState CCommandRouter::Query(Command command) const

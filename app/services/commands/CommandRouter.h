@@ -59,6 +59,9 @@ public:
     /// a line.
     void Fill(QWidget& menu, const std::vector<Command>& commands, QAction* before = nullptr) const;
 
+    /// Adds entries that are no commands to a menu; each runs while `context` lives.
+    static void AddChoices(QMenu& menu, const std::vector<tagMenuChoice>& choices, const QObject& context);
+
     /// Runs a context menu of the commands at a screen position.
     void ShowMenu(QWidget& parent, QPoint position, const std::vector<Command>& commands) const;
     /// Runs a context menu named as `menu` with its entries and submenus, and then the choices, if any, after a line.

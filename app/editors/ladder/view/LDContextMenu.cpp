@@ -48,9 +48,10 @@ void AddOperandMenu(CLDView& view, QMenu& menu)
     QMenu& operands = *menu.addMenu(CLDView::tr("Find in Project"));
     operands.setObjectName("operandMenu");
     if (const LDElementPtr element = ElementWithOperands(view.Selection())) {
+        std::vector<tagMenuChoice> words;
         for (const QString& word : SearchableWords(*element))
-            operands.addAction(WithoutMnemonic(word), &view,
-                               [&view, word] { view.Services().tools.FindInProject(word); });
+            words.push_back({WithoutMnemonic(word), [&view, word] { view.Services().tools.FindInProject(word); }});
+        CCommandRouter::AddChoices(operands, words, view);
     }
     operands.setEnabled(!operands.isEmpty());
 }
@@ -59,14 +60,14 @@ void AddTableMenu(CLDView& view, QMenu& menu)
 {
     QMenu& tables = *menu.addMenu(CLDView::tr("Add to Monitor Table"));
     tables.setObjectName("tableMenu");
+    std::vector<tagMenuChoice> choices;
     for (const tagFileProp& item : view.Services().project.GetProjectFileList()) {
-        if (item.FileType != FileType::ElementMonitor)
-            continue;
-        tables
-            .addAction(WithoutMnemonic(item.Caption), &view,
-                       [&view, id = item.id] { view.Online().AddToMonitorTable(id); })
-            ->setEnabled(view.Online().CanAddToMonitorTable());
+        if (item.FileType == FileType::ElementMonitor)
+            choices.push_back({WithoutMnemonic(item.Caption),
+                               [&view, id = item.id] { view.Online().AddToMonitorTable(id); },
+                               view.Online().CanAddToMonitorTable()});
     }
+    CCommandRouter::AddChoices(tables, choices, view);
     tables.setEnabled(!tables.isEmpty() && ElementWithOperands(view.Selection()));
 }
 

@@ -3,6 +3,7 @@
 #include "app/editors/text/source/ILDoc.h"
 #include "app/framework/SettingDefaults.h"
 #include "app/framework/completion/ACListBox.h"
+#include "app/services/commands/CommandRouter.h"
 #include "catalogue/XMLInsQueryer.h"
 #include "compiler/ILParser.h"
 #include "datamodel/core/ConfigPersist.h"
@@ -158,9 +159,10 @@ void CILView::ShowContextMenu(QPoint position)
     menu.addSeparator();
     QMenu* search = menu.addMenu(tr("Find in Pro&ject"));
     search->setObjectName("searchMenu");
+    std::vector<tagMenuChoice> words;
     for (const QString& word : SearchableWords())
-        search->addAction(QString(word).replace("&", "&&"), this,
-                          [this, word] { Services().tools.FindInProject(word); });
+        words.push_back({QString(word).replace("&", "&&"), [this, word] { Services().tools.FindInProject(word); }});
+    CCommandRouter::AddChoices(*search, words, *this);
     search->setEnabled(!search->isEmpty());
     menu.popup(position);
 }
