@@ -184,7 +184,7 @@ bool CProjectLoader::Recover(const QString& projectFile)
         return false;
 
     QString reason;
-    if (choice == RecoveryChoice::Backup ? TakeCopy(projectFile, &reason) : SetAside(m_copy, &reason)) {
+    if (choice == RecoveryChoice::Backup ? TakeCopy(projectFile, &reason) : KeepProject(projectFile, &reason)) {
         m_recovered = choice;
         return true;
     }
@@ -202,6 +202,14 @@ bool CProjectLoader::TakeCopy(const QString& projectFile, QString* reason)
     const QString backup = BackupPathOf(projectFile);
     return SetAside(projectFile, reason) && (m_copy == backup || SetAside(backup, reason)) &&
            Move(m_copy, projectFile, reason);
+}
+
+// The project stays, and the copies that were not taken are kept under "old_" names. An auto-saved copy older than
+// the leftover that was offered goes aside too: the session writes over its name and removes it on closing.
+bool CProjectLoader::KeepProject(const QString& projectFile, QString* reason)
+{
+    const QString backup = BackupPathOf(projectFile);
+    return SetAside(m_copy, reason) && (m_copy == backup || SetAside(backup, reason));
 }
 
 bool CProjectLoader::SetAside(const QString& path, QString* reason)

@@ -41,6 +41,7 @@ private:
     Project WriteFirstTime(Project project);
     bool Recover(const QString& projectFile);
     bool TakeCopy(const QString& projectFile, QString* reason);
+    bool KeepProject(const QString& projectFile, QString* reason);
     bool SetAside(const QString& path, QString* reason);
     bool Move(const QString& from, const QString& to, QString* reason);
     void UndoRecovery();

@@ -207,6 +207,23 @@ TEST_F(Session, WhatAStoppedSaveLeftIsOfferedOnlyWhenItUnsealsAsThisProject)
     EXPECT_EQ(app->recoveryQuestions, 3);
 }
 
+TEST_F(Session, AnOlderAutoSavedCopyOutlivesARefusedLeftoverAndTheProjectsClosing)
+{
+    CrashWithBackup();
+    const QByteArray autoSaved = BytesOf(backup);
+    const QString stopped = PathOf(".P.qlpj.unsaved-Ab12Cd34");
+    ASSERT_TRUE(WriteFileSafely(stopped, autoSaved));
+    Age("^P.qlpj", 60);
+
+    app->recovery = RecoveryChoice::ProjectFile;
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->offeredCopy, stopped);
+    EXPECT_EQ(app->TextOf(Main), "");
+    app->session.CloseProject();
+    EXPECT_EQ(BytesOf(PathOf("old_^P.qlpj")), autoSaved) << AllFiles().join(' ').toStdString();
+    EXPECT_FALSE(QFile::exists(stopped));
+}
+
 TEST_F(Session, ABackupThatIsNotChosenIsKeptAndOneAloneIsTaken)
 {
     CrashWithBackup();
