@@ -21,6 +21,7 @@ public:
     AnalogChannel::tagRange OutputRange(int output) const;
 
 private:
+    std::optional<HelpContext> HelpTopic() const override { return HelpContext::AnalogBoardForm; }
     void Build() override;
     void RestoreDefaults() override;
 
