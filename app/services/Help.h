@@ -26,8 +26,6 @@ enum class HelpContext {
     VisualPanel = 132,
     HardwareConfiguration = 133,
     BuiltInChannelsForm = 134,
-    WeighingForm = 135,
-    AnalogBoardForm = 136,
     CounterForm = 137,
     PulseOutputBoardForm = 138,
     PulseGeneratorForm = 139,

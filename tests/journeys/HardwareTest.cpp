@@ -295,8 +295,6 @@ TEST_P(HardwareHelpIn, HelpOnThisWindowExplainsEachModulesForm)
         {Command{10379}, ModuleFormKind::HighSpeedCounter, "counter.md"},
         {Command{10380}, ModuleFormKind::PulseOutputBoard, "pulse-boards.md"},
         {Command{10392}, ModuleFormKind::Ethernet, "ethernet.md"},
-        {Command{10388}, ModuleFormKind::Weighing, "weighing.md"},
-        {Command{10377}, ModuleFormKind::AnalogBoard2AD2DA, "analog-board.md"},
         {AppendRS485Board, ModuleFormKind::Rs485Board, "serial-boards.md"},
     };
     for (const auto& [append, kind, page] : forms) {

@@ -21,7 +21,6 @@ public:
     AnalogChannel::tagRange OutputRange(int output) const;
 
 private:
-    std::optional<HelpContext> HelpTopic() const override { return HelpContext::AnalogBoardForm; }
     void Build() override;
     void RestoreDefaults() override;
 

@@ -23,7 +23,6 @@ public:
 
 private:
     QString Title() const override { return SettingsTitle(); }
-    std::optional<HelpContext> HelpTopic() const override { return HelpContext::WeighingForm; }
     void Build() override;
     void RestoreDefaults() override;
 

@@ -45,8 +45,6 @@ const char* TopicOf(HelpContext context)
         {VisualPanel, "visual-panel.md"},
         {HardwareConfiguration, "hardware.md"},
         {BuiltInChannelsForm, "built-in-channels.md"},
-        {WeighingForm, "weighing.md"},
-        {AnalogBoardForm, "analog-board.md"},
         {CounterForm, "counter.md"},
         {PulseOutputBoardForm, "pulse-boards.md"},
         {PulseGeneratorForm, "pulse-boards.md"},
