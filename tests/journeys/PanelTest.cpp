@@ -167,7 +167,7 @@ TEST_F(Panels, ThePanelMenuAndLayoutBarServeThePanelBeingWorkedIn)
     Draw(pane, PanelCommand::Ellipse, {200, 100}, {260, 160});
     EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(bar->isHidden());
-    pane.Panel().SelectAll();
+    pane.Panel().Editor().SelectAll();
     menu->menu()->popup(app.Frame().mapToGlobal(QPoint(200, 40)));
     Settle();
     SaveScreenshot(app.Frame().screen()->grabWindow(0).toImage(), "journey-visual-panel-menu");
@@ -194,7 +194,7 @@ TEST_F(Panels, TheArrowsMoveTheSelectionOnlyWhileThePanelHasTheFocus)
     CVisualPanelPane& pane = OpenPanel();
     Draw(pane, PanelCommand::Rectangle, {20, 20}, {120, 80});
     CControl& rectangle = *pane.Panel().Panel().GetObjects().back();
-    pane.Panel().Select({&rectangle});
+    pane.Panel().Editor().Select({&rectangle});
     const tagRect drawn = rectangle.GetRect(false);
     pane.Panel().setFocus();
     Settle();

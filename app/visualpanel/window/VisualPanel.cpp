@@ -22,7 +22,8 @@ constexpr int MaxTileSize = 256;
 
 CVisualPanel::CVisualPanel(IPanelLink& link, const CVisualPanelResourceManager* images, QWidget* parent)
     : QWidget(parent), CVisualPanelContainer(nullptr, images), m_link(link), m_panel(this), m_document(m_panel),
-      m_hBar(new QScrollBar(Qt::Horizontal, this)), m_vBar(new QScrollBar(Qt::Vertical, this))
+      m_editor(m_panel), m_clipboard(m_editor), m_hBar(new QScrollBar(Qt::Horizontal, this)),
+      m_vBar(new QScrollBar(Qt::Vertical, this))
 {
     setObjectName("visualPanel");
     SetSettings(&m_panel);
@@ -37,6 +38,8 @@ CVisualPanel::CVisualPanel(IPanelLink& link, const CVisualPanelResourceManager* 
     connect(m_vBar, &QScrollBar::valueChanged, this, &CVisualPanel::OnScrolled);
     connect(m_hBar, &QScrollBar::actionTriggered, this, [this](int action) { OnScrollAction(*m_hBar, action); });
     connect(m_vBar, &QScrollBar::actionTriggered, this, [this](int action) { OnScrollAction(*m_vBar, action); });
+    connect(&m_editor, &CPanelEditor::objectsChanged, this, &CVisualPanel::OnObjectsChanged);
+    connect(&m_editor, &CPanelEditor::selectionChanged, this, &CVisualPanel::OnSelectionChanged);
     m_renderer = g_fCreateCairo(*this, false, true, RendererKind::Raster);
     m_renderer->SetMaxTileSize(MaxTileSize);
     m_painter = std::make_unique<CPanelPainter>(m_panel, *m_renderer);
@@ -54,7 +57,7 @@ CVisualPanel::~CVisualPanel()
     if (!m_editMode)
         SetEditMode(true);
     ReleaseObjectResources();
-    m_history.Clear();
+    m_editor.ClearHistory();
     m_panel.DeleteAllObjects();
 }
 
@@ -151,6 +154,18 @@ void CVisualPanel::NotifyDataChanged(bool modified)
             emit dataChanged(std::exchange(m_modifiedPosted, false));
         },
         Qt::QueuedConnection);
+}
+
+void CVisualPanel::OnObjectsChanged()
+{
+    NotifyDataChanged(true);
+    RequestRepaint();
+}
+
+void CVisualPanel::OnSelectionChanged()
+{
+    RequestRepaint();
+    emit stateChanged();
 }
 
 void CVisualPanel::SetPanelSize(int width, int height)
@@ -291,7 +306,7 @@ void CVisualPanel::SetEditMode(bool edit)
     if (m_panel.hoverObject)
         std::exchange(m_panel.hoverObject, nullptr)->LeaveHover();
     StartTool(ObjectType::None);
-    m_selection.clear();
+    m_editor.QuietSelection().clear();
     for (const auto& object : m_panel.GetObjects())
         object->ResetRuntimeState();
     m_editMode = edit;
@@ -322,31 +337,11 @@ void CVisualPanel::resizeEvent(QResizeEvent* event)
     NotifyDataChanged(false);
 }
 
-bool CVisualPanel::IsSelected(const CControl* object) const
-{
-    return std::ranges::find(m_selection, object) != m_selection.end();
-}
-
-void CVisualPanel::Select(std::vector<CControl*> objects)
-{
-    m_selection = std::move(objects);
-    RequestRepaint();
-    emit stateChanged();
-}
-
-tagRect CVisualPanel::GetSelectionBounds() const
-{
-    tagRect bounds;
-    for (const CControl* object : m_selection)
-        bounds = bounds.United(object->GetRect(true));
-    return bounds;
-}
-
 CControl* CVisualPanel::ObjectAt(int x, int y) const
 {
     constexpr int Grab = 6;
     if (m_editMode) {
-        for (CControl* object : m_selection) {
+        for (CControl* object : m_editor.Selection()) {
             if (object->GetRect(true).Inflated(Grab, Grab).Contains({x, y}))
                 return object;
         }
@@ -411,82 +406,6 @@ CVisualPanel::PenState CVisualPanel::GetPenState() const
     return m_tool->GetPenState();
 }
 
-bool CVisualPanel::MaybeRecord(std::unique_ptr<CActionBase> action)
-{
-    if (!m_history.IsGroupOpen())
-        return false;
-    m_history.AddAction(std::move(action));
-    return true;
-}
-
-int CVisualPanel::ReserveObjectID()
-{
-    for (int id = 1; id <= CVisualPanelCtx::LargestObjectID; ++id) {
-        if (!m_panel.HasObjectID(id) && !m_reservedIds.contains(id)) {
-            if (m_history.IsGroupOpen())
-                m_reservedIds.insert(id);
-            return id;
-        }
-    }
-    return -1;
-}
-
-bool CVisualPanel::AddObject(std::unique_ptr<CControl>& object)
-{
-    if (m_history.IsGroupOpen()) {
-        m_reservedIds.insert(object->GetObjectID());
-        m_history.AddAction(std::make_unique<CActionCreate>(*this, std::move(object)));
-        return true;
-    }
-    m_reservedIds.erase(object->GetObjectID());
-    if (!m_panel.AddObject(object))
-        return false;
-    NotifyDataChanged(true);
-    RequestRepaint();
-    return true;
-}
-
-std::unique_ptr<CControl> CVisualPanel::RemoveObject(CControl* object)
-{
-    if (MaybeRecord(std::make_unique<CActionDestroy>(*this, object)))
-        return nullptr;
-    const ControlFlags flags = object->GetFlags();
-    object->ReleaseResources();
-    if (m_panel.focusObject == object) {
-        object->LoseFocus();
-        m_panel.focusObject = nullptr;
-    }
-    if (m_panel.hoverObject == object) {
-        object->LeaveHover();
-        m_panel.hoverObject = nullptr;
-    }
-    std::unique_ptr<CControl> removed = m_panel.RemoveObject(object);
-    if (!removed)
-        return nullptr;
-    std::erase(m_selection, object);
-    if (m_selection.empty() && !m_panel.GetObjects().empty())
-        m_selection.push_back(m_panel.GetObjects().back().get());
-    if (flags & (ControlFlag::TranslateTarget | ControlFlag::TranslatePath)) {
-        for (const auto& other : m_panel.GetObjects())
-            other->OnObjectRemoved(object->GetObjectID());
-    }
-    NotifyDataChanged(true);
-    RequestRepaint();
-    return removed;
-}
-
-bool CVisualPanel::ChangeObject(CControl* object, const CControl& state)
-{
-    if (MaybeRecord(
-            std::make_unique<CActionChange>(*this, object, state.Clone(object->GetContainer(), object->GetObjectID()))))
-        return true;
-    object->Assign(state);
-    object->SetBoundingBox(object->GetRect(false), true);
-    NotifyDataChanged(true);
-    RequestRepaint();
-    return true;
-}
-
 bool CVisualPanel::EditProperties(CControl& object)
 {
     return g_fRunObjectSheet(object, m_link.GetSheetServices(), this);
@@ -503,22 +422,11 @@ bool CVisualPanel::EditObjectProperties(CControl* object)
     if (!copy->EditProperties() || !m_editMode)
         return false;
     {
-        CActionTransaction transaction = BeginTransaction();
+        CActionTransaction transaction = m_editor.BeginTransaction();
         if (!transaction.IsOpen())
             return false;
-        ChangeObject(object, *copy);
+        m_editor.ChangeObject(object, *copy);
     }
-    RequestRepaint();
-    return true;
-}
-
-bool CVisualPanel::MoveObject(CControl* object, const tagRect& rect)
-{
-    if (MaybeRecord(std::make_unique<CActionMove>(*this, object, rect)))
-        return true;
-    object->SetBoundingBox(rect, true);
-    object->ReleaseResources();
-    NotifyDataChanged(true);
     RequestRepaint();
     return true;
 }
@@ -544,7 +452,7 @@ void CVisualPanel::paintEvent(QPaintEvent* event)
     m_renderer->SetWindow(view.left, view.right, view.bottom, view.top);
     if (m_editMode) {
         const tagColor face = tagColor::FromQColor(palette().color(QPalette::Button));
-        m_painter->PaintEditMode(PanelAreaOf(event->rect()), m_selection, !m_tool->HidesHandles(), face);
+        m_painter->PaintEditMode(PanelAreaOf(event->rect()), m_editor.Selection(), !m_tool->HidesHandles(), face);
         m_tool->Paint(*m_renderer);
     } else {
         m_painter->PaintRunMode();

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/framework/render/Cairo.h"
-#include "app/framework/undo/ActionHistory.h"
 #include "app/services/Online.h"
 #include "app/visualpanel/model/Control.h"
+#include "app/visualpanel/model/PanelClipboard.h"
+#include "app/visualpanel/model/PanelEditor.h"
 #include "app/visualpanel/model/VisualPanelContainer.h"
 #include "app/visualpanel/model/VisualPanelCtx.h"
 #include "app/visualpanel/model/VisualPanelDocument.h"
 #include "app/visualpanel/sheets/TabSheet.h"
-#include "app/visualpanel/window/PanelActions.h"
 #include "app/visualpanel/window/tools/PanelTool.h"
 
 #include <QElapsedTimer>
@@ -21,7 +21,6 @@
 
 class CPanelPainter;
 class CSoftAddrMap;
-class CXmlLoader;
 class QScrollBar;
 struct tagServices;
 
@@ -52,10 +51,10 @@ public:
 /// While it is designed, the mouse goes to the objects first, as a path takes drags of its vertices, and then to the
 /// current tool (tools/PanelTool.h), which draws its gesture over the objects.
 ///
-/// Every change of the objects is one of four edits (IPanelEdits). Inside a transaction they are only recorded, and
-/// the commit carries them out as one undo step. The panel tells of changes with dataChanged, after the current
-/// event, once the document is loaded.
-class CVisualPanel : public QWidget, public CVisualPanelContainer, public IPanelEdits
+/// The objects change through the editor (CPanelEditor), which keeps the selection and the history; the window
+/// repaints as it announces changes, and tells of them with dataChanged, after the current event, once the document
+/// is loaded.
+class CVisualPanel : public QWidget, public CVisualPanelContainer
 {
     Q_OBJECT
 
@@ -72,7 +71,8 @@ public:
     CVisualPanelCtx& Panel() { return m_panel; }
     const CVisualPanelCtx& Panel() const { return m_panel; }
     CVisualPanelDocument& Document() { return m_document; }
-    CActionHistory& History() { return m_history; }
+    CPanelEditor& Editor() { return m_editor; }
+    CPanelClipboard& Clipboard() { return m_clipboard; }
 
     /// Fills the panel from its stored text; false, with the reason, when the text was not whole.
     bool LoadFromXml(const QString& text, QString* error = nullptr);
@@ -106,11 +106,7 @@ public:
     QSize sizeHint() const override { return m_panel.sizeDocView.boundedTo({960, 640}); }
     QScrollBar& VerticalBar() const { return *m_vBar; }
 
-    // The selection.
-    const std::vector<CControl*>& Selection() const { return m_selection; }
-    bool IsSelected(const CControl* object) const;
-    void Select(std::vector<CControl*> objects);
-    tagRect GetSelectionBounds() const;
+    // The mouse.
     CControl* ObjectAt(int x, int y) const;
     /// The kind of object that the current tool draws; None while it selects.
     ObjectType GetTool() const;
@@ -121,42 +117,9 @@ public:
     PenState GetPenState() const;
     PanelCursor GetPanelCursor() const { return m_cursor; }
 
-    // The edits.
-    [[nodiscard]] CActionTransaction BeginTransaction() { return CActionTransaction(m_history); }
-    bool AddObject(std::unique_ptr<CControl>& object) override;
-    std::unique_ptr<CControl> RemoveObject(CControl* object) override;
-    bool ChangeObject(CControl* object, const CControl& state) override;
-    bool MoveObject(CControl* object, const tagRect& rect) override;
-    /// A free ObjectID that no edit of the open transaction has taken yet.
-    int ReserveObjectID();
-
     /// Runs the object's property sheet on a copy of it; OK swaps the copy in as one undo step, Cancel leaves the
     /// object and the history as they were. True after OK.
     bool EditObjectProperties(CControl* object);
-
-    // The commands; each arranging one is one undo step.
-    enum class Align { Bottom, HorizontalCentre, Left, VerticalCentre, Right, Top, SameSize, SameHeight, SameWidth };
-    void AlignSelection(Align align);
-    void DistributeSelection(bool horizontally);
-    /// By (dx, dy) pixels, no further than the panel's edges.
-    void NudgeSelection(int dx, int dy);
-    /// Moves the right or bottom edge by `delta`.
-    void ResizeSelection(bool rightEdge, int delta);
-    void SendToBack();
-    void BringToFront();
-    void StepInOrder(bool forward);
-    void DeleteSelection();
-    void SelectAll();
-    bool Undo();
-    bool Redo();
-    enum class CopyResult { Nothing, Copied, Failed };
-    /// Failed, with the clipboard unchanged, when an object could not be written.
-    CopyResult CopySelection();
-    /// False, with the panel unchanged, when the text holds no panel objects that all load.
-    bool PasteText(const QString& text);
-    /// The clipboard's document of the selection; empty when nothing is selected, none when an object could not be
-    /// written.
-    std::optional<QString> SelectionText() const;
 
     // The run time.
     /// The elements that the objects in sight watch; restarts the tick timer.
@@ -212,7 +175,6 @@ protected:
 private:
     friend class CPanelTool;
 
-    // VisualPanel.cpp: the view, the mouse and the edits.
     tagRect ViewRect() const { return m_panel.viewRect; }
     void UpdateScrollBars();
     /// A line of scrolling: 30 pixels of the screen in panel pixels at the present zoom.
@@ -232,12 +194,8 @@ private:
     _PLCElementTag ElementOf(const QString& tag) const;
     /// Only objects that fill their rectangle, are shown and are in sight repaint alone.
     bool QualifiesForRepaint(const CControl* object) const;
-    bool MaybeRecord(std::unique_ptr<CActionBase> action);
-
-    // VisualPanelCommands.cpp
-    void Reorder(const std::vector<CControl*>& order);
-    /// All or nothing: false at the first item that makes no object.
-    bool LoadItems(CXmlLoader& loader, std::vector<std::unique_ptr<CControl>>& objects);
+    void OnObjectsChanged();
+    void OnSelectionChanged();
 
     tagRect PanelAreaOf(const QRect& client) const;
     /// The panel's area that the tool's preview takes now; empty when only a whole repaint shows it.
@@ -257,7 +215,8 @@ private:
     IPanelLink& m_link;
     CVisualPanelCtx m_panel;
     CVisualPanelDocument m_document;
-    CActionHistory m_history;
+    CPanelEditor m_editor;
+    CPanelClipboard m_clipboard;
     std::unique_ptr<CCairo> m_renderer;
     QScrollBar* m_hBar;
     QScrollBar* m_vBar;
@@ -279,10 +238,7 @@ private:
     bool m_changePosted = false;
     bool m_modifiedPosted = false;
     std::unique_ptr<CPanelTool> m_tool;
-    std::vector<CControl*> m_selection;
     int m_zoom = 1000;
-    std::set<int> m_reservedIds;
-    QPoint m_pasteAnchor;
     std::set<QString> m_brokenPictures;
     /// Those not yet told of.
     QStringList m_brokenPicturesToTell;

@@ -3,6 +3,7 @@
 #include "app/services/commands/PaneBar.h"
 #include "app/visualpanel/images/ImageManagerDialog.h"
 #include "app/visualpanel/model/ElementTag.h"
+#include "app/visualpanel/model/PanelArranger.h"
 #include "app/visualpanel/sheets/PanelSheet.h"
 #include "app/visualpanel/window/PanelCommands.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
@@ -58,19 +59,19 @@ constexpr tagTool Tools[] = {
 struct tagAlign
 {
     Command command;
-    CVisualPanel::Align align;
+    CPanelArranger::Align align;
 };
 
 constexpr tagAlign Aligns[] = {
-    {AlignLeft, CVisualPanel::Align::Left},
-    {AlignHorizontalCentre, CVisualPanel::Align::HorizontalCentre},
-    {AlignRight, CVisualPanel::Align::Right},
-    {AlignTop, CVisualPanel::Align::Top},
-    {AlignVerticalCentre, CVisualPanel::Align::VerticalCentre},
-    {AlignBottom, CVisualPanel::Align::Bottom},
-    {SameWidth, CVisualPanel::Align::SameWidth},
-    {SameHeight, CVisualPanel::Align::SameHeight},
-    {SameSize, CVisualPanel::Align::SameSize},
+    {AlignLeft, CPanelArranger::Align::Left},
+    {AlignHorizontalCentre, CPanelArranger::Align::HorizontalCentre},
+    {AlignRight, CPanelArranger::Align::Right},
+    {AlignTop, CPanelArranger::Align::Top},
+    {AlignVerticalCentre, CPanelArranger::Align::VerticalCentre},
+    {AlignBottom, CPanelArranger::Align::Bottom},
+    {SameWidth, CPanelArranger::Align::SameWidth},
+    {SameHeight, CPanelArranger::Align::SameHeight},
+    {SameSize, CPanelArranger::Align::SameSize},
 };
 
 /// How far a nudge moves, or an edge goes, in panel points.
@@ -101,58 +102,60 @@ void CVisualPanelPane::AddToolCommands()
 void CVisualPanelPane::AddLayoutCommands()
 {
     CVisualPanel& panel = *m_panel;
+    const auto arrange = [&panel] { return CPanelArranger(panel.Editor()); };
     const auto selected = [&panel](size_t n) {
-        return [&panel, n] { return panel.IsEditMode() && panel.Selection().size() >= n; };
+        return [&panel, n] { return panel.IsEditMode() && panel.Editor().Selection().size() >= n; };
     };
     for (const tagAlign& align : Aligns) {
-        const CVisualPanel::Align how = align.align;
+        const CPanelArranger::Align how = align.align;
         AddCommand(
-            align.command, [&panel, how] { panel.AlignSelection(how); }, selected(2));
+            align.command, [arrange, how] { arrange().AlignSelection(how); }, selected(2));
     }
     AddCommand(
-        DistributeHorizontally, [&panel] { panel.DistributeSelection(true); }, selected(3));
+        DistributeHorizontally, [arrange] { arrange().DistributeSelection(true); }, selected(3));
     AddCommand(
-        DistributeVertically, [&panel] { panel.DistributeSelection(false); }, selected(3));
+        DistributeVertically, [arrange] { arrange().DistributeSelection(false); }, selected(3));
 
     const auto reorderable = [&panel] {
-        const size_t n = panel.Selection().size();
+        const size_t n = panel.Editor().Selection().size();
         return panel.IsEditMode() && n > 0 && n != panel.Panel().GetObjects().size();
     };
     const auto steppable = [&panel] {
-        return panel.IsEditMode() && panel.Selection().size() == 1 && panel.Panel().GetObjects().size() > 1;
+        return panel.IsEditMode() && panel.Editor().Selection().size() == 1 && panel.Panel().GetObjects().size() > 1;
     };
     AddCommand(
-        BringToFront, [&panel] { panel.BringToFront(); }, reorderable);
+        BringToFront, [arrange] { arrange().BringToFront(); }, reorderable);
     AddCommand(
-        SendToBack, [&panel] { panel.SendToBack(); }, reorderable);
+        SendToBack, [arrange] { arrange().SendToBack(); }, reorderable);
     AddCommand(
-        BringForward, [&panel] { panel.StepInOrder(true); }, steppable);
+        BringForward, [arrange] { arrange().StepInOrder(true); }, steppable);
     AddCommand(
-        SendBackward, [&panel] { panel.StepInOrder(false); }, steppable);
+        SendBackward, [arrange] { arrange().StepInOrder(false); }, steppable);
 }
 
 void CVisualPanelPane::AddNudgeCommands()
 {
     CVisualPanel& panel = *m_panel;
-    const Rule some = [&panel] { return panel.IsEditMode() && !panel.Selection().empty(); };
+    const auto arrange = [&panel] { return CPanelArranger(panel.Editor()); };
+    const Rule some = [&panel] { return panel.IsEditMode() && !panel.Editor().Selection().empty(); };
     // The edges move only for one object.
-    const Rule one = [&panel] { return panel.IsEditMode() && panel.Selection().size() == 1; };
+    const Rule one = [&panel] { return panel.IsEditMode() && panel.Editor().Selection().size() == 1; };
     AddCommand(
-        NudgeDown, [&panel] { panel.NudgeSelection(0, NudgeStep); }, some);
+        NudgeDown, [arrange] { arrange().NudgeSelection(0, NudgeStep); }, some);
     AddCommand(
-        NudgeLeft, [&panel] { panel.NudgeSelection(-NudgeStep, 0); }, some);
+        NudgeLeft, [arrange] { arrange().NudgeSelection(-NudgeStep, 0); }, some);
     AddCommand(
-        NudgeRight, [&panel] { panel.NudgeSelection(NudgeStep, 0); }, some);
+        NudgeRight, [arrange] { arrange().NudgeSelection(NudgeStep, 0); }, some);
     AddCommand(
-        NudgeUp, [&panel] { panel.NudgeSelection(0, -NudgeStep); }, some);
+        NudgeUp, [arrange] { arrange().NudgeSelection(0, -NudgeStep); }, some);
     AddCommand(
-        BottomEdgeDown, [&panel] { panel.ResizeSelection(false, NudgeStep); }, one);
+        BottomEdgeDown, [arrange] { arrange().ResizeSelection(false, NudgeStep); }, one);
     AddCommand(
-        RightEdgeLeft, [&panel] { panel.ResizeSelection(true, -NudgeStep); }, one);
+        RightEdgeLeft, [arrange] { arrange().ResizeSelection(true, -NudgeStep); }, one);
     AddCommand(
-        RightEdgeRight, [&panel] { panel.ResizeSelection(true, NudgeStep); }, one);
+        RightEdgeRight, [arrange] { arrange().ResizeSelection(true, NudgeStep); }, one);
     AddCommand(
-        BottomEdgeUp, [&panel] { panel.ResizeSelection(false, -NudgeStep); }, one);
+        BottomEdgeUp, [arrange] { arrange().ResizeSelection(false, -NudgeStep); }, one);
 }
 
 void CVisualPanelPane::AddViewCommands()
@@ -208,44 +211,47 @@ void CVisualPanelPane::AddEditCommands()
     CVisualPanel& panel = *m_panel;
     AddCommand(Command::ContextHelp, [this] { m_services.help.WinHelp(HelpContext::VisualPanel); });
     AddCommand(
-        Command::Clear, [this, &panel] { panel.DeleteSelection(), ShowState(); },
-        [&panel] { return panel.IsEditMode() && !panel.Selection().empty(); });
+        Command::Clear, [this, &panel] { panel.Editor().DeleteSelection(), ShowState(); },
+        [&panel] { return panel.IsEditMode() && !panel.Editor().Selection().empty(); });
     AddCommand(
-        Command::SelectAll, [this, &panel] { panel.SelectAll(), ShowState(); },
+        Command::SelectAll, [this, &panel] { panel.Editor().SelectAll(), ShowState(); },
         [&panel] { return panel.IsEditMode() && !panel.Panel().GetObjects().empty(); });
     AddCommand(
-        Command::Undo, [this, &panel] { panel.Undo(), ShowState(); },
-        [&panel] { return panel.IsEditMode() && panel.History().CanUndo(); });
+        Command::Undo, [this, &panel] { panel.Editor().Undo(), ShowState(); },
+        [&panel] { return panel.IsEditMode() && panel.Editor().History().CanUndo(); });
     AddCommand(
-        Command::Redo, [this, &panel] { panel.Redo(), ShowState(); },
-        [&panel] { return panel.IsEditMode() && panel.History().CanRedo(); });
+        Command::Redo, [this, &panel] { panel.Editor().Redo(), ShowState(); },
+        [&panel] { return panel.IsEditMode() && panel.Editor().History().CanRedo(); });
 }
 
 void CVisualPanelPane::AddClipboardCommands()
 {
     CVisualPanel& panel = *m_panel;
-    const auto anySelected = [&panel] { return panel.IsEditMode() && !panel.Selection().empty(); };
+    const auto anySelected = [&panel] { return panel.IsEditMode() && !panel.Editor().Selection().empty(); };
     const auto copy = [this, &panel] {
-        const CVisualPanel::CopyResult result = panel.CopySelection();
-        if (result == CVisualPanel::CopyResult::Failed)
+        const std::optional<QString> text = panel.Clipboard().Copy();
+        if (!text)
             m_services.prompts.ShowError(
                 tr("The selection could not be copied: one of its objects could not be written. The clipboard is "
                    "unchanged."));
-        return result == CVisualPanel::CopyResult::Copied;
+        if (!text || text->isEmpty())
+            return false;
+        QApplication::clipboard()->setText(*text);
+        return true;
     };
     AddCommand(Command::Copy, copy, anySelected);
     AddCommand(
         Command::Cut,
         [this, &panel, copy] {
             if (copy())
-                panel.DeleteSelection();
+                panel.Editor().DeleteSelection();
             ShowState();
         },
         anySelected);
     AddCommand(
         Command::Paste,
         [this, &panel] {
-            if (!panel.PasteText(QApplication::clipboard()->text()))
+            if (!panel.Clipboard().Paste(QApplication::clipboard()->text()))
                 m_services.prompts.ShowError(tr("The clipboard holds no objects of a visual panel that could be "
                                                 "pasted. Copy objects of a panel first."));
             ShowState();
@@ -307,9 +313,9 @@ void CVisualPanelPane::ShowContextMenu(QPoint globalPosition)
     if (m_panel->GetTool() == ObjectType::None) {
         CControl* object = m_panel->ObjectAt(point.x(), point.y());
         if (!object)
-            m_panel->Select({});
-        else if (!m_panel->IsSelected(object))
-            m_panel->Select({object});
+            m_panel->Editor().Select({});
+        else if (!m_panel->Editor().IsSelected(object))
+            m_panel->Editor().Select({object});
     }
     ShowPaneMenu(globalPosition);
 }
@@ -343,7 +349,7 @@ std::vector<tagMenuChoice> CVisualPanelPane::ObjectsAt(QPoint panelPoint)
         const int id = candidate->GetObjectID();
         choices.push_back({text, [this, id] {
                                if (CControl* chosen = m_panel->Panel().FindObject(id))
-                                   m_panel->Select({chosen});
+                                   m_panel->Editor().Select({chosen});
                                ShowState();
                            }});
     }

@@ -72,7 +72,7 @@ void DragStepInEditMode(benchmark::State& state)
     CBenchPanel bench(static_cast<int>(state.range(0)));
     CVisualPanel& panel = bench.Panel();
     if (state.range(1) == 1)
-        panel.SelectAll();
+        panel.Editor().SelectAll();
     QTest::mousePress(&panel, Qt::LeftButton, {}, {9, 9});
     int step = 0;
     for (auto _ : state) {

@@ -98,16 +98,16 @@ void CCreateTool::RemoveLastPoint()
 
 void CCreateTool::CreateFromPath()
 {
-    std::unique_ptr<CControl> object = m_panel.Panel().CreateObject(m_kind, m_panel.ReserveObjectID());
+    std::unique_ptr<CControl> object = m_panel.Panel().CreateObject(m_kind, Editor().ReserveObjectID());
     if (!object || !object->SetGeometryFromPath(m_kind, m_path))
         return;
     const tagRect box = object->GetRect(false);
     object->SetBoundingBox(NewObjectRect(box.left, box.top, box.right, box.bottom, true), true);
     CControl* created = object.get();
     {
-        CActionTransaction transaction = m_panel.BeginTransaction();
+        CActionTransaction transaction = Editor().BeginTransaction();
         if (transaction.IsOpen())
-            m_panel.AddObject(object);
+            Editor().AddObject(object);
     }
     if (m_panel.Panel().GetLayer(created) >= 0)
         Selection() = {created};

@@ -57,9 +57,9 @@ void CDragTool::MoveSelection() const
     }
     if (moves.empty())
         return;
-    CActionTransaction transaction = m_panel.BeginTransaction();
+    CActionTransaction transaction = Editor().BeginTransaction();
     if (transaction.IsOpen()) {
         for (const auto& [object, rect] : moves)
-            m_panel.MoveObject(object, rect);
+            Editor().MoveObject(object, rect);
     }
 }

@@ -9,7 +9,7 @@ ObjectType CMoveTool::Kind() const
 
 bool CMoveTool::Press(QPoint point, Qt::KeyboardModifiers modifiers)
 {
-    m_from = m_panel.GetSelectionBounds();
+    m_from = Editor().GetSelectionBounds();
     return CDragTool::Press(point, modifiers);
 }
 
@@ -55,18 +55,18 @@ void CMoveTool::CopySelection()
 {
     std::vector<CControl*> copies;
     {
-        CActionTransaction transaction = m_panel.BeginTransaction();
+        CActionTransaction transaction = Editor().BeginTransaction();
         if (!transaction.IsOpen())
             return;
         for (CControl* original : Selection()) {
-            std::unique_ptr<CControl> clone = original->Clone(original->GetContainer(), m_panel.ReserveObjectID());
+            std::unique_ptr<CControl> clone = original->Clone(original->GetContainer(), Editor().ReserveObjectID());
             clone->SetBoundingBox(DraggedRect(*original), true);
             CControl* added = clone.get();
-            if (m_panel.AddObject(clone))
+            if (Editor().AddObject(clone))
                 copies.push_back(added);
         }
     }
-    ReleaseReservedIds();
+    Editor().ReleaseReservedIds();
     std::erase_if(copies, [this](CControl* copy) { return m_panel.Panel().GetLayer(copy) < 0; });
     Selection() = std::move(copies);
 }

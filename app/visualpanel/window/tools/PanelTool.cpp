@@ -36,14 +36,14 @@ void CPanelTool::SnapUnlessAlt(Qt::KeyboardModifiers modifiers)
     m_snap = m_panel.Panel().SnapToGrid && !modifiers.testFlag(Qt::AltModifier);
 }
 
-std::vector<CControl*>& CPanelTool::Selection() const
+CPanelEditor& CPanelTool::Editor() const
 {
-    return m_panel.m_selection;
+    return m_panel.Editor();
 }
 
-void CPanelTool::ReleaseReservedIds() const
+std::vector<CControl*>& CPanelTool::Selection() const
 {
-    m_panel.m_reservedIds.clear();
+    return Editor().QuietSelection();
 }
 
 void CPanelTool::SetPanelCursor(PanelCursor cursor) const

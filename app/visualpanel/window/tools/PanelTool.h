@@ -9,6 +9,7 @@
 
 class CCairo;
 class CControl;
+class CPanelEditor;
 class CVisualPanel;
 enum class ObjectType;
 
@@ -99,10 +100,10 @@ protected:
     tagRect Band() const;
     /// Snapping follows the panel's setting, and Alt keeps it off.
     void SnapUnlessAlt(Qt::KeyboardModifiers modifiers);
-    /// The window's selection, which the gestures change as they go.
+    /// The objects' edits, the history and the selection.
+    CPanelEditor& Editor() const;
+    /// The editor's selection, which the gestures change as they go, unannounced.
     std::vector<CControl*>& Selection() const;
-    /// Frees the ObjectIDs that a transaction reserved.
-    void ReleaseReservedIds() const;
     void SetPanelCursor(PanelCursor cursor) const;
 
     CVisualPanel& m_panel;

@@ -32,7 +32,7 @@ CPanelTool::Outcome CRubberBandTool::Release(QPoint point, Qt::KeyboardModifiers
             continue;
         if (deselect)
             std::erase(selection, object.get());
-        else if (!m_panel.IsSelected(object.get()))
+        else if (!Editor().IsSelected(object.get()))
             selection.push_back(object.get());
     }
     return Outcome::Finished;

@@ -31,16 +31,16 @@ std::unique_ptr<CPanelTool> CSelectTool::StartGesture(QPoint point, Qt::Keyboard
         return std::make_unique<CHandleTool>(m_panel, handle);
     CControl* object = m_panel.ObjectAt(point.x(), point.y());
     if (object && shift && !ctrl && !alt) {
-        if (m_panel.IsSelected(object))
+        if (Editor().IsSelected(object))
             std::erase(selection, object);
         else
             selection.push_back(object);
         return nullptr;
     }
     if (object) {
-        if (!m_panel.IsSelected(object) && ctrl && !shift && !alt)
+        if (!Editor().IsSelected(object) && ctrl && !shift && !alt)
             selection.push_back(object);
-        else if (!m_panel.IsSelected(object))
+        else if (!Editor().IsSelected(object))
             selection = {object};
         return std::make_unique<CMoveTool>(m_panel);
     }

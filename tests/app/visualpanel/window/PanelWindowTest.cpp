@@ -120,7 +120,7 @@ TEST_F(PanelWindow, ARectangleDrawnWithTheMouseSnapsToTheGridAndUndoes)
     ASSERT_EQ(Panel().Panel().GetObjects().size(), 1u);
     CControl& rectangle = *Panel().Panel().GetObjects().front();
     EXPECT_EQ(rectangle.GetRect(false), (tagRect{10, 10, 110, 60}));
-    EXPECT_EQ(Panel().Selection(), std::vector<CControl*>{&rectangle});
+    EXPECT_EQ(Panel().Editor().Selection(), std::vector<CControl*>{&rectangle});
     EXPECT_EQ(Panel().GetTool(), ObjectType::None);
     EXPECT_TRUE(m_shell.projectModified);
 
@@ -220,13 +220,13 @@ TEST_F(PanelWindow, ObjectsMoveResizeAlignAndPasteAsOneStepEach)
     Drag({103, 113}, {148, 162});
     EXPECT_EQ(first->GetRect(false), (tagRect{40, 70, 150, 160})) << "the bottom right handle";
 
-    Panel().Select({first, second});
+    Panel().Editor().Select({first, second});
     Pane().ExecuteCommand(PanelCommand::AlignLeft);
     EXPECT_EQ(first->GetRect(false).left, 200) << "the reference, selected last, stays";
     Pane().ExecuteCommand(Command::Undo);
     EXPECT_EQ(first->GetRect(false).left, 40);
 
-    Panel().Select({first});
+    Panel().Editor().Select({first});
     ASSERT_TRUE(Pane().ExecuteCommand(Command::Copy));
     ASSERT_TRUE(Pane().ExecuteCommand(Command::Paste));
     ASSERT_EQ(Panel().Panel().GetObjects().size(), 3u);
@@ -236,10 +236,10 @@ TEST_F(PanelWindow, ObjectsMoveResizeAlignAndPasteAsOneStepEach)
     Pane().ExecuteCommand(Command::Undo);
     EXPECT_EQ(Panel().Panel().GetObjects().size(), 2u);
 
-    EXPECT_TRUE(Panel().PasteText("<document><content><item><ObjectType>Nothing</ObjectType></item></content>"
-                                  "</document>") == false);
+    EXPECT_TRUE(Panel().Clipboard().Paste("<document><content><item><ObjectType>Nothing</ObjectType></item></content>"
+                                          "</document>") == false);
     EXPECT_EQ(Panel().Panel().GetObjects().size(), 2u) << "a paste that fails leaves nothing";
-    EXPECT_FALSE(Panel().History().CanRedo() && Panel().Panel().GetObjects().size() != 2u);
+    EXPECT_FALSE(Panel().Editor().History().CanRedo() && Panel().Panel().GetObjects().size() != 2u);
 }
 
 TEST_F(PanelWindow, AGroupDraggedOrCopiedAgainstAnEdgeKeepsItsShape)
@@ -290,16 +290,16 @@ TEST_F(PanelWindow, AGroupDraggedOrCopiedAgainstAnEdgeKeepsItsShape)
         for (const tagEdge& edge : edges) {
             const std::string name = std::string(edge.name) + (snap ? " on the grid" : "");
             const std::vector<tagRect> expected = shiftedTo(snap ? edge.snappedShift : edge.shift);
-            Panel().Select(group);
+            Panel().Editor().Select(group);
             DragWith({}, {}, press, press + edge.drag);
             EXPECT_EQ(rects(group), expected) << "moved against the " << name;
             Pane().ExecuteCommand(Command::Undo);
             ASSERT_EQ(rects(group), drawn);
 
-            Panel().Select(group);
+            Panel().Editor().Select(group);
             DragWith(Qt::ControlModifier, Qt::ControlModifier, press, press + edge.drag);
             ASSERT_EQ(objects.size(), 6u) << name;
-            EXPECT_EQ(rects(Panel().Selection()), expected) << "copied against the " << name;
+            EXPECT_EQ(rects(Panel().Editor().Selection()), expected) << "copied against the " << name;
             EXPECT_EQ(rects(group), drawn);
             Pane().ExecuteCommand(Command::Undo);
             ASSERT_EQ(objects.size(), 3u);
@@ -307,15 +307,15 @@ TEST_F(PanelWindow, AGroupDraggedOrCopiedAgainstAnEdgeKeepsItsShape)
     }
 
     Panel().Panel().SnapToGrid = false;
-    Panel().Select({group[2]});
+    Panel().Editor().Select({group[2]});
     DragWith({}, {}, {220, 110}, {220 + 600, 110});
     EXPECT_EQ(group[2]->GetRect(false), (tagRect{361, 97, 399, 131})) << "one object stops as the group does";
     Pane().ExecuteCommand(Command::Undo);
-    Panel().Select({group[2]});
+    Panel().Editor().Select({group[2]});
     DragWith({}, {}, {243, 114}, {243 + 600, 114});
     EXPECT_EQ(group[2]->GetRect(false), (tagRect{203, 97, 399, 131})) << "the right handle leaves the left edge";
     Panel().Panel().SnapToGrid = true;
-    Panel().Select({group[1]});
+    Panel().Editor().Select({group[1]});
     DragWith({}, {}, {125, 167}, {125, 167 + 400});
     EXPECT_EQ(group[1]->GetRect(false), (tagRect{100, 125, 150, 290})) << "the bottom handle on the grid line before";
 }
@@ -358,17 +358,18 @@ TEST_F(PanelWindow, TheMouseSelectsCopiesAndResizesAsItsKeysSay)
     CControl* second = objects[1].get();
 
     QTest::mouseClick(&Panel(), Qt::LeftButton, Qt::ShiftModifier, {50, 40});
-    EXPECT_EQ(Panel().Selection(), (std::vector<CControl*>{second, first})) << "Shift adds without moving";
+    EXPECT_EQ(Panel().Editor().Selection(), (std::vector<CControl*>{second, first})) << "Shift adds without moving";
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {50, 40});
-    EXPECT_EQ(Panel().Selection(), std::vector<CControl*>{first}) << "a click on one of several keeps it alone";
+    EXPECT_EQ(Panel().Editor().Selection(), std::vector<CControl*>{first})
+        << "a click on one of several keeps it alone";
 
     DragWith(Qt::ControlModifier, Qt::ControlModifier, {50, 40}, {50, 140});
     ASSERT_EQ(objects.size(), 3u) << "Ctrl when the drag starts copies";
     EXPECT_EQ(first->GetRect(false), (tagRect{20, 20, 80, 60}));
     EXPECT_EQ(objects.back()->GetRect(false), (tagRect{20, 120, 80, 160}));
-    EXPECT_EQ(Panel().Selection(), std::vector<CControl*>{objects.back().get()});
+    EXPECT_EQ(Panel().Editor().Selection(), std::vector<CControl*>{objects.back().get()});
 
-    Panel().Select({first});
+    Panel().Editor().Select({first});
     DragWith({}, Qt::ControlModifier, {50, 40}, {50, 60});
     EXPECT_EQ(objects.size(), 3u) << "Ctrl after the start moves";
     EXPECT_EQ(first->GetRect(false), (tagRect{20, 40, 80, 80}));
@@ -381,9 +382,9 @@ TEST_F(PanelWindow, TheMouseSelectsCopiesAndResizesAsItsKeysSay)
     Drag({90, 73}, {-200, 73});
     EXPECT_EQ(first->GetRect(false), (tagRect{27, 53, 43, 93})) << "the right handle leaves 16 pixels";
 
-    Panel().Select({first, second});
+    Panel().Editor().Select({first, second});
     DragWith(Qt::ControlModifier, Qt::ControlModifier, {10, 5}, {300, 100});
-    EXPECT_TRUE(Panel().Selection().empty()) << "a band with Ctrl deselects what it meets";
+    EXPECT_TRUE(Panel().Editor().Selection().empty()) << "a band with Ctrl deselects what it meets";
 }
 
 TEST_F(PanelWindow, CreationToolsTakeClicksAndThePenDrawsCurves)
@@ -451,11 +452,11 @@ TEST_F(PanelWindow, TheLineAndTheFreehandLineMakeTheirObjectsAndABandSelectsWhat
     EXPECT_EQ(Last().GetRect(false), (tagRect{300, 100, 380, 170}));
     EXPECT_EQ(Panel().GetTool(), ObjectType::None);
 
-    Panel().Select({});
+    Panel().Editor().Select({});
     DragWith({}, {}, {90, 90}, {250, 160});
-    EXPECT_EQ(Panel().Selection(), std::vector<CControl*>{Panel().Panel().GetObjects().front().get()});
+    EXPECT_EQ(Panel().Editor().Selection(), std::vector<CControl*>{Panel().Panel().GetObjects().front().get()});
     DragWith(Qt::ShiftModifier, Qt::ShiftModifier, {290, 90}, {400, 200});
-    EXPECT_EQ(Panel().Selection().size(), 2u) << "a band with Shift adds";
+    EXPECT_EQ(Panel().Editor().Selection().size(), 2u) << "a band with Shift adds";
 }
 
 TEST_F(PanelWindow, EscapeInTheMiddleOfAGestureDropsItAndTheTool)
@@ -470,7 +471,7 @@ TEST_F(PanelWindow, EscapeInTheMiddleOfAGestureDropsItAndTheTool)
     QTest::keyClick(&Panel(), Qt::Key_Escape);
     QTest::mouseRelease(&Panel(), Qt::LeftButton, {}, {150, 140});
     EXPECT_EQ(rectangle.GetRect(false), (tagRect{20, 20, 80, 60})) << "the drag was dropped";
-    EXPECT_FALSE(Panel().History().CanRedo());
+    EXPECT_FALSE(Panel().Editor().History().CanRedo());
 
     Pane().ExecuteCommand(PanelCommand::LinkedLine);
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {200, 200});
@@ -482,7 +483,7 @@ TEST_F(PanelWindow, EscapeInTheMiddleOfAGestureDropsItAndTheTool)
     EXPECT_EQ(Panel().GetPenState(), CVisualPanel::PenState::Start);
     QTest::mouseClick(&Panel(), Qt::LeftButton, {}, {400, 300});
     EXPECT_EQ(Panel().Panel().GetObjects().size(), 1u) << "the path was dropped";
-    EXPECT_TRUE(Panel().Selection().empty());
+    EXPECT_TRUE(Panel().Editor().Selection().empty());
 }
 
 TEST_F(PanelWindow, ThePointerShowsWhatAPressWouldDo)
@@ -626,15 +627,15 @@ TEST_F(PanelWindow, TheContextMenuShowsOverThePanelAndItsToolBar)
         QApplication::sendEvent(button, &event);
     };
 
-    Panel().Select({});
+    Panel().Editor().Select({});
     const QStringList onObject = menuOf([this] { QTest::mouseClick(&Panel(), Qt::RightButton, {}, {60, 50}); });
     EXPECT_TRUE(listsRectangle(onObject)) << onObject.join(", ").toStdString();
-    EXPECT_EQ(Panel().Selection().size(), 1u) << "the object under the pointer is selected";
+    EXPECT_EQ(Panel().Editor().Selection().size(), 1u) << "the object under the pointer is selected";
 
     const QStringList onToolBar = menuOf(rightClickOnToolBar);
     EXPECT_THAT(onToolBar, testing::Contains(m_shell.commands.Action(PanelCommand::ShowGrid)->text()));
     EXPECT_FALSE(listsRectangle(onToolBar)) << "no panel point, so no objects";
-    EXPECT_EQ(Panel().Selection().size(), 1u) << "the selection stays";
+    EXPECT_EQ(Panel().Editor().Selection().size(), 1u) << "the selection stays";
 
     Pane().ExecuteCommand(PanelCommand::EditPanel);
     EXPECT_TRUE(menuOf(rightClickOnToolBar).isEmpty()) << "no menu while the panel runs";
@@ -715,7 +716,7 @@ TEST_F(PanelWindow, APictureThatCannotBeDrawnShowsTheMarkAndIsNamedOnce)
         }
     };
     expectMarks({}, "opened again");
-    Panel().SelectAll();
+    Panel().Editor().SelectAll();
     for (int nudge = 1; nudge <= 3; ++nudge) {
         Pane().ExecuteCommand(PanelCommand::NudgeRight);
         QCoreApplication::processEvents();
@@ -1029,8 +1030,8 @@ TEST_F(PanelWindow, AnEditWhoseNoticeIsPendingMarksTheProjectWhenThePaneCloses)
     Open();
     Draw(PanelCommand::Rectangle, {20, 20}, {80, 60});
     m_shell.projectModified = false;
-    Panel().SelectAll();
-    Panel().DeleteSelection();
+    Panel().Editor().SelectAll();
+    Panel().Editor().DeleteSelection();
     m_pane.reset();
     EXPECT_TRUE(m_shell.projectModified);
     EXPECT_FALSE(m_data->GetXml().contains("Rectangle"));
@@ -1059,10 +1060,10 @@ TEST_F(PanelWindow, KeyboardResizeKeepsTheSmallestSizeOnlyWhenShrinkingAndThePan
     };
     for (const tagCase& c : cases) {
         {
-            CActionTransaction transaction = Panel().BeginTransaction();
-            Panel().MoveObject(&object, c.from);
+            CActionTransaction transaction = Panel().Editor().BeginTransaction();
+            Panel().Editor().MoveObject(&object, c.from);
         }
-        Panel().Select({&object});
+        Panel().Editor().Select({&object});
         Pane().ExecuteCommand(c.command);
         EXPECT_EQ(object.GetRect(false), c.to)
             << static_cast<int>(c.command) << " from " << c.from.left << "," << c.from.top;
@@ -1072,15 +1073,16 @@ TEST_F(PanelWindow, KeyboardResizeKeepsTheSmallestSizeOnlyWhenShrinkingAndThePan
 TEST_F(PanelWindow, ACopyThatCannotWriteAnObjectSaysSoAndLeavesTheClipboard)
 {
     Open();
-    std::unique_ptr<CControl> object = std::make_unique<CUnwritableControl>(&Panel(), Panel().ReserveObjectID());
+    std::unique_ptr<CControl> object =
+        std::make_unique<CUnwritableControl>(&Panel(), Panel().Editor().ReserveObjectID());
     object->SetBoundingBox({20, 20, 80, 60}, true);
     CControl* unwritable = object.get();
     {
-        CActionTransaction transaction = Panel().BeginTransaction();
-        ASSERT_TRUE(Panel().AddObject(object));
+        CActionTransaction transaction = Panel().Editor().BeginTransaction();
+        ASSERT_TRUE(Panel().Editor().AddObject(object));
     }
     QApplication::clipboard()->setText("kept");
-    Panel().Select({unwritable});
+    Panel().Editor().Select({unwritable});
     CDialogScript dialogs;
     dialogs.Expect<QMessageBox>([](QMessageBox& box) {
         EXPECT_TRUE(box.text().contains("could not be copied")) << box.text().toStdString();
@@ -1090,7 +1092,7 @@ TEST_F(PanelWindow, ACopyThatCannotWriteAnObjectSaysSoAndLeavesTheClipboard)
     EXPECT_TRUE(Pane().ExecuteCommand(Command::Copy));
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(QApplication::clipboard()->text(), "kept");
-    Panel().DeleteSelection();
+    Panel().Editor().DeleteSelection();
 }
 
 TEST(PanelWriteValue, TakesOnlyNumbersThatFitTheType)
@@ -1187,7 +1189,7 @@ TEST_F(PanelWindow, EveryToolShowsItsGestureWhileInUse)
         {"polygon", PanelCommand::Polygon, {}, {{450, 250}, {600, 260}}, {650, 300}, {720, 420}},
     };
     for (const tagCase& c : cases) {
-        Panel().Select({lamp});
+        Panel().Editor().Select({lamp});
         if (c.tool != Command::Separator)
             Pane().ExecuteCommand(c.tool);
         for (const QPoint at : c.clicks)

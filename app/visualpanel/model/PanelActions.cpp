@@ -1,43 +1,33 @@
-#include "app/visualpanel/window/PanelActions.h"
+#include "app/visualpanel/model/PanelActions.h"
 
 #include "app/visualpanel/model/Control.h"
 
-CActionCreate::CActionCreate(IPanelEdits& panel, std::unique_ptr<CControl> object)
-    : m_panel(panel), m_object(object.get()), m_owned(std::move(object))
+CActionPresence::CActionPresence(IPanelEdits& panel, CControl* object) : m_panel(panel), m_object(object) {}
+
+CActionPresence::CActionPresence(IPanelEdits& panel, std::unique_ptr<CControl> owned)
+    : m_panel(panel), m_object(owned.get()), m_owned(std::move(owned))
 {}
 
-CActionCreate::~CActionCreate() = default;
+CActionPresence::~CActionPresence() = default;
 
-bool CActionCreate::Redo()
-{
-    if (m_owned && !m_panel.AddObject(m_owned))
-        return false;
-    return true;
-}
-
-bool CActionCreate::Undo()
-{
-    if (!m_owned)
-        m_owned = m_panel.RemoveObject(m_object);
-    return m_owned != nullptr;
-}
-
-CActionDestroy::~CActionDestroy() = default;
-
-bool CActionDestroy::Redo()
-{
-    if (!m_owned)
-        m_owned = m_panel.RemoveObject(m_object);
-    return m_owned != nullptr;
-}
-
-bool CActionDestroy::Undo()
+bool CActionPresence::Add()
 {
     return !m_owned || m_panel.AddObject(m_owned);
 }
 
+bool CActionPresence::Remove()
+{
+    if (!m_owned)
+        m_owned = m_panel.RemoveObject(m_object);
+    return m_owned != nullptr;
+}
+
+CActionCreate::CActionCreate(IPanelEdits& panel, std::unique_ptr<CControl> object)
+    : CActionPresence(panel, std::move(object))
+{}
+
 CActionChange::CActionChange(IPanelEdits& panel, CControl* object, std::unique_ptr<CControl> other)
-    : m_panel(panel), m_object(object), m_other(std::move(other))
+    : CActionSwap(panel, object), m_other(std::move(other))
 {}
 
 CActionChange::~CActionChange() = default;

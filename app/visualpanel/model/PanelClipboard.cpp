@@ -1,0 +1,115 @@
+#include "app/visualpanel/model/PanelClipboard.h"
+
+#include "app/visualpanel/model/Control.h"
+#include "app/visualpanel/model/PanelEditor.h"
+#include "app/visualpanel/model/VisualPanelCtx.h"
+#include "app/visualpanel/model/VisualPanelDocument.h"
+#include "datamodel/core/xml/XmlLoader.h"
+#include "datamodel/core/xml/XmlStorer.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+const QString ClipboardType = "VisualPanelCopy";
+constexpr int PasteOffset = 14;
+
+} // namespace
+
+std::optional<QString> CPanelClipboard::SelectionText() const
+{
+    const tagRect bounds = m_editor.GetSelectionBounds();
+    if (bounds.IsEmpty())
+        return QString();
+    CXmlStorer storer;
+    {
+        const auto document = storer.SaveScope("document");
+        {
+            const auto head = storer.SaveScope("head");
+            storer.SaveValue("version", CVisualPanelDocument::Version);
+            storer.SaveProperty("type", ClipboardType);
+            storer.SaveValue("ControlRect", bounds);
+        }
+        const auto content = storer.SaveScope("content");
+        for (const CControl* object : m_editor.Selection()) {
+            const auto item = storer.SaveScope("item");
+            if (!m_editor.Panel().SaveItem(storer, *object))
+                return std::nullopt;
+        }
+    }
+    return storer.GetXmlResult();
+}
+
+std::optional<QString> CPanelClipboard::Copy()
+{
+    std::optional<QString> text = SelectionText();
+    if (text && !text->isEmpty())
+        m_pasteAnchor = m_editor.GetSelectionBounds().TopLeft();
+    return text;
+}
+
+// Every item is read before the first is added: a transaction cannot be taken back, so a paste that fails must not
+// have begun.
+bool CPanelClipboard::Paste(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    CXmlLoader loader;
+    if (!loader.LoadFromStream(text))
+        return false;
+    const auto document = loader.LoadScope("document");
+    if (!document) {
+        m_editor.Select({});
+        return true;
+    }
+    tagRect bounds;
+    {
+        const auto head = loader.LoadScope("head");
+        if (head)
+            loader.LoadValue("ControlRect", bounds);
+    }
+    std::vector<std::unique_ptr<CControl>> objects;
+    {
+        const auto content = loader.LoadScope("content");
+        if (content && !LoadItems(loader, objects))
+            return false;
+    }
+    const QSize panel = m_editor.Panel().sizeDocView;
+    QPoint at = m_pasteAnchor + QPoint(PasteOffset, PasteOffset);
+    if (at.x() + bounds.Width() > panel.width())
+        at = {0, m_pasteAnchor.y() + 2 * PasteOffset};
+    if (at.y() + bounds.Height() > panel.height())
+        at = {at.x() + PasteOffset, 0};
+    m_pasteAnchor = at;
+    std::vector<CControl*> pasted;
+    {
+        CActionTransaction transaction = m_editor.BeginTransaction();
+        if (!transaction.IsOpen())
+            return false;
+        for (std::unique_ptr<CControl>& object : objects) {
+            object->SetBoundingBox(object->GetRect(false).Translated(at.x() - bounds.left, at.y() - bounds.top), true);
+            pasted.push_back(object.get());
+            m_editor.AddObject(object);
+        }
+    }
+    std::erase_if(pasted, [this](const CControl* object) { return m_editor.Panel().GetLayer(object) < 0; });
+    m_editor.Select(pasted);
+    return true;
+}
+
+bool CPanelClipboard::LoadItems(CXmlLoader& loader, std::vector<std::unique_ptr<CControl>>& objects)
+{
+    const auto release = qScopeGuard([this] { m_editor.ReleaseReservedIds(); });
+    for (auto item = loader.LoadScope("item"); item; item.NextSibling()) {
+        std::unique_ptr<CControl> object;
+        if (!m_editor.Panel().LoadItem(loader, object))
+            return false;
+        // The items that follow must take other ObjectIDs.
+        if (!m_editor.KeepObjectID(object->GetObjectID())) {
+            object->SetObjectID(m_editor.ReserveObjectID());
+            m_editor.KeepObjectID(object->GetObjectID());
+        }
+        objects.push_back(std::move(object));
+    }
+    return true;
+}

@@ -1,0 +1,156 @@
+#include "app/visualpanel/model/PanelEditor.h"
+
+#include "app/visualpanel/model/Control.h"
+#include "app/visualpanel/model/VisualPanelCtx.h"
+
+#include <algorithm>
+
+bool CPanelEditor::IsSelected(const CControl* object) const
+{
+    return std::ranges::find(m_selection, object) != m_selection.end();
+}
+
+void CPanelEditor::Select(std::vector<CControl*> objects)
+{
+    m_selection = std::move(objects);
+    emit selectionChanged();
+}
+
+void CPanelEditor::SelectAll()
+{
+    m_selection.clear();
+    for (const auto& object : m_panel.GetObjects())
+        m_selection.push_back(object.get());
+    emit selectionChanged();
+}
+
+tagRect CPanelEditor::GetSelectionBounds() const
+{
+    tagRect bounds;
+    for (const CControl* object : m_selection)
+        bounds = bounds.United(object->GetRect(true));
+    return bounds;
+}
+
+bool CPanelEditor::MaybeRecord(std::unique_ptr<CActionBase> action)
+{
+    if (!m_history.IsGroupOpen())
+        return false;
+    m_history.AddAction(std::move(action));
+    return true;
+}
+
+int CPanelEditor::ReserveObjectID()
+{
+    for (int id = 1; id <= CVisualPanelCtx::LargestObjectID; ++id) {
+        if (!m_panel.HasObjectID(id) && !m_reservedIds.contains(id)) {
+            if (m_history.IsGroupOpen())
+                m_reservedIds.insert(id);
+            return id;
+        }
+    }
+    return -1;
+}
+
+bool CPanelEditor::AddObject(std::unique_ptr<CControl>& object)
+{
+    if (m_history.IsGroupOpen()) {
+        m_reservedIds.insert(object->GetObjectID());
+        m_history.AddAction(std::make_unique<CActionCreate>(*this, std::move(object)));
+        return true;
+    }
+    m_reservedIds.erase(object->GetObjectID());
+    if (!m_panel.AddObject(object))
+        return false;
+    emit objectsChanged();
+    return true;
+}
+
+std::unique_ptr<CControl> CPanelEditor::RemoveObject(CControl* object)
+{
+    if (MaybeRecord(std::make_unique<CActionDestroy>(*this, object)))
+        return nullptr;
+    const ControlFlags flags = object->GetFlags();
+    object->ReleaseResources();
+    if (m_panel.focusObject == object) {
+        object->LoseFocus();
+        m_panel.focusObject = nullptr;
+    }
+    if (m_panel.hoverObject == object) {
+        object->LeaveHover();
+        m_panel.hoverObject = nullptr;
+    }
+    std::unique_ptr<CControl> removed = m_panel.RemoveObject(object);
+    if (!removed)
+        return nullptr;
+    std::erase(m_selection, object);
+    if (m_selection.empty() && !m_panel.GetObjects().empty())
+        m_selection.push_back(m_panel.GetObjects().back().get());
+    if (flags & (ControlFlag::TranslateTarget | ControlFlag::TranslatePath)) {
+        for (const auto& other : m_panel.GetObjects())
+            other->OnObjectRemoved(object->GetObjectID());
+    }
+    emit objectsChanged();
+    return removed;
+}
+
+bool CPanelEditor::ChangeObject(CControl* object, const CControl& state)
+{
+    if (MaybeRecord(
+            std::make_unique<CActionChange>(*this, object, state.Clone(object->GetContainer(), object->GetObjectID()))))
+        return true;
+    object->Assign(state);
+    object->SetBoundingBox(object->GetRect(false), true);
+    emit objectsChanged();
+    return true;
+}
+
+bool CPanelEditor::MoveObject(CControl* object, const tagRect& rect)
+{
+    if (MaybeRecord(std::make_unique<CActionMove>(*this, object, rect)))
+        return true;
+    object->SetBoundingBox(rect, true);
+    object->ReleaseResources();
+    emit objectsChanged();
+    return true;
+}
+
+void CPanelEditor::Reorder(const std::vector<CControl*>& order)
+{
+    CControl* focus = m_panel.focusObject;
+    CControl* hover = m_panel.hoverObject;
+    std::vector<std::unique_ptr<CControl>> taken;
+    for (CControl* object : order)
+        taken.push_back(m_panel.RemoveObject(object));
+    for (std::unique_ptr<CControl>& object : taken)
+        m_panel.AddObject(object);
+    m_panel.focusObject = focus;
+    m_panel.hoverObject = hover;
+    emit objectsChanged();
+}
+
+void CPanelEditor::DeleteSelection()
+{
+    const std::vector<CControl*> removed = m_selection;
+    CActionTransaction transaction = BeginTransaction();
+    if (!transaction.IsOpen())
+        return;
+    for (CControl* object : removed)
+        RemoveObject(object);
+}
+
+bool CPanelEditor::Undo()
+{
+    if (!m_history.Undo())
+        return false;
+    emit objectsChanged();
+    return true;
+}
+
+bool CPanelEditor::Redo()
+{
+    if (!m_history.Redo())
+        return false;
+    emit objectsChanged();
+    return true;
+}

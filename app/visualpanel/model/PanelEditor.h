@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/framework/undo/ActionHistory.h"
+#include "app/visualpanel/model/PanelActions.h"
+
+#include <QObject>
+
+#include <set>
+#include <vector>
+
+class CVisualPanelCtx;
+
+/// What the user changes on a panel while it is designed: the selection, and the objects through the four edits that
+/// the history takes back.
+///
+/// Inside a transaction the edits are only recorded, and the commit carries them out as one undo step. Each change is
+/// announced at once, so the window repaints and tells of it after the current event.
+class CPanelEditor : public QObject, public IPanelEdits
+{
+    Q_OBJECT
+
+public:
+    explicit CPanelEditor(CVisualPanelCtx& panel) : m_panel(panel) {}
+
+    CVisualPanelCtx& Panel() const { return m_panel; }
+
+    // The selection, in the order in which its objects were chosen.
+    const std::vector<CControl*>& Selection() const { return m_selection; }
+    /// The selection to change unannounced, for callers that repaint when they are done: a gesture of the mouse as it
+    /// goes, and the switch between designing and running.
+    std::vector<CControl*>& QuietSelection() { return m_selection; }
+    bool IsSelected(const CControl* object) const;
+    void Select(std::vector<CControl*> objects);
+    void SelectAll();
+    tagRect GetSelectionBounds() const;
+
+    // The edits.
+    [[nodiscard]] CActionTransaction BeginTransaction() { return CActionTransaction(m_history); }
+    bool AddObject(std::unique_ptr<CControl>& object) override;
+    /// Another object of the selection, the topmost, is selected when the last selected one goes.
+    std::unique_ptr<CControl> RemoveObject(CControl* object) override;
+    bool ChangeObject(CControl* object, const CControl& state) override;
+    bool MoveObject(CControl* object, const tagRect& rect) override;
+    /// A free ObjectID that no edit of the open transaction has taken yet.
+    int ReserveObjectID();
+    /// Keeps the ObjectID from those that ReserveObjectID hands out; false when it is kept already.
+    bool KeepObjectID(int objectId) { return m_reservedIds.insert(objectId).second; }
+    /// Frees the ObjectIDs that a transaction or a loading kept.
+    void ReleaseReservedIds() { m_reservedIds.clear(); }
+    /// The objects in this drawing order, the first at the bottom; the order is no undo step.
+    void Reorder(const std::vector<CControl*>& order);
+    /// As one undo step.
+    void DeleteSelection();
+
+    const CActionHistory& History() const { return m_history; }
+    /// True when there was a step to take.
+    bool Undo();
+    bool Redo();
+    /// Before the panel's objects go: the steps refer to them, and may hold some.
+    void ClearHistory() { m_history.Clear(); }
+
+signals:
+    /// An edit was carried out, undone or redone, or the drawing order changed.
+    void objectsChanged();
+    /// Select or SelectAll.
+    void selectionChanged();
+
+private:
+    /// Inside a transaction: the action is recorded, and the edit waits for the commit.
+    bool MaybeRecord(std::unique_ptr<CActionBase> action);
+
+    CVisualPanelCtx& m_panel;
+    CActionHistory m_history;
+    std::vector<CControl*> m_selection;
+    std::set<int> m_reservedIds;
+};

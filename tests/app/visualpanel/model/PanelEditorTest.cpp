@@ -1,0 +1,160 @@
+#include "app/visualpanel/model/PanelEditor.h"
+#include "app/visualpanel/model/PanelClipboard.h"
+#include "app/visualpanel/model/VisualPanelCtx.h"
+#include "tests/app/visualpanel/support/FakeContainer.h"
+
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A designed panel of three rectangles, a at the bottom and c on top, without a window.
+struct tagDesignedPanel
+{
+    tagDesignedPanel()
+    {
+        container.settings = &panel;
+        container.editMode = true;
+        for (const tagRect& rect : {tagRect{10, 10, 50, 40}, tagRect{100, 10, 140, 40}, tagRect{200, 10, 240, 40}}) {
+            std::unique_ptr<CControl> object = panel.CreateObject(ObjectType::Rectangle, editor.ReserveObjectID());
+            object->SetBoundingBox(rect, true);
+            EXPECT_TRUE(editor.AddObject(object));
+        }
+        a = Object(0), b = Object(1), c = Object(2);
+    }
+    ~tagDesignedPanel()
+    {
+        editor.ClearHistory();
+        panel.DeleteAllObjects();
+    }
+
+    CControl* Object(size_t layer) const { return panel.GetObjects()[layer].get(); }
+
+    std::vector<tagRect> Rects() const
+    {
+        std::vector<tagRect> rects;
+        for (const auto& object : panel.GetObjects())
+            rects.push_back(object->GetRect(false));
+        return rects;
+    }
+
+    CFakeContainer container;
+    CVisualPanelCtx panel{&container};
+    CPanelEditor editor{panel};
+    CPanelClipboard clipboard{editor};
+    CControl* a = nullptr;
+    CControl* b = nullptr;
+    CControl* c = nullptr;
+};
+
+std::vector<tagRect> Sorted(std::vector<tagRect> rects)
+{
+    std::ranges::sort(rects, {}, [](const tagRect& r) { return std::tuple(r.left, r.top, r.right, r.bottom); });
+    return rects;
+}
+
+TEST(PanelEditor, AGroupEditIsOneStepAndKeepsTheSelectionThatTheTableSays)
+{
+    const auto group = [](tagDesignedPanel& t) {
+        CActionTransaction transaction = t.editor.BeginTransaction();
+        t.editor.MoveObject(t.a, t.a->GetRect(false).Translated(5, 5));
+        t.editor.MoveObject(t.b, t.b->GetRect(false).Translated(0, 30));
+    };
+    const auto remove = [](tagDesignedPanel& t) { t.editor.DeleteSelection(); };
+    const auto paste = [](tagDesignedPanel& t) { ASSERT_TRUE(t.clipboard.Paste(*t.clipboard.Copy())); };
+    const struct
+    {
+        const char* name;
+        std::function<void(tagDesignedPanel&)> edit;
+        size_t objects;
+        /// The selection after the edit, after its undo and after its redo, as layers of the panel then.
+        std::vector<size_t> after, afterUndo, afterRedo;
+    } cases[] = {
+        {"two moves", group, 3, {0, 1}, {0, 1}, {0, 1}},
+        // The top object that is left takes the selection; undo brings the others back above it.
+        {"delete", remove, 1, {0}, {0}, {0}},
+        // Undo takes the copies away, and the top object that is left takes the selection.
+        {"paste", paste, 5, {3, 4}, {2}, {2}},
+    };
+    for (const auto& test : cases) {
+        tagDesignedPanel t;
+        t.editor.Select({t.a, t.b});
+        const std::vector<tagRect> before = t.Rects();
+        test.edit(t);
+        const std::vector<tagRect> edited = t.Rects();
+        const auto layers = [&t] {
+            std::vector<size_t> selected;
+            for (const CControl* object : t.editor.Selection())
+                selected.push_back(static_cast<size_t>(t.panel.GetLayer(object)));
+            return selected;
+        };
+        ASSERT_EQ(t.panel.GetObjects().size(), test.objects) << test.name;
+        EXPECT_EQ(layers(), test.after) << test.name;
+        ASSERT_TRUE(t.editor.Undo()) << test.name;
+        EXPECT_EQ(t.Rects().size(), 3u) << test.name;
+        EXPECT_EQ(Sorted(t.Rects()), Sorted(before)) << test.name << ": all of it undone, in whatever order";
+        EXPECT_EQ(layers(), test.afterUndo) << test.name;
+        EXPECT_FALSE(t.editor.History().CanUndo()) << test.name << ": one step";
+        ASSERT_TRUE(t.editor.Redo()) << test.name;
+        EXPECT_EQ(t.Rects(), edited) << test.name;
+        EXPECT_EQ(layers(), test.afterRedo) << test.name;
+    }
+}
+
+TEST(PanelEditor, IdsReservedInAnOpenTransactionAreNotHandedOutTwice)
+{
+    tagDesignedPanel t;
+    CPanelEditor& editor = t.editor;
+    const int free = editor.ReserveObjectID();
+    EXPECT_EQ(editor.ReserveObjectID(), free) << "outside a transaction nothing is kept";
+    {
+        CActionTransaction transaction = editor.BeginTransaction();
+        const int first = editor.ReserveObjectID();
+        const int second = editor.ReserveObjectID();
+        EXPECT_EQ(first, free);
+        EXPECT_NE(second, first);
+        // As a copy that is dragged off takes the next id, not reserved.
+        const int third = second + 1;
+        std::unique_ptr<CControl> object = t.panel.CreateObject(ObjectType::Rectangle, third);
+        EXPECT_TRUE(editor.AddObject(object));
+        EXPECT_NE(editor.ReserveObjectID(), third) << "the recorded object's id is taken";
+    }
+    EXPECT_EQ(t.panel.GetObjects().size(), 4u);
+    editor.ReleaseReservedIds();
+    EXPECT_EQ(editor.ReserveObjectID(), free) << "the ids reserved but not used are free again";
+}
+
+TEST(PanelEditor, ChangesAreAnnouncedWhenTheyAreCarriedOutAndNotWhileRecorded)
+{
+    tagDesignedPanel t;
+    CPanelEditor& editor = t.editor;
+    QSignalSpy objects(&editor, &CPanelEditor::objectsChanged);
+    QSignalSpy selection(&editor, &CPanelEditor::selectionChanged);
+    {
+        CActionTransaction transaction = editor.BeginTransaction();
+        editor.MoveObject(t.a, {0, 0, 20, 20});
+        editor.MoveObject(t.b, {30, 0, 50, 20});
+        EXPECT_EQ(objects.count(), 0) << "only recorded";
+    }
+    EXPECT_EQ(objects.count(), 2);
+    editor.QuietSelection() = {t.a};
+    EXPECT_EQ(selection.count(), 0);
+    editor.SelectAll();
+    EXPECT_EQ(selection.count(), 1);
+    EXPECT_EQ(editor.Selection().size(), 3u);
+
+    objects.clear();
+    EXPECT_FALSE(t.clipboard.Paste("<document><content><item><ObjectType>Nothing</ObjectType></item></content>"
+                                   "</document>"));
+    EXPECT_EQ(objects.count(), 0) << "a paste that fails changes nothing";
+    EXPECT_EQ(t.panel.GetObjects().size(), 3u);
+    ASSERT_TRUE(editor.Undo());
+    EXPECT_FALSE(editor.History().CanUndo()) << "and records no step";
+}
+
+} // namespace
