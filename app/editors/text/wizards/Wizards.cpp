@@ -5,6 +5,7 @@
 #include "app/editors/text/wizards/TPIDGuide.h"
 #include "app/framework/documents/EditorRegistry.h"
 #include "app/services/commands/CommandRouter.h"
+#include "catalogue/records/SeriesTraits.h"
 
 #include <QApplication>
 
@@ -20,11 +21,6 @@ constexpr tagCommandInfo Rows[] = {
     {TemperaturePidWizard, QT_TRANSLATE_NOOP("Command", "&Temperature PID Wizard..."), "tools-wizard", "",
      NeedsProject | WaitsForIdle},
 };
-
-bool HasTemperatureControl(const QString& series)
-{
-    return series != "VI1Z" && series != "VA1R-CAN" && series != "VA0D";
-}
 
 /// Runs the wizard to the end over the window that chose it.
 template <typename Wizard>
@@ -50,7 +46,7 @@ void RegisterWizards(CEditorRegistry& registry, const tagServices& services)
 
     const auto canChangeProject = [&services] { return services.project.HasOpenProject() && services.state.IsIdle(); };
     const auto hasTemperatureControl = [&services, canChangeProject] {
-        return canChangeProject() && HasTemperatureControl(services.project.GetMainModuleName());
+        return canChangeProject() && SeriesTraitsOf(services.project.GetMainModuleName()).temperatureControl;
     };
     CCommandTarget& frame = services.commands.FrameCommands();
     frame.AddCommand(PidWizard, Runner<CDlgPIDGuide>(services), canChangeProject);
