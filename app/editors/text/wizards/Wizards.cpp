@@ -7,8 +7,6 @@
 #include "app/services/commands/CommandRouter.h"
 #include "catalogue/records/SeriesTraits.h"
 
-#include <QApplication>
-
 namespace {
 
 using namespace WizardCommand;
@@ -22,12 +20,12 @@ constexpr tagCommandInfo Rows[] = {
      NeedsProject | WaitsForIdle},
 };
 
-/// Runs the wizard to the end over the window that chose it.
+/// Runs the wizard to the end over the main frame.
 template <typename Wizard>
 std::function<void()> Runner(const tagServices& services)
 {
     return [&services] {
-        Wizard wizard(services, QApplication::activeWindow());
+        Wizard wizard(services, services.tools.DialogParent());
         wizard.exec();
     };
 }
