@@ -105,10 +105,47 @@ TEST(SeriesTraits, EveryShippedMainModuleHasItsSeriesAnswers)
             const auto* row = std::ranges::find(ShippedModels, model.TypeName, [](auto& row) { return row.first; });
             ASSERT_NE(row, std::end(ShippedModels));
             EXPECT_EQ(AnswersFor(series.Name, model.TypeNo), row->second);
+            // Some ask by the main module's number: the same row.
+            EXPECT_EQ(&SeriesTraitsOfMainModule(model.TypeNo), &SeriesTraitsOf(series.Name));
+            EXPECT_EQ(ModelHasSerialPort1(model.TypeName), series.Name != "QL1A");
             ++seen;
         }
     }
     EXPECT_EQ(seen, std::ssize(ShippedModels));
+}
+
+TEST(SeriesTraits, EveryShippedSeriesHasWhatItsMainModulesAreAskedFor)
+{
+    // What the hardware forms, the image of the configuration, the element parser and the pulse wizard ask by the
+    // main module's number: CAN at 500K, pulse outputs, their highest rate, OP counters, port 2's protocols, the
+    // number of a built-in function, a built-in CAN board.
+    using tagByNumber = std::tuple<bool, bool, int, bool, bool, bool, bool>;
+    const std::pair<const char*, tagByNumber> series[] = {
+        {"DA2R", {false, true, 200000, true, true, false, false}},
+        {"DA2R-CAN", {false, true, 100000, false, true, false, true}},
+        {"QL1A", {false, false, 100000, false, true, false, false}},
+        {"RI2D", {false, false, 100000, false, true, false, false}},
+        {"RI2D-CAN", {false, false, 200000, true, true, false, true}},
+        {"VA0D", {false, false, 100000, false, false, false, false}},
+        {"VA1R", {false, false, 100000, false, true, true, false}},
+        {"VA1R-CAN", {true, false, 100000, false, true, true, true}},
+        {"VI1Z", {true, false, 100000, false, true, true, false}},
+    };
+    for (const auto& [name, expected] : series) {
+        const tagSeriesTraits& traits = SeriesTraitsOf(QString(name));
+        EXPECT_EQ(tagByNumber(traits.canRate500K, traits.pulseOutputs, traits.highestPulseHz, traits.moreOPCounters,
+                              traits.port2Protocols, traits.builtInFunctionNumberedByMainModule,
+                              traits.builtInCanBoard),
+                  expected)
+            << name;
+    }
+}
+
+TEST(SeriesTraits, ANumberOfNoSeriesHasTheTraitsOfAnUnknownSeries)
+{
+    for (const quint16 typeNo : {0x0000, 0x1044, 0x2000, 0x3000, 0x4000, 0x5FFF, 0xD044})
+        EXPECT_EQ(&SeriesTraitsOfMainModule(typeNo), &SeriesTraitRows::Unknown) << typeNo;
+    EXPECT_EQ(SeriesTraitRows::Unknown, tagSeriesTraits());
 }
 
 TEST(SeriesTraits, ANameIsTakenExactlyAsWritten)
@@ -120,6 +157,16 @@ TEST(SeriesTraits, ANameIsTakenExactlyAsWritten)
     };
     for (const auto& [series, typeNo, answers] : cases)
         EXPECT_EQ(AnswersFor(QString(series), typeNo), answers) << series;
+}
+
+TEST(SeriesTraits, AModelWithTheNameOfASeriesWithoutPort1HasNone)
+{
+    const std::pair<const char*, bool> models[] = {
+        {"QL1A-1410M", false}, {"XQL1A", false},     {"QL1A", false}, {"ql1a-1410M", true},
+        {"QL1-1410M", true},   {"VA1R-1410M", true}, {"", true},
+    };
+    for (const auto& [model, hasPort] : models)
+        EXPECT_EQ(ModelHasSerialPort1(QString(model)), hasPort) << model;
 }
 
 TEST(SeriesTraits, TheRetentiveLimitIsTheProjectsSeriesAndItsSizeTheMainModules)
