@@ -9,6 +9,7 @@ class CEditorView;
 class CGDIItems;
 class CMDIDocument;
 class CQLDockablePane;
+class QWidget;
 struct tagEditor;
 
 /// A place in a program unit.
@@ -97,4 +98,7 @@ public:
 
     /// The visual panels' floating bar of object styles: shown where the user last left it, or hidden.
     virtual void ShowObjectStyleBar(bool show) = 0;
+
+    /// The main frame, over which the frame's own commands open their dialogs, whichever window is active.
+    virtual QWidget* DialogParent() = 0;
 };

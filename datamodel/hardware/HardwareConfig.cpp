@@ -1,6 +1,7 @@
 #include "datamodel/hardware/HardwareConfig.h"
 
 #include "catalogue/XMLHDSetQueryer.h"
+#include "catalogue/records/SeriesTraits.h"
 
 namespace {
 
@@ -22,9 +23,8 @@ std::optional<tagModule> BuiltInFunction(const tagModule& main, const CXMLHDSetQ
 
 std::optional<tagModule> BuiltInBoard(const tagModule& main, const CXMLHDSetQueryer& queryer)
 {
-    const quint16 series = SeriesCodeOf(main.TypeNo);
-    const bool hasCan = series == SeriesCode::DA2RCan || series == SeriesCode::RI2DCan ||
-                        series == SeriesCode::VA1RCan || main.TypeNo == 0x9B33 || main.TypeNo == 0x90DB;
+    const bool hasCan =
+        SeriesTraitsOfMainModule(main.TypeNo).builtInCanBoard || main.TypeNo == 0x9B33 || main.TypeNo == 0x90DB;
     const bool hasRs232 = main.TypeNo == 0x9443;
     if (!hasCan && !hasRs232)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "app/hardware/forms/StationTable.h"
 
+#include "catalogue/records/SeriesTraits.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -58,14 +59,14 @@ std::optional<quint64> AddressPart(const QString& part)
 
 int LinkWindow::SerialLow(int port, const QString& mainModuleName)
 {
-    static const QStringList lowWindow = {"VA1R", "VI1Z", "VA1R-CAN", "VA0D"};
-    const int low = lowWindow.contains(mainModuleName) ? 3000 : 7000;
-    return port == 1 ? low : low + 500;
+    constexpr int SecondPortOffset = 500;
+    const int low = SeriesTraitsOf(mainModuleName).serialLinkLow;
+    return port == 1 ? low : low + SecondPortOffset;
 }
 
 int LinkWindow::CanLow(const QString& mainModuleName)
 {
-    return mainModuleName == "VA1R-CAN" || mainModuleName == "VI1Z" ? 3500 : 7500;
+    return SeriesTraitsOf(mainModuleName).canLinkLow;
 }
 
 QString CStationTable::WindowText() const

@@ -5,6 +5,7 @@
 #include "app/hardware/forms/ModuleFormFactory.h"
 #include "app/services/commands/CommandRouter.h"
 #include "catalogue/XMLHDSetQueryer.h"
+#include "catalogue/records/SeriesTraits.h"
 #include "datamodel/hardware/HDSetData.h"
 
 #include <QContextMenuEvent>
@@ -289,16 +290,14 @@ bool CModuleProView::Offers(ModuleFamily family, const tagModule& model) const
     const quint16 mainNo = Modules().front().TypeNo;
     if (family == ModuleFamily::IO)
         return catalogue->GetModulePro(mainNo).value_or(tagModulePro()).IOModSupport > 0;
-    // This series takes I/O modules only.
-    if (SeriesCodeOf(mainNo) == SeriesCode::VA1RCan)
+    const tagSeriesTraits& series = SeriesTraitsOfMainModule(mainNo);
+    if (!series.takesSpecialModulesAndBoards)
         return false;
     if (family == ModuleFamily::Special) {
         const tagProgLimit limits = catalogue->GetProgLimit(mainNo);
         return static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) > 1 && model.TypeID >= 300;
     }
-    const int variant = (mainNo >> 8) & 0xF;
-    const bool noRs232 = SeriesCodeOf(mainNo) == SeriesCode::VI1Z && (variant == 0 || variant == 0xB);
-    return !(noRs232 && model.TypeID == ModuleId::Rs232Board);
+    return !(series.withoutRs232Board.Has(HardwareVariantOf(mainNo)) && model.TypeID == ModuleId::Rs232Board);
 }
 
 const tagModule* CModuleProView::OfferedModel(Command command) const
@@ -359,10 +358,11 @@ bool CModuleProView::CanDelete() const
     if (!IsOffline() || row <= FirstModuleRow || row > static_cast<int>(Modules().size()))
         return false;
     const quint16 mainNo = Modules().front().TypeNo;
-    const quint16 series = SeriesCodeOf(mainNo);
-    if (row == FirstModuleRow + 1 && (series == SeriesCode::VA1R || series == SeriesCode::VA1RCan)) {
+    // In a series whose first module may be built in, the list keeps it whenever the main module has a function, or
+    // has no room for another special module.
+    if (row == FirstModuleRow + 1 && SeriesTraitsOfMainModule(mainNo).builtInFirstModule.Any()) {
         const tagProgLimit limits = GetDocument().Services().module.GetHDSetQueryer()->GetProgLimit(mainNo);
-        if ((mainNo & 0x0F00) != 0 || static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) <= 1)
+        if (HardwareVariantOf(mainNo) != 0 || static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) <= 1)
             return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "app/hardware/main/OutputModes.h"
 #include "app/hardware/main/PulseOutputDialog.h"
 #include "catalogue/XMLHDSetQueryer.h"
+#include "catalogue/records/SeriesTraits.h"
 #include "datamodel/hardware/FlagChoice.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "platform/Numbers.h"
@@ -16,8 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr quint16 FamilyWithoutPort2Protocols = SeriesCode::VA0D;
 
 QString Octal(int value)
 {
@@ -72,8 +71,7 @@ const tagModule& CQLHDSetView::Main() const
 
 bool CQLHDSetView::HasPulseOutputs() const
 {
-    const quint16 family = SeriesCodeOf(Main().TypeNo);
-    return family == SeriesCode::DA2R || family == SeriesCode::DA2RCan;
+    return SeriesTraitsOfMainModule(Main().TypeNo).pulseOutputs;
 }
 
 int CQLHDSetView::PulseOutputCount() const
@@ -272,7 +270,7 @@ void CQLHDSetView::BuildPort2()
             grid2, "port2", port2Names[choice], protocols[choice], choice,
             [protocol2] { return protocol2().Chosen(-1); }, [protocol2](int chosen) { protocol2().Choose(chosen); });
         EnableWhen(radio, [this, hasNoPort2] {
-            return !hasNoPort2() && SeriesCodeOf(Main().TypeNo) != FamilyWithoutPort2Protocols;
+            return !hasNoPort2() && SeriesTraitsOfMainModule(Main().TypeNo).port2Protocols;
         });
     }
     auto* buttons2 = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "app/hardware/forms/NumberField.h"
 #include "app/hardware/network/LinkStationDialogs.h"
+#include "catalogue/records/SeriesTraits.h"
 #include "datamodel/hardware/FlagChoice.h"
 #include "datamodel/hardware/HDSetData.h"
 
@@ -93,8 +94,7 @@ QStringList CCanBoardForm::Rates() const
 {
     QStringList rates = {"20K", "40K", "50K", "100K", "125K", "250K"};
     const tagModule* main = Hardware().GetMainModule();
-    const quint16 series = main ? SeriesCodeOf(main->TypeNo) : 0;
-    if (m_layout.always500K || series == SeriesCode::VA1RCan || series == SeriesCode::VI1Z)
+    if (m_layout.always500K || (main && SeriesTraitsOfMainModule(main->TypeNo).canRate500K))
         rates << "500K";
     return rates;
 }

@@ -1,6 +1,7 @@
 #include "app/shell/hardware/RetentiveRanges.h"
 
 #include "catalogue/XMLHDSetQueryer.h"
+#include "catalogue/records/SeriesTraits.h"
 
 void CopyRetentiveRanges(const tagProjectSet& from, tagProjectSet& to)
 {
@@ -39,8 +40,8 @@ int RetentiveBytes(const tagProjectSet& settings)
 
 int RetentiveByteLimit(const QString& series, quint16 typeNo)
 {
-    if (series == u"RI2D" || series == u"RI2D-CAN")
+    // The project's series says whether there is a limit, and its main module how large it is.
+    if (!SeriesTraitsOf(series).limitsRetentiveBytes)
         return std::numeric_limits<int>::max();
-    const quint16 code = SeriesCodeOf(typeNo);
-    return code == SeriesCode::DA2R || code == SeriesCode::DA2RCan ? 60000 : 2000;
+    return SeriesTraitsOfMainModule(typeNo).retentiveBytes;
 }

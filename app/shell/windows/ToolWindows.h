@@ -22,6 +22,7 @@ public:
     void FindInProject(const QString& initialText) override;
     void ShowDebugMonitorDlg(DebugMonitorMode mode, const std::vector<tagSoftAddr>& elements) override;
     void ShowObjectStyleBar(bool show) override;
+    QWidget* DialogParent() override { return &m_frame; }
 
     /// Locks or frees the active document's local variables, and replacing, as monitoring and online edit demand.
     void ApplyInOutStateToActiveDoc();

@@ -3,6 +3,7 @@
 #include "app/services/commands/CommandTable.h"
 #include "app/shell/workspace/ProjectTree.h"
 #include "catalogue/XMLHDSetQueryer.h"
+#include "catalogue/records/SeriesTraits.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ void FillModuleCatalogue(QTreeWidgetItem& parent, const CXMLHDSetQueryer& hardwa
 {
     if (hardware.GetModulePro(main.TypeNo).value_or(tagModulePro()).IOModSupport > 0)
         AddModuleGroup(parent, hardware.GetIOModule());
-    if (series == u"VA1R-CAN")
+    const tagSeriesTraits& traits = SeriesTraitsOf(series);
+    if (!traits.takesSpecialModulesAndBoards)
         return;
 
     const tagProgLimit limits = hardware.GetProgLimit(main.TypeNo);
@@ -55,9 +57,8 @@ void FillModuleCatalogue(QTreeWidgetItem& parent, const CXMLHDSetQueryer& hardwa
         AddModuleGroup(parent, hardware.GetSpecialModule());
 
     std::vector<tagModule> boards = hardware.GetCardModule();
-    constexpr int canVariant = 11;
-    const int variant = HardwareVariant(main.TypeNo);
-    if (series == u"VI1Z" && (variant == 0 || variant == canVariant) && !boards.empty())
+    // The catalogue lists the RS232 board last.
+    if (traits.withoutRs232Board.Has(HardwareVariantOf(main.TypeNo)) && !boards.empty())
         boards.pop_back();
     AddModuleGroup(parent, boards);
 }

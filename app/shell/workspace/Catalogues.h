@@ -14,9 +14,3 @@ void FillInstructionList(QTreeWidgetItem& parent, const CXMLInsQueryer& instruct
 /// The groups of modules that the main module of that series takes.
 void FillModuleCatalogue(QTreeWidgetItem& parent, const CXMLHDSetQueryer& hardware, const QString& series,
                          const tagModule& main);
-
-/// The bits of a main module's number that tell its built-in function.
-constexpr int HardwareVariant(quint16 typeNo)
-{
-    return typeNo >> 8 & 0xF;
-}

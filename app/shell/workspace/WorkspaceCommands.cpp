@@ -9,7 +9,7 @@
 #include "app/shell/project/ProjectSession.h"
 #include "app/shell/settings/ProjectSetSheet.h"
 #include "app/shell/units/DlgProgProperty.h"
-#include "app/shell/workspace/Catalogues.h"
+#include "catalogue/records/SeriesTraits.h"
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/core/TextFunctions.h"
 #include "datamodel/hardware/HDSetData.h"
@@ -282,10 +282,8 @@ bool CWorkspaceCommands::CanRemoveModule() const
     const int slot = SelectedModule().value_or(0);
     if (slot == 0 || !IsOffline())
         return false;
-    const QString series = m_session.GetMainModuleName();
     const quint16 model = m_services.module.GetDataCenter().GetModules().front().TypeNo;
-    const bool firstIsBuiltIn = series == u"VA1R-CAN" || (series == u"VA1R" && HardwareVariant(model) != 0);
-    return slot > 1 || !firstIsBuiltIn;
+    return slot > 1 || !SeriesTraitsOf(m_session.GetMainModuleName()).builtInFirstModule.Has(HardwareVariantOf(model));
 }
 
 void CWorkspaceCommands::RemoveModule()

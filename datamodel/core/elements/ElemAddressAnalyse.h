@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/records/Element.h"
-#include "catalogue/records/Module.h"
+#include "catalogue/records/SeriesTraits.h"
 
 /// The form in which an operand is written.
 enum class OperandForm {
@@ -35,10 +35,9 @@ enum class OperandForm {
 QString ElemAddress(ElemClass elemClass, int number);
 
 /// Whether the model belongs to a family in which more counters take the suffix OP.
-constexpr bool HasMoreOPCounters(quint16 mainModuleNo)
+inline bool HasMoreOPCounters(quint16 mainModuleNo)
 {
-    const quint16 series = SeriesCodeOf(mainModuleNo);
-    return series == SeriesCode::RI2DCan || series == SeriesCode::DA2R;
+    return SeriesTraitsOfMainModule(mainModuleNo).moreOPCounters;
 }
 
 /// Splits an operand into its parts, in either case. It knows the syntax only: ranges are the model's business.

@@ -1,6 +1,7 @@
 #include "datamodel/hardware/image/HardwareImage.h"
 
 #include "catalogue/XMLHDSetQueryer.h"
+#include "catalogue/records/SeriesTraits.h"
 #include "datamodel/hardware/BindingCode.h"
 #include "datamodel/hardware/image/SharedWords.h"
 #include "platform/CodePage936.h"
@@ -90,7 +91,7 @@ void SerializeOutputs(CImageStream& image, tagHardwareConfig& config, quint16 ma
     for (quint16& mask : properties.OutputMask)
         image.Words(mask);
 
-    if (const quint16 series = SeriesCodeOf(mainTypeNo); series == SeriesCode::DA2RCan || series == SeriesCode::DA2R)
+    if (SeriesTraitsOfMainModule(mainTypeNo).pulseOutputs)
         for (int index = 0; index < tagProjectSet::PulseOutputCount; ++index)
             SerializePulseOutput(image, config.ProjectSet.PulseOutputs[index], version, index);
 }

@@ -1,5 +1,6 @@
 #include "datamodel/hardware/image/SerialPorts.h"
 
+#include "catalogue/records/SeriesTraits.h"
 #include "datamodel/hardware/FlagChoice.h"
 #include "datamodel/hardware/image/HardwareImage.h"
 #include "datamodel/hardware/image/SharedWords.h"
@@ -91,8 +92,7 @@ void ResetUnchosen(PortProtocol chosen, tagSerialPort& port)
 
 void SerializePort1(CImageStream& image, tagHardwareConfig& config)
 {
-    // These models have no such port.
-    if (image.IsStoring() && config.Modules.front().TypeName.contains(u"QL1A"))
+    if (image.IsStoring() && !ModelHasSerialPort1(config.Modules.front().TypeName))
         return image.Constant(0, 1 + PortValueCount);
 
     tagProjectPro& flags = config.ProjectPro;

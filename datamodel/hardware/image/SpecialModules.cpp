@@ -1,6 +1,7 @@
 #include "datamodel/hardware/image/HardwareImage.h"
 
 #include "catalogue/XMLHDSetQueryer.h"
+#include "catalogue/records/SeriesTraits.h"
 #include "datamodel/hardware/image/ModuleRecords.h"
 #include "datamodel/hardware/image/SharedWords.h"
 
@@ -34,9 +35,8 @@ quint16 GetModuleNumberForCode(quint16 code)
 
 quint16 CodeOf(const tagModule& module, const tagModule& main)
 {
-    const quint16 series = SeriesCodeOf(main.TypeNo);
     if (module.Kind() != ModuleKind::BuiltIn ||
-        (series != SeriesCode::VI1Z && series != SeriesCode::VA1R && series != SeriesCode::VA1RCan))
+        !SeriesTraitsOfMainModule(main.TypeNo).builtInFunctionNumberedByMainModule)
         return module.TypeNo;
     return main.SpecTypeNo != 0 ? main.SpecTypeNo : GetSpecialModuleCode(main.SPECNAME);
 }

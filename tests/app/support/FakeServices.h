@@ -55,6 +55,8 @@ public:
     __CommConfigInfo_struct commConfig;
     std::optional<QString> uploadPassword;
     QString projectPassword;
+    /// What stands for the main frame; with none, dialogs have no parent.
+    QWidget* dialogParent = nullptr;
     /// Runs while a synchronous PLC call waits, as events do.
     std::function<void()> whileWaiting;
 
@@ -135,6 +137,7 @@ public:
     void FindInProject(const QString& text) override { calls << "FindInProject " + text; }
     void ShowDebugMonitorDlg(DebugMonitorMode mode, const std::vector<tagSoftAddr>& elements) override;
     void ShowObjectStyleBar(bool show) override;
+    QWidget* DialogParent() override { return dialogParent; }
 
     void WinHelp(HelpContext context) override;
     void ShowInstructionHelp(const QString& instruction) override { calls << "ShowInstructionHelp " + instruction; }

@@ -1,6 +1,6 @@
 #include "app/editors/text/wizards/PulseProfile.h"
 
-#include "catalogue/records/Module.h"
+#include "catalogue/records/SeriesTraits.h"
 
 #include <QCoreApplication>
 
@@ -88,8 +88,7 @@ quint32 Ceil(double value)
 
 int HighestPulseFrequency(quint16 mainModuleTypeNo)
 {
-    const quint16 series = SeriesCodeOf(mainModuleTypeNo);
-    return series == SeriesCode::RI2DCan || series == SeriesCode::DA2R ? 200000 : 100000;
+    return SeriesTraitsOfMainModule(mainModuleTypeNo).highestPulseHz;
 }
 
 WizardCheck CheckPulseProfile(const tagPulseProfile& profile)

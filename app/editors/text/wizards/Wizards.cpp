@@ -5,8 +5,7 @@
 #include "app/editors/text/wizards/TPIDGuide.h"
 #include "app/framework/documents/EditorRegistry.h"
 #include "app/services/commands/CommandRouter.h"
-
-#include <QApplication>
+#include "catalogue/records/SeriesTraits.h"
 
 namespace {
 
@@ -21,17 +20,12 @@ constexpr tagCommandInfo Rows[] = {
      NeedsProject | WaitsForIdle},
 };
 
-bool HasTemperatureControl(const QString& series)
-{
-    return series != "VI1Z" && series != "VA1R-CAN" && series != "VA0D";
-}
-
-/// Runs the wizard to the end over the window that chose it.
+/// Runs the wizard to the end over the main frame.
 template <typename Wizard>
 std::function<void()> Runner(const tagServices& services)
 {
     return [&services] {
-        Wizard wizard(services, QApplication::activeWindow());
+        Wizard wizard(services, services.tools.DialogParent());
         wizard.exec();
     };
 }
@@ -50,7 +44,7 @@ void RegisterWizards(CEditorRegistry& registry, const tagServices& services)
 
     const auto canChangeProject = [&services] { return services.project.HasOpenProject() && services.state.IsIdle(); };
     const auto hasTemperatureControl = [&services, canChangeProject] {
-        return canChangeProject() && HasTemperatureControl(services.project.GetMainModuleName());
+        return canChangeProject() && SeriesTraitsOf(services.project.GetMainModuleName()).temperatureControl;
     };
     CCommandTarget& frame = services.commands.FrameCommands();
     frame.AddCommand(PidWizard, Runner<CDlgPIDGuide>(services), canChangeProject);

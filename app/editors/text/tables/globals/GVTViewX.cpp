@@ -4,7 +4,7 @@
 #include "app/editors/text/tables/globals/GVTViewXPageInfo.h"
 #include "app/framework/grid/TableFunctions.h"
 #include "app/services/commands/CommandRouter.h"
-#include "catalogue/records/Module.h"
+#include "catalogue/records/SeriesTraits.h"
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/core/units/CRTFileData.h"
 
@@ -113,13 +113,10 @@ bool CGVTViewX::OnRHVEvent(const CRHVEvent& event)
 
 bool CGVTViewX::HasUTab() const
 {
-    constexpr int VariantWithoutU = 0xB;
-    const QString series = Services().project.GetMainModuleName();
-    if (QStringList{"RI2D", "RI2D-CAN", "DA2R", "DA2R-CAN"}.contains(series))
-        return true;
+    const tagVariants withU = SeriesTraitsOf(Services().project.GetMainModuleName()).globalsUTab;
     const std::span<const tagModule> modules = Services().module.GetDataCenter().GetModules();
-    return QStringList{"VA1R", "VA1R-CAN", "VI1Z"}.contains(series) &&
-           (modules.empty() || (modules.front().TypeNo >> 8 & 0xF) != VariantWithoutU);
+    // Without a main module, the variant is not known.
+    return modules.empty() ? withU.Any() : withU.Has(HardwareVariantOf(modules.front().TypeNo));
 }
 
 void CGVTViewX::UpdateTabs()

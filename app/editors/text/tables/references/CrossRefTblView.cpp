@@ -28,7 +28,7 @@ bool IsListedUnder(const QString& element, ElemClass elemClass)
 } // namespace
 
 CCrossRefTblView::CCrossRefTblView(CCrossRefTblDoc& document)
-    : CRefTblView(document, HelpContext::CrossReference, {"VA0D", "VI1Z"})
+    : CRefTblView(document, HelpContext::CrossReference, &tagSeriesTraits::crossReferenceUTab)
 {
     setObjectName("crossReferences");
     Grid().SetHeaders({tr("No."), tr("Element"), tr("Program"), tr("Used as"), tr("Position")});

@@ -56,7 +56,7 @@ private:
 } // namespace
 
 CElemUseRefTblView::CElemUseRefTblView(CElemUseRefTblDoc& document)
-    : CRefTblView(document, HelpContext::ElementUse, {"VA1R", "VI1Z"})
+    : CRefTblView(document, HelpContext::ElementUse, &tagSeriesTraits::elementUseUTab)
 {
     setObjectName("elementUse");
     CVSFlexGrid& grid = Grid();

@@ -10,9 +10,8 @@ constexpr int MarginAboveTabs = 5;
 
 } // namespace
 
-CRefTblView::CRefTblView(CRefTblDoc& document, HelpContext help, QStringList seriesWithoutU)
-    : CGridEditorView(document), m_references(document), m_tabs(new CElemClassTabs),
-      m_seriesWithoutU(std::move(seriesWithoutU))
+CRefTblView::CRefTblView(CRefTblDoc& document, HelpContext help, bool tagSeriesTraits::*hasUTab)
+    : CGridEditorView(document), m_references(document), m_tabs(new CElemClassTabs), m_hasUTab(hasUTab)
 {
     m_ascending.fill(true);
     setContentsMargins(0, MarginAboveTabs, 0, 0);
@@ -29,7 +28,7 @@ void CRefTblView::Refresh()
     std::vector<ElemClass> classes;
     for (int index = 0; index < ElemClassCount; ++index)
         classes.push_back(ElemClass(index));
-    if (m_seriesWithoutU.contains(GetDocument().Services().project.GetMainModuleName()))
+    if (!(SeriesTraitsOf(GetDocument().Services().project.GetMainModuleName()).*m_hasUTab))
         std::erase(classes, ElemClass::U);
     m_tabs->SetClasses(std::move(classes));
 

@@ -2,6 +2,7 @@
 
 #include "app/editors/text/tables/references/RefTblDoc.h"
 #include "app/framework/grid/GridFormView.h"
+#include "catalogue/records/SeriesTraits.h"
 
 class CElemClassTabs;
 
@@ -14,7 +15,8 @@ public:
     void Refresh() override;
 
 protected:
-    CRefTblView(CRefTblDoc& document, HelpContext help, QStringList seriesWithoutU);
+    /// The series' trait `hasUTab` tells whether the table shows the U tab.
+    CRefTblView(CRefTblDoc& document, HelpContext help, bool tagSeriesTraits::*hasUTab);
 
     /// Takes from the cross references what FillGrid needs.
     virtual void ReadReferences() = 0;
@@ -35,6 +37,6 @@ private:
 
     CRefTblDoc& m_references;
     CElemClassTabs* m_tabs;
-    QStringList m_seriesWithoutU;
+    bool tagSeriesTraits::*m_hasUTab;
     std::array<bool, ElemClassCount> m_ascending;
 };

@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -368,5 +370,31 @@ TEST_F(Wizards, TheCommandsRunTheirWizards)
         dialogs.Expect<CWizardFrame>([](CWizardFrame& wizard) { wizard.done(QDialog::Rejected); });
         EXPECT_TRUE(m_shell.commands.FrameCommands().ExecuteCommand(command)) << static_cast<int>(command);
     }
+    EXPECT_TRUE(dialogs.Finished());
+}
+
+TEST_F(Wizards, AWizardOpensOverTheFrameWhileAFloatingPaneIsActive)
+{
+    QMainWindow frame;
+    frame.setGeometry(100, 100, 1000, 700);
+    m_shell.dialogParent = &frame;
+    auto* pane = new QDockWidget("Output", &frame);
+    frame.addDockWidget(Qt::BottomDockWidgetArea, pane);
+    ShowAndActivate(frame);
+    pane->setFloating(true);
+    pane->setGeometry(900, 600, 300, 200);
+    ShowAndActivate(*pane);
+    ASSERT_EQ(QApplication::activeWindow(), pane);
+
+    CDialogScript dialogs;
+    dialogs.Expect<CWizardFrame>([&](CWizardFrame& wizard) {
+        EXPECT_EQ(wizard.parentWidget(), &frame);
+        // Centred on the frame, give or take its title bar, and not on the pane.
+        const QPoint centre = wizard.frameGeometry().center();
+        const int fromFrame = (centre - frame.frameGeometry().center()).manhattanLength();
+        EXPECT_LT(fromFrame * 10, (centre - pane->frameGeometry().center()).manhattanLength()) << fromFrame;
+        wizard.done(QDialog::Rejected);
+    });
+    EXPECT_TRUE(m_shell.commands.FrameCommands().ExecuteCommand(WizardCommand::PidWizard));
     EXPECT_TRUE(dialogs.Finished());
 }
