@@ -2033,7 +2033,7 @@ Choose another folder or name.</source>
     </message>
     <message>
         <source>Monitor Chart (*.qmc)</source>
-        <translation>监控图表 (*.qmc)</translation>
+        <translation>监控图 (*.qmc)</translation>
     </message>
     <message>
         <source>Choose the file to export to.</source>
@@ -5702,14 +5702,14 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>The file holds no monitor chart.</source>
-        <translation>该文件中没有监控图表。</translation>
+        <translation>该文件中没有监控图。</translation>
     </message>
 </context>
 <context>
     <name>CMonitChartPane</name>
     <message>
         <source>Monitor Chart (*.qmc)</source>
-        <translation>监控图表 (*.qmc)</translation>
+        <translation>监控图 (*.qmc)</translation>
     </message>
     <message>
         <source>New Line</source>
@@ -5733,7 +5733,7 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>%1 is no monitor chart that can be read: %2</source>
-        <translation>%1 不是可读取的监控图表：%2</translation>
+        <translation>%1 不是可读取的监控图：%2</translation>
     </message>
     <message>
         <source>The chart of %1 is imported.</source>
@@ -5741,7 +5741,7 @@ An empty new password removes the protection.</source>
     </message>
     <message>
         <source>Monitor Chart</source>
-        <translation>监控图表</translation>
+        <translation>监控图</translation>
     </message>
 </context>
 <context>

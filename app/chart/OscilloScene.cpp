@@ -31,6 +31,8 @@ constexpr double Epsilon = std::numeric_limits<double>::epsilon();
 const QString WidestTime = QStringLiteral("23:59:59.999");
 /// The room below the tip of the arrow pointer.
 constexpr int CursorHeight = 20;
+/// A time label begins this far right of its tick.
+constexpr int TimeLabelIndent = 3;
 /// No axis has more ticks than this; a stranger range draws none beyond.
 constexpr int MostTicks = 10'000;
 
@@ -172,13 +174,19 @@ void COscilloScene::Layout(CCairo& cairo, QSize client)
     const int values = valueAxis ? ValueStripWidth(cairo, height - strip + 1) : 0;
     m_timeStrip = {values - 1, 0, width, strip};
     m_valueStrip = {0, strip - 1, values, height};
-    m_plot = {values, strip, width, height};
+    // A value at the bottom of its range lies on the plot's bottom edge, which must be a row of the window.
+    m_plot = {values, strip, width, height - 1};
+}
+
+tagRect COscilloScene::PlotWithBottomRow() const
+{
+    return {m_plot.left, m_plot.top, m_plot.right, m_plot.bottom + 1};
 }
 
 void COscilloScene::DrawStatic(CCairo& cairo)
 {
     cairo.ResetMapping();
-    cairo.FillRectARGB(m_plot, White);
+    cairo.FillRectARGB(PlotWithBottomRow(), White);
     DrawValueAxis(cairo);
     DrawTimeAxis(cairo);
     DrawCurves(cairo);
@@ -273,11 +281,14 @@ void COscilloScene::DrawTimeAxis(CCairo& cairo)
         if (time >= COscilloAxisX::GetMinWorld() && time <= COscilloAxisX::GetMaxWorld())
             labels.emplace_back(majorX, time);
     }
-    // A label that scrolls off the strip's left end is cut there, not drawn over the corner of the value strip.
-    cairo.PushClipRect(m_timeStrip);
-    for (const auto& [x, time] : labels)
-        cairo.TextOut(FormatTimeTick(time, ticks->step), x + 3, m_timeStrip.top);
-    cairo.PushClipRect(std::nullopt);
+    // A cut label reads as another time: one that does not fit the strip whole is left out, as the grid lines near
+    // its ends are.
+    for (const auto& [x, time] : labels) {
+        const QString text = FormatTimeTick(time, ticks->step);
+        const int left = x + TimeLabelIndent;
+        if (left >= m_timeStrip.left && left + cairo.MeasureText(text).width() <= m_timeStrip.right)
+            cairo.TextOut(text, left, m_timeStrip.top);
+    }
     DrawMarkers(cairo);
     m_timeStepText = FormatTimeStep(ticks->step);
 }
@@ -311,7 +322,7 @@ void COscilloScene::DrawCurves(CCairo& cairo)
         static_cast<double>(axis.maxBound - axis.minBound) < Epsilon)
         return;
     cairo.ResetMapping();
-    cairo.PushClipRect(tagRect{m_plot.left, m_plot.top, m_plot.right, m_plot.bottom + 1});
+    cairo.PushClipRect(PlotWithBottomRow());
     for (const auto& curve : m_data->GetCurves()) {
         if (curve.get() != m_activeCurve)
             DrawCurve(cairo, *curve, false);

@@ -64,6 +64,8 @@ public:
     void DrawOverlay(CCairo& cairo, const tagPointerState& pointer, double paintStartMs);
 
     const tagRect& Plot() const { return m_plot; }
+    /// The plot and the row of its bottom edge, on which the lowest values are drawn: where curves may draw.
+    tagRect PlotWithBottomRow() const;
     const tagRect& TimeStrip() const { return m_timeStrip; }
     const tagRect& ValueStrip() const { return m_valueStrip; }
     QSize Client() const { return m_client; }

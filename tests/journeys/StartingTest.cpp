@@ -121,7 +121,7 @@ TEST_F(Starting, TheInstallNamesTheFileTypesAndOpensAProjectFromTheDesktop)
     const QDir prefix = Install("scratch");
     const std::map<QString, QStringList> expected = {
         {"application/x-reradovevuza-project", {"PLC project", "PLC 工程", "*.qlpj"}},
-        {"application/x-reradovevuza-chart", {"PLC monitor chart", "PLC 监控图表", "*.qmc"}},
+        {"application/x-reradovevuza-chart", {"PLC monitor chart", "PLC 监控图", "*.qmc"}},
         {"application/x-reradovevuza-image-library", {"Visual panel image library", "可视化面板图库", "*.flb"}},
     };
     EXPECT_EQ(FileTypesIn(prefix.filePath("share/mime/packages/reradovevuza.xml")), expected);

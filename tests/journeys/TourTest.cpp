@@ -162,7 +162,7 @@ protected:
         Press("Ctrl+N");
     }
 
-    /// The README's first five minutes, a picture for each step.
+    /// The README's first five minutes, a picture for each step, and the monitored ladder that the README opens with.
     void FiveMinutesWithTheDemo()
     {
         Choose("samplesMenu", "MotorStarter");
@@ -187,6 +187,8 @@ protected:
         DownloadRunAndMonitorByKey();
         // Below the rung's remark.
         ClickLadderCell({1, 0});
+        CloseTheStopAndOverloadContacts();
+        ShootFrame("monitored");
         Press("Ctrl+1");
         Await("Start lit", [this] { return app.Services().monitor.GetMonitorValue({"X0", DataType::Bool}) == "ON"; });
         Press("Down");
@@ -257,6 +259,17 @@ protected:
         WatchTransfer();
         Press("Ctrl+Shift+D");
         Await("the monitored PLC", [this] { return app.State().IsMonitoring(); });
+    }
+
+    /// As on a machine at rest: nobody presses Stop, and the overload relay has not tripped.
+    void CloseTheStopAndOverloadContacts()
+    {
+        for (const char* input : {"X1", "X2"}) {
+            plc.State()->memory.SetBit(input, true);
+            Await("the input monitored", [this, input] {
+                return app.Services().monitor.GetMonitorValue({input, DataType::Bool}) == "ON";
+            });
+        }
     }
 
     /// Drags the splitter above the pane, as one does to see a pane at the bottom better.

@@ -429,6 +429,45 @@ TEST_F(COscilloChartTest, LaysOutItsStripsAroundThePlot)
     EXPECT_EQ(chart.Scene().Plot().top, 0);
 }
 
+TEST_F(COscilloChartTest, LeavesOutATimeLabelThatTheStripWouldCut)
+{
+    // A hundred pixels a second: the ticks of whole seconds lie 30 pixels left of every hundredth column, so that
+    // the first label would run off the strip's left end and the last off its right end.
+    Axis().minBound = Noon + 300;
+    Axis().maxBound = Noon + 10'300;
+    const QImage frame = Frame();
+    const tagRect strip = chart.Scene().TimeStrip();
+    // Above the minor ticks, between the major ones.
+    const auto inked = [&](int from, int to) {
+        for (int x = from; x < to; ++x) {
+            for (int y = strip.top; y < strip.bottom - 9; ++y) {
+                if (frame.pixel(x, y) != qRgb(0xF8, 0xF8, 0xF8))
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(inked(0, 69)) << "the label of the tick left of the strip";
+    EXPECT_TRUE(inked(70, 169)) << "the label of 1 s";
+    EXPECT_TRUE(inked(870, 969)) << "the label of 9 s";
+    EXPECT_FALSE(inked(970, frame.width())) << "the label of 10 s, 30 pixels from the strip's right end";
+}
+
+TEST_F(COscilloChartTest, DrawsTheEndsOfACurvesRangeOnThePlotsFirstAndLastRows)
+{
+    COscilloAxisY& bit = AddCurve(0, 1, DataType::Bool);
+    bit.color = tagColor{0x0000FF};
+    for (const auto& [value, row] : {std::pair(0.0, "last"), std::pair(1.0, "first")}) {
+        bit.EmptyLine();
+        bit.AddPoint({Noon, value});
+        bit.AddPoint({Noon + 10'000, value});
+        const QImage frame = Frame();
+        const tagRect plot = chart.Scene().Plot();
+        const int y = value == 0 ? frame.height() - 1 : plot.top;
+        EXPECT_EQ(frame.pixel(plot.Center().x(), y), qRgb(255, 0, 0)) << "a bit at " << value << " on the " << row;
+    }
+}
+
 TEST_F(COscilloChartTest, KeepsFarAwaySamplesAndHugeValuesInsideThePixelRange)
 {
     COscilloAxisY& curve = AddCurve(0, 1, DataType::Real);

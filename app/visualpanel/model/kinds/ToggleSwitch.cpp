@@ -21,9 +21,12 @@ CToggleSwitch::CToggleSwitch(CContainer* container, int objectId)
     m_image.ImageName = CControlShape::DefaultSwitchImage;
     m_labels.UseLabel = true;
     for (int i = 0; i < 2; ++i) {
-        m_labels.GetItem(i)->Content = QString("TS%1").arg(objectId);
-        // Readable on the default switch, whose pictures are dark in both positions.
-        m_labels.GetItem(i)->TextColor = WhiteText;
+        tagLabel& label = *m_labels.GetItem(i);
+        label.Content = QString("TS%1").arg(objectId);
+        // Readable on the default switch, whose pictures are dark in both positions, and under its lever, which
+        // swings in the upper part of the picture.
+        label.TextColor = WhiteText;
+        label.Valign = Alignment::Bottom;
     }
 }
 

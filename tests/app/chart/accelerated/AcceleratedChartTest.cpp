@@ -110,7 +110,7 @@ TEST_F(AcceleratedChart, CurvesStayInsideThePlotOnBothBackEnds)
         CChartOn chart(kind);
         ASSERT_EQ(chart.accelerated != nullptr, kind == RendererKind::Accelerated);
         const QImage frame = chart.Frame();
-        const QRect plot = chart.chart.Scene().Plot().ToQRect();
+        const QRect plot = chart.chart.Scene().PlotWithBottomRow().ToQRect();
         int outside = 0;
         for (int y = 0; y < frame.height(); ++y) {
             for (int x = 0; x < frame.width(); ++x) {

@@ -62,12 +62,23 @@ struct tagSetOffDefault
     }
     void OffDefault(const tagFieldKey&, double& number) const { number += 0.25; }
     template <typename Value>
-    void OffDefault(const tagFieldKey&, Value& value) const
+    void OffDefault(const tagFieldKey& key, Value& value) const
     {
         if constexpr (std::is_enum_v<Value>)
-            value = static_cast<Value>(static_cast<int>(value) + 1);
+            value = static_cast<Value>(Next(key.names, static_cast<int>(value)));
         else
             value += 1;
+    }
+
+    /// The next value that the enumeration's words name, the first after the last; one more when it has none.
+    static int Next(NameTable names, int value)
+    {
+        if (names.empty())
+            return value + 1;
+        const auto named = std::ranges::find(names, value, &tagNameValue::value);
+        const auto other = [value](const tagNameValue& row) { return row.value != value; };
+        const auto next = std::find_if(named, names.end(), other);
+        return next != names.end() ? next->value : std::ranges::find_if(names, other)->value;
     }
 };
 

@@ -11,10 +11,13 @@
 #include "app/visualpanel/model/kinds/WordLamp.h"
 #include "datamodel/core/panel/VisualPanelResourceManager.h"
 #include "tests/app/visualpanel/model/KindFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace {
 
 const QString Chinese = "电机\r\n  启动 \n停止";
+/// The light grey of the default switch's lever, lighter than the rest of its picture and darker than the paper.
+constexpr std::pair LeverGrey{215, 245};
 
 /// A panel as its window holds it, with the kinds that panels are made of.
 struct EveryKindTest : testing::Test
@@ -221,6 +224,45 @@ TEST_F(NewPicturedObjectTest, ALampOrSwitchShowsAPictureInEachStateFromTheStart)
         const std::vector<int> ink = InkOfEachState(c.type, c.tag, c.values);
         for (size_t state = 0; state < ink.size(); ++state)
             EXPECT_GT(ink[state], 200) << int(c.type) << " state " << state;
+    }
+}
+
+TEST_F(NewPicturedObjectTest, ANewSwitchsLabelLeavesItsLeverClearInBothPositions)
+{
+    // The size that a new switch comes in, and a square as one drags it.
+    for (const QSize size : {CToggleSwitch(&container, 1).GetRect(true).Size(), QSize(64, 64)}) {
+        CToggleSwitch button(&container, 1);
+        button.ReadElementTag = "M0";
+        const tagRect box = tagRect::FromSize({20, 20}, size);
+        button.SetBoundingBox(box, true);
+        button.ResetRuntimeState();
+        const auto drawn = [&](const QString& value, bool labelled) {
+            button.GetLabels().UseLabel = labelled;
+            container.values["M0"] = value;
+            button.UpdateRuntimeState();
+            return Draw(button);
+        };
+        for (const QString value : {"OFF", "ON"}) {
+            const QString what = QString("%1x%2-%3").arg(size.width()).arg(size.height()).arg(value.toLower());
+            SCOPED_TRACE(what.toStdString());
+            const QImage bare = drawn(value, false);
+            const QImage labelled = drawn(value, true);
+            SaveScreenshot(labelled, "toggle-switch-" + what);
+            int lever = 0, label = 0, labelOnLever = 0;
+            for (int y = box.top; y < box.bottom; ++y) {
+                for (int x = box.left; x < box.right; ++x) {
+                    const int grey = qGray(bare.pixel(x, y));
+                    const bool ofTheLever = grey >= LeverGrey.first && grey <= LeverGrey.second;
+                    const bool ofTheLabel = labelled.pixel(x, y) != bare.pixel(x, y);
+                    lever += ofTheLever;
+                    label += ofTheLabel;
+                    labelOnLever += ofTheLever && ofTheLabel;
+                }
+            }
+            EXPECT_GT(lever, 20);
+            EXPECT_GT(label, 20) << "the label shows";
+            EXPECT_EQ(labelOnLever, 0);
+        }
     }
 }
 
