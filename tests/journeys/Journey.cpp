@@ -11,6 +11,8 @@
 #include "app/shell/help/HelpPages.h"
 #include "app/shell/project/dialogs/ProjectProperty.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
+#include "datamodel/core/DataCenter.h"
+#include "datamodel/hardware/HDSetData.h"
 #include "platform/Language.h"
 #include "platform/Program.h"
 #include "tests/support/ladder/LadderPicture.h"
@@ -271,6 +273,24 @@ void CJourney::CreateProject(const QString& name, const QString& language)
     AnswerNewProject(name, language);
     Press("Ctrl+N");
     Require(app.Session().HasOpenProject(), "No project was created");
+}
+
+void CJourney::CreateProjectOn(const QString& name, const QString& series, const QString& model)
+{
+    Answer<CProjectProperty>([this, name, series, model](CProjectProperty& dialog) {
+        TypeOver(Child<QLineEdit>(dialog, "name"), name);
+        TypeOver(Child<QLineEdit>(dialog, "folder"), folder.path());
+        for (const auto& [list, wanted] : {std::pair{"series", series}, std::pair{"model", model}}) {
+            auto& combo = Child<QComboBox>(dialog, list);
+            for (int tries = combo.count(); tries > 0 && combo.currentText() != wanted; --tries)
+                QTest::keyClick(&combo, Qt::Key_Down);
+            EXPECT_EQ(combo.currentText(), wanted);
+        }
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    Press("Ctrl+N");
+    Require(app.Session().HasOpenProject(), "No project was created");
+    plc.State()->mainModule = app.Services().module.GetDataCenter().GetHDSetDataPtr()->GetMainModule()->TypeNo;
 }
 
 void CJourney::OpenProjectFile(const QString& path)

@@ -73,6 +73,8 @@ protected:
     void WatchTransfer();
 
     void CreateProject(const QString& name, const QString& language);
+    /// A new project on that main module of the series, with the simulated PLC of the same model.
+    void CreateProjectOn(const QString& name, const QString& series, const QString& model);
     void OpenProjectFile(const QString& path);
     /// A fresh copy of the sample in the test's folder.
     QString CopyOfSample(const QString& name) const;

@@ -142,7 +142,7 @@ const char* CHelpService::TopicOfDialog(const QMetaObject& dialogClass)
         {"CQL2VHSOConfigDlg", "hardware.md"},
         {"CFreedomSet", "hardware.md"},
         {"CModbusSet", "hardware.md"},
-        {"CVODuruSet", "can-board.md"},
+        {"CVODuruSet", "hardware.md"},
         {"CDlgCanVODuruSet", "can-board.md"},
         {"CDlgETHVODuruSet", "ethernet.md"},
         {"CDlgETHModbusSet", "ethernet.md"},
