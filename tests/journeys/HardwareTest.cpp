@@ -332,12 +332,7 @@ protected:
         } else {
             if (stop.choose)
                 Click(Child<QWidget>(form, stop.choose));
-            Answer<QDialog>([stop](QDialog& dialog) {
-                EXPECT_STREQ(dialog.metaObject()->className(), stop.dialog);
-                QTest::keyClick(&dialog, Qt::Key_F1);
-                AwaitHelpPage(stop.page);
-                dialog.reject();
-            });
+            AnswerWithHelp(stop.dialog, stop.page);
             Click(Child<QWidget>(form, stop.open));
             EXPECT_TRUE(dialogs.Finished()) << stop.open;
         }

@@ -248,6 +248,16 @@ void CJourney::Confirm()
     Answer<QDialog>([](QDialog& dialog) { QTest::keyClick(dialog.windowHandle(), Qt::Key_Return); });
 }
 
+void CJourney::AnswerWithHelp(const char* dialogClass, const QString& page)
+{
+    Answer<QDialog>([dialogClass, page](QDialog& dialog) {
+        EXPECT_STREQ(dialog.metaObject()->className(), dialogClass);
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        AwaitHelpPage(page);
+        dialog.reject();
+    });
+}
+
 void CJourney::AnswerNewProject(const QString& name, const QString& language)
 {
     Answer<CProjectProperty>([this, name, language](CProjectProperty& dialog) {

@@ -66,6 +66,8 @@ protected:
             drive(dialog);
         });
     }
+    /// The next dialog, which must be of that class: F1 in it must show the help page, and then it is cancelled.
+    void AnswerWithHelp(const char* dialogClass, const QString& page);
     void AnswerMessage(const QString& fragment, QMessageBox::StandardButton button = QMessageBox::Ok);
     /// The next dialog, with Enter.
     void Confirm();
