@@ -132,7 +132,7 @@ const char* CHelpService::TopicOfDialog(const QMetaObject& dialogClass)
         {"CDlgMonitChartWriteElementValue", "chart-dialogs.md"},
         {"CDlgOscDataImportFromPLC", "chart-dialogs.md"},
         {"CDlgTabSheet", "panel-sheets.md"},
-        {"CDlgObjectStyleBar", "panel-sheets.md"},
+        {"CDlgObjectStyleBar", "visual-panel.md"},
         {"CDlgVisualPanelWriteElementValue", "visual-panel.md"},
         {"CDlgImageManagerNT", "image-manager.md"},
         {"CDlgImageInfoNT", "image-manager.md"},
