@@ -423,5 +423,19 @@ TEST_P(HardwareHelpIn, HelpOnThisWindowExplainsTheFormsOfTheBuiltInChannelsAndTh
     ExpectHelpAt({nullptr, "hardware.md", nullptr, "y10Settings", "CQL2VHSOConfigDlg"});
 }
 
+TEST_P(HardwareHelpIn, ASentenceOfHelpRunsOnAcrossTheLinesOfItsSource)
+{
+    CreateProject("Help", "Ladder");
+    OpenFromTree(UnitId::Hardware);
+    ExpectHelpAt({nullptr, "hardware.md"});
+    // Markdown parts the lines with a space, which Chinese has not, even before a quotation.
+    const QStringList joined =
+        GetParam() == Language::Chinese
+            ? QStringList{"按八进制编号，每个模块", "特殊模块和通信板", "本站号和链接值；0 号站主导链接，并列出"}
+            : QStringList{"and analog words (U)", "special modules and boards"};
+    for (const QString& text : joined)
+        EXPECT_TRUE(ShownHelpPage().contains(text)) << text.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, HardwareHelpIn, testing::Values(Language::English, Language::Chinese),
                          LanguageName);

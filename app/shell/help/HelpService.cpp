@@ -59,7 +59,8 @@ const char* TopicOf(HelpContext context)
 /// allows. Beside a window that fills the screen, such as the main window, it takes the right half.
 void PlaceHelpWindow(QWidget& help, const QWidget* helped)
 {
-    constexpr int NarrowestHelp = 480;
+    // Room for the contents beside a page whose title and tables still fit it.
+    constexpr int NarrowestHelp = 640;
     const QScreen* screen = helped ? helped->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     const int margin = available.width() / 40;
