@@ -31,17 +31,22 @@ protected:
     /// Shows the form of the first module of that kind, as a click on its row does.
     QWidget& ShowForm(ModuleFormKind kind)
     {
-        auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
         const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
-        const auto module =
-            std::ranges::find_if(modules, [kind](const tagModule& entry) { return ModuleFormKindOf(entry) == kind; });
-        EXPECT_NE(module, modules.end());
+        return ShowFormAt(
+            std::ranges::find_if(modules, [kind](const tagModule& entry) { return ModuleFormKindOf(entry) == kind; }));
+    }
+
+    QWidget& ShowFormAt(std::vector<tagModule>::const_iterator module)
+    {
+        const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
+        if (module == modules.end())
+            throw std::runtime_error("The configuration has no such module");
+        auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
         const int row = static_cast<int>(module - modules.begin());
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(row, 0)).center());
         Settle();
-        QWidget* form = ActiveView().window()->findChild<QWidget*>(QString("moduleForm%1").arg(static_cast<int>(kind)));
-        EXPECT_NE(form, nullptr) << static_cast<int>(kind);
-        return *form;
+        const auto kind = static_cast<int>(*ModuleFormKindOf(*module));
+        return Child<QWidget>(*ActiveView().window(), QString("moduleForm%1").arg(kind));
     }
 
     void UploadIntoANewProject(const QString& name = "Fetched")
@@ -309,15 +314,7 @@ protected:
     QWidget& ShowModule(const char* model)
     {
         const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
-        const auto module = model ? std::ranges::find(modules, QString(model), &tagModule::TypeName) : modules.begin();
-        if (module == modules.end())
-            throw std::runtime_error(std::string("The configuration has no ") + model);
-        auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
-        const int row = static_cast<int>(module - modules.begin());
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(row, 0)).center());
-        Settle();
-        const auto kind = static_cast<int>(*ModuleFormKindOf(*module));
-        return Child<QWidget>(*ActiveView().window(), QString("moduleForm%1").arg(kind));
+        return ShowFormAt(model ? std::ranges::find(modules, QString(model), &tagModule::TypeName) : modules.begin());
     }
 
     /// F1 in the form, or in the dialog that its buttons open, shows the stop's page.

@@ -307,9 +307,13 @@ INSTANTIATE_TEST_SUITE_P(DockedAndFloating, PanelWorkedIn, testing::Bool(),
 
 } // namespace
 
+namespace {
+
 /// How the user draws an object of a kind: by dragging its frame, by a stroke along a path, or by a click at each
 /// corner.
 enum class Gesture { Drag, Stroke, Corners };
+
+} // namespace
 
 class PanelHelpIn : public tagSpeaking, public Panels, public testing::WithParamInterface<Language>
 {
