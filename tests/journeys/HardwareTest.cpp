@@ -321,6 +321,7 @@ protected:
     void ExpectHelpAt(const tagHelpStop& stop)
     {
         SCOPED_TRACE(std::string(stop.model ? stop.model : "main module") + " " + (stop.open ? stop.open : ""));
+        CloseHelp();
         QWidget& form = ShowModule(stop.model);
         if (!stop.open) {
             form.setFocus();
@@ -412,7 +413,7 @@ TEST_P(HardwareHelpIn, HelpOnThisWindowExplainsTheFormsOfTheBuiltInChannelsAndTh
     mode.setCurrentIndex(1);
     emit mode.activated(1);
     ExpectHelpAt({"VA1R-6LC", "loop-control.md", "ch1Loop", "ch1LoopSettings", "CDlgLCControl"});
-    Press("Ctrl+S");
+    Choose(SaveProject);
 
     OpenHardwareOn("VA1R", "VA1R-1410M-1AD1PT1DA");
     ExpectHelpAt({"VA1R-1AD-1PT-1DA", "built-in-channels.md"});

@@ -434,6 +434,14 @@ QString CJourney::Output(MessagePage page)
     return lines.join('\n');
 }
 
+void CJourney::CloseHelp()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "helpWindow")
+            window->close();
+    }
+}
+
 QString CJourney::ShownHelpPage()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {

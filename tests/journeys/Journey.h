@@ -109,6 +109,8 @@ protected:
     static QString ShownHelpPage();
     /// Waits for the help window to show that page, in the program's language.
     static void AwaitHelpPage(const QString& fileName);
+    /// Closes the help window, so that the next page it shows is one asked for since.
+    static void CloseHelp();
     static QString Output(MessagePage page);
 
     CDialogScript dialogs;
