@@ -1,6 +1,5 @@
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/hardware/analog/LoopControlDialog.h"
-#include "app/shell/project/dialogs/ProjectProperty.h"
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "tests/journeys/Journey.h"
@@ -8,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -57,25 +55,6 @@ protected:
             }
         }
         return settings;
-    }
-
-    /// A new project on that main module of the series, with the simulated PLC of the same model.
-    void CreateProjectOn(const QString& name, const QString& series, const QString& model)
-    {
-        Answer<CProjectProperty>([this, name, series, model](CProjectProperty& dialog) {
-            TypeOver(Child<QLineEdit>(dialog, "name"), name);
-            TypeOver(Child<QLineEdit>(dialog, "folder"), folder.path());
-            for (const auto& [list, wanted] : {std::pair{"series", series}, std::pair{"model", model}}) {
-                auto& combo = Child<QComboBox>(dialog, list);
-                for (int tries = combo.count(); tries > 0 && combo.currentText() != wanted; --tries)
-                    QTest::keyClick(&combo, Qt::Key_Down);
-                EXPECT_EQ(combo.currentText(), wanted);
-            }
-            QTest::keyClick(&dialog, Qt::Key_Return);
-        });
-        Press("Ctrl+N");
-        ASSERT_TRUE(app.Session().HasOpenProject());
-        plc.State()->mainModule = Data().GetMainModule()->TypeNo;
     }
 
     /// The form of the channels that come with that main module of the series VA1R, in a new project of its own.

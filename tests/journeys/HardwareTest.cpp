@@ -1,6 +1,7 @@
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/hardware/forms/ModuleFormFactory.h"
 #include "app/hardware/forms/ports/PortDialogs.h"
+#include "app/hardware/list/ModuleMenus.h"
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "tests/journeys/Journey.h"
@@ -30,17 +31,22 @@ protected:
     /// Shows the form of the first module of that kind, as a click on its row does.
     QWidget& ShowForm(ModuleFormKind kind)
     {
-        auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
         const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
-        const auto module =
-            std::ranges::find_if(modules, [kind](const tagModule& entry) { return ModuleFormKindOf(entry) == kind; });
-        EXPECT_NE(module, modules.end());
+        return ShowFormAt(
+            std::ranges::find_if(modules, [kind](const tagModule& entry) { return ModuleFormKindOf(entry) == kind; }));
+    }
+
+    QWidget& ShowFormAt(std::vector<tagModule>::const_iterator module)
+    {
+        const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
+        if (module == modules.end())
+            throw std::runtime_error("The configuration has no such module");
+        auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
         const int row = static_cast<int>(module - modules.begin());
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(row, 0)).center());
         Settle();
-        QWidget* form = ActiveView().window()->findChild<QWidget*>(QString("moduleForm%1").arg(static_cast<int>(kind)));
-        EXPECT_NE(form, nullptr) << static_cast<int>(kind);
-        return *form;
+        const auto kind = static_cast<int>(*ModuleFormKindOf(*module));
+        return Child<QWidget>(*ActiveView().window(), QString("moduleForm%1").arg(kind));
     }
 
     void UploadIntoANewProject(const QString& name = "Fetched")
@@ -80,6 +86,17 @@ protected:
 constexpr Command AppendRI2D0808ERN{10368};
 constexpr Command AppendRI2D4AD{10383};
 constexpr Command AppendRS485Board{10395};
+constexpr Command AppendRI2D8TC{10389};
+constexpr Command AppendRI2D4DA{10385};
+constexpr Command AppendRI2D2AD2DA{10377};
+constexpr Command AppendRI2D4WT{10388};
+constexpr Command AppendRI2D2HC{10379};
+constexpr Command AppendRI2D2PG{10380};
+constexpr Command AppendCanBoard{10390};
+constexpr Command AppendCanRs232Board{10391};
+constexpr Command AppendEthernetBoard{10392};
+constexpr Command AppendRS232Board{10394};
+constexpr Command AppendGM{10393};
 
 } // namespace
 
@@ -124,7 +141,6 @@ TEST_F(Hardware, AddsModulesSetsAPortAndTheDownloadImageKeepsIt)
 
 TEST_F(Hardware, EveryModuleOpensItsFormFromTheList)
 {
-    constexpr Command AppendGM{10393};
     CreateProject("Line", "Ladder");
     OpenFromTree(UnitId::Hardware);
     for (const Command append : {AppendRI2D0808ERN, AppendGM, AppendRS485Board})
@@ -153,10 +169,10 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
 {
     CreateProject("Motion", "Ladder");
     OpenFromTree(UnitId::Hardware);
-    const std::pair<Command, ModuleFormKind> appends[] = {{Command{10379}, ModuleFormKind::HighSpeedCounter},
-                                                          {Command{10380}, ModuleFormKind::PulseOutputBoard},
-                                                          {Command{10390}, ModuleFormKind::ExpansionCard},
-                                                          {Command{10392}, ModuleFormKind::Ethernet}};
+    const std::pair<Command, ModuleFormKind> appends[] = {{AppendRI2D2HC, ModuleFormKind::HighSpeedCounter},
+                                                          {AppendRI2D2PG, ModuleFormKind::PulseOutputBoard},
+                                                          {AppendCanBoard, ModuleFormKind::ExpansionCard},
+                                                          {AppendEthernetBoard, ModuleFormKind::Ethernet}};
     for (const auto& [append, kind] : appends)
         Choose(append);
     auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
@@ -228,7 +244,7 @@ TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
 {
     CreateProject("Boards", "Ladder");
     OpenFromTree(UnitId::Hardware);
-    Choose(Command{10391});
+    Choose(AppendCanRs232Board);
     QWidget& can = ShowForm(ModuleFormKind::CanRs232);
     Click(Child<QWidget>(can, "parameterMode"));
     Click(Child<QWidget>(can, "modbusProtocol"));
@@ -278,37 +294,145 @@ TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
     EXPECT_EQ(*Data().GetPGSet(), generatorSettings);
 }
 
+/// Where F1 in a hardware window should lead: the form of a model, or the dialog that a button of its form opens
+/// once `choose` has been clicked in the form.
+struct tagHelpStop
+{
+    const char* model;
+    const char* page;
+    const char* choose = nullptr;
+    const char* open = nullptr;
+    const char* dialog = nullptr;
+};
+
 class HardwareHelpIn : public tagSpeaking, public Hardware, public testing::WithParamInterface<Language>
 {
 protected:
     HardwareHelpIn() : tagSpeaking(GetParam()) {}
-};
 
-TEST_P(HardwareHelpIn, HelpOnThisWindowExplainsEachModulesForm)
-{
-    CreateProject("Help", "Ladder");
-    OpenFromTree(UnitId::Hardware);
-    const std::tuple<std::optional<Command>, ModuleFormKind, const char*> forms[] = {
-        {{}, ModuleFormKind::MainModule, "hardware.md"},
-        {AppendRI2D0808ERN, ModuleFormKind::InputOutput, "io-module.md"},
-        {AppendRI2D4AD, ModuleFormKind::AnalogInput, "analog-input.md"},
-        {Command{10379}, ModuleFormKind::HighSpeedCounter, "counter.md"},
-        {Command{10380}, ModuleFormKind::PulseOutputBoard, "pulse-boards.md"},
-        {Command{10392}, ModuleFormKind::Ethernet, "ethernet.md"},
-        {AppendRS485Board, ModuleFormKind::Rs485Board, "serial-boards.md"},
-    };
-    for (const auto& [append, kind, page] : forms) {
-        if (append)
-            Choose(*append);
+    /// Shows the form of the model, or of the main module when there is none, as a click on its row does.
+    QWidget& ShowModule(const char* model)
+    {
+        const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
+        return ShowFormAt(model ? std::ranges::find(modules, QString(model), &tagModule::TypeName) : modules.begin());
     }
-    for (const auto& [append, kind, page] : forms) {
-        QWidget& form = ShowForm(kind);
-        form.setFocus();
-        Press("F1");
-        AwaitHelpPage(page);
+
+    /// F1 in the form, or in the dialog that its buttons open, shows the stop's page.
+    void ExpectHelpAt(const tagHelpStop& stop)
+    {
+        SCOPED_TRACE(std::string(stop.model ? stop.model : "main module") + " " + (stop.open ? stop.open : ""));
+        CloseHelp();
+        QWidget& form = ShowModule(stop.model);
+        if (!stop.open) {
+            form.setFocus();
+            Press("F1");
+            AwaitHelpPage(stop.page);
+        } else {
+            if (stop.choose)
+                Click(Child<QWidget>(form, stop.choose));
+            AnswerWithHelp(stop.dialog, stop.page);
+            Click(Child<QWidget>(form, stop.open));
+            EXPECT_TRUE(dialogs.Finished()) << stop.open;
+        }
         ActiveView().window()->activateWindow();
         Settle();
     }
+
+    /// Appends the model, walks its stops and removes it again, so that the main module takes every board in turn.
+    void WalkAppended(Command append, std::initializer_list<tagHelpStop> stops)
+    {
+        Choose(append);
+        for (const tagHelpStop& stop : stops)
+            ExpectHelpAt(stop);
+        Remove(stops.begin()->model);
+    }
+
+    void Remove(const char* model)
+    {
+        ShowModule(model);
+        AnswerMessage(QString("[%1]").arg(model));
+        Choose(RemoveModule);
+    }
+
+    void OpenHardwareOn(const QString& series, const QString& model)
+    {
+        CreateProjectOn(model, series, model);
+        OpenFromTree(UnitId::Hardware);
+    }
+};
+
+TEST_P(HardwareHelpIn, HelpOnThisWindowExplainsEachModulesFormAndItsDialogs)
+{
+    CreateProject("Help", "Ladder");
+    // The pulse generator board comes with a project that has it; the module menus do not offer it.
+    const std::vector<tagModule> boards = app.Services().module.GetHDSetQueryer()->GetCardModule();
+    Data().AddModule(*std::ranges::find(boards, ModuleId::PulseBoard, &tagModule::TypeID));
+    OpenFromTree(UnitId::Hardware);
+    for (const tagHelpStop& stop : std::initializer_list<tagHelpStop>{
+             {nullptr, "hardware.md"},
+             {nullptr, "hardware.md", "port1Freedom", "port1FreedomSettings", "CFreedomSet"},
+             {nullptr, "hardware.md", "port1Modbus", "port1ModbusSettings", "CModbusSet"},
+             {nullptr, "hardware.md", "port2Link", "port2LinkSettings", "CVODuruSet"},
+             {"RI2D-1PG-BD", "pulse-boards.md"},
+         })
+        ExpectHelpAt(stop);
+    // It takes the port of the boards that come next.
+    Remove("RI2D-1PG-BD");
+
+    const std::pair<Command, const char*> modules[] = {
+        {AppendRI2D0808ERN, "io-module.md"}, {AppendRI2D4AD, "analog-input.md"},    {AppendRI2D8TC, "analog-input.md"},
+        {AppendRI2D4DA, "analog-output.md"}, {AppendRI2D2AD2DA, "analog-board.md"}, {AppendRI2D4WT, "weighing.md"},
+        {AppendRI2D2HC, "counter.md"},       {AppendRI2D2PG, "pulse-boards.md"},    {AppendGM, "hardware.md"},
+    };
+    for (const auto& [append, page] : modules) {
+        Choose(append);
+        ExpectHelpAt({FindModuleMenuRow(append)->model, page});
+    }
+
+    WalkAppended(AppendCanBoard, {{"RI2D-CAN-BD", "can-board.md"},
+                                  {"RI2D-CAN-BD", "can-board.md", "linkMode", "linkSettings", "CDlgCanVODuruSet"}});
+    WalkAppended(AppendCanRs232Board, {{"RI2D-CAN-RS232-BD", "can-board.md"}});
+    WalkAppended(AppendEthernetBoard,
+                 {{"RI2D-ETH-BD", "ethernet.md"},
+                  {"RI2D-ETH-BD", "ethernet.md", "modbusProtocol", "modbusStations", "CDlgETHModbusSet"},
+                  {"RI2D-ETH-BD", "ethernet.md", "linkProtocol", "linkSettings", "CDlgETHVODuruSet"}});
+    WalkAppended(AppendRS485Board,
+                 {{"RI2D-RS485-BD", "serial-boards.md"},
+                  {"RI2D-RS485-BD", "hardware.md", "freeProtocol", "freeProtocolSettings", "CFreedomSet"},
+                  {"RI2D-RS485-BD", "hardware.md", "modbusProtocol", "modbusSettings", "CModbusSet"},
+                  {"RI2D-RS485-BD", "hardware.md", "linkProtocol", "linkSettings", "CVODuruSet"}});
+    WalkAppended(AppendRS232Board, {{"RI2D-RS232-BD", "serial-boards.md"}});
+}
+
+TEST_P(HardwareHelpIn, HelpOnThisWindowExplainsTheFormsOfTheBuiltInChannelsAndThePulseOutputs)
+{
+    OpenHardwareOn("VA1R", "VA1R-1410M-6LC");
+    ExpectHelpAt({"VA1R-6LC", "loop-control.md"});
+    // A loop runs on a channel in use.
+    auto& mode = Child<QComboBox>(ShowModule("VA1R-6LC"), "ch1Mode");
+    mode.setCurrentIndex(1);
+    emit mode.activated(1);
+    ExpectHelpAt({"VA1R-6LC", "loop-control.md", "ch1Loop", "ch1LoopSettings", "CDlgLCControl"});
+    Choose(SaveProject);
+
+    OpenHardwareOn("VA1R", "VA1R-1410M-1AD1PT1DA");
+    ExpectHelpAt({"VA1R-1AD-1PT-1DA", "built-in-channels.md"});
+    OpenHardwareOn("DA2R", "DA2R-1616M");
+    ExpectHelpAt({nullptr, "hardware.md", nullptr, "y10Settings", "CQL2VHSOConfigDlg"});
+}
+
+TEST_P(HardwareHelpIn, ASentenceOfHelpRunsOnAcrossTheLinesOfItsSource)
+{
+    CreateProject("Help", "Ladder");
+    OpenFromTree(UnitId::Hardware);
+    ExpectHelpAt({nullptr, "hardware.md"});
+    // Markdown parts the lines with a space, which Chinese has not, even before a quotation.
+    const QStringList joined =
+        GetParam() == Language::Chinese
+            ? QStringList{"按八进制编号，每个模块", "特殊模块和通信板", "本站号和链接值；0 号站主导链接，并列出"}
+            : QStringList{"and analog words (U)", "special modules and boards"};
+    for (const QString& text : joined)
+        EXPECT_TRUE(ShownHelpPage().contains(text)) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, HardwareHelpIn, testing::Values(Language::English, Language::Chinese),

@@ -11,6 +11,8 @@
 #include "app/shell/help/HelpPages.h"
 #include "app/shell/project/dialogs/ProjectProperty.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
+#include "datamodel/core/DataCenter.h"
+#include "datamodel/hardware/HDSetData.h"
 #include "platform/Language.h"
 #include "platform/Program.h"
 #include "tests/support/ladder/LadderPicture.h"
@@ -246,6 +248,16 @@ void CJourney::Confirm()
     Answer<QDialog>([](QDialog& dialog) { QTest::keyClick(dialog.windowHandle(), Qt::Key_Return); });
 }
 
+void CJourney::AnswerWithHelp(const char* dialogClass, const QString& page)
+{
+    Answer<QDialog>([dialogClass, page](QDialog& dialog) {
+        EXPECT_STREQ(dialog.metaObject()->className(), dialogClass);
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        AwaitHelpPage(page);
+        dialog.reject();
+    });
+}
+
 void CJourney::AnswerNewProject(const QString& name, const QString& language)
 {
     Answer<CProjectProperty>([this, name, language](CProjectProperty& dialog) {
@@ -271,6 +283,24 @@ void CJourney::CreateProject(const QString& name, const QString& language)
     AnswerNewProject(name, language);
     Press("Ctrl+N");
     Require(app.Session().HasOpenProject(), "No project was created");
+}
+
+void CJourney::CreateProjectOn(const QString& name, const QString& series, const QString& model)
+{
+    Answer<CProjectProperty>([this, name, series, model](CProjectProperty& dialog) {
+        TypeOver(Child<QLineEdit>(dialog, "name"), name);
+        TypeOver(Child<QLineEdit>(dialog, "folder"), folder.path());
+        for (const auto& [list, wanted] : {std::pair{"series", series}, std::pair{"model", model}}) {
+            auto& combo = Child<QComboBox>(dialog, list);
+            for (int tries = combo.count(); tries > 0 && combo.currentText() != wanted; --tries)
+                QTest::keyClick(&combo, Qt::Key_Down);
+            EXPECT_EQ(combo.currentText(), wanted);
+        }
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    Press("Ctrl+N");
+    Require(app.Session().HasOpenProject(), "No project was created");
+    plc.State()->mainModule = app.Services().module.GetDataCenter().GetHDSetDataPtr()->GetMainModule()->TypeNo;
 }
 
 void CJourney::OpenProjectFile(const QString& path)
@@ -402,6 +432,14 @@ QString CJourney::Output(MessagePage page)
     for (const tagErrMsg& message : CErrorCenter::GetMessages(page))
         lines << message.Text;
     return lines.join('\n');
+}
+
+void CJourney::CloseHelp()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "helpWindow")
+            window->close();
+    }
 }
 
 QString CJourney::ShownHelpPage()

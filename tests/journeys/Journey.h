@@ -66,6 +66,8 @@ protected:
             drive(dialog);
         });
     }
+    /// The next dialog, which must be of that class: F1 in it must show the help page, and then it is cancelled.
+    void AnswerWithHelp(const char* dialogClass, const QString& page);
     void AnswerMessage(const QString& fragment, QMessageBox::StandardButton button = QMessageBox::Ok);
     /// The next dialog, with Enter.
     void Confirm();
@@ -73,6 +75,8 @@ protected:
     void WatchTransfer();
 
     void CreateProject(const QString& name, const QString& language);
+    /// A new project on that main module of the series, with the simulated PLC of the same model.
+    void CreateProjectOn(const QString& name, const QString& series, const QString& model);
     void OpenProjectFile(const QString& path);
     /// A fresh copy of the sample in the test's folder.
     QString CopyOfSample(const QString& name) const;
@@ -105,6 +109,8 @@ protected:
     static QString ShownHelpPage();
     /// Waits for the help window to show that page, in the program's language.
     static void AwaitHelpPage(const QString& fileName);
+    /// Closes the help window, so that the next page it shows is one asked for since.
+    static void CloseHelp();
     static QString Output(MessagePage page);
 
     CDialogScript dialogs;

@@ -7,6 +7,7 @@
 #include "app/chart/OscilloChart.h"
 #include "app/services/commands/PaneBar.h"
 #include "datamodel/core/chart/MonitChartData.h"
+#include "datamodel/core/chart/MonitChartFile.h"
 #include "platform/Language.h"
 #include "tests/journeys/Journey.h"
 
@@ -145,12 +146,39 @@ TEST_P(MonitorChartHelpIn, HelpOnThisWindowExplainsTheChartAndItsDialogs)
     Press("F1");
     AwaitHelpPage("monitor-chart.md");
 
-    Answer<CDlgMonitChartAxisPropertiesY>([](CDlgMonitChartAxisPropertiesY& dialog) {
-        QTest::keyClick(&dialog, Qt::Key_F1);
-        AwaitHelpPage("chart-dialogs.md");
-        dialog.reject();
-    });
-    ClickChartTool(ChartPaneCommand::AddCurve);
+    namespace Cmd = ChartPaneCommand;
+    const std::pair<Command, const char*> tools[] = {
+        {Cmd::AddCurve, "CDlgMonitChartAxisPropertiesY"}, {Cmd::EditCurve, "CDlgMonitChartAxisPropertiesY"},
+        {Cmd::TimeAxis, "CDlgMonitChartAxisPropertiesX"}, {Cmd::AddTraceCurve, "CDlgOscDataImportFromPLC"},
+        {Cmd::SaveChart, "CDlgMonitChartExport"},
+    };
+    for (const auto& [tool, dialog] : tools) {
+        AnswerWithHelp(dialog, "chart-dialogs.md");
+        ClickChartTool(tool);
+        EXPECT_TRUE(dialogs.Finished()) << dialog;
+    }
+
+    const QString file = folder.filePath("Clock.qmc");
+    ASSERT_TRUE(CMonitChartFile::Save(file, *ChartPane().ChartData(), {0}));
+    ChooseFile(file);
+    AnswerWithHelp("CDlgMonitChartImport", "chart-dialogs.md");
+    ClickChartTool(Cmd::OpenChart);
+
+    // A double click on the time strip asks first, then takes the description's text.
+    COscilloChart& chart = ChartPane().Chart();
+    Confirm();
+    AnswerWithHelp("CDlgMonitChartTimeDescription", "chart-dialogs.md");
+    QTest::mouseDClick(&chart, Qt::LeftButton, {}, {chart.width() / 2, chart.Scene().TimeStrip().top + 3});
+    Settle();
+    EXPECT_TRUE(dialogs.Finished());
+
+    AddCurve("D100");
+    DownloadRunAndMonitor();
+    for (const Command write : {Cmd::WriteElement, Force}) {
+        AnswerWithHelp("CDlgMonitChartWriteElementValue", "chart-dialogs.md");
+        ClickChartTool(write);
+        EXPECT_TRUE(dialogs.Finished());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MonitorChartHelpIn, testing::Values(Language::English, Language::Chinese),

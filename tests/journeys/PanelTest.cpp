@@ -307,10 +307,38 @@ INSTANTIATE_TEST_SUITE_P(DockedAndFloating, PanelWorkedIn, testing::Bool(),
 
 } // namespace
 
+namespace {
+
+/// How the user draws an object of a kind: by dragging its frame, by a stroke along a path, or by a click at each
+/// corner.
+enum class Gesture { Drag, Stroke, Corners };
+
+} // namespace
+
 class PanelHelpIn : public tagSpeaking, public Panels, public testing::WithParamInterface<Language>
 {
 protected:
     PanelHelpIn() : tagSpeaking(GetParam()) {}
+
+    void DrawWith(Gesture gesture, CVisualPanelPane& pane, Command tool, QRect box)
+    {
+        if (gesture == Gesture::Drag)
+            return Draw(pane, tool, box.topLeft(), box.bottomRight());
+        pane.ExecuteCommand(tool);
+        QWidget& panel = pane.Panel();
+        if (gesture == Gesture::Stroke) {
+            QTest::mousePress(&panel, Qt::LeftButton, {}, box.topLeft());
+            for (const QPoint point : {box.center(), box.bottomRight()})
+                QTest::mouseMove(&panel, point);
+            QTest::mouseRelease(&panel, Qt::LeftButton, {}, box.bottomRight());
+        } else {
+            for (const QPoint corner : {box.topLeft(), box.center(), box.bottomLeft()})
+                QTest::mouseClick(&panel, Qt::LeftButton, {}, corner);
+        }
+        // The pen goes on until the right button ends it.
+        QTest::mouseClick(&panel, Qt::RightButton, {}, box.bottomRight());
+        Settle();
+    }
 };
 
 TEST_P(PanelHelpIn, HelpOnThisWindowExplainsThePanelItsSheetsAndItsImages)
@@ -343,3 +371,88 @@ TEST_P(PanelHelpIn, HelpOnThisWindowExplainsThePanelItsSheetsAndItsImages)
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PanelHelpIn, testing::Values(Language::English, Language::Chinese),
                          LanguageName);
+
+TEST_P(PanelHelpIn, HelpOnThisWindowExplainsThePropertySheetOfEveryKind)
+{
+    using namespace PanelCommand;
+    using enum Gesture;
+    const std::tuple<Command, Gesture, const char*> kinds[] = {
+        {StaticText, Drag, "CDlgStaticText"}, {StaticImage, Drag, "CDlgStaticImage"},
+        {WordLamp, Drag, "CDlgWordLamp"},     {ToggleSwitch, Drag, "CDlgToggleSwitch"},
+        {Numeric, Drag, "CDlgNumeric"},       {BarGraph, Drag, "CDlgRectangle"},
+        {Ellipse, Drag, "CDlgEllipse"},       {Rectangle, Drag, "CDlgRectangle"},
+        {Line, Drag, "CDlgPolygon"},          {FreeLine, Stroke, "CDlgPolygon"},
+        {LinkedLine, Corners, "CDlgPolygon"}, {Polygon, Corners, "CDlgPolygon"},
+        {Translate, Drag, "CDlgTranslate"},
+    };
+    CreateProject("Machine", "Ladder");
+    CVisualPanelPane& pane = OpenPanel();
+    constexpr int Columns = 5;
+    constexpr QSize Cell(110, 100);
+    constexpr QSize Size(81, 61);
+    for (int index = 0; const auto& [tool, gesture, sheet] : kinds) {
+        SCOPED_TRACE(sheet);
+        const QRect box(QPoint(20 + index % Columns * Cell.width(), 20 + index / Columns * Cell.height()), Size);
+        ++index;
+        DrawWith(gesture, pane, tool, box);
+        AnswerWithHelp(sheet, "panel-sheets.md");
+        QTest::mouseDClick(&pane.Panel(), Qt::LeftButton, {}, box.center());
+        Settle();
+        ASSERT_TRUE(dialogs.Finished());
+    }
+}
+
+TEST_P(PanelHelpIn, HelpOnThisWindowExplainsThePanelsSheetTheImageDialogsAndTheWriteDialog)
+{
+    CreateProject("Machine", "Ladder");
+    CVisualPanelPane& pane = OpenPanel();
+    AnswerWithHelp("CDlgVisualPanel", "panel-sheets.md");
+    Choose(PanelCommand::PanelProperties);
+
+    // A library of the project's own, with an image in it, lets the user rename it and number the image's states.
+    Answer<CDlgImageManagerNT>([this](CDlgImageManagerNT& manager) {
+        QTest::keyClick(&manager, Qt::Key_F1);
+        AwaitHelpPage("image-manager.md");
+        for (const char* button : {"userLibraries", "newLibrary", "addImage"})
+            Click(Child<QWidget>(manager, button));
+        AnswerWithHelp("CDlgChangeLibraryName", "image-manager.md");
+        Click(Child<QWidget>(manager, "renameLibrary"));
+        Answer<QDialog>([this](QDialog& image) {
+            EXPECT_STREQ(image.metaObject()->className(), "CDlgImageInfoNT");
+            QTest::keyClick(&image, Qt::Key_F1);
+            AwaitHelpPage("image-manager.md");
+            AnswerWithHelp("CDlgImageStateID", "image-manager.md");
+            // Add State > Other ID...
+            Child<QMenu>(image, "stateCommands").actions().constFirst()->menu()->actions().constLast()->trigger();
+            image.reject();
+        });
+        Click(Child<QWidget>(manager, "imageProperties"));
+        manager.reject();
+    });
+    Choose(PanelCommand::ImageLibraries);
+    EXPECT_TRUE(dialogs.Finished());
+
+    // The style bar floats beside the panel and belongs to it. Nothing of the program shows it yet.
+    app.Services().tools.ShowObjectStyleBar(true);
+    Settle();
+    auto& bar = Child<QDialog>(app.Frame(), "objectStyleBar");
+    QTest::mouseClick(&bar, Qt::LeftButton);
+    QTest::keyClick(&bar, Qt::Key_F1);
+    AwaitHelpPage("visual-panel.md");
+    app.Services().tools.ShowObjectStyleBar(false);
+
+    // While the panel runs, a double click on a number that takes input asks for the value.
+    Draw(pane, PanelCommand::Numeric, {40, 40}, {140, 80});
+    Answer<QDialog>([](QDialog& sheet) {
+        TypeOver(Child<CDlgElementAddressCtrl>(sheet, "readElement").GetEdit(), "D100");
+        TypeOver(Child<CDlgElementAddressCtrl>(sheet, "writeElement").GetEdit(), "D100");
+        Click(Child<QWidget>(sheet, "ok"));
+    });
+    QTest::mouseDClick(&pane.Panel(), Qt::LeftButton, {}, {90, 60});
+    DownloadRunAndMonitor();
+    Await("the panel to run", [&pane] { return !pane.Panel().IsEditMode(); });
+    AnswerWithHelp("CDlgVisualPanelWriteElementValue", "visual-panel.md");
+    QTest::mouseDClick(&pane.Panel(), Qt::LeftButton, {}, {90, 60});
+    Settle();
+    EXPECT_TRUE(dialogs.Finished());
+}

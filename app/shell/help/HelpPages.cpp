@@ -17,6 +17,13 @@ const QRegularExpression& KeywordComment()
     return comment;
 }
 
+/// A line of Chinese that runs on in the next: Markdown would part the two with a space, which Chinese has not.
+QString JoinWrappedChineseLines(QString page)
+{
+    static const QRegularExpression wrap(R"((?<=[\p{Han}，。；：、！？”）])\n[ \t]*(?=[\p{Han}“（]))");
+    return page.remove(wrap);
+}
+
 QString Escaped(QString text)
 {
     static const QRegularExpression special(R"(([\\`*_\[\]<>|#&~]))");
@@ -91,7 +98,7 @@ QString CHelpPages::Topic(const QString& fileName, std::span<const tagCommandInf
 {
     const QString folder = CurrentLanguage() == Language::Chinese ? ":/help/zh_CN/" : ":/help/en/";
     QString page = QString::fromUtf8(ReadWholeFile(folder + fileName, FileBound::Document).value_or(QByteArray()));
-    return NameCommands(page.remove(KeywordComment()), commands);
+    return NameCommands(JoinWrappedChineseLines(page.remove(KeywordComment())), commands);
 }
 
 std::vector<std::pair<QString, QString>> CHelpPages::Keywords()

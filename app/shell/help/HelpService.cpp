@@ -59,7 +59,8 @@ const char* TopicOf(HelpContext context)
 /// allows. Beside a window that fills the screen, such as the main window, it takes the right half.
 void PlaceHelpWindow(QWidget& help, const QWidget* helped)
 {
-    constexpr int NarrowestHelp = 480;
+    // Room for the contents beside a page whose title and tables still fit it.
+    constexpr int NarrowestHelp = 640;
     const QScreen* screen = helped ? helped->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     const int margin = available.width() / 40;
@@ -132,7 +133,7 @@ const char* CHelpService::TopicOfDialog(const QMetaObject& dialogClass)
         {"CDlgMonitChartWriteElementValue", "chart-dialogs.md"},
         {"CDlgOscDataImportFromPLC", "chart-dialogs.md"},
         {"CDlgTabSheet", "panel-sheets.md"},
-        {"CDlgObjectStyleBar", "panel-sheets.md"},
+        {"CDlgObjectStyleBar", "visual-panel.md"},
         {"CDlgVisualPanelWriteElementValue", "visual-panel.md"},
         {"CDlgImageManagerNT", "image-manager.md"},
         {"CDlgImageInfoNT", "image-manager.md"},
@@ -142,7 +143,7 @@ const char* CHelpService::TopicOfDialog(const QMetaObject& dialogClass)
         {"CQL2VHSOConfigDlg", "hardware.md"},
         {"CFreedomSet", "hardware.md"},
         {"CModbusSet", "hardware.md"},
-        {"CVODuruSet", "can-board.md"},
+        {"CVODuruSet", "hardware.md"},
         {"CDlgCanVODuruSet", "can-board.md"},
         {"CDlgETHVODuruSet", "ethernet.md"},
         {"CDlgETHModbusSet", "ethernet.md"},
