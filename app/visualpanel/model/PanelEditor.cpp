@@ -12,16 +12,23 @@ bool CPanelEditor::IsSelected(const CControl* object) const
 
 void CPanelEditor::Select(std::vector<CControl*> objects)
 {
-    m_selection = std::move(objects);
+    std::vector<CControl*> selection;
+    for (CControl* object : objects) {
+        if (m_panel.GetLayer(object) >= 0 && std::ranges::find(selection, object) == selection.end())
+            selection.push_back(object);
+    }
+    if (selection == m_selection)
+        return;
+    m_selection = std::move(selection);
     emit selectionChanged();
 }
 
 void CPanelEditor::SelectAll()
 {
-    m_selection.clear();
+    std::vector<CControl*> all;
     for (const auto& object : m_panel.GetObjects())
-        m_selection.push_back(object.get());
-    emit selectionChanged();
+        all.push_back(object.get());
+    Select(std::move(all));
 }
 
 tagRect CPanelEditor::GetSelectionBounds() const
@@ -83,6 +90,7 @@ std::unique_ptr<CControl> CPanelEditor::RemoveObject(CControl* object)
     std::unique_ptr<CControl> removed = m_panel.RemoveObject(object);
     if (!removed)
         return nullptr;
+    const std::vector<CControl*> selected = m_selection;
     std::erase(m_selection, object);
     if (m_selection.empty() && !m_panel.GetObjects().empty())
         m_selection.push_back(m_panel.GetObjects().back().get());
@@ -91,6 +99,8 @@ std::unique_ptr<CControl> CPanelEditor::RemoveObject(CControl* object)
             other->OnObjectRemoved(object->GetObjectID());
     }
     emit objectsChanged();
+    if (m_selection != selected)
+        emit selectionChanged();
     return removed;
 }
 

@@ -214,7 +214,7 @@ void CVisualPanelPane::AddEditCommands()
         Command::Clear, [this, &panel] { panel.Editor().DeleteSelection(), ShowState(); },
         [&panel] { return panel.IsEditMode() && !panel.Editor().Selection().empty(); });
     AddCommand(
-        Command::SelectAll, [this, &panel] { panel.Editor().SelectAll(), ShowState(); },
+        Command::SelectAll, [&panel] { panel.Editor().SelectAll(); },
         [&panel] { return panel.IsEditMode() && !panel.Panel().GetObjects().empty(); });
     AddCommand(
         Command::Undo, [this, &panel] { panel.Editor().Undo(), ShowState(); },
@@ -350,7 +350,6 @@ std::vector<tagMenuChoice> CVisualPanelPane::ObjectsAt(QPoint panelPoint)
         choices.push_back({text, [this, id] {
                                if (CControl* chosen = m_panel->Panel().FindObject(id))
                                    m_panel->Editor().Select({chosen});
-                               ShowState();
                            }});
     }
     return choices;
