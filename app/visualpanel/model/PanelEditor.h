@@ -23,7 +23,8 @@ class CPanelEditor : public QObject, public IPanelEdits
 public:
     explicit CPanelEditor(CVisualPanelCtx& panel) : m_panel(panel) {}
 
-    CVisualPanelCtx& Panel() const { return m_panel; }
+    /// To read: the objects change through the edits below.
+    const CVisualPanelCtx& Panel() const { return m_panel; }
 
     // The selection, in the order in which its objects were chosen.
     const std::vector<CControl*>& Selection() const { return m_selection; }
