@@ -4,6 +4,7 @@
 #include "app/visualpanel/model/VisualPanelCtx.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 bool CPanelEditor::IsSelected(const CControl* object) const
 {
@@ -12,9 +13,13 @@ bool CPanelEditor::IsSelected(const CControl* object) const
 
 void CPanelEditor::Select(std::vector<CControl*> objects)
 {
+    // By address alone: an object that is not on the panel may be gone.
+    std::unordered_set<const CControl*> unchosen;
+    for (const auto& object : m_panel.GetObjects())
+        unchosen.insert(object.get());
     std::vector<CControl*> selection;
     for (CControl* object : objects) {
-        if (m_panel.GetLayer(object) >= 0 && std::ranges::find(selection, object) == selection.end())
+        if (unchosen.erase(object) > 0)
             selection.push_back(object);
     }
     if (selection == m_selection)
