@@ -2,18 +2,14 @@
 
 #include "app/framework/documents/EditorRegistry.h"
 #include "app/hardware/analog/AnalogForms.h"
-#include "app/hardware/boards/SerialBoardForms.h"
-#include "app/hardware/boards/TypeNumber5Form.h"
+#include "app/hardware/boards/BoardForms.h"
 #include "app/hardware/document/HDSetDoc.h"
 #include "app/hardware/forms/ModuleFormFactory.h"
-#include "app/hardware/io/IOModuleForm.h"
+#include "app/hardware/io/IOForms.h"
 #include "app/hardware/list/ModuleProView.h"
-#include "app/hardware/main/MainModuleForm.h"
-#include "app/hardware/motion/HighSpeedCounterForm.h"
-#include "app/hardware/motion/PulseGeneratorForm.h"
-#include "app/hardware/motion/PulseOutputBoardForm.h"
-#include "app/hardware/network/CanBoardForms.h"
-#include "app/hardware/network/EthernetForm.h"
+#include "app/hardware/main/MainForms.h"
+#include "app/hardware/motion/MotionForms.h"
+#include "app/hardware/network/NetworkForms.h"
 
 #include <array>
 
@@ -71,18 +67,10 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
         return {std::move(document), std::move(list)};
     };
     const auto forms = std::make_shared<CModuleForms>();
-    forms->Add<CQLHDSetView>(ModuleFormKind::MainModule);
-    forms->Add<CQLHDSetIOView>(ModuleFormKind::InputOutput);
-    forms->Add<CQLHDSetViewGM>(ModuleFormKind::TypeNumber5);
-    RegisterAnalogForms(*forms);
-    forms->Add<CQLHDSetviewRS232>(ModuleFormKind::Rs232Board);
-    forms->Add<CQLHDSetViewRS485>(ModuleFormKind::Rs485Board);
-    forms->Add<CQLHDSetView2HC>(ModuleFormKind::HighSpeedCounter);
-    forms->Add<CQLHDSetView2PG>(ModuleFormKind::PulseOutputBoard);
-    forms->Add<CQLHDSetViewPG>(ModuleFormKind::PulseGenerator);
-    forms->Add<CQLHDSetViewCard>(ModuleFormKind::ExpansionCard);
-    forms->Add<CQLHDSetViewCANRS232>(ModuleFormKind::CanRs232);
-    forms->Add<CQLHDSetViewETH>(ModuleFormKind::Ethernet);
+    // Each folder of forms files its own.
+    for (const auto registerForms : {RegisterMainForms, RegisterIOForms, RegisterAnalogForms, RegisterBoardForms,
+                                     RegisterMotionForms, RegisterNetworkForms})
+        registerForms(*forms);
     registry.moduleForm = [forms](CMDIDocument& hardware, int moduleIndex) {
         return forms->MakerFor(hardware, moduleIndex);
     };

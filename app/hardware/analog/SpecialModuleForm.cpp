@@ -1,6 +1,7 @@
 #include "app/hardware/analog/SpecialModuleForm.h"
 
 #include "app/hardware/forms/NumberField.h"
+#include "catalogue/records/ModuleTraits.h"
 #include "datamodel/hardware/HDSetData.h"
 
 #include <QComboBox>
@@ -62,7 +63,6 @@ QString FieldName(int position, const char* field)
 enum Column { LabelColumn, ModeColumn, ZeroColumn, LowerColumn, MaxColumn, UpperColumn, ExtraColumn, LastColumn };
 
 constexpr int TypedDigits = 5;
-constexpr quint16 WidePT = 0x1020;
 
 } // namespace
 
@@ -198,7 +198,8 @@ tagRange CQLHDSetViewSpec::AcceptedRange(int position, bool maximum) const
     const tagModule* module = Module();
     if (!setting || !module || Rows[position].group != Group::PT)
         return Wide;
-    if (module->TypeNo == WidePT)
+    // The PT inputs of the four-input module take the wide range, whatever their modes.
+    if (module->TypeNo == ModuleNo::FourAnalogInputs)
         return Wide;
     // A mode that the position's list lacks, as a file may bring, is checked against nothing but the record.
     const tagMode* mode = ModeOf(position, *setting);

@@ -92,8 +92,7 @@ bool CPanelClipboard::Paste(const QString& text)
             m_editor.AddObject(object);
         }
     }
-    std::erase_if(pasted, [this](const CControl* object) { return m_editor.Panel().GetLayer(object) < 0; });
-    m_editor.Select(pasted);
+    m_editor.Select(std::move(pasted));
     return true;
 }
 

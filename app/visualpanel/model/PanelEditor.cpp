@@ -4,6 +4,7 @@
 #include "app/visualpanel/model/VisualPanelCtx.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 bool CPanelEditor::IsSelected(const CControl* object) const
 {
@@ -12,16 +13,27 @@ bool CPanelEditor::IsSelected(const CControl* object) const
 
 void CPanelEditor::Select(std::vector<CControl*> objects)
 {
-    m_selection = std::move(objects);
+    // By address alone: an object that is not on the panel may be gone.
+    std::unordered_set<const CControl*> unchosen;
+    for (const auto& object : m_panel.GetObjects())
+        unchosen.insert(object.get());
+    std::vector<CControl*> selection;
+    for (CControl* object : objects) {
+        if (unchosen.erase(object) > 0)
+            selection.push_back(object);
+    }
+    if (selection == m_selection)
+        return;
+    m_selection = std::move(selection);
     emit selectionChanged();
 }
 
 void CPanelEditor::SelectAll()
 {
-    m_selection.clear();
+    std::vector<CControl*> all;
     for (const auto& object : m_panel.GetObjects())
-        m_selection.push_back(object.get());
-    emit selectionChanged();
+        all.push_back(object.get());
+    Select(std::move(all));
 }
 
 tagRect CPanelEditor::GetSelectionBounds() const
@@ -83,6 +95,7 @@ std::unique_ptr<CControl> CPanelEditor::RemoveObject(CControl* object)
     std::unique_ptr<CControl> removed = m_panel.RemoveObject(object);
     if (!removed)
         return nullptr;
+    const std::vector<CControl*> selected = m_selection;
     std::erase(m_selection, object);
     if (m_selection.empty() && !m_panel.GetObjects().empty())
         m_selection.push_back(m_panel.GetObjects().back().get());
@@ -91,6 +104,8 @@ std::unique_ptr<CControl> CPanelEditor::RemoveObject(CControl* object)
             other->OnObjectRemoved(object->GetObjectID());
     }
     emit objectsChanged();
+    if (m_selection != selected)
+        emit selectionChanged();
     return removed;
 }
 

@@ -14,7 +14,8 @@ class CVisualPanelCtx;
 /// the history takes back.
 ///
 /// Inside a transaction the edits are only recorded, and the commit carries them out as one undo step. Each change is
-/// announced at once, so the window repaints and tells of it after the current event.
+/// announced at once, so the window repaints and tells of it after the current event; the selection changes only here,
+/// and each change of it is announced as well.
 class CPanelEditor : public QObject, public IPanelEdits
 {
     Q_OBJECT
@@ -22,14 +23,13 @@ class CPanelEditor : public QObject, public IPanelEdits
 public:
     explicit CPanelEditor(CVisualPanelCtx& panel) : m_panel(panel) {}
 
-    CVisualPanelCtx& Panel() const { return m_panel; }
+    /// To read: the objects change through the edits below.
+    const CVisualPanelCtx& Panel() const { return m_panel; }
 
     // The selection, in the order in which its objects were chosen.
     const std::vector<CControl*>& Selection() const { return m_selection; }
-    /// The selection to change unannounced, for callers that repaint when they are done: a gesture of the mouse as it
-    /// goes, and the switch between designing and running.
-    std::vector<CControl*>& QuietSelection() { return m_selection; }
     bool IsSelected(const CControl* object) const;
+    /// Of those objects that are on the panel, each once; announced when the selection is not what it was.
     void Select(std::vector<CControl*> objects);
     void SelectAll();
     tagRect GetSelectionBounds() const;
@@ -62,7 +62,7 @@ public:
 signals:
     /// An edit was carried out, undone or redone, or the drawing order changed.
     void objectsChanged();
-    /// Select or SelectAll.
+    /// The selection is another: chosen, or an object of it went.
     void selectionChanged();
 
 private:

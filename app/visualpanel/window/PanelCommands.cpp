@@ -2,6 +2,9 @@
 
 #include "app/framework/documents/FeatureCommands.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 using namespace PanelCommand;
@@ -71,16 +74,56 @@ constexpr tagCommandInfo Rows[] = {
     {Zoom25, QT_TRANSLATE_NOOP("Command", "25 %"), "", "", Checkable},
 };
 
-// In the order of the pane's bar.
-constexpr Command Tools[] = {Select,  StaticText, StaticImage, BitLamp,  WordLamp,   ToggleSwitch,
-                             Numeric, BarGraph,   Line,        FreeLine, LinkedLine, Arc,
-                             Ellipse, Pie,        Rectangle,   Polygon,  Translate};
-constexpr Command Alignments[] = {
-    AlignLeft, AlignHorizontalCentre, AlignRight, AlignTop, AlignVerticalCentre, AlignBottom, SameWidth, SameHeight,
-    SameSize};
+constexpr tagToolCommand ToolRows[] = {
+    {Select, ObjectType::None},
+    {StaticText, ObjectType::StaticText},
+    {StaticImage, ObjectType::StaticImage},
+    {BitLamp, ObjectType::BitLamp},
+    {WordLamp, ObjectType::WordLamp},
+    {ToggleSwitch, ObjectType::ToggleSwitch},
+    {Numeric, ObjectType::Numeric},
+    {BarGraph, ObjectType::BarGraph},
+    {Line, ObjectType::Line},
+    {FreeLine, ObjectType::FreeLine},
+    {LinkedLine, ObjectType::LinkedLine},
+    {Arc, ObjectType::Arc},
+    {Ellipse, ObjectType::Ellipse},
+    {Pie, ObjectType::Pie},
+    {Rectangle, ObjectType::Rectangle},
+    {Polygon, ObjectType::Polygon},
+    {Translate, ObjectType::Translate},
+};
+
+constexpr tagAlignCommand AlignRows[] = {
+    {AlignLeft, CPanelArranger::Align::Left},
+    {AlignHorizontalCentre, CPanelArranger::Align::HorizontalCentre},
+    {AlignRight, CPanelArranger::Align::Right},
+    {AlignTop, CPanelArranger::Align::Top},
+    {AlignVerticalCentre, CPanelArranger::Align::VerticalCentre},
+    {AlignBottom, CPanelArranger::Align::Bottom},
+    {SameWidth, CPanelArranger::Align::SameWidth},
+    {SameHeight, CPanelArranger::Align::SameHeight},
+    {SameSize, CPanelArranger::Align::SameSize},
+};
+
+constexpr tagZoomCommand ZoomRows[] = {
+    {Zoom400, 4000}, {Zoom300, 3000}, {Zoom200, 2000}, {Zoom150, 1500},
+    {Zoom100, 1000}, {Zoom75, 750},   {Zoom50, 500},   {Zoom25, 250},
+};
+
+template <typename Row, size_t N>
+constexpr std::array<Command, N> CommandsOf(const Row (&rows)[N])
+{
+    std::array<Command, N> commands{};
+    std::ranges::transform(rows, commands.begin(), &Row::command);
+    return commands;
+}
+
+constexpr auto Tools = CommandsOf(ToolRows);
+constexpr auto Alignments = CommandsOf(AlignRows);
 constexpr Command Distributions[] = {DistributeHorizontally, DistributeVertically};
 constexpr Command Orders[] = {BringToFront, SendToBack, BringForward, SendBackward};
-constexpr Command Zooms[] = {Zoom400, Zoom300, Zoom200, Zoom150, Zoom100, Zoom75, Zoom50, Zoom25};
+constexpr auto Zooms = CommandsOf(ZoomRows);
 
 template <typename Entry>
 void Append(std::vector<Entry>& entries, std::span<const Command> commands)
@@ -153,6 +196,21 @@ tagToolBarLayout PanelLayoutBar()
 std::span<const tagCommandInfo> PanelCommandRows()
 {
     return Rows;
+}
+
+std::span<const tagToolCommand> PanelToolCommands()
+{
+    return ToolRows;
+}
+
+std::span<const tagAlignCommand> PanelAlignCommands()
+{
+    return AlignRows;
+}
+
+std::span<const tagZoomCommand> PanelZoomCommands()
+{
+    return ZoomRows;
 }
 
 void AddVisualPanelCommands(CFeatureCommands& commands)

@@ -2,6 +2,10 @@
 
 #include "app/services/commands/CommandLayout.h"
 #include "app/services/commands/CommandTable.h"
+#include "app/visualpanel/model/ObjectType.h"
+#include "app/visualpanel/model/PanelArranger.h"
+
+#include <span>
 
 class CFeatureCommands;
 
@@ -81,3 +85,25 @@ void AddVisualPanelCommands(CFeatureCommands& commands);
 tagMenuEntry PanelContextMenu();
 /// The pane's own bar; its zoom list follows.
 std::vector<Command> PanelPaneBar();
+
+/// What a command of a group does: each group's rows are in the order of the menus and bars.
+struct tagToolCommand
+{
+    Command command;
+    /// The kind of object that the tool draws; None for the select tool.
+    ObjectType tool;
+};
+struct tagAlignCommand
+{
+    Command command;
+    CPanelArranger::Align align;
+};
+struct tagZoomCommand
+{
+    Command command;
+    int perMille;
+};
+std::span<const tagToolCommand> PanelToolCommands();
+std::span<const tagAlignCommand> PanelAlignCommands();
+/// From the largest, as the zoom list shows them.
+std::span<const tagZoomCommand> PanelZoomCommands();

@@ -306,7 +306,7 @@ void CVisualPanel::SetEditMode(bool edit)
     if (m_panel.hoverObject)
         std::exchange(m_panel.hoverObject, nullptr)->LeaveHover();
     StartTool(ObjectType::None);
-    m_editor.QuietSelection().clear();
+    m_editor.Select({});
     for (const auto& object : m_panel.GetObjects())
         object->ResetRuntimeState();
     m_editMode = edit;

@@ -17,62 +17,7 @@ namespace {
 
 using namespace PanelCommand;
 
-struct tagZoom
-{
-    Command command;
-    int perMille;
-};
-
-// From the largest, as the zoom list shows them.
-constexpr tagZoom Zooms[] = {
-    {Zoom400, 4000}, {Zoom300, 3000}, {Zoom200, 2000}, {Zoom150, 1500},
-    {Zoom100, 1000}, {Zoom75, 750},   {Zoom50, 500},   {Zoom25, 250},
-};
 constexpr int NaturalSize = 1000;
-
-struct tagTool
-{
-    Command command;
-    ObjectType tool;
-};
-
-constexpr tagTool Tools[] = {
-    {Select, ObjectType::None},
-    {StaticText, ObjectType::StaticText},
-    {StaticImage, ObjectType::StaticImage},
-    {BitLamp, ObjectType::BitLamp},
-    {WordLamp, ObjectType::WordLamp},
-    {ToggleSwitch, ObjectType::ToggleSwitch},
-    {PanelCommand::Numeric, ObjectType::Numeric},
-    {BarGraph, ObjectType::BarGraph},
-    {PanelCommand::Line, ObjectType::Line},
-    {FreeLine, ObjectType::FreeLine},
-    {LinkedLine, ObjectType::LinkedLine},
-    {PanelCommand::Arc, ObjectType::Arc},
-    {PanelCommand::Ellipse, ObjectType::Ellipse},
-    {PanelCommand::Pie, ObjectType::Pie},
-    {PanelCommand::Rectangle, ObjectType::Rectangle},
-    {PanelCommand::Polygon, ObjectType::Polygon},
-    {PanelCommand::Translate, ObjectType::Translate},
-};
-
-struct tagAlign
-{
-    Command command;
-    CPanelArranger::Align align;
-};
-
-constexpr tagAlign Aligns[] = {
-    {AlignLeft, CPanelArranger::Align::Left},
-    {AlignHorizontalCentre, CPanelArranger::Align::HorizontalCentre},
-    {AlignRight, CPanelArranger::Align::Right},
-    {AlignTop, CPanelArranger::Align::Top},
-    {AlignVerticalCentre, CPanelArranger::Align::VerticalCentre},
-    {AlignBottom, CPanelArranger::Align::Bottom},
-    {SameWidth, CPanelArranger::Align::SameWidth},
-    {SameHeight, CPanelArranger::Align::SameHeight},
-    {SameSize, CPanelArranger::Align::SameSize},
-};
 
 /// How far a nudge moves, or an edge goes, in panel points.
 constexpr int NudgeStep = 2;
@@ -84,7 +29,7 @@ constexpr size_t MostObjectsListed = 32;
 void CVisualPanelPane::AddToolCommands()
 {
     CVisualPanel& panel = *m_panel;
-    for (const tagTool& tool : Tools) {
+    for (const tagToolCommand& tool : PanelToolCommands()) {
         const ObjectType type = tool.tool;
         AddCommand(
             tool.command,
@@ -106,7 +51,7 @@ void CVisualPanelPane::AddLayoutCommands()
     const auto selected = [&panel](size_t n) {
         return [&panel, n] { return panel.IsEditMode() && panel.Editor().Selection().size() >= n; };
     };
-    for (const tagAlign& align : Aligns) {
+    for (const tagAlignCommand& align : PanelAlignCommands()) {
         const CPanelArranger::Align how = align.align;
         AddCommand(
             align.command, [arrange, how] { arrange().AlignSelection(how); }, selected(2));
@@ -197,7 +142,7 @@ void CVisualPanelPane::AddViewCommands()
             panel.NotifyDataChanged(false);
         },
         always, [&panel] { return panel.IsEditMode(); });
-    for (const tagZoom& zoom : Zooms) {
+    for (const tagZoomCommand& zoom : PanelZoomCommands()) {
         const int perMille = zoom.perMille;
         AddCommand(
             zoom.command, [this, perMille] { ApplyZoom(perMille); }, always,
@@ -214,7 +159,7 @@ void CVisualPanelPane::AddEditCommands()
         Command::Clear, [this, &panel] { panel.Editor().DeleteSelection(), ShowState(); },
         [&panel] { return panel.IsEditMode() && !panel.Editor().Selection().empty(); });
     AddCommand(
-        Command::SelectAll, [this, &panel] { panel.Editor().SelectAll(), ShowState(); },
+        Command::SelectAll, [&panel] { panel.Editor().SelectAll(); },
         [&panel] { return panel.IsEditMode() && !panel.Panel().GetObjects().empty(); });
     AddCommand(
         Command::Undo, [this, &panel] { panel.Editor().Undo(), ShowState(); },
@@ -271,7 +216,7 @@ void CVisualPanelPane::CreateToolBar()
     m_zoomList = new QComboBox;
     m_zoomList->setObjectName("zoomList");
     m_zoomList->setToolTip(tr("Zoom"));
-    for (const tagZoom& zoom : Zooms)
+    for (const tagZoomCommand& zoom : PanelZoomCommands())
         m_zoomList->addItem(PlainCommandName(m_services.commands.Action(zoom.command)->text()), zoom.perMille);
     m_zoomList->setCurrentIndex(m_zoomList->findData(NaturalSize));
     connect(m_zoomList, &QComboBox::activated, this,
@@ -290,12 +235,13 @@ void CVisualPanelPane::ApplyZoom(int perMille)
 
 void CVisualPanelPane::StepZoom(bool larger)
 {
-    const auto at = std::ranges::find(Zooms, m_panel->GetZoom(), &tagZoom::perMille);
-    if (at == std::end(Zooms))
+    const std::span<const tagZoomCommand> zooms = PanelZoomCommands();
+    const auto at = std::ranges::find(zooms, m_panel->GetZoom(), &tagZoomCommand::perMille);
+    if (at == zooms.end())
         return ApplyZoom(NaturalSize);
-    if (larger && at != std::begin(Zooms))
+    if (larger && at != zooms.begin())
         ApplyZoom((at - 1)->perMille);
-    else if (!larger && at + 1 != std::end(Zooms))
+    else if (!larger && at + 1 != zooms.end())
         ApplyZoom((at + 1)->perMille);
 }
 
@@ -350,7 +296,6 @@ std::vector<tagMenuChoice> CVisualPanelPane::ObjectsAt(QPoint panelPoint)
         choices.push_back({text, [this, id] {
                                if (CControl* chosen = m_panel->Panel().FindObject(id))
                                    m_panel->Editor().Select({chosen});
-                               ShowState();
                            }});
     }
     return choices;

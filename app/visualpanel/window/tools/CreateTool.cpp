@@ -11,7 +11,7 @@ bool CCreateTool::Press(QPoint point, Qt::KeyboardModifiers modifiers)
     if (!m_panel.IsInsidePanel(point.x(), point.y()))
         return false;
     if (HasNoKeys(modifiers))
-        Selection().clear();
+        Editor().Select({});
     m_drawing = true;
     PressPath(point);
     m_panel.RequestRepaint();
@@ -110,5 +110,5 @@ void CCreateTool::CreateFromPath()
             Editor().AddObject(object);
     }
     if (m_panel.Panel().GetLayer(created) >= 0)
-        Selection() = {created};
+        Editor().Select({created});
 }

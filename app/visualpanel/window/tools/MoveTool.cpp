@@ -29,7 +29,7 @@ CPanelTool::Outcome CMoveTool::Release(QPoint point, Qt::KeyboardModifiers modif
     } else if (Selection().size() >= 2 && HasNoKeys(modifiers)) {
         // A click on one of several selected objects keeps that one alone.
         if (CControl* object = m_panel.ObjectAt(point.x(), point.y()))
-            Selection() = {object};
+            Editor().Select({object});
     }
     return Outcome::Finished;
 }
@@ -67,6 +67,5 @@ void CMoveTool::CopySelection()
         }
     }
     Editor().ReleaseReservedIds();
-    std::erase_if(copies, [this](CControl* copy) { return m_panel.Panel().GetLayer(copy) < 0; });
-    Selection() = std::move(copies);
+    Editor().Select(std::move(copies));
 }

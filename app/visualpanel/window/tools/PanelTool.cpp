@@ -41,9 +41,9 @@ CPanelEditor& CPanelTool::Editor() const
     return m_panel.Editor();
 }
 
-std::vector<CControl*>& CPanelTool::Selection() const
+const std::vector<CControl*>& CPanelTool::Selection() const
 {
-    return Editor().QuietSelection();
+    return Editor().Selection();
 }
 
 void CPanelTool::SetPanelCursor(PanelCursor cursor) const

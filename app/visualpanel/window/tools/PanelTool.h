@@ -102,8 +102,7 @@ protected:
     void SnapUnlessAlt(Qt::KeyboardModifiers modifiers);
     /// The objects' edits, the history and the selection.
     CPanelEditor& Editor() const;
-    /// The editor's selection, which the gestures change as they go, unannounced.
-    std::vector<CControl*>& Selection() const;
+    const std::vector<CControl*>& Selection() const;
     void SetPanelCursor(PanelCursor cursor) const;
 
     CVisualPanel& m_panel;

@@ -26,7 +26,7 @@ CPanelTool::Outcome CRubberBandTool::Release(QPoint point, Qt::KeyboardModifiers
     const tagRect band = Band();
     const bool deselect =
         (modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::ControlModifier;
-    std::vector<CControl*>& selection = Selection();
+    std::vector<CControl*> selection = Selection();
     for (const auto& object : m_panel.Panel().GetObjects()) {
         if (!object->IntersectsRect(band))
             continue;
@@ -35,6 +35,7 @@ CPanelTool::Outcome CRubberBandTool::Release(QPoint point, Qt::KeyboardModifiers
         else if (!Editor().IsSelected(object.get()))
             selection.push_back(object.get());
     }
+    Editor().Select(std::move(selection));
     return Outcome::Finished;
 }
 

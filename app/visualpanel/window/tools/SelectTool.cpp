@@ -26,15 +26,16 @@ std::unique_ptr<CPanelTool> CSelectTool::StartGesture(QPoint point, Qt::Keyboard
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
-    std::vector<CControl*>& selection = Selection();
-    if (const int handle = CHandleTool::HandleAt(selection, point); handle >= 0)
+    if (const int handle = CHandleTool::HandleAt(Selection(), point); handle >= 0)
         return std::make_unique<CHandleTool>(m_panel, handle);
+    std::vector<CControl*> selection = Selection();
     CControl* object = m_panel.ObjectAt(point.x(), point.y());
     if (object && shift && !ctrl && !alt) {
         if (Editor().IsSelected(object))
             std::erase(selection, object);
         else
             selection.push_back(object);
+        Editor().Select(std::move(selection));
         return nullptr;
     }
     if (object) {
@@ -42,12 +43,13 @@ std::unique_ptr<CPanelTool> CSelectTool::StartGesture(QPoint point, Qt::Keyboard
             selection.push_back(object);
         else if (!Editor().IsSelected(object))
             selection = {object};
+        Editor().Select(std::move(selection));
         return std::make_unique<CMoveTool>(m_panel);
     }
     if (!m_panel.IsInsidePanel(point.x(), point.y()))
         return nullptr;
     if (HasNoKeys(modifiers))
-        selection.clear();
+        Editor().Select({});
     return std::make_unique<CRubberBandTool>(m_panel);
 }
 

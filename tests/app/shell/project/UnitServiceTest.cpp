@@ -1,11 +1,8 @@
-#include "app/framework/documents/MonitorTableMenu.h"
 #include "compiler/BuildFiles.h"
 #include "datamodel/core/units/CRTFileData.h"
 #include "datamodel/program/ladder/LDFileData.h"
 #include "tests/app/shell/project/ProjectRig.h"
 #include "tests/support/ladder/LadderPicture.h"
-
-#include <QMenu>
 
 namespace {
 
@@ -41,11 +38,13 @@ TEST_F(Units, AFullRangeTakesNoMore)
     EXPECT_FALSE(app->units.AddProgramUnit(ProgType::None, FileType::ElementMonitor, false));
     EXPECT_FALSE(app->Project().AddNewFile(FileType::ElementMonitor, ProgType::None));
 
-    QMenu menu;
-    int chosen = 0;
-    BuildMonitorTableMenu(menu, app->session, [&](int id) { chosen = id; });
-    menu.actions().at(7)->trigger();
-    EXPECT_EQ(chosen, 12);
+    std::vector<int> tables;
+    for (const tagFileProp& unit : app->session.GetProjectFileList()) {
+        if (unit.FileType == FileType::ElementMonitor)
+            tables.push_back(unit.id);
+    }
+    ASSERT_EQ(tables.size(), 8u);
+    EXPECT_EQ(tables.back(), 12);
 
     const int limit = app->units.GetFreeMainProgramNo().limit;
     for (int number = 1; number < limit; ++number)

@@ -142,7 +142,6 @@ TEST(PanelEditor, ChangesAreAnnouncedWhenTheyAreCarriedOutAndNotWhileRecorded)
         EXPECT_EQ(objects.count(), 0) << "only recorded";
     }
     EXPECT_EQ(objects.count(), 2);
-    editor.QuietSelection() = {t.a};
     EXPECT_EQ(selection.count(), 0);
     editor.SelectAll();
     EXPECT_EQ(selection.count(), 1);
@@ -155,6 +154,28 @@ TEST(PanelEditor, ChangesAreAnnouncedWhenTheyAreCarriedOutAndNotWhileRecorded)
     EXPECT_EQ(t.panel.GetObjects().size(), 3u);
     ASSERT_TRUE(editor.Undo());
     EXPECT_FALSE(editor.History().CanUndo()) << "and records no step";
+}
+
+TEST(PanelEditor, TheSelectionHoldsObjectsOfThePanelOnceAndEachChangeOfItIsAnnounced)
+{
+    tagDesignedPanel t;
+    CPanelEditor& editor = t.editor;
+    QSignalSpy selection(&editor, &CPanelEditor::selectionChanged);
+    std::unique_ptr<CControl> stranger = t.panel.CreateObject(ObjectType::Rectangle, editor.ReserveObjectID());
+    editor.Select({t.b, stranger.get(), t.a, t.b});
+    EXPECT_EQ(editor.Selection(), (std::vector<CControl*>{t.b, t.a})) << "in the order chosen";
+    EXPECT_EQ(selection.count(), 1);
+    editor.Select({t.b, t.a});
+    EXPECT_EQ(selection.count(), 1) << "the same selection is no change";
+
+    // An object that goes leaves the selection, whichever edit takes it.
+    editor.DeleteSelection();
+    EXPECT_EQ(editor.Selection(), (std::vector<CControl*>{t.c})) << "the top object that is left";
+    EXPECT_GT(selection.count(), 1);
+    selection.clear();
+    ASSERT_TRUE(editor.Undo());
+    EXPECT_EQ(editor.Selection(), (std::vector<CControl*>{t.c}));
+    EXPECT_EQ(selection.count(), 0) << "objects that come back are not chosen again";
 }
 
 } // namespace

@@ -1121,14 +1121,25 @@ TEST(PanelWriteValue, TakesOnlyNumbersThatFitTheType)
         EXPECT_EQ(g_fPanelWriteValue(c.text, c.type), c.value) << c.text;
 }
 
-class PanelScreens : public PanelWindow, public testing::WithParamInterface<Language>
-{};
+/// The language is the program's from before the shell is built, as the commands take their texts then.
+class CSpoken
+{
+public:
+    explicit CSpoken(Language spoken) { InstallTranslations("RERadovevuza", spoken); }
+    ~CSpoken() { InstallTranslations("RERadovevuza", Language::English); }
+    CSpoken(const CSpoken&) = delete;
+    CSpoken& operator=(const CSpoken&) = delete;
+};
+
+class PanelScreens : public testing::WithParamInterface<Language>, private CSpoken, public PanelWindow
+{
+protected:
+    PanelScreens() : CSpoken(GetParam()) {}
+};
 
 TEST_P(PanelScreens, EditAndRunModeLookRight)
 {
     const bool chinese = GetParam() == Language::Chinese;
-    if (chinese)
-        InstallTranslations("RERadovevuza", Language::Chinese);
     Open();
     DrawMachinePanel();
     const QString suffix = chinese ? "-zh" : "";
@@ -1156,8 +1167,6 @@ TEST_P(PanelScreens, EditAndRunModeLookRight)
     });
     Panel().OpenElementWriteDialog(dynamic_cast<CNumeric&>(*Panel().Panel().GetObjects().at(3)));
     EXPECT_TRUE(dialogs.Finished());
-    if (chinese)
-        InstallTranslations("RERadovevuza", Language::English);
 }
 
 // Each tool halfway through its gesture, with its preview on the panel.

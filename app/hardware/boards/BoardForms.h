@@ -1,0 +1,6 @@
+#pragma once
+
+class CModuleForms;
+
+/// Files the forms of the serial boards and of the modules of type number 5 under their kinds.
+void RegisterBoardForms(CModuleForms& forms);

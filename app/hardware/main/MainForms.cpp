@@ -1,0 +1,9 @@
+#include "app/hardware/main/MainForms.h"
+
+#include "app/hardware/forms/ModuleFormFactory.h"
+#include "app/hardware/main/MainModuleForm.h"
+
+void RegisterMainForms(CModuleForms& forms)
+{
+    forms.Add<CQLHDSetView>(ModuleFormKind::MainModule);
+}
