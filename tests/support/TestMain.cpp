@@ -10,6 +10,10 @@
 
 #include <unistd.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 class CFreshStart : public testing::EmptyTestEventListener
@@ -34,6 +38,15 @@ class CFreshStart : public testing::EmptyTestEventListener
     std::optional<CDialogScript> m_noDialogs;
 };
 
+/// The leak checker stops every thread to read what it holds, and fails when a thread ends meanwhile, as the GL
+/// driver's threads do while the application goes. So it looks now, once, and not again at the exit.
+void LookForLeaksWhileEveryThreadRuns()
+{
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();
+#endif
+}
+
 } // namespace
 
 int RunTests(int argc, char* argv[])
@@ -52,7 +65,9 @@ int RunTests(int argc, char* argv[])
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     testing::UnitTest::GetInstance()->listeners().Append(new CFreshStart);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    LookForLeaksWhileEveryThreadRuns();
+    return result;
 }
 
 void MoveToPrivateDisplay(int argc, char* argv[])
