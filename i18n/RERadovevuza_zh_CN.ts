@@ -5691,6 +5691,13 @@ An empty new password removes the protection.</source>
     </message>
 </context>
 <context>
+    <name>CMonitChartData</name>
+    <message>
+        <source>1s Tick</source>
+        <translation>1s 时钟</translation>
+    </message>
+</context>
+<context>
     <name>CMonitChartFile</name>
     <message>
         <source>Bad Time data at %1 !</source>

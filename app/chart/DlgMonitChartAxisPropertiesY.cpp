@@ -41,6 +41,9 @@ CDlgMonitChartAxisPropertiesY::CDlgMonitChartAxisPropertiesY(COscilloAxisY& curv
 
     connect(m_element, &QLineEdit::textChanged, this, &CDlgMonitChartAxisPropertiesY::OnElementChanged);
     connect(m_type, &QComboBox::activated, this, &CDlgMonitChartAxisPropertiesY::OnTypeChosen);
+    // A new curve is there for its element: what is typed first goes to it, and the title stays.
+    if (curve.elementName.isEmpty())
+        m_element->setFocus();
 }
 
 QWidget* CDlgMonitChartAxisPropertiesY::BuildFields()

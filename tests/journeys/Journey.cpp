@@ -17,6 +17,7 @@
 #include "platform/Program.h"
 #include "tests/support/ladder/LadderPicture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -346,11 +347,11 @@ void CJourney::ClickChartTool(Command command)
 
 void CJourney::AddCurve(const QString& element)
 {
+    // As a user does: the new curve's dialog takes the element as it opens.
     Answer<CDlgMonitChartAxisPropertiesY>([element](CDlgMonitChartAxisPropertiesY& dialog) {
-        auto& field = Child<QLineEdit>(dialog, "elementField");
-        field.selectAll();
-        QTest::keyClicks(&field, element);
-        QTest::keyClick(&field, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), &Child<QLineEdit>(dialog, "elementField"));
+        QTest::keyClicks(QApplication::focusWidget(), element);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     ClickChartTool(ChartPaneCommand::AddCurve);
 }

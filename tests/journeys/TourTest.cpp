@@ -313,6 +313,8 @@ protected:
             const auto& curves = ChartPane().ChartData()->GetCurves();
             return std::ranges::all_of(curves, [](const auto& curve) { return curve->GetDataLength() > 120; });
         });
+        // A bit drawn on the scale of D100 would lie flat on the plot's bottom edge.
+        ASSERT_TRUE(ChartPane().Chart().ExecuteCommand(ChartCommand::StackCurves));
     }
 
     void RunASwitchAndALamp()

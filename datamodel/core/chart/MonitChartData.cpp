@@ -2,13 +2,18 @@
 
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 CMonitChartData::CMonitChartData()
 {
     m_content.axis.maxBound = GetCurrentTickTime();
     m_content.axis.minBound = m_content.axis.maxBound - COscilloAxisX::DefaultWindow;
-    AddCurve().CopyWithoutData({.name = "1s Tick", .elementName = "SM12", .minBound = -5, .maxBound = 5});
+    // Named in the language of the one who made the chart; a stored chart keeps the name that it was saved with.
+    AddCurve().CopyWithoutData({.name = QCoreApplication::translate("CMonitChartData", "1s Tick"),
+                                .elementName = "SM12",
+                                .minBound = -5,
+                                .maxBound = 5});
 }
 
 qint64 CMonitChartData::GetCurrentTickTime()

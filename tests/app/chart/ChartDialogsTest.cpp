@@ -13,6 +13,7 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -108,6 +110,21 @@ TEST_F(CCurveDialogTest, StoresTheElementAsThePlcNamesIt)
     EXPECT_EQ(curve.dataType, DataType::Real);
     EXPECT_FALSE(curve.visible);
     EXPECT_EQ(curve.decimals, 3);
+}
+
+TEST(NewCurveDialog, TakesTheElementTypedAsItOpens)
+{
+    CTestProject project;
+    COscilloAxisY curve;
+    curve.name = "New Line";
+    CDlgMonitChartAxisPropertiesY dialog{curve, project.dataCenter};
+    ShowAndActivate(dialog);
+    QTest::keyClicks(QApplication::focusWidget(), "D100");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(curve.elementName, "D100");
+    EXPECT_EQ(curve.name, "New Line");
+    EXPECT_EQ(curve.dataType, DataType::Word);
 }
 
 TEST(TimeDescriptionDialog, ShowsTheMomentAndEditsTheTextOnlyOnOk)

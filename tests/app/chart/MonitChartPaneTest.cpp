@@ -896,4 +896,22 @@ TEST(MonitorChartLooks, ShowsLiveCurvesInBothLanguagesDockedAndFloating)
     }
 }
 
+TEST(NewChart, NamesItsClockInTheLanguageItIsMadeInAndKeepsTheStoredName)
+{
+    const QScopeGuard english([] { InstallTranslations("RERadovevuza", Language::English); });
+    InstallTranslations("RERadovevuza", Language::English);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("chart");
+    CMonitChartData made;
+    EXPECT_EQ(made.GetCurves().front()->name, "1s Tick");
+    ASSERT_TRUE(made.SaveFile(path));
+
+    InstallTranslations("RERadovevuza", Language::Chinese);
+    EXPECT_EQ(CMonitChartData().GetCurves().front()->name, "1s 时钟");
+    CMonitChartData opened;
+    ASSERT_TRUE(opened.OpenFile(path));
+    ASSERT_EQ(opened.GetCurves().size(), 1U);
+    EXPECT_EQ(opened.GetCurves().front()->name, "1s Tick");
+}
+
 } // namespace
