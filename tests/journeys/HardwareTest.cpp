@@ -317,8 +317,19 @@ protected:
         return ShowFormAt(model ? std::ranges::find(modules, QString(model), &tagModule::TypeName) : modules.begin());
     }
 
-    /// F1 in the form, or in the dialog that its buttons open, shows the stop's page.
+    /// F1 in the form, or in the dialog that its buttons open, shows the stop's page; the frame has the keyboard again
+    /// after it.
     void ExpectHelpAt(const tagHelpStop& stop)
+    {
+        OpenHelpAt(stop);
+        // The keys that follow are the frame's: the help window, still active, would take them without a word.
+        CloseHelp();
+        ActiveView().window()->activateWindow();
+        Settle();
+    }
+
+    /// The help window stays with the stop's page.
+    void OpenHelpAt(const tagHelpStop& stop)
     {
         SCOPED_TRACE(std::string(stop.model ? stop.model : "main module") + " " + (stop.open ? stop.open : ""));
         CloseHelp();
@@ -334,8 +345,6 @@ protected:
             Click(Child<QWidget>(form, stop.open));
             EXPECT_TRUE(dialogs.Finished()) << stop.open;
         }
-        ActiveView().window()->activateWindow();
-        Settle();
     }
 
     /// Appends the model, walks its stops and removes it again, so that the main module takes every board in turn.
@@ -425,7 +434,7 @@ TEST_P(HardwareHelpIn, ASentenceOfHelpRunsOnAcrossTheLinesOfItsSource)
 {
     CreateProject("Help", "Ladder");
     OpenFromTree(UnitId::Hardware);
-    ExpectHelpAt({nullptr, "hardware.md"});
+    OpenHelpAt({nullptr, "hardware.md"});
     // Markdown parts the lines with a space, which Chinese has not, even before a quotation.
     const QStringList joined =
         GetParam() == Language::Chinese
