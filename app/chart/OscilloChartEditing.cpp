@@ -3,7 +3,9 @@
 #include "app/services/Prompts.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -284,7 +286,10 @@ void PutInBoolBand(COscilloAxisY& curve, int index)
     curve.minBound = curve.maxBound - BoolBands * BoolBand;
 }
 
-void ScaleCurvesEach(const CMonitChartData::Curves& curves)
+/// Puts each scaled bit curve in its band, one above the other, and hands each scaled value curve with the range of its
+/// data to `take`.
+void BandBitCurves(const CMonitChartData::Curves& curves,
+                   const std::function<void(COscilloAxisY& curve, double lo, double hi)>& take)
 {
     int boolCurves = 0;
     for (const auto& curve : curves) {
@@ -295,27 +300,26 @@ void ScaleCurvesEach(const CMonitChartData::Curves& curves)
             continue;
         }
         const auto [lo, hi] = DataRange(*curve);
-        const tagValueRange range = Widened(lo, hi);
-        curve->minBound = range.lo;
-        curve->maxBound = range.hi;
+        take(*curve, lo, hi);
     }
+}
+
+void ScaleCurvesEach(const CMonitChartData::Curves& curves)
+{
+    BandBitCurves(curves, [](COscilloAxisY& curve, double lo, double hi) {
+        const tagValueRange range = Widened(lo, hi);
+        curve.minBound = range.lo;
+        curve.maxBound = range.hi;
+    });
 }
 
 /// Every value curve takes the range of all of them together; the bit curves still take a band each.
 void ScaleCurvesTogether(const CMonitChartData::Curves& curves)
 {
-    int boolCurves = 0;
     std::optional<std::pair<double, double>> common;
-    for (const auto& curve : curves) {
-        if (!IsScaled(*curve))
-            continue;
-        if (curve->dataType == DataType::Bool) {
-            PutInBoolBand(*curve, boolCurves++);
-            continue;
-        }
-        const auto [lo, hi] = DataRange(*curve);
+    BandBitCurves(curves, [&common](COscilloAxisY&, double lo, double hi) {
         common = common ? std::pair(std::min(common->first, lo), std::max(common->second, hi)) : std::pair(lo, hi);
-    }
+    });
     if (!common)
         return;
     const tagValueRange range = Widened(common->first, common->second);

@@ -237,21 +237,32 @@ void CQLHDSetView::BuildPort1()
             grid1, "port1", port1Names[choice], protocols[choice], choice,
             [protocol1] { return protocol1().Chosen(-1); }, [protocol1](int chosen) { protocol1().Choose(chosen); });
     }
-    auto* buttons1 = new QHBoxLayout;
-    grid1.addLayout(buttons1, grid1.rowCount(), 0, 1, 2);
-    QPushButton& free1 =
-        AddButton(*buttons1, "port1FreedomSettings", CPortTexts::SettingsButton(PortProtocol::Freedom), [this] {
-            CFreedomSet dialog(*Hardware().GetFreedomSet0(), this);
+    const tagPortButtons buttons1 = AddPortButtons(
+        grid1, "port1", [this] { return Hardware().GetFreedomSet0(); }, [this] { return Hardware().GetModbusSet0(); },
+        false);
+    buttons1.row.addStretch(1);
+    EnableWhen(buttons1.freedom, [this] { return Pro().Port1Proto1; });
+    EnableWhen(buttons1.modbus, [this] { return Pro().Port1Proto2; });
+}
+
+CQLHDSetView::tagPortButtons CQLHDSetView::AddPortButtons(QGridLayout& grid, const QString& port,
+                                                          std::function<tagFreedomSet*()> freedom,
+                                                          std::function<tagModbusSet*()> modbus, bool roleOpen)
+{
+    auto* row = new QHBoxLayout;
+    grid.addLayout(row, grid.rowCount(), 0, 1, 2);
+    QPushButton& freedomButton =
+        AddButton(*row, port + "FreedomSettings", CPortTexts::SettingsButton(PortProtocol::Freedom), [this, freedom] {
+            CFreedomSet dialog(*freedom(), this);
             RunSettingsDialog(dialog);
         });
-    QPushButton& modbus1 =
-        AddButton(*buttons1, "port1ModbusSettings", CPortTexts::SettingsButton(PortProtocol::Modbus), [this] {
-            CModbusSet dialog(*Hardware().GetModbusSet0(), this);
-            RunSettingsDialog(dialog);
-        });
-    buttons1->addStretch(1);
-    EnableWhen(free1, [this] { return Pro().Port1Proto1; });
-    EnableWhen(modbus1, [this] { return Pro().Port1Proto2; });
+    QPushButton& modbusButton = AddButton(*row, port + "ModbusSettings",
+                                          CPortTexts::SettingsButton(PortProtocol::Modbus), [this, modbus, roleOpen] {
+                                              CModbusSet dialog(*modbus(), this);
+                                              dialog.SetRoleOpen(roleOpen);
+                                              RunSettingsDialog(dialog);
+                                          });
+    return {*row, freedomButton, modbusButton};
 }
 
 void CQLHDSetView::BuildPort2()
@@ -273,28 +284,18 @@ void CQLHDSetView::BuildPort2()
             return !hasNoPort2() && SeriesTraitsOfMainModule(Main().TypeNo).port2Protocols;
         });
     }
-    auto* buttons2 = new QHBoxLayout;
-    grid2.addLayout(buttons2, grid2.rowCount(), 0, 1, 2);
-    QPushButton& free2 =
-        AddButton(*buttons2, "port2FreedomSettings", CPortTexts::SettingsButton(PortProtocol::Freedom), [this] {
-            CFreedomSet dialog(*Hardware().GetFreedomSet1(), this);
-            RunSettingsDialog(dialog);
-        });
-    QPushButton& modbus2 =
-        AddButton(*buttons2, "port2ModbusSettings", CPortTexts::SettingsButton(PortProtocol::Modbus), [this] {
-            CModbusSet dialog(*Hardware().GetModbusSet1(), this);
-            dialog.SetRoleOpen(true);
-            RunSettingsDialog(dialog);
-        });
+    const tagPortButtons buttons2 = AddPortButtons(
+        grid2, "port2", [this] { return Hardware().GetFreedomSet1(); }, [this] { return Hardware().GetModbusSet1(); },
+        true);
     QPushButton& link2 =
-        AddButton(*buttons2, "port2LinkSettings", CPortTexts::SettingsButton(PortProtocol::Link), [this] {
+        AddButton(buttons2.row, "port2LinkSettings", CPortTexts::SettingsButton(PortProtocol::Link), [this] {
             CVODuruSet dialog(*Hardware().GetVODuruSet1(),
                               LinkWindow::SerialLow(1, Services().project.GetMainModuleName()), this);
             RunSettingsDialog(dialog);
         });
-    buttons2->addStretch(1);
-    EnableWhen(free2, [this, hasNoPort2] { return !hasNoPort2() && Pro().Port2Proto1; });
-    EnableWhen(modbus2, [this, hasNoPort2] { return !hasNoPort2() && Pro().Port2Proto2; });
+    buttons2.row.addStretch(1);
+    EnableWhen(buttons2.freedom, [this, hasNoPort2] { return !hasNoPort2() && Pro().Port2Proto1; });
+    EnableWhen(buttons2.modbus, [this, hasNoPort2] { return !hasNoPort2() && Pro().Port2Proto2; });
     EnableWhen(link2, [this, hasNoPort2] { return !hasNoPort2() && Pro().Port2Proto3; });
 }
 

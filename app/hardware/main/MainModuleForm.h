@@ -2,6 +2,11 @@
 
 #include "app/hardware/forms/ModuleForm.h"
 
+class QGridLayout;
+class QHBoxLayout;
+class QPushButton;
+struct tagFreedomSet;
+struct tagModbusSet;
 struct tagProjectPro;
 struct tagPulseOutput;
 
@@ -35,6 +40,16 @@ private:
     void BuildPort1();
     /// Port 2, whose choices stay disabled on a main module without it.
     void BuildPort2();
+    struct tagPortButtons
+    {
+        QHBoxLayout& row;
+        QPushButton& freedom;
+        QPushButton& modbus;
+    };
+    /// The row under a port's choices with the buttons that set its free protocol and its Modbus; `roleOpen` where the
+    /// port's Modbus can be master.
+    tagPortButtons AddPortButtons(QGridLayout& grid, const QString& port, std::function<tagFreedomSet*()> freedom,
+                                  std::function<tagModbusSet*()> modbus, bool roleOpen);
     void BuildPulseOutputs();
     /// The mode of output i, and the names that it gives the entries.
     void SetPulseMode(int output, int mode);
