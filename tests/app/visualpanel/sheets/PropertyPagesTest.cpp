@@ -252,6 +252,20 @@ TEST_F(PropertyPages, LabelsFollowTheNumberOfStates)
     EXPECT_EQ(lamp.GetLabels().GetItem(3)->Content, "three") << "the label that was shown is kept";
 }
 
+TEST_F(PropertyPages, LabelsShownAndNotEditedAreStoredAsTheyWere)
+{
+    auto& lamp = Object<CBitLamp>(1);
+    CControlLabel& labels = lamp.GetLabels();
+    labels.GetItem(0)->Content = u"Off\u00A0\u2028now"_qs;
+    labels.GetItem(1)->Content = u"On\rline"_qs;
+    auto& page = Sheet<CDlgControlLabel>(lamp, labels, 2);
+    Click(Child<QCheckBox>(page, "useLabel"));
+    Click(Child<QPushButton>(page, "state1"));
+    EXPECT_TRUE(page.Validate(false));
+    EXPECT_EQ(labels.GetItem(0)->Content, u"Off\u00A0\u2028now"_qs);
+    EXPECT_EQ(labels.GetItem(1)->Content, u"On\rline"_qs);
+}
+
 TEST_F(PropertyPages, LabelsAreStoredAsEditedWithTheirAlignment)
 {
     auto& lamp = Object<CBitLamp>(1);
