@@ -228,6 +228,18 @@ TEST_F(PropertyPages, FillNumbersKeepToTheElementsType)
         other.setFocus();
         EXPECT_EQ(number.text(), test.shown) << test.element << " " << test.typed;
     }
+
+    // While the element is being retyped, the type chosen last still holds.
+    auto& element = Child<CDlgElementAddressCtrl>(page, "fillElement");
+    element.SetElementText("D0:INT");
+    element.GetEdit().setText("D");
+    ASSERT_FALSE(element.IsValid());
+    for (const auto& [typed, shown] : {std::pair{"100", "100"}, {"40000", "32767"}}) {
+        number.setFocus();
+        number.setText(typed);
+        other.setFocus();
+        EXPECT_EQ(number.text(), shown) << typed;
+    }
 }
 
 TEST_F(PropertyPages, LabelsFollowTheNumberOfStates)
