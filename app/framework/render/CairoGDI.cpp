@@ -10,6 +10,8 @@ namespace CarioGDILib {
 namespace {
 
 constexpr QPointF PixelMiddle(0.5, 0.5);
+/// In pixels of the surface.
+constexpr double FillBias = 0.375;
 
 QList<qreal> DashPattern(PenStyle style)
 {
@@ -431,13 +433,26 @@ void CCairoGDI::DrawShape(const QPainterPath& shape)
         return;
     if (const auto* brush = Find<QBrush>(m_brush.id); brush && m_fill)
         m_painter.fillPath(shape, *brush);
-    if (m_outline)
-        m_painter.strokePath(shape, CurrentPen());
+    if (!m_outline)
+        return;
+    const QPen pen = CurrentPen();
+    if (pen.width() != 1) {
+        m_painter.strokePath(shape, pen);
+        return;
+    }
+    // A thin outline goes round as a line does, from each corner's pixel on, so that no corner is left out however
+    // sharp it is.
+    for (const QPolygonF& ring : shape.toSubpathPolygons())
+        Stroke(ring.translated(-PixelMiddle), pen);
 }
 
 void CCairoGDI::DrawFigure(const QPainterPath& figure)
 {
-    DrawShape(m_outline ? figure.translated(PixelMiddle) : figure);
+    // An outline runs through the middles of the corners' pixels and the fill follows it. A fill alone takes the
+    // pixels whose middles lie inside the figure once it is moved a little down and right, as the accelerated back
+    // end's are, so that an edge through the middles of pixels takes them on one side only.
+    const double bias = m_outline ? PixelMiddle.x() : FillBias / m_surface.devicePixelRatio();
+    DrawShape(figure.translated(bias, bias));
 }
 
 void CCairoGDI::Rectangle(const tagRect& rect)

@@ -338,10 +338,8 @@ void CDlgImageInfoNT::LoadPicture(const QString& path)
                                   .arg(QFileInfo(path).fileName(), reason));
         return;
     }
-    // The picture is new; the state keeps its address and its transparent colour.
+    // The state starts afresh with the new picture, at its address.
     loaded.id = state->id;
-    loaded.Transparent = state->Transparent;
-    loaded.TransparentColor = state->TransparentColor;
     *state = loaded;
     if (state->id == m_image.GetStates().begin()->first)
         m_name->setText(QFileInfo(path).completeBaseName());

@@ -12,6 +12,10 @@
 namespace {
 
 constexpr const char* SvgType = "image/svg+xml";
+/// What a library records of a drawing: 32 bits a pixel with premultiplied alpha; scalable, with alpha, in RGB, at a
+/// real resolution.
+constexpr quint32 SvgPixelFormat = 0x000E200B;
+constexpr quint32 SvgImageFlags = 0x1013;
 
 const tagPictureType PictureTypes[] = {
     {"image/png", QT_TRANSLATE_NOOP("PictureFile", "PNG picture"), {"png"}},
@@ -137,8 +141,8 @@ bool g_fLoadPictureIntoState(const QByteArray& bytes, CVisualPanelImageState& st
         return false;
     state.MimeType = QString::fromLatin1(SvgType);
     state.SizeImage = {width, height};
-    state.PixelFormat = 32 << 8;
-    state.ImageFlags = CVisualPanelImageState::HasAlphaFlag;
+    state.PixelFormat = SvgPixelFormat;
+    state.ImageFlags = SvgImageFlags;
     state.StreamData = svg;
     return true;
 }

@@ -9,6 +9,9 @@
 
 #include <QScopeGuard>
 
+#include <map>
+#include <set>
+
 namespace {
 
 const QString ClipboardType = "VisualPanelCopy";
@@ -99,7 +102,13 @@ bool CPanelClipboard::Paste(const QString& text)
 bool CPanelClipboard::LoadItems(CXmlLoader& loader, std::vector<std::unique_ptr<CControl>>& objects)
 {
     const auto release = qScopeGuard([this] { m_editor.ReleaseReservedIds(); });
+    // As in a document, the pasted objects refer to each other by the ObjectIDs that they were copied with, each
+    // meaning the first object copied under it; where that one takes another ObjectID, the references follow it.
+    std::set<int> copied;
+    std::map<int, int> renumbered;
     for (auto item = loader.LoadScope("item"); item; item.NextSibling()) {
+        int copiedId = -1;
+        loader.LoadValue("ObjectID", copiedId);
         std::unique_ptr<CControl> object;
         if (!m_editor.Panel().LoadItem(loader, object))
             return false;
@@ -108,7 +117,13 @@ bool CPanelClipboard::LoadItems(CXmlLoader& loader, std::vector<std::unique_ptr<
             object->SetObjectID(m_editor.ReserveObjectID());
             m_editor.KeepObjectID(object->GetObjectID());
         }
+        if (copiedId != -1 && copied.insert(copiedId).second && copiedId != object->GetObjectID())
+            renumbered.emplace(copiedId, object->GetObjectID());
         objects.push_back(std::move(object));
+    }
+    if (!renumbered.empty()) {
+        for (const std::unique_ptr<CControl>& object : objects)
+            object->OnObjectsRenumbered(renumbered);
     }
     return true;
 }

@@ -200,7 +200,7 @@ bool CDlgControlBrushNT::eventFilter(QObject* watched, QEvent* event)
 
 void CDlgControlBrushNT::ClampNumber(QLineEdit& box)
 {
-    const auto [lowest, highest] = RangeOf(m_element->IsValid() ? m_element->GetDataType() : DataType::None);
+    const auto [lowest, highest] = RangeOf(m_element->GetDataType());
     const QString text = NumberText(std::clamp(LeadingDouble(box.text()), lowest, highest));
     if (text == box.text())
         return;

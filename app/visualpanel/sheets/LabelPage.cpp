@@ -4,14 +4,13 @@
 #include "app/visualpanel/sheets/AlignmentToolBar.h"
 #include "app/visualpanel/sheets/ColorButton.h"
 #include "app/visualpanel/sheets/FontStyleButton.h"
+#include "app/visualpanel/sheets/LabelTextEdit.h"
 #include "app/visualpanel/sheets/PageFields.h"
 #include "app/visualpanel/sheets/StateSelector.h"
-#include "datamodel/core/TextFunctions.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,13 +21,11 @@ CDlgControlLabel::CDlgControlLabel(CDlgTabSheet& sheet, CControlLabel& labels, i
       m_unusedHint(CPageFields::PageHint("labelsUnusedHint", tr("The object shows no texts."))),
       m_useLabel(new QCheckBox(tr("Sho&w labels"))), m_editor(new QWidget), m_fontName(new QLabel),
       m_font(new CFontStyleButton(m_fontName)), m_alignment(new CAlignmentToolBar), m_color(new CXColorButton),
-      m_content(new QPlainTextEdit), m_copyToAll(new QPushButton(tr("Use this &text for every state")))
+      m_content(new CLabelTextEdit("content")), m_copyToAll(new QPushButton(tr("Use this &text for every state")))
 {
     m_useLabel->setObjectName("useLabel");
     m_fontName->setObjectName("fontName");
     m_color->setObjectName("textColor");
-    m_content->setObjectName("content");
-    m_content->setTabChangesFocus(true);
     m_content->setFixedHeight(m_content->fontMetrics().lineSpacing() * 4 + 12);
     m_copyToAll->setObjectName("copyToAll");
 
@@ -98,8 +95,7 @@ void CDlgControlLabel::ShowLabel(int state)
         return;
     m_font->SetFont(label->LogFont);
     m_color->SetColor(label->TextColor);
-    // The box keeps lines apart by itself; what is stored separates them with CR LF.
-    m_content->setPlainText(StringLFtoCRLF(label->Content).replace("\r\n", "\n"));
+    m_content->ShowText(label->Content);
 }
 
 void CDlgControlLabel::StoreCurrent()
@@ -109,7 +105,7 @@ void CDlgControlLabel::StoreCurrent()
         return;
     label->LogFont = m_font->GetFont();
     label->TextColor = m_color->GetColor();
-    label->Content = StringLFtoCRLF(m_content->toPlainText());
+    label->Content = m_content->StoredText();
 }
 
 void CDlgControlLabel::CopyToAll()

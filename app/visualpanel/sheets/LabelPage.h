@@ -5,10 +5,10 @@
 class CAlignmentToolBar;
 class CControlLabel;
 class CFontStyleButton;
+class CLabelTextEdit;
 class CXColorButton;
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 struct tagLabel;
 
@@ -44,6 +44,6 @@ private:
     CFontStyleButton* m_font;
     CAlignmentToolBar* m_alignment;
     CXColorButton* m_color;
-    QPlainTextEdit* m_content;
+    CLabelTextEdit* m_content;
     QPushButton* m_copyToAll;
 };

@@ -5,6 +5,7 @@
 
 #include <QOpenGLFunctions_2_1>
 #include <QWidget>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -135,7 +136,7 @@ void CCairoOGL::ApplyDefaultState()
 void CCairoOGL::BuildFrames()
 {
     m_layerValid = false;
-    m_frames.Build(m_size, m_wantLayer);
+    m_frames.Build(QSize(qCeil(m_size.width() * m_ratio), qCeil(m_size.height() * m_ratio)), m_wantLayer);
     if (!m_frames.HasFrame())
         return;
     BindFrame();
@@ -146,9 +147,11 @@ void CCairoOGL::Resize(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
-    if (m_size == QSize(width, height) && m_frames.HasFrame())
+    const qreal ratio = m_window.devicePixelRatio();
+    if (m_size == QSize(width, height) && m_ratio == ratio && m_frames.HasFrame())
         return;
     m_size = {width, height};
+    m_ratio = ratio;
     if (MakeCurrent())
         BuildFrames();
 }
@@ -176,6 +179,7 @@ bool CCairoOGL::EndPaint()
     m_inLayer = false;
     ResetMapping();
     m_frames.ReadFrame(*m_gl, m_picture);
+    m_picture.setDevicePixelRatio(m_ratio);
     ShowFrame(m_picture);
     return true;
 }
@@ -211,7 +215,7 @@ bool CCairoOGL::DrawLayer()
     if (!m_layerValid || !m_painting)
         return false;
     ResetMapping();
-    m_frames.DrawLayer(*m_gl);
+    m_frames.DrawLayer(*m_gl, m_size);
     return true;
 }
 
@@ -220,7 +224,8 @@ void CCairoOGL::SetViewport(int x, int y, int width, int height)
     m_viewport = {x, y, width, height};
     if (!m_painting)
         return;
-    m_gl->glViewport(x, m_size.height() - y - height, width, height);
+    const auto pixels = [this](int units) { return qRound(units * m_ratio); };
+    m_gl->glViewport(pixels(x), pixels(m_size.height() - y - height), pixels(width), pixels(height));
     ApplyScissor();
 }
 
@@ -240,8 +245,9 @@ void CCairoOGL::ApplyScissor()
     if (!m_clips.empty())
         allowed &= m_clips.back();
     // The scissor counts rows from the bottom.
-    m_gl->glScissor(allowed.x(), m_size.height() - allowed.y() - allowed.height(), std::max(allowed.width(), 0),
-                    std::max(allowed.height(), 0));
+    const auto pixels = [this](int units) { return qRound(std::max(units, 0) * m_ratio); };
+    m_gl->glScissor(pixels(allowed.x()), pixels(m_size.height() - allowed.y() - allowed.height()),
+                    pixels(allowed.width()), pixels(allowed.height()));
 }
 
 void CCairoOGL::SetWindow(int x0, int x1, int y0, int y1)
@@ -252,16 +258,33 @@ void CCairoOGL::SetWindow(int x0, int x1, int y0, int y1)
     m_y1 = y1;
     if (!m_painting)
         return;
+    Project(ProjectionFor::Fills, true);
+    m_gl->glLoadIdentity();
+}
+
+double CCairoOGL::BiasOf(ProjectionFor kind) const
+{
+    // Whole units land a little down and right of a pixel's corner, so that fill edges take the pixels that the
+    // raster back end's do. On a line they land in the middle of the unit's pixels, less as much, so that a thin line
+    // covers a unit's pixels as the raster back end's does.
+    constexpr double FillBias = 0.375;
+    return kind == ProjectionFor::Fills ? FillBias : m_ratio / 2 - (0.5 - FillBias);
+}
+
+void CCairoOGL::Project(ProjectionFor kind, bool anew)
+{
+    const bool same = BiasOf(kind) == BiasOf(m_projection);
+    m_projection = kind;
+    if (same && !anew)
+        return;
+    const double bias = BiasOf(kind);
     m_gl->glMatrixMode(GL_PROJECTION);
     m_gl->glLoadIdentity();
-    // Whole units land a little inside their pixel, so that thin lines and fill edges pick the same pixels as the
-    // raster back end.
     if (m_viewport.width() > 0 && m_viewport.height() > 0)
-        m_gl->glTranslated(0.75 / m_viewport.width(), -0.75 / m_viewport.height(), 0);
-    if (x0 != x1 && y0 != y1)
-        m_gl->glOrtho(x0, x1, y0, y1, -1, 1);
+        m_gl->glTranslated(2 * bias / (m_viewport.width() * m_ratio), -2 * bias / (m_viewport.height() * m_ratio), 0);
+    if (m_x0 != m_x1 && m_y0 != m_y1)
+        m_gl->glOrtho(m_x0, m_x1, m_y0, m_y1, -1, 1);
     m_gl->glMatrixMode(GL_MODELVIEW);
-    m_gl->glLoadIdentity();
 }
 
 tagRect CCairoOGL::ToDevice(const tagRect& rect) const
@@ -301,14 +324,15 @@ void CCairoOGL::DrawLines(LineMode mode, std::span<const QPoint> points, tagColo
         return;
     m_gl->glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
     SetDrawingColor(*m_gl, color);
-    m_gl->glLineWidth(static_cast<GLfloat>(std::max(width, 1)));
+    m_gl->glLineWidth(static_cast<GLfloat>(std::max(width, 1) * m_ratio));
     bool drawn = true;
     if (width <= 1) {
         if (const std::optional<GLushort> pattern = Stipple(style, drawn)) {
             m_gl->glEnable(GL_LINE_STIPPLE);
-            m_gl->glLineStipple(1, *pattern);
+            m_gl->glLineStipple(static_cast<GLint>(std::max(qRound(m_ratio), 1)), *pattern);
         }
     }
+    Project(ProjectionFor::Lines);
     if (drawn) {
         if (mode == LineMode::Segments) {
             m_stream.Draw(GL_LINES, points);
@@ -320,6 +344,7 @@ void CCairoOGL::DrawLines(LineMode mode, std::span<const QPoint> points, tagColo
             }
         }
     }
+    Project(ProjectionFor::Fills);
     m_gl->glPopAttrib();
 }
 
@@ -345,8 +370,12 @@ void CCairoOGL::DrawPoints(std::span<const QPoint> points)
         return;
     m_gl->glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
     SetDrawingColor(*m_gl, m_penColor);
-    m_gl->glPointSize(static_cast<GLfloat>(m_pointSize < 2 ? m_pointSize : 2 * m_pointSize));
+    // A square of an odd size has a pixel in its middle, one of an even size a corner.
+    const int size = m_pointSize < 2 ? m_pointSize : 2 * m_pointSize;
+    m_gl->glPointSize(static_cast<GLfloat>(size * m_ratio));
+    Project(size % 2 == 1 ? ProjectionFor::Lines : ProjectionFor::Fills);
     m_stream.Draw(GL_POINTS, points);
+    Project(ProjectionFor::Fills);
     m_gl->glPopAttrib();
 }
 
@@ -462,7 +491,7 @@ void CCairoOGL::Outline(const PointList& points, bool closed)
         DrawLines(closed ? LineMode::Closed : LineMode::Strip, points, m_penColor, m_penWidth, m_penStyle);
 }
 
-void CCairoOGL::FillFan(QPoint centre, const PointList& points, bool closed)
+void CCairoOGL::FillFan(QPoint centre, const PointList& points, const PointList& border)
 {
     if (!m_fill || points.size() < 2)
         return;
@@ -471,9 +500,15 @@ void CCairoOGL::FillFan(QPoint centre, const PointList& points, bool closed)
         m_gl->glVertex2i(centre.x(), centre.y());
         for (const QPoint point : points)
             m_gl->glVertex2i(point.x(), point.y());
-        if (closed)
-            m_gl->glVertex2i(points.front().x(), points.front().y());
         m_gl->glEnd();
+        // The points are the shape's outermost pixels, which the fan only reaches into: they are filled as a line.
+        m_gl->glPushAttrib(GL_LINE_BIT | GL_ENABLE_BIT);
+        m_gl->glDisable(GL_LINE_STIPPLE);
+        m_gl->glLineWidth(static_cast<GLfloat>(m_ratio));
+        Project(ProjectionFor::Lines);
+        m_stream.Draw(GL_LINE_STRIP, border);
+        Project(ProjectionFor::Fills);
+        m_gl->glPopAttrib();
     });
 }
 
@@ -483,17 +518,21 @@ void CCairoOGL::Rectangle(const tagRect& rect)
         return;
     if (const tagBrush* brush = m_brushes.Find(m_brush.id); brush && m_fill)
         m_fills.FillRect(*brush, rect);
-    Outline({{rect.left, rect.top}, {rect.left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top}}, true);
+    // On the rectangle's outermost pixels, which its fill covers too.
+    const int right = rect.right - 1;
+    const int bottom = rect.bottom - 1;
+    Outline({{rect.left, rect.top}, {rect.left, bottom}, {right, bottom}, {right, rect.top}}, true);
 }
 
 void CCairoOGL::RoundRect(const tagRect& rect, int cornerWidth, int cornerHeight)
 {
-    if (cornerWidth == 0 && cornerHeight == 0)
+    const PointList points = g_fBuildRoundRectPoints(rect, cornerWidth, cornerHeight);
+    // Corners too small to round give the rectangle's own corners.
+    if (points.size() <= 4)
         return Rectangle(rect);
     if (!m_painting)
         return;
-    const PointList points = g_fBuildRoundRectPoints(rect, cornerWidth, cornerHeight);
-    FillFan({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, points, true);
+    FillFan({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, points, points);
     Outline(points, true);
 }
 
@@ -510,7 +549,9 @@ void CCairoOGL::Pie(const tagRect& rect, int x1, int y1, int x2, int y2)
     if (arc.empty())
         return;
     const QPoint centre((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    FillFan(centre, arc, false);
+    PointList border = arc;
+    border.insert(border.end(), {centre, arc.front()});
+    FillFan(centre, arc, border);
     Outline(arc, false);
     Outline({arc.front(), centre, arc.back()}, false);
 }
@@ -558,10 +599,11 @@ void CCairoOGL::DrawImageRecord(int image, const tagRect& deviceRect, TextFormat
     const CTileImages::tagImageRecord* record = m_images.Find(image);
     if (!m_painting || !record || record->width == 0 || record->height == 0)
         return;
-    const int x = AlignedLeft(deviceRect.left, deviceRect.right, record->width, alignment);
-    const int y = AlignedTop(deviceRect.top, deviceRect.bottom, record->height, alignment);
-    const double xScale = stretch ? static_cast<double>(deviceRect.Width()) / record->width : 1;
-    const double yScale = stretch ? static_cast<double>(deviceRect.Height()) / record->height : 1;
+    const QSize size = record->LogicalSize();
+    const int x = AlignedLeft(deviceRect.left, deviceRect.right, size.width(), alignment);
+    const int y = AlignedTop(deviceRect.top, deviceRect.bottom, size.height(), alignment);
+    const double xScale = stretch ? static_cast<double>(deviceRect.Width()) / record->width : 1 / record->ratio;
+    const double yScale = stretch ? static_cast<double>(deviceRect.Height()) / record->height : 1 / record->ratio;
     // Pictures and text stay upright and unscaled whatever the mapping: they are drawn in device pixels.
     m_gl->glMatrixMode(GL_PROJECTION);
     m_gl->glPushMatrix();
@@ -569,7 +611,7 @@ void CCairoOGL::DrawImageRecord(int image, const tagRect& deviceRect, TextFormat
     m_gl->glOrtho(m_viewport.x(), m_viewport.x() + m_viewport.width(), m_viewport.y() + m_viewport.height(),
                   m_viewport.y(), -1, 1);
     m_gl->glMatrixMode(GL_MODELVIEW);
-    m_images.Draw(*record, stretch ? deviceRect.left : x, stretch ? deviceRect.top : y, xScale, yScale, tint);
+    m_images.Draw(*record, stretch ? deviceRect.left : x, stretch ? deviceRect.top : y, xScale, yScale, tint, stretch);
     m_gl->glMatrixMode(GL_PROJECTION);
     m_gl->glPopMatrix();
     m_gl->glMatrixMode(GL_MODELVIEW);

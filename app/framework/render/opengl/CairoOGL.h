@@ -107,9 +107,16 @@ public:
     int PageCount() const { return m_images.PageCount(); }
     int FreeTileCount() const { return m_images.FreeTileCount(); }
     int TileCountOf(int image) const { return m_images.TileCountOf(image); }
+    int PagesMade() const { return m_images.PagesMade(); }
+
+    /// Surface pixels to a logical unit after ResetMapping: the screen's, so that a screen of twice the pixels shows
+    /// them all.
+    qreal PixelRatio() const { return m_ratio; }
 
 private:
     enum class LineMode { Segments, Strip, Closed };
+    /// Lines run through the middles of pixels, fills take the pixels whose middles they cover.
+    enum class ProjectionFor { Fills, Lines };
 
     bool MakeCurrent() const { return m_context.MakeCurrent(); }
     int NewId() const;
@@ -121,10 +128,15 @@ private:
     void DrawIntoLayer(bool layer);
     /// The viewport, within the clip rectangle when one is pushed.
     void ApplyScissor();
+    /// How far down and right of a whole unit's place its drawing lands, in surface pixels.
+    double BiasOf(ProjectionFor kind) const;
+    /// The mapping's projection, placed for lines or for fills; anew after the mapping changed.
+    void Project(ProjectionFor kind, bool anew = false);
     void DrawLines(LineMode mode, std::span<const QPoint> points, tagColor color, int width, PenStyle style);
     /// With the current brush, when there is one.
     void FillShape(const tagRect& bounds, const std::function<void()>& shape);
-    void FillFan(QPoint centre, const PointList& points, bool closed);
+    /// A fan from the centre through the points, and the border through the pixels that it only reaches into.
+    void FillFan(QPoint centre, const PointList& points, const PointList& border);
     void Outline(const PointList& points, bool closed);
 
     CGLContext m_context;
@@ -142,6 +154,8 @@ private:
     bool m_painting = false;
     QImage m_picture;
 
+    qreal m_ratio = 1;
+    ProjectionFor m_projection = ProjectionFor::Fills;
     QRect m_viewport;
     /// Pushed clip rectangles in device pixels from the top left; the last one holds.
     std::vector<QRect> m_clips;

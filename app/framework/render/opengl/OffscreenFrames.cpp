@@ -27,7 +27,7 @@ bool COffscreenFrames::Bind(bool layer)
     return target && target->bind();
 }
 
-void COffscreenFrames::DrawLayer(QOpenGLFunctions_2_1& gl)
+void COffscreenFrames::DrawLayer(QOpenGLFunctions_2_1& gl, QSize units)
 {
     gl.glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TEXTURE_BIT);
     gl.glColor4ub(255, 255, 255, 255);
@@ -35,8 +35,8 @@ void COffscreenFrames::DrawLayer(QOpenGLFunctions_2_1& gl)
     gl.glBindTexture(GL_TEXTURE_2D, m_layer->texture());
     gl.glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     // The layer's rows run bottom-up like the frame's.
-    const float w = m_size.width();
-    const float h = m_size.height();
+    const float w = units.width();
+    const float h = units.height();
     gl.glBegin(GL_QUADS);
     gl.glTexCoord2f(0, 1);
     gl.glVertex2f(0, 0);

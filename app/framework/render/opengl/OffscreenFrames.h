@@ -26,8 +26,9 @@ public:
     /// Draws into the layer when asked and there is one, else into the frame.
     bool Bind(bool layer);
 
-    /// Covers the bound target with the layer, unblended, in the mapping that CCairo::ResetMapping makes.
-    void DrawLayer(QOpenGLFunctions_2_1& gl);
+    /// Covers the bound target with the layer, unblended, in the mapping that CCairo::ResetMapping makes for a surface
+    /// of that many units.
+    void DrawLayer(QOpenGLFunctions_2_1& gl, QSize units);
     /// Waits for the drawing and reads the frame into the picture as opaque pixels, top row first.
     void ReadFrame(QOpenGLFunctions_2_1& gl, QImage& picture);
 

@@ -7,14 +7,15 @@ namespace CarioOGLLib {
 
 void CShapeFill::Fill(const tagBrush& brush, const tagRect& bounds, const std::function<void()>& shape)
 {
-    if (brush.type == tagBrush::Type::Solid) {
+    if (brush.type == tagBrush::Type::Solid && brush.color.Alpha() == 0xFF) {
         m_gl->glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
         SetDrawingColor(*m_gl, brush.color);
         shape();
         m_gl->glPopAttrib();
         return;
     }
-    // The shape marks its pixels in the stencil; the pattern then covers only those.
+    // The shape marks its pixels in the stencil, once however many of its primitives cover them; the brush then
+    // covers only those, so that a translucent colour is blended once.
     m_gl->glPushAttrib(GL_STENCIL_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT);
     m_gl->glEnable(GL_STENCIL_TEST);
     m_gl->glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -26,7 +27,12 @@ void CShapeFill::Fill(const tagBrush& brush, const tagRect& bounds, const std::f
     m_gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     m_gl->glStencilFunc(GL_NOTEQUAL, 0, 0xFF);
     m_gl->glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    LayPattern(bounds, brush.image);
+    if (brush.type == tagBrush::Type::Solid) {
+        SetDrawingColor(*m_gl, brush.color);
+        m_gl->glRecti(bounds.left, bounds.top, bounds.right, bounds.bottom);
+    } else {
+        LayPattern(bounds, brush.image);
+    }
     m_gl->glPopAttrib();
 }
 

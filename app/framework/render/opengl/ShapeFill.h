@@ -25,7 +25,8 @@ struct tagBrush
 
 /// Fills shapes with a brush, and leaves the context's state as it found it.
 ///
-/// A solid brush draws the shape in its colour, blended when it is translucent. A pattern brush lays copies of its
+/// A solid brush draws the shape in its colour; a translucent one, as a pattern, only over the pixels that the shape
+/// marks in the stencil, so that it is blended once where its primitives overlap. A pattern brush lays copies of its
 /// image from the top left of the shape's bounds, the last row and column cut at their right and bottom edges, so a
 /// rectangle takes them as they are; for other shapes it first marks the shape's pixels in the stencil of the target,
 /// and only the marked pixels take them. A pattern whose image names nothing or is empty leaves the shape unfilled.

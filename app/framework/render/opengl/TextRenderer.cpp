@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 
 #include <climits>
 
@@ -38,9 +39,15 @@ int CTextRenderer::DrawText(const QString& text, tagRect& rect, TextFormat forma
         shown = metrics.elidedText(shown, Qt::ElideRight, device.Width());
     const QSize size = MeasureText(shown, format);
     const int textHeight = format & TextFlag::SingleLine ? metrics.height() : size.height();
-    const int height = std::min({device.Height(), size.height(), m_renderer.SurfaceHeight()});
+    // Placed by the height of its lines, as the raster back end places it.
+    tagRect placed = device;
+    placed.top = AlignedTop(device.top, device.bottom, textHeight, format);
+    const int height = std::min({placed.Height(), size.height(), m_renderer.SurfaceHeight()});
     if (size.width() > 0 && height > 0) {
-        QImage coverage(size.width(), height, QImage::Format_ARGB32_Premultiplied);
+        // In the surface's own pixels, so that a screen of twice the pixels shows the glyphs as finely.
+        const qreal ratio = m_renderer.PixelRatio();
+        QImage coverage(qCeil(size.width() * ratio), qCeil(height * ratio), QImage::Format_ARGB32_Premultiplied);
+        coverage.setDevicePixelRatio(ratio);
         coverage.fill(Qt::transparent);
         {
             QPainter painter(&coverage);
@@ -49,7 +56,7 @@ int CTextRenderer::DrawText(const QString& text, tagRect& rect, TextFormat forma
             painter.drawText(QRect(0, 0, size.width(), size.height()), QtTextFlags(format), shown);
         }
         const int image = m_renderer.CreateImage(coverage);
-        m_renderer.DrawImageRecord(image, device, format, false, m_renderer.TextColor());
+        m_renderer.DrawImageRecord(image, placed, format & ~VerticalFlags, false, m_renderer.TextColor());
         m_renderer.DeleteImage(image);
     }
     rect.top = AlignedTop(rect.top, rect.bottom, textHeight, format);

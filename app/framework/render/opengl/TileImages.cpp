@@ -24,10 +24,25 @@ bool CTileImages::TakeTile(int size, tagTile& tile)
     }
     if (m_pageSize < size)
         return false;
+    // A page that no image uses is cut anew before another is made.
+    const auto idle = std::ranges::find(m_pageUse, 0, [](const auto& use) { return use.second; });
+    const unsigned page = idle == m_pageUse.end() ? MakePage() : idle->first;
+    if (page == 0)
+        return false;
+    m_freeTiles.remove_if([page](const tagTile& free) { return free.page == page; });
+    for (int y = 0; y + size <= m_pageSize; y += size) {
+        for (int x = 0; x + size <= m_pageSize; x += size)
+            m_freeTiles.push_front(tagTile{page, x, y, size});
+    }
+    return TakeTile(size, tile);
+}
+
+unsigned CTileImages::MakePage()
+{
     GLuint page = 0;
     m_gl->glGenTextures(1, &page);
     if (page == 0)
-        return false;
+        return 0;
     m_gl->glBindTexture(GL_TEXTURE_2D, page);
     m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -35,11 +50,8 @@ bool CTileImages::TakeTile(int size, tagTile& tile)
     m_gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_pageSize, m_pageSize, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     m_gl->glBindTexture(GL_TEXTURE_2D, 0);
     m_pageUse.emplace(page, 0);
-    for (int y = 0; y + size <= m_pageSize; y += size) {
-        for (int x = 0; x + size <= m_pageSize; x += size)
-            m_freeTiles.push_front(tagTile{page, x, y, size});
-    }
-    return TakeTile(size, tile);
+    ++m_pagesMade;
+    return page;
 }
 
 void CTileImages::ReleaseTile(const tagTile& tile)
@@ -49,6 +61,10 @@ void CTileImages::ReleaseTile(const tagTile& tile)
         return;
     m_freeTiles.push_front(tile);
     if (--use->second > 0)
+        return;
+    // Text is made into an image and deleted again at every draw: its pages stay for the next, up to a few.
+    const auto idle = std::ranges::count(m_pageUse, 0, [](const auto& page) { return page.second; });
+    if (idle <= MaxIdlePages)
         return;
     m_freeTiles.remove_if([page = tile.page](const tagTile& free) { return free.page == page; });
     m_gl->glDeleteTextures(1, &tile.page);
@@ -65,6 +81,7 @@ void CTileImages::Add(int id, const QImage& source)
     tagImageRecord& record = m_images[id];
     record.width = image.width();
     record.height = image.height();
+    record.ratio = source.devicePixelRatio();
     const auto fits = [&](int size) { return m_pageSize >= size && image.width() >= size && image.height() >= size; };
     const int size = fits(128) ? 128 : fits(64) ? 64 : 32;
     std::vector<quint32> buffer;
@@ -135,7 +152,7 @@ const CTileImages::tagImageRecord* CTileImages::Find(int id) const
 QSize CTileImages::GetSize(int id) const
 {
     const tagImageRecord* image = Find(id);
-    return image ? QSize(image->width, image->height) : QSize(0, 0);
+    return image ? image->LogicalSize() : QSize(0, 0);
 }
 
 int CTileImages::FreeTileCount() const
@@ -149,9 +166,10 @@ int CTileImages::TileCountOf(int id) const
     return image ? static_cast<int>(image->tiles.size()) : 0;
 }
 
-void CTileImages::Draw(const tagImageRecord& image, double x, double y, double xScale, double yScale, tagColor tint)
+void CTileImages::Draw(const tagImageRecord& image, double x, double y, double xScale, double yScale, tagColor tint,
+                       bool smooth)
 {
-    DrawTiles(image, x, y, xScale, yScale, tint, QSize(image.width, image.height), false);
+    DrawTiles(image, x, y, xScale, yScale, tint, QSize(image.width, image.height), !smooth);
 }
 
 void CTileImages::DrawPatternCopy(const tagImageRecord& image, int x, int y, QSize part)

@@ -63,11 +63,9 @@ qint64 CWordLamp::StateOfValue(qint64 value) const
 
 void CWordLamp::Show(qint64 state)
 {
-    // Far states show nothing as -1 does; the word itself may be as wide as 64 bits.
-    const int shown = state >= 0 && state < StateCount ? static_cast<int>(state) : -1;
-    if (shown == m_shownState)
+    if (state == m_shownState)
         return;
-    m_shownState = shown;
+    m_shownState = state;
     Repaint();
 }
 
@@ -107,7 +105,8 @@ void CWordLamp::Draw()
     CControl::Draw();
     if (m_shownState < 0 || m_shownState >= StateCount)
         return;
-    m_image.DrawState(m_runtimeRect, m_shownState, HideOnLostState);
+    const int state = static_cast<int>(m_shownState);
+    m_image.DrawState(m_runtimeRect, state, HideOnLostState);
     if (m_labels.UseLabel)
-        m_labels.DrawLabel(m_shownState, m_runtimeRect);
+        m_labels.DrawLabel(state, m_runtimeRect);
 }

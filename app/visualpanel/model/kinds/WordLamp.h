@@ -46,7 +46,8 @@ public:
 
     /// The state that a word read as `value` selects; outside 0 .. StateCount - 1 nothing is shown.
     qint64 StateOfValue(qint64 value) const;
-    int GetShownState() const { return m_shownState; }
+    /// Outside the states too, as the word gave it.
+    qint64 GetShownState() const { return m_shownState; }
 
     WordLampMode ControlMode = WordLampMode::Value;
     qint32 ValueOffset = 0;
@@ -64,5 +65,6 @@ private:
     void Show(qint64 state);
 
     QString m_lastValue;
-    int m_shownState = 0;
+    /// The word itself may be as wide as 64 bits.
+    qint64 m_shownState = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/visualpanel/model/kinds/StaticImage.h"
 #include "app/visualpanel/model/kinds/StaticText.h"
 #include "app/visualpanel/sheets/ImageStateFacts.h"
+#include "app/visualpanel/sheets/LabelTextEdit.h"
 #include "app/visualpanel/sheets/PageFields.h"
 #include "app/visualpanel/sheets/ShapeButton.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
@@ -15,7 +16,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -26,19 +26,6 @@ QLineEdit* ReadOnly(const QString& objectName)
     QLineEdit* edit = CPageFields::Edit(objectName, {});
     edit->setReadOnly(true);
     return edit;
-}
-
-/// The line ends that texts keep in the document, from those of the editor.
-QString WithCarriageReturns(const QString& text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
-            result += u'\r';
-        result += text[i];
-    }
-    return result;
 }
 
 } // namespace
@@ -129,19 +116,15 @@ bool CDlgStaticImageGeneral::Validate(bool checkOnly)
 
 CDlgStaticTextGeneral::CDlgStaticTextGeneral(CDlgTabSheet& sheet, CStaticText& text)
     : CDlgTabPage(sheet, tr("General")), m_object(text), m_blinking(CPageFields::Combo("blinkingTime")),
-      m_content(new QPlainTextEdit)
+      m_content(new CLabelTextEdit("content"))
 {
     tagLabel* label = text.GetLabel().GetItem(0);
-    m_content->setObjectName("content");
-    m_content->setTabChangesFocus(true);
     m_blinking->addItem(CPageFields::NoBlinking(), 0);
     CPageFields::AddBlinkingTimes(*m_blinking);
     CPageFields::SelectData(*m_blinking, static_cast<int>(text.BlinkingTime));
     m_look.Show(label);
-    if (label) {
-        // The editor keeps a line feed alone at each line end.
-        m_content->setPlainText(QString(label->Content).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    }
+    if (label)
+        m_content->ShowText(label->Content);
 
     auto* form = new QFormLayout(this);
     form->addRow(tr("&Text:"), m_content);
@@ -152,7 +135,7 @@ CDlgStaticTextGeneral::CDlgStaticTextGeneral(CDlgTabSheet& sheet, CStaticText& t
 
 bool CDlgStaticTextGeneral::Validate(bool checkOnly)
 {
-    const QString content = m_content->toPlainText();
+    const QString content = m_content->StoredText();
     if (content.isEmpty())
         return Refuse(*m_content, tr("Enter the text to show."));
     if (checkOnly)
@@ -160,7 +143,7 @@ bool CDlgStaticTextGeneral::Validate(bool checkOnly)
     m_object.BlinkingTime = static_cast<quint32>(CPageFields::SelectedData(*m_blinking, 0));
     if (tagLabel* label = m_object.GetLabel().GetItem(0)) {
         m_look.Store(*label);
-        label->Content = WithCarriageReturns(content);
+        label->Content = content;
     }
     return true;
 }

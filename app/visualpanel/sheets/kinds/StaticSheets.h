@@ -3,6 +3,7 @@
 #include "app/visualpanel/sheets/TabSheet.h"
 #include "app/visualpanel/sheets/TextLookFields.h"
 
+class CLabelTextEdit;
 class CPictureCtrl;
 class CShapeButton;
 class CStaticImage;
@@ -11,7 +12,6 @@ class CVisualPanelImageInfo;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 
 /// Which image of the libraries a static image shows, and which of its states, with a preview and the state's size.
 /// The object may take the size of the chosen state. It never refuses.
@@ -56,7 +56,7 @@ private:
     CStaticText& m_object;
     CTextLookFields m_look;
     QComboBox* m_blinking;
-    QPlainTextEdit* m_content;
+    CLabelTextEdit* m_content;
 };
 
 class CDlgStaticImage : public CDlgTabSheet

@@ -65,9 +65,12 @@ public:
         chart.resize(800, 400);
     }
 
+    /// In the screen's pixels.
     QImage Frame(bool full = true)
     {
-        QImage image(chart.size(), QImage::Format_RGB32);
+        const qreal ratio = chart.devicePixelRatio();
+        QImage image(chart.size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
         if (full)
             chart.RequestRepaint(true);
         chart.render(&image);
@@ -100,7 +103,8 @@ TEST_F(AcceleratedChart, DrawsTheCurvesAndAxesLikeTheRasterBackEnd)
     const QImage gl = accelerated.Frame();
     const QImage plain = raster.Frame();
     SaveScreenshot(gl, "oscilloscope-accelerated");
-    // Text and curves may fall a pixel apart; barely any pixel more.
+    // Text and curves may fall a pixel apart; barely any pixel more. On a screen of twice the pixels both draw all of
+    // them.
     EXPECT_LT(PixelsApart(gl, plain, 64), gl.width() * gl.height() / 500);
 }
 
@@ -132,6 +136,7 @@ TEST_F(AcceleratedChart, APointerMoveRedrawsOnlyTheOverlay)
     chart.chart.show();
     chart.Frame();
     const int drawn = chart.accelerated->backgrounds;
+    const int pages = chart.accelerated->PagesMade();
     const QPoint middle = chart.chart.Scene().Plot().Center();
     for (const int step : {0, 30, 60}) {
         chart.Hover(middle + QPoint(step, 0));
@@ -140,6 +145,7 @@ TEST_F(AcceleratedChart, APointerMoveRedrawsOnlyTheOverlay)
     EXPECT_EQ(chart.accelerated->backgrounds, drawn);
     chart.Frame();
     EXPECT_EQ(chart.accelerated->backgrounds, drawn + 1) << "a full update draws the background again";
+    EXPECT_EQ(chart.accelerated->PagesMade(), pages) << "the texts of later frames take the pages of the first";
 }
 
 TEST_F(AcceleratedChart, FloatingAndDockingKeepThePicture)

@@ -2,6 +2,7 @@
 #include "app/framework/pictures/ImageDecoder.h"
 
 #include "datamodel/core/panel/VisualPanelResourceManager.h"
+#include "tests/datamodel/support/TestProject.h"
 #include "tests/support/Widgets.h"
 
 #include <QBuffer>
@@ -46,6 +47,16 @@ TEST(PictureFile, TakesEachKindByItsContent)
     CVisualPanelImageState svgState;
     ASSERT_TRUE(g_fLoadPictureIntoState(svg, svgState));
     EXPECT_EQ(svgState.SizeImage, QSize(30, 20));
+}
+
+TEST(PictureFile, ADrawingIsStoredAsAScalablePictureOf32BitsWithAlpha)
+{
+    CVisualPanelResourceManager manager;
+    CVisualPanelImageState& state = *manager.AddUserLibrary()->AddImage(0)->AddState(0);
+    ASSERT_TRUE(g_fLoadPictureIntoState(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20"><rect width="9" height="9"/></svg>)", state));
+    EXPECT_TRUE(
+        StoredBytes(manager).contains("<PixelFormat>925707</PixelFormat>\n\t\t\t<ImageFlags>4115</ImageFlags>\n"));
 }
 
 TEST(PictureFile, ACompressedSvgLoadsAndDrawsAsThePlainOne)

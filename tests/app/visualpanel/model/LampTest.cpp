@@ -131,7 +131,7 @@ struct WordLampTest : KindTest
         lamp.ResetRuntimeState();
     }
 
-    int ShownFor(const QString& value)
+    qint64 ShownFor(const QString& value)
     {
         container.values["D10"] = value;
         lamp.UpdateRuntimeState();
@@ -147,8 +147,12 @@ TEST_F(WordLampTest, TakesItsStateFromTheWordLessTheOffsetOrFromItsLowestBit)
     EXPECT_EQ(ShownFor("3"), 2);
     EXPECT_EQ(ShownFor("0"), -1);
     lamp.ValueOffset = 0;
-    EXPECT_EQ(ShownFor("15"), -1) << "beyond StateCount nothing is shown";
-    EXPECT_EQ(ShownFor("99999999999"), -1) << "a wide word does not wrap into the states";
+    // Beyond StateCount nothing is shown, and the state is kept as the word gave it.
+    container.repaints.clear();
+    EXPECT_EQ(ShownFor("15"), 15);
+    EXPECT_EQ(ShownFor("16"), 16);
+    EXPECT_EQ(container.repaints.size(), 2u);
+    EXPECT_EQ(ShownFor("99999999999"), 99999999999) << "a wide word does not wrap into the states";
 
     lamp.ControlMode = WordLampMode::LSB;
     lamp.StateCount = 40;

@@ -1,6 +1,7 @@
 #include "app/visualpanel/model/PanelEditor.h"
 #include "app/visualpanel/model/PanelClipboard.h"
 #include "app/visualpanel/model/VisualPanelCtx.h"
+#include "app/visualpanel/model/kinds/Translate.h"
 #include "tests/app/visualpanel/support/FakeContainer.h"
 
 #include <QSignalSpy>
@@ -104,6 +105,33 @@ TEST(PanelEditor, AGroupEditIsOneStepAndKeepsTheSelectionThatTheTableSays)
         EXPECT_EQ(t.Rects(), edited) << test.name;
         EXPECT_EQ(layers(), test.afterRedo) << test.name;
     }
+}
+
+TEST(PanelEditor, APastedTranslateMovesThePastedTargetAlongThePastedPathAndOtherwiseTheOriginals)
+{
+    tagDesignedPanel t;
+    std::unique_ptr<CControl> made = t.panel.CreateObject(ObjectType::Translate, t.editor.ReserveObjectID());
+    auto& translate = dynamic_cast<CTranslate&>(*made);
+    translate.TargetObjectID = t.a->GetObjectID();
+    translate.PathObjectID = t.b->GetObjectID();
+    ASSERT_TRUE(t.editor.AddObject(made));
+    const auto pastedTranslate = [&t] { return dynamic_cast<const CTranslate*>(t.editor.Selection().back()); };
+
+    t.editor.Select({t.a, t.b, &translate});
+    ASSERT_TRUE(t.clipboard.Paste(*t.clipboard.Copy()));
+    ASSERT_EQ(t.editor.Selection().size(), 3u);
+    const CTranslate* copy = pastedTranslate();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->TargetObjectID, t.editor.Selection()[0]->GetObjectID());
+    EXPECT_EQ(copy->PathObjectID, t.editor.Selection()[1]->GetObjectID());
+    EXPECT_NE(copy->TargetObjectID, t.a->GetObjectID());
+
+    t.editor.Select({&translate});
+    ASSERT_TRUE(t.clipboard.Paste(*t.clipboard.Copy()));
+    copy = pastedTranslate();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->TargetObjectID, t.a->GetObjectID()) << "pasted alone, it moves the original";
+    EXPECT_EQ(copy->PathObjectID, t.b->GetObjectID());
 }
 
 TEST(PanelEditor, IdsReservedInAnOpenTransactionAreNotHandedOutTwice)

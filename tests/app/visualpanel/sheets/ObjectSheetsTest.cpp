@@ -141,6 +141,22 @@ TEST_F(ObjectSheets, StaticTextRefusesAnEmptyTextAndKeepsItsLineBreaks)
     EXPECT_EQ(text.GetLabel().GetItem(0)->Content, "Tank\r\nlevel");
 }
 
+TEST_F(ObjectSheets, OkWithoutAnEditKeepsAStaticTextAsStoredAndAnEditKeepsItsNoBreakSpaces)
+{
+    CStaticText& text = Add<CStaticText>(1);
+    for (const QString& stored :
+         {u"Tank\u00A0level"_qs, u"Tank\rlevel"_qs, u"Tank\u2028level"_qs, u"Tank\r\n\r\n"_qs}) {
+        text.GetLabel().GetItem(0)->Content = stored;
+        CDlgStaticText sheet(text, Services());
+        sheet.accept();
+        EXPECT_EQ(text.GetLabel().GetItem(0)->Content, stored);
+    }
+    CDlgStaticText sheet(text, Services());
+    Child<QPlainTextEdit>(sheet, "content").setPlainText(u"Tank\u00A0A\nlevel"_qs);
+    sheet.accept();
+    EXPECT_EQ(text.GetLabel().GetItem(0)->Content, u"Tank\u00A0A\r\nlevel"_qs);
+}
+
 TEST_F(ObjectSheets, StaticImageListsTheStatesOfItsImageAndMaySizeItselfToOne)
 {
     container.AddSolidImage("System\\Lamps\\1", {{0, tagColor(0x0000FF)}, {3, tagColor(0x00FF00)}});

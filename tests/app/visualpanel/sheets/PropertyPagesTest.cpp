@@ -228,6 +228,18 @@ TEST_F(PropertyPages, FillNumbersKeepToTheElementsType)
         other.setFocus();
         EXPECT_EQ(number.text(), test.shown) << test.element << " " << test.typed;
     }
+
+    // While the element is being retyped, the type chosen last still holds.
+    auto& element = Child<CDlgElementAddressCtrl>(page, "fillElement");
+    element.SetElementText("D0:INT");
+    element.GetEdit().setText("D");
+    ASSERT_FALSE(element.IsValid());
+    for (const auto& [typed, shown] : {std::pair{"100", "100"}, {"40000", "32767"}}) {
+        number.setFocus();
+        number.setText(typed);
+        other.setFocus();
+        EXPECT_EQ(number.text(), shown) << typed;
+    }
 }
 
 TEST_F(PropertyPages, LabelsFollowTheNumberOfStates)
@@ -250,6 +262,20 @@ TEST_F(PropertyPages, LabelsFollowTheNumberOfStates)
     EXPECT_EQ(page.GetCurrentLabel(), 2) << "the new last state is shown";
     EXPECT_FALSE(Shown(page, "state3"));
     EXPECT_EQ(lamp.GetLabels().GetItem(3)->Content, "three") << "the label that was shown is kept";
+}
+
+TEST_F(PropertyPages, LabelsShownAndNotEditedAreStoredAsTheyWere)
+{
+    auto& lamp = Object<CBitLamp>(1);
+    CControlLabel& labels = lamp.GetLabels();
+    labels.GetItem(0)->Content = u"Off\u00A0\u2028now"_qs;
+    labels.GetItem(1)->Content = u"On\rline"_qs;
+    auto& page = Sheet<CDlgControlLabel>(lamp, labels, 2);
+    Click(Child<QCheckBox>(page, "useLabel"));
+    Click(Child<QPushButton>(page, "state1"));
+    EXPECT_TRUE(page.Validate(false));
+    EXPECT_EQ(labels.GetItem(0)->Content, u"Off\u00A0\u2028now"_qs);
+    EXPECT_EQ(labels.GetItem(1)->Content, u"On\rline"_qs);
 }
 
 TEST_F(PropertyPages, LabelsAreStoredAsEditedWithTheirAlignment)

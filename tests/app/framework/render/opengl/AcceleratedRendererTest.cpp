@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(AcceleratedRenderer, SharesEqualBrushesAndFontsAndReusesTheLowestFreeId)
     EXPECT_EQ(cairo.GetImageSize(777), QSize(0, 0));
 }
 
-TEST_F(AcceleratedRenderer, CutsImagesIntoTilesOfSharedPages)
+TEST_F(AcceleratedRenderer, CutsImagesIntoTilesOfSharedPagesAndReusesThemWithoutMakingTextures)
 {
     CCairoOGL& gl = *canvas.Accelerated();
     QImage wide(200, 50, QImage::Format_RGB32);
@@ -198,10 +199,28 @@ TEST_F(AcceleratedRenderer, CutsImagesIntoTilesOfSharedPages)
     EXPECT_EQ(gl.TileCountOf(big), 9);
     EXPECT_EQ(gl.PageCount(), 10);
     gl.DeleteImage(big);
-    EXPECT_EQ(gl.PageCount(), 1) << "pages that nobody uses are deleted";
+    EXPECT_EQ(gl.PageCount(), 10) << "pages that nobody uses stay for the next images";
+    const int again = gl.CreateImage(large);
+    EXPECT_EQ(gl.TileCountOf(again), 9);
+    gl.DeleteImage(again);
     gl.DeleteImage(small);
-    EXPECT_EQ(gl.PageCount(), 0);
-    EXPECT_EQ(gl.FreeTileCount(), 0);
+    EXPECT_EQ(gl.PagesMade(), 10) << "the second picture took the first one's tiles";
+
+    // Text is an image while it is drawn; a page of small tiles is cut anew for it.
+    cairo.CreateFontIndirect(tagFont::FromPoints(u"DejaVu Sans"_qs, 12));
+    for (int frame = 0; frame < 3; ++frame) {
+        canvas.Draw([&] {
+            for (int line = 0; line < 20; ++line)
+                cairo.TextOut(u"Pump %1"_qs.arg(line), 10, line * 9);
+        });
+    }
+    EXPECT_EQ(gl.PagesMade(), 10);
+
+    // Beyond a few idle pages, the rest go.
+    QImage huge(1200, 1200, QImage::Format_RGB32);
+    huge.fill(Qt::red);
+    gl.DeleteImage(gl.CreateImage(huge));
+    EXPECT_EQ(gl.PageCount(), CarioOGLLib::CTileImages::MaxIdlePages);
 }
 
 TEST_F(AcceleratedRenderer, BlendsTranslucentImagesAndTextWithoutDarkEdges)
@@ -429,6 +448,103 @@ TEST_P(BothRenderers, DrawNothingOutsideThePushedClipRectangleUntilItIsPopped)
         }
     }
     EXPECT_EQ(wrong, 0);
+}
+
+enum class Shape { Triangle, RoundRect, Pie, Ellipse, Rectangle };
+
+/// Each shape filled alone and filled and outlined, with what it must cover: right and bottom exclusive, and pixels
+/// of its corners.
+struct tagShapeCase
+{
+    const char* name;
+    Shape shape;
+    bool outline;
+    tagRect inked;
+    std::vector<QPoint> covered;
+};
+
+const tagShapeCase ShapeCases[] = {
+    {"triangle", Shape::Triangle, false, {20, 20, 80, 70}, {{20, 20}, {79, 20}, {50, 69}}},
+    {"outlined triangle", Shape::Triangle, true, {20, 20, 81, 71}, {{20, 20}, {80, 20}, {50, 70}}},
+    {"round rectangle", Shape::RoundRect, false, {20, 20, 120, 120}, {}},
+    {"outlined round rectangle", Shape::RoundRect, true, {20, 20, 120, 120}, {}},
+    {"pie", Shape::Pie, false, {70, 70, 120, 120}, {{70, 70}}},
+    {"outlined pie", Shape::Pie, true, {70, 70, 120, 120}, {{70, 70}}},
+    {"ellipse", Shape::Ellipse, false, {20, 20, 120, 120}, {}},
+    {"outlined rectangle", Shape::Rectangle, true, {20, 20, 120, 120}, {{20, 20}, {119, 119}}},
+};
+
+void DrawOne(CCairo& cairo, Shape shape)
+{
+    const tagRect box{20, 20, 120, 120};
+    switch (shape) {
+    case Shape::Triangle:
+        return cairo.Polygon(std::array<QPoint, 3>{{{20, 20}, {80, 20}, {50, 70}}});
+    case Shape::RoundRect:
+        return cairo.RoundRect(box, 30, 30);
+    case Shape::Pie:
+        return cairo.Pie(box, 120, 70, 70, 120);
+    case Shape::Ellipse:
+        return cairo.Ellipse(box);
+    case Shape::Rectangle:
+        return cairo.Rectangle(box);
+    }
+}
+
+QImage DrawnShape(RendererKind kind, const tagShapeCase& shape)
+{
+    CCanvas canvas(kind);
+    CCairo& cairo = *canvas.renderer;
+    cairo.SelectBrush(cairo.CreateSolidBrush(Red));
+    cairo.SetOutlineAndFill(shape.outline, true);
+    cairo.SetPenColor(Black);
+    canvas.Draw([&] { DrawOne(cairo, shape.shape); });
+    return canvas.picture;
+}
+
+TEST_P(BothRenderers, ShapesCoverTheirCornersAndEndBeforeTheirRightAndBottomEdges)
+{
+    for (const tagShapeCase& shape : ShapeCases) {
+        const QImage picture = DrawnShape(GetParam(), shape);
+        QRect inked;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (tagColor::FromQColor(picture.pixelColor(x, y)) != White)
+                    inked |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_EQ(tagRect::FromQRect(inked), shape.inked) << shape.name;
+        for (const QPoint corner : shape.covered)
+            EXPECT_NE(tagColor::FromQColor(picture.pixelColor(corner)), White)
+                << shape.name << " at " << corner.x() << "," << corner.y();
+    }
+}
+
+TEST_P(BothRenderers, ATranslucentFillIsBlendedOnceOverEachPixel)
+{
+    CCanvas canvas(GetParam());
+    CCairo& cairo = *canvas.renderer;
+    cairo.SelectBrush(cairo.CreateSolidBrush(tagColor{0x800000FF}));
+    cairo.SetOutlineAndFill(false, true);
+    canvas.Draw([&] {
+        DrawOne(cairo, Shape::RoundRect);
+        DrawOne(cairo, Shape::Pie);
+    });
+    std::set<QRgb> colours;
+    for (int y = 0; y < canvas.picture.height(); ++y) {
+        for (int x = 0; x < canvas.picture.width(); ++x)
+            colours.insert(canvas.picture.pixel(x, y));
+    }
+    EXPECT_EQ(colours.size(), 3u) << "white, the round rectangle, and where the pie lies over it";
+}
+
+TEST_F(AcceleratedRenderer, DrawsShapesOverThePixelsOfTheRasterBackEnd)
+{
+    // The two may take another pixel along a slanting edge, never one further off.
+    for (const tagShapeCase& shape : ShapeCases)
+        EXPECT_EQ(
+            PixelsApart(DrawnShape(RendererKind::Accelerated, shape), DrawnShape(RendererKind::Raster, shape), 48), 0)
+            << shape.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(OfEachKind, BothRenderers, testing::Values(RendererKind::Accelerated, RendererKind::Raster),
