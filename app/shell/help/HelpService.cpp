@@ -58,8 +58,9 @@ const char* TopicOf(HelpContext context)
 
 /// Beside the window that it helps with, on the side with more room, covering none of it where the screen allows.
 /// A dialog with too little room on either side moves over, so that the two stand side by side; a dialog too wide for
-/// that moves to the far edge and is covered as little as the screen allows. Beside a window that fills the screen,
-/// such as the main window, it takes the half away from the control that asked, or the right half.
+/// that moves to the far edge and is covered as little as the screen allows. Other windows are not moved. Beside a
+/// window that fills the screen, such as the main window, it takes the half away from the control that asked, or the
+/// right half.
 void PlaceHelpWindow(QWidget& help, QWidget* helped)
 {
     // Room for the contents beside a page whose title and tables still fit it.
@@ -94,6 +95,11 @@ void PlaceHelpWindow(QWidget& help, QWidget* helped)
         return;
     }
     help.resize(narrowest, height);
+    // A window of the user's own arranging, such as a floating pane, stays where it is.
+    if (!qobject_cast<QDialog*>(helped)) {
+        help.move(onTheRight ? screenRight - narrowest : available.left(), top);
+        return;
+    }
     // Side by side in the middle of the screen; a dialog too wide for that goes to the far edge, covered the least.
     const int apart = std::max(0, std::min(margin, available.width() - beside.width() - narrowest));
     const int first = available.left() + std::max(0, (available.width() - beside.width() - apart - narrowest) / 2);
