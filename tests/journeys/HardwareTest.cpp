@@ -128,6 +128,12 @@ TEST_F(Hardware, AddsModulesSetsAPortAndTheDownloadImageKeepsIt)
     SaveScreenshot(app.Frame(), "hardware-main-module");
     Press("Ctrl+S");
     EXPECT_FALSE(app.Session().IsModified());
+    // Looking at a module's form changes nothing, whichever module it is.
+    for (const QString& model : {QString("RI2D-4AD"), ModelNames().first()}) {
+        Child<CVSFlexGrid>(list, "grid").Select(static_cast<int>(ModelNames().indexOf(model)) + 1, 1);
+        Settle();
+        EXPECT_FALSE(app.Session().IsModified()) << model.toStdString();
+    }
 
     const QString path = app.Services().project.GetProjectFilePath();
     Choose(CloseProject);
