@@ -8,8 +8,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace {
 
@@ -126,6 +128,12 @@ TEST_F(Hardware, AddsModulesSetsAPortAndTheDownloadImageKeepsIt)
     SaveScreenshot(app.Frame(), "hardware-main-module");
     Press("Ctrl+S");
     EXPECT_FALSE(app.Session().IsModified());
+    // Looking at a module's form changes nothing, whichever module it is.
+    for (const QString& model : {QString("RI2D-4AD"), ModelNames().first()}) {
+        Child<CVSFlexGrid>(list, "grid").Select(static_cast<int>(ModelNames().indexOf(model)) + 1, 1);
+        Settle();
+        EXPECT_FALSE(app.Session().IsModified()) << model.toStdString();
+    }
 
     const QString path = app.Services().project.GetProjectFilePath();
     Choose(CloseProject);
@@ -442,6 +450,31 @@ TEST_P(HardwareHelpIn, ASentenceOfHelpRunsOnAcrossTheLinesOfItsSource)
             : QStringList{"and analog words (U)", "special modules and boards"};
     for (const QString& text : joined)
         EXPECT_TRUE(ShownHelpPage().contains(text)) << text.toStdString();
+}
+
+TEST_P(HardwareHelpIn, TheHelpButtonOfAFormLeavesTheFormsButtonsInSight)
+{
+    CreateProject("Help", "Ladder");
+    OpenFromTree(UnitId::Hardware);
+    Choose(AppendRI2D4AD);
+    QWidget& form = ShowModule("RI2D-4AD");
+    Click(Child<QWidget>(form, "help"));
+    AwaitHelpPage("analog-input.md");
+    QWidget* help = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "helpWindow" && window->isVisible())
+            help = window;
+    }
+    ASSERT_TRUE(help);
+    for (const char* button : {"defaults", "help"}) {
+        const QWidget& shown = Child<QWidget>(form, button);
+        const QRect place(shown.mapToGlobal(QPoint()), shown.size());
+        EXPECT_FALSE(help->frameGeometry().intersects(place)) << button;
+    }
+    Settle();
+    SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                   QString("help-beside-analog-input-form-%1").arg(QLocale().name()));
+    CloseHelp();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, HardwareHelpIn, testing::Values(Language::English, Language::Chinese),

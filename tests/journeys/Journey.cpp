@@ -19,12 +19,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QTableView>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -255,6 +258,7 @@ void CJourney::AnswerWithHelp(const char* dialogClass, const QString& page)
         EXPECT_STREQ(dialog.metaObject()->className(), dialogClass);
         QTest::keyClick(&dialog, Qt::Key_F1);
         AwaitHelpPage(page);
+        ExpectHelpBeside(dialog);
         dialog.reject();
     });
 }
@@ -450,6 +454,32 @@ QString CJourney::ShownHelpPage()
             return Child<QTextBrowser>(*window, "helpPage").toPlainText();
     }
     return {};
+}
+
+void CJourney::ExpectHelpBeside(const QDialog& dialog)
+{
+    const QRect explained = dialog.frameGeometry();
+    const QRect screen = dialog.screen()->availableGeometry();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != "helpWindow" || !window->isVisible())
+            continue;
+        const QRect help = window->frameGeometry();
+        // Frames and the gap between the two are a few pixels wide.
+        if (explained.width() + help.width() + 40 <= screen.width()) {
+            EXPECT_FALSE(help.intersects(explained)) << dialog.metaObject()->className() << " is covered";
+        }
+        EXPECT_TRUE(screen.adjusted(-8, -8, 8, 8).contains(explained)) << dialog.metaObject()->className();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    // Only for the picture: every window paints itself anew, also where the dialog stood before it moved.
+    QTest::qWait(100);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            window->repaint();
+    }
+    QCoreApplication::processEvents();
+    SaveScreenshot(dialog.screen()->grabWindow(0).toImage(),
+                   QString("help-beside-%1-%2").arg(dialog.metaObject()->className(), QLocale().name()));
 }
 
 void CJourney::AwaitHelpPage(const QString& fileName)

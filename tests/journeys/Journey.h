@@ -7,6 +7,7 @@
 
 class CMonitChartPane;
 class CVisualPanelPane;
+class QDialog;
 
 /// The journeys speak English unless one has chosen a language before.
 struct tagEnglishUnlessChosen
@@ -107,6 +108,8 @@ protected:
     bool StatusBarSays(const QString& fragment);
     /// The page that the help window shows, as text; empty while it is closed.
     static QString ShownHelpPage();
+    /// The help window stands beside the dialog, where the screen has room for both, and neither leaves the screen.
+    static void ExpectHelpBeside(const QDialog& dialog);
     /// Waits for the help window to show that page, in the program's language.
     static void AwaitHelpPage(const QString& fileName);
     /// Closes the help window, so that the next page it shows is one asked for since.

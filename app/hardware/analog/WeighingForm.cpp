@@ -34,12 +34,6 @@ tagWTModule* CQLHDSetViewWT::Record(int channel) const
     return module ? &module->WT[channel] : nullptr;
 }
 
-void CQLHDSetViewWT::OnInitialUpdate()
-{
-    CAnalogForm::OnInitialUpdate();
-    MarkModified();
-}
-
 void CQLHDSetViewWT::Build()
 {
     const tagModule* module = Module();

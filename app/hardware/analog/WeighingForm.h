@@ -18,9 +18,6 @@ public:
         SetRefusalsKeepTheUser(false);
     }
 
-    /// Showing the form writes every value back, so it marks the project modified.
-    void OnInitialUpdate() override;
-
 private:
     QString Title() const override { return SettingsTitle(); }
     void Build() override;

@@ -287,6 +287,12 @@ void CModuleForm::RestoreRefusedTo(const CNumberField& field, Getter restore)
         number->restore = std::move(restore);
 }
 
+void CModuleForm::CheckWhileTyping(const CNumberField& field)
+{
+    if (tagNumber* number = NumberOf(&field))
+        number->whileTyping = true;
+}
+
 CNumberField& CModuleForm::MakeNumber(const QString& name, int first, int last, Getter get, Setter set,
                                       std::function<QString()> refused)
 {
@@ -299,8 +305,13 @@ CNumberField& CModuleForm::MakeNumber(const QString& name, int first, int last, 
     // Runs before any handler of the form that stores the typed number.
     connect(field, &QLineEdit::textEdited, this, [this, field] {
         tagNumber* number = NumberOf(field);
-        if (number && !IsFilling() && !number->typedFrom)
+        if (!number || IsFilling())
+            return;
+        if (!number->typedFrom)
             number->typedFrom = number->get();
+        const bool signFirst = field->text().trimmed() == "-" && field->Lowest() < 0;
+        if (number->whileTyping && !signFirst)
+            CheckNumber(*number);
     });
     connect(field, &QLineEdit::returnPressed, this, [this, field] {
         if (tagNumber* number = NumberOf(field))
@@ -393,15 +404,20 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
         return true;
     const QScopedValueRollback checking(m_checking, true);
     const std::optional<int> typedFrom = std::exchange(number.typedFrom, std::nullopt);
-    std::optional<int> taken = number.field->Value();
-    if (number.check)
-        taken = number.check(*taken);
-    else if (!number.field->AcceptsTyped())
-        taken.reset();
+    // An empty field is refused as a number outside the range is: the record never takes a 0 that nobody typed.
+    const bool hasNumber = number.field->HasNumber();
+    std::optional<int> taken;
+    if (hasNumber) {
+        taken = number.field->Value();
+        if (number.check)
+            taken = number.check(*taken);
+        else if (!number.field->AcceptsTyped())
+            taken.reset();
+    }
     if (!taken) {
         m_bInputValid = !m_refusalsKeepTheUser;
         m_refusedByFocusLoss = byFocusLoss;
-        if (!number.check) {
+        if (!number.check || !hasNumber) {
             const QString message = number.refused ? number.refused() : QString();
             Services().prompts.Warn(message.isEmpty() ? number.field->RangeMessage() : message);
         }
@@ -420,9 +436,16 @@ bool CModuleForm::CheckNumber(tagNumber& number, bool byFocusLoss)
     m_refusedByFocusLoss = false;
     if (m_acceptingMakesInputValid)
         m_bInputValid = true;
-    {
-        const CFilling filling(*this);
-        number.field->SetValue(*taken);
+    if (number.field->text() != QString::number(*taken, number.field->GetBase())) {
+        const bool cut = *taken != number.field->TypedValue();
+        {
+            const CFilling filling(*this);
+            number.field->SetValue(*taken);
+        }
+        if (cut && number.whileTyping) {
+            number.field->setFocus();
+            number.field->selectAll();
+        }
     }
     if (*taken != number.get()) {
         number.set(*taken);
@@ -499,7 +522,7 @@ void CModuleForm::AddRS232Protocol(QLayout& where, std::function<tagRS232&()> pr
             RunSettingsDialog(dialog);
         });
     buttons->addStretch(1);
-    EnableWhen(freeButton, [protocol] { return protocol().Freedom && !protocol().OwnProtocol; });
-    EnableWhen(modbusButton,
-               [protocol] { return protocol().Modbus && !protocol().OwnProtocol && !protocol().Freedom; });
+    // The radio that shows checked decides, also for a record that holds more than one flag.
+    EnableWhen(freeButton, [choice] { return choice().Chosen(-1) == 1; });
+    EnableWhen(modbusButton, [choice] { return choice().Chosen(-1) == 2; });
 }

@@ -141,6 +141,10 @@ protected:
                             Getter get, Setter set, std::function<QString()> refused = {});
     /// What a refused number goes back to, in the field and in the record; what the record holds when not given.
     void RestoreRefusedTo(const CNumberField& field, Getter restore);
+    /// From now on the field is checked at every change of its text, and what it takes is stored at once: a number
+    /// that its check cuts shows as cut, with the whole text selected for the next typing. A lone minus sign in front
+    /// of the digits yet to come waits for them where the range has negative numbers.
+    void CheckWhileTyping(const CNumberField& field);
     /// A field that the form reads itself as the user types, in a new row: `text` shows the record in it.
     void AddBoundEdit(QGridLayout& where, const QString& label, QLineEdit& edit, std::function<QString()> text);
     QPushButton& AddButton(QLayout& where, const QString& name, const QString& text, std::function<void()> onClick);
@@ -205,6 +209,7 @@ private:
         /// What the record held when the user began to type, for a form that stores as the user types: a refusal
         /// puts it back.
         std::optional<int> typedFrom;
+        bool whileTyping = false;
     };
 
     QComboBox& MakeList(const QString& name, const QStringList& entries, Getter get, Setter set,

@@ -51,6 +51,13 @@ int CNumberField::Value() const
     return LeadingInt(WithoutMaskBlanks(text()), m_base);
 }
 
+bool CNumberField::HasNumber() const
+{
+    const QString text = WithoutMaskBlanks(this->text()).trimmed();
+    const qsizetype digit = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    return digit < text.size() && IsDigits(QStringView(text).sliced(digit, 1), m_base);
+}
+
 qint64 CNumberField::TypedValue() const
 {
     return LeadingInt64(WithoutMaskBlanks(text()), m_base);

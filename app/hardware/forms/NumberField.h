@@ -30,8 +30,11 @@ public:
     int Value() const;
     /// The same number as typed, before it is bounded to 32 bits, so that too large a number can be refused.
     qint64 TypedValue() const;
-    /// Whether the number as typed lies within the range.
-    bool AcceptsTyped() const { return Accepts(TypedValue()); }
+    /// Whether the text begins with a number, after blanks and a sign. An empty field holds none, and is refused as a
+    /// number outside the range is, never read as 0.
+    bool HasNumber() const;
+    /// Whether the text holds a number and it lies within the range.
+    bool AcceptsTyped() const { return HasNumber() && Accepts(TypedValue()); }
     void SetValue(int value);
 
     CMultiBaseSpin& Spin() const { return *m_spin; }

@@ -100,10 +100,18 @@ void CQLHDSetIOView::AddKeptOutputs(QGridLayout& outputGrid, std::vector<QCheckB
     const auto module = [this]() -> tagModule* { return Module(); };
     auto* checks = new QGridLayout;
     outputGrid.addLayout(checks, outputGrid.rowCount(), 0, 1, 2);
+    // Outside the third mode the mask is 0 and the boxes keep their ticks, disabled, for when the mode comes back;
+    // only the first showing takes them from the mask whatever the mode.
+    auto shown = std::make_shared<bool>(false);
+    AddRefresher([shown] { *shown = true; });
     for (int output = 0; output < OutputCount; ++output) {
         QCheckBox& box = AddCheck(
             *checks, RepeatedName("out", output, "Keep"), QString(),
-            [module, output] { return module() && (module()->IOOutMask >> output & 1); },
+            [module, output, shown, &boxes] {
+                if (*shown && module() && !module()->IOOutMode2)
+                    return int(boxes[static_cast<std::size_t>(output)]->isChecked());
+                return int(module() && (module()->IOOutMask >> output & 1));
+            },
             [module, output](int on) {
                 if (!module())
                     return;

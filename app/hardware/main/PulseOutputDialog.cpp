@@ -268,7 +268,7 @@ void CQL2VHSOConfigDlg::accept()
     if (m_busy)
         return;
     for (CNumberField* field : m_parameters) {
-        if (!field->Accepts(field->Value())) {
+        if (!field->AcceptsTyped()) {
             m_prompts.Warn(field->RangeMessage());
             field->setFocus();
             field->selectAll();

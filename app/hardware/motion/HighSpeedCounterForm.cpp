@@ -45,6 +45,15 @@ tagHCMoudle* CQLHDSetView2HC::Channel(int channel) const
     return module ? &module->HC[static_cast<std::size_t>(channel)] : nullptr;
 }
 
+void CQLHDSetView2HC::OnInitialUpdate()
+{
+    for (int channel = 0; channel < 2; ++channel) {
+        if (const tagHCMoudle* record = Channel(channel))
+            m_opened[static_cast<std::size_t>(channel)] = *record;
+    }
+    CModuleForm::OnInitialUpdate();
+}
+
 int CQLHDSetView2HC::ModeCount() const
 {
     const tagModule* module = Module();
@@ -162,6 +171,10 @@ void CQLHDSetView2HC::AddPresetGroup(QBoxLayout& column, int channel)
             [record, index] { return record() ? record()->Presets[index] : 0; },
             ChangeOf(channel, [index](tagHCMoudle& target, int value) { target.Presets[index] = value; }), refused);
         *field = &preset;
+        RestoreRefusedTo(preset, [this, record, channel, index, &preset] {
+            const int opened = m_opened[static_cast<std::size_t>(channel)].Presets[index];
+            return preset.Accepts(opened) || !record() ? opened : record()->Presets[index];
+        });
         // Eleven characters hold the longest 32-bit number with its sign.
         preset.setMaxLength(11);
         // Each channel's presets follow that channel's width, which may also have set them.

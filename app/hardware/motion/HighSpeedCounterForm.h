@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/hardware/forms/ModuleForm.h"
+#include "catalogue/records/Module.h"
 
-struct tagHCMoudle;
+#include <array>
 
 /// The two channels of the high-speed counter module: mode, width, the option of the last mode, four presets and
 /// nine options each. The mode code that reaches the PLC carries the width in its low bit, so every choice of mode or
@@ -20,6 +21,7 @@ public:
     }
 
     std::optional<HelpContext> HelpTopic() const override { return HelpContext::CounterForm; }
+    void OnInitialUpdate() override;
 
 private:
     QString Title() const override;
@@ -38,4 +40,8 @@ private:
     /// Null once detached.
     tagHCMoudle* Channel(int channel) const;
     int ModeCount() const;
+
+    /// The channels as the form opened with them: a refused preset goes back to its number here, where the channel's
+    /// width takes it, and otherwise to what the record holds.
+    std::array<tagHCMoudle, 2> m_opened{};
 };

@@ -195,7 +195,13 @@ void CQLHDSetView2PG::AddNumber(QGridLayout& grid, int channel, std::size_t inde
     m_typed.push_back(std::make_unique<tagTyped>(tagTyped{edit, channel, index}));
     tagTyped& typed = *m_typed.back();
     connect(edit, &QLineEdit::textEdited, this, [this, &typed] { OnNumberEdited(typed); });
-    connect(edit, &QLineEdit::editingFinished, this, [&typed] { typed.typedFrom.reset(); });
+    connect(edit, &QLineEdit::editingFinished, this, [this, &typed] {
+        // A sign left without its digits is no number.
+        tagPGModule* record = Channel(typed.channel);
+        if (record && !IsFilling() && typed.edit->text().trimmed() == "-")
+            Refuse(typed, *record, 0);
+        typed.typedFrom.reset();
+    });
 }
 
 void CQLHDSetView2PG::OnNumberEdited(tagTyped& typed)
@@ -207,8 +213,13 @@ void CQLHDSetView2PG::OnNumberEdited(tagTyped& typed)
     if (!typed.typedFrom)
         typed.typedFrom = number.get(*record);
     const QString text = typed.edit->text();
+    // A minus sign typed first waits for the digits of a negative home position.
+    if (number.Signed() && text.trimmed() == "-")
+        return;
     const qint64 value = LeadingInt64(text);
-    if (!number.Accepts(value)) {
+    // An empty field is refused as a number outside the range is, never read as 0.
+    static const QRegularExpression startsWithNumber(R"(^\s*[-+]?[0-9])");
+    if (!startsWithNumber.match(text).hasMatch() || !number.Accepts(value)) {
         Refuse(typed, *record, value);
         return;
     }

@@ -19,6 +19,8 @@ struct CCanBoardForm::tagLayout
     HelpContext help;
     tagCANbusSet* (CHDSetData::*bus)();
     tagCanVODuru* (CHDSetData::*link)();
+    /// The port's defaults, which keep what no form edits.
+    void (CHDSetData::*resetBus)();
     /// The card offers 500 kbit/s only under the main modules whose port can run it.
     bool always500K;
     bool withRs232;
@@ -26,10 +28,18 @@ struct CCanBoardForm::tagLayout
 
 namespace {
 
-const CCanBoardForm::tagLayout CardLayout{HelpContext::CanCardForm, &CHDSetData::GetCanbusSet,
-                                          &CHDSetData::GetCanVODuruSet, false, false};
-const CCanBoardForm::tagLayout Rs232Layout{HelpContext::CanRs232BoardForm, &CHDSetData::GetRSCanSet,
-                                           &CHDSetData::GetRSCanVODuruSet, true, true};
+const CCanBoardForm::tagLayout CardLayout{HelpContext::CanCardForm,
+                                          &CHDSetData::GetCanbusSet,
+                                          &CHDSetData::GetCanVODuruSet,
+                                          &CHDSetData::InitialCanbusSet,
+                                          false,
+                                          false};
+const CCanBoardForm::tagLayout Rs232Layout{HelpContext::CanRs232BoardForm,
+                                           &CHDSetData::GetRSCanSet,
+                                           &CHDSetData::GetRSCanVODuruSet,
+                                           &CHDSetData::InitialRSCanSet,
+                                           true,
+                                           true};
 
 enum CanMode { NotUsed = 0, ParameterMode = 1, LinkMode = 2 };
 
@@ -42,7 +52,11 @@ CFlagChoice<3> ModeOf(tagCANbusSet& bus)
 
 CCanBoardForm::CCanBoardForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex, const tagLayout& layout)
     : CModuleForm(hardware, kind, moduleIndex), m_layout(layout)
-{}
+{
+    // A number that the port cannot take is refused or cut as it is typed, and the field shows the record again at
+    // once: nothing is left that should keep the user on this module.
+    SetRefusalsKeepTheUser(false);
+}
 
 CQLHDSetViewCard::CQLHDSetViewCard(CMDIDocument& hardware, int moduleIndex)
     : CCanBoardForm(hardware, ModuleFormKind::ExpansionCard, moduleIndex, CardLayout)
@@ -55,6 +69,11 @@ CQLHDSetViewCANRS232::CQLHDSetViewCANRS232(CMDIDocument& hardware, int moduleInd
 tagCANbusSet& CCanBoardForm::Bus() const
 {
     return *(Hardware().*m_layout.bus)();
+}
+
+void CCanBoardForm::ResetBus() const
+{
+    (Hardware().*m_layout.resetBus)();
 }
 
 tagCanVODuru& CCanBoardForm::Link() const
@@ -77,6 +96,7 @@ CNumberField& CCanBoardForm::AddCutNumber(QGridLayout& where, const char* name, 
                 return std::nullopt;
             return std::min(typed, largest);
         });
+    CheckWhileTyping(**field);
     return **field;
 }
 
@@ -136,7 +156,7 @@ void CCanBoardForm::AddModeGroup(QVBoxLayout& column)
             modes, "canMode", modeNames[mode], modeTexts[mode], mode, [this] { return ModeOf(Bus()).Chosen(-1); },
             [this](int chosen) {
                 if (chosen == NotUsed)
-                    Bus() = {};
+                    ResetBus();
                 else
                     ModeOf(Bus()).Choose(chosen);
             });
@@ -254,7 +274,7 @@ void CCanBoardForm::AddSerialGroup(QVBoxLayout& column)
 
 void CCanBoardForm::RestoreDefaults()
 {
-    Bus() = {};
+    ResetBus();
     if (m_layout.withRs232)
         Hardware().InitialRS232();
 }

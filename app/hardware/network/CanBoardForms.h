@@ -29,10 +29,13 @@ private:
     void AddParameterGroup(QVBoxLayout& column);
     void AddSerialGroup(QVBoxLayout& column);
 
-    /// A number that the port takes up to `largest`: more is cut to it, after the range message when `sayWhenCut`.
+    /// A number that the port takes up to `largest`, checked as it is typed: more is cut to it, after the range message
+    /// when `sayWhenCut`.
     CNumberField& AddCutNumber(QGridLayout& where, const char* name, const QString& label, int largest,
                                quint16 tagCANbusSet::*member, bool sayWhenCut = false);
     tagCANbusSet& Bus() const;
+    /// The whole port to its defaults, keeping the field that no form edits.
+    void ResetBus() const;
     bool Used() const;
     tagCanVODuru& Link() const;
     /// The rates that the list offers; the entry after them is the timing of the user's own.

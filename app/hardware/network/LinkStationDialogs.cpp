@@ -118,7 +118,7 @@ bool CLinkStationDialog::CheckInput()
             return false;
         }
     }
-    if (!m_linkValue->Accepts(m_linkValue->Value())) {
+    if (!m_linkValue->AcceptsTyped()) {
         Warn(*this, m_linkValue->RangeMessage());
         m_linkValue->setFocus();
         return false;

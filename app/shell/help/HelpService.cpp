@@ -5,6 +5,7 @@
 #include "app/shell/help/HelpWindow.h"
 #include "datamodel/core/ConfigPersist.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -55,33 +56,58 @@ const char* TopicOf(HelpContext context)
     return topics.contains(context) ? topics.at(context) : "contents.md";
 }
 
-/// Beside the window that it helps with, on the side with more room and covering as little of it as the screen
-/// allows. Beside a window that fills the screen, such as the main window, it takes the right half.
-void PlaceHelpWindow(QWidget& help, const QWidget* helped)
+/// Beside the window that it helps with, on the side with more room, covering none of it where the screen allows.
+/// A dialog with too little room on either side moves over, so that the two stand side by side; a dialog too wide for
+/// that moves to the far edge and is covered as little as the screen allows. Other windows are not moved. Beside a
+/// window that fills the screen, such as the main window, it takes the half away from the control that asked, or the
+/// right half.
+void PlaceHelpWindow(QWidget& help, QWidget* helped)
 {
     // Room for the contents beside a page whose title and tables still fit it.
     constexpr int NarrowestHelp = 640;
+    constexpr int WidestHelp = 900;
     const QScreen* screen = helped ? helped->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     const int margin = available.width() / 40;
     const int height = std::min(700, available.height() * 5 / 6);
     const int top = available.top() + (available.height() - height) / 3;
+    const int screenRight = available.left() + available.width();
     const QRect beside = helped ? helped->frameGeometry() : QRect();
     if (!helped || beside.width() > available.width() * 3 / 4) {
-        const int width = std::min(900, available.width() / 2);
+        const int width = std::min(WidestHelp, available.width() / 2);
+        // A button or field in the right half, such as a form's Help, stays in sight.
+        const QWidget* asking = QApplication::focusWidget();
+        const bool askedOnTheRight = asking && asking->window() == helped && asking->width() < available.width() / 2 &&
+                                     asking->mapToGlobal(asking->rect().center()).x() > available.center().x();
         help.resize(width, height);
-        help.move(available.left() + available.width() - width - margin, top);
+        help.move(askedOnTheRight ? available.left() + margin : screenRight - width - margin, top);
         return;
     }
-    const int right = available.left() + available.width() - (beside.left() + beside.width());
+    const int right = screenRight - (beside.left() + beside.width());
     const int left = beside.left() - available.left();
+    const bool onTheRight = right >= left;
     // No narrower than its pages allow, which grows with the scale.
     const int narrowest = std::min(std::max(NarrowestHelp, help.minimumSizeHint().width()), available.width());
-    const int width = std::clamp(std::max(left, right) - margin, narrowest, std::max(900, narrowest));
-    const int x = right >= left ? std::min(beside.left() + beside.width(), available.left() + available.width() - width)
-                                : std::max(beside.left() - width, available.left());
-    help.resize(width, height);
-    help.move(x, top);
+    if (std::max(left, right) - margin >= narrowest) {
+        const int width = std::clamp(std::max(left, right) - margin, narrowest, std::max(WidestHelp, narrowest));
+        help.resize(width, height);
+        help.move(onTheRight ? beside.left() + beside.width() + margin : beside.left() - margin - width, top);
+        return;
+    }
+    help.resize(narrowest, height);
+    // A window of the user's own arranging, such as a floating pane, stays where it is.
+    if (!qobject_cast<QDialog*>(helped)) {
+        help.move(onTheRight ? screenRight - narrowest : available.left(), top);
+        return;
+    }
+    // Side by side in the middle of the screen; a dialog too wide for that goes to the far edge, covered the least.
+    const int apart = std::max(0, std::min(margin, available.width() - beside.width() - narrowest));
+    const int first = available.left() + std::max(0, (available.width() - beside.width() - apart - narrowest) / 2);
+    const int dialogX = onTheRight ? first : screenRight - (first - available.left()) - beside.width();
+    helped->move(dialogX, beside.top());
+    help.move(onTheRight ? std::min(dialogX + beside.width() + apart, screenRight - narrowest)
+                         : std::max(dialogX - apart - narrowest, available.left()),
+              top);
 }
 
 } // namespace

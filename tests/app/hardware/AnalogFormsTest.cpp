@@ -129,17 +129,28 @@ protected:
 
 } // namespace
 
-TEST_F(AnalogInputForm, ShowsTheModulesChannelsAndMarksTheProjectOnOpening)
+TEST_F(AnalogInputForm, ShowsTheModulesChannelsAndMarksTheProjectOnlyWhenOpeningChangedAChannel)
 {
     const int index = AddModule("RI2D-4AD");
     Open(index);
-    EXPECT_TRUE(fake.projectModified);
+    EXPECT_FALSE(fake.projectModified) << "looking at a module changes nothing";
     EXPECT_NE(form->findChild<QComboBox*>("ch4Mode"), nullptr);
     EXPECT_EQ(form->findChild<QComboBox*>("ch5Mode"), nullptr) << "the fifth channel of a four-channel module";
     const tagMode& channel = Module(index).ChannelList[0];
     EXPECT_EQ(Field<QLineEdit>("ch1Zero").text(), QString::number(channel.Zero));
     EXPECT_EQ(Field<QComboBox>("ch1Mode").currentIndex(), static_cast<int>(Module(index).modes.size()) - 1);
     EXPECT_FALSE(Field("ch1Zero").isEnabled()) << "a channel not used";
+}
+
+TEST_F(AnalogInputForm, OpeningTakesTheRangeTextsOfTheModesFromTheDescriptionAndSaysSo)
+{
+    const int index = AddModule("RI2D-4AD");
+    tagMode& channel = Module(index).ChannelList[1];
+    channel.Selection = 0;
+    channel.AMax = "from an older description";
+    Open(index);
+    EXPECT_EQ(channel.AMax, Module(index).modes[0].AMax);
+    EXPECT_TRUE(fake.projectModified) << "the changed channel is saved with the project";
 }
 
 TEST_F(AnalogInputForm, RefusesAWideRangeMaximumOnLeavingAndKeepsTheUserOnce)
@@ -426,7 +437,6 @@ TEST_F(WeighingForm, AModeOrTheFullScaleBoxStartsFromTheDefaults)
 {
     const int index = AddModule("RI2D-4WT");
     Open(index);
-    EXPECT_TRUE(fake.projectModified);
     tagWTModule& channel = Module(index).WT[1];
     EXPECT_FALSE(Field("ch2Sensitivity").isEnabled());
     Choose("ch2Mode", 0);

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 template <typename Widget = QWidget>
@@ -374,6 +377,43 @@ TEST_F(PulseOutputDialog, ChecksTheFirstRegisterOfEntry0Only)
     EXPECT_FALSE(Field(other, "transferOff").isEnabled()) << "the short form edits neither block nor transfer";
     other.accept();
     EXPECT_EQ(other.result(), QDialog::Accepted) << "only entry 0 is checked";
+}
+
+TEST_F(PulseOutputDialog, EveryNumberOfTheHardwareDialogsRefusesAnEmptyFieldAsOneOutsideItsRange)
+{
+    tagPulseOutput entry;
+    tagFreedomSet freedom;
+    tagModbusSet modbus;
+    tagCanVODuru link;
+    link.LinkValue = 20;
+    const struct
+    {
+        const char* field;
+        const char* message;
+        std::function<std::unique_ptr<QDialog>()> open;
+    } cases[] = {
+        {"maxSpeed", "from 0 to 200000",
+         [&] { return std::make_unique<CQL2VHSOConfigDlg>(0, entry, 7999, plc, prompts); }},
+        {"creepSpeed", "from 0 to 65535",
+         [&] { return std::make_unique<CQL2VHSOConfigDlg>(3, entry, 7999, plc, prompts); }},
+        {"characterTimeoutValue", "from 0 to 65535", [&] { return std::make_unique<CFreedomSet>(freedom); }},
+        {"retries", "from 0 to 100", [&] { return std::make_unique<CModbusSet>(modbus); }},
+        {"linkValue", "from 10 to 200", [&] { return std::make_unique<CDlgCanVODuruSet>(link, "VI1Z"); }},
+    };
+    for (const auto& attempt : cases) {
+        for (const char* typed : {"", " ", "-"}) {
+            const std::unique_ptr<QDialog> dialog = attempt.open();
+            Field<QLineEdit>(*dialog, attempt.field).setText(typed);
+            dialogs.ExpectMessage(attempt.message);
+            dialog->accept();
+            EXPECT_TRUE(dialogs.Finished()) << attempt.field << " '" << typed << "'";
+            EXPECT_EQ(dialog->result(), QDialog::Rejected) << attempt.field << " '" << typed << "'";
+        }
+    }
+    EXPECT_EQ(entry, tagPulseOutput());
+    EXPECT_EQ(freedom, tagFreedomSet());
+    EXPECT_EQ(modbus, tagModbusSet());
+    EXPECT_EQ(link.LinkValue, 20);
 }
 
 TEST_F(PulseOutputDialog, ProposesTheDefaultForAFirstRegisterThatOkWouldRefuse)

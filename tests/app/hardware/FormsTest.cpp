@@ -297,6 +297,10 @@ TEST_F(IOModuleForm, ChoosesOutputsOnlyInTheThirdMode)
     EXPECT_EQ(Field<QComboBox>("inputFilter").currentText(), "12.8");
     EXPECT_EQ(module.IOOutMask, 0);
     EXPECT_TRUE(module.IOOutMode0);
+    EXPECT_TRUE(Field<QCheckBox>("out2Keep").isChecked()) << "Default disables the boxes, as a mode does";
+    EXPECT_FALSE(Field("out2Keep").isEnabled());
+    Click(Field("tickedOutputsKeep"));
+    EXPECT_EQ(module.IOOutMask, 2) << "the ticked output is chosen again";
 }
 
 TEST_F(IOModuleForm, DisablesTheOutputsOfAnInputModule)
@@ -325,6 +329,29 @@ TEST_F(Rs232BoardForm, ChoosesOneProtocolAndRestoresTheDefault)
     EXPECT_TRUE(Field<QRadioButton>("ownProtocol").isChecked());
     EXPECT_FALSE(Field("freeProtocolSettings").isEnabled());
     EXPECT_FALSE(Field("modbusSettings").isEnabled());
+}
+
+TEST_F(Rs232BoardForm, TheCheckedRadioOfADamagedRecordDecidesWhichSettingsButtonIsEnabled)
+{
+    const struct
+    {
+        tagRS232 record;
+        const char* checked;
+        bool freeSettings;
+        bool modbusSettings;
+    } cases[] = {
+        {{false, true, true}, "modbusProtocol", false, true},
+        {{true, true, false}, "freeProtocol", true, false},
+        {{true, false, true}, "modbusProtocol", false, true},
+    };
+    const int board = AddModule("RI2D-RS232-BD");
+    for (const auto& entry : cases) {
+        *Hardware().GetOnlyRS232() = entry.record;
+        Open(board);
+        EXPECT_TRUE(Field<QRadioButton>(entry.checked).isChecked()) << entry.checked;
+        EXPECT_EQ(Field("freeProtocolSettings").isEnabled(), entry.freeSettings) << entry.checked;
+        EXPECT_EQ(Field("modbusSettings").isEnabled(), entry.modbusSettings) << entry.checked;
+    }
 }
 
 using Rs485BoardForm = FormTest<CQLHDSetViewRS485>;
@@ -449,6 +476,32 @@ TEST_F(HighSpeedCounterForm, ChecksEachPresetAgainstItsOwnChannelsWidth)
     EXPECT_EQ(Field<CNumberField>("counter2Preset1").Value(), 65535);
 }
 
+TEST_F(HighSpeedCounterForm, ARefusedPresetGoesBackToWhatTheFormOpenedWith)
+{
+    AddModule("RI2D-2HC");
+    index = Hardware().GetModuleCount() - 1;
+    Module().HC[1].Is32Bit = true;
+    Module().HC[1].Presets[1] = 100000;
+    Open(index);
+    Enter("counter1Preset1", "100");
+    ASSERT_EQ(Module().HC[0].Presets[0], 100);
+    dialogs.ExpectMessage("counter 1: preset 1 must lie from 0 to 65535");
+    Enter("counter1Preset1", "65536");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(Module().HC[0].Presets[0], 0xFFFF) << "the number that the form opened with, not the last one taken";
+    EXPECT_EQ(Field<CNumberField>("counter1Preset1").Value(), 0xFFFF);
+
+    // Opened with a 32-bit number that 16 bits cannot take: the record's own number, and one message only.
+    Click(Field("counter2Width16"));
+    Enter("counter2Preset2", "12");
+    dialogs.ExpectMessage("counter 2: preset 2 must lie from 0 to 65535");
+    Enter("counter2Preset2", "70000");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(dialogs.Messages().size(), 2);
+    EXPECT_EQ(Module().HC[1].Presets[1], 12);
+    EXPECT_EQ(Field<CNumberField>("counter2Preset2").Value(), 12);
+}
+
 TEST_F(HighSpeedCounterForm, TicksTheOptionsInTheirOwnOrderAndRestoresTheDefaults)
 {
     OpenModel("RI2D-2HC");
@@ -529,6 +582,18 @@ TEST_F(PulseOutputModuleForm, ChecksEachNumberAsItIsTypedAndShowsWhatTheRecordHo
     TypeOver(Field("out2HomePosition"), "-1234567");
     EXPECT_EQ(Module().PG[1].HomePosition, -123456) << "the eighth character is cut before the check";
     EXPECT_EQ(Field<QLineEdit>("out2HomePosition").text(), "-123456");
+
+    dialogs.ExpectMessage("pulse output 1: Home position (pulses) must lie from");
+    TypeOver(Field("out1HomePosition"), "");
+    EXPECT_TRUE(dialogs.Finished()) << "an empty field is no 0";
+    EXPECT_EQ(Field<QLineEdit>("out1HomePosition").text(), "0") << "what the form opened with";
+    TypeOver(Field("out2HomePosition"), "-");
+    EXPECT_EQ(dialogs.Messages().size(), 7) << "a minus sign waits for its digits";
+    EXPECT_EQ(Module().PG[1].HomePosition, -123456);
+    dialogs.ExpectMessage("pulse output 2: Home position (pulses) must lie from");
+    QTest::keyClick(&Field("out2HomePosition"), Qt::Key_Tab);
+    EXPECT_TRUE(dialogs.Finished()) << "but no longer than the user stays";
+    EXPECT_EQ(Field<QLineEdit>("out2HomePosition").text(), "0");
 }
 
 TEST_F(PulseOutputModuleForm, ARecordLoadedOutOfRangeNeitherHoldsTheFocusNorRepeatsItsMessage)
@@ -718,19 +783,34 @@ TEST_F(CanCardForm, WorksOutTheRateOfItsOwnTimingAndCutsWhatThePortCannotTake)
 
     Choose("bitRate", 6);
     EXPECT_EQ(Field<QLabel>("bitRateText").text(), "Bit rate: 75.630 kbit/s");
-    Enter("prescaler", "8");
-    Enter("timeSegment1", "11");
-    Enter("timeSegment2", "2");
+    TypeOver(Field("prescaler"), "8");
+    EXPECT_EQ(bus.Prescaler, 8) << "taken as it is typed";
+    EXPECT_EQ(Field<QLabel>("bitRateText").text(), "Bit rate: 142.857 kbit/s");
+    TypeOver(Field("timeSegment1"), "11");
+    TypeOver(Field("timeSegment2"), "2");
     EXPECT_EQ(Field<QLabel>("bitRateText").text(), "Bit rate: 125.000 kbit/s");
-    Enter("prescaler", "2000");
+    TypeOver(Field("prescaler"), "2000");
     EXPECT_EQ(bus.Prescaler, 1023);
-    EXPECT_EQ(Field<CNumberField>("prescaler").text(), "1023");
+    auto& prescaler = Field<CNumberField>("prescaler");
+    EXPECT_EQ(prescaler.text(), "1023");
+    EXPECT_TRUE(prescaler.hasFocus());
+    EXPECT_EQ(prescaler.selectedText(), "1023") << "the next typing replaces it";
+    EXPECT_EQ(Field<QLabel>("bitRateText").text(), "Bit rate: 1.098 kbit/s");
     EXPECT_TRUE(form->IsInputValid()) << "a cut value is no refusal";
+    for (const char* typed : {"", "-"}) {
+        dialogs.ExpectMessage("from 0 to 1023");
+        TypeOver(prescaler, typed);
+        EXPECT_TRUE(dialogs.Finished()) << "'" << typed << "' is no 0";
+        EXPECT_EQ(bus.Prescaler, 1023) << "'" << typed << "'";
+        EXPECT_EQ(prescaler.text(), "1023");
+    }
     dialogs.ExpectMessage("from 0 to 1023");
-    Enter("prescaler", "-1");
+    Paste(prescaler, "-1");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(bus.Prescaler, 1023) << "a pasted negative number is refused";
-    QTest::keyClick(&Field("prescaler"), Qt::Key_Tab);
+    EXPECT_TRUE(prescaler.hasFocus());
+    EXPECT_TRUE(form->IsInputValid()) << "the CAN forms keep no one on their module";
+    QTest::keyClick(&prescaler, Qt::Key_Tab);
 
     Choose("bitRate", 5);
     EXPECT_EQ(bus.BitRate, 5);
@@ -740,8 +820,9 @@ TEST_F(CanCardForm, WorksOutTheRateOfItsOwnTimingAndCutsWhatThePortCannotTake)
 
     Click(Field("linkMode"));
     EXPECT_TRUE(Field("linkSettings").isEnabled());
+    bus.Reserved = 77;
     Click(Field("notUsed"));
-    EXPECT_EQ(bus, tagCANbusSet()) << "not used resets the whole port";
+    EXPECT_EQ(bus, tagCANbusSet{.Reserved = 77}) << "not used resets the whole port but the field no form edits";
 }
 
 TEST_F(CanCardForm, OpensTheLinkTableOfItsPort)
@@ -774,8 +855,9 @@ TEST_F(CanRs232BoardForm, OffersEveryRateAndRestoresBothPorts)
     EXPECT_TRUE(Field("prescaler").isEnabled());
     Click(Field("modbusProtocol"));
     EXPECT_TRUE(Hardware().GetRS232()->Modbus);
+    Hardware().GetRSCanSet()->Reserved = 5;
     Click(Field("defaults"));
-    EXPECT_EQ(*Hardware().GetRSCanSet(), tagCANbusSet());
+    EXPECT_EQ(*Hardware().GetRSCanSet(), tagCANbusSet{.Reserved = 5});
     EXPECT_EQ(*Hardware().GetRS232(), tagRS232());
     EXPECT_TRUE(Field<QRadioButton>("notUsed").isChecked());
 }
@@ -917,6 +999,7 @@ TEST(EveryModuleForm, ShowingAFormChangesNothingInTheConfiguration)
             const QString name = QString("%1 in %2 of %3").arg(module.TypeName).arg(index).arg(model, 0, 16);
             for (int time = 1; time <= 2; ++time) {
                 const QByteArray before = Stored(hardware);
+                fake.projectModified = false;
                 std::unique_ptr<CEditorView> view = makeForm();
                 auto& form = dynamic_cast<CModuleForm&>(*view);
                 form.OnInitialUpdate();
@@ -925,6 +1008,7 @@ TEST(EveryModuleForm, ShowingAFormChangesNothingInTheConfiguration)
                 view.reset();
                 EXPECT_EQ(FirstDifference(Stored(hardware), before), -1)
                     << name.toStdString() << ", shown " << time << " times";
+                EXPECT_FALSE(fake.projectModified) << name.toStdString() << ", shown " << time << " times";
             }
             shown.insert(*kind);
         }

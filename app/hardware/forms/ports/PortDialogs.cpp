@@ -204,7 +204,7 @@ void CFreedomSet::FollowChecks()
 void CFreedomSet::accept()
 {
     for (CNumberField* value : m_values) {
-        if (value->isEnabled() && !value->Accepts(value->Value())) {
+        if (value->isEnabled() && !value->AcceptsTyped()) {
             Warn(*this, value->RangeMessage());
             value->setFocus();
             return;
@@ -299,13 +299,13 @@ void CModbusSet::accept()
         return;
     }
     const int limit1 = m_limit1->Value();
-    if (!m_limit1->Accepts(limit1)) {
+    if (!m_limit1->AcceptsTyped()) {
         Warn(*this, tr("The time-out is from %1 to %2 ms.").arg(5).arg(65535));
         m_limit1->setFocus();
         return;
     }
     const int limit2 = m_limit2->Value();
-    if (!m_limit2->Accepts(limit2)) {
+    if (!m_limit2->AcceptsTyped()) {
         Warn(*this, tr("The retries are from %1 to %2.").arg(0).arg(100));
         m_limit2->setFocus();
         return;
@@ -400,7 +400,7 @@ void CVODuruSet::accept()
             Warn(*this, refusal->Text(m_table.Low()));
             return;
         }
-        if (!m_linkValue->Accepts(m_linkValue->Value())) {
+        if (!m_linkValue->AcceptsTyped()) {
             Warn(*this, m_linkValue->RangeMessage());
             m_linkValue->setFocus();
             return;
@@ -413,7 +413,7 @@ void CVODuruSet::accept()
     m_record.StopBits = m_serial.StopBits();
     const int own = m_ownStation->currentIndex();
     m_record.OwnStation = static_cast<quint16>(own <= 0 ? tagVODuruSet::NoStation : own - 1);
-    if (m_linkValue->Accepts(m_linkValue->Value()))
+    if (m_linkValue->AcceptsTyped())
         m_record.LinkValue = static_cast<quint16>(m_linkValue->Value());
     m_record.Stations = std::move(stations);
     QDialog::accept();

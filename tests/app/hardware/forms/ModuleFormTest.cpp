@@ -168,6 +168,32 @@ TEST_F(FormBase, RefusesANumberBeyondThirtyTwoBitsAsTyped)
     EXPECT_EQ(record.preset, std::numeric_limits<int>::min()) << "both ends are accepted";
 }
 
+TEST_F(FormBase, RefusesAnEmptyFieldAsANumberOutsideItsRange)
+{
+    record = {.enabled = 1, .count = 120, .preset = 7};
+    form.Refresh();
+    const struct
+    {
+        CNumberField& field;
+        const int& stored;
+        const char* message;
+    } fields[] = {{Count(), record.count, "from 10 to 200"}, {Preset(), record.preset, "from -2147483648"}};
+    for (const auto& entry : fields) {
+        const int before = entry.stored;
+        // As pasted: the field takes no blank, and a minus sign only where the range has negative numbers.
+        for (const char* typed : {"", " ", "-"}) {
+            entry.field.setFocus();
+            entry.field.setText(typed);
+            dialogs.ExpectMessage(entry.message);
+            LeaveTheField();
+            EXPECT_TRUE(dialogs.Finished()) << entry.message << " '" << typed << "'";
+            EXPECT_EQ(entry.stored, before) << "'" << typed << "' is no 0";
+            EXPECT_EQ(entry.field.text(), QString::number(before)) << "'" << typed << "'";
+        }
+    }
+    EXPECT_FALSE(fake.projectModified);
+}
+
 TEST_F(FormBase, TakesOutAMinusThatIsNotInFront)
 {
     Preset().setFocus();

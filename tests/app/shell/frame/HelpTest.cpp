@@ -9,8 +9,10 @@
 #include "app/shell/help/HelpWindow.h"
 #include "platform/Files.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextBrowser>
@@ -201,4 +203,35 @@ TEST_F(Shell, HelpAskedForInADialogIsNotBlockedByIt)
     Run(Command::About);
     app->Services().help.WinHelp(HelpContext::Contents);
     EXPECT_TRUE(HelpWindow().isVisible());
+}
+
+TEST_F(Shell, HelpOpensBesideTheDialogItExplainsAndCoversOnlyOneTooWideForThat)
+{
+    Start();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // A small dialog has room beside it; a middle one moves over; a wide one is covered on its side with more room.
+    for (const int width : {400, 600, 950}) {
+        QDialog dialog(&Frame());
+        dialog.resize(width, 420);
+        dialog.move(screen.center() - QPoint(width / 2, 210));
+        dialogs.Expect<QDialog>([&](QDialog& shown) {
+            app->Services().help.WinHelp(HelpContext::Contents);
+            QApplication::processEvents();
+            const QRect help = HelpWindow().frameGeometry();
+            const QRect explained = shown.frameGeometry();
+            EXPECT_TRUE(screen.adjusted(-8, -8, 8, 8).contains(help)) << width;
+            EXPECT_TRUE(screen.adjusted(-8, -8, 8, 8).contains(explained)) << width;
+            if (width <= 600) {
+                EXPECT_FALSE(help.intersects(explained)) << width;
+            } else {
+                EXPECT_LE(help.intersected(explained).width(), explained.width() + help.width() - screen.width() + 8)
+                    << width;
+            }
+            if (width == 600)
+                SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "help-beside-dialog");
+            shown.reject();
+        });
+        dialog.exec();
+        EXPECT_TRUE(dialogs.Finished()) << width;
+    }
 }
