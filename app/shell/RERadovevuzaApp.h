@@ -48,6 +48,7 @@ public:
 private:
     void RegisterCommands();
     void ShowPlcStatus();
+    void EndAsTheSystemAsks(int exitCode);
 
     // In the order of construction. A member that is handed a later one only keeps the reference.
     CStartup m_startup;

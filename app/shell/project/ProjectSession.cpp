@@ -279,9 +279,9 @@ bool CProjectSession::AutoSave()
 
 void CProjectSession::SaveForTermination()
 {
-    // A save under way is no time to store the documents. A pending operation saved them all before it began, and
-    // works on them as they were stored.
-    if (!m_project || m_busy || m_state.IsActionPending())
+    // A pending operation saved everything before it began, and works on the units as they were stored. Anything else
+    // that is under way waits in a dialog, never in the middle of storing a document, and gives up once this returns.
+    if (!m_project || m_state.IsActionPending())
         return;
     m_host.CommitGridEdit();
     WriteBackup();

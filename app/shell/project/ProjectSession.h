@@ -55,7 +55,8 @@ public:
     /// Stores the documents and writes the backup alone; the project stays modified.
     bool AutoSave();
     /// Writes what AutoSave would, for an end of the program that the system asks for: with the cell that is being
-    /// edited, and without a question or a message, since nobody may be there to answer.
+    /// edited, and without a question or a message, since nobody may be there to answer. Also while a question of the
+    /// session itself is up, whose caller must then give up.
     void SaveForTermination();
     bool SaveProjectAs();
     /// Writes the project file as the units stand, without the text that is still only in an editor.
