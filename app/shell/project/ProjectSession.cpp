@@ -122,7 +122,18 @@ CProjectSession::Outcome CProjectSession::Open(const QString& path)
     if (!Adopt(isOldProject ? loader.ImportOldProject(path) : loader.Load(projectFile)))
         return loader.WasCancelled() || loader.WasInUse() ? Outcome::Declined : Outcome::Failed;
     ShowProject();
+    TellIfUnwritable();
     return Outcome::Opened;
+}
+
+// Better now than after an hour's work, when Save would refuse.
+void CProjectSession::TellIfUnwritable()
+{
+    const QString projectFile = m_project->GetProjectPath();
+    if (const std::optional<QString> why = WhyUnwritable(projectFile))
+        m_prompts.Warn(tr("The project %1 can be changed here, but not saved where it is:\n\n%2\n\nTo keep your "
+                          "changes, save the project in another folder with Save Project As.")
+                           .arg(projectFile, *why));
 }
 
 bool CProjectSession::OnOpenProject()

@@ -106,6 +106,7 @@ private:
     bool MayOverwrite(const QString& projectFile);
     bool Adopt(std::unique_ptr<CProjectCenter> project);
     void ShowProject();
+    void TellIfUnwritable();
     void OnAutoSaveTimer();
     /// Empty on success; otherwise why the backup was not written.
     std::optional<QString> WriteBackup();

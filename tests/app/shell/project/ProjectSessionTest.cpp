@@ -397,10 +397,11 @@ TEST_F(Session, OnAFullDiskOrInAReadOnlyFolderSavesRefuseAndTouchNothing)
     app->session.CloseProject();
     const QStringList closed = AllFiles();
     const CReadOnlyFolder readOnly(folder.path());
+    dialogs.ExpectMessage("can be changed here, but not saved where it is:\n\nYou may not create files in the folder");
     ASSERT_TRUE(app->session.OpenProject(path));
     EXPECT_EQ(app->TextOf(Main), "LD X8");
     app->Document(Main).Type("LD X9");
-    dialogs.ExpectMessage("could not be saved");
+    dialogs.ExpectMessage("could not be saved to " + path + ".\n\nYou may not create files in the folder");
     EXPECT_FALSE(app->session.SaveAll());
     app->session.CloseProject();
     EXPECT_EQ(AllFiles(), closed);

@@ -262,6 +262,7 @@ TEST_P(KeepingWork, AReadOnlyFolderKeepsTheProgramOpenUntilItIsSavedElsewhere)
     ASSERT_TRUE(Run(Command::CloseProject));
 
     const CReadOnlyFolder readOnly(folder.path());
+    dialogs.ExpectMessage("not saved where it is");
     ASSERT_TRUE(app->Session().OpenProject(path));
     EXPECT_FALSE(HasTheWork());
 }
