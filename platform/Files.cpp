@@ -288,21 +288,26 @@ bool WriteFileSafely(const QString& path, QByteArrayView bytes, QString* error)
 
 std::optional<QString> WhyUnwritable(const QString& path)
 {
-    const auto translate = [](const char* text) { return QCoreApplication::translate("Files", text); };
     const QFileInfo file(FinalTargetOf(path));
     const QString folder = QDir::toNativeSeparators(file.absolutePath());
     if (!QFileInfo(folder).isDir())
-        return translate("The folder %1 does not exist, or no longer exists.").arg(folder);
-    const auto because = [&](const QString& closed) -> std::optional<QString> {
-        if (errno == EROFS)
-            return translate("The disk or share that holds %1 is read-only.").arg(folder);
-        return errno == EACCES || errno == EPERM ? closed : qt_error_string(errno);
+        return QCoreApplication::translate("Files", "The folder %1 does not exist, or no longer exists.").arg(folder);
+    const auto because = [&](int failure, const QString& closed) -> std::optional<QString> {
+        if (failure == EROFS)
+            return QCoreApplication::translate("Files", "The disk or share that holds %1 is read-only.").arg(folder);
+        return failure == EACCES || failure == EPERM ? closed : qt_error_string(failure);
     };
     // The file is replaced by a new one made beside it, so the folder must take new files.
-    if (::access(QFile::encodeName(folder), W_OK | X_OK) != 0)
-        return because(translate("You may not create files in the folder %1.").arg(folder));
-    if (file.exists() && ::access(QFile::encodeName(file.filePath()), W_OK) != 0)
-        return because(translate("The file %1 is write-protected.").arg(QDir::toNativeSeparators(file.filePath())));
+    if (::access(QFile::encodeName(folder), W_OK | X_OK) != 0) {
+        const int failure = errno;
+        return because(failure,
+                       QCoreApplication::translate("Files", "You may not create files in the folder %1.").arg(folder));
+    }
+    if (file.exists() && ::access(QFile::encodeName(file.filePath()), W_OK) != 0) {
+        const int failure = errno;
+        return because(failure, QCoreApplication::translate("Files", "The file %1 is write-protected.")
+                                    .arg(QDir::toNativeSeparators(file.filePath())));
+    }
     return std::nullopt;
 }
 

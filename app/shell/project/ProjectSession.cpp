@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
@@ -121,6 +122,7 @@ CProjectSession::Outcome CProjectSession::Open(const QString& path)
     CProjectLoader loader(m_module, m_questions, m_prompts);
     if (!Adopt(isOldProject ? loader.ImportOldProject(path) : loader.Load(projectFile)))
         return loader.WasCancelled() || loader.WasInUse() ? Outcome::Declined : Outcome::Failed;
+    m_partialLeftovers = loader.PartialLeftovers();
     ShowProject();
     TellIfUnwritable();
     return Outcome::Opened;
@@ -243,8 +245,9 @@ void CProjectSession::CloseProject(bool keepLink, bool clearMessages)
     m_host.ClearWorkspace();
 
     // While the lock is still ours: afterwards the backup could be another instance's.
-    QFile::remove(BackupPathOf(m_project->GetProjectPath()));
+    RemoveBackups(m_project->GetProjectPath());
     m_project.reset();
+    m_partialLeftovers.clear();
     m_module.ReleaseQueryers();
     m_enteredProtectionPassword.clear();
     if (!keepLink)
@@ -275,9 +278,23 @@ bool CProjectSession::SaveProjectFile()
     if (IsModified())
         m_project->SetModifiedFlag();
     else
-        QFile::remove(BackupPathOf(m_project->GetProjectPath()));
+        RemoveBackups(m_project->GetProjectPath());
+    RemovePartialLeftovers();
     m_host.RefreshWorkspace();
     return true;
+}
+
+void CProjectSession::RemoveBackups(const QString& projectFile)
+{
+    QFile::remove(BackupPathOf(projectFile));
+    RemoveKeptCopy(KeptCopyPathOf(projectFile));
+}
+
+// The project file is whole, and the lock keeps every other writer of these names away.
+void CProjectSession::RemovePartialLeftovers()
+{
+    for (const QString& leftover : std::exchange(m_partialLeftovers, {}))
+        QFile::remove(leftover);
 }
 
 bool CProjectSession::AutoSave()
@@ -313,8 +330,23 @@ std::optional<QString> CProjectSession::WriteBackup()
     QString reason;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool saved = m_project->SaveTo(backup, &reason);
+    if (!saved)
+        KeepCopyElsewhere(&reason);
     QGuiApplication::restoreOverrideCursor();
     return saved ? std::nullopt : std::optional(reason);
+}
+
+// The folder may be full, read-only or gone. The changes still go somewhere, and the next open of the project finds
+// them there; the user still hears why the backup failed.
+void CProjectSession::KeepCopyElsewhere(QString* reason)
+{
+    const QString projectFile = m_project->GetProjectPath();
+    const QString kept = KeptCopyPathOf(projectFile);
+    if (QDir().mkpath(QFileInfo(kept).absolutePath()) && m_project->SaveTo(kept) &&
+        NoteProjectOfKeptCopy(kept, projectFile))
+        *reason += "\n\n" + tr("A copy of your changes was kept in %1 instead. When the project is opened next, "
+                               "Recover Project offers it.")
+                                .arg(QDir::toNativeSeparators(kept));
 }
 
 bool CProjectSession::SaveProjectAs()
@@ -345,7 +377,8 @@ bool CProjectSession::SaveProjectAs()
         TakeBackFromAside(*aside, othersBackup);
         return ReportSaveFailure(*path, reason);
     }
-    QFile::remove(BackupPathOf(oldPath));
+    RemoveBackups(oldPath);
+    m_partialLeftovers.clear();
 
     CRecentFiles::Add(*path);
     m_host.RefreshWorkspace();

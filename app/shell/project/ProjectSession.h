@@ -108,8 +108,12 @@ private:
     void ShowProject();
     void TellIfUnwritable();
     void OnAutoSaveTimer();
-    /// Empty on success; otherwise why the backup was not written.
+    /// Empty on success; otherwise why the backup was not written, and where the changes went instead.
     std::optional<QString> WriteBackup();
+    void KeepCopyElsewhere(QString* reason);
+    /// The auto-saved copy and the one kept in the data folder.
+    static void RemoveBackups(const QString& projectFile);
+    void RemovePartialLeftovers();
     bool StoreDocumentsFor(const QString& path);
     bool ReportSaveFailure(const QString& path, const QString& reason);
 
@@ -122,6 +126,8 @@ private:
     std::unique_ptr<CProjectCenter> m_project;
     QString m_defaultPath;
     QString m_enteredProtectionPassword;
+    /// What stopped saves left of the open project that is no project.
+    QStringList m_partialLeftovers;
     QTimer m_autoSaveTimer;
     /// Brings an auto-save that had to wait, soon after the wait is over.
     QTimer m_autoSaveRetryTimer;
