@@ -6804,6 +6804,10 @@ To free them, monitor the PLC and choose Debug &gt; Release All Forces.</source>
         <source>The auto-saved copy %1 of the project %2 cannot be read.</source>
         <translation>无法读取项目 %2 的自动保存副本 %1。</translation>
     </message>
+    <message>
+        <source>The project %1 was not opened, because the copy %2 could not be renamed.</source>
+        <translation>项目 %1 未打开，因为副本 %2 无法重命名。</translation>
+    </message>
 </context>
 <context>
     <name>CProjectProperty</name>
@@ -6973,6 +6977,10 @@ To keep your changes, save the project in another folder with Save Project As.</
     <message>
         <source>A copy of your changes was kept in %1 instead. When the project is opened next, Recover Project offers it.</source>
         <translation>您的修改已改存一份副本于 %1。下次打开该项目时，“恢复项目”会提供此副本。</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the changes to the project %1 could not be written beside it, and were kept in the program&apos;s own folder. Open the project now to recover them?</source>
+        <translation>程序上次结束时，项目 %1 的修改无法写在项目旁边，已改存在本程序自己的文件夹中。现在打开该项目以恢复这些修改吗？</translation>
     </message>
 </context>
 <context>

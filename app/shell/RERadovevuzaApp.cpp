@@ -100,4 +100,6 @@ void CRERadovevuzaApp::InitInstance(const QStringList& arguments)
     CSplashWnd::ShowSplash(&m_frame);
     if (!commandLine.project.isEmpty())
         m_session.OpenProject(commandLine.project);
+    else
+        m_session.OfferKeptChanges();
 }

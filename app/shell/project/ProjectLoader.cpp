@@ -165,7 +165,7 @@ std::vector<tagRecoveryCopy> CProjectLoader::FindCopies(const QString& projectFi
     const QString kept = KeptCopyPathOf(projectFile);
     const std::optional<tagProjectHead> project = HeadOf(projectFile);
     std::vector<tagRecoveryCopy> copies;
-    if (QFileInfo::exists(backup))
+    if (QFileInfo(backup).isFile())
         copies.push_back({backup, Kind::AutoSaved});
     if (const std::optional<tagProjectHead> head = QFileInfo::exists(kept) ? HeadOf(kept) : std::nullopt;
         head && IsVersionOf(*head, project))
@@ -194,15 +194,22 @@ bool CProjectLoader::Recover(const QString& projectFile)
     m_copy = *choice;
     m_recovered = m_copy.isEmpty() ? RecoveryChoice::ProjectFile : RecoveryChoice::Backup;
     const auto chosen = std::ranges::find(copies, m_copy, &tagRecoveryCopy::path);
+    const auto kept = std::ranges::find(copies, tagRecoveryCopy::Kind::KeptElsewhere, &tagRecoveryCopy::kind);
 
+    // The copy in the data folder goes with the project's backup, unless it is set aside there.
+    QString reason;
+    if (kept != copies.end() && kept != chosen && !SetAside(kept->path, &reason)) {
+        UndoRecovery();
+        return Fail(tr("The project %1 was not opened, because the copy %2 could not be renamed.")
+                        .arg(projectFile, kept->path) +
+                    "\n\n" + reason);
+    }
     // Where nothing can be renamed, and for the copy in the data folder, the copy is read where it is, and the project
     // file is replaced only by the user's next save.
-    if (WhyUnwritable(projectFile) ||
-        (chosen != copies.end() && chosen->kind == tagRecoveryCopy::Kind::KeptElsewhere)) {
+    if (WhyUnwritable(projectFile) || (kept != copies.end() && chosen == kept)) {
         m_readFrom = m_copy;
         return true;
     }
-    QString reason;
     if (TakeCopy(projectFile, copies, &reason))
         return true;
     UndoRecovery();
@@ -213,8 +220,7 @@ bool CProjectLoader::Recover(const QString& projectFile)
 }
 
 // The copy that the user chose takes the project's place. Every other file that stood there, the user has seen, and
-// keeps under an "old_" name; no file is replaced: neither a copy nor an earlier "old_" one. The copy in the data
-// folder stays there, since the session removes it with the backup.
+// keeps under an "old_" name; no file is replaced: neither a copy nor an earlier "old_" one.
 bool CProjectLoader::TakeCopy(const QString& projectFile, const std::vector<tagRecoveryCopy>& copies, QString* reason)
 {
     if (!m_copy.isEmpty() && !SetAside(projectFile, reason))

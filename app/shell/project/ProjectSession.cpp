@@ -150,6 +150,17 @@ bool CProjectSession::OnOpenProject()
     return false;
 }
 
+void CProjectSession::OfferKeptChanges()
+{
+    const QStringList projects = ProjectsWithKeptCopies();
+    if (m_project || projects.isEmpty())
+        return;
+    if (m_prompts.AskYesNo(tr("When the program last ended, the changes to the project %1 could not be written beside "
+                              "it, and were kept in the program's own folder. Open the project now to recover them?")
+                               .arg(QDir::toNativeSeparators(projects.front()))))
+        OpenProject(projects.front());
+}
+
 bool CProjectSession::CanOpenRecentFile() const
 {
     return !m_state.IsActionPending() && !m_state.IsMonitoring();

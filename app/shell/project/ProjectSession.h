@@ -40,6 +40,9 @@ public:
     /// during online edit.
     bool OpenProject(const QString& path);
     bool OnOpenProject();
+    /// Offers to open the project whose changes were last kept in the program's data folder, since nothing beside the
+    /// project may lead the user to them.
+    void OfferKeptChanges();
     /// Takes an entry of CRecentFiles, and drops it from there when it cannot be opened. One that another instance
     /// has open stays.
     bool OnRecentFile(const QString& path);

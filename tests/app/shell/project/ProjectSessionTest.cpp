@@ -601,6 +601,21 @@ TEST_F(Session, ChangesThatCannotBeWrittenBesideTheProjectAreKeptInTheDataFolder
     EXPECT_EQ(ProjectsWithKeptCopies(), QStringList());
     Reopen();
     EXPECT_EQ(app->TextOf(Main), "LD X7");
+
+    // One that the user does not take is set aside where it is, and outlives the project's closing.
+    app->Document(Main).Type("LD X8");
+    Block("^P.qlpj");
+    dialogs.ExpectMessage("was kept in");
+    EXPECT_FALSE(app->session.AutoSave());
+    CrashAndRestart();
+    ASSERT_TRUE(QDir().rmdir(backup));
+    app->recovery = RecoveryChoice::ProjectFile;
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+    app->session.CloseProject();
+    const QFileInfo kept(KeptCopyPathOf(path));
+    EXPECT_TRUE(QFile::exists(kept.dir().filePath("old_" + kept.fileName())));
+    EXPECT_EQ(ProjectsWithKeptCopies(), QStringList());
 }
 
 TEST_F(Session, AProjectWhoseFolderWentKeepsItsChangesForTheNextOpen)

@@ -15,6 +15,7 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -133,11 +134,12 @@ public:
     }
 
     /// Ends the running program as a crash would, without closing its project.
+    /// Without a project when the path is empty.
     void Restart(const QString& projectFile)
     {
         app.emplace();
         RegisterFeatures(app->Registry(), app->Services());
-        app->InitInstance({projectFile});
+        app->InitInstance(projectFile.isEmpty() ? QStringList() : QStringList(projectFile));
         CSplashWnd::HideSplash();
         ShowAndActivate(app->Frame());
     }
@@ -348,6 +350,29 @@ TEST_F(Program, AHangUpWhileTheNewProjectsPropertiesAreAskedForKeepsTheEditToo)
     EXPECT_EQ(app->Session().GetProjectFilePath(), path);
     dialogs.Expect<CDlgChooseBackupFile>([](QDialog& dialog) { Click(Child<QWidget>(dialog, "backupFile")); });
     EXPECT_TRUE(IsTheWorkIn(path));
+}
+
+TEST_F(Program, WhenTheProjectsFolderIsMovedAwayTheEndOfTheSessionKeepsTheEditForTheNextStart)
+{
+    StartAndType(Ladder);
+    const QTemporaryDir elsewhere;
+    const QString moved = elsewhere.filePath("moved");
+    ASSERT_TRUE(QDir().rename(folder.path(), moved));
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    EXPECT_EQ(RunUntilEnded(), TerminationExitCode);
+
+    dialogs.ExpectMessage("Open the project now to recover them?", QMessageBox::Yes);
+    dialogs.ExpectMessage("The folder " + folder.path() + " does not exist");
+    Restart({});
+    ASSERT_TRUE(dialogs.Finished());
+    EXPECT_TRUE(HasTheWork());
+    dialogs.ExpectFileDialog(elsewhere.filePath("Kept"));
+    ASSERT_TRUE(Run(Command::SaveProjectAs));
+    EXPECT_TRUE(IsTheWorkIn(elsewhere.filePath("Kept.qlpj")));
+
+    Restart({});
+    EXPECT_FALSE(app->Session().HasOpenProject()) << "nothing is offered a second time";
+    ASSERT_TRUE(QDir().rename(moved, folder.path()));
 }
 
 TEST_F(Program, AnUndoAfterAWriteOfTheBareProjectIsAChange)
