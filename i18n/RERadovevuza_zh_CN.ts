@@ -666,7 +666,7 @@ Panel objects that show an image of it keep the old number and may then show ano
     </message>
     <message>
         <source>A copy of your changes could not be written beside the project, and was kept in the program&apos;s own folder instead.</source>
-        <translation>您的修改无法写在项目旁边，其副本已改存在本程序自己的文件夹中。</translation>
+        <translation>您的修改无法写在工程旁边，其副本已改存在本程序自己的文件夹中。</translation>
     </message>
     <message>
         <source>Click the file to open. Each of the others is kept, with &quot;old_&quot; before its name.</source>
@@ -6806,7 +6806,7 @@ To free them, monitor the PLC and choose Debug &gt; Release All Forces.</source>
     </message>
     <message>
         <source>The project %1 was not opened, because the copy %2 could not be renamed.</source>
-        <translation>项目 %1 未打开，因为副本 %2 无法重命名。</translation>
+        <translation>工程 %1 未打开，因为副本 %2 无法重命名。</translation>
     </message>
 </context>
 <context>
@@ -6968,19 +6968,19 @@ Your changes are still here. Save again, or save the project in another folder.<
 %2
 
 To keep your changes, save the project in another folder with Save Project As.</source>
-        <translation>项目 %1 可以在此修改，但无法保存在原处：
+        <translation>工程 %1 可以在此修改，但无法保存在原处：
 
 %2
 
-要保留修改，请用“项目另存为”将项目保存到其他文件夹。</translation>
+要保留修改，请用“工程另存为”将工程保存到其他文件夹。</translation>
     </message>
     <message>
         <source>A copy of your changes was kept in %1 instead. When the project is opened next, Recover Project offers it.</source>
-        <translation>您的修改已改存一份副本于 %1。下次打开该项目时，“恢复项目”会提供此副本。</translation>
+        <translation>您的修改已改存一份副本于 %1。下次打开该工程时，“恢复工程”会提供此副本。</translation>
     </message>
     <message>
         <source>When the program last ended, the changes to the project %1 could not be written beside it, and were kept in the program&apos;s own folder. Open the project now to recover them?</source>
-        <translation>程序上次结束时，项目 %1 的修改无法写在项目旁边，已改存在本程序自己的文件夹中。现在打开该项目以恢复这些修改吗？</translation>
+        <translation>程序上次结束时，工程 %1 的修改无法写在工程旁边，已改存在本程序自己的文件夹中。现在打开该工程以恢复这些修改吗？</translation>
     </message>
 </context>
 <context>

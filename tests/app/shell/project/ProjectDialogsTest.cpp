@@ -165,7 +165,7 @@ TEST_F(ProjectDialogs, TheRecoveryQuestionShowsEveryCopyWithItsKind)
          "project-recovery-interrupted"},
         {{{interrupted, Kind::InterruptedSave}, {kept, Kind::KeptElsewhere}, {backup, Kind::AutoSaved}},
          "could not be written beside the project",
-         "无法写在项目旁边",
+         "无法写在工程旁边",
          "project-recovery-competing"},
     };
     for (const Language language : {Language::English, Language::Chinese}) {
