@@ -17,9 +17,10 @@ class IPrompts;
 
 /// The life of the one open project: new, open, import, save, auto-save, recovery and close.
 ///
-/// Unsaved work goes only when the user says so. The backup, "^" and the project's name, is deleted only by a save that
-/// leaves nothing out, or by a regular close. Every operation shows its own failures, and gives false when it failed or
-/// was cancelled.
+/// Unsaved work goes only when the user says so. The backup, "^" and the project's name, goes beside the project, or
+/// to the program's data folder where it cannot be written there; either is deleted only by a save that leaves nothing
+/// out, or by a regular close. What stopped saves left that is no project goes once the project is saved whole. Every
+/// operation shows its own failures, and gives false when it failed or was cancelled.
 class CProjectSession : public QObject, public IProject
 {
     Q_OBJECT
