@@ -665,13 +665,16 @@ Panel objects that show an image of it keep the old number and may then show ano
         <translation>上次保存在完成之前被中断。它正在写入的副本可能含有最后保存的文件中没有的修改，也可能不完整。</translation>
     </message>
     <message>
-        <source>Click the file to open; the other is kept beside it, with &quot;old_&quot; before its name.</source>
-        <translation>请单击要打开的文件；另一个文件会保留在原文件夹中，名称前加上“old_”。</translation>
+        <source>A copy of your changes could not be written beside the project, and was kept in the program&apos;s own folder instead.</source>
+        <translation>您的修改无法写在工程旁边，其副本已改存在本程序自己的文件夹中。</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>what the copy is, then what to do</comment>
-        <translation>%1%2</translation>
+        <source>Click the file to open. Each of the others is kept, with &quot;old_&quot; before its name.</source>
+        <translation>请单击要打开的文件。其余文件都会保留，文件名前加上“old_”。</translation>
+    </message>
+    <message>
+        <source>Kept elsewhere</source>
+        <translation>另处保存</translation>
     </message>
 </context>
 <context>
@@ -6801,6 +6804,10 @@ To free them, monitor the PLC and choose Debug &gt; Release All Forces.</source>
         <source>The auto-saved copy %1 of the project %2 cannot be read.</source>
         <translation>无法读取项目 %2 的自动保存副本 %1。</translation>
     </message>
+    <message>
+        <source>The project %1 was not opened, because the copy %2 could not be renamed.</source>
+        <translation>工程 %1 未打开，因为副本 %2 无法重命名。</translation>
+    </message>
 </context>
 <context>
     <name>CProjectProperty</name>
@@ -6954,6 +6961,26 @@ Your changes are still here. Save again, or save the project in another folder.<
     <message>
         <source>%1 is a backup of a backup, and no project. Rename it first.</source>
         <translation>%1 是备份的备份，不是项目。请先将其重命名。</translation>
+    </message>
+    <message>
+        <source>The project %1 can be changed here, but not saved where it is:
+
+%2
+
+To keep your changes, save the project in another folder with Save Project As.</source>
+        <translation>工程 %1 可以在此修改，但无法保存在原处：
+
+%2
+
+要保留修改，请用“工程另存为”将工程保存到其他文件夹。</translation>
+    </message>
+    <message>
+        <source>A copy of your changes was kept in %1 instead. When the project is opened next, Recover Project offers it.</source>
+        <translation>您的修改已改存一份副本于 %1。下次打开该工程时，“恢复工程”会提供此副本。</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the changes to the project %1 could not be written beside it, and were kept in the program&apos;s own folder. Open the project now to recover them?</source>
+        <translation>程序上次结束时，工程 %1 的修改无法写在工程旁边，已改存在本程序自己的文件夹中。现在打开该工程以恢复这些修改吗？</translation>
     </message>
 </context>
 <context>
@@ -10110,6 +10137,22 @@ A picture may be damaged, or too large or too complex to draw in time. Load anot
     <message>
         <source>%1 has %2 bytes, more than such a file can hold (%3 bytes).</source>
         <translation>%1 有 %2 字节，超过此类文件所能容纳的大小（%3 字节）。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, or no longer exists.</source>
+        <translation>文件夹 %1 不存在或已不存在。</translation>
+    </message>
+    <message>
+        <source>The disk or share that holds %1 is read-only.</source>
+        <translation>存放 %1 的磁盘或共享是只读的。</translation>
+    </message>
+    <message>
+        <source>You may not create files in the folder %1.</source>
+        <translation>您无权在文件夹 %1 中创建文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 is write-protected.</source>
+        <translation>文件 %1 受写保护。</translation>
     </message>
 </context>
 <context>

@@ -252,8 +252,8 @@ bool WriteFileSafely(const QString& path, QByteArrayView bytes, QString* error)
     const QFileInfo existing(target);
     if (existing.isDir())
         return RefuseAsNotAFile(target, error);
-    if (existing.exists() && !existing.isWritable())
-        return Failed(error, qt_error_string(EACCES));
+    if (const std::optional<QString> why = WhyUnwritable(target))
+        return Failed(error, *why);
 
     QString temporary;
     const int file = CreateTemporaryBeside(target, &temporary, error);
@@ -284,6 +284,31 @@ bool WriteFileSafely(const QString& path, QByteArrayView bytes, QString* error)
     }
     SyncFolderOf(target);
     return true;
+}
+
+std::optional<QString> WhyUnwritable(const QString& path)
+{
+    const QFileInfo file(FinalTargetOf(path));
+    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    if (!QFileInfo(folder).isDir())
+        return QCoreApplication::translate("Files", "The folder %1 does not exist, or no longer exists.").arg(folder);
+    const auto because = [&](int failure, const QString& closed) -> std::optional<QString> {
+        if (failure == EROFS)
+            return QCoreApplication::translate("Files", "The disk or share that holds %1 is read-only.").arg(folder);
+        return failure == EACCES || failure == EPERM ? closed : qt_error_string(failure);
+    };
+    // The file is replaced by a new one made beside it, so the folder must take new files.
+    if (::access(QFile::encodeName(folder), W_OK | X_OK) != 0) {
+        const int failure = errno;
+        return because(failure,
+                       QCoreApplication::translate("Files", "You may not create files in the folder %1.").arg(folder));
+    }
+    if (file.exists() && ::access(QFile::encodeName(file.filePath()), W_OK) != 0) {
+        const int failure = errno;
+        return because(failure, QCoreApplication::translate("Files", "The file %1 is write-protected.")
+                                    .arg(QDir::toNativeSeparators(file.filePath())));
+    }
+    return std::nullopt;
 }
 
 QStringList LeftoversOf(const QString& path)

@@ -37,6 +37,11 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 limit, QStri
 /// the new one, whole. That name is hidden and has a form that LeftoversOf alone takes for its own.
 [[nodiscard]] bool WriteFileSafely(const QString& path, QByteArrayView bytes, QString* error = nullptr);
 
+/// Why WriteFileSafely could not write the path now, in words for the user: a read-only file system, a folder that is
+/// gone or closed to the user, a write-protected file. Nothing when it could, as far as the rights tell; a full disk
+/// shows only in the write. Writes nothing.
+std::optional<QString> WhyUnwritable(const QString& path);
+
 /// What WriteFileSafely leaves of the path when it is stopped before the bytes got their name: whole or partial copies
 /// under its temporary names in the same folder, the newest first. No file of any other name is among them.
 QStringList LeftoversOf(const QString& path);

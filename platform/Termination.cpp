@@ -14,9 +14,11 @@ namespace {
 // The handler may only write to a pipe; the event loop reads the other end.
 int g_pipe[2] = {-1, -1};
 
-void OnSignal(int)
+constexpr int EndingSignals[] = {SIGTERM, SIGHUP};
+
+void OnSignal(int signal)
 {
-    const char byte = 1;
+    const char byte = char(signal);
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
 }
 
@@ -27,19 +29,25 @@ void Handle(void (*handler)(int))
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : EndingSignals)
+        ::sigaction(signal, &action, nullptr);
 }
 
-void Drain()
+/// The first signal that came, or 0.
+int Drain()
 {
+    int first = 0;
     char bytes[16];
-    while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
+    for (ssize_t got; (got = ::read(g_pipe[0], bytes, sizeof bytes)) > 0;) {
+        if (first == 0)
+            first = bytes[0];
     }
+    return first;
 }
 
 } // namespace
 
-void OnTerminationRequest(QObject& context, std::function<void()> onRequest)
+void OnTerminationRequest(QObject& context, std::function<void(int exitCode)> onRequest)
 {
     static QPointer<QSocketNotifier> notifier;
     if (g_pipe[0] < 0 && ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -49,8 +57,8 @@ void OnTerminationRequest(QObject& context, std::function<void()> onRequest)
 
     notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, &context);
     QObject::connect(notifier, &QSocketNotifier::activated, &context, [onRequest = std::move(onRequest)] {
-        Drain();
-        onRequest();
+        if (const int signal = Drain(); signal != 0)
+            onRequest(128 + signal);
     });
     QObject::connect(notifier, &QObject::destroyed, [] { Handle(SIG_DFL); });
     Handle(OnSignal);

@@ -7,7 +7,10 @@
 #include "app/shell/units/DLGProFind.h"
 #include "platform/Termination.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 
 CRERadovevuzaApp::CRERadovevuzaApp()
     : m_services{.state = m_state,
@@ -30,12 +33,21 @@ CRERadovevuzaApp::CRERadovevuzaApp()
     QObject::connect(&m_plc, &CPlcServices::statusChanged, &m_frame, [this] { ShowPlcStatus(); });
     ShowPlcStatus();
     m_session.RestartAutoSaveTimer();
-    // A session that ends waits a few seconds at most, and asks no questions.
-    OnTerminationRequest(m_frame, [this] {
-        m_session.SaveForTermination();
-        m_endedWith = TerminationExitCode;
-        QCoreApplication::exit(TerminationExitCode);
-    });
+    OnTerminationRequest(m_frame, [this](int exitCode) { EndAsTheSystemAsks(exitCode); });
+#if QT_CONFIG(sessionmanager)
+    // The session may still be cancelled; if it is not, the desktop closes the window and then sends SIGTERM.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &m_frame, [this] { m_session.SaveForTermination(); });
+#endif
+}
+
+// A session that ends waits a few seconds at most, and nobody may be there to answer. Every loop is told to end first,
+// so that the dialog that is up, and any that the writing would bring, gives up at once: what it was asked for is not
+// done.
+void CRERadovevuzaApp::EndAsTheSystemAsks(int exitCode)
+{
+    m_endedWith = exitCode;
+    QCoreApplication::exit(exitCode);
+    m_session.SaveForTermination();
 }
 
 // Exiting ends only the loops that run at that moment, such as a dialog's during the start, before the main loop has
@@ -88,4 +100,6 @@ void CRERadovevuzaApp::InitInstance(const QStringList& arguments)
     CSplashWnd::ShowSplash(&m_frame);
     if (!commandLine.project.isEmpty())
         m_session.OpenProject(commandLine.project);
+    else
+        m_session.OfferKeptChanges();
 }

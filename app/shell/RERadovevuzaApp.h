@@ -29,7 +29,7 @@ public:
     ~CRERadovevuzaApp();
 
     /// Shows the frame and opens the project that the arguments name, if any. When that project cannot be opened, the
-    /// reason is shown and the program goes on without a project.
+    /// reason is shown and the program goes on without a project. Without one, offers changes that were kept apart.
     void InitInstance(const QStringList& arguments = {});
     /// Runs the main loop until the program ends, and gives the exit code. Returns at once when the system asked the
     /// program to end before the loop began, as it may while a dialog of the start is up.
@@ -48,6 +48,7 @@ public:
 private:
     void RegisterCommands();
     void ShowPlcStatus();
+    void EndAsTheSystemAsks(int exitCode);
 
     // In the order of construction. A member that is handed a later one only keeps the reference.
     CStartup m_startup;

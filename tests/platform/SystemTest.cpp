@@ -38,10 +38,37 @@ TEST(Files, AFailedWriteLeavesTheOldFileWhole)
         const CReadOnlyFolder readOnly(folder.path());
         ASSERT_TRUE(readOnly.Refuses());
         EXPECT_FALSE(WriteFileSafely(path, "new", &error)) << "a file that anyone may write, in a folder that refuses";
-        EXPECT_EQ(error, qt_error_string(EACCES));
+        EXPECT_EQ(error, "You may not create files in the folder " + folder.path() + ".");
     }
     EXPECT_EQ(ReadWholeFile(path, FileBound::Project), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project"});
+}
+
+TEST(Files, AnUnwritablePlaceIsToldBeforeTheWriteWithItsTrueCause)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("project");
+    EXPECT_EQ(WhyUnwritable(path), std::nullopt);
+    ASSERT_TRUE(WriteFileSafely(path, "old"));
+    EXPECT_EQ(WhyUnwritable(path), std::nullopt);
+
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    {
+        const CReadOnlyFolder asAnotherUser(folder.path());
+        QString error;
+        EXPECT_FALSE(WriteFileSafely(path, "new", &error));
+        EXPECT_EQ(WhyUnwritable(path), error);
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    if (::geteuid() != 0) {
+        EXPECT_EQ(WhyUnwritable(path), "The file " + path + " is write-protected.");
+    }
+
+    ASSERT_TRUE(folder.remove());
+    QString error;
+    EXPECT_FALSE(WriteFileSafely(path, "new", &error));
+    EXPECT_EQ(error, "The folder " + folder.path() + " does not exist, or no longer exists.");
+    EXPECT_EQ(WhyUnwritable(path), error);
 }
 
 TEST(Files, LeftoversAreTheWritersOwnTemporaryCopiesAndNoOtherFiles)

@@ -24,6 +24,8 @@ class CFreshStart : public testing::EmptyTestEventListener
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings->path());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
+        // Where the program keeps copies of unsaved changes.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_settings->path()));
         m_noDialogs.emplace();
     }
 

@@ -20,6 +20,9 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <limits>
 
 namespace {
 
@@ -79,10 +82,10 @@ CProjectCenter::~CProjectCenter()
     m_module.GetDataCenter().Reset();
 }
 
-CProjectCenter::OpenResult CProjectCenter::Open(QString* error)
+CProjectCenter::OpenResult CProjectCenter::Open(QString* error, const QString& from)
 {
     QByteArray bytes;
-    if (!CCrypter::DecryptProjectCenter(m_path, bytes, CCrypter::HeadLength, error))
+    if (!CCrypter::DecryptProjectCenter(from.isEmpty() ? m_path : from, bytes, CCrypter::HeadLength, error))
         return OpenResult::Unreadable;
     if (IsProjectOfNewerGeneration(bytes))
         return OpenResult::TooNew;
@@ -126,13 +129,22 @@ bool CProjectCenter::SaveTo(const QString& path, QString* error)
 
 bool CProjectCenter::SaveAs(const QString& path, CProjectLock lock, QString* error)
 {
-    if (!SaveTo(path, error))
+    const qint32 identity = m_content.head.reserved;
+    NewIdentity();
+    if (!SaveTo(path, error)) {
+        m_content.head.reserved = identity;
         return false;
+    }
     m_path = path;
     m_lock = std::move(lock);
     m_modified = false;
     m_module.GetDataCenter().SetProjectPath(m_path);
     return true;
+}
+
+void CProjectCenter::NewIdentity()
+{
+    m_content.head.reserved = qint32(QRandomGenerator::global()->bounded(1, std::numeric_limits<qint32>::max()));
 }
 
 void CProjectCenter::SetModule(const QString& name, const QString& description, const QString& configFile,

@@ -27,14 +27,19 @@ public:
     ~CProjectCenter() override;
 
     // The file. `error` tells the user why.
-    /// After a failure the project is as it was.
-    OpenResult Open(QString* error = nullptr);
+    /// After a failure the project is as it was. Reads `from` in place of the project file when it is given.
+    OpenResult Open(QString* error = nullptr, const QString& from = {});
     /// Writes nothing when the file is up to date.
     [[nodiscard]] bool Save(QString* error = nullptr);
     /// Writes a copy. The project keeps its path and its modified flag.
     [[nodiscard]] bool SaveTo(const QString& path, QString* error = nullptr);
-    /// Moves the project to another file once that is written.
+    /// Moves the project to another file once that is written. The file is another project from then on, with an
+    /// identity of its own.
     [[nodiscard]] bool SaveAs(const QString& path, CProjectLock lock, QString* error = nullptr);
+    /// Tells this project from every other, copies of it among them, so that what a stopped save left is taken only
+    /// for the project that it was a save of. Kept in the head's reserved field, which an earlier version writes back
+    /// as it read it; a project of such a version has none (0).
+    void NewIdentity();
     QString GetProjectPath() const { return m_path; }
 
     /// Knows nothing of the open documents: CProjectSession::IsModified does.

@@ -28,32 +28,17 @@ std::optional<tagProjectHead> HeadOf(const QString& path)
     return CCrypter::DecryptProjectCenter(path, bytes) ? DecodeProjectHead(bytes) : std::nullopt;
 }
 
-// The writer's temporary copy of the project or of its backup, left by a save that was stopped, counts only when it
-// unseals as a project made at the same moment as the project file, so that no file of the user's is ever taken.
-QStringList RecoverableLeftoversOf(const QString& projectFile)
+// The writer's temporary copies, left by saves that were stopped, and a copy that was kept in the data folder count
+// only when they unseal as versions of the project file: made at the same moment and with the same identity, which a
+// project made as a copy of another does not share. So no file of the user's, nor another project's, is ever taken.
+bool IsVersionOf(const tagProjectHead& copy, const std::optional<tagProjectHead>& project)
 {
-    const QStringList candidates = LeftoversOf(projectFile) + LeftoversOf(BackupPathOf(projectFile));
-    if (candidates.isEmpty())
-        return {};
-    const std::optional<tagProjectHead> project = HeadOf(projectFile);
-    QStringList leftovers;
-    for (const QString& candidate : candidates) {
-        const std::optional<tagProjectHead> head = HeadOf(candidate);
-        if (head && (!project || head->creationTime == project->creationTime))
-            leftovers << candidate;
-    }
-    return leftovers;
+    return !project || (copy.creationTime == project->creationTime && copy.reserved == project->reserved);
 }
 
-/// The auto-saved copy or the leftover that the user is offered: the newest. Empty when there is none.
-QString NewestCopyOf(const QString& projectFile)
+QDateTime ModifiedOf(const QString& path)
 {
-    QStringList copies = RecoverableLeftoversOf(projectFile);
-    if (const QString backup = BackupPathOf(projectFile); QFileInfo::exists(backup))
-        copies << backup;
-    const auto modified = [](const QString& path) { return QFileInfo(path).lastModified(); };
-    const auto newest = std::ranges::max_element(copies, {}, modified);
-    return newest == copies.end() ? QString() : *newest;
+    return QFileInfo(path).lastModified();
 }
 
 } // namespace
@@ -79,7 +64,7 @@ CProjectLoader::Project CProjectLoader::Load(const QString& projectFile)
         return nullptr;
     if (!Recover(projectFile))
         return nullptr;
-    if (!Read(*project) ||
+    if (!Read(*project, m_readFrom) ||
         !LoadSeries(project->GetMainModuleName(), project->GetModuleConfigFile(), tr("The project was not opened."))) {
         UndoRecovery();
         return nullptr;
@@ -160,6 +145,7 @@ void CProjectLoader::Furnish(CProjectCenter& project, const tagProjectProperties
 CProjectLoader::Project CProjectLoader::WriteFirstTime(Project project)
 {
     InitializeSystemElements(false);
+    project->NewIdentity();
     // A backup of that name is some earlier project's, and closing this one would delete it.
     QString reason;
     const QString othersBackup = BackupPathOf(project->GetProjectPath());
@@ -172,22 +158,60 @@ CProjectLoader::Project CProjectLoader::WriteFirstTime(Project project)
     return nullptr;
 }
 
+std::vector<tagRecoveryCopy> CProjectLoader::FindCopies(const QString& projectFile)
+{
+    using Kind = tagRecoveryCopy::Kind;
+    const QString backup = BackupPathOf(projectFile);
+    const QString kept = KeptCopyPathOf(projectFile);
+    const std::optional<tagProjectHead> project = HeadOf(projectFile);
+    std::vector<tagRecoveryCopy> copies;
+    if (QFileInfo(backup).isFile())
+        copies.push_back({backup, Kind::AutoSaved});
+    if (const std::optional<tagProjectHead> head = QFileInfo::exists(kept) ? HeadOf(kept) : std::nullopt;
+        head && IsVersionOf(*head, project))
+        copies.push_back({kept, Kind::KeptElsewhere});
+    for (const QString& leftover : LeftoversOf(projectFile) + LeftoversOf(backup) + LeftoversOf(kept)) {
+        const std::optional<tagProjectHead> head = HeadOf(leftover);
+        if (!head)
+            m_partialLeftovers << leftover;
+        else if (IsVersionOf(*head, project))
+            copies.push_back({leftover, Kind::InterruptedSave});
+    }
+    std::ranges::stable_sort(copies, std::greater(), [](const tagRecoveryCopy& copy) { return ModifiedOf(copy.path); });
+    return copies;
+}
+
 bool CProjectLoader::Recover(const QString& projectFile)
 {
-    m_copy = NewestCopyOf(projectFile);
-    if (m_copy.isEmpty())
+    const std::vector<tagRecoveryCopy> copies = FindCopies(projectFile);
+    if (copies.empty())
         return true;
-    const std::optional<RecoveryChoice> choice =
-        QFileInfo::exists(projectFile) ? m_questions.ChooseRecovery(projectFile, m_copy) : RecoveryChoice::Backup;
+    const bool alone = !QFileInfo::exists(projectFile) && copies.size() == 1;
+    const std::optional<QString> choice = alone ? copies.front().path : m_questions.ChooseRecovery(projectFile, copies);
     m_cancelled = !choice;
     if (m_cancelled)
         return false;
+    m_copy = *choice;
+    m_recovered = m_copy.isEmpty() ? RecoveryChoice::ProjectFile : RecoveryChoice::Backup;
+    const auto chosen = std::ranges::find(copies, m_copy, &tagRecoveryCopy::path);
+    const auto kept = std::ranges::find(copies, tagRecoveryCopy::Kind::KeptElsewhere, &tagRecoveryCopy::kind);
 
+    // The copy in the data folder goes with the project's backup, unless it is set aside there.
     QString reason;
-    if (choice == RecoveryChoice::Backup ? TakeCopy(projectFile, &reason) : KeepProject(projectFile, &reason)) {
-        m_recovered = choice;
+    if (kept != copies.end() && kept != chosen && !SetAside(kept->path, &reason)) {
+        UndoRecovery();
+        return Fail(tr("The project %1 was not opened, because the copy %2 could not be renamed.")
+                        .arg(projectFile, kept->path) +
+                    "\n\n" + reason);
+    }
+    // Where nothing can be renamed, and for the copy in the data folder, the copy is read where it is, and the project
+    // file is replaced only by the user's next save.
+    if (WhyUnwritable(projectFile) || (kept != copies.end() && chosen == kept)) {
+        m_readFrom = m_copy;
         return true;
     }
+    if (TakeCopy(projectFile, copies, &reason))
+        return true;
     UndoRecovery();
     return Fail(tr("The project %1 was not opened, because it or its backup could not be renamed. Both files are "
                    "unchanged; copy them to a folder that you may write to.")
@@ -195,21 +219,17 @@ bool CProjectLoader::Recover(const QString& projectFile)
                 "\n\n" + reason);
 }
 
-// The copy that the user chose takes the project's place. Every other file that stood there is kept under an "old_"
-// name, and no file is replaced: neither an auto-saved copy nor an earlier "old_" one.
-bool CProjectLoader::TakeCopy(const QString& projectFile, QString* reason)
+// The copy that the user chose takes the project's place. Every other file that stood there, the user has seen, and
+// keeps under an "old_" name; no file is replaced: neither a copy nor an earlier "old_" one.
+bool CProjectLoader::TakeCopy(const QString& projectFile, const std::vector<tagRecoveryCopy>& copies, QString* reason)
 {
-    const QString backup = BackupPathOf(projectFile);
-    return SetAside(projectFile, reason) && (m_copy == backup || SetAside(backup, reason)) &&
-           Move(m_copy, projectFile, reason);
-}
-
-// The project stays, and the copies that were not taken are kept under "old_" names. An auto-saved copy older than
-// the leftover that was offered goes aside too: the session writes over its name and removes it on closing.
-bool CProjectLoader::KeepProject(const QString& projectFile, QString* reason)
-{
-    const QString backup = BackupPathOf(projectFile);
-    return SetAside(m_copy, reason) && (m_copy == backup || SetAside(backup, reason));
+    if (!m_copy.isEmpty() && !SetAside(projectFile, reason))
+        return false;
+    for (const tagRecoveryCopy& copy : copies) {
+        if (copy.path != m_copy && copy.kind != tagRecoveryCopy::Kind::KeptElsewhere && !SetAside(copy.path, reason))
+            return false;
+    }
+    return m_copy.isEmpty() || Move(m_copy, projectFile, reason);
 }
 
 bool CProjectLoader::SetAside(const QString& path, QString* reason)
@@ -236,9 +256,10 @@ void CProjectLoader::UndoRecovery()
         (void)RenameWithoutReplacing(to, from);
     m_moves.clear();
     m_recovered.reset();
+    m_readFrom.clear();
 }
 
-bool CProjectLoader::Read(CProjectCenter& project)
+bool CProjectLoader::Read(CProjectCenter& project, const QString& from)
 {
     const QString path = project.GetProjectPath();
     // A chosen backup stands in the project's place by now, but it is the backup that the user must look at.
@@ -250,7 +271,7 @@ bool CProjectLoader::Read(CProjectCenter& project)
         return Fail(what + "\n\n" + reason);
     };
     QString reason;
-    switch (project.Open(&reason)) {
+    switch (project.Open(&reason, from)) {
     case CProjectCenter::OpenResult::Unreadable:
         return Fail((isBackup ? tr("The auto-saved copy %1 of the project %2 cannot be read.").arg(m_copy, path)
                               : tr("The project file %1 cannot be read.").arg(path)) +
@@ -264,7 +285,12 @@ bool CProjectLoader::Read(CProjectCenter& project)
     }
     const QString password = project.GetProjectPassword();
     m_cancelled = !password.isEmpty() && !m_questions.AskPassword(QFileInfo(path).fileName(), password);
-    return !m_cancelled || notOpened(tr("Its password was not entered."));
+    if (m_cancelled)
+        return notOpened(tr("Its password was not entered."));
+    // The project file lacks what was read, and the next save writes it.
+    if (!from.isEmpty())
+        project.SetModifiedFlag();
+    return true;
 }
 
 void CProjectLoader::InitializeSystemElements(bool onlyEmptyLists)

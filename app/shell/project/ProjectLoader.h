@@ -29,6 +29,8 @@ public:
     bool WasCancelled() const { return m_cancelled; }
     /// Whether null came because another instance has the project.
     bool WasInUse() const { return m_inUse; }
+    /// What stopped saves left of the project that is no project, and can go once the project is saved whole.
+    const QStringList& PartialLeftovers() const { return m_partialLeftovers; }
 
     /// Nothing, and a message, while another instance has the project.
     static std::optional<CProjectLock> Lock(const QString& projectFile, IPrompts& prompts);
@@ -39,13 +41,14 @@ private:
     bool LoadSeries(const QString& name, const QString& configFile, const QString& consequence);
     void Furnish(CProjectCenter& project, const tagProjectProperties& properties, bool withPrograms);
     Project WriteFirstTime(Project project);
+    std::vector<tagRecoveryCopy> FindCopies(const QString& projectFile);
     bool Recover(const QString& projectFile);
-    bool TakeCopy(const QString& projectFile, QString* reason);
-    bool KeepProject(const QString& projectFile, QString* reason);
+    bool TakeCopy(const QString& projectFile, const std::vector<tagRecoveryCopy>& copies, QString* reason);
     bool SetAside(const QString& path, QString* reason);
     bool Move(const QString& from, const QString& to, QString* reason);
     void UndoRecovery();
-    bool Read(CProjectCenter& project);
+    /// From the project file, or from the copy that is named.
+    bool Read(CProjectCenter& project, const QString& from);
     void InitializeSystemElements(bool onlyEmptyLists);
     bool Fail(const QString& message);
 
@@ -54,8 +57,11 @@ private:
     IPrompts& m_prompts;
     bool m_cancelled = false;
     bool m_inUse = false;
-    /// The copy that Recover offered: the auto-saved copy, or what a stopped save left.
+    /// The copy that Recover took, if any.
     QString m_copy;
+    /// The copy to read in place of the project file, which stays as it is.
+    QString m_readFrom;
+    QStringList m_partialLeftovers;
     /// What Recover chose and the renames that it made, for as long as the project is not open.
     std::optional<RecoveryChoice> m_recovered;
     std::vector<std::pair<QString, QString>> m_moves;

@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
@@ -121,8 +122,20 @@ CProjectSession::Outcome CProjectSession::Open(const QString& path)
     CProjectLoader loader(m_module, m_questions, m_prompts);
     if (!Adopt(isOldProject ? loader.ImportOldProject(path) : loader.Load(projectFile)))
         return loader.WasCancelled() || loader.WasInUse() ? Outcome::Declined : Outcome::Failed;
+    m_partialLeftovers = loader.PartialLeftovers();
     ShowProject();
+    TellIfUnwritable();
     return Outcome::Opened;
+}
+
+// Better now than after an hour's work, when Save would refuse.
+void CProjectSession::TellIfUnwritable()
+{
+    const QString projectFile = m_project->GetProjectPath();
+    if (const std::optional<QString> why = WhyUnwritable(projectFile))
+        m_prompts.Warn(tr("The project %1 can be changed here, but not saved where it is:\n\n%2\n\nTo keep your "
+                          "changes, save the project in another folder with Save Project As.")
+                           .arg(projectFile, *why));
 }
 
 bool CProjectSession::OnOpenProject()
@@ -135,6 +148,17 @@ bool CProjectSession::OnOpenProject()
         return OpenProject(path);
     m_prompts.Warn(tr("%1 is not a project. Choose a file that ends in .qlpj or .proj.").arg(path));
     return false;
+}
+
+void CProjectSession::OfferKeptChanges()
+{
+    const QStringList projects = ProjectsWithKeptCopies();
+    if (m_project || projects.isEmpty())
+        return;
+    if (m_prompts.AskYesNo(tr("When the program last ended, the changes to the project %1 could not be written beside "
+                              "it, and were kept in the program's own folder. Open the project now to recover them?")
+                               .arg(QDir::toNativeSeparators(projects.front()))))
+        OpenProject(projects.front());
 }
 
 bool CProjectSession::CanOpenRecentFile() const
@@ -232,8 +256,9 @@ void CProjectSession::CloseProject(bool keepLink, bool clearMessages)
     m_host.ClearWorkspace();
 
     // While the lock is still ours: afterwards the backup could be another instance's.
-    QFile::remove(BackupPathOf(m_project->GetProjectPath()));
+    RemoveBackups(m_project->GetProjectPath());
     m_project.reset();
+    m_partialLeftovers.clear();
     m_module.ReleaseQueryers();
     m_enteredProtectionPassword.clear();
     if (!keepLink)
@@ -264,9 +289,23 @@ bool CProjectSession::SaveProjectFile()
     if (IsModified())
         m_project->SetModifiedFlag();
     else
-        QFile::remove(BackupPathOf(m_project->GetProjectPath()));
+        RemoveBackups(m_project->GetProjectPath());
+    RemovePartialLeftovers();
     m_host.RefreshWorkspace();
     return true;
+}
+
+void CProjectSession::RemoveBackups(const QString& projectFile)
+{
+    QFile::remove(BackupPathOf(projectFile));
+    RemoveKeptCopy(KeptCopyPathOf(projectFile));
+}
+
+// The project file is whole, and the lock keeps every other writer of these names away.
+void CProjectSession::RemovePartialLeftovers()
+{
+    for (const QString& leftover : std::exchange(m_partialLeftovers, {}))
+        QFile::remove(leftover);
 }
 
 bool CProjectSession::AutoSave()
@@ -279,9 +318,9 @@ bool CProjectSession::AutoSave()
 
 void CProjectSession::SaveForTermination()
 {
-    // A save under way is no time to store the documents. A pending operation saved them all before it began, and
-    // works on them as they were stored.
-    if (!m_project || m_busy || m_state.IsActionPending())
+    // A pending operation saved everything before it began, and works on the units as they were stored. Anything else
+    // that is under way waits in a dialog, never in the middle of storing a document, and gives up once this returns.
+    if (!m_project || m_state.IsActionPending())
         return;
     m_host.CommitGridEdit();
     WriteBackup();
@@ -302,8 +341,23 @@ std::optional<QString> CProjectSession::WriteBackup()
     QString reason;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool saved = m_project->SaveTo(backup, &reason);
+    if (!saved)
+        KeepCopyElsewhere(&reason);
     QGuiApplication::restoreOverrideCursor();
     return saved ? std::nullopt : std::optional(reason);
+}
+
+// The folder may be full, read-only or gone. The changes still go somewhere, and the next open of the project finds
+// them there; the user still hears why the backup failed.
+void CProjectSession::KeepCopyElsewhere(QString* reason)
+{
+    const QString projectFile = m_project->GetProjectPath();
+    const QString kept = KeptCopyPathOf(projectFile);
+    if (QDir().mkpath(QFileInfo(kept).absolutePath()) && m_project->SaveTo(kept) &&
+        NoteProjectOfKeptCopy(kept, projectFile))
+        *reason += "\n\n" + tr("A copy of your changes was kept in %1 instead. When the project is opened next, "
+                               "Recover Project offers it.")
+                                .arg(QDir::toNativeSeparators(kept));
 }
 
 bool CProjectSession::SaveProjectAs()
@@ -334,7 +388,8 @@ bool CProjectSession::SaveProjectAs()
         TakeBackFromAside(*aside, othersBackup);
         return ReportSaveFailure(*path, reason);
     }
-    QFile::remove(BackupPathOf(oldPath));
+    RemoveBackups(oldPath);
+    m_partialLeftovers.clear();
 
     CRecentFiles::Add(*path);
     m_host.RefreshWorkspace();

@@ -17,9 +17,10 @@ class IPrompts;
 
 /// The life of the one open project: new, open, import, save, auto-save, recovery and close.
 ///
-/// Unsaved work goes only when the user says so. The backup, "^" and the project's name, is deleted only by a save that
-/// leaves nothing out, or by a regular close. Every operation shows its own failures, and gives false when it failed or
-/// was cancelled.
+/// Unsaved work goes only when the user says so. The backup, "^" and the project's name, goes beside the project, or
+/// to the program's data folder where it cannot be written there; either is deleted only by a save that leaves nothing
+/// out, or by a regular close. What stopped saves left that is no project goes once the project is saved whole. Every
+/// operation shows its own failures, and gives false when it failed or was cancelled.
 class CProjectSession : public QObject, public IProject
 {
     Q_OBJECT
@@ -40,6 +41,9 @@ public:
     /// during online edit.
     bool OpenProject(const QString& path);
     bool OnOpenProject();
+    /// Offers to open the project whose changes were last kept in the program's data folder, since nothing beside the
+    /// project may lead the user to them.
+    void OfferKeptChanges();
     /// Takes an entry of CRecentFiles, and drops it from there when it cannot be opened. One that another instance
     /// has open stays.
     bool OnRecentFile(const QString& path);
@@ -55,7 +59,8 @@ public:
     /// Stores the documents and writes the backup alone; the project stays modified.
     bool AutoSave();
     /// Writes what AutoSave would, for an end of the program that the system asks for: with the cell that is being
-    /// edited, and without a question or a message, since nobody may be there to answer.
+    /// edited, and without a question or a message, since nobody may be there to answer. Also while a question of the
+    /// session itself is up, whose caller must then give up.
     void SaveForTermination();
     bool SaveProjectAs();
     /// Writes the project file as the units stand, without the text that is still only in an editor.
@@ -105,9 +110,14 @@ private:
     bool MayOverwrite(const QString& projectFile);
     bool Adopt(std::unique_ptr<CProjectCenter> project);
     void ShowProject();
+    void TellIfUnwritable();
     void OnAutoSaveTimer();
-    /// Empty on success; otherwise why the backup was not written.
+    /// Empty on success; otherwise why the backup was not written, and where the changes went instead.
     std::optional<QString> WriteBackup();
+    void KeepCopyElsewhere(QString* reason);
+    /// The auto-saved copy and the one kept in the data folder.
+    static void RemoveBackups(const QString& projectFile);
+    void RemovePartialLeftovers();
     bool StoreDocumentsFor(const QString& path);
     bool ReportSaveFailure(const QString& path, const QString& reason);
 
@@ -120,6 +130,8 @@ private:
     std::unique_ptr<CProjectCenter> m_project;
     QString m_defaultPath;
     QString m_enteredProtectionPassword;
+    /// What stopped saves left of the open project that is no project.
+    QStringList m_partialLeftovers;
     QTimer m_autoSaveTimer;
     /// Brings an auto-save that had to wait, soon after the wait is over.
     QTimer m_autoSaveRetryTimer;

@@ -152,7 +152,7 @@ TEST_F(Files, ChartsAndImageLibrariesAreWrittenWholeOrNotAtAllAndLeaveNoCopyBehi
             const CReadOnlyFolder readOnly(folder.path());
             ASSERT_TRUE(readOnly.Refuses());
             EXPECT_FALSE(write(file, &error)) << name;
-            EXPECT_EQ(error, qt_error_string(EACCES));
+            EXPECT_EQ(error, "You may not create files in the folder " + folder.path() + ".");
         }
         EXPECT_EQ(ReadWholeFile(file, FileBound::Document), old) << name;
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList(name));

@@ -1,10 +1,10 @@
 #include "app/shell/project/dialogs/DlgChooseBackupFile.h"
 
 #include "app/shell/project/dialogs/ChooseBackupFileButton.h"
-#include "app/shell/project/file/ProjectPaths.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -22,12 +22,10 @@ QLabel* CreateLabel(const QString& text, QColor color)
 } // namespace
 
 CDlgChooseBackupFile::CDlgChooseBackupFile(QWidget* parent)
-    : QDialog(parent), m_projectButton(CreateButton("projectFile", RecoveryChoice::ProjectFile)),
-      m_backupButton(CreateButton("backupFile", RecoveryChoice::Backup)), m_explanation(CreateLabel({}, Qt::black))
+    : QDialog(parent), m_buttons(new QVBoxLayout), m_explanation(CreateLabel({}, Qt::black))
 {
     m_explanation->setObjectName("explanation");
     setWindowTitle(tr("Recover Project"));
-    m_projectButton->SetTitle(tr("Last saved"), Qt::black);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -41,18 +39,35 @@ CDlgChooseBackupFile::CDlgChooseBackupFile(QWidget* parent)
     layout->addWidget(buttons);
 }
 
-void CDlgChooseBackupFile::SetFiles(const QString& projectFile, const QString& backupFile)
+void CDlgChooseBackupFile::SetFiles(const QString& projectFile, const std::vector<tagRecoveryCopy>& copies)
 {
-    m_projectButton->SetFile(projectFile);
-    const bool autoSaved = backupFile == BackupPathOf(projectFile);
-    const QString offered = autoSaved ? tr("The auto-saved copy may hold changes that you did not save.")
-                                      : tr("A save was stopped before it ended. The copy that it was writing may "
-                                           "hold changes that the last saved file lacks, or be incomplete.");
-    const QString choice = tr("Click the file to open; the other is kept beside it, with \"old_\" before its name.");
-    m_explanation->setText(tr("%1 %2", "what the copy is, then what to do").arg(offered, choice));
-    m_backupButton->SetTitle(autoSaved ? tr("Auto-saved") : tr("Interrupted save"), Qt::blue);
-    m_backupButton->SetFile(backupFile);
-    m_backupButton->setFocus();
+    using Kind = tagRecoveryCopy::Kind;
+    const auto has = [&](Kind kind) { return std::ranges::count(copies, kind, &tagRecoveryCopy::kind) > 0; };
+    QStringList explanation;
+    if (has(Kind::AutoSaved))
+        explanation << tr("The auto-saved copy may hold changes that you did not save.");
+    if (has(Kind::InterruptedSave))
+        explanation << tr("A save was stopped before it ended. The copy that it was writing may hold changes that the "
+                          "last saved file lacks, or be incomplete.");
+    if (has(Kind::KeptElsewhere))
+        explanation << tr("A copy of your changes could not be written beside the project, and was kept in the "
+                          "program's own folder instead.");
+    explanation << tr("Click the file to open. Each of the others is kept, with \"old_\" before its name.");
+    m_explanation->setText(explanation.join(u' '));
+
+    if (QFileInfo::exists(projectFile))
+        CreateButton("projectFile", {})->SetFile(projectFile);
+    const std::map<Kind, QString> titles = {{Kind::AutoSaved, tr("Auto-saved")},
+                                            {Kind::InterruptedSave, tr("Interrupted save")},
+                                            {Kind::KeptElsewhere, tr("Kept elsewhere")}};
+    for (std::size_t index = 0; index < copies.size(); ++index) {
+        const QString name = index == 0 ? QString("backupFile") : QString("backupFile%1").arg(index + 1);
+        CChooseBackupFileButton* button = CreateButton(name, copies[index].path);
+        button->SetTitle(titles.at(copies[index].kind), Qt::blue);
+        button->SetFile(copies[index].path);
+        if (index == 0)
+            button->setFocus();
+    }
 }
 
 QWidget* CDlgChooseBackupFile::CreateChoices()
@@ -73,17 +88,19 @@ QWidget* CDlgChooseBackupFile::CreateChoices()
     auto* layout = new QVBoxLayout(choices);
     layout->addWidget(heading);
     layout->addWidget(m_explanation);
-    layout->addWidget(m_projectButton);
-    layout->addWidget(m_backupButton);
+    layout->addLayout(m_buttons);
     return choices;
 }
 
-CChooseBackupFileButton* CDlgChooseBackupFile::CreateButton(const QString& objectName, RecoveryChoice choice)
+CChooseBackupFileButton* CDlgChooseBackupFile::CreateButton(const QString& objectName, const QString& path)
 {
     auto* button = new CChooseBackupFileButton(this);
     button->setObjectName(objectName);
-    connect(button, &QAbstractButton::clicked, this, [this, choice] {
-        m_choice = choice;
+    if (path.isEmpty())
+        button->SetTitle(tr("Last saved"), Qt::black);
+    m_buttons->addWidget(button);
+    connect(button, &QAbstractButton::clicked, this, [this, path] {
+        m_choice = path;
         accept();
     });
     return button;

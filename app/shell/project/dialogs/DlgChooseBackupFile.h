@@ -6,8 +6,10 @@
 
 class CChooseBackupFileButton;
 class QLabel;
+class QVBoxLayout;
 
-/// Lets the user choose between a project file and the auto-saved copy, or the copy of a stopped save, beside it.
+/// Lets the user choose between a project file and every copy that may hold changes it lacks: the auto-saved copy,
+/// those of stopped saves, and one that was kept in the program's own folder. Each shows its kind and its times.
 class CDlgChooseBackupFile : public QDialog
 {
     Q_OBJECT
@@ -15,16 +17,17 @@ class CDlgChooseBackupFile : public QDialog
 public:
     explicit CDlgChooseBackupFile(QWidget* parent = nullptr);
 
-    void SetFiles(const QString& projectFile, const QString& backupFile);
-    RecoveryChoice GetChoice() const { return m_choice; }
+    /// The copies come newest first. Without a project file, only the copies are offered.
+    void SetFiles(const QString& projectFile, const std::vector<tagRecoveryCopy>& copies);
+    /// The copy chosen; empty for the project file.
+    QString GetChoice() const { return m_choice; }
 
 private:
     QWidget* CreateChoices();
-    CChooseBackupFileButton* CreateButton(const QString& objectName, RecoveryChoice choice);
+    CChooseBackupFileButton* CreateButton(const QString& objectName, const QString& path);
 
-    CChooseBackupFileButton* m_projectButton;
-    CChooseBackupFileButton* m_backupButton;
-    /// Says what the second file is.
+    QVBoxLayout* m_buttons;
+    /// Says what the copies are.
     QLabel* m_explanation;
-    RecoveryChoice m_choice = RecoveryChoice::ProjectFile;
+    QString m_choice;
 };

@@ -13,10 +13,11 @@ std::optional<tagProjectProperties> CProjectDialogs::AskProperties(ProjectMode m
     return dialog.exec() == QDialog::Accepted ? std::optional(dialog.GetProperties()) : std::nullopt;
 }
 
-std::optional<RecoveryChoice> CProjectDialogs::ChooseRecovery(const QString& projectFile, const QString& backupFile)
+std::optional<QString> CProjectDialogs::ChooseRecovery(const QString& projectFile,
+                                                       const std::vector<tagRecoveryCopy>& copies)
 {
     CDlgChooseBackupFile dialog(QApplication::activeWindow());
-    dialog.SetFiles(projectFile, backupFile);
+    dialog.SetFiles(projectFile, copies);
     return dialog.exec() == QDialog::Accepted ? std::optional(dialog.GetChoice()) : std::nullopt;
 }
 

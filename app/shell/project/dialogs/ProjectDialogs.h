@@ -7,7 +7,8 @@ class CProjectDialogs : public IProjectQuestions
 {
 public:
     std::optional<tagProjectProperties> AskProperties(ProjectMode mode, const tagProjectProperties& preset) override;
-    std::optional<RecoveryChoice> ChooseRecovery(const QString& projectFile, const QString& backupFile) override;
+    std::optional<QString> ChooseRecovery(const QString& projectFile,
+                                          const std::vector<tagRecoveryCopy>& copies) override;
     std::optional<QString> ChooseSaveAsPath(const QString& startFolder) override;
     bool AskPassword(const QString& itemName, const QString& password) override;
 };

@@ -2,8 +2,12 @@
 
 #include "platform/Files.h"
 
+#include "platform/Program.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace {
 
@@ -32,7 +36,50 @@ QString WithPrefix(const QString& path, const QString& prefix)
     return file.dir().filePath(prefix + file.fileName());
 }
 
+QString KeptCopiesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' + ProductName + "/Recovery";
+}
+
+QString NoteOf(const QString& keptCopy)
+{
+    return keptCopy + ".project";
+}
+
 } // namespace
+
+QString KeptCopyPathOf(const QString& projectFile)
+{
+    const QFileInfo file(projectFile);
+    const QByteArray where = QFile::encodeName(QDir::cleanPath(file.absoluteFilePath()));
+    const QString tag = QCryptographicHash::hash(where, QCryptographicHash::Sha1).toHex().left(16);
+    return KeptCopiesFolder() + '/' + file.completeBaseName() + '-' + tag + ProjectExtension.toString();
+}
+
+bool NoteProjectOfKeptCopy(const QString& keptCopy, const QString& projectFile)
+{
+    return WriteFileSafely(NoteOf(keptCopy), QFileInfo(projectFile).absoluteFilePath().toUtf8());
+}
+
+void RemoveKeptCopy(const QString& keptCopy)
+{
+    QFile::remove(keptCopy);
+    QFile::remove(NoteOf(keptCopy));
+}
+
+QStringList ProjectsWithKeptCopies()
+{
+    QStringList projects;
+    const QDir folder(KeptCopiesFolder());
+    for (const QFileInfo& copy : folder.entryInfoList({'*' + ProjectExtension.toString()}, QDir::Files, QDir::Time)) {
+        constexpr qint64 longestPath = 4096;
+        const std::optional<QByteArray> note = ReadWholeFile(NoteOf(copy.filePath()), longestPath);
+        const QString project = note ? QString::fromUtf8(*note) : QString();
+        if (!project.isEmpty() && KeptCopyPathOf(project) == copy.filePath())
+            projects << project;
+    }
+    return projects;
+}
 
 bool IsValidProjectName(const QString& name)
 {

@@ -18,6 +18,16 @@ QString BackupPathOf(const QString& projectFile);
 /// The absolute path of the project file that the path stands for: its own, its backup's or an old project's.
 QString ProjectPathOf(const QString& path);
 
+/// Where the copy of a project's unsaved changes goes when it cannot be written beside the project (a full disk, a
+/// read-only folder, a folder that is gone): the program's own data folder, under a name made of the project's path.
+QString KeptCopyPathOf(const QString& projectFile);
+/// Writes beside the kept copy which project it belongs to.
+[[nodiscard]] bool NoteProjectOfKeptCopy(const QString& keptCopy, const QString& projectFile);
+/// Removes the kept copy and its note.
+void RemoveKeptCopy(const QString& keptCopy);
+/// The project file of each kept copy in the data folder, the newest copy first.
+QStringList ProjectsWithKeptCopies();
+
 /// Also by way of links.
 bool IsSameFile(const QString& first, const QString& second);
 

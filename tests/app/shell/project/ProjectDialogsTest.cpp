@@ -117,7 +117,7 @@ TEST_F(ProjectDialogs, AClickOrEnterChoosesTheFileToRecover)
 {
     ASSERT_TRUE(app->Project().SaveTo(backup));
     CDlgChooseBackupFile dialog;
-    dialog.SetFiles(path, backup);
+    dialog.SetFiles(path, {{backup, tagRecoveryCopy::Kind::AutoSaved}});
     ShowAndActivate(dialog);
     auto& button = Child<QAbstractButton>(dialog, "backupFile");
     auto& other = Child<QAbstractButton>(dialog, "projectFile");
@@ -133,42 +133,61 @@ TEST_F(ProjectDialogs, AClickOrEnterChoosesTheFileToRecover)
     SaveScreenshot(dialog, "project-recovery");
     QTest::mouseRelease(&button, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.GetChoice(), RecoveryChoice::Backup);
+    EXPECT_EQ(dialog.GetChoice(), backup);
 
     ShowAndActivate(dialog);
     Child<QAbstractButton>(dialog, "projectFile").setFocus();
     EXPECT_TRUE(Confirm(dialog));
-    EXPECT_EQ(dialog.GetChoice(), RecoveryChoice::ProjectFile);
+    EXPECT_EQ(dialog.GetChoice(), "");
 }
 
-TEST_F(ProjectDialogs, TheRecoveryQuestionSaysWhichCopyItOffers)
+TEST_F(ProjectDialogs, TheRecoveryQuestionShowsEveryCopyWithItsKind)
 {
+    using Kind = tagRecoveryCopy::Kind;
     const QString interrupted = PathOf(".P.qlpj.unsaved-Ab12Cd34");
+    const QString kept = PathOf("P-0123456789abcdef.qlpj");
     ASSERT_TRUE(app->Project().SaveTo(backup));
-    ASSERT_TRUE(QFile::copy(backup, interrupted));
+    ASSERT_TRUE(QFile::copy(backup, interrupted) && QFile::copy(backup, kept));
     const struct
     {
-        QString Copy;
+        std::vector<tagRecoveryCopy> Copies;
         const char* English;
         const char* Chinese;
         const char* Screenshot;
     } cases[] = {
-        {backup, "The auto-saved copy may hold changes", "自动保存的副本", "project-recovery-auto-saved"},
-        {interrupted, "A save was stopped before it ended", "保存在完成之前被中断", "project-recovery-interrupted"},
+        {{{backup, Kind::AutoSaved}},
+         "The auto-saved copy may hold changes",
+         "自动保存的副本",
+         "project-recovery-auto-saved"},
+        {{{interrupted, Kind::InterruptedSave}},
+         "A save was stopped before it ended",
+         "保存在完成之前被中断",
+         "project-recovery-interrupted"},
+        {{{interrupted, Kind::InterruptedSave}, {kept, Kind::KeptElsewhere}, {backup, Kind::AutoSaved}},
+         "could not be written beside the project",
+         "无法写在工程旁边",
+         "project-recovery-competing"},
     };
     for (const Language language : {Language::English, Language::Chinese}) {
         InstallTranslations(ProductName, language);
         for (const auto& offered : cases) {
             CDlgChooseBackupFile dialog;
-            dialog.SetFiles(path, offered.Copy);
+            dialog.SetFiles(path, offered.Copies);
             ShowAndActivate(dialog);
             const QString text = Child<QLabel>(dialog, "explanation").text();
             EXPECT_TRUE(text.contains(language == Language::English ? offered.English : offered.Chinese)) << text;
             EXPECT_TRUE(text.contains("old_")) << text;
+            EXPECT_EQ(dialog.findChildren<QAbstractButton*>().size(), offered.Copies.size() + 2) << "and Cancel";
             SaveScreenshot(dialog, QString(offered.Screenshot) + (language == Language::Chinese ? "-zh" : ""));
         }
     }
     InstallTranslations(ProductName, Language::English);
+
+    CDlgChooseBackupFile dialog;
+    dialog.SetFiles(path, cases[2].Copies);
+    ShowAndActivate(dialog);
+    Click(Child<QAbstractButton>(dialog, "backupFile2"));
+    EXPECT_EQ(dialog.GetChoice(), kept);
 }
 
 TEST_F(ProjectDialogs, OnlyTheExactPasswordIsAccepted)

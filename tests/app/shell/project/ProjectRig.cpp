@@ -117,11 +117,14 @@ std::optional<tagProjectProperties> CProjectRig::AskProperties(ProjectMode, cons
     return properties;
 }
 
-std::optional<RecoveryChoice> CProjectRig::ChooseRecovery(const QString&, const QString& copy)
+std::optional<QString> CProjectRig::ChooseRecovery(const QString&, const std::vector<tagRecoveryCopy>& copies)
 {
     ++recoveryQuestions;
-    offeredCopy = copy;
-    return recovery;
+    offeredCopies = copies;
+    offeredCopy = copies.front().path;
+    if (!recovery)
+        return std::nullopt;
+    return *recovery == RecoveryChoice::Backup ? offeredCopy : QString();
 }
 
 QStringList CProjectTest::Files() const

@@ -61,8 +61,9 @@ public:
     std::optional<QString> saveAsPath;
     QString typedPassword;
     int recoveryQuestions = 0;
-    /// The copy that the last recovery question offered beside the project file.
+    /// The newest copy that the last recovery question offered beside the project file.
     QString offeredCopy;
+    std::vector<tagRecoveryCopy> offeredCopies;
     int linkClosings = 0;
 
     std::vector<CMDIDocument*> GetOpenDocuments() const override;
@@ -79,7 +80,8 @@ public:
     void ForgetPLCPassword() override {}
 
     std::optional<tagProjectProperties> AskProperties(ProjectMode, const tagProjectProperties&) override;
-    std::optional<RecoveryChoice> ChooseRecovery(const QString&, const QString& copy) override;
+    /// Backup takes the newest copy.
+    std::optional<QString> ChooseRecovery(const QString&, const std::vector<tagRecoveryCopy>& copies) override;
     std::optional<QString> ChooseSaveAsPath(const QString&) override { return saveAsPath; }
     bool AskPassword(const QString&, const QString& password) override { return password == typedPassword; }
 

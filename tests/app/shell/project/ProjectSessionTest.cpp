@@ -1,4 +1,5 @@
 #include "app/shell/project/RecentFiles.h"
+#include "app/shell/project/file/ProjectPaths.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/Events.h"
 #include "platform/Files.h"
@@ -239,17 +240,19 @@ TEST_F(Session, ABackupThatIsNotChosenIsKeptAndOneAloneIsTaken)
     EXPECT_EQ(app->recoveryQuestions, 0);
 }
 
-TEST_F(Session, ARecoveryThatCannotRenameOpensNothingAndKeepsBothFiles)
+TEST_F(Session, ARecoveryWhereNothingCanBeRenamedReadsTheChosenFileAndKeepsBoth)
 {
     CrashWithBackup();
     const QStringList before = AllFiles();
     const CReadOnlyFolder readOnly(folder.path());
     ASSERT_TRUE(readOnly.Refuses());
-    for (const RecoveryChoice choice : {RecoveryChoice::Backup, RecoveryChoice::ProjectFile}) {
+    for (const auto& [choice, text] : {std::pair{RecoveryChoice::Backup, "LD X7"}, {RecoveryChoice::ProjectFile, ""}}) {
         app->recovery = choice;
-        dialogs.ExpectMessage("could not be renamed");
-        EXPECT_FALSE(app->session.OpenProject(path));
-        EXPECT_FALSE(app->session.HasOpenProject());
+        dialogs.ExpectMessage("not saved where it is");
+        ASSERT_TRUE(app->session.OpenProject(path));
+        EXPECT_EQ(app->TextOf(Main), text);
+        EXPECT_EQ(app->session.IsModified(), choice == RecoveryChoice::Backup) << "the project file lacks the copy";
+        app->session.CloseProject();
         EXPECT_EQ(AllFiles(), before);
     }
 }
@@ -397,10 +400,11 @@ TEST_F(Session, OnAFullDiskOrInAReadOnlyFolderSavesRefuseAndTouchNothing)
     app->session.CloseProject();
     const QStringList closed = AllFiles();
     const CReadOnlyFolder readOnly(folder.path());
+    dialogs.ExpectMessage("can be changed here, but not saved where it is:\n\nYou may not create files in the folder");
     ASSERT_TRUE(app->session.OpenProject(path));
     EXPECT_EQ(app->TextOf(Main), "LD X8");
     app->Document(Main).Type("LD X9");
-    dialogs.ExpectMessage("could not be saved");
+    dialogs.ExpectMessage("could not be saved to " + path + ".\n\nYou may not create files in the folder");
     EXPECT_FALSE(app->session.SaveAll());
     app->session.CloseProject();
     EXPECT_EQ(AllFiles(), closed);
@@ -571,3 +575,106 @@ TEST_F(Session, AChangeOfSeriesRepointsTheDataCentreAndAFailedOneChangesNothing)
 }
 
 } // namespace
+
+TEST_F(Session, ChangesThatCannotBeWrittenBesideTheProjectAreKeptInTheDataFolderAndOffered)
+{
+    using Kind = tagRecoveryCopy::Kind;
+    const QByteArray saved = BytesOf(path);
+    app->Document(Main).Type("LD X7");
+    Block("^P.qlpj");
+    dialogs.ExpectMessage("A copy of your changes was kept in " + KeptCopyPathOf(path));
+    EXPECT_FALSE(app->session.AutoSave()) << "the failure beside the project is still told";
+    ASSERT_TRUE(QFile::exists(KeptCopyPathOf(path)));
+    EXPECT_EQ(ProjectsWithKeptCopies(), QStringList(path));
+    CrashAndRestart();
+    ASSERT_TRUE(QDir().rmdir(backup));
+
+    app->recovery = RecoveryChoice::Backup;
+    ASSERT_TRUE(app->session.OpenProject(path));
+    ASSERT_EQ(app->offeredCopies.size(), 1);
+    EXPECT_EQ(app->offeredCopies.front().kind, Kind::KeptElsewhere);
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+    EXPECT_TRUE(app->session.IsModified());
+    EXPECT_EQ(BytesOf(path), saved) << "until the user saves";
+    ASSERT_TRUE(app->session.SaveAll());
+    EXPECT_FALSE(QFile::exists(KeptCopyPathOf(path)));
+    EXPECT_EQ(ProjectsWithKeptCopies(), QStringList());
+    Reopen();
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+
+    // One that the user does not take is set aside where it is, and outlives the project's closing.
+    app->Document(Main).Type("LD X8");
+    Block("^P.qlpj");
+    dialogs.ExpectMessage("was kept in");
+    EXPECT_FALSE(app->session.AutoSave());
+    CrashAndRestart();
+    ASSERT_TRUE(QDir().rmdir(backup));
+    app->recovery = RecoveryChoice::ProjectFile;
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+    app->session.CloseProject();
+    const QFileInfo kept(KeptCopyPathOf(path));
+    EXPECT_TRUE(QFile::exists(kept.dir().filePath("old_" + kept.fileName())));
+    EXPECT_EQ(ProjectsWithKeptCopies(), QStringList());
+}
+
+TEST_F(Session, AProjectWhoseFolderWentKeepsItsChangesForTheNextOpen)
+{
+    app->Document(Main).Type("LD X7");
+    ASSERT_TRUE(folder.remove());
+    app->session.SaveForTermination();
+    CrashAndRestart();
+
+    dialogs.ExpectMessage("The folder " + folder.path() + " does not exist");
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->recoveryQuestions, 0) << "the copy stands alone";
+    EXPECT_EQ(app->TextOf(Main), "LD X7");
+    const QTemporaryDir elsewhere;
+    app->saveAsPath = elsewhere.filePath("P.qlpj");
+    ASSERT_TRUE(app->session.SaveProjectAs());
+    EXPECT_EQ(ProjectsWithKeptCopies(), QStringList());
+}
+
+TEST_F(Session, EveryCompetingCopyIsOfferedAndOnlyThisProjectsLeftoversCount)
+{
+    using Kind = tagRecoveryCopy::Kind;
+    // A project made from this one by Save As shares its creation, but not its identity.
+    app->saveAsPath = PathOf("Q.qlpj");
+    ASSERT_TRUE(app->session.SaveProjectAs());
+    app->session.CloseProject();
+    ASSERT_TRUE(app->session.OpenProject(path));
+    CrashWithBackup();
+    const QByteArray autoSaved = BytesOf(backup);
+    const QString stopped = PathOf(".P.qlpj.unsaved-Ab12Cd34");
+    const QString others = PathOf(".P.qlpj.unsaved-Qq1Qq1Qq");
+    ASSERT_TRUE(WriteFileSafely(stopped, autoSaved) && WriteFileSafely(others, BytesOf(PathOf("Q.qlpj"))));
+    Age("^P.qlpj", 60);
+
+    app->recovery = RecoveryChoice::ProjectFile;
+    ASSERT_TRUE(app->session.OpenProject(path));
+    ASSERT_EQ(app->offeredCopies.size(), 2);
+    EXPECT_EQ(app->offeredCopies[0].path, stopped);
+    EXPECT_EQ(app->offeredCopies[0].kind, Kind::InterruptedSave);
+    EXPECT_EQ(app->offeredCopies[1].path, backup);
+    EXPECT_EQ(app->offeredCopies[1].kind, Kind::AutoSaved);
+    EXPECT_EQ(BytesOf(PathOf("old_^P.qlpj")), autoSaved) << "each copy that was shown is kept";
+    EXPECT_EQ(BytesOf(PathOf("old_P (interrupted save).qlpj")), autoSaved);
+    EXPECT_TRUE(QFile::exists(others)) << "another project's is neither offered nor touched";
+}
+
+TEST_F(Session, WhatStoppedSavesLeftThatIsNoProjectGoesOnceTheProjectIsSavedWhole)
+{
+    CrashWithBackup();
+    const QByteArray autoSaved = BytesOf(backup);
+    ASSERT_TRUE(QFile::remove(backup));
+    const QStringList partial = {PathOf(".P.qlpj.unsaved-Zz9Zz9Zz"), PathOf(".^P.qlpj.unsaved-Yy8Yy8Yy")};
+    for (const QString& leftover : partial)
+        ASSERT_TRUE(WriteFileSafely(leftover, autoSaved.first(autoSaved.size() / 2)));
+    ASSERT_TRUE(WriteFileSafely(PathOf("P.qlpj.backup"), autoSaved.first(autoSaved.size() / 2)));
+
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_EQ(app->recoveryQuestions, 0) << "nothing there unseals";
+    EXPECT_TRUE(QFile::exists(partial[0]) && QFile::exists(partial[1])) << "not before the project is saved";
+    ASSERT_TRUE(app->session.SaveAll());
+    EXPECT_EQ(AllFiles(), QStringList({".P.qlpj.lock", "P.qlpj", "P.qlpj.backup"}));
+}

@@ -15,6 +15,7 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -105,7 +106,7 @@ const tagWork LocalVariable{"LocalVariable", DefaultEditor::LD, MainId,
 /// The whole program with its real editors, on a new project.
 class Program : public testing::Test
 {
-protected:
+public:
     void StartAndType(const tagWork& typed)
     {
         work = typed;
@@ -133,11 +134,12 @@ protected:
     }
 
     /// Ends the running program as a crash would, without closing its project.
+    /// Without a project when the path is empty.
     void Restart(const QString& projectFile)
     {
         app.emplace();
         RegisterFeatures(app->Registry(), app->Services());
-        app->InitInstance({projectFile});
+        app->InitInstance(projectFile.isEmpty() ? QStringList() : QStringList(projectFile));
         CSplashWnd::HideSplash();
         ShowAndActivate(app->Frame());
     }
@@ -262,6 +264,7 @@ TEST_P(KeepingWork, AReadOnlyFolderKeepsTheProgramOpenUntilItIsSavedElsewhere)
     ASSERT_TRUE(Run(Command::CloseProject));
 
     const CReadOnlyFolder readOnly(folder.path());
+    dialogs.ExpectMessage("not saved where it is");
     ASSERT_TRUE(app->Session().OpenProject(path));
     EXPECT_FALSE(HasTheWork());
 }
@@ -291,6 +294,85 @@ TEST_F(Program, OneEndOfTheSessionInTheMiddleOfADialogWritesTheBackupAndEnds)
     EXPECT_EQ(RunUntilEnded(), TerminationExitCode);
     dialogs.Expect<CDlgChooseBackupFile>([](QDialog& dialog) { Click(Child<QWidget>(dialog, "backupFile")); });
     EXPECT_TRUE(IsTheWorkIn(path));
+}
+
+/// A question of the project's own that is up when the session ends, and the command that brought it.
+struct tagQuestionAtTheEnd
+{
+    const char* name;
+    std::function<void(Program&)> ask;
+};
+
+void PrintTo(const tagQuestionAtTheEnd& question, std::ostream* out)
+{
+    *out << question.name;
+}
+
+class EndingUnderAQuestion : public Program, public testing::WithParamInterface<tagQuestionAtTheEnd>
+{};
+
+INSTANTIATE_TEST_SUITE_P(
+    , EndingUnderAQuestion,
+    testing::Values(tagQuestionAtTheEnd{"Quit", [](Program& program) { program.app->Frame().close(); }},
+                    tagQuestionAtTheEnd{"New", [](Program& program) { program.Run(Command::NewProject); }},
+                    tagQuestionAtTheEnd{"Open",
+                                        [](Program& program) {
+                                            program.app->Session().OpenProject(program.folder.filePath("Other.qlpj"));
+                                        }},
+                    tagQuestionAtTheEnd{"SaveAs", [](Program& program) { program.Run(Command::SaveProjectAs); }}),
+    testing::PrintToStringParamName());
+
+TEST_P(EndingUnderAQuestion, WritesTheBackupAndDoesNotDoWhatItAsked)
+{
+    StartAndType(Ladder);
+    const QByteArray saved = ReadWholeFile(path, FileBound::Project).value();
+    ASSERT_TRUE(QFile::copy(path, folder.filePath("Other.qlpj")));
+    dialogs.Expect(EndTheSession);
+    QTimer::singleShot(0, [this] { GetParam().ask(*this); });
+    EXPECT_EQ(RunUntilEnded(), TerminationExitCode);
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(app->Session().GetProjectFilePath(), path) << "nothing else was opened or made";
+    EXPECT_TRUE(ReadWholeFile(path, FileBound::Project) == saved) << "nor was the project saved";
+    EXPECT_FALSE(QFile::exists(folder.filePath("^Other.qlpj")));
+    ASSERT_TRUE(QFile::exists(backup));
+
+    dialogs.Expect<CDlgChooseBackupFile>([](QDialog& dialog) { Click(Child<QWidget>(dialog, "backupFile")); });
+    EXPECT_TRUE(IsTheWorkIn(path));
+}
+
+TEST_F(Program, AHangUpWhileTheNewProjectsPropertiesAreAskedForKeepsTheEditToo)
+{
+    StartAndType(Ladder);
+    dialogs.ExpectMessage("Save the changes", QMessageBox::No);
+    dialogs.Expect([](QDialog&) { std::raise(SIGHUP); });
+    QTimer::singleShot(0, [this] { Run(Command::NewProject); });
+    EXPECT_EQ(RunUntilEnded(), HangUpExitCode);
+    EXPECT_EQ(app->Session().GetProjectFilePath(), path);
+    dialogs.Expect<CDlgChooseBackupFile>([](QDialog& dialog) { Click(Child<QWidget>(dialog, "backupFile")); });
+    EXPECT_TRUE(IsTheWorkIn(path));
+}
+
+TEST_F(Program, WhenTheProjectsFolderIsMovedAwayTheEndOfTheSessionKeepsTheEditForTheNextStart)
+{
+    StartAndType(Ladder);
+    const QTemporaryDir elsewhere;
+    const QString moved = elsewhere.filePath("moved");
+    ASSERT_TRUE(QDir().rename(folder.path(), moved));
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    EXPECT_EQ(RunUntilEnded(), TerminationExitCode);
+
+    dialogs.ExpectMessage("Open the project now to recover them?", QMessageBox::Yes);
+    dialogs.ExpectMessage("The folder " + folder.path() + " does not exist");
+    Restart({});
+    ASSERT_TRUE(dialogs.Finished());
+    EXPECT_TRUE(HasTheWork());
+    dialogs.ExpectFileDialog(elsewhere.filePath("Kept"));
+    ASSERT_TRUE(Run(Command::SaveProjectAs));
+    EXPECT_TRUE(IsTheWorkIn(elsewhere.filePath("Kept.qlpj")));
+
+    Restart({});
+    EXPECT_FALSE(app->Session().HasOpenProject()) << "nothing is offered a second time";
+    ASSERT_TRUE(QDir().rename(moved, folder.path()));
 }
 
 TEST_F(Program, AnUndoAfterAWriteOfTheBareProjectIsAChange)
