@@ -2745,18 +2745,6 @@ Choose another folder or name.</source>
         <translation>微分时间必须在 0 至 32767 之间。</translation>
     </message>
     <message>
-        <source>The dead band can be at most 32767.</source>
-        <translation>死区最大为 32767。</translation>
-    </message>
-    <message>
-        <source>The output period can be at most 32767 ms.</source>
-        <translation>输出周期最大为 32767 ms。</translation>
-    </message>
-    <message>
-        <source>An alarm limit can be at most 32767.</source>
-        <translation>报警限值最大为 32767。</translation>
-    </message>
-    <message>
         <source>A limit must lie between -32768 and 32767.</source>
         <translation>限值必须在 -32768 至 32767 之间。</translation>
     </message>
@@ -2779,6 +2767,18 @@ Choose another folder or name.</source>
     <message>
         <source>The 7 output registers must end within the model&apos;s D registers: the first can be at most D%1.</source>
         <translation>7 个输出寄存器必须位于本型号的 D 寄存器范围内：第一个最大为 D%1。</translation>
+    </message>
+    <message>
+        <source>The dead band must lie between 0 and 32767.</source>
+        <translation>死区必须在 0 至 32767 之间。</translation>
+    </message>
+    <message>
+        <source>The output period must lie between 0 and 32767 ms.</source>
+        <translation>输出周期必须在 0 至 32767 ms 之间。</translation>
+    </message>
+    <message>
+        <source>An alarm limit must lie between 0 and 32767.</source>
+        <translation>报警限值必须在 0 至 32767 之间。</translation>
     </message>
 </context>
 <context>
@@ -3054,6 +3054,10 @@ Choose another folder or name.</source>
         <source>ramp time</source>
         <translation>加减速时间</translation>
     </message>
+    <message>
+        <source>Add at least one segment: the PLS instruction needs a pulse train to send.</source>
+        <translation>请至少添加一段：PLS 指令需要有要发送的脉冲串。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgPTOPage1</name>
@@ -3186,10 +3190,6 @@ Choose another folder or name.</source>
     <message>
         <source>A pulse train has at most %1 segments.</source>
         <translation>脉冲串最多有 %1 段。</translation>
-    </message>
-    <message>
-        <source>The pulse count must lie between 1 and %1.</source>
-        <translation>脉冲数必须在 1 至 %1 之间。</translation>
     </message>
 </context>
 <context>
