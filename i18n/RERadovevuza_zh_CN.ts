@@ -5750,6 +5750,14 @@ An empty new password removes the protection.</source>
         <source>Monitor Chart</source>
         <translation>监控图</translation>
     </message>
+    <message>
+        <source>Monitor chart %1: the points of %2 (%3) run to %4, ahead of the clock, which reads %5. They were cleared, so that the curve takes the live samples.</source>
+        <translation>监控图 %1：%2 (%3) 的数据点一直到 %4，晚于时钟当前的 %5。已将其清除，以便曲线接收实时采样。</translation>
+    </message>
+    <message>
+        <source>Monitor chart %1: %2 (%3) reads &quot;%4&quot;, which is no number that the chart can draw. The curve takes no sample until the element reads one again.</source>
+        <translation>监控图 %1：%2 (%3) 读得“%4”，这不是图表可以绘制的数值。在该元件重新读得数值之前，曲线不接收采样。</translation>
+    </message>
 </context>
 <context>
     <name>CMonitTablePane</name>

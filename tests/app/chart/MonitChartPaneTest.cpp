@@ -10,6 +10,7 @@
 #include "app/chart/QMCFieldSelector.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/services/commands/PaneBar.h"
+#include "datamodel/core/ErrorCenter.h"
 #include "datamodel/core/chart/MonitChartData.h"
 #include "datamodel/core/chart/MonitChartFile.h"
 #include "platform/Files.h"
@@ -192,6 +193,58 @@ TEST_F(MonitorChart, AnElementWithoutValueGetsNoPointButOldPointsStillGo)
     // One point older than the history stays, so that the line reaches the edge.
     EXPECT_EQ(chart->GetCurves()[1]->GetDataLength(), 2);
     EXPECT_EQ(chart->GetCurves()[0]->GetDataLength(), 1);
+}
+
+QStringList OutputMessages()
+{
+    QStringList texts;
+    for (const tagErrMsg& message : CErrorCenter::GetMessages(MessagePage::Communication))
+        texts << message.Text;
+    return texts;
+}
+
+// A chart from a computer whose clock ran ahead, or one saved before the clock was turned back.
+TEST_F(MonitorChart, PointsAheadOfTheClockAreClearedWithAWordSoThatLiveSamplesAreNeverDropped)
+{
+    CErrorCenter::ClearAllMessage();
+    shell.values[{"X8", DataType::Bool}] = "ON";
+    pane->SetMonitorMode(false);
+    constexpr qint64 Hour = 3'600'000;
+    const qint64 ahead = CMonitChartData::GetCurrentTickTime() + Hour;
+    for (const qint64 time : {ahead - 1000, ahead})
+        chart->GetCurves()[0]->AddPoint({time, 5});
+    pane->SetMonitorMode(true);
+    ASSERT_TRUE(pane->IsSampling());
+    for (int tick = 0; tick < 5; ++tick)
+        pane->TakeSample();
+    EXPECT_EQ(chart->GetCurves()[0]->GetDataLength(), 5);
+    EXPECT_EQ(chart->GetCurves()[1]->GetDataLength(), 5);
+    ASSERT_EQ(OutputMessages().size(), 1);
+    EXPECT_THAT(OutputMessages()[0].toStdString(),
+                testing::AllOf(testing::HasSubstr("Chart1"), testing::HasSubstr("d100 (Level)"),
+                               testing::HasSubstr("ahead of the clock")));
+
+    // While sampling too: a point that lies ahead is said and cleared, and the sample goes in.
+    chart->GetCurves()[1]->AddPoint({CMonitChartData::GetCurrentTickTime() + Hour, 1});
+    pane->TakeSample();
+    EXPECT_EQ(chart->GetCurves()[1]->GetDataLength(), 1);
+    EXPECT_EQ(OutputMessages().size(), 2);
+}
+
+TEST_F(MonitorChart, AValueThatIsNoNumberIsSaidOnceForEachStretchAndNeverDrawnAsZero)
+{
+    CErrorCenter::ClearAllMessage();
+    chart->GetCurves()[0]->dataType = DataType::Real;
+    const auto reads = [this](const char* text) {
+        shell.values[{"D100", DataType::Real}] = text;
+        pane->TakeSample();
+    };
+    for (const char* text : {"nan", "1.#INF00", "2.5", "inf", "inf"})
+        reads(text);
+    EXPECT_THAT(Values(0), ElementsAre(2)) << "only the number, at the curve's decimals as \"%0.*f\" rounds";
+    ASSERT_EQ(OutputMessages().size(), 2);
+    EXPECT_THAT(OutputMessages()[0].toStdString(), testing::HasSubstr("d100 (Level) reads \"nan\""));
+    EXPECT_THAT(OutputMessages()[1].toStdString(), testing::HasSubstr("\"inf\""));
 }
 
 TEST_F(MonitorChart, HidingTheChartStopsSamplingAndUnregistersItsElements)
@@ -712,7 +765,7 @@ TEST(CurveCards, ScrollWhenTheyDoNotFitAndOfferToAddWhileThereIsRoom)
     EXPECT_EQ(bar.HitTest({100, middle}), 1);
 
     chart.GetCurves()[1]->AddPoint({1, 2.5});
-    EXPECT_EQ(bar.CardLines(1).back(), "Cur: 3");
+    EXPECT_EQ(bar.CardLines(1).back(), "Cur: 2") << "a tie goes to the even digit";
     EXPECT_EQ(bar.CardLines(0), QStringList({"[0] Tank 0", "D0", "INT", "Cur: "}));
 }
 
