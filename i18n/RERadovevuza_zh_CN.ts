@@ -2121,12 +2121,20 @@ Choose another folder or name.</source>
         <translation>请输入要发送的值。</translation>
     </message>
     <message>
-        <source>%1 cannot take &quot;%2&quot; as %3. Nothing was sent.</source>
-        <translation>%1 不能以 %3 接收“%2”。未发送任何数据。</translation>
-    </message>
-    <message>
         <source>Monitoring has stopped, so nothing was sent. Start it again first.</source>
         <translation>监控已停止，未发送任何数据。请先重新开始监控。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be forced now: it may overlap an element that is forced already. Nothing was sent.</source>
+        <translation>%1 现在无法强制：它可能与已强制的元件重叠。未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written. Nothing was sent.</source>
+        <translation>%1 无法写入。未发送任何数据。</translation>
     </message>
 </context>
 <context>

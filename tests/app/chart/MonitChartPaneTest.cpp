@@ -297,18 +297,43 @@ TEST_F(MonitorChart, WritesOnlyToAnElementThatCanBeWritten)
     EXPECT_FALSE(pane->QueryCommand(Command::WriteOn).enabled);
 }
 
-TEST(ChartWrite, SendsOnlyNumbersThatTheTypeCanHold)
+// The write and force dialog's check: the same element takes the same values in both.
+TEST_F(MonitorChart, TheWriteDialogSendsOnlyWhatTheTypeCanHold)
 {
     using enum DataType;
-    const std::tuple<QString, DataType, std::optional<QString>> cases[] = {
-        {"16#FF", Word, "255"},    {"2#101", Int, "5"},  {"65535", Word, "65535"},
-        {"-32768", Int, "-32768"}, {"70000", Int, {}},   {"-32769", Word, {}},
-        {"abc", Word, {}},         {"12abc", DInt, {}},  {"4294967295", DWord, "4294967295"},
-        {"4294967296", DInt, {}},  {"1.5", Real, "1.5"}, {"x", Real, {}},
-        {"ON", Bool, "ON"},        {"1", Bool, {}},
+    const std::tuple<QString, DataType, QString> cases[] = {
+        {"16#FF", Word, "255"},    {"2#101", Int, "5"},
+        {"65535", Word, "65535"},  {"-32768", Int, "-32768"},
+        {"16#FFFF", Int, "-1"},    {"8#200000", DWord, "65536"},
+        {"40000", Int, ""},        {"-1", DWord, ""},
+        {"16#FFFFFFFF", Word, ""}, {"1.5", Int, ""},
+        {"-32769", Word, ""},      {"abc", Word, ""},
+        {"12abc", DInt, ""},       {"4294967295", DWord, "4294967295"},
+        {"4294967296", DInt, ""},  {"1.5", Real, "1.5"},
+        {"x", Real, ""},
     };
-    for (const auto& [text, type, sent] : cases)
-        EXPECT_EQ(CDlgMonitChartWriteElementValue::ValueToSend(text, type), sent) << text.toStdString();
+    COscilloAxisY& curve = *chart->GetCurves()[0];
+    for (const auto& [text, type, sent] : cases) {
+        curve.dataType = type;
+        shell.calls.clear();
+        CDialogScript dialogs;
+        CDlgMonitChartWriteElementValue dialog(curve, "D100", false, shell.services.monitor, shell.services.state);
+        Child<QLineEdit>(dialog, "valueField").setText(text);
+        if (sent.isEmpty())
+            dialogs.ExpectMessage("Nothing was sent");
+        dialog.accept();
+        EXPECT_TRUE(dialogs.Finished()) << text.toStdString();
+        EXPECT_EQ(shell.calls, sent.isEmpty() ? QStringList() : QStringList("WriteElements D100=" + sent))
+            << text.toStdString() << " as " << DataTypeName(type).toStdString();
+    }
+    curve.dataType = Word;
+    CDialogScript dialogs;
+    CDlgMonitChartWriteElementValue special(curve, "D100", true, shell.services.monitor, shell.services.state,
+                                            tagValueRange{1, 100});
+    Child<QLineEdit>(special, "valueField").setText("0");
+    dialogs.ExpectMessage("from 1 to 100");
+    special.accept();
+    EXPECT_TRUE(dialogs.Finished());
 }
 
 TEST_F(MonitorChart, TheWriteDialogSendsAValueThatFitsAndKeepsTheUserOnOneThatDoesNot)

@@ -89,15 +89,18 @@ TEST(MonitorValues, AreShownInTheirDisplayMode)
     EXPECT_EQ(FormatByDisplayMode("258", DataType::DInt, DisplayMode::Bin), "2#00000000 00000000 00000001 00000010");
 }
 
-TEST(MonitorValues, MustFitTheWidthOfTheirType)
+// As the write and force dialog checks them, so that a row never sends what the dialog refuses.
+TEST(MonitorValues, MustBeValuesThatTheirTypeHolds)
 {
     using enum DataType;
     const std::tuple<const char*, DataType, const char*> cases[] = {
         {"16#1F", Word, "31"},     {"2#101", Word, "5"},        {"8#17", Word, "15"},
-        {"abc", Word, "0"},        {"-1", Word, "-1"},          {"16#FFFF", Int, "65535"},
+        {"abc", Word, "bad"},      {"-1", Word, "bad"},         {"16#FFFF", Int, "-1"},
+        {"40000", Int, "bad"},     {"-1", DWord, "bad"},        {"16#FFFFFFFF", Word, "bad"},
+        {"1.5", Int, "bad"},       {"12abc", Int, "bad"},       {"1.5", Real, "1.5"},
         {"70000", Word, "bad"},    {"-32769", Int, "bad"},      {"4294967295", DWord, "4294967295"},
         {"16#10000", Word, "bad"}, {"4294967296", DInt, "bad"}, {"99999999999999999999", DWord, "bad"},
-        {"1.50x", Real, "1.5"},    {"1e39", Real, "bad"},       {"on", Bool, "bad"},
+        {"1.50x", Real, "bad"},    {"1e39", Real, "bad"},       {"on", Bool, "bad"},
     };
     for (const auto& [text, type, stored] : cases)
         EXPECT_EQ(NormalizeNewValue(text, type).value_or("bad"), stored) << text;
