@@ -4,6 +4,7 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QApplication>
 #include <QClipboard>
 
 using testing::Each;
@@ -125,6 +126,25 @@ TEST_F(MonitorTable, KeepsTypeModeAndValueInStepWithTheElement)
     pane->SetCellText(0, Element, "X8");
     EXPECT_EQ(ImageCount(0, Element), 1);
     EXPECT_EQ(pane->GetCellText(0, Type), "");
+}
+
+TEST_F(MonitorTable, ABitsNewValueIsChosenByTyping)
+{
+    Set(0, "M0");
+    ASSERT_EQ(pane->GetCellText(0, Type), "BOOL");
+    const auto type = [this](const char* keys) {
+        Select(NewValue, 0, 0);
+        // Each key goes where the keyboard is, as the first one opens the cell's editor.
+        for (const char* key = keys; *key; ++key)
+            QTest::keyClicks(QApplication::focusWidget(), QString(QChar(*key)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        return pane->GetCellText(0, NewValue);
+    };
+    const std::pair<const char*, const char*> typed[] = {{"ON", "ON"}, {"OFF", "OFF"}, {"1", "ON"}, {"0", "OFF"},
+                                                         {"on", "ON"}, {"of", "OFF"},  {"x", "OFF"}};
+    for (const auto& [keys, chosen] : typed)
+        EXPECT_EQ(type(keys), chosen) << keys;
 }
 
 TEST_F(MonitorTable, WatchesOnlyTheValidRowsInSight)
