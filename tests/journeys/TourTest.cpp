@@ -224,7 +224,9 @@ protected:
         ShootFrame("hardware");
         ChartTwoCurves();
         ShootWithPane("chart", ChartPane(), {880, 400});
-        ClickTool(Command::Monitor);
+        // As the README says: the panel then opens for drawing.
+        Press("Ctrl+M");
+        ASSERT_FALSE(app.State().IsMonitoring());
         RunASwitchAndALamp();
         ShootWithPane("panel", *app.Windows().Panes().FindPaneItem(PanelUnit()), {560, 240});
         ClickTool(Command::Monitor);
@@ -321,6 +323,8 @@ protected:
     {
         CVisualPanelPane& pane = OpenPanel();
         GiveRoomTo(pane);
+        ASSERT_TRUE(pane.Panel().IsEditMode()) << "the panel opens for drawing";
+        ASSERT_TRUE(pane.QueryCommand(PanelCommand::ToggleSwitch).enabled);
         Draw(pane, PanelCommand::ToggleSwitch, {60, 40}, {124, 104});
         auto& toggle = dynamic_cast<CToggleSwitch&>(*pane.Panel().Panel().GetObjects().back());
         Draw(pane, PanelCommand::BitLamp, {180, 40}, {244, 104});
