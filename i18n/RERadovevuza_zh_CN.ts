@@ -2124,12 +2124,20 @@ Choose another folder or name.</source>
         <translation>请输入要发送的值。</translation>
     </message>
     <message>
-        <source>%1 cannot take &quot;%2&quot; as %3. Nothing was sent.</source>
-        <translation>%1 不能以 %3 接收“%2”。未发送任何数据。</translation>
-    </message>
-    <message>
         <source>Monitoring has stopped, so nothing was sent. Start it again first.</source>
         <translation>监控已停止，未发送任何数据。请先重新开始监控。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be forced now: it may overlap an element that is forced already. Nothing was sent.</source>
+        <translation>%1 现在无法强制：它可能与已强制的元件重叠。未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written. Nothing was sent.</source>
+        <translation>%1 无法写入。未发送任何数据。</translation>
     </message>
 </context>
 <context>
@@ -2748,18 +2756,6 @@ Choose another folder or name.</source>
         <translation>微分时间必须在 0 至 32767 之间。</translation>
     </message>
     <message>
-        <source>The dead band can be at most 32767.</source>
-        <translation>死区最大为 32767。</translation>
-    </message>
-    <message>
-        <source>The output period can be at most 32767 ms.</source>
-        <translation>输出周期最大为 32767 ms。</translation>
-    </message>
-    <message>
-        <source>An alarm limit can be at most 32767.</source>
-        <translation>报警限值最大为 32767。</translation>
-    </message>
-    <message>
         <source>A limit must lie between -32768 and 32767.</source>
         <translation>限值必须在 -32768 至 32767 之间。</translation>
     </message>
@@ -2782,6 +2778,18 @@ Choose another folder or name.</source>
     <message>
         <source>The 7 output registers must end within the model&apos;s D registers: the first can be at most D%1.</source>
         <translation>7 个输出寄存器必须位于本型号的 D 寄存器范围内：第一个最大为 D%1。</translation>
+    </message>
+    <message>
+        <source>The dead band must lie between 0 and 32767.</source>
+        <translation>死区必须在 0 至 32767 之间。</translation>
+    </message>
+    <message>
+        <source>The output period must lie between 0 and 32767 ms.</source>
+        <translation>输出周期必须在 0 至 32767 ms 之间。</translation>
+    </message>
+    <message>
+        <source>An alarm limit must lie between 0 and 32767.</source>
+        <translation>报警限值必须在 0 至 32767 之间。</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3065,10 @@ Choose another folder or name.</source>
         <source>ramp time</source>
         <translation>加减速时间</translation>
     </message>
+    <message>
+        <source>Add at least one segment: the PLS instruction needs a pulse train to send.</source>
+        <translation>请至少添加一段：PLS 指令需要有要发送的脉冲串。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgPTOPage1</name>
@@ -3189,10 +3201,6 @@ Choose another folder or name.</source>
     <message>
         <source>A pulse train has at most %1 segments.</source>
         <translation>脉冲串最多有 %1 段。</translation>
-    </message>
-    <message>
-        <source>The pulse count must lie between 1 and %1.</source>
-        <translation>脉冲数必须在 1 至 %1 之间。</translation>
     </message>
 </context>
 <context>
@@ -5753,6 +5761,14 @@ An empty new password removes the protection.</source>
         <source>Monitor Chart</source>
         <translation>监控图</translation>
     </message>
+    <message>
+        <source>Monitor chart %1: the points of %2 (%3) run to %4, ahead of the clock, which reads %5. They were cleared, so that the curve takes the live samples.</source>
+        <translation>监控图 %1：%2 (%3) 的数据点一直到 %4，晚于时钟当前的 %5。已将其清除，以便曲线接收实时采样。</translation>
+    </message>
+    <message>
+        <source>Monitor chart %1: %2 (%3) reads &quot;%4&quot;, which is no number that the chart can draw. The curve takes no sample until the element reads one again.</source>
+        <translation>监控图 %1：%2 (%3) 读得“%4”，这不是图表可以绘制的数值。在该元件重新读得数值之前，曲线不接收采样。</translation>
+    </message>
 </context>
 <context>
     <name>CMonitTablePane</name>
@@ -8197,6 +8213,10 @@ To keep your changes, save the project in another folder with Save Project As.</
     <message>
         <source>The file has been loaded. Nothing has been written to the PLC yet.</source>
         <translation>文件已载入，尚未写入 PLC。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no value of a D register. Enter 0 to 65535 or -32768 to -1, or a form such as 16#FFFF; the register keeps its value.</source>
+        <translation>“%1”不是 D 寄存器可以容纳的值。请输入 0 至 65535 或 -32768 至 -1，或者 16#FFFF 这样的写法；该寄存器保持原值。</translation>
     </message>
 </context>
 <context>

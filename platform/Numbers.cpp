@@ -1,8 +1,10 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -118,7 +120,15 @@ QString FormatDigits(quint64 value, int base, int width)
 
 QString FormatFixed(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals);
+    // Qt rounds a tie away from zero; "%.*f" rounds the exact binary value, so 2.5 gives "2" and 0.125 "0.12".
+    // The exact value of any double has at most 1074 decimals.
+    decimals = std::clamp(decimals, 0, 1074);
+    std::string text(std::numeric_limits<double>::max_exponent10 + decimals + 4, '\0');
+    const auto [end, error] =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return QString::number(value, 'f', decimals);
+    return QString::fromLatin1(text.data(), end - text.data());
 }
 
 QString FormatGeneral(double value, int significantDigits)

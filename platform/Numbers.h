@@ -31,7 +31,7 @@ bool IsDigits(QStringView text, int base = 10);
 /// Upper-case digits, filled with zeros to at least `width`.
 QString FormatDigits(quint64 value, int base, int width = 0);
 
-/// As "%.*f".
+/// As "%.*f" in any locale: a tie of the exact binary value goes to the even digit.
 QString FormatFixed(double value, int decimals = 6);
 
 /// As "%.*g".

@@ -3,6 +3,7 @@
 #include "app/framework/elements/ForceWriteChecker.h"
 #include "app/framework/elements/PLCDataTypeHelper.h"
 #include "app/framework/elements/SoftAddrConversion.h"
+#include "app/framework/elements/ValueCheck.h"
 #include "app/services/Online.h"
 #include "app/services/Prompts.h"
 #include "datamodel/core/chart/OscilloAxisY.h"
@@ -12,8 +13,6 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -25,18 +24,15 @@ QLineEdit* ShownField(const QString& text, const char* name)
     return field;
 }
 
-int WidthOf(DataType type)
-{
-    return Is32Bit(type) ? 32 : 16;
-}
-
 } // namespace
 
 CDlgMonitChartWriteElementValue::CDlgMonitChartWriteElementValue(const COscilloAxisY& curve, QString plcAddress,
                                                                  bool force, IMonitor& monitor,
-                                                                 const IShellState& state, QWidget* parent)
-    : QDialog(parent), m_curve(curve), m_address(std::move(plcAddress)), m_force(force), m_monitor(monitor),
-      m_shell(state)
+                                                                 const IShellState& state,
+                                                                 std::optional<tagValueRange> specialRange,
+                                                                 QWidget* parent)
+    : QDialog(parent), m_curve(curve), m_address(std::move(plcAddress)), m_force(force), m_specialRange(specialRange),
+      m_monitor(monitor), m_shell(state)
 {
     setWindowTitle(force ? tr("Force Element") : tr("Write Element"));
     auto* fields = new QFormLayout;
@@ -65,22 +61,6 @@ CDlgMonitChartWriteElementValue::CDlgMonitChartWriteElementValue(const COscilloA
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-std::optional<QString> CDlgMonitChartWriteElementValue::ValueToSend(const QString& text, DataType type)
-{
-    if (type == DataType::Bool)
-        return text == u"ON" || text == u"OFF" ? std::optional(text) : std::nullopt;
-    const QString normal = g_fNormalizeValueText(text, type);
-    bool number = false;
-    if (type == DataType::Real) {
-        const double value = normal.toDouble(&number);
-        return number && std::isfinite(float(value)) ? std::optional(normal) : std::nullopt;
-    }
-    // Either reading of the bits fits: -32768 and 65535 are both a WORD's.
-    const qint64 value = normal.toLongLong(&number);
-    const qint64 span = qint64{1} << WidthOf(type);
-    return number && value >= -span / 2 && value < span ? std::optional(QString::number(value)) : std::nullopt;
-}
-
 void CDlgMonitChartWriteElementValue::accept()
 {
     // Monitoring may have ended while the dialog was open.
@@ -91,19 +71,23 @@ void CDlgMonitChartWriteElementValue::accept()
     const QString text = m_state ? m_state->currentText() : m_value->text().trimmed();
     if (text.isEmpty())
         return CMessagePrompts(this).ShowError(tr("Enter the value to send."));
-    const std::optional<QString> value = ValueToSend(text, m_curve.dataType);
+    const tagCheckedValue checked = CheckValueToSend(text, m_curve.dataType, m_specialRange);
+    if (!checked.problem.isEmpty())
+        return CMessagePrompts(this).ShowError(checked.problem + u' ' + tr("Nothing was sent."));
     CSoftAddrMap accepted;
     CSoftAddrMap refused;
-    if (value) {
-        if (m_force)
-            CForceWriteChecker(accepted, refused, m_monitor.GetForceTable())
-                .AddElement(m_address, m_curve.dataType, *value);
-        else
-            CForceWriteChecker(accepted, refused).AddElement(m_address, m_curve.dataType, *value);
+    if (m_force)
+        CForceWriteChecker(accepted, refused, m_monitor.GetForceTable())
+            .AddElement(m_address, m_curve.dataType, checked.value);
+    else
+        CForceWriteChecker(accepted, refused).AddElement(m_address, m_curve.dataType, checked.value);
+    if (accepted.IsEmpty()) {
+        return CMessagePrompts(this).ShowError(
+            (m_force ? tr("%1 cannot be forced now: it may overlap an element that is forced already. Nothing was "
+                          "sent.")
+                     : tr("%1 cannot be written. Nothing was sent."))
+                .arg(m_curve.elementName));
     }
-    if (accepted.IsEmpty())
-        return CMessagePrompts(this).ShowError(tr("%1 cannot take \"%2\" as %3. Nothing was sent.")
-                                                   .arg(m_curve.elementName, text, DataTypeName(m_curve.dataType)));
     __PLC_WriteElements_In_struct request;
     g_fSoftAddrMapToWriteVectors(accepted, request.elements, request.values);
     if (m_force)

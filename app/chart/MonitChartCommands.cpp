@@ -430,8 +430,10 @@ void CMonitChartPane::OpenWriteDialog(bool force)
     // The dialog may outlive the pane's data only as long as it is open, and it is modal.
     const auto data = m_data;
     const QPointer<CMonitChartPane> alive(this);
-    RunDialog(new CDlgMonitChartWriteElementValue(*curve, PlcAddressOf(curve->elementName), force, m_services.monitor,
-                                                  m_services.state, this));
+    const CXMLHDSetQueryer* hardware = m_services.module.GetHDSetQueryer();
+    RunDialog(new CDlgMonitChartWriteElementValue(
+        *curve, PlcAddressOf(curve->elementName), force, m_services.monitor, m_services.state,
+        hardware ? hardware->GetSpecRegRange(AddressOf(curve->elementName)) : std::nullopt, this));
     if (alive)
         ShowPane();
 }

@@ -1,5 +1,6 @@
 #include "app/chart/MonitChartPane.h"
 
+#include "app/chart/ChartScales.h"
 #include "app/chart/MonitChartCommands.h"
 #include "app/chart/MonitChartControlBarX.h"
 #include "app/chart/OscilloChart.h"
@@ -7,6 +8,7 @@
 #include "app/services/commands/CommandRouter.h"
 #include "app/services/commands/PaneBar.h"
 #include "datamodel/core/DataCenter.h"
+#include "datamodel/core/ErrorCenter.h"
 #include "datamodel/core/TextFunctions.h"
 #include "datamodel/core/chart/MonitChartData.h"
 #include "datamodel/core/elements/ElemFunctions.h"
@@ -17,6 +19,8 @@
 #include <QEvent>
 #include <QResizeEvent>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -163,15 +167,44 @@ void CMonitChartPane::StartSampling()
         return;
     COscilloAxisX& axis = m_data->GetAxisX();
     m_sampleTimer.start(int(axis.tick));
-    const qint64 threshold = std::max<qint64>(CMonitChartData::GetCurrentTickTime() - axis.pointCount, 0);
+    const qint64 now = CMonitChartData::GetCurrentTickTime();
+    const qint64 threshold = std::max<qint64>(now - axis.pointCount, 0);
     std::erase_if(axis.timeDescriptions, [threshold](const auto& note) { return note.time < threshold; });
-    // A curve that slept longer than its history starts afresh, rather than with a line across the gap.
+    m_refusingSamples.clear();
     for (const auto& curve : m_data->GetCurves()) {
+        // A curve that slept longer than its history starts afresh, rather than with a line across the gap.
         if (curve->GetDataLength() > 1 && curve->GetReverseDataPtr()->time < threshold)
             curve->EmptyLine();
+        else
+            ClearPointsAhead(*curve, now);
     }
     UpdateFollowing();
     m_followTimer.start(FollowPeriod);
+}
+
+void CMonitChartPane::ClearPointsAhead(COscilloAxisY& curve, qint64 now)
+{
+    // Points later than the clock, from a computer whose clock ran ahead or from before this one was turned back,
+    // would keep every live sample out until the clock passed them.
+    const tagChartPoint* last = curve.GetReverseDataPtr();
+    if (!last || last->time <= now)
+        return;
+    ReportToOutput(tr("Monitor chart %1: the points of %2 (%3) run to %4, ahead of the clock, which reads %5. They "
+                      "were cleared, so that the curve takes the live samples.")
+                       .arg(ChartName(), curve.elementName, curve.name, FormatChartDateTime(last->time),
+                            FormatChartDateTime(now)));
+    curve.EmptyLine();
+}
+
+QString CMonitChartPane::ChartName() const
+{
+    const std::optional<tagFileProp> item = m_services.project.GetFileProp(GetFileID());
+    return item ? item->Caption : windowTitle();
+}
+
+void CMonitChartPane::ReportToOutput(const QString& text) const
+{
+    CErrorCenter::AddFormattedMessage({.Text = text, .Page = MessagePage::Communication});
 }
 
 void CMonitChartPane::StopSampling()
@@ -196,16 +229,16 @@ QString CMonitChartPane::PlcAddressOf(const QString& element) const
     return g_fDecimalAddress(AddressOf(element));
 }
 
-std::optional<double> CMonitChartPane::SampleOf(const COscilloAxisY& curve) const
+std::optional<double> CMonitChartPane::SampleOf(const COscilloAxisY& curve, const QString& text)
 {
-    const std::optional<QString> text =
-        m_services.monitor.GetMonitorValue({PlcAddressOf(curve.elementName), curve.dataType});
-    if (!text)
-        return std::nullopt;
     if (curve.dataType == DataType::Bool)
-        return *text == u"ON" ? 1.0 : 0.0;
+        return text == u"ON" ? 1.0 : 0.0;
+    bool number = false;
+    const double value = text.toDouble(&number);
+    if (!number || !std::isfinite(value))
+        return std::nullopt;
     // The sample keeps only the decimals that the curve shows, as the file does.
-    return FormatLooksBestNumber(curve.decimals, text->toDouble()).toDouble();
+    return FormatLooksBestNumber(curve.decimals, value).toDouble();
 }
 
 void CMonitChartPane::TakeSample()
@@ -213,10 +246,26 @@ void CMonitChartPane::TakeSample()
     if (!IsSampling() || !m_monitoring || m_paused || !m_data)
         return;
     const qint64 now = CMonitChartData::GetCurrentTickTime();
+    std::set<const COscilloAxisY*> refusing;
     for (const auto& curve : m_data->GetCurves()) {
-        if (const std::optional<double> sample = SampleOf(*curve))
-            curve->AddPoint({now, *sample});
+        const std::optional<QString> text =
+            m_services.monitor.GetMonitorValue({PlcAddressOf(curve->elementName), curve->dataType});
+        if (!text)
+            continue;
+        const std::optional<double> sample = SampleOf(*curve, *text);
+        if (sample)
+            ClearPointsAhead(*curve, now);
+        if (sample && curve->AddPoint({now, *sample}))
+            continue;
+        // Said once for each stretch of refused samples, not on every tick.
+        refusing.insert(curve.get());
+        if (!m_refusingSamples.contains(curve.get())) {
+            ReportToOutput(tr("Monitor chart %1: %2 (%3) reads \"%4\", which is no number that the chart can draw. "
+                              "The curve takes no sample until the element reads one again.")
+                               .arg(ChartName(), curve->elementName, curve->name, *text));
+        }
     }
+    m_refusingSamples = std::move(refusing);
     ClipToHistory(std::max<qint64>(now - m_data->GetAxisX().pointCount, 0));
     const COscilloAxisX& axis = m_data->GetAxisX();
     if (m_followNow) {

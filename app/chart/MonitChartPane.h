@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <set>
 
 class CMonitChartControlBarX;
 class CMonitChartData;
@@ -61,7 +62,12 @@ private:
     /// The plot follows the clock while it is sampled, unless paused or told not to.
     void UpdateFollowing();
     void ClipToHistory(qint64 threshold);
-    std::optional<double> SampleOf(const COscilloAxisY& curve) const;
+    /// Nothing for a text that is no finite number.
+    static std::optional<double> SampleOf(const COscilloAxisY& curve, const QString& text);
+    /// Says so in the output, since the samples would otherwise be refused without a word.
+    void ClearPointsAhead(COscilloAxisY& curve, qint64 now);
+    QString ChartName() const;
+    void ReportToOutput(const QString& text) const;
     void Refresh(bool chart, bool list);
     /// The bar selects the active curve of data it is given.
     void SyncSelection();
@@ -112,6 +118,8 @@ private:
     bool m_monitoring = false;
     bool m_paused = false;
     bool m_followNow = true;
+    /// The curves whose last sample was refused; never dereferenced.
+    std::set<const COscilloAxisY*> m_refusingSamples;
     CRHVEventSlotT<CMonitChartPane> m_eventSlot{this};
 };
 

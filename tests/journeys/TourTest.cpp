@@ -9,6 +9,9 @@
 #include "app/shell/settings/ProjectSetSheet.h"
 #include "app/visualpanel/model/kinds/BitLamp.h"
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
+#include "app/visualpanel/sheets/ElementAddressCtrl.h"
+#include "app/visualpanel/sheets/kinds/BitLampSheet.h"
+#include "app/visualpanel/sheets/kinds/SwitchSheets.h"
 #include "app/visualpanel/window/PanelCommands.h"
 #include "app/visualpanel/window/VisualPanel.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
@@ -224,7 +227,9 @@ protected:
         ShootFrame("hardware");
         ChartTwoCurves();
         ShootWithPane("chart", ChartPane(), {880, 400});
-        ClickTool(Command::Monitor);
+        // As the README says: the panel then opens for drawing.
+        Press("Ctrl+M");
+        ASSERT_FALSE(app.State().IsMonitoring());
         RunASwitchAndALamp();
         ShootWithPane("panel", *app.Windows().Panes().FindPaneItem(PanelUnit()), {560, 240});
         ClickTool(Command::Monitor);
@@ -317,15 +322,35 @@ protected:
         ASSERT_TRUE(ChartPane().Chart().ExecuteCommand(ChartCommand::StackCurves));
     }
 
+    /// As the README has it: a double click opens the object's sheet, M0 goes into its bits, and OK confirms.
+    template <typename Sheet>
+    void TypeM0Into(CVisualPanelPane& pane, QPoint at, bool writes)
+    {
+        Answer<Sheet>([writes](Sheet& sheet) {
+            TypeOver(Child<CDlgElementAddressCtrl>(sheet, "readElement").GetEdit(), "M0");
+            if (writes)
+                TypeOver(Child<CDlgElementAddressCtrl>(sheet, "writeElement").GetEdit(), "M0");
+            Click(Child<QWidget>(sheet, "ok"));
+        });
+        QTest::mouseDClick(&pane.Panel(), Qt::LeftButton, {}, at);
+        Settle();
+        ASSERT_TRUE(dialogs.Finished()) << "the sheet opens on a double click";
+    }
+
     void RunASwitchAndALamp()
     {
         CVisualPanelPane& pane = OpenPanel();
         GiveRoomTo(pane);
+        ASSERT_TRUE(pane.Panel().IsEditMode()) << "the panel opens for drawing";
+        ASSERT_TRUE(pane.QueryCommand(PanelCommand::ToggleSwitch).enabled);
         Draw(pane, PanelCommand::ToggleSwitch, {60, 40}, {124, 104});
         auto& toggle = dynamic_cast<CToggleSwitch&>(*pane.Panel().Panel().GetObjects().back());
         Draw(pane, PanelCommand::BitLamp, {180, 40}, {244, 104});
         auto& lamp = dynamic_cast<CBitLamp&>(*pane.Panel().Panel().GetObjects().back());
-        toggle.ReadElementTag = toggle.WriteElementTag = lamp.ReadElementTag = "M0";
+        TypeM0Into<CDlgToggleSwitch>(pane, {92, 72}, true);
+        TypeM0Into<CDlgBitLamp>(pane, {212, 72}, false);
+        ASSERT_EQ(std::tuple(toggle.ReadElementTag, toggle.WriteElementTag, lamp.ReadElementTag),
+                  std::tuple("M0", "M0", "M0"));
         DownloadRunAndMonitorByKey();
         Await("the panel to run", [&pane] { return !pane.Panel().IsEditMode(); });
         QTest::mouseClick(&pane.Panel(), Qt::LeftButton, {}, {92, 72});

@@ -53,6 +53,14 @@ TEST(Numbers, DecimalPointWhateverTheLocale)
     for (const auto& [text, value] : cases)
         EXPECT_EQ(LeadingDouble(text), value) << text;
     EXPECT_EQ(FormatFixed(1.5, 2), "1.50");
+    const std::tuple<double, int, const char*> fixed[] = {
+        {2.5, 0, "2"},      {3.5, 0, "4"},      {-2.5, 0, "-2"},
+        {0.125, 2, "0.12"}, {0.375, 2, "0.38"}, {1.6, 0, "2"},
+        {0.15, 1, "0.1"},   {-0.4, 0, "-0"},    {1e20, 0, "100000000000000000000"},
+        {1.0, -3, "1"},     {0.5, 0, "0"},      {1.5, 0, "2"},
+    };
+    for (const auto& [value, decimals, text] : fixed)
+        EXPECT_EQ(FormatFixed(value, decimals), text) << value << " at " << decimals;
     EXPECT_EQ(FormatGeneral(1234567.0), "1.23457e+06");
     EXPECT_EQ(FormatDigits(0xAB, 16, 4), "00AB");
     QLocale::setDefault(QLocale::c());

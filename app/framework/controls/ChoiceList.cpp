@@ -1,6 +1,7 @@
 #include "app/framework/controls/ChoiceList.h"
 
 #include "app/framework/controls/TypedCharacter.h"
+#include "app/framework/elements/ValueCheck.h"
 
 #include <QAbstractItemView>
 
@@ -38,6 +39,10 @@ void CChoiceList::ChooseTyped()
     int index = findText(m_typed, Qt::MatchFixedString);
     if (index < 0)
         index = findText(m_typed, Qt::MatchStartsWith);
+    // A list of a bit's two states takes 1 and 0 for them, as a bit is written elsewhere.
+    if (index < 0 && count() == 2 && findText(BitOn) >= 0 && findText(BitOff) >= 0 &&
+        (m_typed == u"1" || m_typed == u"0"))
+        index = findText(m_typed == u"1" ? BitOn : BitOff);
     m_namesNothing = index < 0 && !m_typed.isEmpty();
     if (index >= 0)
         setCurrentIndex(index);

@@ -3,7 +3,8 @@
 #include <QComboBox>
 
 /// A drop-down list that chooses, while it is closed, the item that the typed text names, or else the first item that
-/// the text begins. Backspace takes the last character back; any other key starts the typing anew.
+/// the text begins; a list of ON and OFF also takes 1 and 0. Backspace takes the last character back; any other key
+/// starts the typing anew.
 class CChoiceList : public QComboBox
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "app/chart/QMCFieldSelector.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/services/commands/PaneBar.h"
+#include "datamodel/core/ErrorCenter.h"
 #include "datamodel/core/chart/MonitChartData.h"
 #include "datamodel/core/chart/MonitChartFile.h"
 #include "platform/Files.h"
@@ -194,6 +195,58 @@ TEST_F(MonitorChart, AnElementWithoutValueGetsNoPointButOldPointsStillGo)
     EXPECT_EQ(chart->GetCurves()[0]->GetDataLength(), 1);
 }
 
+QStringList OutputMessages()
+{
+    QStringList texts;
+    for (const tagErrMsg& message : CErrorCenter::GetMessages(MessagePage::Communication))
+        texts << message.Text;
+    return texts;
+}
+
+// A chart from a computer whose clock ran ahead, or one saved before the clock was turned back.
+TEST_F(MonitorChart, PointsAheadOfTheClockAreClearedWithAWordSoThatLiveSamplesAreNeverDropped)
+{
+    CErrorCenter::ClearAllMessage();
+    shell.values[{"X8", DataType::Bool}] = "ON";
+    pane->SetMonitorMode(false);
+    constexpr qint64 Hour = 3'600'000;
+    const qint64 ahead = CMonitChartData::GetCurrentTickTime() + Hour;
+    for (const qint64 time : {ahead - 1000, ahead})
+        chart->GetCurves()[0]->AddPoint({time, 5});
+    pane->SetMonitorMode(true);
+    ASSERT_TRUE(pane->IsSampling());
+    for (int tick = 0; tick < 5; ++tick)
+        pane->TakeSample();
+    EXPECT_EQ(chart->GetCurves()[0]->GetDataLength(), 5);
+    EXPECT_EQ(chart->GetCurves()[1]->GetDataLength(), 5);
+    ASSERT_EQ(OutputMessages().size(), 1);
+    EXPECT_THAT(OutputMessages()[0].toStdString(),
+                testing::AllOf(testing::HasSubstr("Chart1"), testing::HasSubstr("d100 (Level)"),
+                               testing::HasSubstr("ahead of the clock")));
+
+    // While sampling too: a point that lies ahead is said and cleared, and the sample goes in.
+    chart->GetCurves()[1]->AddPoint({CMonitChartData::GetCurrentTickTime() + Hour, 1});
+    pane->TakeSample();
+    EXPECT_EQ(chart->GetCurves()[1]->GetDataLength(), 1);
+    EXPECT_EQ(OutputMessages().size(), 2);
+}
+
+TEST_F(MonitorChart, AValueThatIsNoNumberIsSaidOnceForEachStretchAndNeverDrawnAsZero)
+{
+    CErrorCenter::ClearAllMessage();
+    chart->GetCurves()[0]->dataType = DataType::Real;
+    const auto reads = [this](const char* text) {
+        shell.values[{"D100", DataType::Real}] = text;
+        pane->TakeSample();
+    };
+    for (const char* text : {"nan", "1.#INF00", "2.5", "inf", "inf"})
+        reads(text);
+    EXPECT_THAT(Values(0), ElementsAre(2)) << "only the number, at the curve's decimals as \"%0.*f\" rounds";
+    ASSERT_EQ(OutputMessages().size(), 2);
+    EXPECT_THAT(OutputMessages()[0].toStdString(), testing::HasSubstr("d100 (Level) reads \"nan\""));
+    EXPECT_THAT(OutputMessages()[1].toStdString(), testing::HasSubstr("\"inf\""));
+}
+
 TEST_F(MonitorChart, HidingTheChartStopsSamplingAndUnregistersItsElements)
 {
     EXPECT_THAT(Watched(), testing::SizeIs(2));
@@ -244,18 +297,43 @@ TEST_F(MonitorChart, WritesOnlyToAnElementThatCanBeWritten)
     EXPECT_FALSE(pane->QueryCommand(Command::WriteOn).enabled);
 }
 
-TEST(ChartWrite, SendsOnlyNumbersThatTheTypeCanHold)
+// The write and force dialog's check: the same element takes the same values in both.
+TEST_F(MonitorChart, TheWriteDialogSendsOnlyWhatTheTypeCanHold)
 {
     using enum DataType;
-    const std::tuple<QString, DataType, std::optional<QString>> cases[] = {
-        {"16#FF", Word, "255"},    {"2#101", Int, "5"},  {"65535", Word, "65535"},
-        {"-32768", Int, "-32768"}, {"70000", Int, {}},   {"-32769", Word, {}},
-        {"abc", Word, {}},         {"12abc", DInt, {}},  {"4294967295", DWord, "4294967295"},
-        {"4294967296", DInt, {}},  {"1.5", Real, "1.5"}, {"x", Real, {}},
-        {"ON", Bool, "ON"},        {"1", Bool, {}},
+    const std::tuple<QString, DataType, QString> cases[] = {
+        {"16#FF", Word, "255"},    {"2#101", Int, "5"},
+        {"65535", Word, "65535"},  {"-32768", Int, "-32768"},
+        {"16#FFFF", Int, "-1"},    {"8#200000", DWord, "65536"},
+        {"40000", Int, ""},        {"-1", DWord, ""},
+        {"16#FFFFFFFF", Word, ""}, {"1.5", Int, ""},
+        {"-32769", Word, ""},      {"abc", Word, ""},
+        {"12abc", DInt, ""},       {"4294967295", DWord, "4294967295"},
+        {"4294967296", DInt, ""},  {"1.5", Real, "1.5"},
+        {"x", Real, ""},
     };
-    for (const auto& [text, type, sent] : cases)
-        EXPECT_EQ(CDlgMonitChartWriteElementValue::ValueToSend(text, type), sent) << text.toStdString();
+    COscilloAxisY& curve = *chart->GetCurves()[0];
+    for (const auto& [text, type, sent] : cases) {
+        curve.dataType = type;
+        shell.calls.clear();
+        CDialogScript dialogs;
+        CDlgMonitChartWriteElementValue dialog(curve, "D100", false, shell.services.monitor, shell.services.state);
+        Child<QLineEdit>(dialog, "valueField").setText(text);
+        if (sent.isEmpty())
+            dialogs.ExpectMessage("Nothing was sent");
+        dialog.accept();
+        EXPECT_TRUE(dialogs.Finished()) << text.toStdString();
+        EXPECT_EQ(shell.calls, sent.isEmpty() ? QStringList() : QStringList("WriteElements D100=" + sent))
+            << text.toStdString() << " as " << DataTypeName(type).toStdString();
+    }
+    curve.dataType = Word;
+    CDialogScript dialogs;
+    CDlgMonitChartWriteElementValue special(curve, "D100", true, shell.services.monitor, shell.services.state,
+                                            tagValueRange{1, 100});
+    Child<QLineEdit>(special, "valueField").setText("0");
+    dialogs.ExpectMessage("from 1 to 100");
+    special.accept();
+    EXPECT_TRUE(dialogs.Finished());
 }
 
 TEST_F(MonitorChart, TheWriteDialogSendsAValueThatFitsAndKeepsTheUserOnOneThatDoesNot)
@@ -712,7 +790,7 @@ TEST(CurveCards, ScrollWhenTheyDoNotFitAndOfferToAddWhileThereIsRoom)
     EXPECT_EQ(bar.HitTest({100, middle}), 1);
 
     chart.GetCurves()[1]->AddPoint({1, 2.5});
-    EXPECT_EQ(bar.CardLines(1).back(), "Cur: 3");
+    EXPECT_EQ(bar.CardLines(1).back(), "Cur: 2") << "a tie goes to the even digit";
     EXPECT_EQ(bar.CardLines(0), QStringList({"[0] Tank 0", "D0", "INT", "Cur: "}));
 }
 

@@ -26,6 +26,7 @@ CMonitChartData ChartOfTwoCurves()
     level.CopyWithoutData({.name = "Level", .elementName = "D100", .dataType = DataType::Int, .maxBound = 2.5});
     level.AddPoint({255, 1.6});
     level.AddPoint({256, -0.4});
+    level.AddPoint({257, 2.5});
     chart.AddCurve().CopyWithoutData(
         {.name = "Idle", .elementName = "X10", .color = tagColor{0x3278FF}, .visible = false, .active = true});
     return chart;
@@ -66,7 +67,7 @@ TEST(ChartFile, WritesTheTreeInItsOrderWithValuesRoundedToTheDecimals)
                                 "\t\t\t<decimals>0</decimals>\n"
                                 "\t\t\t<active>false</active>\n"
                                 "\t\t\t<averagePoints>32</averagePoints>\n"
-                                "\t\t\t<data>ff 2 100 0</data>\n"
+                                "\t\t\t<data>ff 2 100 0 101 2</data>\n"
                                 "\t\t</axis>\n"
                                 "\t\t<axis>\n"
                                 "\t\t\t<name>Idle</name>\n"
@@ -95,7 +96,7 @@ TEST(ChartFile, ReadsBackWhatItWrote)
     EXPECT_EQ(static_cast<const tagCurveSettings&>(*read.GetCurves()[0]),
               static_cast<const tagCurveSettings&>(*written.GetCurves()[1]));
     const auto points = read.GetCurves()[1]->GetPoints();
-    EXPECT_EQ(std::vector(points.begin(), points.end()), (std::vector<tagChartPoint>{{255, 2}, {256, 0}}));
+    EXPECT_EQ(std::vector(points.begin(), points.end()), (std::vector<tagChartPoint>{{255, 2}, {256, 0}, {257, 2}}));
     EXPECT_EQ(read.GetCurves()[0]->GetDataLength(), 0);
     const COscilloAxisX& axis = read.GetAxisX();
     EXPECT_EQ(std::tuple(axis.tick, axis.pointCount, axis.minBound, axis.maxBound),

@@ -133,6 +133,8 @@ TEST(Numbers, AreWrittenWithoutNoise)
     EXPECT_EQ(FormatLooksBestNumber(0, 100), "100");
     EXPECT_EQ(FormatLooksBestNumber(2, 1.256), "1.26");
     EXPECT_EQ(FormatLooksBestNumber(0, -0.4), "0");
+    EXPECT_EQ(FormatLooksBestNumber(0, 2.5), "2") << "as \"%0.*f\" rounds";
+    EXPECT_EQ(FormatLooksBestNumber(2, 0.125), "0.12");
     EXPECT_EQ(FormatLooksBestNumber(0, std::numeric_limits<double>::max()), "#Nav");
 }
 

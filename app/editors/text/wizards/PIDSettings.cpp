@@ -180,10 +180,11 @@ public:
 
     static WizardCheck Page3(const tagPIDSettings& s, CVerifier* verifier)
     {
-        if (s.deadBand.value > HighestWord)
-            return Fault(tr("The dead band can be at most 32767."), "deadBand");
-        if (s.outputPeriod.value > HighestWord)
-            return Fault(tr("The output period can be at most 32767 ms."), "outputPeriod");
+        // A value below -32768 would not compile, and none below 0 means anything here.
+        if (!Within(s.deadBand.value, 0, HighestWord))
+            return Fault(tr("The dead band must lie between 0 and 32767."), "deadBand");
+        if (!Within(s.outputPeriod.value, 0, HighestWord))
+            return Fault(tr("The output period must lie between 0 and 32767 ms."), "outputPeriod");
         if (const std::optional<QString> refused = CheckOutputY(s.outputY.value, verifier))
             return Fault(*refused, "outputY");
         return std::nullopt;
@@ -196,8 +197,8 @@ public:
         for (int pair = 0; pair < 2; ++pair) {
             for (int side = 0; side < 2; ++side) {
                 const tagLimitPair& limits = s.limits.at(pair);
-                if ((side == 0 ? limits.first : limits.second) > HighestWord)
-                    return Fault(tr("An alarm limit can be at most 32767."), fields.at(2 * pair + side));
+                if (!Within(side == 0 ? limits.first : limits.second, 0, HighestWord))
+                    return Fault(tr("An alarm limit must lie between 0 and 32767."), fields.at(2 * pair + side));
             }
         }
         for (int pair = 2; pair < 4; ++pair) {

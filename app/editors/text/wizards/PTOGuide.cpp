@@ -52,7 +52,8 @@ bool CDlgPTOGuide::LeavePage(int index)
     const std::optional<tagSegmentFault> fault = CheckSegments(m_profile, m_page2->Segments());
     if (!fault)
         return true;
-    m_page2->ShowSegment(fault->segmentToShow);
+    if (fault->segmentToShow >= 0)
+        m_page2->ShowSegment(fault->segmentToShow);
     ShowFault(fault->fault);
     return false;
 }

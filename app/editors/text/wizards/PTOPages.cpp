@@ -226,12 +226,10 @@ void CDlgPTOPageTwo::OnModifySegment()
     if (m_shown == 0)
         return;
     const qint64 pulses = TypedPulses();
-    // The first segment has no ramp from a segment before it to check.
-    const WizardCheck fault =
-        m_shown > 1 ? CheckSegment(m_profile, m_segments, TypedFrequency(), pulses, m_shown - 2)
-        : pulses < 1 || pulses > MaxSegmentPulses
-            ? Fault(tr("The pulse count must lie between 1 and %1.").arg(MaxSegmentPulses), "pulses")
-            : std::nullopt;
+    // Checked as it would be added in its place: the first against the start frequency, any other against the one
+    // before it.
+    const std::vector<tagPulse> before(m_segments.begin(), m_segments.begin() + (m_shown - 1));
+    const WizardCheck fault = CheckSegment(m_profile, before, TypedFrequency(), pulses, m_shown - 2);
     if (fault) {
         m_showFault(*fault);
         return;

@@ -32,6 +32,11 @@ public:
 
     static QString PulseRange() { return tr("The pulse count must lie between 1 and %1.").arg(MaxSegmentPulses); }
 
+    static QString NoSegment()
+    {
+        return tr("Add at least one segment: the PLS instruction needs a pulse train to send.");
+    }
+
     static QString StartNotBelowMaximum() { return tr("The start frequency must lie below the maximum frequency."); }
 
     static QString TableTooLate(int lastStart, int size)
@@ -128,6 +133,9 @@ WizardCheck CheckSegment(const tagPulseProfile& p, const std::vector<tagPulse>& 
 std::optional<tagSegmentFault> CheckSegments(const tagPulseProfile& p, const std::vector<tagPulse>& segments)
 {
     const int n = static_cast<int>(segments.size());
+    // PLS takes 1 to 256 segments: a subroutine without one would not compile.
+    if (n == 0)
+        return tagSegmentFault{{CPulseTexts::NoSegment(), "frequency"}, -1};
     for (int i = 1; i < n; ++i) {
         if (segments[i].frequency == segments[i - 1].frequency)
             return tagSegmentFault{{CPulseTexts::SameFrequency(), "frequency"}, i};
@@ -140,7 +148,7 @@ std::optional<tagSegmentFault> CheckSegments(const tagPulseProfile& p, const std
         const quint32 minimum = Ceil(std::abs(f1 - f0) * (f1 + f0) * ramps / 2000 / span);
         if (segments[n - 1].pulses < minimum)
             return tagSegmentFault{{CPulseTexts::TooFewPulses(minimum), "pulses"}, n - 1};
-    } else if (n == 1) {
+    } else {
         const double f = segments[0].frequency;
         const double o = p.startFrequency;
         const quint32 minimum = Ceil((f + o) / 2000 * std::abs(f - o) / span * ramps);

@@ -28,7 +28,7 @@ inline constexpr quint32 MaxSegmentPulses = 999999;
 /// The highest frequency that the model's pulse outputs reach; also the default.
 int HighestPulseFrequency(quint16 mainModuleTypeNo);
 
-/// A segment that the page refuses: the message, the field, and the segment to show (-1: the one being edited).
+/// A segment that the page refuses: the message, the field, and the segment to show (-1: the one in the editor).
 struct tagSegmentFault
 {
     tagWizardFault fault;
@@ -45,7 +45,7 @@ quint32 MinimumSegmentPulses(const tagPulseProfile& profile, const std::vector<t
 WizardCheck CheckSegment(const tagPulseProfile& profile, const std::vector<tagPulse>& segments, quint32 frequency,
                          qint64 pulses, int preceding);
 
-/// Whether the whole list may go on to the table.
+/// Whether the whole list may go on to the table; an empty one may not.
 std::optional<tagSegmentFault> CheckSegments(const tagPulseProfile& profile, const std::vector<tagPulse>& segments);
 
 /// The 4n + 5 registers of the table must end within the model's D registers.

@@ -2,10 +2,10 @@
 
 #include "app/framework/elements/ElemAddressParser.h"
 #include "app/framework/elements/PLCDataTypeHelper.h"
+#include "app/framework/elements/ValueCheck.h"
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/online/monitor/force/ForceBudget.h"
 #include "app/online/monitor/force/PlcRequests.h"
-#include "app/online/monitor/force/ValueCheck.h"
 #include "app/online/transfer/DialogParts.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/core/DataCenter.h"

@@ -137,8 +137,14 @@ void CReadWriteDElementsDlg::ShowRows(const RegisterRows& rows)
 void CReadWriteDElementsDlg::OnValueEdited(int row)
 {
     // A row whose base is named in another language shows nothing. Confirming that must not make it 0.
-    if (const QString text = m_grid->GetText(row, Value); text != m_textBeforeEdit)
-        m_grid->SetRowData(row, ReadRegisterValue(text));
+    if (const QString text = m_grid->GetText(row, Value); text != m_textBeforeEdit) {
+        if (const std::optional<quint16> value = ReadRegisterValue(text))
+            m_grid->SetRowData(row, *value);
+        else
+            m_prompts.Warn(tr("\"%1\" is no value of a D register. Enter 0 to 65535 or -32768 to -1, or a form such as "
+                              "16#FFFF; the register keeps its value.")
+                               .arg(text.trimmed()));
+    }
     const auto value = static_cast<quint16>(m_grid->GetRowData(row).toUInt());
     m_grid->SetText(row, Value, FormatRegisterValue(value, m_grid->GetText(row, Base)));
 }

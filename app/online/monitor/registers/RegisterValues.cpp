@@ -1,6 +1,6 @@
 #include "app/online/monitor/registers/RegisterValues.h"
 
-#include "platform/Numbers.h"
+#include "app/framework/elements/ValueCheck.h"
 
 namespace {
 
@@ -48,12 +48,13 @@ QString FormatRegisterValue(quint16 value, const QString& baseName)
     return {};
 }
 
-quint16 ReadRegisterValue(const QString& text)
+std::optional<quint16> ReadRegisterValue(const QString& text)
 {
     const QString number = QString(text).remove(u' ');
-    for (const int base : {2, 8, 16}) {
-        if (number.startsWith(QString::number(base) + u'#'))
-            return static_cast<quint16>(LeadingUInt(number.section(u'#', 1), base));
+    // A register holds a WORD, or the bits of an INT: -1 is 65535.
+    for (const DataType type : {DataType::Word, DataType::Int}) {
+        if (const tagCheckedValue checked = CheckValueToSend(number, type); checked.problem.isEmpty())
+            return static_cast<quint16>(checked.value.toInt());
     }
-    return static_cast<quint16>(LeadingUInt(number));
+    return std::nullopt;
 }

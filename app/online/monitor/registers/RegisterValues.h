@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 enum class RegisterBase { Decimal, Unsigned, Binary, Octal, Hexadecimal };
 
 /// In the order of RegisterBase and in the interface language, which is also how files hold them.
@@ -11,5 +13,6 @@ QString RegisterBaseName(RegisterBase base);
 /// "18", "2#1 0010", "8#22" or "16#12"; empty for a name that is no base.
 QString FormatRegisterValue(quint16 value, const QString& baseName);
 
-/// Reads all those forms. Gives the low 16 bits of the number that the text begins with, and 0 without one.
-quint16 ReadRegisterValue(const QString& text);
+/// Reads all those forms, and -32768 to -1 as the bits of an INT. Nothing for a text that is no number, or one that
+/// no register holds: 70000 is not taken as its low 16 bits.
+std::optional<quint16> ReadRegisterValue(const QString& text);

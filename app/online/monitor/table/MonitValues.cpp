@@ -1,6 +1,6 @@
 #include "app/online/monitor/table/MonitValues.h"
 
-#include "app/online/monitor/force/PlcRequests.h"
+#include "app/framework/elements/ValueCheck.h"
 #include "datamodel/core/TextFunctions.h"
 #include "platform/Numbers.h"
 
@@ -20,16 +20,6 @@ QString FormatGroups(quint32 bits, int width, int base, int groupBits, int group
     for (int shift = width - groupBits; shift >= 0; shift -= groupBits)
         groups << FormatDigits(bits >> shift & ((1U << groupBits) - 1), base, groupDigits);
     return QString("%1#%2").arg(base).arg(groups.join(u' '));
-}
-
-qint64 ReadInteger(const QString& text)
-{
-    for (const int base : {2, 8, 16}) {
-        const QString prefix = QString::number(base) + u'#';
-        if (text.size() > prefix.size() && text.startsWith(prefix))
-            return LeadingInt64(QStringView(text).sliced(prefix.size()), base);
-    }
-    return LeadingInt64(text);
 }
 
 } // namespace
@@ -56,13 +46,9 @@ std::optional<QString> NormalizeNewValue(const QString& text, DataType type)
 {
     if (text.isEmpty())
         return text;
-    if (type == DataType::Bool)
-        return text == BitOn || text == BitOff ? std::optional(text) : std::nullopt;
-    if (type == DataType::Real) {
-        const auto real = static_cast<float>(LeadingDouble(text));
-        return std::isfinite(real) ? std::optional(g_fTransFloatToString(real)) : std::nullopt;
-    }
-    const qint64 number = ReadInteger(text);
-    const qint64 span = qint64{1} << WidthOf(type);
-    return number >= -span / 2 && number < span ? std::optional(QString::number(number)) : std::nullopt;
+    const tagCheckedValue checked = CheckValueToSend(text, type);
+    if (!checked.problem.isEmpty())
+        return std::nullopt;
+    return type == DataType::Real ? g_fTransFloatToString(static_cast<float>(LeadingDouble(checked.value)))
+                                  : checked.value;
 }

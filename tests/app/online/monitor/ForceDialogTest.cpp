@@ -1,5 +1,5 @@
+#include "app/framework/elements/ValueCheck.h"
 #include "app/online/monitor/force/DlgDebugMon.h"
-#include "app/online/monitor/force/ValueCheck.h"
 #include "tests/app/online/monitor/GridInput.h"
 #include "tests/app/support/FakeServices.h"
 #include "tests/support/DialogScript.h"

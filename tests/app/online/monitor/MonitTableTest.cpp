@@ -4,6 +4,7 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QApplication>
 #include <QClipboard>
 
 using testing::Each;
@@ -89,15 +90,18 @@ TEST(MonitorValues, AreShownInTheirDisplayMode)
     EXPECT_EQ(FormatByDisplayMode("258", DataType::DInt, DisplayMode::Bin), "2#00000000 00000000 00000001 00000010");
 }
 
-TEST(MonitorValues, MustFitTheWidthOfTheirType)
+// As the write and force dialog checks them, so that a row never sends what the dialog refuses.
+TEST(MonitorValues, MustBeValuesThatTheirTypeHolds)
 {
     using enum DataType;
     const std::tuple<const char*, DataType, const char*> cases[] = {
         {"16#1F", Word, "31"},     {"2#101", Word, "5"},        {"8#17", Word, "15"},
-        {"abc", Word, "0"},        {"-1", Word, "-1"},          {"16#FFFF", Int, "65535"},
+        {"abc", Word, "bad"},      {"-1", Word, "bad"},         {"16#FFFF", Int, "-1"},
+        {"40000", Int, "bad"},     {"-1", DWord, "bad"},        {"16#FFFFFFFF", Word, "bad"},
+        {"1.5", Int, "bad"},       {"12abc", Int, "bad"},       {"1.5", Real, "1.5"},
         {"70000", Word, "bad"},    {"-32769", Int, "bad"},      {"4294967295", DWord, "4294967295"},
         {"16#10000", Word, "bad"}, {"4294967296", DInt, "bad"}, {"99999999999999999999", DWord, "bad"},
-        {"1.50x", Real, "1.5"},    {"1e39", Real, "bad"},       {"on", Bool, "bad"},
+        {"1.50x", Real, "bad"},    {"1e39", Real, "bad"},       {"on", Bool, "bad"},
     };
     for (const auto& [text, type, stored] : cases)
         EXPECT_EQ(NormalizeNewValue(text, type).value_or("bad"), stored) << text;
@@ -122,6 +126,25 @@ TEST_F(MonitorTable, KeepsTypeModeAndValueInStepWithTheElement)
     pane->SetCellText(0, Element, "X8");
     EXPECT_EQ(ImageCount(0, Element), 1);
     EXPECT_EQ(pane->GetCellText(0, Type), "");
+}
+
+TEST_F(MonitorTable, ABitsNewValueIsChosenByTyping)
+{
+    Set(0, "M0");
+    ASSERT_EQ(pane->GetCellText(0, Type), "BOOL");
+    const auto type = [this](const char* keys) {
+        Select(NewValue, 0, 0);
+        // Each key goes where the keyboard is, as the first one opens the cell's editor.
+        for (const char* key = keys; *key; ++key)
+            QTest::keyClicks(QApplication::focusWidget(), QString(QChar(*key)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        return pane->GetCellText(0, NewValue);
+    };
+    const std::pair<const char*, const char*> typed[] = {{"ON", "ON"}, {"OFF", "OFF"}, {"1", "ON"}, {"0", "OFF"},
+                                                         {"on", "ON"}, {"of", "OFF"},  {"x", "OFF"}};
+    for (const auto& [keys, chosen] : typed)
+        EXPECT_EQ(type(keys), chosen) << keys;
 }
 
 TEST_F(MonitorTable, WatchesOnlyTheValidRowsInSight)

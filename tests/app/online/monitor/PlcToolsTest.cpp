@@ -68,7 +68,12 @@ TEST(RegisterValues, ReadBackAsTheyAreShown)
         EXPECT_EQ(ReadRegisterValue(shown[base]), 498);
     }
     EXPECT_EQ(FormatRegisterValue(240, "Binary"), "2#1111 0000");
-    EXPECT_EQ(ReadRegisterValue("70000"), 4464);
+    // Never the low 16 bits of a number that no register holds.
+    const std::pair<const char*, std::optional<quint16>> typed[] = {
+        {"70000", std::nullopt}, {"-1", 65535},         {"-32768", 32768},          {"-32769", std::nullopt},
+        {"65535", 65535},        {"abc", std::nullopt}, {"16#10000", std::nullopt}, {"12abc", std::nullopt}};
+    for (const auto& [text, value] : typed)
+        EXPECT_EQ(ReadRegisterValue(text), value) << text;
 }
 
 TEST_F(RegisterDialog, ReadsAndWritesInBlocks)
@@ -82,6 +87,10 @@ TEST_F(RegisterDialog, ReadsAndWritesInBlocks)
 
     grid.SetText(3, CReadWriteDElementsDlg::Base, "Hexadecimal");
     TypeInCell(grid, 3, CReadWriteDElementsDlg::Value, "16#FF");
+    dialogs.ExpectMessage("\"70000\" is no value of a D register");
+    TypeInCell(grid, 4, CReadWriteDElementsDlg::Value, "70000");
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(grid.GetText(4, CReadWriteDElementsDlg::Value), "0") << "the register keeps its value";
     SaveScreenshot(dialog, "register-dialog");
     plc.State()->memory.Clear();
     Press(dialog, "write", "have been written");

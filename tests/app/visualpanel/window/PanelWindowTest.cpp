@@ -1116,6 +1116,12 @@ TEST(PanelWriteValue, TakesOnlyNumbersThatFitTheType)
         {"12x", DataType::DInt, std::nullopt},
         {"1.5", DataType::Real, "1.5"},
         {"", DataType::Int, std::nullopt},
+        // As the write and force dialog checks them.
+        {"abc", DataType::Real, std::nullopt},
+        {"1.5", DataType::Int, std::nullopt},
+        {"16#FFFFFFFF", DataType::Word, std::nullopt},
+        {"-1", DataType::DWord, std::nullopt},
+        {"8#17", DataType::Word, "15"},
     };
     for (const tagCase& c : cases)
         EXPECT_EQ(g_fPanelWriteValue(c.text, c.type), c.value) << c.text;

@@ -365,7 +365,10 @@ TEST(PulseWizard, ASegmentNeedsThePulsesOfTheRampIntoIt)
     const std::optional<tagSegmentFault> short1 = CheckSegments(p, {{100000, 10}});
     ASSERT_TRUE(short1);
     EXPECT_THAT(short1->fault.message.toStdString(), HasSubstr("78750"));
-    EXPECT_FALSE(CheckSegments(p, {})) << "no segments may go on";
+    const std::optional<tagSegmentFault> none = CheckSegments(p, {});
+    ASSERT_TRUE(none) << "PLS needs a segment";
+    EXPECT_EQ(none->segmentToShow, -1);
+    EXPECT_THAT(none->fault.message.toStdString(), HasSubstr("at least one segment"));
 }
 
 TEST(PulseWizard, TheTableOfThreeSegmentsEndsAtD3016)
@@ -392,7 +395,6 @@ TEST(PulseWizard, TheTableOfThreeSegmentsEndsAtD3016)
     EXPECT_FALSE(CheckPulseTable(7999 - 16, 3, 7999));
     EXPECT_THAT(MessageOf(CheckPulseTable(7999 - 15, 3, 7999)).toStdString(), HasSubstr("D7983"));
     EXPECT_TRUE(CheckPulseTable(-1, 3, 7999));
-    EXPECT_EQ(Lines(BuildILText({}, {}, {.output = "Y0"}).Text()).last(), "PLS\t\t 3000 0 Y0\n");
 }
 
 TEST(WizardComments, AWordGoesToItsRowAndABitToItsRowOrTheFirstEmptyOne)
@@ -502,6 +504,151 @@ TEST(WizardBounds, WhatAPagePassesCompilesAndEveryAreaPastTheLastRegisterIsRefus
         if (!refused) {
             EXPECT_EQ(CompileErrors(BuildILText({}, segments, {.start = start, .output = "Y0"})), QStringList())
                 << start;
+        }
+    }
+}
+
+namespace {
+
+/// Every number that a user can type or paste into a field, at the edges of what the registers hold.
+constexpr int Extremes[] = {Lowest, -2147483647, -65536, -32769, -32768, -1, 0, 1, 32767, 32768, 65535, 65536, Huge};
+
+WizardCheck FirstFault(std::initializer_list<WizardCheck> pages)
+{
+    const auto fault = std::ranges::find_if(pages, [](const WizardCheck& check) { return check.has_value(); });
+    return fault == pages.end() ? std::nullopt : *fault;
+}
+
+/// With every option on, so that each field reaches the text.
+template <typename Settings>
+Settings AllUsed()
+{
+    Settings s;
+    s.deadBand.used = s.outputPeriod.used = s.outputY.used = true;
+    for (tagLimitPair& pair : s.limits)
+        pair = {true, 100, 10};
+    return s;
+}
+
+template <>
+tagTPIDSettings AllUsed()
+{
+    tagTPIDSettings s;
+    s.deadBand.used = s.offset.used = s.outputY.used = true;
+    for (tagLimitPair& pair : s.limits)
+        pair = {true, 100, 10};
+    return s;
+}
+
+/// Each field at each extreme: a value that every page takes must give a subroutine that compiles.
+template <typename Settings>
+void EveryValueThatPassesCompiles(const std::vector<std::pair<const char*, int Settings::*>>& plain,
+                                  const std::vector<std::pair<const char*, std::function<int&(Settings&)>>>& nested,
+                                  const std::function<WizardCheck(const Settings&)>& pages)
+{
+    std::vector<std::pair<const char*, std::function<int&(Settings&)>>> fields = nested;
+    for (const auto& [name, member] : plain)
+        fields.emplace_back(name, [member](Settings& s) -> int& { return s.*member; });
+    for (const auto& [name, field] : fields) {
+        for (const int value : Extremes) {
+            Settings settings = AllUsed<Settings>();
+            field(settings) = value;
+            if (!pages(settings)) {
+                EXPECT_EQ(CompileErrors(BuildILText(settings)), QStringList()) << name << " = " << value;
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(WizardBounds, NoValueThatThePagesTakeGivesASubroutineThatDoesNotCompile)
+{
+    CCompilerRig rig;
+    CILParser verifier(rig.dataCenter);
+    const int last = rig.queryers.Hardware->GetAddressLimitByName(u"D").Last;
+    const tagAddressLimit words = rig.queryers.Hardware->GetAddressLimitByName(u"U");
+
+    using P = tagPIDSettings;
+    EveryValueThatPassesCompiles<P>({{"output", &P::output},
+                                     {"setValueRegister", &P::setValueRegister},
+                                     {"setValue", &P::setValue},
+                                     {"processValueRegister", &P::processValueRegister},
+                                     {"block", &P::block},
+                                     {"samplingTime", &P::samplingTime},
+                                     {"inputFilter", &P::inputFilter},
+                                     {"proportionalGain", &P::proportionalGain},
+                                     {"integralTime", &P::integralTime},
+                                     {"derivativeGain", &P::derivativeGain},
+                                     {"derivativeTime", &P::derivativeTime}},
+                                    {{"deadBand", [](P& s) -> int& { return s.deadBand.value; }},
+                                     {"outputPeriod", [](P& s) -> int& { return s.outputPeriod.value; }},
+                                     {"outputY", [](P& s) -> int& { return s.outputY.value; }},
+                                     {"limit0First", [](P& s) -> int& { return s.limits[0].first; }},
+                                     {"limit0Second", [](P& s) -> int& { return s.limits[0].second; }},
+                                     {"limit1First", [](P& s) -> int& { return s.limits[1].first; }},
+                                     {"limit1Second", [](P& s) -> int& { return s.limits[1].second; }},
+                                     {"limit2First", [](P& s) -> int& { return s.limits[2].first; }},
+                                     {"limit2Second", [](P& s) -> int& { return s.limits[2].second; }},
+                                     {"limit3First", [](P& s) -> int& { return s.limits[3].first; }},
+                                     {"limit3Second", [](P& s) -> int& { return s.limits[3].second; }}},
+                                    [&](const P& s) {
+                                        return FirstFault({ValidatePage1(s, last), ValidatePage2(s),
+                                                           ValidatePage3(s, &verifier), ValidatePage4(s)});
+                                    });
+
+    using T = tagTPIDSettings;
+    EveryValueThatPassesCompiles<T>({{"output", &T::output},
+                                     {"setValueRegister", &T::setValueRegister},
+                                     {"setValue", &T::setValue},
+                                     {"module", &T::module},
+                                     {"word", &T::word},
+                                     {"block", &T::block},
+                                     {"samplingTime", &T::samplingTime}},
+                                    {{"proportionalBand", [](T& s) -> int& { return s.proportionalBand.value; }},
+                                     {"integralTime", [](T& s) -> int& { return s.integralTime.value; }},
+                                     {"derivativeTime", [](T& s) -> int& { return s.derivativeTime.value; }},
+                                     {"deadBand", [](T& s) -> int& { return s.deadBand.value; }},
+                                     {"offset", [](T& s) -> int& { return s.offset.value; }},
+                                     {"outputY", [](T& s) -> int& { return s.outputY.value; }},
+                                     {"limit0First", [](T& s) -> int& { return s.limits[0].first; }},
+                                     {"limit0Second", [](T& s) -> int& { return s.limits[0].second; }},
+                                     {"limit1First", [](T& s) -> int& { return s.limits[1].first; }},
+                                     {"limit1Second", [](T& s) -> int& { return s.limits[1].second; }}},
+                                    [&](const T& s) {
+                                        return FirstFault({ValidatePage1(s, last, words), ValidatePage2(s),
+                                                           ValidatePage3(s, &verifier), ValidatePage4(s)});
+                                    });
+}
+
+TEST(WizardBounds, EveryPulseTrainThatThePagesTakeCompiles)
+{
+    const struct
+    {
+        const char* what;
+        tagPulseProfile profile;
+        std::vector<tagPulse> segments;
+    } trains[] = {
+        {"none", {}, {}},
+        {"one at the start frequency", {.maxFrequency = 200000, .startFrequency = 65535}, {{65535, 1}}},
+        {"the highest frequency and most pulses", {.maxFrequency = 200000}, {{200000, 999999}}},
+        {"the shortest ramps",
+         {.maxFrequency = 10, .startFrequency = 1, .firstRampTime = 2, .rampTime = 2},
+         {{10, 1}, {1, 1}}},
+        {"256 segments", {}, std::vector<tagPulse>(256, {100000, 999999})},
+    };
+    for (const auto& [what, profile, given] : trains) {
+        std::vector<tagPulse> segments = given;
+        // Neighbours differ, as the page makes them.
+        for (size_t i = 1; i < segments.size(); i += 2)
+            segments[i].frequency = 6000;
+        if (CheckPulseProfile(profile) || CheckSegments(profile, segments))
+            continue;
+        for (const int start : {0, 7999 - PulseTableSize(int(segments.size())) + 1}) {
+            if (CheckPulseTable(start, int(segments.size()), 7999))
+                continue;
+            EXPECT_EQ(CompileErrors(BuildILText(profile, segments, {.start = start, .output = "Y1"})), QStringList())
+                << what << " at D" << start;
         }
     }
 }

@@ -318,11 +318,15 @@ TEST(PulsePreview, DrawsTheAxesAloneUntilThereIsASegment)
     EXPECT_TRUE(has(preview, other));
 }
 
-TEST_F(Wizards, DeletingTheOnlySegmentStartsTheEditorOver)
+TEST_F(Wizards, DeletingTheOnlySegmentStartsTheEditorOverAndATrainNeedsOne)
 {
+    CDialogScript dialogs;
     CDlgPTOGuide wizard(m_shell.services);
     ShowAndActivate(wizard);
     Next(wizard);
+    dialogs.ExpectMessage("at least one segment");
+    Next(wizard);
+    EXPECT_EQ(wizard.CurrentPage(), 1) << "PLS needs a segment";
     TypeOver(Field(wizard, "frequency"), "6000");
     TypeOver(Field(wizard, "pulses"), "500");
     Click(Button(wizard, "addSegment"));
@@ -331,9 +335,51 @@ TEST_F(Wizards, DeletingTheOnlySegmentStartsTheEditorOver)
     EXPECT_EQ(Field(wizard, "pulses").text(), "10");
     for (const char* button : {"deleteSegment", "modifySegment", "previousSegment", "nextSegment"})
         EXPECT_FALSE(Button(wizard, button).isEnabled()) << button;
+    dialogs.ExpectMessage("at least one segment");
     Next(wizard);
-    EXPECT_EQ(wizard.CurrentPage(), 2) << "a train without segments may go on";
-    EXPECT_EQ(Child<QLabel>(wizard, "lastRegister").text(), "D3004");
+    EXPECT_EQ(wizard.CurrentPage(), 1);
+    EXPECT_TRUE(dialogs.Finished());
+}
+
+TEST_F(Wizards, AChangedSegmentIsCheckedAsANewOneIs)
+{
+    CDialogScript dialogs;
+    CDlgPTOGuide wizard(m_shell.services);
+    ShowAndActivate(wizard);
+    Next(wizard);
+    const auto type = [&](const char* frequency, const char* pulses) {
+        TypeOver(Field(wizard, "frequency"), frequency);
+        TypeOver(Field(wizard, "pulses"), pulses);
+    };
+    type("10000", "2000");
+    Click(Button(wizard, "addSegment"));
+    type("20000", "8000");
+    Click(Button(wizard, "addSegment"));
+    Click(Button(wizard, "previousSegment"));
+    // The first segment: within the page's range and with the pulses of the ramp from the start frequency.
+    for (const auto& [frequency, pulses, message] :
+         {std::tuple{"150000", "2000", "between the start frequency 5000 Hz and the maximum frequency 100000 Hz"},
+          {"0", "2000", "between the start frequency"},
+          {"10000", "10", "at least 395 pulses"},
+          {"10000", "1000000", "between 1 and 999999"}}) {
+        type(frequency, pulses);
+        dialogs.ExpectMessage(message);
+        Click(Button(wizard, "modifySegment"));
+    }
+    EXPECT_TRUE(dialogs.Finished());
+    type("8000", "1500");
+    Click(Button(wizard, "modifySegment"));
+    Click(Button(wizard, "nextSegment"));
+    type("8000", "9000");
+    dialogs.ExpectMessage("same frequency");
+    Click(Button(wizard, "modifySegment"));
+    EXPECT_TRUE(dialogs.Finished());
+
+    Next(wizard);
+    Next(wizard);
+    const QString text = TextOf("PLS_SUB");
+    EXPECT_TRUE(text.contains("DMOV\t\t 8000 D3000 \n")) << text;
+    EXPECT_TRUE(text.contains("DMOV\t\t 20000 D3004 \n")) << text;
 }
 
 TEST_F(Wizards, EveryPageReadsWellInChinese)

@@ -1,8 +1,9 @@
-#include "app/online/monitor/force/ValueCheck.h"
+#include "app/framework/elements/ValueCheck.h"
 
-#include "app/online/monitor/force/PlcRequests.h"
 #include "datamodel/core/TextFunctions.h"
 #include "platform/Numbers.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
