@@ -154,7 +154,6 @@ TEST_F(Hardware, EveryModuleOpensItsFormFromTheList)
     for (const Command append : {AppendRI2D0808ERN, AppendGM, AppendRS485Board})
         Choose(append);
     auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1") == "1" ? "" : "-x2";
     const std::pair<ModuleFormKind, const char*> forms[] = {{ModuleFormKind::InputOutput, "io-module"},
                                                             {ModuleFormKind::TypeNumber5, "type-number-5"},
                                                             {ModuleFormKind::Rs485Board, "rs485-board"},
@@ -169,7 +168,7 @@ TEST_F(Hardware, EveryModuleOpensItsFormFromTheList)
         Settle();
         const QString formName = QString("moduleForm%1").arg(static_cast<int>(kind));
         EXPECT_NE(ActiveView().window()->findChild<QWidget*>(formName), nullptr) << name;
-        SaveScreenshot(app.Frame(), QString("journey-hardware-%1%2").arg(name, scale));
+        SaveScreenshot(app.Frame(), QString("journey-hardware-%1").arg(name));
     }
 }
 
@@ -195,11 +194,10 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
         Settle();
         return ActiveView().window()->findChild<QWidget*>(QString("moduleForm%1").arg(static_cast<int>(kind)));
     };
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1") == "1" ? "" : "-x2";
     for (const auto& [append, kind] : appends) {
         QWidget* form = show(kind);
         ASSERT_NE(form, nullptr) << static_cast<int>(kind);
-        SaveScreenshot(app.Frame(), QString("journey-hardware-form%1%2").arg(static_cast<int>(kind)).arg(scale));
+        SaveScreenshot(app.Frame(), QString("journey-hardware-form%1").arg(static_cast<int>(kind)));
     }
 
     show(ModuleFormKind::HighSpeedCounter);
@@ -256,8 +254,7 @@ TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
     QWidget& can = ShowForm(ModuleFormKind::CanRs232);
     Click(Child<QWidget>(can, "parameterMode"));
     Click(Child<QWidget>(can, "modbusProtocol"));
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1") == "1" ? "" : "-x2";
-    SaveScreenshot(app.Frame(), "journey-hardware-can-rs232" + scale);
+    SaveScreenshot(app.Frame(), "journey-hardware-can-rs232");
     Press("Ctrl+S");
     const QString path = app.Services().project.GetProjectFilePath();
     Choose(CloseProject);
@@ -288,7 +285,7 @@ TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
     TypeOver(Child<QWidget>(generator, "outputElement"), "12");
     QTest::mouseClick(&generator, Qt::LeftButton, {}, QPoint(generator.width() - 5, generator.height() - 5));
     EXPECT_EQ(Data().GetPGSet()->OutputNumber, 10) << "Y12 counts in octal";
-    SaveScreenshot(app.Frame(), "journey-hardware-pulse-generator" + scale);
+    SaveScreenshot(app.Frame(), "journey-hardware-pulse-generator");
     Press("Ctrl+S");
     Choose(CloseProject);
     OpenProjectFile(pulses);

@@ -55,7 +55,9 @@ void SaveScreenshot(QWidget& widget, const QString& name)
 void SaveScreenshot(const QImage& image, const QString& name)
 {
     const QDir folder(ProgramFolder() + "/../screenshots");
-    EXPECT_TRUE(folder.mkpath(".") && image.save(folder.filePath(name + ".png"))) << name;
+    const QString scaled =
+        qEnvironmentVariable("QT_SCALE_FACTOR", "1") == "1" || name.endsWith("-x2") ? name : name + "-x2";
+    EXPECT_TRUE(folder.mkpath(".") && image.save(folder.filePath(scaled + ".png"))) << scaled;
 }
 
 int PixelsApart(const QImage& one, const QImage& other, int tolerance)

@@ -30,7 +30,8 @@ void ChooseData(QComboBox& list, int data);
 /// Selects all in an edit field and types over it. Unlike QTest::keyClicks it takes any character.
 void TypeOver(QWidget& field, const QString& text);
 
-/// Saves the widget's look as build/<preset>/screenshots/<name>.png, for a person to look at.
+/// Saves the widget's look as build/<preset>/screenshots/<name>.png, for a person to look at; at double scale the name
+/// ends in -x2, so that the runs at both scales keep their own.
 void SaveScreenshot(QWidget& widget, const QString& name);
 void SaveScreenshot(const QImage& image, const QString& name);
 

@@ -143,6 +143,11 @@ public:
     bool TextOut(const QString& text, int x, int y);
 
 protected:
+    /// How far down and right of the place that whole units give a fill is laid, in pixels of the surface, alike on
+    /// both back ends: a fill takes the pixels whose middles it then covers, so that an edge through the middles of
+    /// pixels takes them on one side only.
+    static constexpr double FillBias = 0.375;
+
     /// The brush or the font that is current.
     struct tagSelection
     {

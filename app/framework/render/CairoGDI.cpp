@@ -10,8 +10,6 @@ namespace CarioGDILib {
 namespace {
 
 constexpr QPointF PixelMiddle(0.5, 0.5);
-/// In pixels of the surface.
-constexpr double FillBias = 0.375;
 
 QList<qreal> DashPattern(PenStyle style)
 {
@@ -448,9 +446,8 @@ void CCairoGDI::DrawShape(const QPainterPath& shape)
 
 void CCairoGDI::DrawFigure(const QPainterPath& figure)
 {
-    // An outline runs through the middles of the corners' pixels and the fill follows it. A fill alone takes the
-    // pixels whose middles lie inside the figure once it is moved a little down and right, as the accelerated back
-    // end's are, so that an edge through the middles of pixels takes them on one side only.
+    // An outline runs through the middles of the corners' pixels and the fill follows it; a fill alone is laid as the
+    // accelerated back end lays it.
     const double bias = m_outline ? PixelMiddle.x() : FillBias / m_surface.devicePixelRatio();
     DrawShape(figure.translated(bias, bias));
 }

@@ -338,8 +338,10 @@ void CDlgImageInfoNT::LoadPicture(const QString& path)
                                   .arg(QFileInfo(path).fileName(), reason));
         return;
     }
-    // The state starts afresh with the new picture, at its address.
+    // The picture is new; the state keeps its address and its transparent colour.
     loaded.id = state->id;
+    loaded.Transparent = state->Transparent;
+    loaded.TransparentColor = state->TransparentColor;
     *state = loaded;
     if (state->id == m_image.GetStates().begin()->first)
         m_name->setText(QFileInfo(path).completeBaseName());

@@ -2,15 +2,13 @@
 
 #include "app/visualpanel/model/Control.h"
 #include "app/visualpanel/model/PanelEditor.h"
+#include "app/visualpanel/model/StoredObjectIds.h"
 #include "app/visualpanel/model/VisualPanelCtx.h"
 #include "app/visualpanel/model/VisualPanelDocument.h"
 #include "datamodel/core/xml/XmlLoader.h"
 #include "datamodel/core/xml/XmlStorer.h"
 
 #include <QScopeGuard>
-
-#include <map>
-#include <set>
 
 namespace {
 
@@ -102,10 +100,8 @@ bool CPanelClipboard::Paste(const QString& text)
 bool CPanelClipboard::LoadItems(CXmlLoader& loader, std::vector<std::unique_ptr<CControl>>& objects)
 {
     const auto release = qScopeGuard([this] { m_editor.ReleaseReservedIds(); });
-    // As in a document, the pasted objects refer to each other by the ObjectIDs that they were copied with, each
-    // meaning the first object copied under it; where that one takes another ObjectID, the references follow it.
-    std::set<int> copied;
-    std::map<int, int> renumbered;
+    // As in a document, the pasted objects refer to each other by the ObjectIDs that they were copied with.
+    CStoredObjectIds copied;
     for (auto item = loader.LoadScope("item"); item; item.NextSibling()) {
         int copiedId = -1;
         loader.LoadValue("ObjectID", copiedId);
@@ -117,13 +113,9 @@ bool CPanelClipboard::LoadItems(CXmlLoader& loader, std::vector<std::unique_ptr<
             object->SetObjectID(m_editor.ReserveObjectID());
             m_editor.KeepObjectID(object->GetObjectID());
         }
-        if (copiedId != -1 && copied.insert(copiedId).second && copiedId != object->GetObjectID())
-            renumbered.emplace(copiedId, object->GetObjectID());
+        copied.Note(copiedId, object->GetObjectID());
         objects.push_back(std::move(object));
     }
-    if (!renumbered.empty()) {
-        for (const std::unique_ptr<CControl>& object : objects)
-            object->OnObjectsRenumbered(renumbered);
-    }
+    copied.Follow(objects);
     return true;
 }

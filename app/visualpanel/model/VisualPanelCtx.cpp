@@ -4,6 +4,7 @@
 #include "app/visualpanel/model/Control.h"
 #include "app/visualpanel/model/NameTables.h"
 #include "app/visualpanel/model/PanelValues.h"
+#include "app/visualpanel/model/StoredObjectIds.h"
 #include "datamodel/core/xml/XmlLoader.h"
 #include "datamodel/core/xml/XmlStorer.h"
 
@@ -142,14 +143,8 @@ bool CVisualPanelCtx::Load(CXmlLoader& loader, QString* error)
     VisitSettings(*this, [&loader](const char* key, auto& field) { LoadSetting(loader, key, field); });
     // Objects refer to each other by the ObjectIDs of the document, each meaning the first object stored under it.
     // Where that object had to take another ObjectID, its references follow it once every object is read.
-    std::set<int> stored;
-    std::map<int, int> renumbered;
-    const auto followRenumbered = qScopeGuard([this, &renumbered] {
-        if (renumbered.empty())
-            return;
-        for (const std::unique_ptr<CControl>& object : m_objects)
-            object->OnObjectsRenumbered(renumbered);
-    });
+    CStoredObjectIds stored;
+    const auto followRenumbered = qScopeGuard([this, &stored] { stored.Follow(m_objects); });
     int position = 0;
     for (auto item = loader.LoadScope("item"); item; item.NextSibling()) {
         ++position;
@@ -163,8 +158,7 @@ bool CVisualPanelCtx::Load(CXmlLoader& loader, QString* error)
             SetError(error, tr("object %1 has the ObjectID of another").arg(position));
             return false;
         }
-        if (storedId != -1 && stored.insert(storedId).second && storedId != objectId)
-            renumbered.emplace(storedId, objectId);
+        stored.Note(storedId, objectId);
     }
     return true;
 }

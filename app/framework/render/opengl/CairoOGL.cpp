@@ -264,10 +264,8 @@ void CCairoOGL::SetWindow(int x0, int x1, int y0, int y1)
 
 double CCairoOGL::BiasOf(ProjectionFor kind) const
 {
-    // Whole units land a little down and right of a pixel's corner, so that fill edges take the pixels that the
-    // raster back end's do. On a line they land in the middle of the unit's pixels, less as much, so that a thin line
-    // covers a unit's pixels as the raster back end's does.
-    constexpr double FillBias = 0.375;
+    // Fill edges take the pixels that the raster back end's do. On a line whole units land in the middle of the
+    // unit's pixels, less as much, so that a thin line covers a unit's pixels as the raster back end's does.
     return kind == ProjectionFor::Fills ? FillBias : m_ratio / 2 - (0.5 - FillBias);
 }
 

@@ -182,7 +182,7 @@ TEST_F(ImageInfo, TheLoadDialogStartsWithAllPictures)
     EXPECT_TRUE(dialogs.Finished());
 }
 
-TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOneAndANewPictureClearsIt)
+TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOneAndANewPictureKeepsIt)
 {
     image.AddState(0);
     CDlgImageInfoNT dialog(image, false);
@@ -200,9 +200,9 @@ TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOneAndANewPict
     const CVisualPanelImageState& state = *image.GetState(0);
     EXPECT_EQ(state.SizeImage, QSize(24, 16));
     EXPECT_EQ(state.StreamData.chopped(1), Png(Qt::blue, false));
-    EXPECT_FALSE(state.Transparent) << "a new picture starts the state afresh";
-    EXPECT_EQ(state.TransparentColor, tagColor{});
-    EXPECT_FALSE(Child<QCheckBox>(dialog, "transparent").isChecked());
+    EXPECT_TRUE(state.Transparent) << "a new picture keeps the state's transparency";
+    EXPECT_EQ(state.TransparentColor, tagColor::FromRgb(255, 0, 0));
+    EXPECT_TRUE(Child<QCheckBox>(dialog, "transparent").isChecked());
 }
 
 class ImageInfoLooks : public ImageInfo, public testing::WithParamInterface<Language>
