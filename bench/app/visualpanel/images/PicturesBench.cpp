@@ -1,7 +1,11 @@
+#include "app/framework/pictures/BrokenPicture.h"
 #include "app/framework/pictures/ImageDecoder.h"
 #include "app/visualpanel/images/ImageManagerDialog.h"
 #include "app/visualpanel/images/PictureFile.h"
 #include "datamodel/core/panel/VisualPanelResourceManager.h"
+#include "platform/HelperProcess.h"
+#include "platform/Program.h"
+#include "tests/support/HostilePictures.h"
 #include "tests/support/HostileSvg.h"
 
 #include <QBuffer>
@@ -67,12 +71,22 @@ void OpenImageManagerOnLargePngs(benchmark::State& state)
 }
 BENCHMARK(OpenImageManagerOnLargePngs)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// Each round a new size, so that nothing remembered is measured.
-void DrawSvg(benchmark::State& state, const QByteArray& svg)
+/// Each round a new size, so that nothing remembered is measured. The picture maker draws while this thread waits.
+void DrawSvg(benchmark::State& state, const QByteArray& svg, bool natural = false)
 {
     int extent = 100;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(g_fCreateBitmapFromData({"image/svg+xml", svg, extent, ++extent}));
+    for (auto _ : state) {
+        ++extent;
+        const QImage drawn = natural ? g_fMakePicture({.kind = tagPictureOrder::Kind::Draw,
+                                                       .mimeType = "image/svg+xml",
+                                                       .data = svg + QByteArray(extent % 2, ' '),
+                                                       .size = {tagPictureOrder::Natural, tagPictureOrder::Natural}})
+                                           .image
+                                     : g_fCreateBitmapFromData({"image/svg+xml", svg, extent, extent});
+        // A row that names a drawing must time one.
+        if (drawn.isNull() != (state.range(0) > 3))
+            state.SkipWithError("The drawing did not end as it should");
+    }
 }
 
 void DrawNestedUses(benchmark::State& state)
@@ -84,10 +98,98 @@ BENCHMARK(DrawNestedUses)->Arg(3)->Arg(4)->Arg(11)->Unit(benchmark::kMillisecond
 
 void DrawLargeBlur(benchmark::State& state)
 {
-    const QByteArray svg = BlurredSvg(8000);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(g_fCreateBitmapFromData({"image/svg+xml", svg}));
+    DrawSvg(state, BlurredSvg(8000), true);
 }
-BENCHMARK(DrawLargeBlur)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawLargeBlur)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+const QByteArray SmallSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
+                            R"(<circle cx="20" cy="15" r="10" fill="red"/></svg>)";
+
+tagPictureOrder SmallOrder(int extent)
+{
+    return {.kind = tagPictureOrder::Kind::Draw,
+            .mimeType = "image/svg+xml",
+            .data = SmallSvg + '\0',
+            .size = {extent, extent}};
+}
+
+/// What a small picture costs when the maker draws it, against drawing it here.
+void DrawSmallSvgInTheMaker(benchmark::State& state)
+{
+    int extent = 40;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_fMakePicture(SmallOrder(++extent % 200 + 40)));
+}
+BENCHMARK(DrawSmallSvgInTheMaker)->Unit(benchmark::kMillisecond);
+
+void DrawSmallSvgHere(benchmark::State& state)
+{
+    int extent = 40;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_fFillPictureOrder(SmallOrder(++extent % 200 + 40)));
+}
+BENCHMARK(DrawSmallSvgHere)->Unit(benchmark::kMillisecond);
+
+/// A new maker each round, to its first picture.
+void StartTheMaker(benchmark::State& state)
+{
+    const QByteArray order = g_fEncodePictureOrder(SmallOrder(40));
+    for (auto _ : state) {
+        CHelperProcess maker(ProgramFolder() + "/PictureMaker", PictureMakerMostBytes);
+        if (!maker.Ask(order, PictureDeadline))
+            state.SkipWithError("The maker did not answer");
+    }
+}
+BENCHMARK(StartTheMaker)->Unit(benchmark::kMillisecond);
+
+/// What the window's thread does with the picture, to its drawing: the state is loaded from the bytes, and shown as
+/// an image object shows it at 300 by 300. Only the time on this thread counts; the maker's is waited for.
+void ShowHostilePicture(benchmark::State& state)
+{
+    const tagHostilePicture picture = HostilePictures().at(static_cast<size_t>(state.range(0)));
+    state.SetLabel(picture.name);
+    int round = 0;
+    for (auto _ : state) {
+        // Other bytes each round, which the maker has not made before; what follows a picture's end is not read.
+        const QByteArray bytes = picture.bytes + QByteArray(++round, '\n');
+        QElapsedTimer onThisThread;
+        qint64 nanoseconds = 0;
+        const auto timed = [&](const std::function<void()>& work) {
+            onThisThread.start();
+            work();
+            nanoseconds += onThisThread.nsecsElapsed();
+        };
+        std::optional<CVisualPanelImageState> loaded;
+        bool answered = false;
+        timed([&] {
+            g_fLoadPictureIntoStateLater(bytes, [&](const CVisualPanelImageState* made, PictureFault) {
+                timed([&] { loaded = made ? std::optional(*made) : std::nullopt; });
+                answered = true;
+            });
+        });
+        while (!answered)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        if (loaded) {
+            const tagPictureOrder order{.kind = tagPictureOrder::Kind::Draw,
+                                        .mimeType = loaded->MimeType,
+                                        .data = loaded->StreamData,
+                                        .size = {300, 300}};
+            bool made = false;
+            timed([&] { g_fPictureOrOrder(order, [&] { made = true; }); });
+            while (!made)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            timed([&] {
+                const std::optional<tagPictureAnswer> answer = g_fPictureOrOrder(order, [] {});
+                benchmark::DoNotOptimize(answer->image.isNull() ? g_fBrokenPictureMark({300, 300}) : answer->image);
+            });
+        }
+        state.SetIterationTime(static_cast<double>(nanoseconds) / 1e9);
+    }
+}
+BENCHMARK(ShowHostilePicture)
+    ->DenseRange(0, static_cast<int>(HostilePictures().size()) - 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
