@@ -148,7 +148,8 @@ void ShowHostilePicture(benchmark::State& state)
 {
     const tagHostilePicture picture = HostilePictures().at(static_cast<size_t>(state.range(0)));
     state.SetLabel(picture.name);
-    int round = 0;
+    // Across the repetitions too.
+    static int round = 0;
     for (auto _ : state) {
         // Other bytes each round, which the maker has not made before; what follows a picture's end is not read.
         const QByteArray bytes = picture.bytes + QByteArray(++round, '\n');
