@@ -101,6 +101,8 @@ void CDlgImageInfoNT::PrepareFields()
     m_delete->setObjectName("deleteState");
     m_fault->setObjectName("pictureFault");
     m_fault->setWordWrap(true);
+    // A wrapped text does not tell the layout its height: two lines are kept for it, and the dialog grows when shown.
+    m_fault->setMinimumHeight(2 * m_fault->fontMetrics().lineSpacing() + 2);
     m_fault->hide();
     // Read-only, the state menu still saves a picture to a file.
     for (QPushButton* button : {m_load, m_stateMenu, m_delete}) {

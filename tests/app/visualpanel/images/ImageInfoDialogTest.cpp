@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -212,6 +213,27 @@ TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOneAndANewPict
     EXPECT_TRUE(Child<QCheckBox>(dialog, "transparent").isChecked());
 }
 
+TEST_F(ImageInfo, AStoredPictureThatCannotBeDrawnIsSaidSoWithoutItsFigures)
+{
+    // As a library may hold it: whole in its header, cut in its pixel data.
+    CVisualPanelImageState& stored = *image.AddState(0);
+    stored.MimeType = "image/png";
+    stored.SizeImage = {24, 16};
+    stored.PixelFormat = 24 << 8;
+    stored.StreamData = Png(Qt::red, false).chopped(30) + '\0';
+    CDlgImageInfoNT dialog(image, false);
+    ShowAndActivate(dialog);
+    const auto& fault = Child<QLabel>(dialog, "pictureFault");
+    ASSERT_TRUE(WaitUntil([&] { return fault.isVisible(); }));
+    EXPECT_THAT(fault.text().toStdString(), testing::HasSubstr("damaged"));
+    for (const char* field : {"mimeType", "pictureSize", "bitsPerPixel", "dataSize"})
+        EXPECT_EQ(Child<QLineEdit>(dialog, field).text(), "") << field;
+
+    Load(dialog, Write("good.png", Png(Qt::blue, false)));
+    EXPECT_FALSE(fault.isVisible()) << "a picture that draws is not said to be broken";
+    EXPECT_EQ(Child<QLineEdit>(dialog, "mimeType").text(), "image/png");
+}
+
 class ImageInfoLooks : public ImageInfo, public testing::WithParamInterface<Language>
 {
 public:
@@ -236,6 +258,16 @@ TEST_P(ImageInfoLooks, ShowsAStateWithItsPictureAndTransparency)
     CDlgImageInfoNT readOnly(image, true);
     ShowAndActivate(readOnly);
     SaveScreenshot(readOnly, "image_info_read_only_" + language);
+    readOnly.reject();
+
+    image.GetState(1)->MimeType = "image/svg+xml";
+    image.GetState(1)->SizeImage = {40, 30};
+    image.GetState(1)->StreamData = NestedUseSvg(11);
+    CDlgImageInfoNT broken(image, true);
+    Child<QListWidget>(broken, "states").setCurrentRow(1);
+    ShowAndActivate(broken);
+    ASSERT_TRUE(WaitUntil([&] { return Child<QLabel>(broken, "pictureFault").isVisible(); }));
+    SaveScreenshot(broken, "image_info_broken_" + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ImageInfoLooks, testing::Values(Language::English, Language::Chinese));
