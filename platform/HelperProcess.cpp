@@ -16,6 +16,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The address sanitizer reserves terabytes of address space for its own bookkeeping.
+constexpr bool MayLimitAddressSpace = false;
+#else
+constexpr bool MayLimitAddressSpace = true;
+#endif
 using Length = quint64;
 /// No request nor answer of the suite's helpers comes near this; a length beyond it is a broken stream.
 constexpr Length MostMessageBytes = Length{1} << 31;
@@ -124,7 +131,7 @@ struct CHelperProcess::tagState
             if (::dup2(ends[1], STDIN_FILENO) < 0 || ::dup2(ends[1], STDOUT_FILENO) < 0 ||
                 (quiet >= 0 && ::dup2(quiet, STDERR_FILENO) < 0))
                 ::_exit(127);
-            if (mostBytes > 0)
+            if (mostBytes > 0 && MayLimitAddressSpace)
                 ::setrlimit(RLIMIT_AS, &limit);
             ::execv(path.constData(), arguments);
             ::_exit(127);

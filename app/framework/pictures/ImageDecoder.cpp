@@ -12,6 +12,7 @@
 #include <deque>
 #include <future>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -19,6 +20,7 @@ namespace {
 constexpr qsizetype RememberedPictureBytes = qsizetype{64} << 20;
 constexpr char PictureMakerProgram[] = "/PictureMaker";
 
+/// Its hash is taken when it is made, outside the maker's lock: a picture's bytes may run to tens of megabytes.
 struct tagOrderKey
 {
     tagPictureOrder::Kind kind;
@@ -32,15 +34,21 @@ struct tagOrderKey
     explicit tagOrderKey(const tagPictureOrder& order)
         : kind(order.kind), mimeType(order.mimeType.toLower()), data(order.data), size(order.size), fit(order.fit),
           key(order.key ? std::optional(order.key->value) : std::nullopt),
-          keyOnlyWithoutAlpha(order.keyOnlyWithoutAlpha)
+          keyOnlyWithoutAlpha(order.keyOnlyWithoutAlpha),
+          hash(qHashMulti(0, quint8(kind), mimeType, data, size, fit, key.value_or(~0U), key.has_value(),
+                          keyOnlyWithoutAlpha))
     {}
 
-    friend bool operator==(const tagOrderKey&, const tagOrderKey&) = default;
-    friend size_t qHash(const tagOrderKey& key, size_t seed)
+    friend bool operator==(const tagOrderKey& one, const tagOrderKey& other)
     {
-        return qHashMulti(seed, quint8(key.kind), key.mimeType, key.data, key.size, key.fit, key.key.value_or(~0U),
-                          key.key.has_value(), key.keyOnlyWithoutAlpha);
+        return one.hash == other.hash &&
+               std::tie(one.kind, one.mimeType, one.size, one.fit, one.key, one.keyOnlyWithoutAlpha, one.data) ==
+                   std::tie(other.kind, other.mimeType, other.size, other.fit, other.key, other.keyOnlyWithoutAlpha,
+                            other.data);
     }
+    friend size_t qHash(const tagOrderKey& key, size_t seed) { return key.hash ^ seed; }
+
+    size_t hash;
 };
 
 /// One thread that lives as long as the program hands the orders to the maker in turn, so that the maker, which ends
@@ -64,8 +72,9 @@ public:
 
     std::optional<tagPictureAnswer> Remembered(const tagPictureOrder& order)
     {
+        const tagOrderKey key(order);
         const QMutexLocker lock(&m_mutex);
-        const tagPictureAnswer* answer = m_made.object(tagOrderKey(order));
+        const tagPictureAnswer* answer = m_made.object(key);
         return answer ? std::optional(*answer) : std::nullopt;
     }
 
@@ -109,9 +118,10 @@ private:
         std::optional<tagPictureAnswer> answer = bytes ? g_fDecodePictureAnswer(*bytes) : std::nullopt;
         if (!answer)
             answer = tagPictureAnswer{.fault = PictureFault::TooCostly, .facts = {}, .image = {}};
-        const QMutexLocker lock(&m_mutex);
+        const tagOrderKey key(order);
         const qsizetype cost = order.data.size() + answer->image.sizeInBytes();
-        m_made.insert(tagOrderKey(order), new tagPictureAnswer(*answer), std::min(cost, RememberedPictureBytes));
+        const QMutexLocker lock(&m_mutex);
+        m_made.insert(key, new tagPictureAnswer(*answer), std::min(cost, RememberedPictureBytes));
         return *answer;
     }
 
@@ -156,10 +166,8 @@ tagPictureAnswer g_fMakePicture(const tagPictureOrder& order)
 
 void g_fOrderPicture(const tagPictureOrder& order, std::function<void(const tagPictureAnswer&)> done)
 {
-    tagPictureOrder owned = order;
-    owned.data.detach();
     ++g_ordered;
-    CPictureMaker::Instance().Order(owned, [done = std::move(done)](const tagPictureAnswer& answer) {
+    CPictureMaker::Instance().Order(order, [done = std::move(done)](const tagPictureAnswer& answer) {
         OnMainThread([done, answer] {
             --g_ordered;
             done(answer);

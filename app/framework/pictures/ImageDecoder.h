@@ -27,7 +27,8 @@ struct tagImageRequest
 
 /// What the maker made of the order; the answer of a maker that failed or ran past its deadline is TooCostly.
 tagPictureAnswer g_fMakePicture(const tagPictureOrder& order);
-/// Makes the picture off this thread and hands the answer to `done` on the program's main thread.
+/// Makes the picture off this thread and hands the answer to `done` on the program's main thread. The order's bytes are
+/// shared, not copied: they must not be raw data that goes before the answer.
 void g_fOrderPicture(const tagPictureOrder& order, std::function<void(const tagPictureAnswer&)> done);
 /// The answer at once when the picture has been made; otherwise nothing, the picture is ordered and `whenMade` runs
 /// on the program's main thread once it is there.

@@ -11,7 +11,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -71,18 +73,21 @@ void OpenImageManagerOnLargePngs(benchmark::State& state)
 }
 BENCHMARK(OpenImageManagerOnLargePngs)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// Each round a new size, so that nothing remembered is measured. The picture maker draws while this thread waits.
+/// The SVG with a comment that no round before had, so that nothing remembered is measured; with the closing zero.
+QByteArray Unseen(const QByteArray& svg)
+{
+    // Across the repetitions too.
+    static int round = 0;
+    return svg.chopped(1) + "<!-- " + QByteArray::number(++round) + " -->" + '\0';
+}
+
+/// The picture maker draws while this thread waits.
 void DrawSvg(benchmark::State& state, const QByteArray& svg, bool natural = false)
 {
-    int extent = 100;
     for (auto _ : state) {
-        ++extent;
-        const QImage drawn = natural ? g_fMakePicture({.kind = tagPictureOrder::Kind::Draw,
-                                                       .mimeType = "image/svg+xml",
-                                                       .data = svg + QByteArray(extent % 2, ' '),
-                                                       .size = {tagPictureOrder::Natural, tagPictureOrder::Natural}})
-                                           .image
-                                     : g_fCreateBitmapFromData({"image/svg+xml", svg, extent, extent});
+        const QByteArray unseen = Unseen(svg);
+        const QImage drawn = g_fCreateBitmapFromData({"image/svg+xml", unseen, natural ? tagImageRequest::Natural : 120,
+                                                      natural ? tagImageRequest::Natural : 90});
         // A row that names a drawing must time one.
         if (drawn.isNull() != (state.range(0) > 3))
             state.SkipWithError("The drawing did not end as it should");
@@ -142,6 +147,19 @@ void StartTheMaker(benchmark::State& state)
 }
 BENCHMARK(StartTheMaker)->Unit(benchmark::kMillisecond);
 
+/// Sleeps in the event loop until the flag is set.
+void WaitFor(const bool& flag)
+{
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (flag)
+            loop.quit();
+    });
+    look.start(5);
+    loop.exec();
+}
+
 /// What the window's thread does with the picture, to its drawing: the state is loaded from the bytes, and shown as
 /// an image object shows it at 300 by 300. Only the time on this thread counts; the maker's is waited for.
 void ShowHostilePicture(benchmark::State& state)
@@ -168,8 +186,7 @@ void ShowHostilePicture(benchmark::State& state)
                 answered = true;
             });
         });
-        while (!answered)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        WaitFor(answered);
         if (loaded) {
             const tagPictureOrder order{.kind = tagPictureOrder::Kind::Draw,
                                         .mimeType = loaded->MimeType,
@@ -177,8 +194,7 @@ void ShowHostilePicture(benchmark::State& state)
                                         .size = {300, 300}};
             bool made = false;
             timed([&] { g_fPictureOrOrder(order, [&] { made = true; }); });
-            while (!made)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            WaitFor(made);
             timed([&] {
                 const std::optional<tagPictureAnswer> answer = g_fPictureOrOrder(order, [] {});
                 benchmark::DoNotOptimize(answer->image.isNull() ? g_fBrokenPictureMark({300, 300}) : answer->image);
