@@ -4,7 +4,6 @@
 #include "app/framework/pictures/ImageDecoder.h"
 #include "platform/Files.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
 
