@@ -279,16 +279,19 @@ std::optional<tagPictureAnswer> DecodeRaster(const tagPictureOrder& order)
     const QSize natural = reader.size();
     if (!IsHonest(mime, natural, bytes.size()) || !IsWhole(mime, bytes))
         return Failed(PictureFault::Damaged);
-    if (qint64{natural.width()} * natural.height() * 4 > qint64{MostDecodedMegabytes} << 20 &&
-        !reader.supportsOption(QImageIOHandler::ScaledSize))
+    // The JPEG decoder alone scales as it decodes; the others decode the whole picture, and it is scaled after.
+    const bool scalesAsItDecodes = QByteArrayView(mime) == "image/jpeg";
+    if (qint64{natural.width()} * natural.height() * 4 > qint64{MostDecodedMegabytes} << 20 && !scalesAsItDecodes)
         return Failed(PictureFault::TooCostly);
+    // An examination decodes it all, which is what tells that it is whole, at a size that costs little.
     const QSize size =
         order.kind == tagPictureOrder::Kind::Examine ? FittedInto(natural, {1024, 1024}) : SizeFor(order, natural);
     if (size.isEmpty())
         return Failed(PictureFault::TooCostly);
-    // A key must be applied before the picture is scaled, which would blend the key colour into its neighbours.
-    if (!order.key && reader.supportsOption(QImageIOHandler::ScaledSize))
-        reader.setScaledSize(size);
+    // A key must be applied before the picture is scaled, which would blend the key colour into its neighbours: a
+    // keyed JPEG is decoded at twice the size, keyed, and halved, as a picture keyed at its own size and shrunk is.
+    if (scalesAsItDecodes)
+        reader.setScaledSize(order.key ? (size * 2).boundedTo(natural) : size);
     const QImage picture = reader.read();
     if (picture.isNull())
         return Failed(reader.error() == QImageReader::InvalidDataError ? PictureFault::Damaged
