@@ -110,35 +110,37 @@ BENCHMARK(DrawLargeBlur)->Arg(8000)->Unit(benchmark::kMillisecond);
 const QByteArray SmallSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
                             R"(<circle cx="20" cy="15" r="10" fill="red"/></svg>)";
 
-tagPictureOrder SmallOrder(int extent)
+tagPictureOrder SmallOrder()
 {
     return {.kind = tagPictureOrder::Kind::Draw,
             .mimeType = "image/svg+xml",
-            .data = SmallSvg + '\0',
-            .size = {extent, extent}};
+            .data = Unseen(SmallSvg + '\0'),
+            .size = {80, 60}};
 }
 
 /// What a small picture costs when the maker draws it, against drawing it here.
 void DrawSmallSvgInTheMaker(benchmark::State& state)
 {
-    int extent = 40;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(g_fMakePicture(SmallOrder(++extent % 200 + 40)));
+    for (auto _ : state) {
+        if (g_fMakePicture(SmallOrder()).image.isNull())
+            state.SkipWithError("The small picture was not made");
+    }
 }
 BENCHMARK(DrawSmallSvgInTheMaker)->Unit(benchmark::kMillisecond);
 
 void DrawSmallSvgHere(benchmark::State& state)
 {
-    int extent = 40;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(g_fFillPictureOrder(SmallOrder(++extent % 200 + 40)));
+    for (auto _ : state) {
+        if (g_fFillPictureOrder(SmallOrder()).image.isNull())
+            state.SkipWithError("The small picture was not made");
+    }
 }
 BENCHMARK(DrawSmallSvgHere)->Unit(benchmark::kMillisecond);
 
 /// A new maker each round, to its first picture.
 void StartTheMaker(benchmark::State& state)
 {
-    const QByteArray order = g_fEncodePictureOrder(SmallOrder(40));
+    const QByteArray order = g_fEncodePictureOrder(SmallOrder());
     for (auto _ : state) {
         CHelperProcess maker(ProgramFolder() + "/PictureMaker", PictureMakerMostBytes);
         if (!maker.Ask(order, PictureDeadline))
