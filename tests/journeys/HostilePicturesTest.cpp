@@ -9,6 +9,7 @@
 #include "tests/journeys/Journey.h"
 
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <csignal>
@@ -32,6 +33,13 @@ void PutIntoState(const QByteArray& bytes, CVisualPanelImageState& state)
 TEST_F(HostilePanel, APanelOfEveryHostilePictureOpensAnswersAndEndsOnOneTerminationWithItsBackup)
 {
     CreateProject("Press", "Ladder");
+    // The panel names the pictures it cannot draw as the maker gives up on them, whenever that is.
+    QStringList notices;
+    dialogs.Otherwise([&notices](QDialog& dialog) {
+        const auto* box = qobject_cast<QMessageBox*>(&dialog);
+        notices << (box ? box->text() : dialog.windowTitle());
+        dialog.accept();
+    });
     CVisualPanelImageLib& library =
         *g_fGetVisualPanelResourceManager(app.Services().module.GetDataCenter())->AddUserLibrary();
     CVisualPanelPane& pane = OpenPanel();
@@ -55,6 +63,7 @@ TEST_F(HostilePanel, APanelOfEveryHostilePictureOpensAnswersAndEndsOnOneTerminat
     EXPECT_GT(g_fPicturesBeingMade(), 0) << "the rectangle was drawn before the pictures were made";
     EXPECT_TRUE(app.Session().IsModified());
     SaveScreenshot(pane, "journey-hostile-pictures-being-made");
+    Await("the first broken picture to be named", [&notices] { return !notices.isEmpty(); });
 
     QTimer giveUp;
     giveUp.callOnTimeout([] { QCoreApplication::exit(-1); });
@@ -63,4 +72,6 @@ TEST_F(HostilePanel, APanelOfEveryHostilePictureOpensAnswersAndEndsOnOneTerminat
     EXPECT_EQ(app.Exec(), TerminationExitCode);
     const QFileInfo project(app.Services().project.GetProjectFilePath());
     EXPECT_TRUE(QFileInfo::exists(project.dir().filePath("^" + project.fileName()))) << "the backup";
+    for (const QString& notice : notices)
+        EXPECT_THAT(notice.toStdString(), testing::HasSubstr("broken-picture mark"));
 }
