@@ -1483,6 +1483,18 @@ Choose another folder or name.</source>
         <source>it has too many elements to draw</source>
         <translation>它的元素太多，无法绘制</translation>
     </message>
+    <message>
+        <source>This picture cannot be shown: %1.</source>
+        <translation>无法显示此图片：%1。</translation>
+    </message>
+    <message>
+        <source>it is damaged: it breaks off, or it claims more pixels than its file holds</source>
+        <translation>文件已损坏：数据不完整，或声明的像素多于文件所含</translation>
+    </message>
+    <message>
+        <source>it takes too long or too much memory to draw</source>
+        <translation>绘制它需要的时间或内存过多</translation>
+    </message>
 </context>
 <context>
     <name>CDlgImageManagerNT</name>

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "app/framework/pictures/PictureOrder.h"
 #include "platform/Color.h"
 
 #include <QImage>
 
+#include <functional>
 #include <optional>
+
+/// Pictures are made by the picture maker, a helper program with a deadline and a memory limit for each picture, so
+/// that a picture that would crash, hang or exhaust the program costs only the helper and shows as broken. What it
+/// made is remembered by bytes and size, failures too, so a picture shown again, or in several places, is made once.
+/// The calls that give a picture wait for it: the window's thread asks with g_fOrderPicture or g_fPictureOrOrder.
 
 struct tagImageRequest
 {
-    static constexpr int Natural = -1;
+    static constexpr int Natural = tagPictureOrder::Natural;
 
     QString mimeType;
     /// SVG data is stored with a closing zero byte, which is not read.
@@ -18,9 +25,22 @@ struct tagImageRequest
     int height = Natural;
 };
 
+/// What the maker made of the order; the answer of a maker that failed or ran past its deadline is TooCostly.
+tagPictureAnswer g_fMakePicture(const tagPictureOrder& order);
+/// Makes the picture off this thread and hands the answer to `done` on the program's main thread. The order's bytes are
+/// shared, not copied: they must not be raw data that goes before the answer.
+void g_fOrderPicture(const tagPictureOrder& order, std::function<void(const tagPictureAnswer&)> done);
+/// The answer at once when the picture has been made; otherwise nothing, the picture is ordered and `whenMade` runs
+/// on the program's main thread once it is there.
+std::optional<tagPictureAnswer> g_fPictureOrOrder(const tagPictureOrder& order, std::function<void()> whenMade);
+/// The orders whose answers have not reached the main thread yet.
+int g_fPicturesBeingMade();
+/// How long the maker may take for one picture before it is ended, and what it may allocate.
+inline constexpr std::chrono::milliseconds PictureDeadline{10000};
+inline constexpr qint64 PictureMakerMostBytes = qint64{1} << 30;
+
 /// Null when the bytes are no picture, or an SVG that would cost more than its budget to draw (g_fIsSvgWithinBudget,
-/// and a pixel budget for the size asked for). An SVG is drawn once for each size, and the result, a failure too, is
-/// remembered for the next request; any thread may ask.
+/// and a pixel budget for the size asked for). Any other picture at its own size.
 QImage g_fCreateBitmapFromData(const tagImageRequest& request);
 
 /// False when the bytes are no SVG, or one over its budget. The size is 200 by 200 unless the picture has one.
@@ -30,11 +50,8 @@ bool g_fGetSvgSize(QByteArrayView data, int& width, int& height);
 /// it copies. Bytes that are not well-formed XML are not within it. The data ends with the closing zero byte.
 bool g_fIsSvgWithinBudget(QByteArrayView data);
 
-/// Whether the bytes are an SVG, but one over the element budget.
-bool g_fIsSvgOverBudget(QByteArrayView data);
-
-/// The size of the picture as its header gives it, without decoding it; invalid when the bytes are no picture or an
-/// SVG over its budget. An SVG without a size of its own has 200 by 200.
+/// The size of the picture, invalid when the bytes are no picture or one that cannot be made. An SVG without a size of
+/// its own has 200 by 200.
 QSize g_fPictureSize(const QString& mimeType, QByteArrayView data);
 
 /// The picture at that size: an SVG drawn at it, any other decoded straight to it where its format can (a JPEG at a

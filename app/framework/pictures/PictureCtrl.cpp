@@ -4,10 +4,8 @@
 #include "app/framework/pictures/ImageDecoder.h"
 #include "platform/Files.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace {
 
@@ -48,14 +46,15 @@ bool CPictureCtrl::LoadFromData(const QString& mimeType, const QByteArray& bytes
 {
     m_mimeType = mimeType;
     m_data = bytes;
-    m_natural = m_data.isEmpty() ? QSize() : g_fPictureSize(mimeType, m_data);
+    m_natural = {};
+    m_fault = PictureFault::None;
     ++m_load;
     m_picture = {};
-    m_pictureSize = {};
+    m_pictureRoom = {};
     m_drawing = false;
     DrawForShownSize();
     update();
-    return m_natural.isValid();
+    return !m_data.isEmpty();
 }
 
 void CPictureCtrl::SetTransparentColor(std::optional<tagColor> color)
@@ -64,7 +63,7 @@ void CPictureCtrl::SetTransparentColor(std::optional<tagColor> color)
         return;
     m_transparentColor = color;
     ++m_load;
-    m_pictureSize = {};
+    m_pictureRoom = {};
     m_drawing = false;
     DrawForShownSize();
     update();
@@ -102,45 +101,58 @@ void CPictureCtrl::resizeEvent(QResizeEvent* event)
     DrawForShownSize();
 }
 
+QSize CPictureCtrl::DrawnSize() const
+{
+    return (QSizeF(ShownArea().size()) * devicePixelRatio()).toSize();
+}
+
 QRect CPictureCtrl::ShownArea() const
 {
     const QSize shown = m_natural.isValid() ? ShrunkToFit(m_natural, size() - QSize(m_margin, m_margin)) : QSize();
     return shown.isEmpty() ? QRect() : QRect({(width() - shown.width()) / 2, (height() - shown.height()) / 2}, shown);
 }
 
-QSize CPictureCtrl::DrawnSize() const
+QSize CPictureCtrl::Room() const
 {
-    return (QSizeF(ShownArea().size()) * devicePixelRatio()).toSize();
+    return (QSizeF(size() - QSize(m_margin, m_margin)) * devicePixelRatio()).toSize();
 }
 
 void CPictureCtrl::DrawForShownSize()
 {
-    const QSize size = DrawnSize();
-    if (size.isEmpty() || size == m_pictureSize)
+    const QSize room = Room();
+    if (m_data.isEmpty() || room.isEmpty() || room == m_pictureRoom)
         return;
-    m_pictureSize = size;
+    m_pictureRoom = room;
     m_drawing = true;
-    QThreadPool::globalInstance()->start([control = QPointer(this), load = m_load, mimeType = m_mimeType, data = m_data,
-                                          size, key = m_transparentColor] {
-        QImage picture = g_fDecodeAtSize(mimeType, data, size, key);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [control, load, size, picture = std::move(picture)] {
-                if (control)
-                    control->TakeDrawing(load, size, picture);
-            },
-            Qt::QueuedConnection);
+    const tagPictureOrder order{.kind = tagPictureOrder::Kind::Draw,
+                                .mimeType = m_mimeType,
+                                .data = m_data,
+                                .size = room,
+                                .fit = true,
+                                .key = m_transparentColor,
+                                .keyOnlyWithoutAlpha = true};
+    g_fOrderPicture(order, [control = QPointer(this), load = m_load, room](const tagPictureAnswer& answer) {
+        if (control)
+            control->TakeDrawing(load, room, answer);
     });
 }
 
-void CPictureCtrl::TakeDrawing(quint64 load, QSize size, const QImage& picture)
+void CPictureCtrl::TakeDrawing(quint64 load, QSize room, const tagPictureAnswer& answer)
 {
-    if (load != m_load || size != m_pictureSize)
+    if (load != m_load || room != m_pictureRoom)
         return;
     m_drawing = false;
-    m_picture = picture.isNull() ? g_fBrokenPictureMark(size) : picture;
+    const bool failed = answer.image.isNull();
+    const bool firstAnswer = !m_natural.isValid() && m_fault == PictureFault::None;
+    m_fault = failed ? (answer.fault == PictureFault::None ? PictureFault::Damaged : answer.fault) : PictureFault::None;
+    // The mark takes the room a picture of the usual size would.
+    m_natural = failed ? QSize(room / devicePixelRatio()).boundedTo({200, 200}) : answer.facts.size;
+    m_picture = failed ? g_fBrokenPictureMark(DrawnSize()) : answer.image;
     update();
-    emit pictureDrawn();
+    if (!failed)
+        emit pictureDrawn();
+    else if (firstAnswer)
+        emit pictureFailed(m_fault);
 }
 
 void CPictureCtrl::DrawPicture(QPainter& painter) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/framework/pictures/PictureOrder.h"
 #include "platform/Color.h"
 
 #include <QImage>
@@ -7,11 +8,12 @@
 
 #include <optional>
 
-/// Shows one picture in its middle, shrunk when it does not fit. A load that fails leaves no picture.
+/// Shows one picture in its middle, shrunk when it does not fit.
 ///
-/// The picture is drawn at the size it is shown, off the window's thread, once for each size the control takes; a
-/// load answers at once from the picture's header. Until the drawing is there the control shows its background, or
-/// the drawing for its last size; a picture that cannot be drawn shows the broken-picture mark.
+/// The picture is made at the size it is shown, by the picture maker off the window's thread, once for each size the
+/// control takes. A load answers at once whether it has bytes to show; whether they make a picture is known when the
+/// making ends (pictureDrawn or pictureFailed). Until then the control shows its background, or the drawing for its
+/// last size; a picture that cannot be made shows the broken-picture mark.
 class CPictureCtrl : public QWidget
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ public:
     /// The margin is the total kept free on each axis.
     CPictureCtrl(int margin, bool checkerboard, QWidget* parent = nullptr);
 
+    /// False for no bytes; otherwise the picture is being made.
     bool LoadFromFile(const QString& path);
     bool LoadFromResource(const QString& resourcePath) { return LoadFromFile(resourcePath); }
     bool LoadFromMemory(const QByteArray& bytes) { return LoadFromData({}, bytes); }
@@ -36,12 +39,16 @@ public:
     tagColor GetPixel(int x, int y) const;
     /// Whether the picture is still being drawn for the size it is shown at.
     bool IsDrawing() const { return m_drawing; }
+    /// Why the picture loaded last could not be made; None while it is being made, or when it was.
+    PictureFault GetFault() const { return m_fault; }
 
     QSize sizeHint() const override { return {160, 120}; }
 
 signals:
     /// The picture is there for the size it is shown at.
     void pictureDrawn();
+    /// The bytes loaded last make no picture: the control shows the broken-picture mark.
+    void pictureFailed(PictureFault fault);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,20 +57,23 @@ protected:
 private:
     /// Where the picture stands, in the control's pixels; empty without one.
     QRect ShownArea() const;
-    /// In the screen's pixels.
+    /// What the picture may take, in the screen's pixels.
+    QSize Room() const;
     QSize DrawnSize() const;
     void DrawForShownSize();
-    void TakeDrawing(quint64 load, QSize size, const QImage& picture);
+    void TakeDrawing(quint64 load, QSize room, const tagPictureAnswer& answer);
     void DrawPicture(QPainter& painter) const;
     void DrawCaption(QPainter& painter) const;
 
     QString m_mimeType;
     QByteArray m_data;
+    /// Known once the picture maker has answered.
     QSize m_natural;
+    PictureFault m_fault = PictureFault::None;
     /// Counts the loads and key changes, so that a drawing for an earlier one is dropped.
     quint64 m_load = 0;
-    /// The size that m_picture, or the drawing under way, is for.
-    QSize m_pictureSize;
+    /// The room, in the screen's pixels, that m_picture, or the drawing under way, is for.
+    QSize m_pictureRoom;
     bool m_drawing = false;
     QImage m_picture;
     std::optional<tagColor> m_transparentColor;

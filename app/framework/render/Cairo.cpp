@@ -18,16 +18,15 @@ int CCairo::CreateHatchImage(int pattern, tagColor foreground, tagColor backgrou
 int CCairo::LoadImageFromMemory(const QString& mimeType, QByteArrayView data, QSize size,
                                 std::optional<tagColor> colorKey)
 {
-    const auto requested = [](int extent) { return extent > 0 ? extent : tagImageRequest::Natural; };
-    QImage image = g_fCreateBitmapFromData({mimeType, data, requested(size.width()), requested(size.height())});
-    if (image.isNull())
-        return NoId;
-    // Keyed before scaling, which would blend the key colour into its neighbours.
-    if (colorKey)
-        image = WithColorKey(image, *colorKey);
-    return CreateImage(image.scaled(size.width() > 0 ? size.width() : image.width(),
-                                    size.height() > 0 ? size.height() : image.height(), Qt::IgnoreAspectRatio,
-                                    Qt::SmoothTransformation));
+    const auto requested = [](int extent) { return extent > 0 ? extent : tagPictureOrder::Natural; };
+    const tagPictureAnswer made = g_fMakePicture({.kind = tagPictureOrder::Kind::Draw,
+                                                  .mimeType = mimeType,
+                                                  .data = QByteArray::fromRawData(data.data(), data.size()),
+                                                  .size = {requested(size.width()), requested(size.height())},
+                                                  .fit = false,
+                                                  .key = colorKey,
+                                                  .keyOnlyWithoutAlpha = false});
+    return made.image.isNull() ? NoId : CreateImage(made.image);
 }
 
 int CCairo::LoadImageFromResource(const QString& resourcePath)

@@ -89,7 +89,8 @@ public:
     virtual int CreateImage(const QImage& image) = 0;
     /// Patterns count from 1 to HatchPatternCount.
     int CreateHatchImage(int pattern, tagColor foreground, tagColor background);
-    /// An extent of 0 is the natural one. Pixels of the key colour become transparent.
+    /// An extent of 0 is the natural one. Pixels of the key colour become transparent. Waits for the picture maker:
+    /// a window draws the pictures it shows with g_fPictureOrOrder and CreateImage.
     int LoadImageFromMemory(const QString& mimeType, QByteArrayView data, QSize size = {0, 0},
                             std::optional<tagColor> colorKey = {});
     int LoadImageFromResource(const QString& resourcePath);

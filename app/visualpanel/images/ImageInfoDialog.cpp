@@ -1,7 +1,5 @@
 #include "app/visualpanel/images/ImageInfoDialog.h"
 
-#include "app/framework/pictures/ImageDecoder.h"
-
 #include "app/framework/pictures/PictureCtrl.h"
 #include "app/visualpanel/images/ImageStateIdDialog.h"
 #include "app/visualpanel/images/PictureFile.h"
@@ -23,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -72,7 +71,7 @@ CDlgImageInfoNT::CDlgImageInfoNT(CVisualPanelImageInfo& image, bool readOnly, QW
       m_bits(ReadOnlyField("bitsPerPixel")), m_dataSize(ReadOnlyField("dataSize")),
       m_transparent(new QCheckBox(tr("&Transparent colour:"))), m_transparentColor(new CXColorButton),
       m_colorText(new QLabel), m_load(new QPushButton(tr("&Load Picture..."))),
-      m_stateMenu(new QPushButton(tr("&State"))), m_delete(new QPushButton(tr("&Delete State")))
+      m_stateMenu(new QPushButton(tr("&State"))), m_delete(new QPushButton(tr("&Delete State"))), m_fault(new QLabel)
 {
     setWindowTitle(tr("Image"));
     PrepareFields();
@@ -100,6 +99,11 @@ void CDlgImageInfoNT::PrepareFields()
     m_load->setObjectName("loadPicture");
     m_stateMenu->setObjectName("stateMenu");
     m_delete->setObjectName("deleteState");
+    m_fault->setObjectName("pictureFault");
+    m_fault->setWordWrap(true);
+    // A wrapped text does not tell the layout its height: two lines are kept for it, and the dialog grows when shown.
+    m_fault->setMinimumHeight(2 * m_fault->fontMetrics().lineSpacing() + 2);
+    m_fault->hide();
     // Read-only, the state menu still saves a picture to a file.
     for (QPushButton* button : {m_load, m_stateMenu, m_delete}) {
         button->setAutoDefault(false);
@@ -161,6 +165,7 @@ void CDlgImageInfoNT::ConnectFields()
         ShowTransparency();
     });
     connect(m_transparentColor, &CXColorButton::ColorPicked, this, &CDlgImageInfoNT::ApplyTransparentColor);
+    connect(m_picture, &CPictureCtrl::pictureFailed, this, &CDlgImageInfoNT::ShowFault);
     if (!m_readOnly) {
         m_picture->installEventFilter(this);
         m_picture->setToolTip(tr("Click the picture to take the colour under the pointer as its transparent colour."));
@@ -179,6 +184,7 @@ QWidget* CDlgImageInfoNT::CreateProperties()
     color->addWidget(m_transparentColor);
     color->addWidget(m_colorText, 1);
     form->addRow(m_transparent, color);
+    form->addRow(m_fault);
     return box;
 }
 
@@ -256,12 +262,10 @@ void CDlgImageInfoNT::ShowState()
 {
     const CVisualPanelImageState* state = CurrentState();
     const bool shown = state && state->IsValid() && m_picture->LoadFromData(state->MimeType, state->StreamData);
+    m_fault->hide();
     if (!shown) {
         m_picture->LoadFromData({}, {});
-        for (QLineEdit* field : {m_mimeType, m_size, m_bits, m_dataSize})
-            field->clear();
-        for (QWidget* widget : std::initializer_list<QWidget*>{m_transparent, m_transparentColor, m_colorText})
-            widget->hide();
+        ClearProperties();
         return;
     }
     m_mimeType->setText(state->MimeType);
@@ -271,6 +275,21 @@ void CDlgImageInfoNT::ShowState()
     m_transparent->setChecked(state->Transparent);
     m_transparentColor->SetColor(state->TransparentColor);
     ShowTransparency();
+}
+
+void CDlgImageInfoNT::ClearProperties()
+{
+    for (QLineEdit* field : {m_mimeType, m_size, m_bits, m_dataSize})
+        field->clear();
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_transparent, m_transparentColor, m_colorText})
+        widget->hide();
+}
+
+void CDlgImageInfoNT::ShowFault(PictureFault fault)
+{
+    ClearProperties();
+    m_fault->setText(tr("This picture cannot be shown: %1.").arg(FaultText(fault)));
+    m_fault->show();
 }
 
 void CDlgImageInfoNT::ShowTransparency()
@@ -327,17 +346,31 @@ void CDlgImageInfoNT::LoadPicture(const QString& path)
         return;
     QString error;
     const std::optional<QByteArray> bytes = ReadWholeFile(path, FileBound::Picture, &error);
-    CVisualPanelImageState loaded;
-    if (!bytes || !g_fLoadPictureIntoState(*bytes, loaded)) {
-        const QString reason = !bytes ? error
-                               : g_fIsSvgOverBudget(*bytes + QByteArray(1, '\0'))
-                                   ? tr("it has too many elements to draw")
-                                   : tr("it is no picture of these kinds");
-        QMessageBox::critical(this, windowTitle(),
-                              tr("%1 could not be loaded: %2\nChoose a PNG, JPEG, BMP, GIF or SVG picture.")
-                                  .arg(QFileInfo(path).fileName(), reason));
+    if (!bytes) {
+        TellNotLoaded(path, error);
         return;
     }
+    ++m_loading;
+    g_fLoadPictureIntoStateLater(*bytes, [dialog = QPointer(this), path,
+                                          id = state->id](const CVisualPanelImageState* loaded, PictureFault fault) {
+        if (dialog)
+            dialog->TakePicture(path, id, loaded, fault);
+    });
+}
+
+void CDlgImageInfoNT::TakePicture(const QString& path, int id, const CVisualPanelImageState* picture,
+                                  PictureFault fault)
+{
+    --m_loading;
+    CVisualPanelImageState* state = m_image.GetState(id);
+    // The state went while its picture was read.
+    if (!state)
+        return;
+    if (!picture) {
+        TellNotLoaded(path, FaultText(fault));
+        return;
+    }
+    CVisualPanelImageState loaded = *picture;
     // The picture is new; the state keeps its address and its transparent colour.
     loaded.id = state->id;
     loaded.Transparent = state->Transparent;
@@ -346,6 +379,30 @@ void CDlgImageInfoNT::LoadPicture(const QString& path)
     if (state->id == m_image.GetStates().begin()->first)
         m_name->setText(QFileInfo(path).completeBaseName());
     FillStates(state->id);
+    emit pictureLoaded();
+}
+
+void CDlgImageInfoNT::TellNotLoaded(const QString& path, const QString& reason)
+{
+    QMessageBox::critical(this, windowTitle(),
+                          tr("%1 could not be loaded: %2\nChoose a PNG, JPEG, BMP, GIF or SVG picture.")
+                              .arg(QFileInfo(path).fileName(), reason));
+}
+
+QString CDlgImageInfoNT::FaultText(PictureFault fault)
+{
+    switch (fault) {
+    case PictureFault::OverBudget:
+        return tr("it has too many elements to draw");
+    case PictureFault::Damaged:
+        return tr("it is damaged: it breaks off, or it claims more pixels than its file holds");
+    case PictureFault::TooCostly:
+        return tr("it takes too long or too much memory to draw");
+    case PictureFault::None:
+    case PictureFault::NotAPicture:
+        break;
+    }
+    return tr("it is no picture of these kinds");
 }
 
 void CDlgImageInfoNT::ChooseSaveFile()

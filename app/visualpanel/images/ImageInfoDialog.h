@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/framework/pictures/PictureOrder.h"
 #include "platform/Color.h"
 
 #include <QDialog>
@@ -32,13 +33,19 @@ public:
     /// The state shown, or -1.
     int GetCurrentStateID() const { return m_currentStateId; }
 
+    /// The picture is read off the window's thread; pictureLoaded tells when it is in the state, and a message when
+    /// it cannot be.
     void LoadPicture(const QString& path);
+    bool IsLoadingPicture() const { return m_loading > 0; }
     void SavePicture(const QString& path);
     void AddState(int id);
     void DeleteState();
     void ChangeStateID();
 
     void accept() override;
+
+signals:
+    void pictureLoaded();
 
 protected:
     /// A click on the picture picks its transparent colour.
@@ -56,6 +63,11 @@ private:
     void ShowSelection();
     void ShowState();
     void ShowTransparency();
+    void ClearProperties();
+    void ShowFault(PictureFault fault);
+    void TakePicture(const QString& path, int id, const CVisualPanelImageState* picture, PictureFault fault);
+    void TellNotLoaded(const QString& path, const QString& reason);
+    static QString FaultText(PictureFault fault);
     void ChoosePictureFile();
     void ChooseSaveFile();
 
@@ -77,4 +89,6 @@ private:
     QPushButton* m_stateMenu;
     QPushButton* m_delete;
     QMenu* m_menu;
+    QLabel* m_fault;
+    int m_loading = 0;
 };

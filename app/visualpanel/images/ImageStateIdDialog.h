@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datamodel/core/panel/VisualPanelImageInfo.h"
+
 #include <QDialog>
 
 class CVisualPanelImageInfo;
@@ -13,7 +15,7 @@ class CDlgImageStateID : public QDialog
 
 public:
     static constexpr int NewState = -1;
-    static constexpr int LargestStateID = 0x7FFF;
+    static constexpr int LargestStateID = CVisualPanelImageState::LargestID;
 
     /// `stateId` is the state's present id, or NewState.
     CDlgImageStateID(const CVisualPanelImageInfo& image, int stateId, QWidget* parent = nullptr);

@@ -3,10 +3,8 @@
 #include "app/framework/pictures/ImageDecoder.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace {
 
@@ -22,18 +20,24 @@ QSize FittedInto(QSize size, int extent)
     return size.scaled(extent, extent, Qt::KeepAspectRatio).expandedTo({1, 1});
 }
 
-/// The state's picture at most that extent on each side, keyed; null when it cannot be drawn.
-QImage DecodeToFit(const CVisualPanelImageState& state, int extent)
+/// The order for the state's picture at most that extent on each side, keyed; nothing for a state without one.
+std::optional<tagPictureOrder> OrderToFit(const CVisualPanelImageState& state, int extent)
 {
+    if (!state.IsValid())
+        return std::nullopt;
     const bool svg = state.MimeType.compare(u"image/svg+xml", Qt::CaseInsensitive) == 0;
-    // An SVG keeps the size it was loaded with; a raster picture's header says its own.
-    const QSize natural = svg ? state.SizeImage : g_fPictureSize(state.MimeType, state.StreamData);
-    const QSize size = FittedInto(natural, extent);
+    // An SVG keeps the size it was loaded with; a raster picture has its own.
+    const QSize size = svg ? FittedInto(state.SizeImage, extent) : QSize(extent, extent);
     if (size.isEmpty())
-        return {};
+        return std::nullopt;
     const bool keyed = state.Transparent && !state.IsHasAlpha();
-    return g_fDecodeAtSize(state.MimeType, state.StreamData, size,
-                           keyed ? std::optional(state.TransparentColor) : std::nullopt);
+    return tagPictureOrder{.kind = tagPictureOrder::Kind::Draw,
+                           .mimeType = state.MimeType,
+                           .data = state.StreamData,
+                           .size = size,
+                           .fit = !svg,
+                           .key = keyed ? std::optional(state.TransparentColor) : std::nullopt,
+                           .keyOnlyWithoutAlpha = true};
 }
 
 /// The word of the picture's format, drawn over the top left corner of a thumbnail.
@@ -73,16 +77,13 @@ QImage Thumbnail(const QImage& picture, const QString& mimeType, int extent)
     return WithColorKey(canvas, tagColor::FromRgb(0xFF, 0xFF, 0xFF));
 }
 
-Images MakeThumbnails(const CVisualPanelImageState& state)
+Images MakeThumbnails(const QImage& picture, const QString& mimeType)
 {
     Images made;
-    if (!state.IsValid())
-        return made;
-    const QImage picture = DecodeToFit(state, LargestExtent);
     if (picture.isNull())
         return made;
     for (size_t slot = 0; slot < made.size(); ++slot)
-        made[slot] = Thumbnail(picture, state.MimeType, CThumbnailMaker::Extents[slot]);
+        made[slot] = Thumbnail(picture, mimeType, CThumbnailMaker::Extents[slot]);
     return made;
 }
 
@@ -92,20 +93,17 @@ void CThumbnailMaker::Request(int index, const CVisualPanelImageState& state)
 {
     if (m_made.contains(index) || !m_pending.insert(index).second)
         return;
-    QThreadPool::globalInstance()->start(
-        [maker = QPointer(this), current = m_generation, generation = m_generation->load(), index, state] {
-            if (*current != generation)
-                return;
-            Images made = MakeThumbnails(state);
-            // The maker is looked at on its own thread only, where it cannot go meanwhile.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [maker, generation, index, made = std::move(made)] {
-                    if (maker && *maker->m_generation == generation)
-                        maker->Take(index, made);
-                },
-                Qt::QueuedConnection);
-        });
+    const auto take = [maker = QPointer(this), generation = m_generation->load(), index,
+                       mimeType = state.MimeType](const tagPictureAnswer& answer) {
+        if (maker && *maker->m_generation == generation)
+            maker->Take(index, MakeThumbnails(answer.image, mimeType));
+    };
+    // Made or not, they come after the request, as the callers expect.
+    if (const std::optional<tagPictureOrder> order = OrderToFit(state, LargestExtent))
+        g_fOrderPicture(*order, take);
+    else
+        QMetaObject::invokeMethod(
+            this, [take] { take({}); }, Qt::QueuedConnection);
 }
 
 const CThumbnailMaker::Thumbnails* CThumbnailMaker::Find(int index) const

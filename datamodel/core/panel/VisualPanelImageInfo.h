@@ -15,6 +15,8 @@ class CVisualPanelImageState
 {
 public:
     static constexpr quint32 HasAlphaFlag = 0x2;
+    /// Ids run from 0 to this.
+    static constexpr int LargestID = 0x7FFF;
 
     /// Forgets the picture.
     void Clear();

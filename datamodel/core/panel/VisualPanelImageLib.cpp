@@ -10,6 +10,10 @@
 
 #include <QDebug>
 
+#include <limits>
+#include <set>
+#include <vector>
+
 namespace {
 
 constexpr QByteArrayView FileMark = "FLB1";
@@ -46,13 +50,50 @@ void SaveState(CXmlStorer& storer, const CVisualPanelImageState& state)
     storer.SaveProperty("StreamData", QString::fromLatin1(state.StreamData.toBase64()));
 }
 
+/// Within what the image dialog makes: a size of no negative extent, a colour without alpha.
 CVisualPanelImageState LoadState(const CXmlLoader& loader)
 {
     CVisualPanelImageState state;
     VisitStateFields(state, [&loader](const char* key, auto& field) { loader.LoadValue(key, field); });
     loader.LoadValue("StreamData", state.StreamData,
                      [](const QString& text, QByteArray& data) { data = QByteArray::fromBase64(text.toLatin1()); });
+    state.SizeImage = state.SizeImage.expandedTo({0, 0});
+    state.TransparentColor.value &= 0xFFFFFF;
     return state;
+}
+
+struct tagStoredImage
+{
+    int index = CVisualPanelImageLib::LowestFreeIndex;
+    QString name;
+    std::vector<CVisualPanelImageState> states;
+};
+
+/// Those with a key that the editors give first, at their keys; then the others, each at the lowest free key, so that
+/// none is lost and none takes the place of another. Of two with one key the later is kept, as ever.
+template <typename Item, typename KeyOf, typename Place>
+void PlaceByKey(std::vector<Item>& items, int largest, KeyOf keyOf, Place place)
+{
+    const auto isGiven = [&](Item& item) { return keyOf(item) >= 0 && keyOf(item) <= largest; };
+    std::set<int> taken;
+    for (Item& item : items) {
+        if (isGiven(item)) {
+            taken.insert(keyOf(item));
+            place(item);
+        }
+    }
+    int free = 0;
+    for (Item& item : items) {
+        if (isGiven(item))
+            continue;
+        while (taken.contains(free))
+            ++free;
+        if (free > largest)
+            return;
+        keyOf(item) = free;
+        taken.insert(free);
+        place(item);
+    }
 }
 
 } // namespace
@@ -190,17 +231,27 @@ bool CVisualPanelImageLib::FromXml(const QByteArray& xml)
     if (!root)
         return false;
 
+    std::vector<tagStoredImage> stored;
+    for (auto entry = loader.LoadScope("image"); entry; entry.NextSibling()) {
+        tagStoredImage& image = stored.emplace_back();
+        loader.LoadValue("index", image.index);
+        loader.LoadValue("name", image.name);
+        for (auto scope = loader.LoadScope("state"); scope; scope.NextSibling())
+            image.states.push_back(LoadState(loader));
+    }
+
     m_deferredFile.clear();
     m_images.clear();
-    for (auto entry = loader.LoadScope("image"); entry; entry.NextSibling()) {
-        int index = LowestFreeIndex;
-        loader.LoadValue("index", index);
-        CVisualPanelImageInfo& image = *AddImage(index);
-        loader.LoadValue("name", image.Name);
-        for (auto scope = loader.LoadScope("state"); scope; scope.NextSibling()) {
-            const CVisualPanelImageState state = LoadState(loader);
-            *image.AddState(state.id) = state;
-        }
-    }
+    constexpr int LargestIndex = std::numeric_limits<int>::max();
+    PlaceByKey(
+        stored, LargestIndex, [](tagStoredImage& image) -> int& { return image.index; },
+        [this](tagStoredImage& image) {
+            CVisualPanelImageInfo& placed = *AddImage(image.index);
+            placed.Name = image.name;
+            PlaceByKey(
+                image.states, CVisualPanelImageState::LargestID,
+                [](CVisualPanelImageState& state) -> int& { return state.id; },
+                [&placed](const CVisualPanelImageState& state) { *placed.AddState(state.id) = state; });
+        });
     return true;
 }

@@ -1,9 +1,12 @@
 #include "datamodel/core/panel/VisualPanelResourceManager.h"
 #include "datamodel/core/xml/XmlLoader.h"
 #include "datamodel/core/xml/XmlStorer.h"
+#include "platform/Archive.h"
 #include "platform/Files.h"
 #include "tests/datamodel/support/TestProject.h"
 #include "tests/support/TestSupport.h"
+
+#include <limits>
 
 namespace {
 
@@ -132,6 +135,38 @@ TEST_F(ImageLibraries, AreUntouchedByADamagedFile)
     ASSERT_TRUE(library.LoadFromFLB(path));
     EXPECT_EQ(library.Name, "Lamps");
     EXPECT_EQ(library.GetCount(), 1);
+}
+
+TEST_F(ImageLibraries, BringStoredNumbersWithinWhatTheirEditorsMake)
+{
+    const auto state = [](const char* id, const char* size, const char* color) {
+        return QString("<state><id>%1</id><SizeImage>%2</SizeImage><TransparentColor>%3</TransparentColor>"
+                       "<StreamData>iQD/</StreamData></state>")
+            .arg(id, size, color);
+    };
+    const QString xml = "<ImageLibrary><image><index>-7</index><name>lost</name></image>"
+                        "<image><index>0</index><name>first</name>" +
+                        state("40000", "16,8", "0") + state("-3", "-2147483648,2147483647", "4294967295") +
+                        state("0", "1,1", "255") +
+                        "</image><image><index>2147483647</index><name>last</name></image></ImageLibrary>";
+    CArchive stored = CArchive::ForStoring();
+    QString name = "Stored";
+    QByteArray text = xml.toUtf8();
+    stored.Transfer(name, text);
+    CArchive loading = CArchive::ForLoading(stored.Bytes());
+    CVisualPanelImageLib library;
+    library.Serialize(loading);
+    ASSERT_TRUE(loading.Ok());
+    ASSERT_EQ(library.GetCount(), 3);
+    EXPECT_EQ(library.GetImage(1)->Name, "lost") << "an index below 0 takes the lowest free one";
+    EXPECT_EQ(library.GetImage(std::numeric_limits<int>::max())->Name, "last");
+    const CVisualPanelImageInfo::States& states = library.GetImage(0)->GetStates();
+    ASSERT_EQ(states.size(), 3U) << "no state is lost";
+    EXPECT_EQ(states.at(0).TransparentColor, tagColor{255});
+    EXPECT_EQ(states.at(1).SizeImage, QSize(16, 8)) << "a state id above 32767 takes the lowest free one";
+    EXPECT_EQ(states.at(2).SizeImage, QSize(0, 2147483647)) << "no negative extent";
+    EXPECT_EQ(states.at(2).TransparentColor, tagColor{0xFFFFFF}) << "a colour has no alpha";
+    EXPECT_FALSE(states.at(2).IsValid());
 }
 
 TEST_F(ImageLibraries, KeepTheirBytesInTheirFileAndInTheProject)

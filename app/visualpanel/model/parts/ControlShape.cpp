@@ -1,6 +1,7 @@
 #include "app/visualpanel/model/parts/ControlShape.h"
 
 #include "app/framework/pictures/BrokenPicture.h"
+#include "app/framework/pictures/ImageDecoder.h"
 #include "app/framework/render/Cairo.h"
 #include "app/visualpanel/model/Container.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
@@ -45,9 +46,11 @@ void CControlShape::DrawState(const tagRect& rect, int state, bool strict) const
 
     auto cached = m_images->find(state);
     if (cached == m_images->end()) {
-        const std::optional<tagColor> key =
-            picture->Transparent ? std::optional(picture->TransparentColor) : std::nullopt;
-        int id = cairo->LoadImageFromMemory(picture->MimeType, picture->StreamData, rect.Size(), key);
+        const std::optional<tagPictureAnswer> made = PictureOf(*picture, rect.Size());
+        // Being made: the place stays empty until the panel paints again with the picture there.
+        if (!made)
+            return;
+        int id = made->image.isNull() ? CCairo::NoId : cairo->CreateImage(made->image);
         // A picture that cannot be drawn, or would take too long, must not pass for an empty place.
         if (id == CCairo::NoId && !rect.IsEmpty()) {
             id = cairo->CreateImage(g_fBrokenPictureMark(rect.Size()));
@@ -57,6 +60,25 @@ void CControlShape::DrawState(const tagRect& rect, int state, bool strict) const
     }
     if (cached->second != CCairo::NoId)
         cairo->DrawImageAt(cached->second, rect.left, rect.top);
+}
+
+std::optional<tagPictureAnswer> CControlShape::PictureOf(const CVisualPanelImageState& picture, QSize size) const
+{
+    if (size.isEmpty())
+        return tagPictureAnswer{};
+    if (!*m_alive)
+        *m_alive = std::make_shared<bool>();
+    const tagPictureOrder order{.kind = tagPictureOrder::Kind::Draw,
+                                .mimeType = picture.MimeType,
+                                .data = picture.StreamData,
+                                .size = size,
+                                .fit = false,
+                                .key = picture.Transparent ? std::optional(picture.TransparentColor) : std::nullopt,
+                                .keyOnlyWithoutAlpha = false};
+    return g_fPictureOrOrder(order, [alive = std::weak_ptr(*m_alive), container = m_container] {
+        if (!alive.expired())
+            container->RepaintObject(nullptr);
+    });
 }
 
 void CControlShape::ReleaseImages()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/framework/pictures/PictureOrder.h"
 #include "app/visualpanel/model/SettingFields.h"
 #include "app/visualpanel/model/parts/RunTimeOnly.h"
 #include "platform/Rect.h"
@@ -7,9 +8,12 @@
 #include <QString>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 
 class CContainer;
+class CVisualPanelImageState;
 class CXmlLoader;
 class CXmlStorer;
 
@@ -35,6 +39,8 @@ public:
 
     /// Draws the state at the rectangle's top left. Unless `strict`, a state without a picture gives way to the
     /// nearest one below it that has one. A picture that cannot be drawn shows the broken-picture mark, made once.
+    /// The picture is made off the window's thread: until it is there the place stays empty, and the panel paints
+    /// again once it is.
     void DrawState(const tagRect& rect, int state, bool strict) const;
     void ReleaseImages();
 
@@ -48,7 +54,12 @@ public:
     static constexpr const char* DefaultMultiStateImage = "System\\Indicators\\0";
 
 private:
+    /// Nothing while it is being made.
+    std::optional<tagPictureAnswer> PictureOf(const CVisualPanelImageState& picture, QSize size) const;
+
     CContainer* m_container;
+    /// Tells a picture made after the shape went that there is nothing to repaint.
+    mutable TRunTimeOnly<std::shared_ptr<bool>> m_alive;
     /// Each state's image, the broken-picture mark for one that could not be made, until the images are released.
     mutable TRunTimeOnly<std::map<int, int>> m_images;
 };

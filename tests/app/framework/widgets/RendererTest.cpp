@@ -7,6 +7,7 @@
 #include "tests/support/Widgets.h"
 
 #include <QBuffer>
+#include <QSignalSpy>
 
 namespace {
 
@@ -398,8 +399,15 @@ TEST(Pictures, TheControlShrinksKeysAndReportsFailure)
 
     ASSERT_TRUE(control.LoadFromMemory(Encoded(TwoColors({100, 50}, QImage::Format_ARGB32), "PNG")));
     EXPECT_EQ(paintedAt(10, 50), Magenta);
-    EXPECT_FALSE(control.LoadFromMemory("junk"));
+    EXPECT_EQ(control.GetFault(), PictureFault::None);
+
+    QSignalSpy failed(&control, &CPictureCtrl::pictureFailed);
+    EXPECT_TRUE(control.LoadFromMemory("junk")) << "whether bytes make a picture is known when the making ends";
     EXPECT_NE(paintedAt(94, 27), Blue);
+    EXPECT_EQ(control.GetFault(), PictureFault::NotAPicture);
+    control.resize(90, 90);
+    EXPECT_NE(paintedAt(50, 50), Blue);
+    EXPECT_EQ(failed.count(), 1) << "a picture is named broken once, whatever sizes it is asked at";
     EXPECT_FALSE(control.LoadFromFile({}));
 }
 
@@ -415,18 +423,20 @@ TEST(Pictures, TheControlDrawsAtTheSizeShownOffTheWindowsThread)
     const QByteArray plain = QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="6000" height="6000">)"
                                         R"(<rect width="6000" height="6000" fill="blue"/></svg>)") +
                              '\0';
-    ASSERT_TRUE(control.LoadFromData("image/svg+xml", plain)) << "the header alone answers";
+    ASSERT_TRUE(control.LoadFromData("image/svg+xml", plain));
     EXPECT_TRUE(control.IsDrawing()) << "the picture is drawn afterwards";
     EXPECT_EQ(drawn().pixelColor(50, 50), QColor(Qt::blue)) << "too large at its natural size, drawn at the size shown";
     control.resize(60, 60);
     EXPECT_EQ(drawn().pixelColor(30, 30), QColor(Qt::blue)) << "a new size, a new drawing";
 
-    EXPECT_FALSE(control.LoadFromData("image/svg+xml", NestedUseSvg(11))) << "over its budget";
-    EXPECT_FALSE(control.IsDrawing());
+    ASSERT_TRUE(control.LoadFromData("image/svg+xml", NestedUseSvg(11)));
+    drawn();
+    EXPECT_EQ(control.GetFault(), PictureFault::OverBudget);
     const QByteArray whole = Encoded(TwoColors({100, 50}, QImage::Format_RGB32), "PNG");
     const QByteArray truncated = whole.first(whole.size() / 2);
     ASSERT_TRUE(control.LoadFromData("image/png", truncated)) << "its header is whole";
     EXPECT_NE(drawn().pixelColor(30, 30), QColor(Qt::white)) << "the broken-picture mark";
+    EXPECT_EQ(control.GetFault(), PictureFault::Damaged) << "reported where the decoding ends";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -45,6 +46,13 @@ struct ImageInfo : testing::Test
         return path;
     }
 
+    /// As the load button does, to the end of the reading.
+    static void Load(CDlgImageInfoNT& dialog, const QString& path)
+    {
+        dialog.LoadPicture(path);
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsLoadingPicture(); }));
+    }
+
     QTemporaryDir folder;
     CVisualPanelImageLib library;
     CVisualPanelImageInfo& image = *library.AddImage(0);
@@ -56,10 +64,10 @@ TEST_F(ImageInfo, PicturesLoadIntoStatesAndSaveBackByteForByte)
     image.AddState(0);
     image.AddState(1);
     CDlgImageInfoNT dialog(image, false);
-    dialog.LoadPicture(Write("LAMP.PNG", Png(Qt::green, false)));
+    Load(dialog, Write("LAMP.PNG", Png(Qt::green, false)));
     EXPECT_EQ(Child<QLineEdit>(dialog, "imageName").text(), "LAMP") << "the first state names the image";
     Child<QListWidget>(dialog, "states").setCurrentRow(1);
-    dialog.LoadPicture(Write("other.svg", Svg));
+    Load(dialog, Write("other.svg", Svg));
     EXPECT_EQ(Child<QLineEdit>(dialog, "imageName").text(), "LAMP");
     EXPECT_EQ(Child<QLineEdit>(dialog, "bitsPerPixel").text(), "32");
     EXPECT_EQ(Child<QLineEdit>(dialog, "pictureSize").text(), "40 x 30");
@@ -79,17 +87,17 @@ TEST_F(ImageInfo, ADamagedPictureOrAnUnwritableFileIsReportedAndChangesNothing)
 {
     image.AddState(0);
     CDlgImageInfoNT dialog(image, false);
-    dialog.LoadPicture(Write("good.png", Png(Qt::blue, false)));
+    Load(dialog, Write("good.png", Png(Qt::blue, false)));
     const CVisualPanelImageState before = *image.GetState(0);
     QByteArray damaged = Png(Qt::red, false);
     damaged.truncate(40);
     for (const QByteArray& junk : {QByteArray("junk"), damaged}) {
         dialogs.ExpectMessage("could not be loaded");
-        dialog.LoadPicture(Write("bad.png", junk));
+        Load(dialog, Write("bad.png", junk));
         EXPECT_EQ(*image.GetState(0), before);
     }
     dialogs.ExpectMessage("nested.svg could not be loaded: it has too many elements to draw");
-    dialog.LoadPicture(Write("nested.svg", NestedUseSvg(11).chopped(1)));
+    Load(dialog, Write("nested.svg", NestedUseSvg(11).chopped(1)));
     EXPECT_EQ(*image.GetState(0), before);
     dialogs.ExpectMessage("could not be saved");
     dialog.SavePicture(folder.filePath("no/such/folder/x.png"));
@@ -128,7 +136,7 @@ TEST_F(ImageInfo, ReadOnlyChangesNothing)
     image.AddState(0);
     CDlgImageInfoNT dialog(image, true);
     dialog.AddState(3);
-    dialog.LoadPicture(Write("a.png", Png(Qt::red, false)));
+    Load(dialog, Write("a.png", Png(Qt::red, false)));
     EXPECT_EQ(image.GetStates().size(), 1u);
     EXPECT_FALSE(image.GetState(0)->IsValid());
     EXPECT_TRUE(Child<QPushButton>(dialog, "loadPicture").isHidden());
@@ -186,7 +194,7 @@ TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOneAndANewPict
 {
     image.AddState(0);
     CDlgImageInfoNT dialog(image, false);
-    dialog.LoadPicture(Write("red.png", Png(Qt::red, false)));
+    Load(dialog, Write("red.png", Png(Qt::red, false)));
     ShowAndActivate(dialog);
     Child<QCheckBox>(dialog, "transparent").click();
     EXPECT_TRUE(image.GetState(0)->Transparent);
@@ -196,13 +204,34 @@ TEST_F(ImageInfo, AClickOnThePictureTakesItsColourAsTheTransparentOneAndANewPict
     QTest::mouseClick(&picture, Qt::LeftButton, {}, picture.rect().center());
     EXPECT_EQ(image.GetState(0)->TransparentColor, tagColor::FromRgb(255, 0, 0));
 
-    dialog.LoadPicture(Write("blue.png", Png(Qt::blue, false)));
+    Load(dialog, Write("blue.png", Png(Qt::blue, false)));
     const CVisualPanelImageState& state = *image.GetState(0);
     EXPECT_EQ(state.SizeImage, QSize(24, 16));
     EXPECT_EQ(state.StreamData.chopped(1), Png(Qt::blue, false));
     EXPECT_TRUE(state.Transparent) << "a new picture keeps the state's transparency";
     EXPECT_EQ(state.TransparentColor, tagColor::FromRgb(255, 0, 0));
     EXPECT_TRUE(Child<QCheckBox>(dialog, "transparent").isChecked());
+}
+
+TEST_F(ImageInfo, AStoredPictureThatCannotBeDrawnIsSaidSoWithoutItsFigures)
+{
+    // As a library may hold it: whole in its header, cut in its pixel data.
+    CVisualPanelImageState& stored = *image.AddState(0);
+    stored.MimeType = "image/png";
+    stored.SizeImage = {24, 16};
+    stored.PixelFormat = 24 << 8;
+    stored.StreamData = Png(Qt::red, false).chopped(30) + '\0';
+    CDlgImageInfoNT dialog(image, false);
+    ShowAndActivate(dialog);
+    const auto& fault = Child<QLabel>(dialog, "pictureFault");
+    ASSERT_TRUE(WaitUntil([&] { return fault.isVisible(); }));
+    EXPECT_THAT(fault.text().toStdString(), testing::HasSubstr("damaged"));
+    for (const char* field : {"mimeType", "pictureSize", "bitsPerPixel", "dataSize"})
+        EXPECT_EQ(Child<QLineEdit>(dialog, field).text(), "") << field;
+
+    Load(dialog, Write("good.png", Png(Qt::blue, false)));
+    EXPECT_FALSE(fault.isVisible()) << "a picture that draws is not said to be broken";
+    EXPECT_EQ(Child<QLineEdit>(dialog, "mimeType").text(), "image/png");
 }
 
 class ImageInfoLooks : public ImageInfo, public testing::WithParamInterface<Language>
@@ -218,7 +247,7 @@ TEST_P(ImageInfoLooks, ShowsAStateWithItsPictureAndTransparency)
     image.AddState(0);
     image.AddState(1);
     CDlgImageInfoNT dialog(image, false);
-    dialog.LoadPicture(Write("Valve.png", Png(Qt::darkCyan, false)));
+    Load(dialog, Write("Valve.png", Png(Qt::darkCyan, false)));
     Child<QCheckBox>(dialog, "transparent").click();
     ShowAndActivate(dialog);
     ASSERT_TRUE(WaitUntil([&] { return !Child<CPictureCtrl>(dialog, "picture").IsDrawing(); }));
@@ -229,6 +258,16 @@ TEST_P(ImageInfoLooks, ShowsAStateWithItsPictureAndTransparency)
     CDlgImageInfoNT readOnly(image, true);
     ShowAndActivate(readOnly);
     SaveScreenshot(readOnly, "image_info_read_only_" + language);
+    readOnly.reject();
+
+    image.GetState(1)->MimeType = "image/svg+xml";
+    image.GetState(1)->SizeImage = {40, 30};
+    image.GetState(1)->StreamData = NestedUseSvg(11);
+    CDlgImageInfoNT broken(image, true);
+    Child<QListWidget>(broken, "states").setCurrentRow(1);
+    ShowAndActivate(broken);
+    ASSERT_TRUE(WaitUntil([&] { return Child<QLabel>(broken, "pictureFault").isVisible(); }));
+    SaveScreenshot(broken, "image_info_broken_" + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ImageInfoLooks, testing::Values(Language::English, Language::Chinese));

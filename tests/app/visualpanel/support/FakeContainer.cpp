@@ -1,5 +1,8 @@
 #include "tests/app/visualpanel/support/FakeContainer.h"
 
+#include "app/framework/pictures/ImageDecoder.h"
+#include "tests/support/TestSupport.h"
+
 #include <QBuffer>
 #include <QPaintEvent>
 
@@ -84,6 +87,11 @@ QImage CPanelCanvas::Draw(const std::function<void()>& drawing)
 {
     m_drawing = drawing;
     QImage picture = grab().toImage();
+    // As the panel does, once the pictures that the drawing ordered are made.
+    if (g_fPicturesBeingMade() > 0) {
+        EXPECT_TRUE(WaitUntil([] { return g_fPicturesBeingMade() == 0; }));
+        picture = grab().toImage();
+    }
     picture.setDevicePixelRatio(1);
     return picture.scaled(size());
 }
