@@ -82,6 +82,12 @@ bool CCommInterface::IsCommumicatorOpened()
     return dispatcher && dispatcher->Engine().IsOpen();
 }
 
+std::optional<tagLateAnswer> CCommInterface::TakeLateAnswer()
+{
+    const auto& dispatcher = Instance().m_dispatcher;
+    return dispatcher ? dispatcher->Engine().TakeLateAnswer() : std::nullopt;
+}
+
 bool CCommInterface::GetLocalEthernetAddress(QString& address)
 {
     const std::vector<tagNetworkAdapter> adapters = ListNetworkAdapters();

@@ -46,6 +46,10 @@ public:
     /// These two never wait for a command.
     static bool GetConfigurationOfCommumicator(__CommConfigInfo_struct* config);
     static bool IsCommumicatorOpened();
+    /// Once for each time the link is opened, and never waiting: the first answer of the PLC that came later than the
+    /// link waited for it. The link then waits longer after a command that ended without its answer, so that the
+    /// late answer never answers the next one; a longer time-out serves such a PLC better.
+    static std::optional<tagLateAnswer> TakeLateAnswer();
 
     /// The address of the first wired or wireless adapter.
     static bool GetLocalEthernetAddress(QString& address);
