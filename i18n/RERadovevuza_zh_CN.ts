@@ -6290,6 +6290,26 @@ An empty new password removes the protection.</source>
         <source>Check the PLC&apos;s power, the cable and the communication settings.</source>
         <translation>请检查 PLC 的电源、电缆和通信设置。</translation>
     </message>
+    <message>
+        <source>The PLC answers later than the set time-out: an answer took %1 ms where the link waited %2 ms. After a command that fails or is cancelled, the link now waits for such late answers before the next one. Set an own time-out of at least %3 ms in PLC &gt; Communication Settings.</source>
+        <translation>PLC 的应答晚于所设的超时：一次应答用了 %1 ms，而通信只等待了 %2 ms。命令失败或被取消后，通信会先等这些迟到的应答过去，再发下一条命令。请在“PLC &gt; 通信设置”中设定至少 %3 ms 的自定义超时。</translation>
+    </message>
+    <message>
+        <source>Waiting for the PLC at %1 to answer... press Ctrl+B to stop.</source>
+        <translation>正在等待 %1 的 PLC 应答... 按 Ctrl+B 停止。</translation>
+    </message>
+    <message>
+        <source>Searching for a PLC on COM%1 at %2 baud, parity %3, stop bits %4... press Ctrl+B to stop.</source>
+        <translation>正在 COM%1 上搜索 PLC：波特率 %2，校验 %3，停止位 %4... 按 Ctrl+B 停止。</translation>
+    </message>
+    <message>
+        <source>Connecting to the PLC at %1 was stopped with Ctrl+B.</source>
+        <translation>已按 Ctrl+B 停止连接 %1 的 PLC。</translation>
+    </message>
+    <message>
+        <source>The search for a PLC on COM%1 was stopped with Ctrl+B at %2 baud; the link stays closed.</source>
+        <translation>已按 Ctrl+B 在波特率 %2 处停止 COM%1 上的 PLC 搜索，通信保持关闭。</translation>
+    </message>
 </context>
 <context>
     <name>CPlcControl</name>
