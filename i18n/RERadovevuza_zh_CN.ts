@@ -10460,6 +10460,82 @@ A picture may be damaged, or too large or too complex to draw in time. Load anot
         <source>%1: the password is wrong, so the PLC refuses access.</source>
         <translation>%1：密码错误，PLC 拒绝访问。</translation>
     </message>
+    <message>
+        <source>Reading the PLC&apos;s clock</source>
+        <translation>正在读取 PLC 时钟</translation>
+    </message>
+    <message>
+        <source>Setting the PLC&apos;s clock</source>
+        <translation>正在设置 PLC 时钟</translation>
+    </message>
+    <message>
+        <source>Starting the PLC</source>
+        <translation>正在启动 PLC</translation>
+    </message>
+    <message>
+        <source>Stopping the PLC</source>
+        <translation>正在停止 PLC</translation>
+    </message>
+    <message>
+        <source>Forcing elements</source>
+        <translation>正在强制元件</translation>
+    </message>
+    <message>
+        <source>Releasing forced elements</source>
+        <translation>正在解除强制元件</translation>
+    </message>
+    <message>
+        <source>Writing elements</source>
+        <translation>正在写入元件</translation>
+    </message>
+    <message>
+        <source>Finishing the download</source>
+        <translation>正在结束下载</translation>
+    </message>
+    <message>
+        <source>Reading the PLC&apos;s information</source>
+        <translation>正在读取 PLC 信息</translation>
+    </message>
+    <message>
+        <source>Reading the PLC&apos;s state</source>
+        <translation>正在读取 PLC 状态</translation>
+    </message>
+    <message>
+        <source>Reading registers</source>
+        <translation>正在读取寄存器</translation>
+    </message>
+    <message>
+        <source>Comparing the PLC&apos;s program</source>
+        <translation>正在比较 PLC 中的程序</translation>
+    </message>
+    <message>
+        <source>Checking the password</source>
+        <translation>正在校验密码</translation>
+    </message>
+    <message>
+        <source>Reading the PLC&apos;s port settings</source>
+        <translation>正在读取 PLC 的端口设置</translation>
+    </message>
+    <message>
+        <source>Writing the PLC&apos;s port settings</source>
+        <translation>正在写入 PLC 的端口设置</translation>
+    </message>
+    <message>
+        <source>Reading the PLC&apos;s network settings</source>
+        <translation>正在读取 PLC 的网络设置</translation>
+    </message>
+    <message>
+        <source>Asking whether the PLC answers</source>
+        <translation>正在询问 PLC 是否应答</translation>
+    </message>
+    <message>
+        <source>Sending a command to the PLC</source>
+        <translation>正在向 PLC 发送命令</translation>
+    </message>
+    <message>
+        <source>%1: waiting for the PLC... press Ctrl+B to stop.</source>
+        <translation>%1：正在等待 PLC... 按 Ctrl+B 停止。</translation>
+    </message>
 </context>
 <context>
     <name>PlcContext</name>

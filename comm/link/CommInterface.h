@@ -56,6 +56,10 @@ public:
 
     /// A further way to cancel besides Ctrl+B, asked on the worker thread every 16 ms of a wait. Empty removes it.
     static void SetCancelHook(std::function<bool()> hook);
+    /// Called on the calling thread as a synchronous call begins to wait for the command; what it returns lives until
+    /// the wait ends. So the caller can tell the user what the program waits for. Empty removes it.
+    using WaitNotice = std::function<std::shared_ptr<void>(PlcCommand command)>;
+    static void SetWaitNotice(WaitNotice notice);
 
     /// Sends the file's 1 to 65535 bytes.
     static __EnumCommResult PLC_DownloadProgram(bool async, int priority, quint32 attempts, quint32 reserved,
@@ -132,6 +136,7 @@ private:
 
     static CCommInterface& Instance();
     bool IsCancelled();
+    std::shared_ptr<void> NoticeWait(PlcCommand command);
 
     /// `input` is nothing or one pointer; `output` is a pointer or `nullptr`.
     template <typename Command>
@@ -139,5 +144,8 @@ private:
 
     std::mutex m_hookMutex;
     std::function<bool()> m_cancelHook;
+    /// Apart from the hook's, which the worker holds while it asks the hook.
+    std::mutex m_noticeMutex;
+    WaitNotice m_waitNotice;
     std::unique_ptr<plclink::CCommandDispatcher> m_dispatcher;
 };
