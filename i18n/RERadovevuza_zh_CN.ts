@@ -6321,6 +6321,26 @@ An empty new password removes the protection.</source>
         <source>Check the PLC&apos;s power, the cable and the communication settings.</source>
         <translation>请检查 PLC 的电源、电缆和通信设置。</translation>
     </message>
+    <message>
+        <source>The PLC answers later than the set time-out: an answer took %1 ms where the link waited %2 ms. After a command that fails or is cancelled, the link now waits for such late answers before the next one. Set an own time-out of at least %3 ms in PLC &gt; Communication Settings.</source>
+        <translation>PLC 的应答晚于所设的超时：一次应答用了 %1 ms，而通信只等待了 %2 ms。命令失败或被取消后，通信会先等这些迟到的应答过去，再发下一条命令。请在“PLC &gt; 通信设置”中设定至少 %3 ms 的自定义超时。</translation>
+    </message>
+    <message>
+        <source>Waiting for the PLC at %1 to answer... press Ctrl+B to stop.</source>
+        <translation>正在等待 %1 的 PLC 应答... 按 Ctrl+B 停止。</translation>
+    </message>
+    <message>
+        <source>Searching for a PLC on COM%1 at %2 baud, parity %3, stop bits %4... press Ctrl+B to stop.</source>
+        <translation>正在 COM%1 上搜索 PLC：波特率 %2，校验 %3，停止位 %4... 按 Ctrl+B 停止。</translation>
+    </message>
+    <message>
+        <source>Connecting to the PLC at %1 was stopped with Ctrl+B.</source>
+        <translation>已按 Ctrl+B 停止连接 %1 的 PLC。</translation>
+    </message>
+    <message>
+        <source>The search for a PLC on COM%1 was stopped with Ctrl+B at %2 baud; the link stays closed.</source>
+        <translation>已按 Ctrl+B 在波特率 %2 处停止 COM%1 上的 PLC 搜索，通信保持关闭。</translation>
+    </message>
 </context>
 <context>
     <name>CPlcControl</name>
@@ -10514,6 +10534,82 @@ A picture may be damaged, or too large or too complex to draw in time. Load anot
     <message>
         <source>%1: the password is wrong, so the PLC refuses access.</source>
         <translation>%1：密码错误，PLC 拒绝访问。</translation>
+    </message>
+    <message>
+        <source>Reading the PLC&apos;s clock</source>
+        <translation>正在读取 PLC 时钟</translation>
+    </message>
+    <message>
+        <source>Setting the PLC&apos;s clock</source>
+        <translation>正在设置 PLC 时钟</translation>
+    </message>
+    <message>
+        <source>Starting the PLC</source>
+        <translation>正在启动 PLC</translation>
+    </message>
+    <message>
+        <source>Stopping the PLC</source>
+        <translation>正在停止 PLC</translation>
+    </message>
+    <message>
+        <source>Forcing elements</source>
+        <translation>正在强制元件</translation>
+    </message>
+    <message>
+        <source>Releasing forced elements</source>
+        <translation>正在解除强制元件</translation>
+    </message>
+    <message>
+        <source>Writing elements</source>
+        <translation>正在写入元件</translation>
+    </message>
+    <message>
+        <source>Finishing the download</source>
+        <translation>正在结束下载</translation>
+    </message>
+    <message>
+        <source>Reading the PLC&apos;s information</source>
+        <translation>正在读取 PLC 信息</translation>
+    </message>
+    <message>
+        <source>Reading the PLC&apos;s state</source>
+        <translation>正在读取 PLC 状态</translation>
+    </message>
+    <message>
+        <source>Reading registers</source>
+        <translation>正在读取寄存器</translation>
+    </message>
+    <message>
+        <source>Comparing the PLC&apos;s program</source>
+        <translation>正在比较 PLC 中的程序</translation>
+    </message>
+    <message>
+        <source>Checking the password</source>
+        <translation>正在校验密码</translation>
+    </message>
+    <message>
+        <source>Reading the PLC&apos;s port settings</source>
+        <translation>正在读取 PLC 的端口设置</translation>
+    </message>
+    <message>
+        <source>Writing the PLC&apos;s port settings</source>
+        <translation>正在写入 PLC 的端口设置</translation>
+    </message>
+    <message>
+        <source>Reading the PLC&apos;s network settings</source>
+        <translation>正在读取 PLC 的网络设置</translation>
+    </message>
+    <message>
+        <source>Asking whether the PLC answers</source>
+        <translation>正在询问 PLC 是否应答</translation>
+    </message>
+    <message>
+        <source>Sending a command to the PLC</source>
+        <translation>正在向 PLC 发送命令</translation>
+    </message>
+    <message>
+        <source>%1: waiting for the PLC... press Ctrl+B to stop.</source>
+        <translation>%1：正在等待 PLC... 按 Ctrl+B 停止。</translation>
     </message>
 </context>
 <context>

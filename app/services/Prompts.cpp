@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 namespace {
 
@@ -40,7 +41,48 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
     return answer;
 }
 
+/// A busy bar under the text, without buttons: the text says how to stop.
+class CWaitDialog final : public IWaitNotice
+{
+public:
+    CWaitDialog(QWidget* parent, const QString& text) : m_dialog(new QProgressDialog(text, {}, 0, 0, parent))
+    {
+        m_dialog->setObjectName("waitForPlc");
+        m_dialog->setWindowTitle(ProductName);
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setCancelButton(nullptr);
+        m_dialog->setAutoReset(false);
+        m_dialog->setAutoClose(false);
+        m_dialog->setMinimumWidth(m_dialog->fontMetrics().averageCharWidth() * 60);
+        m_dialog->setMinimumDuration(ShowAfterMs);
+        // Starts the clock after which it shows.
+        m_dialog->setValue(0);
+    }
+    ~CWaitDialog() override { delete m_dialog.data(); }
+    Q_DISABLE_COPY_MOVE(CWaitDialog)
+
+    void SetText(const QString& text) override
+    {
+        if (m_dialog)
+            m_dialog->setLabelText(text);
+    }
+
+private:
+    static constexpr int ShowAfterMs = 500;
+    // Watched, since its parent may go while the wait runs.
+    QPointer<QProgressDialog> m_dialog;
+};
+
 } // namespace
+
+std::unique_ptr<IWaitNotice> IPrompts::ShowWait(const QString&)
+{
+    struct CSilent final : IWaitNotice
+    {
+        void SetText(const QString&) override {}
+    };
+    return std::make_unique<CSilent>();
+}
 
 CMessagePrompts::CMessagePrompts(QWidget* parent) : m_parent(parent) {}
 
@@ -108,4 +150,9 @@ QString CMessagePrompts::ChooseFileToSave(const QString& title, const QString& s
 QWidget* CMessagePrompts::Parent() const
 {
     return m_parent ? m_parent.data() : QApplication::activeWindow();
+}
+
+std::unique_ptr<IWaitNotice> CMessagePrompts::ShowWait(const QString& text)
+{
+    return std::make_unique<CWaitDialog>(Parent(), text);
 }

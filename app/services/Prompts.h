@@ -3,11 +3,21 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QWidget;
 
 enum class Answer { Yes, No, Cancel };
 /// What a question's box shows beside it: most ask, some confirm an addition, some warn of what cannot be undone.
 enum class PromptIcon { Question, Information, Warning };
+
+/// Says what the program waits for, for as long as it lives. A wait that ends within half a second shows nothing.
+class IWaitNotice
+{
+public:
+    virtual ~IWaitNotice() = default;
+    virtual void SetText(const QString& text) = 0;
+};
 
 /// How documents and the shell's collaborators, which have no widgets, talk to the user.
 /// Closing a question without an answer counts as its most harmless one.
@@ -32,6 +42,10 @@ public:
     /// A name typed without extension gets `suffix` ("xls") before the user is asked about overwriting.
     virtual QString ChooseFileToSave(const QString& title, const QString& start, const QString& filter,
                                      const QString& suffix) = 0;
+
+    /// For a wait that holds the user's input back, such as one for the PLC; the window keeps painting meanwhile.
+    /// Shows nothing unless overridden.
+    virtual std::unique_ptr<IWaitNotice> ShowWait(const QString& text);
 };
 
 /// The prompts as message boxes and file dialogs. A dialog shows its own with `CMessagePrompts(this).Warn(...)`.
@@ -51,6 +65,7 @@ public:
     QString ChooseFileToOpen(const QString& title, const QString& start, const QString& filter) override;
     QString ChooseFileToSave(const QString& title, const QString& start, const QString& filter,
                              const QString& suffix) override;
+    std::unique_ptr<IWaitNotice> ShowWait(const QString& text) override;
 
 private:
     QWidget* Parent() const;

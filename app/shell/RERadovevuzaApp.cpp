@@ -1,10 +1,12 @@
 #include "app/shell/RERadovevuzaApp.h"
 
+#include "app/framework/link/PlcCalls.h"
 #include "app/shell/exchange/ExchangeCommands.h"
 #include "app/shell/frame/SettingCommands.h"
 #include "app/shell/frame/SplashWnd.h"
 #include "app/shell/help/AboutDlg.h"
 #include "app/shell/units/DLGProFind.h"
+#include "comm/link/CommInterface.h"
 #include "platform/Termination.h"
 
 #include <QApplication>
@@ -32,6 +34,8 @@ CRERadovevuzaApp::CRERadovevuzaApp()
     QObject::connect(&m_frame, &CMainFrame::closing, &m_plc, &CPlcServices::PrepareToClose);
     QObject::connect(&m_plc, &CPlcServices::statusChanged, &m_frame, [this] { ShowPlcStatus(); });
     ShowPlcStatus();
+    CCommInterface::SetWaitNotice(
+        [this](PlcCommand command) { return m_frame.Status().ShowWait(DescribeWaitFor(command)); });
     m_session.RestartAutoSaveTimer();
     OnTerminationRequest(m_frame, [this](int exitCode) { EndAsTheSystemAsks(exitCode); });
 #if QT_CONFIG(sessionmanager)
@@ -59,6 +63,7 @@ int CRERadovevuzaApp::Exec()
 
 CRERadovevuzaApp::~CRERadovevuzaApp()
 {
+    CCommInterface::SetWaitNotice({});
     CSplashWnd::HideSplash();
     // The editors still call on the services while they close.
     m_frame.Tools().DestroyToolWindows();

@@ -2,6 +2,8 @@
 
 #include "comm/link/CommRecords.h"
 
+#include <chrono>
+
 enum class CommKind : quint32 { None = 0, Serial = 1, Udp = 3 };
 
 /// How the PLC is reached. Only the fields of the chosen kind are used; the others are carried along.
@@ -32,4 +34,11 @@ struct __CommConfigInfo_struct
     quint8 reservedFlag = 0;
 
     bool operator==(const __CommConfigInfo_struct&) const = default;
+};
+
+/// An answer of the PLC that came later than the link waited for it, so that a longer time-out would serve it better.
+struct tagLateAnswer
+{
+    std::chrono::milliseconds took{};
+    std::chrono::milliseconds waited{};
 };

@@ -82,6 +82,12 @@ bool CCommInterface::IsCommumicatorOpened()
     return dispatcher && dispatcher->Engine().IsOpen();
 }
 
+std::optional<tagLateAnswer> CCommInterface::TakeLateAnswer()
+{
+    const auto& dispatcher = Instance().m_dispatcher;
+    return dispatcher ? dispatcher->Engine().TakeLateAnswer() : std::nullopt;
+}
+
 bool CCommInterface::GetLocalEthernetAddress(QString& address)
 {
     const std::vector<tagNetworkAdapter> adapters = ListNetworkAdapters();
@@ -96,10 +102,27 @@ void CCommInterface::SetCancelHook(std::function<bool()> hook)
     Instance().m_cancelHook = std::move(hook);
 }
 
+void CCommInterface::SetWaitNotice(WaitNotice notice)
+{
+    const std::lock_guard lock(Instance().m_noticeMutex);
+    Instance().m_waitNotice = std::move(notice);
+}
+
 bool CCommInterface::IsCancelled()
 {
     const std::lock_guard lock(m_hookMutex);
     return m_cancelHook && m_cancelHook();
+}
+
+std::shared_ptr<void> CCommInterface::NoticeWait(PlcCommand command)
+{
+    WaitNotice notice;
+    {
+        const std::lock_guard lock(m_noticeMutex);
+        notice = m_waitNotice;
+    }
+    // Outside the lock: the notice may do anything, even issue a command.
+    return notice ? notice(command) : nullptr;
 }
 
 template <typename Command>
@@ -115,6 +138,7 @@ __EnumCommResult CCommInterface::Issue(const tagCall& call, auto output, const a
     } catch (const std::bad_alloc&) {
         return __EnumCommResult::Failed;
     }
+    const std::shared_ptr<void> notice = call.async ? nullptr : Instance().NoticeWait(command->GetCommandCode());
     const __EnumCommResult result = dispatcher->Submit(command, call);
     if (!call.async && output != nullptr)
         CopyOutput(command->GetOutput(), output);

@@ -46,12 +46,20 @@ public:
     /// These two never wait for a command.
     static bool GetConfigurationOfCommumicator(__CommConfigInfo_struct* config);
     static bool IsCommumicatorOpened();
+    /// Once for each time the link is opened, and never waiting: the first answer of the PLC that came later than the
+    /// link waited for it. The link then waits longer after a command that ended without its answer, so that the
+    /// late answer never answers the next one; a longer time-out serves such a PLC better.
+    static std::optional<tagLateAnswer> TakeLateAnswer();
 
     /// The address of the first wired or wireless adapter.
     static bool GetLocalEthernetAddress(QString& address);
 
     /// A further way to cancel besides Ctrl+B, asked on the worker thread every 16 ms of a wait. Empty removes it.
     static void SetCancelHook(std::function<bool()> hook);
+    /// Called on the calling thread as a synchronous call begins to wait for the command; what it returns lives until
+    /// the wait ends. So the caller can tell the user what the program waits for. Empty removes it.
+    using WaitNotice = std::function<std::shared_ptr<void>(PlcCommand command)>;
+    static void SetWaitNotice(WaitNotice notice);
 
     /// Sends the file's 1 to 65535 bytes.
     static __EnumCommResult PLC_DownloadProgram(bool async, int priority, quint32 attempts, quint32 reserved,
@@ -128,6 +136,7 @@ private:
 
     static CCommInterface& Instance();
     bool IsCancelled();
+    std::shared_ptr<void> NoticeWait(PlcCommand command);
 
     /// `input` is nothing or one pointer; `output` is a pointer or `nullptr`.
     template <typename Command>
@@ -135,5 +144,8 @@ private:
 
     std::mutex m_hookMutex;
     std::function<bool()> m_cancelHook;
+    /// Apart from the hook's, which the worker holds while it asks the hook.
+    std::mutex m_noticeMutex;
+    WaitNotice m_waitNotice;
     std::unique_ptr<plclink::CCommandDispatcher> m_dispatcher;
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QTimer>
 
 namespace {
@@ -64,6 +65,10 @@ bool CDialogScript::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Show || event->spontaneous() || newestScript != this)
         return false;
+    if (auto* wait = qobject_cast<QProgressDialog*>(watched); wait && wait->objectName() == "waitForPlc") {
+        m_waits.append(wait->labelText());
+        return false;
+    }
     if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
         QTimer::singleShot(0, this, [this, dialog = QPointer(dialog)] {
             if (dialog)

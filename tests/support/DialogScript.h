@@ -47,6 +47,9 @@ public:
 
     /// The text of each message box so far.
     const QStringList& Messages() const { return m_messages; }
+    /// The texts of the notices that showed while the program waited, such as for the PLC. They ask nothing, so the
+    /// script lets them be.
+    const QStringList& Waits() const { return m_waits; }
 
 private:
     struct tagExpectation
@@ -62,5 +65,6 @@ private:
     std::deque<tagExpectation> m_expected;
     std::function<void(QDialog&)> m_otherwise;
     QStringList m_messages;
+    QStringList m_waits;
     CDialogScript* m_outer;
 };

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <map>
+
 namespace {
 
 struct Texts
@@ -41,6 +43,38 @@ __EnumCommResult VerifyPassword(PlcCommand check, const QString& password)
 {
     const __PLC_VerifyPassword_In_struct request{check, password};
     return CCommInterface::PLC_VerifyPassword(false, 0, PlcAttempts, 0, nullptr, &request);
+}
+
+QString DescribeWaitFor(PlcCommand command)
+{
+    using enum PlcCommand;
+    static const std::map<PlcCommand, const char*> waits = {
+        {ReadClock, QT_TRANSLATE_NOOP("PlcCalls", "Reading the PLC's clock")},
+        {WriteClock, QT_TRANSLATE_NOOP("PlcCalls", "Setting the PLC's clock")},
+        {Run, QT_TRANSLATE_NOOP("PlcCalls", "Starting the PLC")},
+        {Stop, QT_TRANSLATE_NOOP("PlcCalls", "Stopping the PLC")},
+        {ForceElements, QT_TRANSLATE_NOOP("PlcCalls", "Forcing elements")},
+        {FreeForceElements, QT_TRANSLATE_NOOP("PlcCalls", "Releasing forced elements")},
+        {FreeAllForces, QT_TRANSLATE_NOOP("PlcCalls", "Releasing forced elements")},
+        {WriteSeveralElements, QT_TRANSLATE_NOOP("PlcCalls", "Writing elements")},
+        {WriteOneElement, QT_TRANSLATE_NOOP("PlcCalls", "Writing elements")},
+        {FinishDownload, QT_TRANSLATE_NOOP("PlcCalls", "Finishing the download")},
+        {ReadInfo, QT_TRANSLATE_NOOP("PlcCalls", "Reading the PLC's information")},
+        {ReadState, QT_TRANSLATE_NOOP("PlcCalls", "Reading the PLC's state")},
+        {ReadElements, QT_TRANSLATE_NOOP("PlcCalls", "Reading registers")},
+        {VerifyProgram, QT_TRANSLATE_NOOP("PlcCalls", "Comparing the PLC's program")},
+        {VerifyUploadPassword, QT_TRANSLATE_NOOP("PlcCalls", "Checking the password")},
+        {VerifyDownloadPassword, QT_TRANSLATE_NOOP("PlcCalls", "Checking the password")},
+        {VerifyMonitorPassword, QT_TRANSLATE_NOOP("PlcCalls", "Checking the password")},
+        {ReadSerialSetting, QT_TRANSLATE_NOOP("PlcCalls", "Reading the PLC's port settings")},
+        {WriteSerialSetting, QT_TRANSLATE_NOOP("PlcCalls", "Writing the PLC's port settings")},
+        {ReadNetworkInfo, QT_TRANSLATE_NOOP("PlcCalls", "Reading the PLC's network settings")},
+        {Heartbeat, QT_TRANSLATE_NOOP("PlcCalls", "Asking whether the PLC answers")},
+    };
+    const auto found = waits.find(command);
+    const QString what = found == waits.end() ? Texts::tr("Sending a command to the PLC")
+                                              : QCoreApplication::translate("PlcCalls", found->second);
+    return Texts::tr("%1: waiting for the PLC... press Ctrl+B to stop.").arg(what);
 }
 
 void AddCommMessage(__EnumCommResult result, const QString& operation, const QStringList& details, MessageLevel level)

@@ -11,6 +11,9 @@ inline constexpr quint32 PlcAttempts = 3;
 __EnumCommResult ExecuteSingle(PlcCommand command);
 __EnumCommResult VerifyPassword(PlcCommand check, const QString& password);
 
+/// What the program waits for while the command runs, and how to stop it.
+QString DescribeWaitFor(PlcCommand command);
+
 /// Files the outcome of an operation in the output pane, or shows it in a box.
 void AddCommMessage(__EnumCommResult result, const QString& operation, const QStringList& details = {},
                     MessageLevel level = MessageLevel::Filed);

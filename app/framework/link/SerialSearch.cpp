@@ -22,10 +22,10 @@ std::vector<__CommConfigInfo_struct> SerialVariantsOf(__CommConfigInfo_struct co
     return variants;
 }
 
-__EnumCommResult ReadLineSettings(__CommConfigInfo_struct& config)
+__EnumCommResult ReadLineSettings(__CommConfigInfo_struct& config, quint32 attempts = 1)
 {
     __SerialPort_Setting_struct line;
-    const __EnumCommResult result = CCommInterface::PLC_ReadSerialSetting(false, 0, 1, 0, nullptr, &line);
+    const __EnumCommResult result = CCommInterface::PLC_ReadSerialSetting(false, 0, attempts, 0, nullptr, &line);
     if (result == __EnumCommResult::Done)
         TakeLineSettings(config, line);
     return result;
@@ -33,10 +33,12 @@ __EnumCommResult ReadLineSettings(__CommConfigInfo_struct& config)
 
 /// A line that tolerates other settings, such as a pseudo-terminal, answers at settings that are not the PLC's. The
 /// link takes those that the PLC reports, so that it uses what it shows, unless the PLC does not answer at them.
+/// The answer may also be a late one to the try before, at the same speed: the PLC's own settings are then asked
+/// again, with the attempts of any command, so that a late PLC answers in time.
 void FollowReportedLineSettings(__CommConfigInfo_struct& config, const __CommConfigInfo_struct& opened)
 {
     __CommConfigInfo_struct confirmed = config;
-    if (ReopenLink(config) && ReadLineSettings(confirmed) == __EnumCommResult::Done)
+    if (ReopenLink(config) && ReadLineSettings(confirmed, PlcAttempts) == __EnumCommResult::Done)
         return;
     config = opened;
     ReopenLink(opened);

@@ -1,5 +1,43 @@
 #include "app/shell/frame/StatusPanes.h"
 
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+/// A wait that shows in the status bar, and gives back what was there before.
+class CShownWait
+{
+public:
+    CShownWait(QStatusBar& bar, const QString& text) : m_bar(&bar)
+    {
+        constexpr int showAfterMs = 500;
+        m_timer.setSingleShot(true);
+        m_timer.callOnTimeout([this, text] {
+            if (!m_bar)
+                return;
+            m_before = m_bar->currentMessage();
+            m_shown = true;
+            m_bar->showMessage(text);
+        });
+        m_timer.start(showAfterMs);
+    }
+    ~CShownWait()
+    {
+        if (m_bar && m_shown)
+            m_bar->showMessage(m_before);
+    }
+    Q_DISABLE_COPY_MOVE(CShownWait)
+
+private:
+    QPointer<QStatusBar> m_bar;
+    QTimer m_timer;
+    QString m_before;
+    bool m_shown = false;
+};
+
+} // namespace
+
 CStatusPanes::CStatusPanes(QWidget* parent)
     : QStatusBar(parent), m_plcState(AddPane("plcState", tr("Run state of the PLC"), 200)),
       m_link(AddPane("linkSettings", tr("Link to the PLC"), 280)),
@@ -42,6 +80,11 @@ void CStatusPanes::SetLinkText(const QString& text)
 void CStatusPanes::SetOverwriteMode(std::optional<bool> overwrite)
 {
     m_overwrite->setText(!overwrite ? QString() : *overwrite ? tr("OVR") : tr("INS"));
+}
+
+std::shared_ptr<void> CStatusPanes::ShowWait(const QString& text)
+{
+    return std::make_shared<CShownWait>(*this, text);
 }
 
 void CStatusPanes::SetPositionText(const QString& text)

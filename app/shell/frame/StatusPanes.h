@@ -2,6 +2,8 @@
 
 #include <QStatusBar>
 
+#include <memory>
+
 class QLabel;
 
 /// The status bar: a hint, the PLC's run state, the link, the overwrite mode and the cursor's position.
@@ -18,6 +20,8 @@ public:
     /// Nothing for a window that has no such mode.
     void SetOverwriteMode(std::optional<bool> overwrite);
     void SetPositionText(const QString& text);
+    /// Shows the text in place of the hint once the wait has lasted half a second, until what it returns is gone.
+    std::shared_ptr<void> ShowWait(const QString& text);
 
 private:
     QLabel* AddPane(const char* name, const QString& toolTip, int width);

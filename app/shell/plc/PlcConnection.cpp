@@ -8,6 +8,7 @@
 #include "comm/link/CommEvents.h"
 #include "comm/link/CommInterface.h"
 #include "datamodel/core/ConfigPersist.h"
+#include "datamodel/core/ErrorCenter.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
 
@@ -29,6 +30,11 @@ void SaveUdpSettings(const __CommConfigInfo_struct& config)
     CConfigPersist::WriteValue(Setting::RemoteIP, config.remoteAddress);
     CConfigPersist::WriteValue(Setting::RemotePort, config.remotePort);
     CConfigPersist::WriteValue(Setting::IsInLAN, config.inLan);
+}
+
+QString AddressOf(const __CommConfigInfo_struct& config)
+{
+    return QString("%1:%2").arg(config.remoteAddress).arg(config.remotePort);
 }
 
 } // namespace
@@ -73,12 +79,18 @@ bool CPlcConnection::ConnectPLC()
     __CommConfigInfo_struct config = m_commConfig;
     const LinkOutcome outcome = [&] {
         const CWaitCursor waiting;
-        return SearchPlc(config, [this](__CommConfigInfo_struct& tried) { return OpenCommunicator(tried); });
+        const std::unique_ptr<IWaitNotice> notice = m_prompts.ShowWait(DescribeWait(config));
+        return SearchPlc(config, [this, &notice](__CommConfigInfo_struct& tried) {
+            notice->SetText(DescribeWait(tried));
+            return OpenCommunicator(tried);
+        });
     }();
     if (outcome == LinkOutcome::Connected) {
         m_commConfig = config;
         SaveCommConfig();
-    } else if (outcome != LinkOutcome::Cancelled) {
+    } else if (outcome == LinkOutcome::Cancelled) {
+        CErrorCenter::AddFormattedMessage({.Text = DescribeCancel(config), .Page = MessagePage::Communication});
+    } else {
         m_prompts.Warn(DescribeFailure(outcome, config));
     }
     return outcome == LinkOutcome::Connected;
@@ -124,6 +136,7 @@ std::optional<tagPlcModel> CPlcConnection::FindModuleLib(quint16 moduleNumber) c
 
 void CPlcConnection::KeepAlive()
 {
+    ReportLateAnswer();
     const std::optional<__CommConfigInfo_struct> link = GetOpenConfig();
     if (!link || link->kind != CommKind::Udp) {
         m_nextHeartbeat.reset();
@@ -133,6 +146,25 @@ void CPlcConnection::KeepAlive()
         CCommInterface::PLC_Heartbeat(true, 0, PlcAttempts, 0, this);
         PostponeHeartbeat();
     }
+}
+
+void CPlcConnection::ReportLateAnswer()
+{
+    const std::optional<tagLateAnswer> late = CCommInterface::TakeLateAnswer();
+    if (!late || std::exchange(m_toldLateAnswer, true))
+        return;
+    // Half as long again, in whole tenths of a second, leaves room for a PLC that is sometimes later still.
+    constexpr qint64 step = 100;
+    constexpr qint64 longestTimeoutMs = 180'000;
+    const qint64 suggested = (late->took.count() * 3 / 2 + step - 1) / step * step;
+    const QString text =
+        tr("The PLC answers later than the set time-out: an answer took %1 ms where the link waited %2 ms. After a "
+           "command that fails or is cancelled, the link now waits for such late answers before the next one. Set "
+           "an own time-out of at least %3 ms in PLC > Communication Settings.")
+            .arg(late->took.count())
+            .arg(late->waited.count())
+            .arg(std::min(suggested, longestTimeoutMs));
+    CErrorCenter::AddFormattedMessage({.Text = text, .Page = MessagePage::Communication});
 }
 
 void CPlcConnection::customEvent(QEvent* event)
@@ -151,7 +183,7 @@ LinkOutcome CPlcConnection::OpenCommunicator(__CommConfigInfo_struct& config)
 
 QString CPlcConnection::DescribeFailure(LinkOutcome outcome, const __CommConfigInfo_struct& lastTried) const
 {
-    const QString address = QString("%1:%2").arg(m_commConfig.remoteAddress).arg(m_commConfig.remotePort);
+    const QString address = AddressOf(m_commConfig);
     QStringList sentences;
     if (m_commConfig.kind == CommKind::Udp && lastTried.kind == CommKind::Serial)
         sentences << tr("The PLC at %1 does not answer.").arg(address);
@@ -165,6 +197,26 @@ QString CPlcConnection::DescribeFailure(LinkOutcome outcome, const __CommConfigI
         sentences << tr("No PLC answers on COM%1 at any speed.").arg(lastTried.comPort);
     sentences << tr("Check the PLC's power, the cable and the communication settings.");
     return sentences.join(u'\n');
+}
+
+QString CPlcConnection::DescribeWait(const __CommConfigInfo_struct& config)
+{
+    if (config.kind == CommKind::Udp)
+        return tr("Waiting for the PLC at %1 to answer... press Ctrl+B to stop.").arg(AddressOf(config));
+    return tr("Searching for a PLC on COM%1 at %2 baud, parity %3, stop bits %4... press Ctrl+B to stop.")
+        .arg(config.comPort)
+        .arg(config.baudRate)
+        .arg(ParityName(config.parity))
+        .arg(config.stopBits);
+}
+
+QString CPlcConnection::DescribeCancel(const __CommConfigInfo_struct& lastTried)
+{
+    if (lastTried.kind == CommKind::Udp)
+        return tr("Connecting to the PLC at %1 was stopped with Ctrl+B.").arg(AddressOf(lastTried));
+    return tr("The search for a PLC on COM%1 was stopped with Ctrl+B at %2 baud; the link stays closed.")
+        .arg(lastTried.comPort)
+        .arg(lastTried.baudRate);
 }
 
 void CPlcConnection::PostponeHeartbeat()

@@ -53,10 +53,15 @@ private:
     void customEvent(QEvent* event) override;
     LinkOutcome OpenCommunicator(__CommConfigInfo_struct& config);
     QString DescribeFailure(LinkOutcome outcome, const __CommConfigInfo_struct& lastTried) const;
+    static QString DescribeWait(const __CommConfigInfo_struct& config);
+    static QString DescribeCancel(const __CommConfigInfo_struct& lastTried);
+    /// Once while the program runs: that the PLC answers later than the link waits, and what to set.
+    void ReportLateAnswer();
     void PostponeHeartbeat();
 
     IPrompts& m_prompts;
     __CommConfigInfo_struct m_commConfig;
     /// Nothing while no UDP link is open.
     std::optional<std::chrono::nanoseconds> m_nextHeartbeat;
+    bool m_toldLateAnswer = false;
 };

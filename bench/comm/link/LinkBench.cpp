@@ -1,3 +1,4 @@
+#include "app/framework/link/SerialSearch.h"
 #include "comm/link/CommInterface.h"
 #include "tests/simulator/link/SimulatedLink.h"
 
@@ -68,3 +69,26 @@ static void ConvertNameToTag(benchmark::State& state)
         benchmark::DoNotOptimize(ElementToAddressingTag(u"K4M100Z3", __EnumPLCDataType::Word));
 }
 BENCHMARK(ConvertNameToTag);
+
+/// Every try of the search on a line where nobody answers, at the line's own time-outs: the sum of those time-outs,
+/// 8.77 s, is its floor.
+static void SearchSilentSerialLine(benchmark::State& state)
+{
+    CSimulatedPlc plc;
+    plc.GoSilent();
+    __CommConfigInfo_struct config = SerialConfigFor(plc);
+    config.timeoutMs = 0;
+    const COpenLink link(config);
+    int tries = 0;
+    for (auto _ : state) {
+        __CommConfigInfo_struct tried = config;
+        const LinkOutcome outcome = SearchPlc(tried, [&tries](__CommConfigInfo_struct& each) {
+            ++tries;
+            return ReopenLink(each) ? ProbePlc(each) : LinkOutcome::NotOpened;
+        });
+        if (outcome != LinkOutcome::NoAnswer)
+            state.SkipWithError("Somebody answered, or the port did not open");
+    }
+    state.counters["tries"] = tries;
+}
+BENCHMARK(SearchSilentSerialLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -33,6 +33,11 @@ bool CQLCommunicatorBase::Open()
         return false;
     m_channel = OpenChannel();
     m_pacer = {};
+    // Another line, or the same at other settings, may bring another PLC. Late answers that are still on their way
+    // from before are still waited out.
+    m_lateness.reset();
+    m_lateAnswer.reset();
+    m_toldLateAnswer = false;
     return IsOpen();
 }
 
@@ -61,8 +66,11 @@ int CQLCommunicatorBase::Read(std::span<std::uint8_t> buffer, milliseconds timeo
             return NotOpen;
         if (result.status == ReadStatus::Data && !IsFromPlc(result))
             continue;
-        if (result.status == ReadStatus::Data && (result.size > 0 || !cancelled))
+        if (result.status == ReadStatus::Data && (result.size > 0 || !cancelled)) {
+            if (result.size > 0)
+                NoteArrival();
             return static_cast<int>(result.size);
+        }
         if (cancelled)
             return Cancelled;
     }
@@ -81,14 +89,35 @@ CQLCommunicatorBase::Sent CQLCommunicatorBase::Send(std::span<const std::uint8_t
         return Sent::HeldBack;
     const bool written = m_channel->Write(bytes);
     m_pacer.StartGap(GetGap());
+    m_lastTraffic = std::chrono::steady_clock::now();
     return written ? Sent::All : Sent::Failed;
 }
 
-void CQLCommunicatorBase::ExpectLateAnswers(milliseconds replyTimeout, milliseconds slowestAnswer)
+void CQLCommunicatorBase::NoteAnswer(milliseconds lateness, milliseconds took, milliseconds waited)
 {
-    m_lateAnswers.replyTimeout = std::max(m_lateAnswers.replyTimeout, replyTimeout);
-    m_lateAnswers.lateness = std::max(m_lateAnswers.lateness, slowestAnswer);
-    m_lateAnswers.end = std::max(m_lateAnswers.end, std::chrono::steady_clock::now() + m_lateAnswers.Quiet());
+    m_lateness = std::max(m_lateness.value_or(0ms), lateness);
+    if (took > waited && !std::exchange(m_toldLateAnswer, true))
+        m_lateAnswer = tagLateAnswer{took, waited};
+}
+
+void CQLCommunicatorBase::ExpectLateAnswers(milliseconds margin, milliseconds unknownLateness, milliseconds workTime)
+{
+    const tagLateAnswers expected{{}, margin, unknownLateness, workTime};
+    const auto end = std::chrono::steady_clock::now() + Quiet(expected) + workTime;
+    if (end <= m_lateAnswers.end)
+        return;
+    m_lateAnswers = expected;
+    m_lateAnswers.end = end;
+}
+
+milliseconds CQLCommunicatorBase::Quiet(const tagLateAnswers& expected) const
+{
+    return expected.margin + m_lateness.value_or(expected.unknownLateness);
+}
+
+void CQLCommunicatorBase::NoteArrival()
+{
+    m_lastTraffic = std::chrono::steady_clock::now();
 }
 
 bool CQLCommunicatorBase::Purge()
@@ -104,15 +133,15 @@ bool CQLCommunicatorBase::Purge()
 }
 
 // A busy PLC answers the frames it heard one after another, each as late as the last, so each late answer may have
-// another behind it: the wait lasts until the line has been quiet for as long as an answer may take, which is longer
-// than the time between the answers that came. A deadline alone would let an answer that comes right after it through.
+// another behind it: the wait lasts until the line has been quiet for longer than the PLC takes to answer. Each byte
+// that comes teaches how late the PLC is, counted from the last frame that went out or came in before it. A deadline
+// alone would let an answer that comes right after it through.
 bool CQLCommunicatorBase::DiscardLateAnswers()
 {
     using Clock = std::chrono::steady_clock;
     constexpr std::size_t scratchSize = 512;
     std::array<std::uint8_t, scratchSize> scratch;
     std::size_t discarded = 0;
-    Clock::time_point lastArrival = Clock::now();
     for (Clock::time_point now = Clock::now(); now < m_lateAnswers.end; now = Clock::now()) {
         if (IsCancelled())
             return false;
@@ -124,10 +153,11 @@ bool CQLCommunicatorBase::DiscardLateAnswers()
         if (result.size == 0 || discarded > MostLateBytes)
             continue;
         const Clock::time_point arrival = Clock::now();
-        m_lateAnswers.lateness =
-            std::max(m_lateAnswers.lateness, std::chrono::ceil<milliseconds>(arrival - lastArrival));
-        lastArrival = arrival;
-        m_lateAnswers.end = std::max(m_lateAnswers.end, arrival + m_lateAnswers.Quiet());
+        const milliseconds took = std::chrono::ceil<milliseconds>(arrival - m_lastTraffic);
+        m_lastTraffic = arrival;
+        // Only the first answer may have waited for the PLC's work.
+        NoteAnswer(std::max(took - std::exchange(m_lateAnswers.workTime, 0ms), 0ms), took, m_lateAnswers.margin);
+        m_lateAnswers.end = std::max(m_lateAnswers.end, arrival + Quiet(m_lateAnswers));
     }
     m_lateAnswers = {};
     return true;

@@ -40,11 +40,19 @@ public:
     /// For a frame of a request, which a cancel keeps back until the moment it would leave.
     Sent WriteRequest(std::span<const std::uint8_t> bytes) { return Send(bytes, true); }
 
-    /// The exchange that has just ended has answers on their way: what arrives before the line has been quiet for
-    /// the reply time-out and the slowest answer, or the longest time between the late answers, still belongs to it.
-    void ExpectLateAnswers(std::chrono::milliseconds replyTimeout, std::chrono::milliseconds slowestAnswer);
+    /// How long the PLC took to answer, beyond the work that the frame asked of it, and how long the link had waited
+    /// for that answer. The link keeps the longest for as long as it stays open.
+    void NoteAnswer(std::chrono::milliseconds lateness, std::chrono::milliseconds took,
+                    std::chrono::milliseconds waited);
+    /// The exchange that has just ended may have answers on their way: what arrives before the line has been quiet
+    /// for `margin` and the PLC's lateness still belongs to it. Until the link has seen an answer, the lateness is
+    /// taken as `unknownLateness`. The first of what arrives may come `workTime` later still.
+    void ExpectLateAnswers(std::chrono::milliseconds margin, std::chrono::milliseconds unknownLateness,
+                           std::chrono::milliseconds workTime = {});
     /// Drops what belongs to earlier exchanges, after waiting out their late answers. False when a cancel came first.
     bool Purge();
+    /// Once for each time the link is opened: the first answer that came later than the link waited for it.
+    std::optional<tagLateAnswer> TakeLateAnswer() { return std::exchange(m_lateAnswer, std::nullopt); }
     bool IsCancelled() const { return m_cancelled && m_cancelled(); }
 
     /// The time-out code is the number of characters that the answer may take on a serial line.
@@ -70,13 +78,20 @@ private:
     struct tagLateAnswers
     {
         std::chrono::steady_clock::time_point end;
-        std::chrono::milliseconds replyTimeout{};
-        /// How late the PLC has answered, as far as it shows.
-        std::chrono::milliseconds lateness{};
-
-        /// How long the line must be quiet before the late answers count as over.
-        std::chrono::milliseconds Quiet() const { return replyTimeout + lateness; }
+        std::chrono::milliseconds margin{};
+        std::chrono::milliseconds unknownLateness{};
+        std::chrono::milliseconds workTime{};
     };
+    /// How long the line must be quiet before the late answers count as over.
+    std::chrono::milliseconds Quiet(const tagLateAnswers& expected) const;
+    void NoteArrival();
+
+    /// Of this connection: the longest that the PLC has taken to answer. Nothing until it has answered.
+    std::optional<std::chrono::milliseconds> m_lateness;
+    std::optional<tagLateAnswer> m_lateAnswer;
+    bool m_toldLateAnswer = false;
+    /// Of the last frame that went out or came in.
+    std::chrono::steady_clock::time_point m_lastTraffic;
     tagLateAnswers m_lateAnswers;
 };
 

@@ -41,7 +41,6 @@ std::optional<tagFrame> CFrameScanner::Next(quint8 expectedSequence)
             continue;
         }
         found = tagFrame::Decode(rest);
-        m_damaged = m_damaged || !found;
         if (!found)
             continue;
         const qsizetype size = tagFrame::AnnouncedSize(rest);

@@ -2,8 +2,6 @@
 
 #include "comm/link/protocol/Frame.h"
 
-#include <utility>
-
 namespace plclink {
 
 /// Finds frames in the received bytes, however the reads have split or joined them, and skips what lies between.
@@ -25,15 +23,12 @@ public:
     std::optional<tagFrame> Next(quint8 expectedSequence);
     /// Nothing more of the frames begun so far will come.
     void GiveUpUnfinished() { m_final = m_pending.size(); }
-    /// Whether a whole frame proved damaged since the last call.
-    bool TakeDamaged() { return std::exchange(m_damaged, false); }
 
 private:
     bool m_datagrams;
     QByteArray m_pending;
     /// The bytes before this had all arrived when the line went quiet.
     qsizetype m_final = 0;
-    bool m_damaged = false;
 };
 
 } // namespace plclink

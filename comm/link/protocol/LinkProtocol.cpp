@@ -42,11 +42,21 @@ EngineResult CLinkProtocol::Transact(const tagRequest& request, QByteArray& repl
     if (!m_transport)
         return EngineResult::NoTransport;
     const EngineResult result = CTransaction(*m_transport, request).Run(reply);
+    if (const std::optional<tagLateAnswer> late = m_transport->TakeLateAnswer()) {
+        const std::lock_guard snapshot(m_snapshotMutex);
+        m_lateAnswer = late;
+    }
     // An adapter that was unplugged never works through the old handle again, and comes back under another name
     // while that is held.
     if (result == EngineResult::WriteFailed && m_transport->GetConfig().kind == CommKind::Serial)
         SetOpen(false);
     return result;
+}
+
+std::optional<tagLateAnswer> CLinkProtocol::TakeLateAnswer()
+{
+    const std::lock_guard lock(m_snapshotMutex);
+    return std::exchange(m_lateAnswer, std::nullopt);
 }
 
 std::unique_lock<std::mutex> CLinkProtocol::LockTransport()

@@ -20,6 +20,8 @@ public:
     /// Nothing without a transport.
     std::optional<__CommConfigInfo_struct> GetConfiguration() const;
     bool IsOpen() const;
+    /// Once for each time the link is opened, never waiting.
+    std::optional<tagLateAnswer> TakeLateAnswer();
 
     EngineResult Transact(const tagRequest& request, QByteArray& reply);
 
@@ -36,6 +38,7 @@ private:
     mutable std::mutex m_snapshotMutex;
     std::optional<__CommConfigInfo_struct> m_config;
     bool m_open = false;
+    std::optional<tagLateAnswer> m_lateAnswer;
 };
 
 } // namespace plclink

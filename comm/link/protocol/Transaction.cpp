@@ -27,13 +27,6 @@ std::chrono::milliseconds LeastTimeout(int timeoutCode)
     return timeoutCode == TimeoutCode::Download ? 2s : 0s;
 }
 
-/// Once a damaged answer has come, the PLC is done with the frame, and the line's own time-out is enough for a sound
-/// frame behind it. The PLC erases after its acknowledge, so that wait stays long.
-std::chrono::milliseconds LeastTimeoutOnceAnswered(int timeoutCode)
-{
-    return timeoutCode == TimeoutCode::Download ? 0s : LeastTimeout(timeoutCode);
-}
-
 } // namespace
 
 bool tagRequest::FitsProtocol() const
@@ -53,21 +46,29 @@ EngineResult CTransaction::Run(QByteArray& reply)
     if (!m_transport.Purge())
         return EngineResult::Cancelled;
     const EngineResult result = Exchange(reply);
-    if (LeftAnswersOnTheirWay(result))
-        m_transport.ExpectLateAnswers(m_replyTimeout, m_slowestAnswer);
+    ExpectLateAnswers(result);
     return result;
 }
 
-// Otherwise an acknowledge or a reply that comes late would answer the next request. A frame that went out twice is
-// answered twice by a PLC that heard both, so an exchange that ended well, or that the PLC refused or aborted, may
-// still have answers on their way: a late PLC takes the repeat for a new request.
-bool CTransaction::LeftAnswersOnTheirWay(EngineResult result) const
+// Otherwise an acknowledge or a reply that comes late would answer the next request. A PLC that answers within the
+// attempts of an exchange answers its first frame before the exchange ends; so when nothing came at all, nothing is on
+// its way, and a silent line costs no more than its time-outs. A frame that went out twice is answered twice by a PLC
+// that heard both, so an exchange that ended well, or that the PLC refused or aborted, may still have answers on their
+// way; but the PLC's work is over then.
+void CTransaction::ExpectLateAnswers(EngineResult result)
 {
     if (!m_sentAny)
-        return false;
-    if (m_repeated)
-        return true;
-    return result != EngineResult::Done && !m_refused && result != EngineResult::Aborted;
+        return;
+    const bool answered = result == EngineResult::Done || m_refused || result == EngineResult::Aborted;
+    const bool cancelled = result == EngineResult::Unacknowledged || result == EngineResult::ReplyCutOff;
+    if (answered ? !m_repeated : !cancelled && !m_heardAny)
+        return;
+    const std::chrono::milliseconds lineTimeout = m_transport.GetTimeout(m_lastTimeoutCode);
+    const std::chrono::milliseconds unknownLateness = lineTimeout * std::max<quint32>(m_request.attempts, 1);
+    if (answered)
+        m_transport.ExpectLateAnswers(lineTimeout, unknownLateness);
+    else
+        m_transport.ExpectLateAnswers(lineTimeout, unknownLateness, LeastTimeout(m_lastTimeoutCode));
 }
 
 EngineResult CTransaction::Exchange(QByteArray& reply)
@@ -201,20 +202,19 @@ EngineResult CTransaction::WriteAndAwaitAcknowledge(const tagFrame& frame, int t
 
 EngineResult CTransaction::AwaitFrame(quint8 expectedSequence, int timeoutCode, tagFrame& frame)
 {
-    auto timeout = std::max(m_transport.GetTimeout(timeoutCode), LeastTimeout(timeoutCode));
+    const auto timeout = std::max(m_transport.GetTimeout(timeoutCode), LeastTimeout(timeoutCode));
     m_replyTimeout = timeout;
+    m_lastTimeoutCode = timeoutCode;
     std::array<std::uint8_t, ReceiveBufferSize> buffer;
     bool quiet = false;
     for (int received = 0;;) {
         if (std::optional<tagFrame> found = m_scanner.Next(expectedSequence)) {
             frame = std::move(*found);
-            NoteAnswer();
+            NoteAnswer(timeoutCode);
             return EngineResult::Done;
         }
         if (quiet || received > MostBytesWithoutFrame)
             return EngineResult::NoReply;
-        if (m_scanner.TakeDamaged())
-            timeout = std::max(m_transport.GetTimeout(timeoutCode), LeastTimeoutOnceAnswered(timeoutCode));
 
         const int count = m_transport.Read(buffer, timeout);
         // A frame that began inside one that will never be completed may be whole already.
@@ -226,6 +226,7 @@ EngineResult CTransaction::AwaitFrame(quint8 expectedSequence, int timeoutCode, 
         if (count <= 0)
             return count == CQLCommunicatorBase::Cancelled ? EngineResult::Cancelled : EngineResult::NoReply;
         m_scanner.Append(QByteArrayView(buffer.data(), count));
+        m_heardAny = true;
         received += count;
     }
 }
@@ -242,11 +243,15 @@ void CTransaction::NoteWritten()
         m_unansweredSince = std::chrono::steady_clock::now();
 }
 
-void CTransaction::NoteAnswer()
+// The PLC's next frame may follow this one of its own, such as a reply behind its acknowledge, so without a frame of
+// ours in between the time of that one counts from here.
+void CTransaction::NoteAnswer(int timeoutCode)
 {
-    if (const auto since = std::exchange(m_unansweredSince, std::nullopt))
-        m_slowestAnswer = std::max(
-            m_slowestAnswer, std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *since));
+    const auto now = std::chrono::steady_clock::now();
+    const auto since = std::exchange(m_unansweredSince, std::nullopt).value_or(m_lastAnswer.value_or(now));
+    m_lastAnswer = now;
+    const auto took = std::chrono::ceil<std::chrono::milliseconds>(now - since);
+    m_transport.NoteAnswer(std::max(took - LeastTimeout(timeoutCode), 0ms), took, m_replyTimeout);
 }
 
 } // namespace plclink

@@ -76,13 +76,13 @@ private:
     EngineResult SendBlocks();
     EngineResult CollectReply(QByteArray& reply);
     EngineResult CloseCollection(const tagFrame& control);
-    bool LeftAnswersOnTheirWay(EngineResult result) const;
+    void ExpectLateAnswers(EngineResult result);
 
     EngineResult WriteAndAwaitAcknowledge(const tagFrame& frame, int timeoutCode);
     EngineResult AwaitFrame(quint8 expectedSequence, int timeoutCode, tagFrame& frame);
     bool Write(const tagFrame& frame);
     void NoteWritten();
-    void NoteAnswer();
+    void NoteAnswer(int timeoutCode);
 
     CQLCommunicatorBase& m_transport;
     const tagRequest& m_request;
@@ -93,12 +93,14 @@ private:
     bool m_repeated = false;
     /// Whether the PLC itself ended the exchange with a refusal.
     bool m_refused = false;
+    /// Whether anything at all came from the line.
+    bool m_heardAny = false;
     /// Of the last wait for a frame.
     std::chrono::milliseconds m_replyTimeout{};
+    int m_lastTimeoutCode = TimeoutCode::Short;
     /// Since the first of our frames that nothing has answered yet.
     std::optional<std::chrono::steady_clock::time_point> m_unansweredSince;
-    /// The longest that the PLC took to answer, repeats included. A PLC that answers late answers its repeats as late.
-    std::chrono::milliseconds m_slowestAnswer{};
+    std::optional<std::chrono::steady_clock::time_point> m_lastAnswer;
 };
 
 } // namespace plclink

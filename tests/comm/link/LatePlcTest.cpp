@@ -114,11 +114,8 @@ TEST(LatePlc, NeverHasItsAnswersTakenForTheNextCommands)
 }
 
 // A command cancelled once it went out, and a Stop behind it, both answered late: none of their answers may confirm a
-// write that the PLC refuses. The second round meets what the first one left on the line.
-//
-// A PLC that answers each frame as late as the reply time-out, or later, is left out: the link has given up on each
-// frame by the time its answer comes, and repeats it, so that any answer may be taken for that of a later frame or
-// command. Nothing in the frames tells them apart; such a PLC needs a longer time-out.
+// write that the PLC refuses. The second round meets what the first one left on the line. PLCs later than their
+// time-out follow below.
 TEST(LatePlc, NeverHasARefusedWriteConfirmedByTheAnswersOfEarlierCommands)
 {
     constexpr int writeOneElement = 0x08;
@@ -137,5 +134,122 @@ TEST(LatePlc, NeverHasARefusedWriteConfirmedByTheAnswersOfEarlierCommands)
         }
     });
 }
+
+enum class CancelMoment { WhenThePlcHears, SoonAfterTheCall };
+
+struct tagBeyondTheTimeout
+{
+    bool serial;
+    /// Of the reply time-out of the command that is cancelled.
+    double share;
+    CancelMoment cancel;
+};
+
+/// A PLC later than its time-out, but within the attempts of each exchange: the link learns how late it is, and no
+/// answer of a cancelled command may reach the commands after it. The serial line runs at 19200 baud at its pace, with
+/// the line's own time-outs: 268 ms for a read, 120 ms for the others; UDP has 500 ms for all.
+class LateBeyondTheTimeout : public testing::TestWithParam<tagBeyondTheTimeout>
+{
+protected:
+    static constexpr int Rounds = 2;
+    static constexpr int WriteOneElement = 0x08;
+
+    LateBeyondTheTimeout()
+        : m_link([this] {
+              m_plc.State()->serialWord = 0x04;
+              m_plc.SendAtLinePace(GetParam().serial);
+              __CommConfigInfo_struct config = GetParam().serial ? SerialConfigFor(m_plc) : UdpConfigFor(m_plc);
+              config.timeoutMs = 0;
+              return config;
+          }())
+    {
+        m_plc.RefuseCommand(WriteOneElement);
+        m_plc.State()->memory.SetWord("D100", 1);
+        m_plc.State()->memory.SetWord("D101", 2);
+    }
+    ~LateBeyondTheTimeout() override { Link::SetCancelHook({}); }
+
+    void AnswerLate(milliseconds serialTimeout)
+    {
+        const milliseconds timeout = GetParam().serial ? serialTimeout : 500ms;
+        m_plc.AnswerLate(std::chrono::duration_cast<milliseconds>(timeout * GetParam().share));
+    }
+
+    /// The cancel comes 0 to 16 ms after the PLC heard the request, or 18 to 37 ms after the call.
+    void CancelIn(int round)
+    {
+        if (GetParam().cancel == CancelMoment::WhenThePlcHears) {
+            Link::SetCancelHook([this, heard = m_plc.Commands().size()] { return m_plc.Commands().size() > heard; });
+            return;
+        }
+        const auto at = std::chrono::steady_clock::now() + milliseconds(18 + 19 * round % 20);
+        Link::SetCancelHook([at] { return std::chrono::steady_clock::now() >= at; });
+    }
+
+    void ExpectTheRefusedWriteFails()
+    {
+        EXPECT_NE(Send(Link::PLC_WriteElements, {{{"D7", Type::Word}}, {"12"}}), Result::Done)
+            << "the answer of an earlier command confirmed a write that the PLC refuses";
+    }
+
+    CSimulatedPlc m_plc;
+    COpenLink m_link;
+};
+
+TEST_P(LateBeyondTheTimeout, ACancelledReadLeavesTheNextReadItsOwnValue)
+{
+    AnswerLate(268ms);
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        CancelIn(round);
+        __PLC_ReadElements_Out_struct first;
+        const __PLC_ReadElements_In_struct d100{{"D100", Type::Word}, 1};
+        Wait(Link::PLC_ReadElements, &d100, &first);
+        Link::SetCancelHook({});
+
+        __PLC_ReadElements_Out_struct next;
+        const __PLC_ReadElements_In_struct d101{{"D101", Type::Word}, 1};
+        if (Wait(Link::PLC_ReadElements, &d101, &next) == Result::Done) {
+            EXPECT_EQ(next.values, QStringList{"2"}) << "D101 took the answer of the read of D100";
+        }
+        ExpectTheRefusedWriteFails();
+    }
+}
+
+TEST_P(LateBeyondTheTimeout, ACancelledRunNeverConfirmsARefusedWrite)
+{
+    AnswerLate(120ms);
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        CancelIn(round);
+        Send(Link::PLC_ExecuteSingle, {PlcCommand::Run});
+        Link::SetCancelHook({});
+        Send(Link::PLC_ExecuteSingle, {PlcCommand::Stop});
+        ExpectTheRefusedWriteFails();
+    }
+    const std::optional<tagLateAnswer> late = Link::TakeLateAnswer();
+    ASSERT_TRUE(late) << "the link did not tell that the PLC answers later than it waits";
+    EXPECT_GT(late->took, late->waited);
+    EXPECT_FALSE(Link::TakeLateAnswer()) << "told twice";
+}
+
+std::vector<tagBeyondTheTimeout> BeyondTheTimeoutCases()
+{
+    std::vector<tagBeyondTheTimeout> cases;
+    for (const bool serial : {true, false})
+        for (const double share : {1.2, 1.7, 2.5})
+            for (const CancelMoment cancel : {CancelMoment::WhenThePlcHears, CancelMoment::SoonAfterTheCall})
+                cases.push_back({serial, share, cancel});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LateBeyondTheTimeout, testing::ValuesIn(BeyondTheTimeoutCases()),
+                         [](const testing::TestParamInfo<tagBeyondTheTimeout>& info) {
+                             const tagBeyondTheTimeout& late = info.param;
+                             return std::string(late.serial ? "Serial" : "Udp") + "_" +
+                                    std::to_string(static_cast<int>(late.share * 10)) + "TenthsLate_" +
+                                    (late.cancel == CancelMoment::WhenThePlcHears ? "CancelWhenHeard"
+                                                                                  : "CancelSoonAfterTheCall");
+                         });
 
 } // namespace

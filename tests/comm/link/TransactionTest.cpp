@@ -227,7 +227,7 @@ TEST(Transaction, CancelDuringTheGapBeforeAFrameKeepsItBack)
     EXPECT_EQ(Heads(line.written), Hex("0A00"));
 }
 
-TEST(Transaction, AfterADamagedAcknowledgeADownloadWaitsOnlyTheLinesOwnTimeOut)
+TEST(Transaction, AfterADamagedAcknowledgeADownloadStillAllowsThePlcItsTwoSeconds)
 {
     QByteArray damaged = Frame(sim::Ack, 0);
     damaged[3] = '\x10';
@@ -243,8 +243,9 @@ TEST(Transaction, AfterADamagedAcknowledgeADownloadWaitsOnlyTheLinesOwnTimeOut)
     QByteArray reply;
     ASSERT_EQ(CTransaction(line, download).Run(reply), EngineResult::Done);
     EXPECT_EQ(Heads(line.written), Hex("0A00 0A00 0A01 F902 F601"));
-    // The first wait allows the PLC its two seconds, in slices; the damaged answer shows it done with the frame.
-    EXPECT_THAT(std::span(line.readTimeouts).first(2), testing::ElementsAre(16ms, 1ms));
+    // Each wait allows the PLC its two seconds, in slices, although the line's own time-out is shorter: a damaged
+    // answer does not show that the PLC has stored the block.
+    EXPECT_THAT(std::span(line.readTimeouts).first(2), testing::ElementsAre(16ms, 16ms));
 }
 
 TEST(Transaction, WaitsForLateAnswersOnlyAfterAFrameWentOutAgain)
@@ -290,6 +291,62 @@ TEST(Transaction, WaitsForLateAnswersOnlyAfterAFrameWentOutAgain)
         reads.push_back(line.readTimeouts.size());
     }
     EXPECT_GT(reads[1] - reads[0], reads[2] - reads[1]) << "the answer to the repeat was waited out";
+}
+
+// A PLC that answers within the attempts of an exchange answers its first frame before the exchange ends, so a silent
+// exchange leaves nothing on its way, and a search over a silent line costs only its time-outs. A cancel leaves the
+// answers open, and the next request waits for them.
+TEST(Transaction, WaitsForLateAnswersAfterACancelButNotAfterSilence)
+{
+    bool cancelled = false;
+    bool cancelOnceSent = false;
+    CInstantLine line(
+        [&](const QByteArray&) {
+            cancelled = cancelOnceSent;
+            return QByteArrayList{};
+        },
+        CInstantLine::Pieces::OfAStream, [&cancelled] { return cancelled; });
+    line.timeout = 20ms;
+    const tagRequest probe{PlcCommand::ReadSerialSetting, TransferKind::SingleFrame, TimeoutCode::Short, 1};
+    QByteArray reply;
+    std::vector<std::size_t> reads{0};
+    for (const bool cancel : {false, false, true, false}) {
+        cancelOnceSent = cancel;
+        cancelled = false;
+        EXPECT_EQ(CTransaction(line, probe).Run(reply), cancel ? EngineResult::Unacknowledged : EngineResult::NoReply);
+        reads.push_back(line.readTimeouts.size());
+    }
+    EXPECT_EQ(reads[2] - reads[1], reads[1] - reads[0]) << "the silent try waited for late answers";
+    EXPECT_GT(reads[4] - reads[3], reads[1] - reads[0]) << "the try after the cancel did not wait";
+}
+
+// The PLC acknowledged the final step, the key came while it worked, the link asked twice for its answer, and then
+// its done came: what may still come are answers to those two requests, not the end of its work.
+TEST(Transaction, AStepThatEndedDoneAfterACancelWaitsOnlyForAnswersToItsRepeats)
+{
+    using namespace sim;
+    int asked = 0;
+    bool cancelled = false;
+    CInstantLine line(
+        [&](const QByteArray& frame) {
+            const int type = static_cast<quint8>(frame[2]);
+            if (type == Nak)
+                return ++asked == 2 ? QByteArrayList{Frame(sim::Done, 1)} : QByteArrayList{};
+            cancelled = true;
+            return type == Ack ? QByteArrayList{} : QByteArrayList{Frame(Ack, 0xFF)};
+        },
+        CInstantLine::Pieces::OfAStream, [&cancelled] { return cancelled; });
+    line.timeout = 30ms;
+    const tagRequest finish{PlcCommand::FinishDownload, TransferKind::Control, TimeoutCode::Lengthy, 3};
+    QByteArray reply;
+    ASSERT_EQ(CTransaction(line, finish).Run(reply), EngineResult::Done);
+    ASSERT_EQ(Heads(line.written), Hex("12FF F701 F701 F601"));
+
+    cancelled = false;
+    const auto start = std::chrono::steady_clock::now();
+    CTransaction(line, finish).Run(reply);
+    // Twenty seconds if the PLC's work were still awaited, a few tens of milliseconds otherwise.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
 TEST(Transaction, ScansEachDatagramOnItsOwn)

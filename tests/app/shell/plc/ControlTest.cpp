@@ -8,6 +8,7 @@
 
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -62,6 +63,36 @@ TEST_F(Connection, SilentNetworkPlcIsSoughtOnTheSerialPort)
     app.Services().link.SetCommConfig(config);
     EXPECT_TRUE(app.Services().link.ConnectPLC());
     EXPECT_EQ(CPlcConnection::ReadCommConfig().kind, CommKind::Serial);
+}
+
+TEST_F(Connection, AWaitOfMoreThanHalfASecondSaysInTheStatusBarWhatItWaitsFor)
+{
+    ASSERT_TRUE(app.Services().link.ConnectPLC());
+    plc.GoSilent();
+    QString shown;
+    QTimer::singleShot(1000, &app.Frame(), [&] {
+        shown = app.Frame().Status().currentMessage();
+        SaveScreenshot(app.Frame().Status(), "status-bar-waits-for-the-plc");
+    });
+    EXPECT_EQ(CCommInterface::PLC_ReadInfo(false, 0, 3, 0, nullptr, nullptr), __EnumCommResult::NoReply);
+    EXPECT_EQ(shown, "Reading the PLC's information: waiting for the PLC... press Ctrl+B to stop.");
+    EXPECT_EQ(app.Frame().Status().currentMessage(), "");
+}
+
+TEST_F(Connection, SaysOnceThatThePlcAnswersLaterThanTheTimeOut)
+{
+    __CommConfigInfo_struct config = UdpConfigFor(plc);
+    app.Services().link.SetCommConfig(config);
+    plc.AnswerLate(std::chrono::milliseconds(700));
+    ASSERT_TRUE(app.Services().link.ConnectPLC());
+    const QString told = "The PLC answers later than the set time-out";
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(CCommInterface::PLC_ReadClock(false, 0, 3, 0, nullptr, nullptr), __EnumCommResult::Done);
+        // The status bar's timer asks the link.
+        EXPECT_TRUE(WaitUntil([&] { return Output().contains(told); }));
+    }
+    EXPECT_EQ(Output().count(told), 1) << Output().toStdString();
+    EXPECT_TRUE(Output().contains("where the link waited 500 ms")) << Output().toStdString();
 }
 
 TEST_F(Connection, UnknownStoredKindReadsAsTheSerialDefaults)

@@ -2,11 +2,15 @@
 #include "app/online/transfer/DlgProgress.h"
 #include "app/online/transfer/DlgUpload.h"
 #include "catalogue/records/ProjectSet.h"
+#include "comm/link/CommInterface.h"
 #include "datamodel/core/files/Crypter.h"
 #include "platform/Files.h"
 #include "tests/app/shell/plc/PlcTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -185,6 +189,31 @@ TEST_F(Download, ToASilentPlcCanBeGivenUpAndRepeated)
     QTest::keyRelease(app.Frame().windowHandle(), Qt::Key_B, Qt::ControlModifier);
     plc.ClearFaults();
     DownloadAndRun();
+}
+
+TEST_F(Download, WithNoPlcShowsItsWaitAndEndsOnCtrlBWithALineInOutput)
+{
+    plc.GoSilent();
+    __CommConfigInfo_struct serial = SerialConfigFor(plc);
+    serial.timeoutMs = 0;
+    app.Services().link.SetCommConfig(serial);
+    // Well into the search, which takes nine seconds in all. The notice has the keyboard by then.
+    QTimer::singleShot(2000, &app.Frame(), [] {
+        QWidget* notice = QApplication::activeModalWidget();
+        ASSERT_NE(notice, nullptr);
+        SaveScreenshot(*notice, "download-waits-for-a-plc");
+        QTest::keyClick(notice->windowHandle(), Qt::Key_B, Qt::ControlModifier);
+    });
+    Do(Command::Download);
+
+    const auto mentioning = [](const char* text) {
+        return testing::Truly([text](const QString& shown) { return shown.contains(text); });
+    };
+    EXPECT_THAT(dialogs.Waits(), testing::Contains(mentioning("Searching for a PLC on COM9 at")));
+    EXPECT_THAT(dialogs.Waits(), testing::Each(mentioning("press Ctrl+B to stop")));
+    EXPECT_TRUE(Output().contains("The search for a PLC on COM9 was stopped with Ctrl+B")) << Output().toStdString();
+    EXPECT_FALSE(CCommInterface::IsCommumicatorOpened());
+    EXPECT_THAT(plc.ReceivedFrames(), testing::SizeIs(testing::Lt(40))) << "the search went on after the key";
 }
 
 TEST_F(Download, AsksBeforeStoppingAndShowsThePasswordsOfTheImage)
