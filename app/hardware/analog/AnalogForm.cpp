@@ -34,6 +34,12 @@ const tagMode* CAnalogForm::OpenedChannel(int index) const
     return index >= 0 && index < static_cast<int>(m_opened.size()) ? &m_opened[index] : nullptr;
 }
 
+bool CAnalogForm::ChannelsChanged() const
+{
+    const tagModule* module = Module();
+    return module && module->ChannelList != m_opened;
+}
+
 const std::vector<tagMode>& CAnalogForm::Modes() const
 {
     static const std::vector<tagMode> none;
