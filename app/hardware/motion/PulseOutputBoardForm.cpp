@@ -198,7 +198,7 @@ void CQLHDSetView2PG::AddNumber(QGridLayout& grid, int channel, std::size_t inde
     connect(edit, &QLineEdit::editingFinished, this, [this, &typed] {
         // A sign left without its digits is no number.
         tagPGModule* record = Channel(typed.channel);
-        if (record && !IsFilling() && typed.edit->text().trimmed() == "-")
+        if (record && !IsFilling() && !StartsWithNumber(typed.edit->text()))
             Refuse(typed, *record, 0);
         typed.typedFrom.reset();
     });
