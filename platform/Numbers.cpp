@@ -72,6 +72,13 @@ qint64 LeadingInt64(QStringView text, int base)
     return ParseInt(text.first(end), base).value_or(text.startsWith(u'-') ? Limits::min() : Limits::max());
 }
 
+bool StartsWithNumber(QStringView text, int base)
+{
+    text = text.trimmed();
+    const qsizetype start = SkipSign(text, 0);
+    return SkipDigits(text, start, base) > start;
+}
+
 quint32 LeadingUInt(QStringView text, int base)
 {
     constexpr qint64 largest = std::numeric_limits<quint32>::max();

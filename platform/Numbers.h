@@ -13,6 +13,10 @@ qint32 LeadingInt(QStringView text, int base = 10);
 /// The same with 64-bit limits.
 qint64 LeadingInt64(QStringView text, int base = 10);
 
+/// Whether the text begins with a number, after blanks and a sign: where it does not, the Leading… functions give a 0
+/// that nobody typed.
+bool StartsWithNumber(QStringView text, int base = 10);
+
 /// The same without sign: too large a number gives 0xFFFFFFFF, a negative one its two's complement.
 quint32 LeadingUInt(QStringView text, int base = 10);
 

@@ -25,20 +25,30 @@ TEST(CodePage936, LimitsCountBytesAndKeepCharactersWhole)
 
 TEST(Numbers, LeadingDigitsElseZero)
 {
-    const std::pair<QString, qint32> cases[] = {
-        {"", 0},
-        {"x1", 0},
-        {"-", 0},
-        {" +12ab", 12},
-        {"-7.9", -7},
-        {"1e3", 1},
-        {"١٢", 0},
-        {"- 1", 0},
-        {"2147483648", INT32_MAX},
-        {"-99999999999999999999999", INT32_MIN},
+    const struct
+    {
+        QString text;
+        qint32 value;
+        bool startsWithNumber;
+    } cases[] = {
+        {"", 0, false},
+        {"x1", 0, false},
+        {"-", 0, false},
+        {" +12ab", 12, true},
+        {"-7.9", -7, true},
+        {"1e3", 1, true},
+        {"١٢", 0, false},
+        {"- 1", 0, false},
+        {" 0", 0, true},
+        {"2147483648", INT32_MAX, true},
+        {"-99999999999999999999999", INT32_MIN, true},
     };
-    for (const auto& [text, value] : cases)
+    for (const auto& [text, value, startsWithNumber] : cases) {
         EXPECT_EQ(LeadingInt(text), value) << text;
+        EXPECT_EQ(StartsWithNumber(text), startsWithNumber) << text;
+    }
+    EXPECT_TRUE(StartsWithNumber(u"-7", 8));
+    EXPECT_FALSE(StartsWithNumber(u"8", 8));
     EXPECT_EQ(LeadingInt(u"178", 8), 15);
     EXPECT_EQ(LeadingUInt(u"fFFFFFFEg", 16), 0xFFFFFFFE);
     EXPECT_EQ(LeadingUInt(u"4294967296"), 0xFFFFFFFF);

@@ -34,6 +34,12 @@ const tagMode* CAnalogForm::OpenedChannel(int index) const
     return index >= 0 && index < static_cast<int>(m_opened.size()) ? &m_opened[index] : nullptr;
 }
 
+bool CAnalogForm::ChannelsChanged() const
+{
+    const tagModule* module = Module();
+    return module && module->ChannelList != m_opened;
+}
+
 const std::vector<tagMode>& CAnalogForm::Modes() const
 {
     static const std::vector<tagMode> none;
@@ -283,7 +289,10 @@ void CAnalogForm::AddOutputCells(QGridLayout& table, int row, int column, int ch
         [setting] { return setting() ? setting()->Out : 0; }, store,
         [&output, refused = std::move(refused)] { return refused(output.range); });
     output.field = &value;
-    RestoreRefusedTo(value, [&output, &value] { return output.range.Nearest(value.Value()); });
+    // A number outside goes to the nearer end of the range; an empty field has none, and keeps what it held.
+    RestoreRefusedTo(value, [&output, &value, setting] {
+        return output.range.Nearest(value.HasNumber() || !setting() ? value.Value() : setting()->Out);
+    });
     StoreWhileTyping(value, 6, true, store);
     AddRefresher([&output, &value] { value.SetRange(output.range.lowest, output.range.highest); });
     EnableWhen(value, [used, setting] { return used() && setting()->Check != 0; });

@@ -80,6 +80,8 @@ protected:
     tagMode* Channel(int index) const;
     /// The channel as the form found it when it opened.
     const tagMode* OpenedChannel(int index) const;
+    /// Whether any channel differs from what the form found when it opened.
+    bool ChannelsChanged() const;
     /// The module's modes, the last of which leaves a channel unused.
     const std::vector<tagMode>& Modes() const;
     /// Puts the first `count` channels back to "not used"; `take` copies into each what the form keeps of the mode

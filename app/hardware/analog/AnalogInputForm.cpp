@@ -22,16 +22,13 @@ void CQLHDSetViewAD::OnInitialUpdate()
     CAnalogForm::OnInitialUpdate();
     // Each channel takes its mode again, which brings the mode's range texts from the description; only a channel
     // that this changed makes the project modified, so that looking at a module changes nothing.
-    const tagModule* module = Module();
-    const std::optional<std::vector<tagMode>> before =
-        module ? std::optional(module->ChannelList) : std::optional<std::vector<tagMode>>();
     const int count = static_cast<int>(Modes().size());
     for (int channel = 0; channel < Channels; ++channel) {
         if (tagMode* setting = Channel(channel))
             SelectInputMode(*setting, Modes(), ListPosition(*setting, count));
     }
     Fill();
-    if (module && module->ChannelList != *before)
+    if (ChannelsChanged())
         MarkModified();
 }
 

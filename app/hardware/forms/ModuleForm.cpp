@@ -309,8 +309,9 @@ CNumberField& CModuleForm::MakeNumber(const QString& name, int first, int last, 
             return;
         if (!number->typedFrom)
             number->typedFrom = number->get();
-        const bool signFirst = field->text().trimmed() == "-" && field->Lowest() < 0;
-        if (number->whileTyping && !signFirst)
+        // A field cleared to be typed anew, or a sign in front of the digits yet to come, is a number on its way: it
+        // is judged once it has a digit, or when it is left without one.
+        if (number->whileTyping && field->HasNumber())
             CheckNumber(*number);
     });
     connect(field, &QLineEdit::returnPressed, this, [this, field] {

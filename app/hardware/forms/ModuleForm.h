@@ -142,8 +142,8 @@ protected:
     /// What a refused number goes back to, in the field and in the record; what the record holds when not given.
     void RestoreRefusedTo(const CNumberField& field, Getter restore);
     /// From now on the field is checked at every change of its text, and what it takes is stored at once: a number
-    /// that its check cuts shows as cut, with the whole text selected for the next typing. A lone minus sign in front
-    /// of the digits yet to come waits for them where the range has negative numbers.
+    /// that its check cuts shows as cut, with the whole text selected for the next typing. A text without a digit yet,
+    /// such as an emptied field or a lone minus sign, waits for one, and is refused when the field is left so.
     void CheckWhileTyping(const CNumberField& field);
     /// A field that the form reads itself as the user types, in a new row: `text` shows the record in it.
     void AddBoundEdit(QGridLayout& where, const QString& label, QLineEdit& edit, std::function<QString()> text);

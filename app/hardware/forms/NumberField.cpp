@@ -53,9 +53,7 @@ int CNumberField::Value() const
 
 bool CNumberField::HasNumber() const
 {
-    const QString text = WithoutMaskBlanks(this->text()).trimmed();
-    const qsizetype digit = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
-    return digit < text.size() && IsDigits(QStringView(text).sliced(digit, 1), m_base);
+    return StartsWithNumber(WithoutMaskBlanks(text()), m_base);
 }
 
 qint64 CNumberField::TypedValue() const

@@ -35,7 +35,7 @@ void CQLHDSetIOView::Build()
     EnableWhen(outputRange, [this] { return HasOutputs(); });
     auto boxes = std::make_shared<std::vector<QCheckBox*>>();
     AddOutputModes(outputGrid, boxes);
-    AddKeptOutputs(outputGrid, *boxes);
+    AddKeptOutputs(outputGrid, boxes);
     AddRefresher([this, &inputRange, &outputRange, boxes] {
         inputRange.setText(tr("Inputs: %1").arg(RangeOfRow(2)));
         outputRange.setText(tr("Outputs: %1").arg(RangeOfRow(3)));
@@ -95,22 +95,22 @@ void CQLHDSetIOView::AddOutputModes(QGridLayout& outputGrid, const std::shared_p
     }
 }
 
-void CQLHDSetIOView::AddKeptOutputs(QGridLayout& outputGrid, std::vector<QCheckBox*>& boxes)
+void CQLHDSetIOView::AddKeptOutputs(QGridLayout& outputGrid, const std::shared_ptr<std::vector<QCheckBox*>>& boxes)
 {
     const auto module = [this]() -> tagModule* { return Module(); };
     auto* checks = new QGridLayout;
     outputGrid.addLayout(checks, outputGrid.rowCount(), 0, 1, 2);
-    // Outside the third mode the mask is 0 and the boxes keep their ticks, disabled, for when the mode comes back;
-    // only the first showing takes them from the mask whatever the mode.
-    auto shown = std::make_shared<bool>(false);
-    AddRefresher([shown] { *shown = true; });
     for (int output = 0; output < OutputCount; ++output) {
         QCheckBox& box = AddCheck(
             *checks, RepeatedName("out", output, "Keep"), QString(),
-            [module, output, shown, &boxes] {
-                if (*shown && module() && !module()->IOOutMode2)
-                    return int(boxes[static_cast<std::size_t>(output)]->isChecked());
-                return int(module() && (module()->IOOutMask >> output & 1));
+            [module, output, boxes] {
+                const tagModule* shown = module();
+                if (!shown)
+                    return 0;
+                // Outside the third mode the mask is 0, and a box keeps its tick, disabled, for when the mode comes
+                // back.
+                const bool kept = !shown->IOOutMode2 && (*boxes)[static_cast<std::size_t>(output)]->isChecked();
+                return int(kept || (shown->IOOutMask >> output & 1));
             },
             [module, output](int on) {
                 if (!module())
@@ -119,7 +119,7 @@ void CQLHDSetIOView::AddKeptOutputs(QGridLayout& outputGrid, std::vector<QCheckB
                 target.IOOutMask =
                     static_cast<quint16>(on ? target.IOOutMask | 1U << output : target.IOOutMask & ~(1U << output));
             });
-        boxes.push_back(&box);
+        boxes->push_back(&box);
         checks->removeWidget(&box);
         checks->addWidget(&box, output / 8, output % 8);
         EnableWhen(box, [module, output] { return module() && module()->IOOutMode2 && output < module()->Ynum; });

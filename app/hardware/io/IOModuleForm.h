@@ -25,7 +25,7 @@ private:
     /// The output modes; choosing the ticked outputs again takes the ticks that `boxes` still shows.
     void AddOutputModes(QGridLayout& outputGrid, const std::shared_ptr<std::vector<QCheckBox*>>& boxes);
     /// A box for each output that is kept when the PLC stops, added to `boxes`.
-    void AddKeptOutputs(QGridLayout& outputGrid, std::vector<QCheckBox*>& boxes);
+    void AddKeptOutputs(QGridLayout& outputGrid, const std::shared_ptr<std::vector<QCheckBox*>>& boxes);
     bool HasOutputs() const;
     void RestoreDefaults() override;
     std::optional<HelpContext> HelpTopic() const override { return HelpContext::IOModuleForm; }

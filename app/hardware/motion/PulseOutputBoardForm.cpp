@@ -198,7 +198,7 @@ void CQLHDSetView2PG::AddNumber(QGridLayout& grid, int channel, std::size_t inde
     connect(edit, &QLineEdit::editingFinished, this, [this, &typed] {
         // A sign left without its digits is no number.
         tagPGModule* record = Channel(typed.channel);
-        if (record && !IsFilling() && typed.edit->text().trimmed() == "-")
+        if (record && !IsFilling() && !StartsWithNumber(typed.edit->text()))
             Refuse(typed, *record, 0);
         typed.typedFrom.reset();
     });
@@ -218,8 +218,7 @@ void CQLHDSetView2PG::OnNumberEdited(tagTyped& typed)
         return;
     const qint64 value = LeadingInt64(text);
     // An empty field is refused as a number outside the range is, never read as 0.
-    static const QRegularExpression startsWithNumber(R"(^\s*[-+]?[0-9])");
-    if (!startsWithNumber.match(text).hasMatch() || !number.Accepts(value)) {
+    if (!StartsWithNumber(text) || !number.Accepts(value)) {
         Refuse(typed, *record, value);
         return;
     }

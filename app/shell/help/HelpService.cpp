@@ -56,58 +56,85 @@ const char* TopicOf(HelpContext context)
     return topics.contains(context) ? topics.at(context) : "contents.md";
 }
 
+// Room for the contents beside a page whose title and tables still fit it, and no wider than lines read well.
+constexpr int NarrowestHelp = 640;
+constexpr int WidestHelp = 900;
+constexpr int TallestHelp = 700;
+/// A window wider than this share of the screen, such as the main window, has no side with room for the help.
+constexpr double FillingShare = 0.75;
+
+/// Where the help goes on the screen of the window that it helps with.
+struct tagHelpRoom
+{
+    QRect screen;
+    /// Between the help and the window it helps with, and to the screen's edge.
+    int margin;
+    int height;
+    int top;
+
+    explicit tagHelpRoom(const QScreen& shown)
+        : screen(shown.availableGeometry()), margin(screen.width() / 40),
+          height(std::min(TallestHelp, screen.height() * 5 / 6)), top(screen.top() + (screen.height() - height) / 3)
+    {}
+    int Right() const { return screen.left() + screen.width(); }
+};
+
+/// Beside a window that fills the screen: the half away from the button or field that asked, such as a form's Help,
+/// or the right half.
+void PlaceBesideFullWindow(QWidget& help, const QWidget* helped, const tagHelpRoom& room)
+{
+    const int width = std::min(WidestHelp, room.screen.width() / 2);
+    const QWidget* asking = QApplication::focusWidget();
+    const bool askedOnTheRight = helped && asking && asking->window() == helped &&
+                                 asking->width() < room.screen.width() / 2 &&
+                                 asking->mapToGlobal(asking->rect().center()).x() > room.screen.center().x();
+    help.resize(width, room.height);
+    help.move(askedOnTheRight ? room.screen.left() + room.margin : room.Right() - width - room.margin, room.top);
+}
+
+/// Side by side in the middle of the screen, the dialog moved over; a dialog too wide for that goes to the far edge
+/// and is covered the least.
+void PlaceSideBySide(QWidget& help, QWidget& dialog, int width, bool helpOnTheRight, const tagHelpRoom& room)
+{
+    const QRect beside = dialog.frameGeometry();
+    const int apart = std::max(0, std::min(room.margin, room.screen.width() - beside.width() - width));
+    const int first = room.screen.left() + std::max(0, (room.screen.width() - beside.width() - apart - width) / 2);
+    const int dialogX = helpOnTheRight ? first : room.Right() - (first - room.screen.left()) - beside.width();
+    dialog.move(dialogX, beside.top());
+    help.move(helpOnTheRight ? std::min(dialogX + beside.width() + apart, room.Right() - width)
+                             : std::max(dialogX - apart - width, room.screen.left()),
+              room.top);
+}
+
 /// Beside the window that it helps with, on the side with more room, covering none of it where the screen allows.
-/// A dialog with too little room on either side moves over, so that the two stand side by side; a dialog too wide for
-/// that moves to the far edge and is covered as little as the screen allows. Other windows are not moved. Beside a
-/// window that fills the screen, such as the main window, it takes the half away from the control that asked, or the
-/// right half.
+/// A dialog with too little room on either side moves over, so that the two stand side by side. Other windows, such
+/// as a floating pane that the user put where it is, are not moved, and the help then covers the least of them.
 void PlaceHelpWindow(QWidget& help, QWidget* helped)
 {
-    // Room for the contents beside a page whose title and tables still fit it.
-    constexpr int NarrowestHelp = 640;
-    constexpr int WidestHelp = 900;
-    const QScreen* screen = helped ? helped->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    const int margin = available.width() / 40;
-    const int height = std::min(700, available.height() * 5 / 6);
-    const int top = available.top() + (available.height() - height) / 3;
-    const int screenRight = available.left() + available.width();
+    const tagHelpRoom room(helped ? *helped->screen() : *QGuiApplication::primaryScreen());
     const QRect beside = helped ? helped->frameGeometry() : QRect();
-    if (!helped || beside.width() > available.width() * 3 / 4) {
-        const int width = std::min(WidestHelp, available.width() / 2);
-        // A button or field in the right half, such as a form's Help, stays in sight.
-        const QWidget* asking = QApplication::focusWidget();
-        const bool askedOnTheRight = asking && asking->window() == helped && asking->width() < available.width() / 2 &&
-                                     asking->mapToGlobal(asking->rect().center()).x() > available.center().x();
-        help.resize(width, height);
-        help.move(askedOnTheRight ? available.left() + margin : screenRight - width - margin, top);
+    if (!helped || beside.width() > room.screen.width() * FillingShare) {
+        PlaceBesideFullWindow(help, helped, room);
         return;
     }
-    const int right = screenRight - (beside.left() + beside.width());
-    const int left = beside.left() - available.left();
+    const int right = room.Right() - (beside.left() + beside.width());
+    const int left = beside.left() - room.screen.left();
     const bool onTheRight = right >= left;
+    const int roomBeside = std::max(left, right) - room.margin;
     // No narrower than its pages allow, which grows with the scale.
-    const int narrowest = std::min(std::max(NarrowestHelp, help.minimumSizeHint().width()), available.width());
-    if (std::max(left, right) - margin >= narrowest) {
-        const int width = std::clamp(std::max(left, right) - margin, narrowest, std::max(WidestHelp, narrowest));
-        help.resize(width, height);
-        help.move(onTheRight ? beside.left() + beside.width() + margin : beside.left() - margin - width, top);
+    const int narrowest = std::min(std::max(NarrowestHelp, help.minimumSizeHint().width()), room.screen.width());
+    if (roomBeside >= narrowest) {
+        const int width = std::min(roomBeside, std::max(WidestHelp, narrowest));
+        help.resize(width, room.height);
+        help.move(onTheRight ? beside.left() + beside.width() + room.margin : beside.left() - room.margin - width,
+                  room.top);
         return;
     }
-    help.resize(narrowest, height);
-    // A window of the user's own arranging, such as a floating pane, stays where it is.
-    if (!qobject_cast<QDialog*>(helped)) {
-        help.move(onTheRight ? screenRight - narrowest : available.left(), top);
-        return;
-    }
-    // Side by side in the middle of the screen; a dialog too wide for that goes to the far edge, covered the least.
-    const int apart = std::max(0, std::min(margin, available.width() - beside.width() - narrowest));
-    const int first = available.left() + std::max(0, (available.width() - beside.width() - apart - narrowest) / 2);
-    const int dialogX = onTheRight ? first : screenRight - (first - available.left()) - beside.width();
-    helped->move(dialogX, beside.top());
-    help.move(onTheRight ? std::min(dialogX + beside.width() + apart, screenRight - narrowest)
-                         : std::max(dialogX - apart - narrowest, available.left()),
-              top);
+    help.resize(narrowest, room.height);
+    if (auto* dialog = qobject_cast<QDialog*>(helped))
+        PlaceSideBySide(help, *dialog, narrowest, onTheRight, room);
+    else
+        help.move(onTheRight ? room.Right() - narrowest : room.screen.left(), room.top);
 }
 
 } // namespace

@@ -295,6 +295,14 @@ TEST_F(AnalogOutputForm, ClampsScaleValuesAsTheyAreTypedAndRefusesAnOutputOutsid
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(channel.Out, range.highest) << "moved to the nearer end";
     EXPECT_FALSE(form->IsInputValid());
+    TypeOver(Field("ch1OutputValue"), "1500");
+    Leave();
+    dialogs.ExpectMessage("Channel 1: the output value must lie from");
+    TypeOver(Field("ch1OutputValue"), "");
+    Leave();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(channel.Out, 1500) << "an empty field has no nearer end: it keeps what it held";
+    EXPECT_EQ(Field<QLineEdit>("ch1OutputValue").text(), "1500");
 
     Click(Field("ch1Output"));
     EXPECT_EQ(channel.Out, 0);

@@ -798,16 +798,30 @@ TEST_F(CanCardForm, WorksOutTheRateOfItsOwnTimingAndCutsWhatThePortCannotTake)
     EXPECT_EQ(Field<QLabel>("bitRateText").text(), "Bit rate: 1.098 kbit/s");
     EXPECT_TRUE(form->IsInputValid()) << "a cut value is no refusal";
     for (const char* typed : {"", "-"}) {
-        dialogs.ExpectMessage("from 0 to 1023");
+        const qsizetype said = dialogs.Messages().size();
         TypeOver(prescaler, typed);
+        EXPECT_EQ(dialogs.Messages().size(), said) << "'" << typed << "' waits for the digits to come";
+        dialogs.ExpectMessage("from 0 to 1023");
+        QTest::keyClick(&prescaler, Qt::Key_Tab);
         EXPECT_TRUE(dialogs.Finished()) << "'" << typed << "' is no 0";
         EXPECT_EQ(bus.Prescaler, 1023) << "'" << typed << "'";
         EXPECT_EQ(prescaler.text(), "1023");
+        EXPECT_TRUE(prescaler.hasFocus());
     }
+    // Cleared by hand and typed anew, digit by digit: each number on the way is taken, and nothing is said.
+    const qsizetype said = dialogs.Messages().size();
+    QTest::keyClick(&prescaler, Qt::Key_End);
+    for (int digit = 0; digit < 4; ++digit)
+        QTest::keyClick(&prescaler, Qt::Key_Backspace);
+    EXPECT_EQ(bus.Prescaler, 1) << "what was left on the way";
+    for (const char digit : {'1', '0', '0'})
+        QTest::keyClick(&prescaler, digit);
+    EXPECT_EQ(bus.Prescaler, 100);
+    EXPECT_EQ(dialogs.Messages().size(), said);
     dialogs.ExpectMessage("from 0 to 1023");
     Paste(prescaler, "-1");
     EXPECT_TRUE(dialogs.Finished());
-    EXPECT_EQ(bus.Prescaler, 1023) << "a pasted negative number is refused";
+    EXPECT_EQ(bus.Prescaler, 100) << "a pasted negative number is refused";
     EXPECT_TRUE(prescaler.hasFocus());
     EXPECT_TRUE(form->IsInputValid()) << "the CAN forms keep no one on their module";
     QTest::keyClick(&prescaler, Qt::Key_Tab);
