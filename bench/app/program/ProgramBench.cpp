@@ -4,6 +4,7 @@
 #include "app/framework/documents/MDIDocument.h"
 #include "app/shell/RERadovevuzaApp.h"
 #include "app/shell/project/file/ProjectCodec.h"
+#include "bench/support/Once.h"
 #include "bench/support/Process.h"
 #include "datamodel/core/files/Crypter.h"
 #include "tests/datamodel/support/TestProject.h"
@@ -168,7 +169,7 @@ void Idle(benchmark::State& state)
 
 void FewTimes(benchmark::internal::Benchmark* measure)
 {
-    measure->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+    measure->Iterations(Times(3))->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
