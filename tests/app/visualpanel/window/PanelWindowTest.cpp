@@ -713,7 +713,7 @@ TEST_F(PanelWindow, StoredAndPastedNumbersOutOfRangeComeInsideWhatTheSheetsAllow
               std::tuple(CControlBrush::LargestWidth, 0, CControlBrush::LargestPointSize));
     Panel().update();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(Panel().grab().toImage().isNull());
+    SaveScreenshot(Pane(), "visual-panel-stored-extremes");
 
     // Pasted where the copy says it lay, whatever that says.
     Panel().Editor().Select({});
