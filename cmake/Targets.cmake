@@ -95,15 +95,24 @@ function(rer_keep_widgets_out)
     endforeach()
 endfunction()
 
-# rer_add_benchmark([QT <level>] [USES ...])
-# bench/compiler becomes the program bench_compiler; the target `benchmarks` builds them all.
+# rer_add_benchmark([GL] [QT <level>] [USES ...])
+# bench/compiler becomes the program bench_compiler; the target `benchmarks` builds them all. Each program is also the
+# test bench/<folder>:once, labelled "bench", which runs every benchmark of it once at its smallest size, so that a
+# benchmark that no longer runs fails; GL gives it a display that offers OpenGL.
 function(rer_add_benchmark)
-    cmake_parse_arguments(arg "" "QT" "USES" ${ARGN})
+    cmake_parse_arguments(arg "GL" "QT" "USES" ${ARGN})
     _rer_name_after_folder(bench bench name label)
     add_executable(${name})
     _rer_configure(${name} QT ${arg_QT} USES ${arg_USES} BenchmarkMain)
     add_dependencies(${name} PictureMaker)
     add_dependencies(benchmarks ${name})
+    set(test "bench/${label}:once")
+    add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-display ${PROJECT_SOURCE_DIR}/scripts/bench-once
+        $<TARGET_FILE:${name}>)
+    set_tests_properties(${test} PROPERTIES LABELS bench TIMEOUT 900)
+    if(arg_GL)
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT RER_DISPLAY_GL=1)
+    endif()
 endfunction()
 add_custom_target(benchmarks)
 

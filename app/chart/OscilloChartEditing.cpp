@@ -214,7 +214,9 @@ bool COscilloChart::ZoomTimeWindow(int x, bool in, qint64& newMin, qint64& newMa
     const qint64 width = ZoomedSpan(axis, in);
     if (in && std::abs(width) < NarrowestWindowMs)
         return false;
-    newMin = XToTime(x) - static_cast<qint64>(x - plot.left) * width / plot.Width();
+    // A window as wide as the world times the pixels of a wide plot needs more than 64 bits.
+    __extension__ using Wide = __int128;
+    newMin = XToTime(x) - static_cast<qint64>(static_cast<Wide>(x - plot.left) * width / plot.Width());
     newMax = newMin + width;
     ClampTimeRange(std::abs(width), COscilloAxisX::GetMinWorld(), COscilloAxisX::GetMaxWorld(), newMin, newMax);
     return newMin != axis.minBound || newMax != axis.maxBound;

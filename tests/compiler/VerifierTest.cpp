@@ -152,7 +152,7 @@ TEST_F(Verifier, RecordsUnnamedElementsOnlyWhenAsked)
     il.SetCurrentCompileFile("Main");
     Accepted(il, "DMOV D20 D30");
     Accepted(il, "DMOV K8X0 D10", VerifyMode::RecordPassiveElements);
-    crossReferences->CombineUsedMap();
+    crossReferences->CombineUsedMap(nullptr);
     for (const char* used : {"D11", "X1", "X37"})
         EXPECT_NE(crossReferences->FindUse(used), nullptr) << used;
     for (const char* unused : {"D12", "D21", "X40"})

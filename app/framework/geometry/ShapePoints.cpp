@@ -1,5 +1,6 @@
 #include "app/framework/geometry/ShapePoints.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -186,8 +187,29 @@ tagRect g_fBoundingRectOfPoints(const QPoint* points, std::size_t count)
     return bounds;
 }
 
+namespace {
+
+__extension__ using Wide = __int128;
+
+/// One coordinate of g_fMapPoint, as MulDiv rounds it. The differences of two ints need 33 bits and their products
+/// 66, so that a figure of any numbers maps without overflow; the result stops at the ends of int.
+int MapCoordinate(int value, int fromLow, int fromHigh, int toLow, int toHigh)
+{
+    const qint64 fromSpan = qint64(fromHigh) - fromLow;
+    if (fromSpan == 0)
+        return tagRect::Saturated(qint64(toLow) - 1);
+    const Wide product = static_cast<Wide>(qint64(value) - fromLow) * (qint64(toHigh) - toLow);
+    const Wide divisor = fromSpan < 0 ? -fromSpan : fromSpan;
+    const Wide magnitude = ((product < 0 ? -product : product) + divisor / 2) / divisor;
+    const Wide scaled = (product < 0) != (fromSpan < 0) ? -magnitude : magnitude;
+    const Wide limit = std::numeric_limits<qint64>::max();
+    return tagRect::Saturated(static_cast<qint64>(std::clamp<Wide>(toLow + scaled, -limit, limit)));
+}
+
+} // namespace
+
 QPoint g_fMapPoint(QPoint point, const tagRect& from, const tagRect& to)
 {
-    return {to.left + MulDiv(point.x() - from.left, to.Width(), from.Width()),
-            to.top + MulDiv(point.y() - from.top, to.Height(), from.Height())};
+    return {MapCoordinate(point.x(), from.left, from.right, to.left, to.right),
+            MapCoordinate(point.y(), from.top, from.bottom, to.top, to.bottom)};
 }

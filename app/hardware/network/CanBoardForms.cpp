@@ -124,7 +124,8 @@ QString CCanBoardForm::RateText() const
     const tagCANbusSet& bus = Bus();
     if (bus.NotUsed || bus.BitRate != CustomEntry())
         return {};
-    const int product = (bus.TimeSegment1 + bus.TimeSegment2 + 3) * (bus.Prescaler + 1);
+    // A stored timing may be beyond what the fields offer, and its product beyond int.
+    const qint64 product = (qint64(bus.TimeSegment1) + bus.TimeSegment2 + 3) * (qint64(bus.Prescaler) + 1);
     const float rate = 18000.0F / static_cast<float>(product);
     // Cut after three decimals, not rounded.
     const QString text = QString::asprintf("%f", static_cast<double>(rate));

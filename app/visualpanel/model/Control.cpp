@@ -8,22 +8,30 @@
 #include "datamodel/core/xml/XmlStorer.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace {
 
-/// Moves the span back inside 0 .. FarthestEdge without changing its length. A span longer than the panel starts at 0.
+/// Moves the span back inside 0 .. FarthestEdge without changing its length. A span longer than the panel is cut to
+/// it. Worked out wide: a document or the clipboard may hold any numbers.
 void KeepInside(int& low, int& high, int extent)
 {
-    const int length = high - low;
-    if (const int farthest = CControl::FarthestEdge(extent); high > farthest) {
-        high = farthest;
-        low = high - length;
+    const qint64 longest = extent > 0 ? extent : std::numeric_limits<int>::max();
+    const qint64 length = std::clamp<qint64>(qint64(high) - low, -longest, longest);
+    qint64 start = low;
+    qint64 end = start + length;
+    if (const qint64 farthest = CControl::FarthestEdge(extent); end > farthest) {
+        end = farthest;
+        start = end - length;
     }
-    if (low < 0) {
-        low = 0;
-        high = length;
+    if (start < 0) {
+        start = 0;
+        end = length;
     }
+    low = static_cast<int>(start);
+    high = static_cast<int>(end);
 }
 
 } // namespace
@@ -159,9 +167,15 @@ bool CControl::SaveXml(CXmlStorer& storer) const
 bool CControl::LoadXml(CXmlLoader& loader)
 {
     VisitFields(tagLoadSettings{loader}, *this);
-    m_runtimeRect = m_boundingBox;
-    OnSettingsLoaded();
+    SettingsLoaded();
     return true;
+}
+
+void CControl::SettingsLoaded()
+{
+    // As the position page would have it: inside the panel, and no larger.
+    SetBoundingBox(m_boundingBox.Normalized(), true);
+    OnSettingsLoaded();
 }
 
 void CControl::Draw()

@@ -179,6 +179,8 @@ protected:
     bool ReadElementValue(const QString& tag, QString& value) const;
     /// Repaints this object.
     void Repaint() const;
+    /// Brings the box into the panel and then calls OnSettingsLoaded.
+    void SettingsLoaded();
     /// Brings settings that a document may hold out of their range back into it.
     virtual void OnSettingsLoaded() {}
 
@@ -242,8 +244,7 @@ public:
     bool LoadXml(CXmlLoader& loader) override
     {
         Kind::VisitFields(tagLoadSettings{loader}, AsKind());
-        this->m_runtimeRect = this->m_boundingBox;
-        this->OnSettingsLoaded();
+        this->SettingsLoaded();
         return true;
     }
 

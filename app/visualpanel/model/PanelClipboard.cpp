@@ -10,6 +10,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace {
 
 const QString ClipboardType = "VisualPanelCopy";
@@ -76,6 +78,9 @@ bool CPanelClipboard::Paste(const QString& text)
             return false;
     }
     const QSize panel = m_editor.Panel().sizeDocView;
+    // The objects were read inside the panel, and so was the union of their boxes that was copied.
+    bounds = {std::clamp(bounds.left, 0, panel.width()), std::clamp(bounds.top, 0, panel.height()),
+              std::clamp(bounds.right, 0, panel.width()), std::clamp(bounds.bottom, 0, panel.height())};
     QPoint at = m_pasteAnchor + QPoint(PasteOffset, PasteOffset);
     if (at.x() + bounds.Width() > panel.width())
         at = {0, m_pasteAnchor.y() + 2 * PasteOffset};

@@ -54,14 +54,18 @@ bool CPanelEditor::MaybeRecord(std::unique_ptr<CActionBase> action)
 
 int CPanelEditor::ReserveObjectID()
 {
-    for (int id = 1; id <= CVisualPanelCtx::LargestObjectID; ++id) {
-        if (!m_panel.HasObjectID(id) && !m_reservedIds.contains(id)) {
-            if (m_history.IsGroupOpen())
-                m_reservedIds.insert(id);
-            return id;
-        }
+    // While ObjectIDs are kept, the search goes on where the last one ended, so that a paste walks them once.
+    int id = m_reservedIds.empty() ? 1 : m_unreservedFrom;
+    while (id <= CVisualPanelCtx::LargestObjectID && (m_panel.HasObjectID(id) || m_reservedIds.contains(id)))
+        ++id;
+    if (id > CVisualPanelCtx::LargestObjectID)
+        return -1;
+    m_unreservedFrom = id;
+    if (m_history.IsGroupOpen()) {
+        m_reservedIds.insert(id);
+        ++m_unreservedFrom;
     }
-    return -1;
+    return id;
 }
 
 bool CPanelEditor::AddObject(std::unique_ptr<CControl>& object)
@@ -72,8 +76,10 @@ bool CPanelEditor::AddObject(std::unique_ptr<CControl>& object)
         return true;
     }
     m_reservedIds.erase(object->GetObjectID());
-    if (!m_panel.AddObject(object))
+    if (!m_panel.AddObject(object)) {
+        m_unreservedFrom = std::min(m_unreservedFrom, object->GetObjectID());
         return false;
+    }
     emit objectsChanged();
     return true;
 }
@@ -95,6 +101,7 @@ std::unique_ptr<CControl> CPanelEditor::RemoveObject(CControl* object)
     std::unique_ptr<CControl> removed = m_panel.RemoveObject(object);
     if (!removed)
         return nullptr;
+    m_unreservedFrom = std::min(m_unreservedFrom, object->GetObjectID());
     const std::vector<CControl*> selected = m_selection;
     std::erase(m_selection, object);
     if (m_selection.empty() && !m_panel.GetObjects().empty())

@@ -46,7 +46,11 @@ public:
     /// Keeps the ObjectID from those that ReserveObjectID hands out; false when it is kept already.
     bool KeepObjectID(int objectId) { return m_reservedIds.insert(objectId).second; }
     /// Frees the ObjectIDs that a transaction or a loading kept.
-    void ReleaseReservedIds() { m_reservedIds.clear(); }
+    void ReleaseReservedIds()
+    {
+        m_reservedIds.clear();
+        m_unreservedFrom = 1;
+    }
     /// The objects in this drawing order, the first at the bottom; the order is no undo step.
     void Reorder(const std::vector<CControl*>& order);
     /// As one undo step.
@@ -73,4 +77,6 @@ private:
     CActionHistory m_history;
     std::vector<CControl*> m_selection;
     std::set<int> m_reservedIds;
+    /// While ObjectIDs are kept, every ObjectID below it is taken or kept.
+    int m_unreservedFrom = 1;
 };

@@ -166,7 +166,8 @@ struct tagStoreSettings
     }
 };
 
-/// Reads the settings that the document holds; a missing key keeps its value.
+/// Reads the settings that the document holds; a missing key keeps its value. A part with an `OnSettingsLoaded()`
+/// brings what it read into range there.
 struct tagLoadSettings
 {
     CXmlLoader& loader;
@@ -182,6 +183,8 @@ struct tagLoadSettings
             } else if (const auto scope = loader.LoadScope(key.name)) {
                 Field::VisitFields(*this, key, field);
             }
+            if constexpr (requires { field.OnSettingsLoaded(); })
+                field.OnSettingsLoaded();
         } else {
             if (key.emptyWhenAbsent)
                 field = Field{};

@@ -10,6 +10,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
@@ -97,6 +99,7 @@ std::unique_ptr<CControl> CVisualPanelCtx::RemoveObject(const CControl* object)
     std::unique_ptr<CControl> removed = std::move(*held);
     m_objects.erase(held);
     m_index.erase(indexed);
+    m_freeFrom = std::min(m_freeFrom, object->GetObjectID());
     if (focusObject == object)
         focusObject = nullptr;
     if (hoverObject == object)
@@ -108,18 +111,16 @@ void CVisualPanelCtx::DeleteAllObjects()
 {
     focusObject = hoverObject = nullptr;
     m_index.clear();
+    m_freeFrom = 1;
     m_objects.clear();
 }
 
 int CVisualPanelCtx::FindFreeObjectID() const
 {
-    int candidate = 1;
-    for (const auto& [id, object] : m_index) {
-        if (id > candidate)
-            break;
-        if (id == candidate)
-            ++candidate;
-    }
+    int candidate = m_freeFrom;
+    for (auto held = m_index.lower_bound(candidate); held != m_index.end() && held->first == candidate; ++held)
+        ++candidate;
+    m_freeFrom = candidate;
     return candidate <= LargestObjectID ? candidate : -1;
 }
 
@@ -141,6 +142,9 @@ int CVisualPanelCtx::GetLayer(const CControl* object) const
 bool CVisualPanelCtx::Load(CXmlLoader& loader, QString* error)
 {
     VisitSettings(*this, [&loader](const char* key, auto& field) { LoadSetting(loader, key, field); });
+    // As the panel's sheet would have it; the objects read next are kept inside.
+    sizeDocView = {std::clamp(sizeDocView.width(), SmallestSide, LargestSide),
+                   std::clamp(sizeDocView.height(), SmallestSide, LargestSide)};
     // Objects refer to each other by the ObjectIDs of the document, each meaning the first object stored under it.
     // Where that object had to take another ObjectID, its references follow it once every object is read.
     CStoredObjectIds stored;

@@ -26,6 +26,9 @@ class CVisualPanelCtx
 
 public:
     static constexpr int LargestObjectID = 999999;
+    /// The sides that a panel may have, in pixels.
+    static constexpr int SmallestSide = 256;
+    static constexpr int LargestSide = 4096;
 
     /// The objects it makes reach the panel through `container`.
     explicit CVisualPanelCtx(CContainer* container, ObjectKinds kinds = g_fPanelObjectKinds());
@@ -98,4 +101,6 @@ private:
     ObjectKinds m_kinds;
     std::vector<std::unique_ptr<CControl>> m_objects;
     std::map<int, CControl*> m_index;
+    /// Every ObjectID below it is taken, so that a run of searches walks the ObjectIDs once.
+    mutable int m_freeFrom = 1;
 };

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "app/visualpanel/model/VisualPanelCtx.h"
 #include "app/visualpanel/sheets/TabSheet.h"
 
 #include <QSize>
 
 #include <functional>
-
-class CVisualPanelCtx;
 
 /// The property sheet of a whole panel: colours, the caption font, size, selection, object frames and grid. It edits
 /// the panel's settings themselves, in the apply pass only, and changes the size through `resize`, which the panel's
@@ -16,8 +15,8 @@ class CDlgVisualPanel : public CDlgTabSheet
     Q_OBJECT
 
 public:
-    static constexpr int SmallestSide = 256;
-    static constexpr int LargestSide = 4096;
+    static constexpr int SmallestSide = CVisualPanelCtx::SmallestSide;
+    static constexpr int LargestSide = CVisualPanelCtx::LargestSide;
 
     CDlgVisualPanel(CVisualPanelCtx& panel, std::function<void(QSize)> resize, QWidget* parent = nullptr);
 };

@@ -4,6 +4,8 @@
 #include "app/visualpanel/model/VisualPanelCtx.h"
 #include "app/visualpanel/window/tools/HandleTool.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr tagColor HandleColor{0x424242};
@@ -78,17 +80,17 @@ void CPanelPainter::PaintGrid()
     if (m_panel.GridVisualMode != 0) {
         m_renderer.SetPenColor(m_panel.GridColor);
         m_renderer.SetPenWidth(1);
-        for (int k = 0; k * GridStep <= size.width(); ++k) {
+        // Only the lines that the view shows: right of its left edge up to its right one, below its top edge and
+        // above its bottom one, none beyond the panel.
+        const auto firstLine = [](int after) { return after < 0 ? 0 : after / GridStep + 1; };
+        const auto lastLine = [](int upTo) { return upTo < 0 ? -1 : upTo / GridStep; };
+        for (int k = firstLine(view.left), last = lastLine(std::min(view.right, size.width())); k <= last; ++k) {
             const int x = k * GridStep;
-            if (x <= view.left || x > view.right)
-                continue;
             m_renderer.SetPenStyle(k % 2 == 0 ? PenStyle::Alternate : PenStyle::ShortDash);
             m_renderer.Line(x, view.top, x, view.bottom);
         }
-        for (int k = 0; k * GridStep <= size.height(); ++k) {
+        for (int k = firstLine(view.top), last = lastLine(std::min(view.bottom - 1, size.height())); k <= last; ++k) {
             const int y = k * GridStep;
-            if (y <= view.top || y >= view.bottom)
-                continue;
             m_renderer.SetPenStyle(k % 2 == 0 ? PenStyle::ShortDash : PenStyle::Alternate);
             m_renderer.Line(view.left, y, view.right, y);
         }

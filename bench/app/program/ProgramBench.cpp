@@ -4,6 +4,7 @@
 #include "app/framework/documents/MDIDocument.h"
 #include "app/shell/RERadovevuzaApp.h"
 #include "app/shell/project/file/ProjectCodec.h"
+#include "bench/support/Once.h"
 #include "bench/support/Process.h"
 #include "datamodel/core/files/Crypter.h"
 #include "tests/datamodel/support/TestProject.h"
@@ -91,6 +92,11 @@ public:
         const QString folder = QCoreApplication::applicationDirPath();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("LD_PRELOAD", folder + "/../lib/libStartProbe.so");
+#ifdef __SANITIZE_ADDRESS__
+        // The program brings the sanitizers' runtime itself, after the probe.
+        environment.insert("ASAN_OPTIONS",
+                           environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0:detect_leaks=0");
+#endif
         m_process.setProcessEnvironment(environment);
         m_process.start(folder + "/RERadovevuza", arguments);
         if (!m_process.waitForReadyRead())
@@ -103,7 +109,10 @@ public:
         m_process.waitForFinished();
     }
 
-    qint64 Id() const { return m_process.processId(); }
+    qint64 Id() const
+    {
+        return m_process.processId();
+    }
 
 private:
     QProcess m_process;
@@ -168,7 +177,7 @@ void Idle(benchmark::State& state)
 
 void FewTimes(benchmark::internal::Benchmark* measure)
 {
-    measure->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+    measure->Iterations(Times(3))->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

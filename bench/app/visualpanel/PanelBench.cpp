@@ -1,3 +1,5 @@
+#include "app/visualpanel/model/PanelClipboard.h"
+#include "app/visualpanel/model/VisualPanelDocument.h"
 #include "app/visualpanel/model/kinds/BitLamp.h"
 #include "app/visualpanel/window/VisualPanelFeature.h"
 #include "app/visualpanel/window/VisualPanelPane.h"
@@ -19,6 +21,8 @@ public:
     explicit CBenchPanel(int lamps)
     {
         RegisterVisualPanels(m_shell.registry, m_shell.services);
+        // The pane's bar takes its buttons from the shell's commands, which the shell adds as it starts.
+        m_shell.commands.AddCommands(m_shell.registry.commands.Rows());
         tagFileProp item;
         item.FileType = FileType::VisualPanel;
         item.id = 801;
@@ -43,7 +47,7 @@ public:
         }
     }
 
-    CVisualPanel& Panel() { return static_cast<CVisualPanelPane&>(*m_pane).Panel(); }
+    CVisualPanel& Panel() const { return static_cast<CVisualPanelPane&>(*m_pane).Panel(); }
     CVisualPanelPane& Pane() { return static_cast<CVisualPanelPane&>(*m_pane); }
     CFakeServices& Shell() { return m_shell; }
 
@@ -98,8 +102,46 @@ void TickOfBlinkingLamps(benchmark::State& state)
         bench.Panel().OnTick();
 }
 
+/// A panel of that many lamps, each on an ObjectID of its own, as the project holds it.
+QString PanelText(int lamps)
+{
+    const CBenchPanel bench(lamps);
+    return CVisualPanelDocument(bench.Panel().Panel()).SaveToXml().value_or(QString());
+}
+
+void LoadPanel(benchmark::State& state)
+{
+    const QString text = PanelText(static_cast<int>(state.range()));
+    for (auto _ : state) {
+        CVisualPanelCtx panel(nullptr);
+        if (!CVisualPanelDocument(panel).LoadFromXml(text))
+            state.SkipWithError("the panel was not read");
+    }
+}
+
+/// All objects copied and pasted while they are still there, so that every copy takes a new ObjectID.
+void PasteWhereTheIdsAreTaken(benchmark::State& state)
+{
+    CBenchPanel bench(static_cast<int>(state.range()));
+    CVisualPanel& panel = bench.Panel();
+    panel.Editor().SelectAll();
+    const std::optional<QString> copied = panel.Clipboard().Copy();
+    if (!copied || copied->isEmpty())
+        state.SkipWithError("nothing was copied");
+    for (auto _ : state) {
+        if (!panel.Clipboard().Paste(copied.value_or(QString())))
+            state.SkipWithError("the paste failed");
+        state.PauseTiming();
+        panel.Editor().Undo();
+        panel.Editor().ClearHistory();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(LoadPanel)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PasteWhereTheIdsAreTaken)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RunRepaintAfterValueChange)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DragStepInEditMode)->Args({1000, 0})->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(TickOfBlinkingLamps)->Arg(200)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -113,9 +113,9 @@ private:
         COscilloAxisX& axis = m_chart.GetAxisX();
         m_loader.LoadValue("tick", axis.tick);
         m_loader.LoadValue("pointCount", axis.pointCount);
-        axis.ClampSettings();
         m_loader.LoadValue("minBound", axis.minBound);
         m_loader.LoadValue("maxBound", axis.maxBound);
+        axis.ClampSettings();
         QString shared;
         if (m_version < CMonitChartFile::Version && m_loader.LoadProperty("data", shared))
             for (const QString& token : Tokens(shared))

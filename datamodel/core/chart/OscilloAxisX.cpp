@@ -3,6 +3,7 @@
 #include "platform/Archive.h"
 
 #include <algorithm>
+#include <utility>
 
 void COscilloAxisX::CopyWithoutData(const COscilloAxisX& other)
 {
@@ -14,6 +15,10 @@ void COscilloAxisX::ClampSettings()
 {
     tick = std::clamp(tick, MinTick, MaxTick);
     pointCount = std::clamp(pointCount, MinSpan, MaxSpan);
+    minBound = std::clamp(minBound, GetMinWorld(), GetMaxWorld());
+    maxBound = std::clamp(maxBound, GetMinWorld(), GetMaxWorld());
+    if (maxBound < minBound)
+        std::swap(minBound, maxBound);
 }
 
 void COscilloAxisX::Serialize(CArchive& archive)

@@ -42,7 +42,8 @@ public:
     /// The sampling period and the history span.
     void CopyWithoutData(const COscilloAxisX& other);
 
-    /// Brings the sampling period and the history span into their ranges, as settings that were read must be.
+    /// Brings the sampling period and the history span into their ranges, and the window into the world with its
+    /// start first, as settings that were read must be.
     void ClampSettings();
 
     /// The settings, the window and the descriptions. Settings that are read are brought into their ranges.

@@ -1,7 +1,10 @@
 #include "datamodel/core/units/CRTFileData.h"
 
+#include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/core/elements/ElemAddressAnalyse.h"
 #include "platform/Numbers.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -47,14 +50,24 @@ void CountOperand(const QString& operand, Uses& uses)
         ++uses[{ElemClass::Z, 0, LeadingInt(analyser.GetIndexText())}].directCount;
 }
 
-void CountRange(QStringView registerName, qint64 start, int count, Uses& uses)
+/// Only the elements that the model has: a stored range may be far longer than its register.
+void CountRange(QStringView registerName, qint64 start, int count, const CXMLHDSetQueryer* hardware, Uses& uses)
 {
     const bool isU = registerName.startsWith('U', Qt::CaseInsensitive);
     const ElemClass elemClass = isU ? ElemClass::U : ElemClassFromName(registerName);
     if (elemClass == ElemClass::Other)
         return;
     const int block = isU ? LeadingInt(registerName.sliced(1)) : 0;
-    for (qint64 number = start; number < start + count; ++number)
+    qint64 first = start;
+    qint64 beyond = start + count;
+    if (hardware) {
+        const tagAddressLimit limit = hardware->GetAddressLimitByName(isU ? u"U" : registerName);
+        if (!limit)
+            return;
+        first = std::max<qint64>(first, limit.First);
+        beyond = std::min<qint64>(beyond, qint64(limit.Last) + 1);
+    }
+    for (qint64 number = first; number < beyond; ++number)
         ++uses[{elemClass, block, number}].passiveCount;
 }
 
@@ -64,6 +77,14 @@ void CCRTRefItem::Serialize(CArchive& archive)
 {
     archive.Transfer(m_element, m_file, m_context, m_sfcName, m_row, m_column, m_sfcRow, m_sfcColumn);
     archive.TransferAs<quint8>(m_crypted);
+    if (archive.IsLoading()) {
+        // A place that no program has is shown as none.
+        const auto place = [](int& position, int last) { position = std::clamp(position, -1, last); };
+        place(m_row, LastRow);
+        place(m_column, LastColumn);
+        place(m_sfcRow, LastChartRow);
+        place(m_sfcColumn, LastChartColumn);
+    }
 }
 
 void CCRTFileData::Serialize(CArchive& archive)
@@ -131,13 +152,13 @@ void CCRTFileData::ChangeFileName(const QString& oldName, const QString& newName
         file = renamed(file);
 }
 
-void CCRTFileData::CombineUsedMap()
+void CCRTFileData::CombineUsedMap(const CXMLHDSetQueryer* hardware)
 {
     Uses uses;
     for (const CCRTRefItem& row : m_content.rows)
         CountOperand(row.GetElemName(), uses);
     for (const tagPassiveRange& range : m_content.passive)
-        CountRange(range.registerName, range.start, range.count, uses);
+        CountRange(range.registerName, range.start, range.count, hardware, uses);
 
     m_usedLists = {};
     m_useByAddress.clear();

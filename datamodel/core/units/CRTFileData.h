@@ -6,11 +6,19 @@
 #include <QHash>
 
 class CDataCenter;
+class CXMLHDSetQueryer;
 
 /// One place where a program uses an element. Positions count from 0 and are negative when absent.
 class CCRTRefItem
 {
 public:
+    // The farthest places that programs have: a ladder's last row, an instruction list's line or a character of it;
+    // a chart's last row and column. A stored place beyond them reads as none.
+    static constexpr int LastRow = 0xFFFF;
+    static constexpr int LastColumn = 0xFFFF;
+    static constexpr int LastChartRow = 699;
+    static constexpr int LastChartColumn = 31;
+
     const QString& GetElemName() const { return m_element; }
     void SetElemName(const QString& element) { m_element = element; }
     const QString& GetFileName() const { return m_file; }
@@ -81,8 +89,9 @@ public:
     void CryptChange(const QString& file, bool crypted);
     void ChangeFileName(const QString& oldName, const QString& newName);
 
-    /// Counts the uses anew, for the two queries below.
-    void CombineUsedMap();
+    /// Counts the uses anew, for the two queries below. A passive range counts the elements of its register that the
+    /// model's description has, all of them without one.
+    void CombineUsedMap(const CXMLHDSetQueryer* hardware);
     /// In the order of the addresses.
     const std::vector<tagElemUse>& GetUsedList(ElemClass elemClass) const;
     const tagElemUse* FindUse(const QString& address) const;

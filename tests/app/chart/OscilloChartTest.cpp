@@ -158,6 +158,23 @@ TEST_F(COscilloChartTest, ZoomsAroundThePointerAndOnAllAxesOrNone)
     EXPECT_EQ(std::pair(curve.minBound, curve.maxBound), before);
 }
 
+TEST_F(COscilloChartTest, AWindowAsWideAsTheWorldZoomsAndPaintsAndStaysInOrder)
+{
+    chart.resize(12'000, 400);
+    Axis().minBound = COscilloAxisX::GetMinWorld();
+    Axis().maxBound = COscilloAxisX::GetMaxWorld();
+    Frame();
+    for (const int x : {chart.Scene().Plot().left, chart.Scene().Plot().right - 1}) {
+        for (const bool in : {false, true, false}) {
+            in ? chart.ZoomIn(x, 200, true, false, false) : chart.ZoomOut(x, 200, true, false, false);
+            EXPECT_LE(Axis().minBound, Axis().maxBound) << x;
+            EXPECT_GE(Axis().minBound, COscilloAxisX::GetMinWorld()) << x;
+            EXPECT_LE(Axis().maxBound, COscilloAxisX::GetMaxWorld()) << x;
+        }
+    }
+    EXPECT_FALSE(Frame().isNull());
+}
+
 TEST_F(COscilloChartTest, DraggingMovesTheTimeUnlessItFollowsNow)
 {
     COscilloAxisY& curve = AddCurve(0, 100);

@@ -763,6 +763,17 @@ TEST_F(PulseGeneratorForm, TakesTheNearerEndOfARangeAfterItsMessage)
 
 using CanCardForm = ModuleForm<CQLHDSetViewCard>;
 
+TEST_F(CanCardForm, AStoredTimingBeyondItsFieldsShowsARate)
+{
+    OpenModel("RI2D-CAN-BD");
+    Click(Field("parameterMode"));
+    Choose("bitRate", 6);
+    tagCANbusSet& bus = *Hardware().GetCanbusSet();
+    bus.Prescaler = bus.TimeSegment1 = bus.TimeSegment2 = 0xFFFF;
+    form->Refresh();
+    EXPECT_EQ(Field<QLabel>("bitRateText").text(), "Bit rate: 0.000 kbit/s");
+}
+
 TEST_F(CanCardForm, WorksOutTheRateOfItsOwnTimingAndCutsWhatThePortCannotTake)
 {
     OpenModel("RI2D-CAN-BD");

@@ -195,6 +195,40 @@ TEST(ChartData, BringsTheSettingsOfTheProjectIntoTheirRanges)
     }
 }
 
+TEST(ChartFile, BringsTheTimeWindowIntoTheWorldWithItsStartFirstFromAFileAndFromTheProject)
+{
+    constexpr qint64 World = COscilloAxisX::GetMaxWorld();
+    constexpr qint64 Largest = std::numeric_limits<qint64>::max();
+    constexpr qint64 Smallest = std::numeric_limits<qint64>::min();
+    const std::tuple<const char*, const char*, qint64, qint64, qint64, qint64> cases[] = {
+        {"8000000000000000", "7fffffffffffffff", Smallest, Largest, 0, World},
+        {"1", "0", 1, 0, 0, 1},
+        {"7fffffffffffffff", "ffffffffffffffff", Largest, -1, 0, World},
+        {"10", "2000", 0x10, 0x2000, 0x10, 0x2000},
+    };
+    for (const auto& [minText, maxText, min, max, wantMin, wantMax] : cases) {
+        const CMonitChartData read =
+            ChartOf(QString("<document><timeline><minBound>%1</minBound><maxBound>%2</maxBound>"
+                            "</timeline></document>")
+                        .arg(minText, maxText)
+                        .toUtf8());
+        EXPECT_EQ(std::pair(read.GetAxisX().minBound, read.GetAxisX().maxBound), std::pair(wantMin, wantMax))
+            << minText << " " << maxText;
+
+        CMonitChartData stored;
+        stored.Clear();
+        stored.GetAxisX().minBound = min;
+        stored.GetAxisX().maxBound = max;
+        CArchive storing = CArchive::ForStoring();
+        stored.Serialize(storing);
+        CMonitChartData loaded;
+        CArchive loading = CArchive::ForLoading(storing.Bytes());
+        loaded.Serialize(loading);
+        EXPECT_EQ(std::pair(loaded.GetAxisX().minBound, loaded.GetAxisX().maxBound), std::pair(wantMin, wantMax))
+            << minText << " " << maxText;
+    }
+}
+
 TEST(ChartFile, RefusesWhatIsNoChartAndKeepsTheOldFileWhenSavingFails)
 {
     for (const QByteArray& junk : {QByteArray("junk"), QByteArray("<chart/>"), QByteArray()}) {

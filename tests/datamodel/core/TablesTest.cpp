@@ -208,7 +208,7 @@ TEST(CrossReferences, CountEveryElementOfAnOperand)
         AddUse(references, "Main", element);
     references.AddPassiveElem("Main", "X", 6, 1, 1);
     references.AddPassiveElem("Main", "U3", 13, 1);
-    references.CombineUsedMap();
+    references.CombineUsedMap(nullptr);
 
     using Use = tagElemUse;
     EXPECT_THAT(references.GetUsedList(ElemClass::D), ElementsAre(Use{"D20", 1, 0}, Use{"D100", 2, 0}));
@@ -229,7 +229,7 @@ TEST(CrossReferences, FollowTheirUnit)
     references.DelFromCRT("Fill");
     references.DelPassiveElem("Fill");
     AddUse(references, "Fill", "M3");
-    references.CombineUsedMap();
+    references.CombineUsedMap(nullptr);
 
     ASSERT_EQ(references.GetCRTRefArray().size(), 2U);
     EXPECT_FALSE(references.GetCRTRefArray()[0].IsCrypted());

@@ -6,6 +6,7 @@
 #include "datamodel/core/xml/XmlStorer.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -62,6 +63,16 @@ void ForEachPoint(PathItems& items, Change change)
         for (int i = 1; i <= PointCount(item); ++i)
             SetPointOf(item, i, change(PointOf(item, i)));
     }
+}
+
+/// A figure's points lie this near the panel at most: far enough for any figure drawn on one, near enough that the
+/// curves' sixteenths of a pixel and the sums of two coordinates stay within int.
+constexpr int FarthestCoordinate = 1 << 20;
+
+QPoint Bounded(QPoint point)
+{
+    return {std::clamp(point.x(), -FarthestCoordinate, FarthestCoordinate),
+            std::clamp(point.y(), -FarthestCoordinate, FarthestCoordinate)};
 }
 
 void SetEndPoint(tagPathItem& item, QPoint point)
@@ -203,7 +214,7 @@ void CPolygon::Prepare() const
     if (m_path.size() < 2)
         return;
     cache.path = m_path;
-    ForEachPoint(cache.path, [this](QPoint point) { return g_fMapPoint(point, Content, m_runtimeRect); });
+    ForEachPoint(cache.path, [this](QPoint point) { return Bounded(g_fMapPoint(point, Content, m_runtimeRect)); });
     g_fFlattenPath(cache.path, cache.points);
     for (std::size_t i = 1; i < cache.points.size(); ++i) {
         const QPoint step = cache.points[i] - cache.points[i - 1];
@@ -585,6 +596,10 @@ void g_fLoadSetting(const CXmlLoader& loader, const tagFieldKey& key, PathItems&
 
 void CPolygon::OnSettingsLoaded()
 {
+    ForEachPoint(m_path, Bounded);
+    const QPoint topLeft = Bounded(Content.TopLeft());
+    const QPoint bottomRight = Bounded({Content.right, Content.bottom});
+    Content = {topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
     // The figure computed for drawing was of the path before.
     ReleaseResources();
 }

@@ -13,6 +13,7 @@
 CTranslate::CTranslate(CContainer* container, int objectId) : TControl(container, ObjectType::Translate, objectId)
 {
     m_visible = false;
+    m_boundingBox = m_runtimeRect = {0, 0, FixedExtent, FixedExtent};
 }
 
 QString CTranslate::GetDefaultName() const

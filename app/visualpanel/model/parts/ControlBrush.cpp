@@ -9,12 +9,20 @@
 #include "datamodel/core/xml/XmlStorer.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool CControlBrush::Load(CXmlLoader& loader)
 {
     tagLoadSettings{loader}(g_fPartKey(ScopeName), *this);
     return true;
+}
+
+void CControlBrush::OnSettingsLoaded()
+{
+    BorderWidth = std::clamp(BorderWidth, 1, LargestWidth);
+    EllipseWidth = std::clamp(EllipseWidth, 0, LargestCorner);
+    PointSize = std::clamp(PointSize, 1, LargestPointSize);
 }
 
 bool CControlBrush::Save(CXmlStorer& storer) const

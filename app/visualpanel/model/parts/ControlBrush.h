@@ -35,6 +35,10 @@ public:
     static constexpr tagColor DefaultBackColor{0xF0F0F0};
     /// How much of a partial fill shows while there are no live values.
     static constexpr double IdleProportion = 0.382;
+    // What the outline and fill pages offer.
+    static constexpr int LargestWidth = 8;
+    static constexpr int LargestCorner = 100;
+    static constexpr int LargestPointSize = 8;
 
     CControlBrush(CContainer* container, bool useInterior) : UseInterior(useInterior), m_container(container) {}
 
@@ -72,6 +76,9 @@ public:
         visit(g_fKey("AlarmColorLow").When(partial), self.AlarmColorLow, others.AlarmColorLow...);
         visit(g_fKey("AlarmColorHigh").When(partial), self.AlarmColorHigh, others.AlarmColorHigh...);
     }
+
+    /// Brings widths and sizes that a document may hold out of range back into what the outline page offers.
+    void OnSettingsLoaded();
 
     /// The element of a partial fill.
     void CollectReferences(std::set<QString>* elements) const;

@@ -1,3 +1,4 @@
+#include "bench/support/Once.h"
 #include "bench/support/Process.h"
 #include "tests/app/online/monitor/plant/MonitoredPlant.h"
 
@@ -73,7 +74,7 @@ void MonitorCycleOverUdp(benchmark::State& state)
     state.counters["percent_of_link_rate"] = 100 * frames * UdpGapSeconds / seconds;
     state.counters["percent_of_core"] = 100.0 * static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC / seconds;
 }
-BENCHMARK(MonitorCycleOverUdp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100)->Repetitions(1);
+BENCHMARK(MonitorCycleOverUdp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(Times(100))->Repetitions(1);
 
 /// Over the fastest serial line, whose gaps are the shortest.
 void MonitorMemory(benchmark::State& state)
@@ -85,6 +86,6 @@ void MonitorMemory(benchmark::State& state)
         plant.RunCycles(1);
     state.counters["grown_kB"] = ResidentKilobytes(QCoreApplication::applicationPid()) - before;
 }
-BENCHMARK(MonitorMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10000)->Repetitions(1);
+BENCHMARK(MonitorMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(Times(10000))->Repetitions(1);
 
 } // namespace

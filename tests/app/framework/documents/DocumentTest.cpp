@@ -151,7 +151,7 @@ TEST_F(Document, AChartReferencesStepsTargetsAndInnerLadders)
     chart->GetSFCElemMap().SetAt(CSFCElementBase::CreateElem(SFCKind::Jump, {4, 0}, "S0"));
     Edit(chart, FileType::SFC);
     EXPECT_EQ(SavedReferences(), QStringList({" S20 -1,-1 in @2", "-( )- Y3 0,0 in S20@2", " S0 -1,-1 in @4"}));
-    m_shell.crossReferences->CombineUsedMap();
+    m_shell.crossReferences->CombineUsedMap(nullptr);
     EXPECT_EQ(m_shell.crossReferences->FindUse("S0")->passiveCount, 1);
 }
 

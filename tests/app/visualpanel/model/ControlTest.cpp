@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 /// The least kind: a rectangle with the base's keys, and a fixed size on request.
@@ -43,7 +45,7 @@ struct ControlTest : testing::Test
     CPlainKind object{&container, 7};
 };
 
-TEST_F(ControlTest, BoundingBoxStaysInsideThePanelAndKeepsItsSize)
+TEST_F(ControlTest, BoundingBoxStaysInsideThePanelAndKeepsItsSizeUpToThePanels)
 {
     struct Case
     {
@@ -55,7 +57,8 @@ TEST_F(ControlTest, BoundingBoxStaysInsideThePanelAndKeepsItsSize)
         {{700, 10, 800, 50}, false, {699, 10, 799, 50}},
         {{10, 580, 50, 600}, false, {10, 579, 50, 599}},
         {{-20, -5, 30, 15}, false, {0, 0, 50, 20}},
-        {{100, 100, 1000, 200}, false, {0, 100, 900, 200}},
+        {{100, 100, 1000, 200}, false, {0, 100, 800, 200}},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, false, {0, 0, 800, 600}},
         {{10, 10, 20, 20}, false, {10, 10, 20, 20}},
     };
     for (const Case& c : cases) {

@@ -48,7 +48,8 @@ struct tagSetOffDefault
     void OffDefault(const tagFieldKey&, tagColor& color) const { color.value ^= 0x00A5A5; }
     void OffDefault(const tagFieldKey&, tagRect& rect) const
     {
-        rect = {rect.left + 1, rect.top + 2, rect.right + 3, rect.bottom + 4};
+        // Moved, not resized: a kind of one size keeps it when it is read.
+        rect = rect.Translated(1, 2);
     }
     void OffDefault(const tagFieldKey&, tagFont& font) const
     {

@@ -682,6 +682,51 @@ TEST_F(PanelWindow, APanelWithAnUnreadableItemSaysSoOnceAndKeepsItsStoredText)
     EXPECT_EQ(dialogs.Messages().size(), 1);
 }
 
+TEST_F(PanelWindow, StoredAndPastedNumbersOutOfRangeComeInsideWhatTheSheetsAllow)
+{
+    const QString full = "-2147483648,-2147483648,2147483647,2147483647";
+    const QString outline = "<Brush><UseOutline>true</UseOutline><BorderWidth>2147483647</BorderWidth>"
+                            "<EllipseWidth>-2147483648</EllipseWidth><UseVertices>true</UseVertices>"
+                            "<PointSize>2147483647</PointSize></Brush>";
+    const auto item = [](const QString& type, const QString& keys) {
+        return "<item><ObjectType>" + type + "</ObjectType>" + keys + "</item>";
+    };
+    m_data->SetXml(
+        "<document><head><version>100</version><type>VisualPanel</type></head><content>"
+        "<sizeDocView>2147483647,-2147483648</sizeDocView><ShowGrid>1</ShowGrid>" +
+        item("StaticImage", "<BoundingBox>10,10,30000,30000</BoundingBox><ImageName>User\\None\\0</ImageName>") +
+        item("Rectangle", "<BoundingBox>" + full + "</BoundingBox>" + outline) +
+        item("Polygon", "<BoundingBox>2147483647,2147483647,-2147483648,-2147483648</BoundingBox>"
+                        "<Content>0,0,1,1</Content><PathData>M -2147483648 -2147483648 L 2147483647 "
+                        "2147483647 C 2147483647 -2147483648 -2147483648 2147483647 0 0</PathData>" +
+                            outline) +
+        "</content></document>");
+    Open();
+    const CVisualPanelCtx& panel = Panel().Panel();
+    EXPECT_EQ(panel.sizeDocView, QSize(4096, 256)) << "the sides that the panel's sheet allows";
+    ASSERT_EQ(panel.GetObjects().size(), 3u);
+    EXPECT_EQ(panel.GetObjects()[0]->GetRect(false), (tagRect{0, 0, 4096, 256})) << "no larger than the panel";
+    for (const auto& object : panel.GetObjects())
+        EXPECT_EQ(object->GetRect(false), (tagRect{0, 0, 4096, 256}));
+    const CControlBrush& brush = dynamic_cast<const CRectangle&>(*panel.GetObjects()[1]).GetBrush();
+    EXPECT_EQ(std::tuple(brush.BorderWidth, brush.EllipseWidth, brush.PointSize),
+              std::tuple(CControlBrush::LargestWidth, 0, CControlBrush::LargestPointSize));
+    Panel().update();
+    QCoreApplication::processEvents();
+    SaveScreenshot(Pane(), "visual-panel-stored-extremes");
+
+    // Pasted where the copy says it lay, whatever that says.
+    Panel().Editor().Select({});
+    ASSERT_TRUE(Panel().Clipboard().Paste("<document><head><ControlRect>" + full + "</ControlRect></head><content>" +
+                                          item("Rectangle", "<BoundingBox>" + full + "</BoundingBox>") +
+                                          "</content></document>"));
+    ASSERT_EQ(panel.GetObjects().size(), 4u);
+    const tagRect pasted = panel.GetObjects().back()->GetRect(false);
+    EXPECT_TRUE(pasted.left >= 0 && pasted.top >= 0 && pasted.left < pasted.right && pasted.top < pasted.bottom &&
+                pasted.right <= 4096 && pasted.bottom <= 256)
+        << pasted.left << "," << pasted.top << "," << pasted.right << "," << pasted.bottom;
+}
+
 TEST_F(PanelWindow, APictureThatCannotBeDrawnShowsTheMarkAndIsNamedOnce)
 {
     CVisualPanelImageInfo& image = *m_images.AddUserLibrary()->AddImage();

@@ -131,7 +131,7 @@ void CGVTViewX::UpdateTabs()
 void CGVTViewX::CombineCRTUsedMap()
 {
     if (CCRTFileData* references = Services().module.GetDataCenter().GetCRTData())
-        references->CombineUsedMap();
+        references->CombineUsedMap(Services().module.GetHDSetQueryer());
 }
 
 void CGVTViewX::MarkPagesStale()

@@ -81,7 +81,7 @@ CElemUseRefTblView::CElemUseRefTblView(CElemUseRefTblDoc& document)
 void CElemUseRefTblView::RebuildUsedMap()
 {
     if (GetCRTData())
-        GetCRTData()->CombineUsedMap();
+        GetCRTData()->CombineUsedMap(GetDocument().Services().module.GetHDSetQueryer());
 }
 
 void CElemUseRefTblView::FillGrid()

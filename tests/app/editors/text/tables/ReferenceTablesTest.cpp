@@ -8,7 +8,11 @@
 #include "datamodel/core/variables/LVTData.h"
 #include "tests/app/editors/text/tables/TableTest.h"
 
+#include "platform/Archive.h"
+
 #include <QHeaderView>
+
+#include <limits>
 
 namespace {
 
@@ -170,6 +174,33 @@ TEST_F(ReferenceTables, TheLastElementOfEveryClassHasACell)
         view->Refresh();
         EXPECT_EQ(Column(each, lastOf(each) % NumberSystemOf(each) + 1).back(), "0/1") << ElemClassName(each);
     }
+}
+
+TEST_F(ReferenceTables, StoredPlacesAndRangesBeyondTheModelOpenAsTheModelHasThem)
+{
+    CCRTFileData stored;
+    CCRTRefItem far;
+    far.SetElemName("M1");
+    far.SetFileName("MAIN");
+    far.SetRow(std::numeric_limits<int>::max());
+    far.SetCol(std::numeric_limits<int>::min());
+    stored.Add(far);
+    for (int range = 0; range < 100; ++range)
+        stored.AddPassiveElem("MAIN", "D", range, 0xFFFF);
+    CArchive storing = CArchive::ForStoring();
+    stored.Serialize(storing);
+    CArchive loading = CArchive::ForLoading(storing.Bytes());
+    shell.crossReferences->Serialize(loading);
+    ASSERT_TRUE(loading.Ok());
+
+    Open(FileType::CrossReference);
+    EXPECT_THAT(Column(ElemClass::M, PositionColumn), ElementsAre("Row 65536, column 0"));
+    Open(FileType::ElementUse);
+    const int lastD = shell.GetHDSetQueryer()->GetAddressLimitByName(u"D").Last;
+    const QStringList labels = Column(ElemClass::D, 0);
+    EXPECT_EQ(labels.size(), lastD / 10 + 1) << "no row beyond the model's registers";
+    EXPECT_EQ(Grid().GetText(static_cast<int>(labels.size()), lastD % 10 + 1), "0/100");
+    EXPECT_EQ(shell.crossReferences->GetUsedList(ElemClass::D).size(), static_cast<std::size_t>(lastD + 1));
 }
 
 } // namespace
