@@ -3,6 +3,7 @@
 #include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/Events.h"
 #include "platform/Files.h"
+#include "platform/Program.h"
 #include "tests/app/shell/project/ProjectRig.h"
 
 #include <QDir>
@@ -638,9 +639,13 @@ TEST_F(Session, AProjectWhoseFolderWentKeepsItsChangesForTheNextOpen)
 TEST_F(Session, EveryCompetingCopyIsOfferedAndOnlyThisProjectsLeftoversCount)
 {
     using Kind = tagRecoveryCopy::Kind;
-    // A project made from this one by Save As shares its creation, but not its identity.
+    // Another project made in the same second, as a build makes its samples.
     app->saveAsPath = PathOf("Q.qlpj");
     ASSERT_TRUE(app->session.SaveProjectAs());
+    CProjectCenter& other = app->Project();
+    other.SetModule(other.GetMainModuleName(), "Another machine", other.GetModuleConfigFile(),
+                    other.GetDefaultEditor());
+    ASSERT_TRUE(app->session.SaveAll());
     app->session.CloseProject();
     ASSERT_TRUE(app->session.OpenProject(path));
     CrashWithBackup();
@@ -660,6 +665,29 @@ TEST_F(Session, EveryCompetingCopyIsOfferedAndOnlyThisProjectsLeftoversCount)
     EXPECT_EQ(BytesOf(PathOf("old_^P.qlpj")), autoSaved) << "each copy that was shown is kept";
     EXPECT_EQ(BytesOf(PathOf("old_P (interrupted save).qlpj")), autoSaved);
     EXPECT_TRUE(QFile::exists(others)) << "another project's is neither offered nor touched";
+}
+
+TEST_F(Session, TheShippedSamplesSideBySideAreNeverTakenForEachOthersStoppedSaves)
+{
+    app->session.CloseProject();
+    const QStringList samples = {"MotorStarter.qlpj", "TankLevel.qlpj", "TrafficLight.qlpj"};
+    const QDir shipped(ProgramFolder() + "/Samples");
+    for (const QString& sample : samples)
+        ASSERT_TRUE(QFile::copy(shipped.filePath(sample), PathOf(sample))) << sample;
+    app->recovery = RecoveryChoice::ProjectFile;
+    for (const QString& sample : samples) {
+        const QString own = PathOf('.' + sample + ".unsaved-Ab12Cd34");
+        ASSERT_TRUE(QFile::copy(PathOf(sample), own));
+        for (const QString& other : samples) {
+            if (other != sample) {
+                ASSERT_TRUE(QFile::copy(PathOf(other), PathOf('.' + sample + ".unsaved-" + other.first(8))));
+            }
+        }
+        ASSERT_TRUE(app->session.OpenProject(PathOf(sample)));
+        ASSERT_EQ(app->offeredCopies.size(), 1) << sample;
+        EXPECT_EQ(app->offeredCopies.front().path, own);
+        app->session.CloseProject();
+    }
 }
 
 TEST_F(Session, WhatStoppedSavesLeftThatIsNoProjectGoesOnceTheProjectIsSavedWhole)
