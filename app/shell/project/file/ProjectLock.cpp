@@ -1,5 +1,8 @@
 #include "app/shell/project/file/ProjectLock.h"
 
+#include "app/shell/project/file/ProjectPaths.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -12,7 +15,18 @@ QString CProjectLock::LockFilePath(const QString& projectFile)
 
 std::optional<CProjectLock> CProjectLock::Take(const QString& projectFile, Refusal* refusal)
 {
-    const QString lockFile = LockFilePath(projectFile);
+    std::optional<CProjectLock> lock = TakeFile(LockFilePath(projectFile), refusal);
+    if (!lock || lock->m_file)
+        return lock;
+    // The project cannot be written where it is, but the copy of its changes that the data folder keeps can, and only
+    // one instance may write that.
+    const QString keptLock = KeptCopyPathOf(projectFile) + ".lock";
+    QDir().mkpath(QFileInfo(keptLock).absolutePath());
+    return TakeFile(keptLock, refusal);
+}
+
+std::optional<CProjectLock> CProjectLock::TakeFile(const QString& lockFile, Refusal* refusal)
+{
     auto file = std::make_unique<QLockFile>(lockFile);
     file->setStaleLockTime(0);
     if (file->tryLock())

@@ -7,6 +7,7 @@
 #include "tests/app/shell/project/ProjectRig.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
 
@@ -453,6 +454,25 @@ TEST_F(Session, SaveAsMovesTheProjectOnlyOnceTheNewFileIsWritten)
     ASSERT_TRUE(app->session.SaveProjectAs());
     Reopen();
     EXPECT_EQ(app->TextOf(Main) + app->TextOf(Subroutine), "LD X7LD X1");
+}
+
+TEST_F(Session, ASecondInstanceCannotTakeAProjectInAReadOnlyFolderWhoseChangesTheFirstKeepsElsewhere)
+{
+    app->session.CloseProject();
+    // The ordinary user that root becomes in a read-only folder must reach the data folder.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString kept = QFileInfo(KeptCopyPathOf(path)).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(kept));
+    constexpr mode_t everyone = 0777;
+    for (QString at = kept; at.startsWith(data); at = QFileInfo(at).absolutePath())
+        ASSERT_EQ(::chmod(QFile::encodeName(at), everyone), 0) << at.toStdString();
+    const CReadOnlyFolder readOnly(folder.path());
+    ASSERT_TRUE(readOnly.Refuses());
+    dialogs.ExpectMessage("not saved where it is");
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_FALSE(CProjectLock::Take(path)) << "it would write over the first one's copy";
+    app->session.CloseProject();
+    EXPECT_TRUE(CProjectLock::Take(path));
 }
 
 TEST_F(Session, SaveAsOntoItselfIsAPlainSave)
