@@ -639,6 +639,20 @@ TEST_F(Session, ChangesThatCannotBeWrittenBesideTheProjectAreKeptInTheDataFolder
     EXPECT_EQ(ProjectsWithKeptCopies(), QStringList());
 }
 
+TEST_F(Session, AProjectOfAnyNameKeepsItsChangesInTheDataFolder)
+{
+    const QString name = QString(70, QChar(0x5DE5)) + QString::fromUtf8("\U0001F600");
+    app->saveAsPath = PathOf(name + ".qlpj");
+    ASSERT_TRUE(app->session.SaveProjectAs());
+    const QString saved = app->session.GetProjectFilePath();
+    EXPECT_NE(KeptCopyPathOf(saved), KeptCopyPathOf(PathOf(name + "2.qlpj")));
+    app->Document(Main).Type("LD X7");
+    Block('^' + name + ".qlpj");
+    dialogs.ExpectMessage("was kept in");
+    EXPECT_FALSE(app->session.AutoSave());
+    EXPECT_EQ(ProjectsWithKeptCopies(), QStringList(saved));
+}
+
 TEST_F(Session, AProjectWhoseFolderWentKeepsItsChangesForTheNextOpen)
 {
     app->Document(Main).Type("LD X7");
