@@ -22,7 +22,15 @@ std::optional<CProjectLock> CProjectLock::Take(const QString& projectFile, Refus
     // one instance may write that.
     const QString keptLock = KeptCopyPathOf(projectFile) + ".lock";
     QDir().mkpath(QFileInfo(keptLock).absolutePath());
-    return TakeFile(keptLock, refusal);
+    Refusal why = Refusal::InUse;
+    lock = TakeFile(keptLock, &why);
+    if (lock || why == Refusal::InUse) {
+        if (!lock && refusal)
+            *refusal = why;
+        return lock;
+    }
+    // A data folder that takes no lock file takes no copy either: there is nothing to protect.
+    return CProjectLock(nullptr);
 }
 
 std::optional<CProjectLock> CProjectLock::TakeFile(const QString& lockFile, Refusal* refusal)

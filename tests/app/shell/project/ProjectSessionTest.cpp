@@ -473,6 +473,8 @@ TEST_F(Session, ASecondInstanceCannotTakeAProjectInAReadOnlyFolderWhoseChangesTh
     EXPECT_FALSE(CProjectLock::Take(path)) << "it would write over the first one's copy";
     app->session.CloseProject();
     EXPECT_TRUE(CProjectLock::Take(path));
+    const CFullDisk full(0);
+    EXPECT_TRUE(CProjectLock::Take(path)) << "where no copy can be kept either, the project is still opened";
 }
 
 TEST_F(Session, SaveAsOntoItselfIsAPlainSave)
