@@ -676,6 +676,11 @@ Panel objects that show an image of it keep the old number and may then show ano
         <source>Kept elsewhere</source>
         <translation>另处保存</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence, then the next</comment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>CDlgControlBrushNT</name>

@@ -1,4 +1,5 @@
 #include "app/shell/output/OutputBar.h"
+#include "app/shell/project/file/ProjectPaths.h"
 #include "app/visualpanel/images/ImageManagerDialog.h"
 #include "app/visualpanel/model/kinds/BitLamp.h"
 #include "app/visualpanel/model/kinds/ToggleSwitch.h"
@@ -185,6 +186,25 @@ TEST_F(Panels, ThePanelMenuAndLayoutBarServeThePanelBeingWorkedIn)
     Settle();
     EXPECT_FALSE(menu->isVisible()) << "the ladder is worked in now";
     EXPECT_TRUE(bar->isHidden());
+}
+
+TEST_F(Panels, AnEndOfTheSessionWhileTheImageManagerIsOpenKeepsItsNewLibrary)
+{
+    CreateProject("Machine", "Ladder");
+    OpenPanel();
+    Press("Ctrl+S");
+    ASSERT_FALSE(app.Session().IsModified());
+    const QString backup = BackupPathOf(app.Session().GetProjectFilePath());
+    Answer<CDlgImageManagerNT>([this, &backup](CDlgImageManagerNT& manager) {
+        for (const char* button : {"userLibraries", "newLibrary"})
+            Click(Child<QWidget>(manager, button));
+        EXPECT_TRUE(app.Session().IsModified()) << "before the manager is closed";
+        app.Session().SaveForTermination();
+        EXPECT_TRUE(QFile::exists(backup));
+        manager.reject();
+    });
+    Choose(PanelCommand::ImageLibraries);
+    EXPECT_TRUE(dialogs.Finished());
 }
 
 TEST_F(Panels, TheArrowsMoveTheSelectionOnlyWhileThePanelHasTheFocus)

@@ -20,9 +20,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QRandomGenerator>
-
-#include <limits>
 
 namespace {
 
@@ -129,22 +126,13 @@ bool CProjectCenter::SaveTo(const QString& path, QString* error)
 
 bool CProjectCenter::SaveAs(const QString& path, CProjectLock lock, QString* error)
 {
-    const qint32 identity = m_content.head.reserved;
-    NewIdentity();
-    if (!SaveTo(path, error)) {
-        m_content.head.reserved = identity;
+    if (!SaveTo(path, error))
         return false;
-    }
     m_path = path;
     m_lock = std::move(lock);
     m_modified = false;
     m_module.GetDataCenter().SetProjectPath(m_path);
     return true;
-}
-
-void CProjectCenter::NewIdentity()
-{
-    m_content.head.reserved = qint32(QRandomGenerator::global()->bounded(1, std::numeric_limits<qint32>::max()));
 }
 
 void CProjectCenter::SetModule(const QString& name, const QString& description, const QString& configFile,

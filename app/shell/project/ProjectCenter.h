@@ -33,13 +33,8 @@ public:
     [[nodiscard]] bool Save(QString* error = nullptr);
     /// Writes a copy. The project keeps its path and its modified flag.
     [[nodiscard]] bool SaveTo(const QString& path, QString* error = nullptr);
-    /// Moves the project to another file once that is written. The file is another project from then on, with an
-    /// identity of its own.
+    /// Moves the project to another file once that is written.
     [[nodiscard]] bool SaveAs(const QString& path, CProjectLock lock, QString* error = nullptr);
-    /// Tells this project from every other, copies of it among them, so that what a stopped save left is taken only
-    /// for the project that it was a save of. Kept in the head's reserved field, which an earlier version writes back
-    /// as it read it; a project of such a version has none (0).
-    void NewIdentity();
     QString GetProjectPath() const { return m_path; }
 
     /// Knows nothing of the open documents: CProjectSession::IsModified does.

@@ -29,11 +29,13 @@ std::optional<tagProjectHead> HeadOf(const QString& path)
 }
 
 // The writer's temporary copies, left by saves that were stopped, and a copy that was kept in the data folder count
-// only when they unseal as versions of the project file: made at the same moment and with the same identity, which a
-// project made as a copy of another does not share. So no file of the user's, nor another project's, is ever taken.
+// only when they unseal as versions of the project file. A save keeps the moment of the project's making, its series
+// and its description; projects made in one second, as a build makes its samples, differ in those. So no file of the
+// user's, nor another project's, is ever taken.
 bool IsVersionOf(const tagProjectHead& copy, const std::optional<tagProjectHead>& project)
 {
-    return !project || (copy.creationTime == project->creationTime && copy.reserved == project->reserved);
+    return !project || (copy.creationTime == project->creationTime && copy.mainModuleName == project->mainModuleName &&
+                        copy.description == project->description);
 }
 
 QDateTime ModifiedOf(const QString& path)
@@ -145,7 +147,6 @@ void CProjectLoader::Furnish(CProjectCenter& project, const tagProjectProperties
 CProjectLoader::Project CProjectLoader::WriteFirstTime(Project project)
 {
     InitializeSystemElements(false);
-    project->NewIdentity();
     // A backup of that name is some earlier project's, and closing this one would delete it.
     QString reason;
     const QString othersBackup = BackupPathOf(project->GetProjectPath());

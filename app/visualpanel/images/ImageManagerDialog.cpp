@@ -606,7 +606,6 @@ void CDlgImageManagerNT::UpdateChecks()
 
 void CDlgImageManagerNT::MarkChanged()
 {
-    m_changed = true;
     emit LibrariesChanged();
 }
 
@@ -812,9 +811,10 @@ CShapeButton::Chooser g_fImageChooser(CVisualPanelResourceManager& libraries, st
 {
     return [&libraries, librariesChanged](const QString& current, QWidget* parent) -> std::optional<QString> {
         CDlgImageManagerNT manager(libraries, current, parent);
+        // At once: the program may have to end, keeping the changes, while the manager is still open.
+        if (librariesChanged)
+            QObject::connect(&manager, &CDlgImageManagerNT::LibrariesChanged, &manager, librariesChanged);
         const bool chosen = manager.exec() == QDialog::Accepted;
-        if (manager.WereLibrariesChanged() && librariesChanged)
-            librariesChanged();
         if (!chosen)
             return std::nullopt;
         return manager.GetSelectedName();

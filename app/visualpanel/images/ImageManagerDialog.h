@@ -68,7 +68,6 @@ public:
 
     /// After OK: the full name of the image chosen, or the one given when none was.
     const QString& GetSelectedName() const { return m_selectedName; }
-    bool WereLibrariesChanged() const { return m_changed; }
     ViewMode GetViewMode() const { return m_viewMode; }
     /// Whether thumbnails of items in sight, or the previews, are still being made.
     bool ArePicturesPending() const;
@@ -89,6 +88,7 @@ public:
     void accept() override;
 
 signals:
+    /// At each change of the libraries, which are the project's whatever the dialog's end.
     void LibrariesChanged();
 
 protected:
@@ -136,7 +136,6 @@ private:
     CVisualPanelResourceManager& m_libraries;
     QString m_selectedName;
     bool m_showSystem = true;
-    bool m_changed = false;
     int m_stateIndex = 0;
     ViewMode m_viewMode = ViewMode::LargeThumbnails;
     CVisualPanelImageLib* m_currentLib = nullptr;

@@ -322,10 +322,11 @@ void CVisualPanelPane::ManageImages()
     if (!libraries)
         return;
     CDlgImageManagerNT manager(*libraries, {}, this);
+    // The libraries belong to the project, and edits stay after Cancel. The project learns of each at once, since the
+    // program may have to end, keeping its changes, while the manager is still open.
+    connect(&manager, &CDlgImageManagerNT::LibrariesChanged, this,
+            [this] { m_services.project.SetModifiedFlag(true); });
     manager.exec();
-    // The libraries belong to the project, and edits stay after Cancel.
-    if (manager.WereLibrariesChanged())
-        m_services.project.SetModifiedFlag(true);
     m_panel->NotifyDataChanged(true);
     m_panel->ReleaseObjectResources();
     m_panel->RequestRepaint();

@@ -53,7 +53,10 @@ void CDlgChooseBackupFile::SetFiles(const QString& projectFile, const std::vecto
         explanation << tr("A copy of your changes could not be written beside the project, and was kept in the "
                           "program's own folder instead.");
     explanation << tr("Click the file to open. Each of the others is kept, with \"old_\" before its name.");
-    m_explanation->setText(explanation.join(u' '));
+    QString text = explanation.takeFirst();
+    for (const QString& sentence : explanation)
+        text = tr("%1 %2", "a sentence, then the next").arg(text, sentence);
+    m_explanation->setText(text);
 
     if (QFileInfo::exists(projectFile))
         CreateButton("projectFile", {})->SetFile(projectFile);

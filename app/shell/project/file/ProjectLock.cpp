@@ -1,5 +1,8 @@
 #include "app/shell/project/file/ProjectLock.h"
 
+#include "app/shell/project/file/ProjectPaths.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -12,7 +15,26 @@ QString CProjectLock::LockFilePath(const QString& projectFile)
 
 std::optional<CProjectLock> CProjectLock::Take(const QString& projectFile, Refusal* refusal)
 {
-    const QString lockFile = LockFilePath(projectFile);
+    std::optional<CProjectLock> lock = TakeFile(LockFilePath(projectFile), refusal);
+    if (!lock || lock->m_file)
+        return lock;
+    // The project cannot be written where it is, but the copy of its changes that the data folder keeps can, and only
+    // one instance may write that.
+    const QString keptLock = KeptCopyPathOf(projectFile) + ".lock";
+    QDir().mkpath(QFileInfo(keptLock).absolutePath());
+    Refusal why = Refusal::InUse;
+    lock = TakeFile(keptLock, &why);
+    if (lock || why == Refusal::InUse) {
+        if (!lock && refusal)
+            *refusal = why;
+        return lock;
+    }
+    // A data folder that takes no lock file takes no copy either: there is nothing to protect.
+    return CProjectLock(nullptr);
+}
+
+std::optional<CProjectLock> CProjectLock::TakeFile(const QString& lockFile, Refusal* refusal)
+{
     auto file = std::make_unique<QLockFile>(lockFile);
     file->setStaleLockTime(0);
     if (file->tryLock())

@@ -21,7 +21,8 @@ public:
     };
 
     /// Nothing, and why in `refusal`, when the project cannot be kept for this instance alone. In a folder that cannot
-    /// be written there is nothing to protect, and the lock is always given.
+    /// be written, the lock lies beside the copy of the changes in the program's data folder; where no lock can be
+    /// written there either, there is nothing to protect, and the lock is always given.
     static std::optional<CProjectLock> Take(const QString& projectFile, Refusal* refusal = nullptr);
 
     /// The file whose existence keeps other instances away.
@@ -33,6 +34,8 @@ public:
 
 private:
     explicit CProjectLock(std::unique_ptr<QLockFile> file);
+    /// Nothing is held when the folder of the lock file takes no files.
+    static std::optional<CProjectLock> TakeFile(const QString& lockFile, Refusal* refusal);
 
     std::unique_ptr<QLockFile> m_file;
 };

@@ -53,7 +53,13 @@ QString KeptCopyPathOf(const QString& projectFile)
     const QFileInfo file(projectFile);
     const QByteArray where = QFile::encodeName(QDir::cleanPath(file.absoluteFilePath()));
     const QString tag = QCryptographicHash::hash(where, QCryptographicHash::Sha1).toHex().left(16);
-    return KeptCopiesFolder() + '/' + file.completeBaseName() + '-' + tag + ProjectExtension.toString();
+    // The tag tells the project; the name is for the eye. A folder takes names of 255 bytes at most, and the note and
+    // the writer's temporary names add to this one: so many characters fit in any script.
+    constexpr qsizetype shownCharacters = 40;
+    QString shown = file.completeBaseName().left(shownCharacters);
+    if (!shown.isEmpty() && shown.back().isHighSurrogate())
+        shown.chop(1);
+    return KeptCopiesFolder() + '/' + shown + '-' + tag + ProjectExtension.toString();
 }
 
 bool NoteProjectOfKeptCopy(const QString& keptCopy, const QString& projectFile)

@@ -54,6 +54,19 @@ TEST_F(ProjectFile, HasTheAgreedBytes)
                   Hex("01  01 64  02000000  04 52493244  01 76  07000000  02 7077  02 7431  02 7430  05 522e646c6c"
                       "01000000  0f270000 00000000 02000000  01 41  01 43  01 44  ffffffff  00  00") +
                   StoredBytes(*data));
+
+    // A new project's: description, default editor, series, version, then the reserved field.
+    const QByteArray plain = PlainBytes();
+    qsizetype at = head.size() + 1;
+    const auto skipText = [&] {
+        ASSERT_LT(quint8(plain.at(at)), 0xFF) << "a short text";
+        at += 1 + quint8(plain.at(at));
+    };
+    skipText();
+    at += 4;
+    skipText();
+    skipText();
+    EXPECT_EQ(plain.mid(at, 4), Hex("00000000"));
 }
 
 TEST_F(ProjectFile, SaysItHasAPasswordOnceOneWasGivenEvenAnEmptyOne)

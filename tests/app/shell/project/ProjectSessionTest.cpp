@@ -3,9 +3,11 @@
 #include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/Events.h"
 #include "platform/Files.h"
+#include "platform/Program.h"
 #include "tests/app/shell/project/ProjectRig.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
 
@@ -454,6 +456,27 @@ TEST_F(Session, SaveAsMovesTheProjectOnlyOnceTheNewFileIsWritten)
     EXPECT_EQ(app->TextOf(Main) + app->TextOf(Subroutine), "LD X7LD X1");
 }
 
+TEST_F(Session, ASecondInstanceCannotTakeAProjectInAReadOnlyFolderWhoseChangesTheFirstKeepsElsewhere)
+{
+    app->session.CloseProject();
+    // The ordinary user that root becomes in a read-only folder must reach the data folder.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString kept = QFileInfo(KeptCopyPathOf(path)).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(kept));
+    constexpr mode_t everyone = 0777;
+    for (QString at = kept; at.startsWith(data); at = QFileInfo(at).absolutePath())
+        ASSERT_EQ(::chmod(QFile::encodeName(at), everyone), 0) << at.toStdString();
+    const CReadOnlyFolder readOnly(folder.path());
+    ASSERT_TRUE(readOnly.Refuses());
+    dialogs.ExpectMessage("not saved where it is");
+    ASSERT_TRUE(app->session.OpenProject(path));
+    EXPECT_FALSE(CProjectLock::Take(path)) << "it would write over the first one's copy";
+    app->session.CloseProject();
+    EXPECT_TRUE(CProjectLock::Take(path));
+    const CFullDisk full(0);
+    EXPECT_TRUE(CProjectLock::Take(path)) << "where no copy can be kept either, the project is still opened";
+}
+
 TEST_F(Session, SaveAsOntoItselfIsAPlainSave)
 {
     app->Document(Main).Type("LD X7");
@@ -618,6 +641,20 @@ TEST_F(Session, ChangesThatCannotBeWrittenBesideTheProjectAreKeptInTheDataFolder
     EXPECT_EQ(ProjectsWithKeptCopies(), QStringList());
 }
 
+TEST_F(Session, AProjectOfAnyNameKeepsItsChangesInTheDataFolder)
+{
+    const QString name = QString(70, QChar(0x5DE5)) + QString::fromUtf8("\U0001F600");
+    app->saveAsPath = PathOf(name + ".qlpj");
+    ASSERT_TRUE(app->session.SaveProjectAs());
+    const QString saved = app->session.GetProjectFilePath();
+    EXPECT_NE(KeptCopyPathOf(saved), KeptCopyPathOf(PathOf(name + "2.qlpj")));
+    app->Document(Main).Type("LD X7");
+    Block('^' + name + ".qlpj");
+    dialogs.ExpectMessage("was kept in");
+    EXPECT_FALSE(app->session.AutoSave());
+    EXPECT_EQ(ProjectsWithKeptCopies(), QStringList(saved));
+}
+
 TEST_F(Session, AProjectWhoseFolderWentKeepsItsChangesForTheNextOpen)
 {
     app->Document(Main).Type("LD X7");
@@ -638,9 +675,13 @@ TEST_F(Session, AProjectWhoseFolderWentKeepsItsChangesForTheNextOpen)
 TEST_F(Session, EveryCompetingCopyIsOfferedAndOnlyThisProjectsLeftoversCount)
 {
     using Kind = tagRecoveryCopy::Kind;
-    // A project made from this one by Save As shares its creation, but not its identity.
+    // Another project made in the same second, as a build makes its samples.
     app->saveAsPath = PathOf("Q.qlpj");
     ASSERT_TRUE(app->session.SaveProjectAs());
+    CProjectCenter& other = app->Project();
+    other.SetModule(other.GetMainModuleName(), "Another machine", other.GetModuleConfigFile(),
+                    other.GetDefaultEditor());
+    ASSERT_TRUE(app->session.SaveAll());
     app->session.CloseProject();
     ASSERT_TRUE(app->session.OpenProject(path));
     CrashWithBackup();
@@ -660,6 +701,29 @@ TEST_F(Session, EveryCompetingCopyIsOfferedAndOnlyThisProjectsLeftoversCount)
     EXPECT_EQ(BytesOf(PathOf("old_^P.qlpj")), autoSaved) << "each copy that was shown is kept";
     EXPECT_EQ(BytesOf(PathOf("old_P (interrupted save).qlpj")), autoSaved);
     EXPECT_TRUE(QFile::exists(others)) << "another project's is neither offered nor touched";
+}
+
+TEST_F(Session, TheShippedSamplesSideBySideAreNeverTakenForEachOthersStoppedSaves)
+{
+    app->session.CloseProject();
+    const QStringList samples = {"MotorStarter.qlpj", "TankLevel.qlpj", "TrafficLight.qlpj"};
+    const QDir shipped(ProgramFolder() + "/Samples");
+    for (const QString& sample : samples)
+        ASSERT_TRUE(QFile::copy(shipped.filePath(sample), PathOf(sample))) << sample;
+    app->recovery = RecoveryChoice::ProjectFile;
+    for (const QString& sample : samples) {
+        const QString own = PathOf('.' + sample + ".unsaved-Ab12Cd34");
+        ASSERT_TRUE(QFile::copy(PathOf(sample), own));
+        for (const QString& other : samples) {
+            if (other != sample) {
+                ASSERT_TRUE(QFile::copy(PathOf(other), PathOf('.' + sample + ".unsaved-" + other.first(8))));
+            }
+        }
+        ASSERT_TRUE(app->session.OpenProject(PathOf(sample)));
+        ASSERT_EQ(app->offeredCopies.size(), 1) << sample;
+        EXPECT_EQ(app->offeredCopies.front().path, own);
+        app->session.CloseProject();
+    }
 }
 
 TEST_F(Session, WhatStoppedSavesLeftThatIsNoProjectGoesOnceTheProjectIsSavedWhole)
