@@ -1122,6 +1122,12 @@ TEST(PanelWriteValue, TakesOnlyNumbersThatFitTheType)
         {"16#FFFFFFFF", DataType::Word, std::nullopt},
         {"-1", DataType::DWord, std::nullopt},
         {"8#17", DataType::Word, "15"},
+        // A REAL also by its bits, which must give a number.
+        {"16#3F800000", DataType::Real, "1"},
+        {"2#0", DataType::Real, "0"},
+        {"16#7F800000", DataType::Real, std::nullopt},
+        {"16#7FC00000", DataType::Real, std::nullopt},
+        {"16#3G", DataType::Real, std::nullopt},
     };
     for (const tagCase& c : cases)
         EXPECT_EQ(g_fPanelWriteValue(c.text, c.type), c.value) << c.text;
