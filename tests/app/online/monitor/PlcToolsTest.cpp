@@ -70,7 +70,7 @@ TEST(RegisterValues, ReadBackAsTheyAreShown)
     EXPECT_EQ(FormatRegisterValue(240, "Binary"), "2#1111 0000");
     // Never the low 16 bits of a number that no register holds.
     const std::pair<const char*, std::optional<quint16>> typed[] = {
-        {"70000", std::nullopt}, {"-1", 65535},         {"-32768", 32768},          {"-32769", std::nullopt},
+        {"70000", std::nullopt}, {"-1", std::nullopt},  {"-32768", std::nullopt},   {"16#FFFF", 65535},
         {"65535", 65535},        {"abc", std::nullopt}, {"16#10000", std::nullopt}, {"12abc", std::nullopt}};
     for (const auto& [text, value] : typed)
         EXPECT_EQ(ReadRegisterValue(text), value) << text;
