@@ -9,6 +9,7 @@
 #include "tests/simulator/link/SimulatedLink.h"
 #include "tests/support/DialogScript.h"
 
+#include <QMessageBox>
 #include <QRegularExpression>
 
 using namespace testing;
@@ -89,6 +90,12 @@ TEST_F(RegisterDialog, ReadsAndWritesInBlocks)
     TypeInCell(grid, 3, CReadWriteDElementsDlg::Value, "16#FF");
     dialogs.ExpectMessage("\"70000\" is no value of a D register");
     TypeInCell(grid, 4, CReadWriteDElementsDlg::Value, "70000");
+    dialogs.Expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("\"-1\" is no value of a D register")) << box.text().toStdString();
+        SaveScreenshot(box, "register-value-refused");
+        box.accept();
+    });
+    TypeInCell(grid, 4, CReadWriteDElementsDlg::Value, "-1");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(grid.GetText(4, CReadWriteDElementsDlg::Value), "0") << "the register keeps its value";
     SaveScreenshot(dialog, "register-dialog");
