@@ -1115,6 +1115,7 @@ TEST(PanelWriteValue, TakesOnlyNumbersThatFitTheType)
         {"4294967295", DataType::DWord, "4294967295"},
         {"12x", DataType::DInt, std::nullopt},
         {"1.5", DataType::Real, "1.5"},
+        {"1.23456789", DataType::Real, "1.234568"},
         {"", DataType::Int, std::nullopt},
         // As the write and force dialog checks them.
         {"abc", DataType::Real, std::nullopt},
