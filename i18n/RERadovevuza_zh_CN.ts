@@ -8252,8 +8252,8 @@ To keep your changes, save the project in another folder with Save Project As.</
         <translation>文件已载入，尚未写入 PLC。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no value of a D register. Enter 0 to 65535 or -32768 to -1, or a form such as 16#FFFF; the register keeps its value.</source>
-        <translation>“%1”不是 D 寄存器可以容纳的值。请输入 0 至 65535 或 -32768 至 -1，或者 16#FFFF 这样的写法；该寄存器保持原值。</translation>
+        <source>&quot;%1&quot; is no value of a D register. Enter 0 to 65535, or a form such as 16#FFFF; the register keeps its value.</source>
+        <translation>“%1”不是 D 寄存器可以容纳的值。请输入 0 至 65535，或者 16#FFFF 这样的写法；该寄存器保持原值。</translation>
     </message>
 </context>
 <context>

@@ -128,9 +128,12 @@ QString FormatDigits(quint64 value, int base, int width)
 QString FormatFixed(double value, int decimals)
 {
     // Qt rounds a tie away from zero; "%.*f" rounds the exact binary value, so 2.5 gives "2" and 0.125 "0.12".
-    // The exact value of any double has at most 1074 decimals.
-    decimals = std::clamp(decimals, 0, 1074);
-    std::string text(std::numeric_limits<double>::max_exponent10 + decimals + 4, '\0');
+    // The exact value of any double has at most this many decimals.
+    constexpr int mostDecimals = 1074;
+    // The sign, the digits before the point (309 for the largest double) and the point.
+    constexpr int mostOtherCharacters = std::numeric_limits<double>::max_exponent10 + 3;
+    decimals = std::clamp(decimals, 0, mostDecimals);
+    std::string text(mostOtherCharacters + decimals, '\0');
     const auto [end, error] =
         std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
     if (error != std::errc())

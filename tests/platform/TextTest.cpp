@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <limits>
+
 TEST(CodePage936, MarksWhatItCannotConvert)
 {
     EXPECT_EQ(ToCp936(u"A，€✓😀"), Hex("41 A3AC 80 3F 3F"));
@@ -71,6 +73,8 @@ TEST(Numbers, DecimalPointWhateverTheLocale)
     };
     for (const auto& [value, decimals, text] : fixed)
         EXPECT_EQ(FormatFixed(value, decimals), text) << value << " at " << decimals;
+    // The sign, 309 digits, the point and a decimal.
+    EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::max(), 1).size(), 312);
     EXPECT_EQ(FormatGeneral(1234567.0), "1.23457e+06");
     EXPECT_EQ(FormatDigits(0xAB, 16, 4), "00AB");
     QLocale::setDefault(QLocale::c());

@@ -100,7 +100,8 @@ tagCheckedValue CheckValueToSend(const QString& text, DataType type, std::option
     }
     if (type != DataType::Real)
         return CheckInteger(value, type, specialRange);
+    // A REAL goes as the text of the single-precision value that the PLC stores.
     if (double number = 0; g_fIsNumberString(value, &number) && std::isfinite(static_cast<float>(number)))
-        return {.value = value};
+        return {.value = g_fTransFloatToString(static_cast<float>(number))};
     return {.problem = Texts::tr("\"%1\" is no valid REAL value. Enter a number, such as 12.5.").arg(value)};
 }

@@ -17,5 +17,6 @@ struct tagCheckedValue
 
 /// The one check of a value that is written or forced to an element of the type, wherever it is typed. `specialRange`
 /// is that of a special register, where it has one.
-/// The digits after "2#", "8#" or "16#" are the value's bits, so 16#FFFF is -1 as an INT.
+/// The digits after "2#", "8#" or "16#" are the value's bits, so 16#FFFF is -1 as an INT. A REAL is sent as the text of
+/// its single-precision value.
 tagCheckedValue CheckValueToSend(const QString& text, DataType type, std::optional<tagValueRange> specialRange = {});

@@ -310,7 +310,7 @@ TEST_F(MonitorChart, TheWriteDialogSendsOnlyWhatTheTypeCanHold)
         {"-32769", Word, ""},      {"abc", Word, ""},
         {"12abc", DInt, ""},       {"4294967295", DWord, "4294967295"},
         {"4294967296", DInt, ""},  {"1.5", Real, "1.5"},
-        {"x", Real, ""},
+        {"x", Real, ""},           {"1.23456789", Real, "1.234568"},
     };
     COscilloAxisY& curve = *chart->GetCurves()[0];
     for (const auto& [text, type, sent] : cases) {

@@ -141,8 +141,8 @@ void CReadWriteDElementsDlg::OnValueEdited(int row)
         if (const std::optional<quint16> value = ReadRegisterValue(text))
             m_grid->SetRowData(row, *value);
         else
-            m_prompts.Warn(tr("\"%1\" is no value of a D register. Enter 0 to 65535 or -32768 to -1, or a form such as "
-                              "16#FFFF; the register keeps its value.")
+            m_prompts.Warn(tr("\"%1\" is no value of a D register. Enter 0 to 65535, or a form such as 16#FFFF; the "
+                              "register keeps its value.")
                                .arg(text.trimmed()));
     }
     const auto value = static_cast<quint16>(m_grid->GetRowData(row).toUInt());

@@ -51,10 +51,7 @@ QString FormatRegisterValue(quint16 value, const QString& baseName)
 std::optional<quint16> ReadRegisterValue(const QString& text)
 {
     const QString number = QString(text).remove(u' ');
-    // A register holds a WORD, or the bits of an INT: -1 is 65535.
-    for (const DataType type : {DataType::Word, DataType::Int}) {
-        if (const tagCheckedValue checked = CheckValueToSend(number, type); checked.problem.isEmpty())
-            return static_cast<quint16>(checked.value.toInt());
-    }
-    return std::nullopt;
+    // The register's unsigned value, in any of the forms it is shown in.
+    const tagCheckedValue checked = CheckValueToSend(number, DataType::Word);
+    return checked.problem.isEmpty() ? std::optional(static_cast<quint16>(checked.value.toUInt())) : std::nullopt;
 }

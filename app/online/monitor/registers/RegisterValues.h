@@ -13,6 +13,6 @@ QString RegisterBaseName(RegisterBase base);
 /// "18", "2#1 0010", "8#22" or "16#12"; empty for a name that is no base.
 QString FormatRegisterValue(quint16 value, const QString& baseName);
 
-/// Reads all those forms, and -32768 to -1 as the bits of an INT. Nothing for a text that is no number, or one that
-/// no register holds: 70000 is not taken as its low 16 bits.
+/// Reads all those forms of 0 to 65535. Nothing for a text that is no such number: 70000 is not taken as its low 16
+/// bits, nor -1 as 0.
 std::optional<quint16> ReadRegisterValue(const QString& text);

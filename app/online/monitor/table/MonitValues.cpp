@@ -1,10 +1,7 @@
 #include "app/online/monitor/table/MonitValues.h"
 
 #include "app/framework/elements/ValueCheck.h"
-#include "datamodel/core/TextFunctions.h"
 #include "platform/Numbers.h"
-
-#include <cmath>
 
 namespace {
 
@@ -47,8 +44,5 @@ std::optional<QString> NormalizeNewValue(const QString& text, DataType type)
     if (text.isEmpty())
         return text;
     const tagCheckedValue checked = CheckValueToSend(text, type);
-    if (!checked.problem.isEmpty())
-        return std::nullopt;
-    return type == DataType::Real ? g_fTransFloatToString(static_cast<float>(LeadingDouble(checked.value)))
-                                  : checked.value;
+    return checked.problem.isEmpty() ? std::optional(checked.value) : std::nullopt;
 }

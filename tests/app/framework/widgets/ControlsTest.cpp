@@ -1,3 +1,4 @@
+#include "app/framework/controls/ChoiceList.h"
 #include "app/framework/controls/Clipboard.h"
 #include "app/framework/controls/MultiBaseSpin.h"
 #include "app/framework/controls/NumberEdit.h"
@@ -77,6 +78,32 @@ TEST(NumberFields, FilterTypingButNotShortcuts)
     withSign.setSelection(2, 2);
     QTest::keyClick(&withSign, Qt::Key_Backspace);
     EXPECT_EQ(withSign.text(), "-23");
+}
+
+// 1 and 0 stand for a bit's states only where no item is named so.
+TEST(ChoiceList, ChoosesTheItemTypedAndABitsStateBy1Or0)
+{
+    const struct
+    {
+        QStringList items;
+        const char* typed;
+        const char* chosen;
+    } cases[] = {
+        {{"ON", "OFF"}, "1", "ON"},
+        {{"OFF", "ON"}, "0", "OFF"},
+        {{"ON", "OFF"}, "of", "OFF"},
+        {{"0", "1", "2"}, "1", "1"},
+        {{"ON", "OFF", "1"}, "1", "1"},
+        {{"OFF", "ON", "0"}, "0", "0"},
+        {{"10 ms", "1 s", "ON"}, "1", "10 ms"},
+        {{"ON", "OFF", "AUTO"}, "0", "ON"},
+    };
+    for (const auto& [items, typed, chosen] : cases) {
+        CChoiceList list;
+        list.addItems(items);
+        list.TypeText(typed);
+        EXPECT_EQ(list.currentText(), chosen) << items.join(u',').toStdString() << " " << typed;
+    }
 }
 
 TEST(MultiBaseSpin, StepsFromWhatTheFieldHolds)

@@ -56,6 +56,7 @@ TEST(ValueCheck, GivesTheNumberThatWasChecked)
         {" ", Word, ""},
         {"1", Bool, ""},
         {" -1.5 ", Real, "-1.5"},
+        {"1.23456789", Real, "1.234568"},
         {"1e39", Real, ""},
         {"16#1", Real, ""},
     };

@@ -9,6 +9,7 @@
 #include "tests/simulator/link/SimulatedLink.h"
 #include "tests/support/DialogScript.h"
 
+#include <QMessageBox>
 #include <QRegularExpression>
 
 using namespace testing;
@@ -70,7 +71,7 @@ TEST(RegisterValues, ReadBackAsTheyAreShown)
     EXPECT_EQ(FormatRegisterValue(240, "Binary"), "2#1111 0000");
     // Never the low 16 bits of a number that no register holds.
     const std::pair<const char*, std::optional<quint16>> typed[] = {
-        {"70000", std::nullopt}, {"-1", 65535},         {"-32768", 32768},          {"-32769", std::nullopt},
+        {"70000", std::nullopt}, {"-1", std::nullopt},  {"-32768", std::nullopt},   {"16#FFFF", 65535},
         {"65535", 65535},        {"abc", std::nullopt}, {"16#10000", std::nullopt}, {"12abc", std::nullopt}};
     for (const auto& [text, value] : typed)
         EXPECT_EQ(ReadRegisterValue(text), value) << text;
@@ -89,6 +90,12 @@ TEST_F(RegisterDialog, ReadsAndWritesInBlocks)
     TypeInCell(grid, 3, CReadWriteDElementsDlg::Value, "16#FF");
     dialogs.ExpectMessage("\"70000\" is no value of a D register");
     TypeInCell(grid, 4, CReadWriteDElementsDlg::Value, "70000");
+    dialogs.Expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("\"-1\" is no value of a D register")) << box.text().toStdString();
+        SaveScreenshot(box, "register-value-refused");
+        box.accept();
+    });
+    TypeInCell(grid, 4, CReadWriteDElementsDlg::Value, "-1");
     EXPECT_TRUE(dialogs.Finished());
     EXPECT_EQ(grid.GetText(4, CReadWriteDElementsDlg::Value), "0") << "the register keeps its value";
     SaveScreenshot(dialog, "register-dialog");

@@ -1160,6 +1160,7 @@ TEST(PanelWriteValue, TakesOnlyNumbersThatFitTheType)
         {"4294967295", DataType::DWord, "4294967295"},
         {"12x", DataType::DInt, std::nullopt},
         {"1.5", DataType::Real, "1.5"},
+        {"1.23456789", DataType::Real, "1.234568"},
         {"", DataType::Int, std::nullopt},
         // As the write and force dialog checks them.
         {"abc", DataType::Real, std::nullopt},
@@ -1167,6 +1168,12 @@ TEST(PanelWriteValue, TakesOnlyNumbersThatFitTheType)
         {"16#FFFFFFFF", DataType::Word, std::nullopt},
         {"-1", DataType::DWord, std::nullopt},
         {"8#17", DataType::Word, "15"},
+        // A REAL also by its bits, which must give a number.
+        {"16#3F800000", DataType::Real, "1"},
+        {"2#0", DataType::Real, "0"},
+        {"16#7F800000", DataType::Real, std::nullopt},
+        {"16#7FC00000", DataType::Real, std::nullopt},
+        {"16#3G", DataType::Real, std::nullopt},
     };
     for (const tagCase& c : cases)
         EXPECT_EQ(g_fPanelWriteValue(c.text, c.type), c.value) << c.text;
