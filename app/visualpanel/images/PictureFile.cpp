@@ -44,23 +44,21 @@ tagPictureOrder Examination(const QByteArray& stored)
             .keyOnlyWithoutAlpha = false};
 }
 
+/// A drawing's state says what the decoders say of one: 32 bits a pixel of premultiplied alpha; scalable, with alpha,
+/// in RGB colours, at a real resolution.
+constexpr quint32 SvgPixelFormat = 0x000E200B;
+constexpr quint32 SvgImageFlags = 0x1013;
+
 bool FillState(const tagPictureAnswer& examined, const QByteArray& stored, CVisualPanelImageState& state)
 {
     if (examined.fault != PictureFault::None)
         return false;
     const tagPictureFacts& facts = examined.facts;
-    if (facts.mimeType != QLatin1String(SvgType)) {
-        state.MimeType = facts.mimeType;
-        state.SizeImage = facts.size;
-        state.PixelFormat = static_cast<quint32>(facts.bitsPerPixel) << 8;
-        state.ImageFlags = facts.hasAlpha ? CVisualPanelImageState::HasAlphaFlag : 0;
-        state.StreamData = stored;
-        return true;
-    }
-    state.MimeType = QString::fromLatin1(SvgType);
+    const bool svg = facts.mimeType == QLatin1String(SvgType);
+    state.MimeType = facts.mimeType;
     state.SizeImage = facts.size;
-    state.PixelFormat = 32 << 8;
-    state.ImageFlags = CVisualPanelImageState::HasAlphaFlag;
+    state.PixelFormat = svg ? SvgPixelFormat : static_cast<quint32>(facts.bitsPerPixel) << 8;
+    state.ImageFlags = svg ? SvgImageFlags : facts.hasAlpha ? CVisualPanelImageState::HasAlphaFlag : 0;
     state.StreamData = stored;
     return true;
 }
