@@ -62,7 +62,13 @@ class CPictureTarget : public IFuzzTarget
         for (const QSize size : {QSize(100, 100), QSize(21, 21), QSize(-1, -1)})
             g_fCreateBitmapFromData({state.MimeType, state.StreamData, size.width(), size.height()});
         // As a preview draws it, keyed.
-        g_fDecodeAtSize(state.MimeType, state.StreamData, {48, 48}, tagColor::FromRgb(0xFF, 0, 0xFF));
+        g_fMakePicture({.kind = tagPictureOrder::Kind::Draw,
+                        .mimeType = state.MimeType,
+                        .data = state.StreamData,
+                        .size = {48, 48},
+                        .fit = true,
+                        .key = tagColor::FromRgb(0xFF, 0, 0xFF),
+                        .keyOnlyWithoutAlpha = true});
         return true;
     }
 
