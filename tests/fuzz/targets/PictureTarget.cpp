@@ -52,6 +52,8 @@ class CPictureTarget : public IFuzzTarget
     bool Feed(const QByteArray& input) override
     {
         const bool spoken = FeedAsMessage(input);
+        // The budget that the maker counts before it parses, here where the fuzzer sees what it reaches.
+        g_fIsSvgWithinBudget(input + QByteArray(1, '\0'));
         CVisualPanelImageState state;
         PictureFault fault = PictureFault::None;
         if (!g_fLoadPictureIntoState(input, state, &fault)) {
