@@ -17,8 +17,6 @@
 
 namespace {
 
-/// What the remembered pictures may take, in bytes of pixels and of the pictures they were made from.
-constexpr qsizetype RememberedPictureBytes = qsizetype{64} << 20;
 constexpr char PictureMakerProgram[] = "/PictureMaker";
 
 /// Its hash is taken when it is made, outside the maker's lock: a picture's bytes may run to tens of megabytes.
@@ -125,10 +123,13 @@ private:
                 g_fIsPictureMakerMissing() ? PictureFault::MakerMissing : PictureFault::TooCostly;
             answer = tagPictureAnswer{.fault = fault, .facts = {}, .image = {}};
         }
-        const tagOrderKey key(order);
+        // One that would take the room of all the others is made again when it is asked for again.
         const qsizetype cost = order.data.size() + answer->image.sizeInBytes();
-        const QMutexLocker lock(&m_mutex);
-        m_made.insert(key, new tagPictureAnswer(*answer), std::min(cost, RememberedPictureBytes));
+        if (cost < RememberedPictureBytes) {
+            const tagOrderKey key(order);
+            const QMutexLocker lock(&m_mutex);
+            m_made.insert(key, new tagPictureAnswer(*answer), cost);
+        }
         return *answer;
     }
 

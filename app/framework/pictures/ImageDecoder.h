@@ -42,7 +42,10 @@ bool g_fIsPictureMakerMissing();
 int g_fPicturesBeingMade();
 /// How long the maker may take for one picture before it is ended, and what it may allocate.
 inline constexpr std::chrono::milliseconds PictureDeadline{10000};
-inline constexpr qint64 PictureMakerMostBytes = qint64{1} << 30;
+/// What all pictures may take at once: what the maker may allocate, and the pictures remembered for the program.
+inline constexpr qint64 PicturesMostBytes = qint64{512} << 20;
+inline constexpr qsizetype RememberedPictureBytes = qsizetype{64} << 20;
+inline constexpr qint64 PictureMakerMostBytes = PicturesMostBytes - RememberedPictureBytes;
 
 /// Null when the bytes are no picture, or an SVG that would cost more than its budget to draw (g_fIsSvgWithinBudget,
 /// and a pixel budget for the size asked for). Any other picture at its own size.
