@@ -113,18 +113,11 @@ QSize NaturalSize(RsvgHandle& svg)
     return natural.isEmpty() ? QSize(DefaultSvgExtent, DefaultSvgExtent) : natural;
 }
 
-QSize FittedInto(QSize size, QSize room)
-{
-    if (size.width() <= room.width() && size.height() <= room.height())
-        return size;
-    return size.scaled(room.expandedTo({1, 1}), Qt::KeepAspectRatio).expandedTo({1, 1});
-}
-
 /// The size asked for, an extent of Natural taking the picture's own.
 QSize SizeFor(const tagPictureOrder& order, QSize natural)
 {
     if (order.fit)
-        return FittedInto(natural, order.size);
+        return g_fFittedInto(natural, order.size);
     return {order.size.width() == tagPictureOrder::Natural ? natural.width() : order.size.width(),
             order.size.height() == tagPictureOrder::Natural ? natural.height() : order.size.height()};
 }
@@ -289,7 +282,7 @@ std::optional<tagPictureAnswer> DecodeRaster(const tagPictureOrder& order)
         return Failed(PictureFault::TooCostly);
     // An examination decodes it all, which is what tells that it is whole, at a size that costs little.
     const QSize size =
-        order.kind == tagPictureOrder::Kind::Examine ? FittedInto(natural, {1024, 1024}) : SizeFor(order, natural);
+        order.kind == tagPictureOrder::Kind::Examine ? g_fFittedInto(natural, {1024, 1024}) : SizeFor(order, natural);
     if (size.isEmpty())
         return Failed(PictureFault::TooCostly);
     // A key must be applied before the picture is scaled, which would blend the key colour into its neighbours: a
@@ -326,6 +319,13 @@ void Read(QDataStream& stream, tagPictureFacts& facts)
 }
 
 } // namespace
+
+QSize g_fFittedInto(QSize size, QSize room)
+{
+    if (size.width() <= room.width() && size.height() <= room.height())
+        return size;
+    return size.scaled(room.expandedTo({1, 1}), Qt::KeepAspectRatio).expandedTo({1, 1});
+}
 
 QImage WithColorKey(const QImage& image, tagColor key)
 {

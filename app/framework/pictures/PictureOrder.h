@@ -65,6 +65,9 @@ struct tagPictureAnswer
     QImage image;
 };
 
+/// The size, its proportions kept, shrunk into the room when it is larger; at least a pixel each way.
+QSize g_fFittedInto(QSize size, QSize room);
+
 QByteArray g_fEncodePictureOrder(const tagPictureOrder& order);
 /// Nothing for bytes that are no order.
 std::optional<tagPictureOrder> g_fDecodePictureOrder(const QByteArray& bytes);
