@@ -1500,6 +1500,10 @@ Choose another folder or name.</source>
         <source>it takes too long or too much memory to draw</source>
         <translation>绘制它需要的时间或内存过多</translation>
     </message>
+    <message>
+        <source>the program&apos;s picture maker is missing from its folder; install the program again</source>
+        <translation>程序文件夹中缺少图片生成程序，请重新安装程序</translation>
+    </message>
 </context>
 <context>
     <name>CDlgImageManagerNT</name>
@@ -8987,6 +8991,10 @@ A picture may be damaged, or too large or too complex to draw in time. Load anot
 %1
 
 图片可能已损坏，或过大、过于复杂而无法及时绘制。请在“图库”中为该图像载入另一张图片。</translation>
+    </message>
+    <message>
+        <source>The panel cannot draw its pictures: the program PictureMaker is missing from %1 or cannot be run. Install the program again.</source>
+        <translation>面板无法绘制其图片：%1 中缺少程序 PictureMaker，或无法运行它。请重新安装程序。</translation>
     </message>
 </context>
 <context>

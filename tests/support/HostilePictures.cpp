@@ -130,14 +130,14 @@ QByteArray LyingBmp()
 
 } // namespace
 
-QByteArray HugePng(int width, int height)
+QByteArray HugePng(int width, int height, bool fullColor)
 {
     QByteArray header(13, '\0');
     qToBigEndian<quint32>(static_cast<quint32>(width), header.data());
     qToBigEndian<quint32>(static_cast<quint32>(height), header.data() + 4);
-    header[8] = 1; // bits
-    header[9] = 0; // grey
-    const qsizetype row = 1 + (width + 7) / 8;
+    header[8] = fullColor ? 8 : 1; // bits of a channel
+    header[9] = fullColor ? 2 : 0; // red, green and blue, or grey
+    const qsizetype row = 1 + (fullColor ? qsizetype{width} * 3 : (width + 7) / 8);
     // qCompress puts the length before the zlib stream that PNG takes.
     const QByteArray pixels = qCompress(QByteArray(row * height, '\0'), 9).sliced(4);
     return QByteArray("\x89PNG\r\n\x1A\n") + PngChunk("IHDR", header) + PngChunk("IDAT", pixels) + PngChunk("IEND", {});

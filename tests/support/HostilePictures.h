@@ -17,7 +17,7 @@ struct tagHostilePicture
 std::vector<tagHostilePicture> HostilePictures();
 
 /// A PNG of one colour that claims, honestly, `width` by `height` pixels of one bit: a few bytes for each row.
-QByteArray HugePng(int width, int height);
+QByteArray HugePng(int width, int height, bool fullColor = false);
 
 /// A JPEG whose frame header claims that size over the scan of a picture of 8 by 8.
 QByteArray JpegClaiming(int width, int height);

@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMutex>
 #include <QWaitCondition>
 
@@ -16,8 +17,6 @@
 
 namespace {
 
-/// What the remembered pictures may take, in bytes of pixels and of the pictures they were made from.
-constexpr qsizetype RememberedPictureBytes = qsizetype{64} << 20;
 constexpr char PictureMakerProgram[] = "/PictureMaker";
 
 /// Its hash is taken when it is made, outside the maker's lock: a picture's bytes may run to tens of megabytes.
@@ -50,6 +49,11 @@ struct tagOrderKey
 
     size_t hash;
 };
+
+QString MakerPath()
+{
+    return QCoreApplication::instance() ? ProgramFolder() + PictureMakerProgram : QString();
+}
 
 /// One thread that lives as long as the program hands the orders to the maker in turn, so that the maker, which ends
 /// with the thread that started it, is started once.
@@ -85,9 +89,7 @@ private:
         std::function<void(const tagPictureAnswer&)> done;
     };
 
-    CPictureMaker()
-        : m_helper(QCoreApplication::instance() ? ProgramFolder() + PictureMakerProgram : QString(),
-                   PictureMakerMostBytes)
+    CPictureMaker() : m_helper(MakerPath(), PictureMakerMostBytes)
     {
         std::thread([this] { Serve(); }).detach();
     }
@@ -116,12 +118,18 @@ private:
     {
         const std::optional<QByteArray> bytes = m_helper.Ask(g_fEncodePictureOrder(order), PictureDeadline);
         std::optional<tagPictureAnswer> answer = bytes ? g_fDecodePictureAnswer(*bytes) : std::nullopt;
-        if (!answer)
-            answer = tagPictureAnswer{.fault = PictureFault::TooCostly, .facts = {}, .image = {}};
-        const tagOrderKey key(order);
+        if (!answer) {
+            const PictureFault fault =
+                g_fIsPictureMakerMissing() ? PictureFault::MakerMissing : PictureFault::TooCostly;
+            answer = tagPictureAnswer{.fault = fault, .facts = {}, .image = {}};
+        }
+        // One that would take the room of all the others is made again when it is asked for again.
         const qsizetype cost = order.data.size() + answer->image.sizeInBytes();
-        const QMutexLocker lock(&m_mutex);
-        m_made.insert(key, new tagPictureAnswer(*answer), std::min(cost, RememberedPictureBytes));
+        if (cost < RememberedPictureBytes) {
+            const tagOrderKey key(order);
+            const QMutexLocker lock(&m_mutex);
+            m_made.insert(key, new tagPictureAnswer(*answer), cost);
+        }
         return *answer;
     }
 
@@ -175,12 +183,22 @@ void g_fOrderPicture(const tagPictureOrder& order, std::function<void(const tagP
     });
 }
 
-std::optional<tagPictureAnswer> g_fPictureOrOrder(const tagPictureOrder& order, std::function<void()> whenMade)
+std::optional<tagPictureAnswer> g_fPictureOrOrder(const tagPictureOrder& order,
+                                                  std::function<void(const tagPictureAnswer&)> done)
 {
-    if (std::optional<tagPictureAnswer> made = CPictureMaker::Instance().Remembered(order))
-        return made;
-    g_fOrderPicture(order, [whenMade = std::move(whenMade)](const tagPictureAnswer&) { whenMade(); });
+    // A large picture is found by the maker's thread, which answers at once what it has made.
+    if (order.data.size() <= MostBytesFoundAtOnce) {
+        if (std::optional<tagPictureAnswer> made = CPictureMaker::Instance().Remembered(order))
+            return made;
+    }
+    g_fOrderPicture(order, std::move(done));
     return std::nullopt;
+}
+
+bool g_fIsPictureMakerMissing()
+{
+    const QString path = MakerPath();
+    return path.isEmpty() || !QFileInfo(path).isExecutable();
 }
 
 int g_fPicturesBeingMade()
@@ -194,22 +212,6 @@ QImage g_fCreateBitmapFromData(const tagImageRequest& request)
     const QSize size =
         svg ? QSize(request.width, request.height) : QSize(tagImageRequest::Natural, tagImageRequest::Natural);
     return g_fMakePicture(DrawOrder(request.mimeType, request.data, size)).image;
-}
-
-QSize g_fPictureSize(const QString& mimeType, QByteArrayView data)
-{
-    tagPictureOrder order = DrawOrder(mimeType, data, {});
-    order.kind = tagPictureOrder::Kind::Examine;
-    const tagPictureAnswer answer = g_fMakePicture(order);
-    return answer.fault == PictureFault::None ? answer.facts.size : QSize();
-}
-
-QImage g_fDecodeAtSize(const QString& mimeType, QByteArrayView data, QSize size, std::optional<tagColor> key)
-{
-    tagPictureOrder order = DrawOrder(mimeType, data, size);
-    order.key = key;
-    order.keyOnlyWithoutAlpha = true;
-    return g_fMakePicture(order).image;
 }
 
 bool g_fGetSvgSize(QByteArrayView data, int& width, int& height)

@@ -30,14 +30,22 @@ tagPictureAnswer g_fMakePicture(const tagPictureOrder& order);
 /// Makes the picture off this thread and hands the answer to `done` on the program's main thread. The order's bytes are
 /// shared, not copied: they must not be raw data that goes before the answer.
 void g_fOrderPicture(const tagPictureOrder& order, std::function<void(const tagPictureAnswer&)> done);
-/// The answer at once when the picture has been made; otherwise nothing, the picture is ordered and `whenMade` runs
-/// on the program's main thread once it is there.
-std::optional<tagPictureAnswer> g_fPictureOrOrder(const tagPictureOrder& order, std::function<void()> whenMade);
+/// The answer at once when the picture has been made and its bytes are few enough to be found on this thread;
+/// otherwise nothing, the picture is ordered and `done` gets the answer on the program's main thread.
+std::optional<tagPictureAnswer> g_fPictureOrOrder(const tagPictureOrder& order,
+                                                  std::function<void(const tagPictureAnswer&)> done);
+/// Finding a made picture hashes its bytes: up to this many, that takes well under a millisecond.
+inline constexpr qsizetype MostBytesFoundAtOnce = qsizetype{1} << 20;
+/// Whether the picture maker is missing from the program's folder, or cannot be run.
+bool g_fIsPictureMakerMissing();
 /// The orders whose answers have not reached the main thread yet.
 int g_fPicturesBeingMade();
 /// How long the maker may take for one picture before it is ended, and what it may allocate.
 inline constexpr std::chrono::milliseconds PictureDeadline{10000};
-inline constexpr qint64 PictureMakerMostBytes = qint64{1} << 30;
+/// What all pictures may take at once: what the maker may allocate, and the pictures remembered for the program.
+inline constexpr qint64 PicturesMostBytes = qint64{512} << 20;
+inline constexpr qsizetype RememberedPictureBytes = qsizetype{64} << 20;
+inline constexpr qint64 PictureMakerMostBytes = PicturesMostBytes - RememberedPictureBytes;
 
 /// Null when the bytes are no picture, or an SVG that would cost more than its budget to draw (g_fIsSvgWithinBudget,
 /// and a pixel budget for the size asked for). Any other picture at its own size.
@@ -49,16 +57,6 @@ bool g_fGetSvgSize(QByteArrayView data, int& width, int& height);
 /// Whether drawing the SVG stays within the element budget: every copy that a reference makes counts as the elements
 /// it copies. Bytes that are not well-formed XML are not within it. The data ends with the closing zero byte.
 bool g_fIsSvgWithinBudget(QByteArrayView data);
-
-/// The size of the picture, invalid when the bytes are no picture or one that cannot be made. An SVG without a size of
-/// its own has 200 by 200.
-QSize g_fPictureSize(const QString& mimeType, QByteArrayView data);
-
-/// The picture at that size: an SVG drawn at it, any other decoded straight to it where its format can (a JPEG at a
-/// fraction of the work), else decoded and shrunk smoothly. With a key, a picture without alpha of its own is keyed
-/// first, so that the key colour blends into nothing. Null when the bytes are no picture.
-QImage g_fDecodeAtSize(const QString& mimeType, QByteArrayView data, QSize size,
-                       std::optional<tagColor> key = std::nullopt);
 
 /// A copy in which the pixels of that colour are transparent.
 QImage WithColorKey(const QImage& image, tagColor key);

@@ -113,18 +113,11 @@ QSize NaturalSize(RsvgHandle& svg)
     return natural.isEmpty() ? QSize(DefaultSvgExtent, DefaultSvgExtent) : natural;
 }
 
-QSize FittedInto(QSize size, QSize room)
-{
-    if (size.width() <= room.width() && size.height() <= room.height())
-        return size;
-    return size.scaled(room.expandedTo({1, 1}), Qt::KeepAspectRatio).expandedTo({1, 1});
-}
-
 /// The size asked for, an extent of Natural taking the picture's own.
 QSize SizeFor(const tagPictureOrder& order, QSize natural)
 {
     if (order.fit)
-        return FittedInto(natural, order.size);
+        return g_fFittedInto(natural, order.size);
     return {order.size.width() == tagPictureOrder::Natural ? natural.width() : order.size.width(),
             order.size.height() == tagPictureOrder::Natural ? natural.height() : order.size.height()};
 }
@@ -279,17 +272,21 @@ std::optional<tagPictureAnswer> DecodeRaster(const tagPictureOrder& order)
     const QSize natural = reader.size();
     if (!IsHonest(mime, natural, bytes.size()) || !IsWhole(mime, bytes))
         return Failed(PictureFault::Damaged);
-    // The JPEG decoder alone scales as it decodes; the others decode the whole picture, and it is scaled after.
-    const bool scalesAsItDecodes = QByteArrayView(mime) == "image/jpeg";
+    // The JPEG decoder scales as it decodes, and so does the PNG one, a row at a time, for a picture in full colour:
+    // one of grey or of a palette it would widen to full colour first, where decoded whole it takes a byte a pixel
+    // and is thinned. The others decode the whole picture, and it is scaled after.
+    const bool fullColor = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() >= 24;
+    const bool scalesAsItDecodes =
+        QByteArrayView(mime) == "image/jpeg" || (QByteArrayView(mime) == "image/png" && fullColor);
     if (qint64{natural.width()} * natural.height() * 4 > qint64{MostDecodedMegabytes} << 20 && !scalesAsItDecodes)
         return Failed(PictureFault::TooCostly);
     // An examination decodes it all, which is what tells that it is whole, at a size that costs little.
     const QSize size =
-        order.kind == tagPictureOrder::Kind::Examine ? FittedInto(natural, {1024, 1024}) : SizeFor(order, natural);
+        order.kind == tagPictureOrder::Kind::Examine ? g_fFittedInto(natural, {1024, 1024}) : SizeFor(order, natural);
     if (size.isEmpty())
         return Failed(PictureFault::TooCostly);
     // A key must be applied before the picture is scaled, which would blend the key colour into its neighbours: a
-    // keyed JPEG is decoded at twice the size, keyed, and halved, as a picture keyed at its own size and shrunk is.
+    // keyed picture is decoded at twice the size, keyed, and halved, as one keyed at its own size and shrunk is.
     if (scalesAsItDecodes)
         reader.setScaledSize(order.key ? (size * 2).boundedTo(natural) : size);
     const QImage picture = reader.read();
@@ -322,6 +319,13 @@ void Read(QDataStream& stream, tagPictureFacts& facts)
 }
 
 } // namespace
+
+QSize g_fFittedInto(QSize size, QSize room)
+{
+    if (size.width() <= room.width() && size.height() <= room.height())
+        return size;
+    return size.scaled(room.expandedTo({1, 1}), Qt::KeepAspectRatio).expandedTo({1, 1});
+}
 
 QImage WithColorKey(const QImage& image, tagColor key)
 {

@@ -17,6 +17,8 @@ enum class PictureFault : quint8 {
     OverBudget,
     /// Making it ran past its time or its memory, or made the maker fail.
     TooCostly,
+    /// The picture maker is not beside the program, or cannot be run: no picture can be made.
+    MakerMissing,
 };
 
 /// What the picture maker is asked: a picture drawn or decoded at a size, or what the bytes hold.
@@ -62,6 +64,9 @@ struct tagPictureAnswer
     /// The drawing; null for an examination.
     QImage image;
 };
+
+/// The size, its proportions kept, shrunk into the room when it is larger; at least a pixel each way.
+QSize g_fFittedInto(QSize size, QSize room);
 
 QByteArray g_fEncodePictureOrder(const tagPictureOrder& order);
 /// Nothing for bytes that are no order.

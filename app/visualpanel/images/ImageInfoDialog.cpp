@@ -398,6 +398,8 @@ QString CDlgImageInfoNT::FaultText(PictureFault fault)
         return tr("it is damaged: it breaks off, or it claims more pixels than its file holds");
     case PictureFault::TooCostly:
         return tr("it takes too long or too much memory to draw");
+    case PictureFault::MakerMissing:
+        return tr("the program's picture maker is missing from its folder; install the program again");
     case PictureFault::None:
     case PictureFault::NotAPicture:
         break;

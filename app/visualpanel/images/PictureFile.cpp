@@ -53,18 +53,11 @@ bool FillState(const tagPictureAnswer& examined, const QByteArray& stored, CVisu
     if (examined.fault != PictureFault::None)
         return false;
     const tagPictureFacts& facts = examined.facts;
-    if (facts.mimeType != QLatin1String(SvgType)) {
-        state.MimeType = facts.mimeType;
-        state.SizeImage = facts.size;
-        state.PixelFormat = static_cast<quint32>(facts.bitsPerPixel) << 8;
-        state.ImageFlags = facts.hasAlpha ? CVisualPanelImageState::HasAlphaFlag : 0;
-        state.StreamData = stored;
-        return true;
-    }
-    state.MimeType = QString::fromLatin1(SvgType);
+    const bool svg = facts.mimeType == QLatin1String(SvgType);
+    state.MimeType = facts.mimeType;
     state.SizeImage = facts.size;
-    state.PixelFormat = SvgPixelFormat;
-    state.ImageFlags = SvgImageFlags;
+    state.PixelFormat = svg ? SvgPixelFormat : static_cast<quint32>(facts.bitsPerPixel) << 8;
+    state.ImageFlags = svg ? SvgImageFlags : facts.hasAlpha ? CVisualPanelImageState::HasAlphaFlag : 0;
     state.StreamData = stored;
     return true;
 }

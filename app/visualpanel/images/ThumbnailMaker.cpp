@@ -12,14 +12,6 @@ using Images = std::array<QImage, CThumbnailMaker::Extents.size()>;
 
 constexpr int LargestExtent = *std::ranges::max_element(CThumbnailMaker::Extents);
 
-/// The largest size within a square of that extent; a picture smaller than it keeps its own.
-QSize FittedInto(QSize size, int extent)
-{
-    if (size.width() <= extent && size.height() <= extent)
-        return size;
-    return size.scaled(extent, extent, Qt::KeepAspectRatio).expandedTo({1, 1});
-}
-
 /// The order for the state's picture at most that extent on each side, keyed; nothing for a state without one.
 std::optional<tagPictureOrder> OrderToFit(const CVisualPanelImageState& state, int extent)
 {
@@ -27,7 +19,7 @@ std::optional<tagPictureOrder> OrderToFit(const CVisualPanelImageState& state, i
         return std::nullopt;
     const bool svg = state.MimeType.compare(u"image/svg+xml", Qt::CaseInsensitive) == 0;
     // An SVG keeps the size it was loaded with; a raster picture has its own.
-    const QSize size = svg ? FittedInto(state.SizeImage, extent) : QSize(extent, extent);
+    const QSize size = svg ? g_fFittedInto(state.SizeImage, {extent, extent}) : QSize(extent, extent);
     if (size.isEmpty())
         return std::nullopt;
     const bool keyed = state.Transparent && !state.IsHasAlpha();

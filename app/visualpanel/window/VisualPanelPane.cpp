@@ -2,6 +2,7 @@
 
 #include "app/framework/elements/PLCDataTypeHelper.h"
 #include "app/framework/elements/SoftAddrConversion.h"
+#include "app/framework/pictures/ImageDecoder.h"
 #include "app/services/Services.h"
 #include "app/services/commands/CommandRouter.h"
 #include "app/services/commands/PaneBar.h"
@@ -12,7 +13,9 @@
 #include "datamodel/core/panel/VisualPanelData.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
 #include "datamodel/core/variables/GVTFileData.h"
+#include "platform/Program.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -124,6 +127,12 @@ void CVisualPanelPane::OnShowingChanged(bool showing)
 
 void CVisualPanelPane::TellOfBrokenPictures(const QStringList& fullNames)
 {
+    if (g_fIsPictureMakerMissing()) {
+        m_services.prompts.ShowError(tr("The panel cannot draw its pictures: the program PictureMaker is missing from "
+                                        "%1 or cannot be run. Install the program again.")
+                                         .arg(QDir::toNativeSeparators(ProgramFolder())));
+        return;
+    }
     QStringList lines;
     for (const QString& fullName : fullNames) {
         const CVisualPanelImageInfo* image = m_panel->GetImage(fullName);

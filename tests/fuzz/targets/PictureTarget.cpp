@@ -52,6 +52,8 @@ class CPictureTarget : public IFuzzTarget
     bool Feed(const QByteArray& input) override
     {
         const bool spoken = FeedAsMessage(input);
+        // The budget that the maker counts before it parses, here where the fuzzer sees what it reaches.
+        g_fIsSvgWithinBudget(input + QByteArray(1, '\0'));
         CVisualPanelImageState state;
         PictureFault fault = PictureFault::None;
         if (!g_fLoadPictureIntoState(input, state, &fault)) {
@@ -62,7 +64,13 @@ class CPictureTarget : public IFuzzTarget
         for (const QSize size : {QSize(100, 100), QSize(21, 21), QSize(-1, -1)})
             g_fCreateBitmapFromData({state.MimeType, state.StreamData, size.width(), size.height()});
         // As a preview draws it, keyed.
-        g_fDecodeAtSize(state.MimeType, state.StreamData, {48, 48}, tagColor::FromRgb(0xFF, 0, 0xFF));
+        g_fMakePicture({.kind = tagPictureOrder::Kind::Draw,
+                        .mimeType = state.MimeType,
+                        .data = state.StreamData,
+                        .size = {48, 48},
+                        .fit = true,
+                        .key = tagColor::FromRgb(0xFF, 0, 0xFF),
+                        .keyOnlyWithoutAlpha = true});
         return true;
     }
 

@@ -46,7 +46,7 @@ void CControlShape::DrawState(const tagRect& rect, int state, bool strict) const
 
     auto cached = m_images->find(state);
     if (cached == m_images->end()) {
-        const std::optional<tagPictureAnswer> made = PictureOf(*picture, rect.Size());
+        const std::optional<tagPictureAnswer> made = PictureOf(state, *picture, rect.Size());
         // Being made: the place stays empty until the panel paints again with the picture there.
         if (!made)
             return;
@@ -62,12 +62,20 @@ void CControlShape::DrawState(const tagRect& rect, int state, bool strict) const
         cairo->DrawImageAt(cached->second, rect.left, rect.top);
 }
 
-std::optional<tagPictureAnswer> CControlShape::PictureOf(const CVisualPanelImageState& picture, QSize size) const
+std::optional<tagPictureAnswer> CControlShape::PictureOf(int state, const CVisualPanelImageState& picture,
+                                                         QSize size) const
 {
     if (size.isEmpty())
         return tagPictureAnswer{};
-    if (!*m_alive)
-        *m_alive = std::make_shared<bool>();
+    if (!*m_orders)
+        *m_orders = std::make_shared<Orders>();
+    Orders& orders = **m_orders;
+    if (const auto ordered = orders.find(state); ordered != orders.end() && ordered->second.size == size) {
+        std::optional<tagPictureAnswer> answer = std::move(ordered->second.answer);
+        if (answer)
+            orders.erase(ordered);
+        return answer;
+    }
     const tagPictureOrder order{.kind = tagPictureOrder::Kind::Draw,
                                 .mimeType = picture.MimeType,
                                 .data = picture.StreamData,
@@ -75,10 +83,19 @@ std::optional<tagPictureAnswer> CControlShape::PictureOf(const CVisualPanelImage
                                 .fit = false,
                                 .key = picture.Transparent ? std::optional(picture.TransparentColor) : std::nullopt,
                                 .keyOnlyWithoutAlpha = false};
-    return g_fPictureOrOrder(order, [alive = std::weak_ptr(*m_alive), container = m_container] {
-        if (!alive.expired())
+    orders[state] = {size, std::nullopt};
+    std::optional<tagPictureAnswer> made = g_fPictureOrOrder(
+        order, [weak = std::weak_ptr(*m_orders), container = m_container, state, size](const tagPictureAnswer& answer) {
+            const std::shared_ptr<Orders> orders = weak.lock();
+            const auto ordered = orders ? orders->find(state) : Orders::iterator();
+            if (!orders || ordered == orders->end() || ordered->second.size != size)
+                return;
+            ordered->second.answer = answer;
             container->RepaintObject(nullptr);
-    });
+        });
+    if (made)
+        orders.erase(state);
+    return made;
 }
 
 void CControlShape::ReleaseImages()
@@ -89,4 +106,5 @@ void CControlShape::ReleaseImages()
             cairo->DeleteImage(id);
     }
     m_images->clear();
+    m_orders.Reset();
 }

@@ -54,12 +54,20 @@ public:
     static constexpr const char* DefaultMultiStateImage = "System\\Indicators\\0";
 
 private:
-    /// Nothing while it is being made.
-    std::optional<tagPictureAnswer> PictureOf(const CVisualPanelImageState& picture, QSize size) const;
+    /// A state's picture ordered at a size, and the answer once it has come.
+    struct tagOrdered
+    {
+        QSize size;
+        std::optional<tagPictureAnswer> answer;
+    };
+    using Orders = std::map<int, tagOrdered>;
+
+    /// Nothing while it is being made; each state is ordered once until the images are released.
+    std::optional<tagPictureAnswer> PictureOf(int state, const CVisualPanelImageState& picture, QSize size) const;
 
     CContainer* m_container;
-    /// Tells a picture made after the shape went that there is nothing to repaint.
-    mutable TRunTimeOnly<std::shared_ptr<bool>> m_alive;
+    /// Shared with the answers on their way, which find nothing to fill once the shape or its orders went.
+    mutable TRunTimeOnly<std::shared_ptr<Orders>> m_orders;
     /// Each state's image, the broken-picture mark for one that could not be made, until the images are released.
     mutable TRunTimeOnly<std::map<int, int>> m_images;
 };

@@ -195,10 +195,10 @@ void ShowHostilePicture(benchmark::State& state)
                                         .data = loaded->StreamData,
                                         .size = {300, 300}};
             bool made = false;
-            timed([&] { g_fPictureOrOrder(order, [&] { made = true; }); });
+            timed([&] { g_fPictureOrOrder(order, [&](const tagPictureAnswer&) { made = true; }); });
             WaitFor(made);
             timed([&] {
-                const std::optional<tagPictureAnswer> answer = g_fPictureOrOrder(order, [] {});
+                const std::optional<tagPictureAnswer> answer = g_fPictureOrOrder(order, [](const tagPictureAnswer&) {});
                 benchmark::DoNotOptimize(answer->image.isNull() ? g_fBrokenPictureMark({300, 300}) : answer->image);
             });
         }

@@ -375,6 +375,19 @@ TEST(Pictures, AnSvgBeyondItsBudgetIsRefusedBeforeItIsDrawn)
     ASSERT_EQ(small.size(), QSize(100, 100)) << "but drawn small it is";
     EXPECT_EQ(small.pixelColor(50, 50), QColor(Qt::blue));
     EXPECT_EQ(g_fCreateBitmapFromData({"image/svg+xml", large, 100, 100}), small) << "a second request is remembered";
+
+    const tagPictureOrder huge{.kind = tagPictureOrder::Kind::Draw,
+                               .mimeType = "image/svg+xml",
+                               .data = QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+                                                  R"(<rect width="8" height="8" fill="blue"/></svg>)") +
+                                       '\0',
+                               .size = {4096, 4096},
+                               .fit = false,
+                               .key = {},
+                               .keyOnlyWithoutAlpha = false};
+    ASSERT_FALSE(g_fMakePicture(huge).image.isNull());
+    EXPECT_FALSE(g_fPictureOrOrder(huge, [](const tagPictureAnswer&) {}))
+        << "a picture of more bytes than all the remembered ones may take is not kept";
 }
 
 TEST(Pictures, TheControlShrinksKeysAndReportsFailure)

@@ -70,13 +70,16 @@ TEST(HostilePictures, ALyingHeaderIsDamagedAndAMakerThatFailsIsTooCostly)
 
 TEST(HostilePictures, AGenuineLargePictureIsNotLost)
 {
-    // 7.8 kB for 8000 by 8000 pixels, more than a decoder may allocate at once at its own size.
-    CVisualPanelImageState state;
-    ASSERT_TRUE(g_fLoadPictureIntoState(HugePng(8000, 8000), state));
-    EXPECT_EQ(state.SizeImage, QSize(8000, 8000));
-    const QImage shown = ShownAt300(state).image;
-    ASSERT_EQ(shown.size(), QSize(300, 300));
-    EXPECT_EQ(shown.pixelColor(150, 150), QColor(Qt::black));
+    // 7.8 kB for 8000 by 8000 pixels, more than a decoder may allocate at once at its own size; in full colour,
+    // 256 MB at its own size, which the picture maker's memory would hardly hold beside its libraries.
+    for (const bool fullColor : {false, true}) {
+        CVisualPanelImageState state;
+        ASSERT_TRUE(g_fLoadPictureIntoState(HugePng(8000, 8000, fullColor), state)) << fullColor;
+        EXPECT_EQ(state.SizeImage, QSize(8000, 8000));
+        const QImage shown = ShownAt300(state).image;
+        ASSERT_EQ(shown.size(), QSize(300, 300)) << fullColor;
+        EXPECT_EQ(shown.pixelColor(150, 150), QColor(Qt::black));
+    }
 }
 
 TEST(HostilePictures, ALegitimateDrawingThatTakesSecondsIsFinishedOffTheWindowsThread)

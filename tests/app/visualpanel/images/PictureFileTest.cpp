@@ -47,6 +47,8 @@ TEST(PictureFile, TakesEachKindByItsContent)
     CVisualPanelImageState svgState;
     ASSERT_TRUE(g_fLoadPictureIntoState(svg, svgState));
     EXPECT_EQ(svgState.SizeImage, QSize(30, 20));
+    EXPECT_EQ(svgState.PixelFormat, 0x000E200BU) << "32 bits of premultiplied alpha";
+    EXPECT_EQ(svgState.ImageFlags, 0x1013U) << "scalable, with alpha, RGB, real resolution";
 }
 
 TEST(PictureFile, ADrawingIsStoredAsAScalablePictureOf32BitsWithAlpha)

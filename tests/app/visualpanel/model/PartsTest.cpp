@@ -1,3 +1,4 @@
+#include "app/framework/pictures/ImageDecoder.h"
 #include "app/visualpanel/model/parts/ControlBrush.h"
 #include "app/visualpanel/model/parts/ControlLabel.h"
 #include "app/visualpanel/model/parts/ControlShape.h"
@@ -411,6 +412,24 @@ TEST_F(ShapeTest, ShowsStatesThatCannotBeMadeAsBrokenUntilReleased)
     EXPECT_EQ(images, std::set<QString>{"System\\Lamps\\1"});
     EXPECT_EQ(SavedItem([&](CXmlStorer& storer) { shape.Save(storer); }),
               "<item>\n\t<ImageName>System\\Lamps\\1</ImageName>\n</item>\n");
+}
+
+TEST_F(ShapeTest, OrdersAStateOnceWhilePaintsComeAndDrawsItWhenMade)
+{
+    CVisualPanelImageState& state = *container.images["System\\Lamps\\1"].GetState(2);
+    // Too large to be looked for among the made pictures on the window's thread.
+    state.StreamData = g_fSolidPng(Blue) + QByteArray(MostBytesFoundAtOnce, '\0');
+    for (const char* round : {"made", "remembered by the maker"}) {
+        shape.ReleaseImages();
+        int ordered = 0;
+        const QImage drawn = canvas.Draw([&] {
+            for (int paint = 0; paint < 3; ++paint)
+                shape.DrawState({10, 10, 50, 30}, 2, true);
+            ordered = std::max(ordered, g_fPicturesBeingMade());
+        });
+        EXPECT_EQ(ordered, 1) << round;
+        EXPECT_EQ(At(drawn, 30, 20), Blue) << round;
+    }
 }
 
 } // namespace
