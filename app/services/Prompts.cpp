@@ -68,7 +68,6 @@ public:
     }
 
 private:
-    static constexpr int ShowAfterMs = 500;
     // Watched, since its parent may go while the wait runs.
     QPointer<QProgressDialog> m_dialog;
 };

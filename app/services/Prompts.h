@@ -11,10 +11,13 @@ enum class Answer { Yes, No, Cancel };
 /// What a question's box shows beside it: most ask, some confirm an addition, some warn of what cannot be undone.
 enum class PromptIcon { Question, Information, Warning };
 
-/// Says what the program waits for, for as long as it lives. A wait that ends within half a second shows nothing.
+/// Says what the program waits for, for as long as it lives.
 class IWaitNotice
 {
 public:
+    /// A wait that ends sooner shows nothing, wherever it is shown.
+    static constexpr int ShowAfterMs = 500;
+
     virtual ~IWaitNotice() = default;
     virtual void SetText(const QString& text) = 0;
 };

@@ -36,6 +36,11 @@ struct __CommConfigInfo_struct
     bool operator==(const __CommConfigInfo_struct&) const = default;
 };
 
+/// How often a frame is tried, unless a command has a reason for another number, such as a search's single tries. The
+/// link serves a PLC that answers as late as so many time-outs: until it has learnt how late the PLC is, it waits that
+/// long for the late answers of an exchange that ended without its own.
+inline constexpr quint32 PlcAttempts = 3;
+
 /// An answer of the PLC that came later than the link waited for it, so that a longer time-out would serve it better.
 struct tagLateAnswer
 {

@@ -5,9 +5,6 @@
 #include "comm/link/CommConfig.h"
 #include "datamodel/core/ErrorCenter.h"
 
-/// How often a frame is tried, unless a command has a reason for another number.
-inline constexpr quint32 PlcAttempts = 3;
-
 __EnumCommResult ExecuteSingle(PlcCommand command);
 __EnumCommResult VerifyPassword(PlcCommand check, const QString& password);
 

@@ -33,15 +33,19 @@ __EnumCommResult ReadLineSettings(__CommConfigInfo_struct& config, quint32 attem
 
 /// A line that tolerates other settings, such as a pseudo-terminal, answers at settings that are not the PLC's. The
 /// link takes those that the PLC reports, so that it uses what it shows, unless the PLC does not answer at them.
-/// The answer may also be a late one to the try before, at the same speed: the PLC's own settings are then asked
-/// again, with the attempts of any command, so that a late PLC answers in time.
-void FollowReportedLineSettings(__CommConfigInfo_struct& config, const __CommConfigInfo_struct& opened)
+/// The answer may also be a late one to a try before, at the same speed, and the PLC's own answer to this try still on
+/// its way: the link waits that out, and the PLC's own settings are asked again with the attempts of any command, so
+/// that a late PLC answers in time and the link learns how late it is.
+void ConfirmLineSettings(__CommConfigInfo_struct& config, const __CommConfigInfo_struct& opened)
 {
+    const bool moved = config != opened;
     __CommConfigInfo_struct confirmed = config;
-    if (ReopenLink(config) && ReadLineSettings(confirmed, PlcAttempts) == __EnumCommResult::Done)
+    if ((!moved || ReopenLink(config)) && ReadLineSettings(confirmed, PlcAttempts) == __EnumCommResult::Done)
         return;
-    config = opened;
-    ReopenLink(opened);
+    if (moved) {
+        config = opened;
+        ReopenLink(opened);
+    }
 }
 
 } // namespace
@@ -75,8 +79,8 @@ LinkOutcome ProbePlc(__CommConfigInfo_struct& config, quint32 heartbeatAttempts)
     const __EnumCommResult result = config.kind == CommKind::Serial
                                         ? ReadLineSettings(config)
                                         : CCommInterface::PLC_Heartbeat(false, 0, heartbeatAttempts, 0, nullptr);
-    if (result == __EnumCommResult::Done && config != opened)
-        FollowReportedLineSettings(config, opened);
+    if (result == __EnumCommResult::Done && config.kind == CommKind::Serial)
+        ConfirmLineSettings(config, opened);
     if (result == __EnumCommResult::Done)
         return LinkOutcome::Connected;
     CCommInterface::OpenCommumicator(false);

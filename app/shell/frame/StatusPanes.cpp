@@ -1,5 +1,7 @@
 #include "app/shell/frame/StatusPanes.h"
 
+#include "app/services/Prompts.h"
+
 #include <QPointer>
 #include <QTimer>
 
@@ -11,7 +13,6 @@ class CShownWait
 public:
     CShownWait(QStatusBar& bar, const QString& text) : m_bar(&bar)
     {
-        constexpr int showAfterMs = 500;
         m_timer.setSingleShot(true);
         m_timer.callOnTimeout([this, text] {
             if (!m_bar)
@@ -20,7 +21,7 @@ public:
             m_shown = true;
             m_bar->showMessage(text);
         });
-        m_timer.start(showAfterMs);
+        m_timer.start(IWaitNotice::ShowAfterMs);
     }
     ~CShownWait()
     {

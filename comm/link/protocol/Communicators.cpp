@@ -102,17 +102,21 @@ void CQLCommunicatorBase::NoteAnswer(milliseconds lateness, milliseconds took, m
 
 void CQLCommunicatorBase::ExpectLateAnswers(milliseconds margin, milliseconds unknownLateness, milliseconds workTime)
 {
-    const tagLateAnswers expected{{}, margin, unknownLateness, workTime};
+    const tagLateAnswers expected{{}, margin, unknownLateness, workTime, std::exchange(m_unheardExchange, false)};
     const auto end = std::chrono::steady_clock::now() + Quiet(expected) + workTime;
-    if (end <= m_lateAnswers.end)
+    if (end <= m_lateAnswers.end) {
+        m_lateAnswers.followsUnheardExchange = m_lateAnswers.followsUnheardExchange || expected.followsUnheardExchange;
         return;
+    }
     m_lateAnswers = expected;
     m_lateAnswers.end = end;
 }
 
+// What the link learnt from an answer that may have been an earlier exchange's is too short.
 milliseconds CQLCommunicatorBase::Quiet(const tagLateAnswers& expected) const
 {
-    return expected.margin + m_lateness.value_or(expected.unknownLateness);
+    const milliseconds learnt = m_lateness.value_or(expected.unknownLateness);
+    return expected.margin + (expected.followsUnheardExchange ? std::max(learnt, expected.unknownLateness) : learnt);
 }
 
 void CQLCommunicatorBase::NoteArrival()

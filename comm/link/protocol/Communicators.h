@@ -49,6 +49,12 @@ public:
     /// taken as `unknownLateness`. The first of what arrives may come `workTime` later still.
     void ExpectLateAnswers(std::chrono::milliseconds margin, std::chrono::milliseconds unknownLateness,
                            std::chrono::milliseconds workTime = {});
+    /// An exchange ended without hearing anything: a PLC later than all of its attempts may still answer it, and that
+    /// answer would pass for a later exchange's, whose own then comes later still. So the next exchange that hears
+    /// anything waits out late answers, even when it ended well, and trusts no lateness less than `unknownLateness`.
+    /// It stays so when the link is opened again: the search for a PLC tries one setting after another at one speed.
+    void NoteUnheardExchange() { m_unheardExchange = true; }
+    bool FollowsUnheardExchange() const { return m_unheardExchange; }
     /// Drops what belongs to earlier exchanges, after waiting out their late answers. False when a cancel came first.
     bool Purge();
     /// Once for each time the link is opened: the first answer that came later than the link waited for it.
@@ -81,6 +87,7 @@ private:
         std::chrono::milliseconds margin{};
         std::chrono::milliseconds unknownLateness{};
         std::chrono::milliseconds workTime{};
+        bool followsUnheardExchange = false;
     };
     /// How long the line must be quiet before the late answers count as over.
     std::chrono::milliseconds Quiet(const tagLateAnswers& expected) const;
@@ -93,6 +100,7 @@ private:
     /// Of the last frame that went out or came in.
     std::chrono::steady_clock::time_point m_lastTraffic;
     tagLateAnswers m_lateAnswers;
+    bool m_unheardExchange = false;
 };
 
 class CCommunicatorSerialPort final : public CQLCommunicatorBase

@@ -52,7 +52,8 @@ EngineResult CTransaction::Run(QByteArray& reply)
 
 // Otherwise an acknowledge or a reply that comes late would answer the next request. A PLC that answers within the
 // attempts of an exchange answers its first frame before the exchange ends; so when nothing came at all, nothing is on
-// its way, and a silent line costs no more than its time-outs. A frame that went out twice is answered twice by a PLC
+// its way that the next exchange need wait for, and a silent line costs no more than its time-outs. Only the first
+// exchange that hears something after it waits. A frame that went out twice is answered twice by a PLC
 // that heard both, so an exchange that ended well, or that the PLC refused or aborted, may still have answers on their
 // way; but the PLC's work is over then.
 void CTransaction::ExpectLateAnswers(EngineResult result)
@@ -61,10 +62,14 @@ void CTransaction::ExpectLateAnswers(EngineResult result)
         return;
     const bool answered = result == EngineResult::Done || m_refused || result == EngineResult::Aborted;
     const bool cancelled = result == EngineResult::Unacknowledged || result == EngineResult::ReplyCutOff;
-    if (answered ? !m_repeated : !cancelled && !m_heardAny)
+    if (!answered && !cancelled && !m_heardAny) {
+        m_transport.NoteUnheardExchange();
+        return;
+    }
+    if (answered && !m_repeated && !m_transport.FollowsUnheardExchange())
         return;
     const std::chrono::milliseconds lineTimeout = m_transport.GetTimeout(m_lastTimeoutCode);
-    const std::chrono::milliseconds unknownLateness = lineTimeout * std::max<quint32>(m_request.attempts, 1);
+    const std::chrono::milliseconds unknownLateness = lineTimeout * std::max(m_request.attempts, PlcAttempts);
     if (answered)
         m_transport.ExpectLateAnswers(lineTimeout, unknownLateness);
     else

@@ -320,6 +320,34 @@ TEST(Transaction, WaitsForLateAnswersAfterACancelButNotAfterSilence)
     EXPECT_GT(reads[4] - reads[3], reads[1] - reads[0]) << "the try after the cancel did not wait";
 }
 
+// The answer that ends the search's silence may be a late one to the try before; the PLC's own answer to this try
+// is then still on its way, and the next request waits for it. After that, the link is back to its prompt ways.
+TEST(Transaction, WaitsForLateAnswersOnceAfterAnExchangeThatHeardNothing)
+{
+    using namespace sim;
+    bool answering = false;
+    CInstantLine line([&answering](const QByteArray& frame) {
+        const int type = static_cast<quint8>(frame[2]);
+        if (!answering || type == Ack || type == Nak)
+            return QByteArrayList{};
+        return QByteArrayList{Frame(Ack, NoSequence), Frame(type, NoSequence, "vv")};
+    });
+    line.timeout = 20ms;
+    const tagRequest probe{PlcCommand::ReadSerialSetting, TransferKind::SingleFrame, TimeoutCode::Short, 1};
+    QByteArray reply;
+    std::vector<std::size_t> reads{0};
+    for (const bool answers : {true, false, true, true, true}) {
+        answering = answers;
+        EXPECT_EQ(CTransaction(line, probe).Run(reply), answers ? EngineResult::Done : EngineResult::NoReply);
+        reads.push_back(line.readTimeouts.size());
+    }
+    const auto readsOf = [&reads](std::size_t run) { return reads[run + 1] - reads[run]; };
+    EXPECT_EQ(readsOf(2), readsOf(0)) << "the silent try was waited out";
+    EXPECT_GT(readsOf(3), readsOf(0))
+        << "what may still have come after the answer to the silent try was not waited out";
+    EXPECT_EQ(readsOf(4), readsOf(0)) << "the link waited again";
+}
+
 // The PLC acknowledged the final step, the key came while it worked, the link asked twice for its answer, and then
 // its done came: what may still come are answers to those two requests, not the end of its work.
 TEST(Transaction, AStepThatEndedDoneAfterACancelWaitsOnlyForAnswersToItsRepeats)
