@@ -69,6 +69,12 @@ const tagModule& CQLHDSetView::Main() const
     return main ? *main : none;
 }
 
+int CQLHDSetView::Inputs() const
+{
+    const tagAddressLimit inputs = Services().module.GetHDSetQueryer()->GetAddressLimitByName(u"X");
+    return inputs ? std::min<int>(Main().Xnum, inputs.Last + 1) : Main().Xnum;
+}
+
 bool CQLHDSetView::HasPulseOutputs() const
 {
     return SeriesTraitsOfMainModule(Main().TypeNo).pulseOutputs;
@@ -121,7 +127,7 @@ void CQLHDSetView::BuildFilters()
         auto* label = qobject_cast<QLabel*>(grid.itemAtPosition(grid.rowCount() - 1, 0)->widget());
         label->setObjectName(filter.label);
         AddRefresher([this, &list, label, filter] {
-            const int inputs = Main().Xnum;
+            const int inputs = Inputs();
             const int last = (filter.end ? std::min(inputs, filter.end) : inputs) - 1;
             const bool shown = filter.first == 0 || inputs > filter.first;
             list.setVisible(shown);
@@ -139,26 +145,27 @@ void CQLHDSetView::BuildRunInput()
     QCheckBox& off = AddCheck(
         grid, "runInputOff", tr("&No input switches the PLC to run"), [this] { return Pro().RunInputOff; },
         [this](int on) { Pro().RunInputOff = on != 0; });
-    EnableWhen(off, [this] { return Main().Xnum > 0; });
+    EnableWhen(off, [this] { return Inputs() > 0; });
     QComboBox& input = AddList(
         grid, "runInput", tr("&Run input:"), {},
         [this] {
             const int run = Pro().RunInput;
-            return run == tagProjectPro::RunInputSM17 ? Main().Xnum : (run < Main().Xnum ? run : -1);
+            return run == tagProjectPro::RunInputSM17 ? Inputs() : (run < Inputs() ? run : -1);
         },
         [this](int index) {
-            Pro().RunInput = static_cast<quint16>(index >= Main().Xnum ? tagProjectPro::RunInputSM17 : index);
+            Pro().RunInput = static_cast<quint16>(index >= Inputs() ? tagProjectPro::RunInputSM17 : index);
         });
     EnableWhen(input, [this] { return !Pro().RunInputOff; });
     AddRefresher([this, &input] {
-        if (input.count() == Main().Xnum + 1)
+        const int inputs = Inputs();
+        if (input.count() == inputs + 1)
             return;
         input.clear();
-        for (int number = 0; number < Main().Xnum; ++number)
+        for (int number = 0; number < inputs; ++number)
             input.addItem("X" + Octal(number), number);
         input.addItem("SM17", tagProjectPro::RunInputSM17);
         const int run = Pro().RunInput;
-        input.setCurrentIndex(run == tagProjectPro::RunInputSM17 ? Main().Xnum : (run < Main().Xnum ? run : -1));
+        input.setCurrentIndex(run == tagProjectPro::RunInputSM17 ? inputs : (run < inputs ? run : -1));
     });
 }
 

@@ -57,6 +57,8 @@ private:
     tagProjectPro& Pro() const;
     tagPulseOutput& Pulse(int output) const;
     const tagModule& Main() const;
+    /// The main module's inputs, no more than the model has X elements.
+    int Inputs() const;
     bool HasPulseOutputs() const;
     int PulseOutputCount() const;
     /// What the output does: in its own mode, or as the second of a pair that drives an axis.

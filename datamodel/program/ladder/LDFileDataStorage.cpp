@@ -2,6 +2,26 @@
 
 #include "datamodel/core/DataCenter.h"
 
+namespace {
+
+/// A network starts on a row of its own, so a ladder has at most one for each row; the rows of any more are passed
+/// over unread. Rising, each row once.
+void TransferNetworks(CArchive& archive, std::vector<quint16>& networks)
+{
+    if (archive.IsStoring())
+        return archive.Transfer(networks);
+    constexpr qsizetype mostNetworks = CLDElement::LastRow + 1;
+    const qsizetype count = archive.ReadCount(sizeof(quint16));
+    networks.clear();
+    for (qsizetype left = std::min(count, mostNetworks); left > 0; --left)
+        networks.push_back(archive.Read<quint16>());
+    archive.Skip((count - std::ssize(networks)) * qsizetype(sizeof(quint16)));
+    std::ranges::sort(networks);
+    networks.erase(std::ranges::unique(networks).begin(), networks.end());
+}
+
+} // namespace
+
 void CLDFileData::WriteElement(CArchive& archive, CLDElement& element)
 {
     archive.Write<qint32>(static_cast<qint32>(element.GetType()));
@@ -27,12 +47,11 @@ void CLDFileData::Serialize(CArchive& archive)
     CProFileData::Serialize(archive);
     TransferMark(archive, "LD 1");
     locals.Serialize(archive);
-    archive.Transfer(networks);
+    TransferNetworks(archive, networks);
     SerializeGrid(archive);
     if (archive.IsLoading() && archive.Ok()) {
         m_locals = std::move(locals);
         m_networks = std::move(networks);
-        std::ranges::sort(m_networks);
     }
 }
 

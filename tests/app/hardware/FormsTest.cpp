@@ -6,6 +6,7 @@
 #include "app/hardware/forms/NumberField.h"
 #include "app/hardware/forms/ports/PortDialogs.h"
 #include "app/hardware/io/IOModuleForm.h"
+#include "app/hardware/list/ModuleProView.h"
 #include "app/hardware/main/MainModuleForm.h"
 #include "app/hardware/main/PulseOutputDialog.h"
 #include "app/hardware/motion/HighSpeedCounterForm.h"
@@ -32,6 +33,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
+#include <limits>
 #include <set>
 
 namespace {
@@ -1041,4 +1044,52 @@ TEST(EveryModuleForm, ShowingAFormChangesNothingInTheConfiguration)
             EXPECT_EQ(shown.size(), ModuleFormKinds().size()) << "every kind of form was shown";
         }
     }
+}
+
+TEST_F(MainModuleForm, StoredModulesAtTheEndsOfTheirFieldsOpenInEveryFormAndListOnlyTheModelsInputs)
+{
+    const std::vector<std::pair<QString, std::function<std::unique_ptr<CModuleForm>(int)>>> forms = {
+        {"RI2D-1616ETN", [this](int index) { return std::make_unique<CQLHDSetIOView>(document, index); }},
+        {"RI2D-2HC", [this](int index) { return std::make_unique<CQLHDSetView2HC>(document, index); }},
+        {"RI2D-2PG", [this](int index) { return std::make_unique<CQLHDSetView2PG>(document, index); }},
+        {"RI2D-1PG-BD", [this](int index) { return std::make_unique<CQLHDSetViewPG>(document, index); }},
+    };
+    for (const auto& [model, make] : forms)
+        AddModule(model);
+    for (tagModule& module : *Hardware().GetHDsetProAddr()) {
+        module.Xnum = module.Ynum = module.AD = module.DA = module.IOFilter = module.IOOutMask = 0xFFFF;
+        module.SPECAD = module.SPECDA = module.SPECPT = module.SPECLC = module.SPECWT = 0xFFFF;
+        for (tagHCMoudle& counter : module.HC) {
+            counter.ModeCode = std::numeric_limits<qint16>::min();
+            counter.Presets = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1, 65535};
+        }
+        for (tagPGModule& pulses : module.PG) {
+            pulses.HomePosition = std::numeric_limits<int>::min();
+            pulses.MaxSpeed = pulses.JogSpeed = pulses.HomingSpeed = 0xFFFFFFFF;
+            pulses.PulseForm = -1;
+            pulses.Operation = 0xFFFF;
+        }
+        for (auto* modes : {&module.modes, &module.modes2, &module.ChannelList}) {
+            for (tagMode& mode : *modes)
+                mode.Id = mode.Selection = mode.Check = mode.Max = mode.Zero = mode.Out = -1;
+        }
+    }
+    Pro().RunInput = 0xFFFE;
+    ASSERT_TRUE(LoadBytes(Hardware(), StoredBytes(Hardware())));
+    Open();
+    form->grab();
+    const tagAddressLimit inputs = fake.GetHDSetQueryer()->GetAddressLimitByName(u"X");
+    EXPECT_EQ(Field<QComboBox>("runInput").count(), inputs.Last + 2) << "each input that the model has, and SM17";
+    EXPECT_EQ(Field<QComboBox>("runInput").currentIndex(), -1);
+    for (int index = 1; const auto& [model, make] : forms) {
+        std::unique_ptr<CModuleForm> shown = make(index++);
+        shown->OnInitialUpdate();
+        shown->resize(1000, 700);
+        ShowAndActivate(*shown);
+        shown->grab();
+    }
+    CModuleProView list(document);
+    list.OnInitialUpdate();
+    ShowAndActivate(list);
+    list.grab();
 }

@@ -1,5 +1,7 @@
 #include "app/online/monitor/registers/RegisterFile.h"
 
+#include "app/online/monitor/registers/RegisterValues.h"
+
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "platform/Program.h"
@@ -48,9 +50,11 @@ std::optional<RegisterRows> LoadRegisterFile(const QByteArray& bytes)
         tagRegisterRow& row = rows.emplace_back();
         QString value;
         archive.Transfer(row.name, value, row.base, row.comment);
-        row.value = static_cast<quint16>(LeadingUInt(value));
-        if (!IsRegisterName(row.name))
+        // As the table takes a typed value: 70000 is no register's value, and not its low 16 bits either.
+        const std::optional<quint16> read = ReadRegisterValue(value);
+        if (!IsRegisterName(row.name) || !read)
             return std::nullopt;
+        row.value = *read;
     }
     return archive.Ok() ? std::optional(rows) : std::nullopt;
 }

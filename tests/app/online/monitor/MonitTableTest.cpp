@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include <limits>
+
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -272,3 +274,37 @@ TEST_F(MonitorTable, SendsNothingWhenThereAreNoRowsOrTooMany)
 }
 
 } // namespace
+
+TEST(MonitorTableFile, StoredExtremeValuesOpenPaintAndStayAsStored)
+{
+    CFakeServices shell;
+    const auto stored = std::make_shared<CElemMonitData>();
+    CElemMonitArray& rows = stored->GetElemMonitArray();
+    rows.AddElemToLastLine(200);
+    int row = 0;
+    for (const DataType type :
+         {DataType::Bool, DataType::Word, DataType::Int, DataType::DWord, DataType::DInt, DataType::Real}) {
+        for (const DisplayMode mode : {DisplayMode::Bin, DisplayMode::Dec, DisplayMode::Hex}) {
+            for (const char* value :
+                 {"2147483647", "-2147483648", "65535", "-1", "99999999999999999999", "1e400", "16#FFFFFFFFFF", "2#"}) {
+                CElemMonitItem& item = rows.GetAt(row++);
+                item.SetElemName(row % 2 ? "D2147483647" : "K8M2147483640");
+                item.SetDataType(type);
+                item.SetDispMode(mode);
+                item.SetNewValue(value);
+                item.SetCheckResult(row % 2 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max());
+            }
+        }
+    }
+    const auto table = std::make_shared<CElemMonitData>();
+    const QByteArray bytes = StoredBytes(*stored);
+    ASSERT_TRUE(LoadBytes(*table, bytes));
+    EXPECT_EQ(StoredBytes(*table), bytes) << "whatever the texts, they stay as they were stored";
+    shell.monitoring = true;
+    CMonitTablePane pane(5, table, shell.services);
+    pane.resize(900, 300);
+    ShowAndActivate(pane);
+    pane.grab();
+    pane.ExecuteCommand(Command::SelectAll);
+    pane.grab();
+}

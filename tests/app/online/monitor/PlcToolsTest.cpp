@@ -156,7 +156,10 @@ TEST_F(RegisterDialog, LoadsOnlyWholeFilesOfDRegisters)
 
     for (const QByteArray& bad :
          {good.chopped(1), QByteArray(good).replace("ZUZ", "ZIP"), QByteArray(good).replace('D', 'Y'),
-          QByteArray(good).replace(8, 4, Hex("FF FF FF 7F")), FileHead + Hex("FF FF FF 7F"), FileHead})
+          QByteArray(good).replace(8, 4, Hex("FF FF FF 7F")), FileHead + Hex("FF FF FF 7F"), FileHead,
+          QByteArray(good).replace(Hex("01 37 01"), Hex("05 37 30 30 30 30 01")),
+          QByteArray(good).replace(Hex("01 37 01"), Hex("03 31 32 61 01")),
+          QByteArray(good).replace(Hex("01 37 01"), Hex("00 01"))})
         Load(bad, "cannot be loaded");
     Load(FileHead + Hex("00 00 00 00"), "has been loaded");
     grid.Select(1, CReadWriteDElementsDlg::Value);

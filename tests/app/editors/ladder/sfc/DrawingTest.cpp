@@ -272,3 +272,25 @@ TEST_F(ChartDrawing, MonitoringAndThePasswordLockTheChart)
     EXPECT_EQ(Picture(), "S0");
     SaveScreenshot(*view, "chart-locked");
 }
+
+TEST_F(ChartDrawing, StoredElementsAtTheLastCellWithExtremeNumbersOpenAndPaint)
+{
+    FillChart(*chart, {"S0", "X0"});
+    const std::tuple<SFCKind, tagElemPosition, const char*> far[] = {
+        {SFCKind::Step, {699, 31}, "S2147483647"},
+        {SFCKind::Transition, {698, 31}, "X-2147483648"},
+        {SFCKind::Jump, {699, 30}, "S99999999999"},
+        {SFCKind::Step, {698, 30}, "S65535"},
+    };
+    for (const auto& [kind, cell, address] : far)
+        chart->GetSFCElemMap().SetAt(CSFCElementBase::CreateElem(kind, cell, address));
+    const QByteArray bytes = StoredBytes(*chart);
+    ASSERT_TRUE(LoadBytes(*chart, bytes));
+    EXPECT_EQ(StoredBytes(*chart), bytes);
+    Open();
+    view->grab();
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    view->grab();
+    ASSERT_TRUE(At(699, 31));
+    EXPECT_EQ(At(699, 31)->GetSoftAddr(), "S2147483647");
+}

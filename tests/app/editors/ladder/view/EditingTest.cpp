@@ -193,3 +193,20 @@ TEST_F(LadderEditing, ALockedUnitIsNeitherChangedNorRevealed)
     EXPECT_TRUE(shell.watched.empty());
     EXPECT_THAT(Picture(), ElementsAre("LD X0, -, OUT Y0"));
 }
+
+TEST_F(LadderEditing, StoredNetworksBeyondTheRowsOpenAsOnePerRow)
+{
+    FillLadder(*ladder, {"LD X0, OUT Y0", "LD X1, OUT Y1"});
+    std::vector<quint16> networks{0xFFFF, 1};
+    networks.resize(1'000'000, 0);
+    ladder->SetNetworks(networks);
+    ASSERT_TRUE(LoadBytes(*ladder, StoredBytes(*ladder)));
+    EXPECT_THAT(ladder->GetNetworks(), ElementsAre(0, 1, 0xFFFF));
+    Open();
+    view->grab();
+
+    ladder->SetNetworks({0, 1});
+    const QByteArray valid = StoredBytes(*ladder);
+    ASSERT_TRUE(LoadBytes(*ladder, valid));
+    EXPECT_EQ(StoredBytes(*ladder), valid);
+}

@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QTest>
 
+#include <limits>
+
 using testing::ElementsAre;
 
 namespace {
@@ -375,4 +377,20 @@ TEST_F(SourceEditor, TheLineNumbersTakeRoomForOneDigitMore)
 
     Run(Command::ShowLineNumbers);
     EXPECT_EQ(width(), 0);
+}
+
+TEST_F(SourceEditor, StoredMarksBeyondTheTextOpenWithoutThem)
+{
+    CILFileData stored;
+    stored.SetText("LD\t\t X0\nLD\t\t X1\nLD\t\t X2");
+    for (const int line : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 65535, -1, 1})
+        stored.AddMarker(line, MarkerKind::Bookmark);
+    stored.AddMarker(std::numeric_limits<int>::max(), MarkerKind::Error);
+    ASSERT_TRUE(LoadBytes(*m_program, StoredBytes(stored)));
+    Open(m_shell.AddProgram(m_program, FileType::IL, "MAIN"));
+    for (const Command command : {Command::NextBookmark, Command::NextBookmark, Command::PreviousBookmark})
+        Run(command);
+    m_view->grab();
+    EXPECT_TRUE(m_view->HasMark(1, MarkerKind::Bookmark));
+    EXPECT_EQ(m_view->CaretLine(), 1);
 }

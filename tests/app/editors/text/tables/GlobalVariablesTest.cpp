@@ -412,3 +412,29 @@ TEST_F(GlobalVariables, APageLeftWithItsHistoryUndoesItsOwnElementAfterOthersCha
 }
 
 } // namespace
+
+TEST_F(GlobalVariables, StoredRowsWithExtremeAddressesOpenOnEveryPage)
+{
+    CGVTFileData stored;
+    for (int list = 0; list < CGVTFileData::ListCount; ++list) {
+        for (const char* address : {"D2147483647", "D-2147483648", "D65535", "X-1", "U65535.2147483647",
+                                    "K8M2147483640", "D2147483647Z2147483647", "M2147483647.15", "U0.65535"}) {
+            auto item = std::make_unique<CGVTItem>(address, QString("V%1_%2").arg(list).arg(address[0]));
+            item->SetCheckResult(list % 2 ? 0xFFFFFFFF : 0x7FFFFFFF);
+            stored.Add(std::move(item), ElemClass(list));
+        }
+    }
+    const QByteArray bytes = StoredBytes(stored);
+    ASSERT_TRUE(LoadBytes(table, bytes));
+    EXPECT_EQ(StoredBytes(table), bytes);
+    Open();
+    for (int list = 0; list < CGVTFileData::ListCount; ++list) {
+        if (!Tabs().SelectClass(ElemClass(list)))
+            continue;
+        view->grab();
+        for (int row = 0; row < std::min(Grid().GetRowCount(), 20); ++row)
+            ToolTipOf(row, Address);
+        Page().OnHeaderClick(Address);
+        view->grab();
+    }
+}
