@@ -4,24 +4,23 @@
 #include "app/visualpanel/model/Container.h"
 #include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/model/PanelValues.h"
+#include "app/visualpanel/model/VisualPanelCtx.h"
 #include "datamodel/core/xml/XmlLoader.h"
 #include "datamodel/core/xml/XmlStorer.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 
 namespace {
 
-/// Moves the span back inside 0 .. FarthestEdge without changing its length. A span longer than the panel is cut to
-/// it. Worked out wide: a document or the clipboard may hold any numbers.
+/// Moves the span back inside 0 .. FarthestEdge without changing its length. A span longer than the panel starts at 0.
+/// Worked out wide: a caller may hand any numbers, and the ends stop at those of int.
 void KeepInside(int& low, int& high, int extent)
 {
-    const qint64 longest = extent > 0 ? extent : std::numeric_limits<int>::max();
-    const qint64 length = std::clamp<qint64>(qint64(high) - low, -longest, longest);
+    const qint64 length = qint64(high) - low;
     qint64 start = low;
-    qint64 end = start + length;
+    qint64 end = high;
     if (const qint64 farthest = CControl::FarthestEdge(extent); end > farthest) {
         end = farthest;
         start = end - length;
@@ -30,8 +29,14 @@ void KeepInside(int& low, int& high, int extent)
         start = 0;
         end = length;
     }
-    low = static_cast<int>(start);
-    high = static_cast<int>(end);
+    low = tagRect::Saturated(start);
+    high = tagRect::Saturated(end);
+}
+
+/// A side as long as the position page offers at most: no longer than the largest panel.
+void CutToLargestSide(int low, int& high)
+{
+    high = tagRect::Saturated(std::min<qint64>(high, qint64(low) + CVisualPanelCtx::LargestSide));
 }
 
 } // namespace
@@ -173,8 +178,11 @@ bool CControl::LoadXml(CXmlLoader& loader)
 
 void CControl::SettingsLoaded()
 {
-    // As the position page would have it: inside the panel, and no larger.
-    SetBoundingBox(m_boundingBox.Normalized(), true);
+    // A box that the editor left stays as it was; any other comes inside the panel, no larger than the largest one.
+    tagRect box = m_boundingBox.Normalized();
+    CutToLargestSide(box.left, box.right);
+    CutToLargestSide(box.top, box.bottom);
+    SetBoundingBox(box, true);
     OnSettingsLoaded();
 }
 

@@ -137,7 +137,7 @@ public:
     /// true when the sheet was closed with OK. The container runs the sheet.
     virtual bool EditProperties();
 
-    /// The design rectangle, kept inside the panel without changing its size where it fits.
+    /// The design rectangle, kept inside the panel without changing its size; one larger than the panel starts at 0.
     void SetBoundingBox(tagRect rect, bool alsoRuntime);
     /// The farthest right or bottom edge that SetBoundingBox leaves an object at in a panel of that width or height:
     /// the panel's last pixel stays free, as it always has.

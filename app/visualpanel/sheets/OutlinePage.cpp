@@ -22,7 +22,7 @@ QComboBox* NumberList(const QString& objectName, int first, int last, int value)
     list->setObjectName(objectName);
     for (int number = first; number <= last; ++number)
         list->addItem(QString::number(number), number);
-    list->setCurrentIndex(value >= first && value <= last ? value - first : 0);
+    list->setCurrentIndex(CControlBrush::Offered(value, first, last) - first);
     return list;
 }
 
@@ -33,10 +33,13 @@ CDlgControlPenNT::CDlgControlPenNT(CDlgTabSheet& sheet, CControlBrush& brush, Ob
       m_noOutlineHint(CPageFields::PageHint("noOutlineHint", tr("The shape is drawn without an outline."))),
       m_outlineHint(CPageFields::PageHint("outlineHint", tr("The shape's outline is drawn as the preview shows."))),
       m_noOutline(new QCheckBox(tr("&No outline"))), m_color(new CXColorButton),
-      m_width(NumberList("borderWidth", 1, LargestWidth, brush.BorderWidth)), m_dash(new CDashStyleComboBox),
-      m_corner(NumberList("cornerSize", 0, LargestCorner, brush.EllipseWidth)),
+      m_width(NumberList("borderWidth", CControlBrush::SmallestWidth, CControlBrush::LargestWidth, brush.BorderWidth)),
+      m_dash(new CDashStyleComboBox), m_corner(NumberList("cornerSize", CControlBrush::SmallestCorner,
+                                                          CControlBrush::LargestCorner, brush.EllipseWidth)),
       m_vertices(new QCheckBox(tr("Mark the &vertices"))), m_pointColor(new CXColorButton),
-      m_pointSize(NumberList("pointSize", 1, LargestPointSize, brush.PointSize)), m_preview(new CBrushPreviewCtrl)
+      m_pointSize(
+          NumberList("pointSize", CControlBrush::SmallestPointSize, CControlBrush::LargestPointSize, brush.PointSize)),
+      m_preview(new CBrushPreviewCtrl)
 {
     PrepareFields();
     QHBoxLayout* body = BuildBody();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/visualpanel/model/ObjectType.h"
-#include "app/visualpanel/model/parts/ControlBrush.h"
 #include "app/visualpanel/sheets/TabSheet.h"
 
 class CBrushPreviewCtrl;
+class CControlBrush;
 class CDashStyleComboBox;
 class CXColorButton;
 class QCheckBox;
@@ -20,10 +20,6 @@ class CDlgControlPenNT : public CDlgTabPage
     Q_OBJECT
 
 public:
-    static constexpr int LargestWidth = CControlBrush::LargestWidth;
-    static constexpr int LargestCorner = CControlBrush::LargestCorner;
-    static constexpr int LargestPointSize = CControlBrush::LargestPointSize;
-
     CDlgControlPenNT(CDlgTabSheet& sheet, CControlBrush& brush, ObjectType objectType);
 
     bool Validate(bool checkOnly) override;

@@ -2,6 +2,8 @@
 
 #include "catalogue/XMLHDSetQueryer.h"
 #include "datamodel/core/elements/ElemAddressAnalyse.h"
+#include "datamodel/program/ladder/LDElement.h"
+#include "datamodel/program/sfc/SFCElementBase.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -78,12 +80,15 @@ void CCRTRefItem::Serialize(CArchive& archive)
     archive.Transfer(m_element, m_file, m_context, m_sfcName, m_row, m_column, m_sfcRow, m_sfcColumn);
     archive.TransferAs<quint8>(m_crypted);
     if (archive.IsLoading()) {
-        // A place that no program has is shown as none.
-        const auto place = [](int& position, int last) { position = std::clamp(position, -1, last); };
-        place(m_row, LastRow);
-        place(m_column, LastColumn);
-        place(m_sfcRow, LastChartRow);
-        place(m_sfcColumn, LastChartColumn);
+        // A place that no program has is read as none. A row is a ladder's row or an instruction list's line, a
+        // column a ladder's column or a character of such a line; both are counted in 16 bits.
+        const auto place = [](int& position, int last) {
+            position = position >= 0 && position <= last ? position : -1;
+        };
+        place(m_row, CLDElement::LastRow);
+        place(m_column, CLDElement::LastRow);
+        place(m_sfcRow, CSFCElementBase::GetMaxRows() - 1);
+        place(m_sfcColumn, CSFCElementBase::GetMaxCols() - 1);
     }
 }
 

@@ -12,13 +12,6 @@ class CXMLHDSetQueryer;
 class CCRTRefItem
 {
 public:
-    // The farthest places that programs have: a ladder's last row, an instruction list's line or a character of it;
-    // a chart's last row and column. A stored place beyond them reads as none.
-    static constexpr int LastRow = 0xFFFF;
-    static constexpr int LastColumn = 0xFFFF;
-    static constexpr int LastChartRow = 699;
-    static constexpr int LastChartColumn = 31;
-
     const QString& GetElemName() const { return m_element; }
     void SetElemName(const QString& element) { m_element = element; }
     const QString& GetFileName() const { return m_file; }

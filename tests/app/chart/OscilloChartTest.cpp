@@ -161,18 +161,23 @@ TEST_F(COscilloChartTest, ZoomsAroundThePointerAndOnAllAxesOrNone)
 TEST_F(COscilloChartTest, AWindowAsWideAsTheWorldZoomsAndPaintsAndStaysInOrder)
 {
     chart.resize(12'000, 400);
-    Axis().minBound = COscilloAxisX::GetMinWorld();
-    Axis().maxBound = COscilloAxisX::GetMaxWorld();
-    Frame();
-    for (const int x : {chart.Scene().Plot().left, chart.Scene().Plot().right - 1}) {
-        for (const bool in : {false, true, false}) {
-            in ? chart.ZoomIn(x, 200, true, false, false) : chart.ZoomOut(x, 200, true, false, false);
-            EXPECT_LE(Axis().minBound, Axis().maxBound) << x;
-            EXPECT_GE(Axis().minBound, COscilloAxisX::GetMinWorld()) << x;
-            EXPECT_LE(Axis().maxBound, COscilloAxisX::GetMaxWorld()) << x;
+    constexpr qint64 First = COscilloAxisX::GetMinWorld();
+    constexpr qint64 Last = COscilloAxisX::GetMaxWorld();
+    // The whole world, and windows of no width that a file may bring at either end of it.
+    for (const auto& [min, max] : {std::pair(First, Last), std::pair(Last, Last), std::pair(First, First)}) {
+        Axis().minBound = min;
+        Axis().maxBound = max;
+        Frame();
+        for (const int x : {chart.Scene().Plot().left, chart.Scene().Plot().right - 1}) {
+            for (const bool in : {false, true, false}) {
+                in ? chart.ZoomIn(x, 200, true, false, false) : chart.ZoomOut(x, 200, true, false, false);
+                EXPECT_LE(Axis().minBound, Axis().maxBound) << x << " " << min << " " << max;
+                EXPECT_GE(Axis().minBound, First) << x;
+                EXPECT_LE(Axis().maxBound, Last) << x;
+            }
         }
+        EXPECT_FALSE(Frame().isNull());
     }
-    EXPECT_FALSE(Frame().isNull());
 }
 
 TEST_F(COscilloChartTest, DraggingMovesTheTimeUnlessItFollowsNow)

@@ -20,9 +20,9 @@ bool CControlBrush::Load(CXmlLoader& loader)
 
 void CControlBrush::OnSettingsLoaded()
 {
-    BorderWidth = std::clamp(BorderWidth, 1, LargestWidth);
-    EllipseWidth = std::clamp(EllipseWidth, 0, LargestCorner);
-    PointSize = std::clamp(PointSize, 1, LargestPointSize);
+    BorderWidth = Offered(BorderWidth, SmallestWidth, LargestWidth);
+    EllipseWidth = Offered(EllipseWidth, SmallestCorner, LargestCorner);
+    PointSize = Offered(PointSize, SmallestPointSize, LargestPointSize);
 }
 
 bool CControlBrush::Save(CXmlStorer& storer) const

@@ -35,10 +35,18 @@ public:
     static constexpr tagColor DefaultBackColor{0xF0F0F0};
     /// How much of a partial fill shows while there are no live values.
     static constexpr double IdleProportion = 0.382;
-    // What the outline and fill pages offer.
+    // What the outline page offers.
+    static constexpr int SmallestWidth = 1;
     static constexpr int LargestWidth = 8;
+    static constexpr int SmallestCorner = 0;
     static constexpr int LargestCorner = 100;
+    static constexpr int SmallestPointSize = 1;
     static constexpr int LargestPointSize = 8;
+    /// A value from first to last as it is; any other as the first, which the outline page shows for it.
+    static constexpr int Offered(int value, int first, int last)
+    {
+        return value >= first && value <= last ? value : first;
+    }
 
     CControlBrush(CContainer* container, bool useInterior) : UseInterior(useInterior), m_container(container) {}
 
@@ -77,7 +85,7 @@ public:
         visit(g_fKey("AlarmColorHigh").When(partial), self.AlarmColorHigh, others.AlarmColorHigh...);
     }
 
-    /// Brings widths and sizes that a document may hold out of range back into what the outline page offers.
+    /// Reads widths and sizes that a document may hold out of range as the outline page shows them.
     void OnSettingsLoaded();
 
     /// The element of a partial fill.

@@ -45,7 +45,7 @@ struct ControlTest : testing::Test
     CPlainKind object{&container, 7};
 };
 
-TEST_F(ControlTest, BoundingBoxStaysInsideThePanelAndKeepsItsSizeUpToThePanels)
+TEST_F(ControlTest, BoundingBoxStaysInsideThePanelAndKeepsItsSize)
 {
     struct Case
     {
@@ -57,8 +57,9 @@ TEST_F(ControlTest, BoundingBoxStaysInsideThePanelAndKeepsItsSizeUpToThePanels)
         {{700, 10, 800, 50}, false, {699, 10, 799, 50}},
         {{10, 580, 50, 600}, false, {10, 579, 50, 599}},
         {{-20, -5, 30, 15}, false, {0, 0, 50, 20}},
-        {{100, 100, 1000, 200}, false, {0, 100, 800, 200}},
-        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, false, {0, 0, 800, 600}},
+        {{100, 100, 1000, 200}, false, {0, 100, 900, 200}},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, false, {0, 0, INT_MAX, INT_MAX}},
+        {{INT_MAX - 10, INT_MIN, INT_MAX, INT_MIN + 10}, false, {789, 0, 799, 10}},
         {{10, 10, 20, 20}, false, {10, 10, 20, 20}},
     };
     for (const Case& c : cases) {

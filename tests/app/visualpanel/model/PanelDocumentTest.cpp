@@ -137,6 +137,28 @@ TEST_F(PanelDocumentTest, ObjectsKeepTheirOrderAndTakeFreeIdsWhereTheirsAreTaken
     EXPECT_LT(saved.indexOf("<ObjectID>5</ObjectID>"), saved.indexOf("<ObjectID>1</ObjectID>"));
 }
 
+TEST_F(PanelDocumentTest, BoxesThatTheEditorLeavesReadAsTheyWereStored)
+{
+    // A panel shrunk to its smallest after its objects were placed: each keeps its size, inside the panel or at 0.
+    container.panelSize = panel.sizeDocView = {CVisualPanelCtx::SmallestSide, CVisualPanelCtx::SmallestSide};
+    const tagRect boxes[] = {
+        {0, 0, 700, 300}, {0, 10, CVisualPanelCtx::LargestSide, 20}, {245, 245, 255, 255}, {200, 0, 255, 4}};
+    for (const tagRect& box : boxes) {
+        std::unique_ptr<CControl> object = panel.CreateObject(ObjectType::Rectangle, panel.FindFreeObjectID());
+        object->SetBoundingBox(box, true);
+        ASSERT_EQ(object->GetRect(false), box) << "as the editor leaves it";
+        ASSERT_TRUE(panel.AddObject(object));
+    }
+    const QString stored = document.SaveToXml().value();
+
+    CVisualPanelCtx reread{&container, Kinds};
+    CVisualPanelDocument rereadDocument{reread};
+    ASSERT_TRUE(rereadDocument.LoadFromXml(stored));
+    EXPECT_EQ(rereadDocument.SaveToXml().value().toStdString(), stored.toStdString());
+    for (std::size_t i = 0; i < std::size(boxes); ++i)
+        EXPECT_EQ(reread.GetObjects()[i]->GetRect(true), boxes[i]);
+}
+
 TEST_F(PanelDocumentTest, LabelsRoundTripWithChineseBlanksAndLineEnds)
 {
     const QString content = Item("StaticText", "<ObjectID>1</ObjectID><BoundingBox>10,10,200,60</BoundingBox>"

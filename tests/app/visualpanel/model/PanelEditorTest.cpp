@@ -157,6 +157,37 @@ TEST(PanelEditor, IdsReservedInAnOpenTransactionAreNotHandedOutTwice)
     EXPECT_EQ(editor.ReserveObjectID(), free) << "the ids reserved but not used are free again";
 }
 
+TEST(PanelEditor, APasteTakesTheLowestFreeIdsAfterADeleteItsUndoAFailedPasteAndALoad)
+{
+    tagDesignedPanel t;
+    CPanelEditor& editor = t.editor;
+    t.editor.Select({t.a});
+    const QString copy = *t.clipboard.Copy();
+    const auto pastedId = [&] {
+        EXPECT_TRUE(t.clipboard.Paste(copy));
+        return t.panel.GetObjects().back()->GetObjectID();
+    };
+    const auto remove = [&](CControl* object) {
+        CActionTransaction transaction = editor.BeginTransaction();
+        editor.RemoveObject(object);
+    };
+    remove(t.b);
+    EXPECT_EQ(pastedId(), 2) << "the deleted object's id is free";
+    ASSERT_TRUE(editor.Undo());
+    ASSERT_TRUE(editor.Undo());
+    EXPECT_TRUE(t.panel.HasObjectID(2)) << "the deleted object is back";
+    QString failing = copy;
+    failing.replace("</content>", "<item><ObjectType>Nothing</ObjectType></item></content>");
+    EXPECT_FALSE(t.clipboard.Paste(failing)) << "its first item is read, its second is of no kind";
+    EXPECT_EQ(pastedId(), 4) << "the undone delete took its id back, and the failed paste kept none";
+    remove(t.a);
+    EXPECT_EQ(t.panel.FindFreeObjectID(), 1);
+    EXPECT_EQ(pastedId(), 1);
+
+    t.panel.DeleteAllObjects();
+    EXPECT_EQ(t.panel.FindFreeObjectID(), 1) << "an emptied panel starts again";
+}
+
 TEST(PanelEditor, ChangesAreAnnouncedWhenTheyAreCarriedOutAndNotWhileRecorded)
 {
     tagDesignedPanel t;

@@ -194,7 +194,7 @@ TEST_F(ReferenceTables, StoredPlacesAndRangesBeyondTheModelOpenAsTheModelHasThem
     ASSERT_TRUE(loading.Ok());
 
     Open(FileType::CrossReference);
-    EXPECT_THAT(Column(ElemClass::M, PositionColumn), ElementsAre("Row 65536, column 0"));
+    EXPECT_THAT(Column(ElemClass::M, PositionColumn), ElementsAre("Row 0, column 0")) << "no place";
     Open(FileType::ElementUse);
     const int lastD = shell.GetHDSetQueryer()->GetAddressLimitByName(u"D").Last;
     const QStringList labels = Column(ElemClass::D, 0);
