@@ -111,6 +111,7 @@ struct CHelperProcess::tagState
     mutable QMutex mutex;
     pid_t child = -1;
     int socket = -1;
+    bool answered = false;
 
     bool Start()
     {
@@ -143,6 +144,7 @@ struct CHelperProcess::tagState
         }
         child = started;
         socket = ends[0];
+        answered = false;
         return true;
     }
 
@@ -184,7 +186,21 @@ std::optional<QByteArray> CHelperProcess::Ask(QByteArrayView request, std::chron
         answer = ReceiveMessage(m_state->socket, end);
     if (!answer)
         m_state->Stop();
+    if (answer)
+        m_state->answered = true;
     return answer;
+}
+
+bool CHelperProcess::HasAnswered() const
+{
+    const QMutexLocker lock(&m_state->mutex);
+    return m_state->child >= 0 && m_state->answered;
+}
+
+void CHelperProcess::End()
+{
+    const QMutexLocker lock(&m_state->mutex);
+    m_state->Stop();
 }
 
 bool CHelperProcess::IsRunning()

@@ -27,6 +27,11 @@ public:
     std::optional<QByteArray> Ask(QByteArrayView request, std::chrono::milliseconds deadline);
     /// Whether the helper runs now; false too when it could not be started.
     bool IsRunning();
+    /// Whether the helper that runs now has answered a request before: what those left in it may be the cause of a
+    /// failure that a fresh one would not have.
+    bool HasAnswered() const;
+    /// Ends the helper now; the next request starts a fresh one.
+    void End();
 
 private:
     struct tagState;

@@ -32,3 +32,17 @@ TEST(HelperProcess, AnswersInTurnAndIsStartedAgainAfterItFailed)
     CHelperProcess babbling("/usr/bin/yes", 0);
     EXPECT_FALSE(babbling.Ask("anyone?", 5s));
 }
+
+TEST(HelperProcess, TellsWhetherTheRunningHelperHasAnsweredAndEndsOnRequest)
+{
+    CHelperProcess echo("/bin/cat", qint64{256} << 20);
+    EXPECT_FALSE(echo.HasAnswered());
+    EXPECT_EQ(echo.Ask("first", 5s), "first");
+    EXPECT_TRUE(echo.HasAnswered());
+    echo.End();
+    EXPECT_FALSE(echo.IsRunning());
+    EXPECT_FALSE(echo.HasAnswered()) << "the next request starts a fresh helper";
+    EXPECT_EQ(echo.Ask("again", 5s), "again");
+    EXPECT_FALSE(echo.Ask(QByteArray(3'000'000, 'x'), 300ms));
+    EXPECT_FALSE(echo.HasAnswered()) << "a helper ended by its deadline";
+}

@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutex>
 #include <QWaitCondition>
@@ -116,21 +117,34 @@ private:
 
     tagPictureAnswer Make(const tagPictureOrder& order)
     {
-        const std::optional<QByteArray> bytes = m_helper.Ask(g_fEncodePictureOrder(order), PictureDeadline);
-        std::optional<tagPictureAnswer> answer = bytes ? g_fDecodePictureAnswer(*bytes) : std::nullopt;
-        if (!answer) {
-            const PictureFault fault =
-                g_fIsPictureMakerMissing() ? PictureFault::MakerMissing : PictureFault::TooCostly;
-            answer = tagPictureAnswer{.fault = fault, .facts = {}, .image = {}};
+        const bool answeredBefore = m_helper.HasAnswered();
+        QElapsedTimer asked;
+        asked.start();
+        tagPictureAnswer answer = Ask(order);
+        // What earlier pictures left of the maker's memory may be what this one lacked: a fresh maker decides. One
+        // that ran to its deadline is not given another.
+        if (answer.fault == PictureFault::TooCostly && answeredBefore &&
+            std::chrono::milliseconds(asked.elapsed()) < PictureDeadline / 2) {
+            m_helper.End();
+            answer = Ask(order);
         }
         // One that would take the room of all the others is made again when it is asked for again.
-        const qsizetype cost = order.data.size() + answer->image.sizeInBytes();
+        const qsizetype cost = order.data.size() + answer.image.sizeInBytes();
         if (cost < RememberedPictureBytes) {
             const tagOrderKey key(order);
             const QMutexLocker lock(&m_mutex);
-            m_made.insert(key, new tagPictureAnswer(*answer), cost);
+            m_made.insert(key, new tagPictureAnswer(answer), cost);
         }
-        return *answer;
+        return answer;
+    }
+
+    tagPictureAnswer Ask(const tagPictureOrder& order)
+    {
+        const std::optional<QByteArray> bytes = m_helper.Ask(g_fEncodePictureOrder(order), PictureDeadline);
+        if (std::optional<tagPictureAnswer> answer = bytes ? g_fDecodePictureAnswer(*bytes) : std::nullopt)
+            return *answer;
+        const PictureFault fault = g_fIsPictureMakerMissing() ? PictureFault::MakerMissing : PictureFault::TooCostly;
+        return {.fault = fault, .facts = {}, .image = {}};
     }
 
     CHelperProcess m_helper;
