@@ -84,8 +84,11 @@ QString ElemAddress(ElemClass elemClass, int number)
 
 OperandForm CElemAddressAnalyse::Analyse(QStringView text, int numbering, bool moreOPCounters)
 {
-    const QString operand = text.trimmed().toString().toUpper();
     *this = {};
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.size() > LongestOperand)
+        return m_kind = OperandForm::Invalid;
+    const QString operand = trimmed.toString().toUpper();
     const bool isSplit = SplitAddress(operand);
     m_base = numbering == 8 ? NumberSystemOf(m_class) : 10;
     if (isSplit && PartsAgree(moreOPCounters) && IsDigits(m_number, m_base))

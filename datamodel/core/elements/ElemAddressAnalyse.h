@@ -31,6 +31,10 @@ enum class OperandForm {
     IndexedRegisterBit = 42,
 };
 
+/// No operand of any form is longer: a name, a number or a quoted text all stay well within it. A longer text is
+/// invalid without being read, so a stored text of any length costs no more than this.
+inline constexpr qsizetype LongestOperand = 256;
+
 /// The address that users know an element by: (X, 8) is "X10".
 QString ElemAddress(ElemClass elemClass, int number);
 

@@ -6,21 +6,67 @@ namespace {
 
 constexpr QStringView CommentMark = u"//";
 
+/// Finds the characters that end or join words. Each is searched for with the library's own fast search and only
+/// again once the walk has passed it, so a line costs one pass for each of them, however long its words are.
+class CWordMarks
+{
+public:
+    CWordMarks(QStringView line, QStringView separators) : m_line(line), m_separators(separators)
+    {
+        m_marks.append(separators).append(u"\"/");
+        m_next.assign(m_marks.size(), -1);
+    }
+
+    /// The first mark at or after `from`, or the end of the line. `from` never goes back.
+    qsizetype NextMark(qsizetype from)
+    {
+        qsizetype nearest = m_line.size();
+        for (qsizetype index = 0; index < m_marks.size(); ++index)
+            nearest = std::min(nearest, Next(index, from));
+        return nearest;
+    }
+
+    qsizetype NextQuote(qsizetype from) { return Next(m_marks.size() - 2, from); }
+    bool IsSeparator(qsizetype at) const { return m_separators.contains(m_line[at]); }
+
+private:
+    qsizetype Next(qsizetype mark, qsizetype from)
+    {
+        if (m_next[mark] < from) {
+            const qsizetype found = m_line.indexOf(m_marks[mark], from);
+            m_next[mark] = found < 0 ? m_line.size() : found;
+        }
+        return m_next[mark];
+    }
+
+    QStringView m_line;
+    QStringView m_separators;
+    QString m_marks;
+    std::vector<qsizetype> m_next;
+};
+
 tagILLine Split(QStringView line, QStringView separators)
 {
     tagILLine pieces;
-    while (!line.isEmpty() && !line.startsWith(CommentMark)) {
-        qsizetype length = 0;
-        while (length < line.size() && !separators.contains(line[length]) &&
-               !line.sliced(length).startsWith(CommentMark)) {
-            const qsizetype closingQuote = line[length] == '"' ? line.indexOf('"', length + 1) : -1;
-            length = std::max(length, closingQuote) + 1;
+    CWordMarks marks(line, separators);
+    qsizetype start = 0;
+    while (start < line.size() && !line.sliced(start).startsWith(CommentMark)) {
+        qsizetype end = start;
+        while (end < line.size()) {
+            const qsizetype mark = marks.NextMark(end);
+            if (mark == line.size() || marks.IsSeparator(mark) || line.sliced(mark).startsWith(CommentMark)) {
+                end = mark;
+                break;
+            }
+            // A quote without a closing one is an ordinary character.
+            const qsizetype closingQuote = line[mark] == u'"' ? marks.NextQuote(mark + 1) : line.size();
+            end = (closingQuote < line.size() ? closingQuote : mark) + 1;
         }
-        if (length > 0)
-            pieces.words.push_back(line.first(length));
-        line = line.sliced(std::max<qsizetype>(length, 1));
+        if (end > start)
+            pieces.words.push_back(line.sliced(start, end - start));
+        start = std::max(end, start + 1);
     }
-    pieces.comment = line;
+    pieces.comment = line.sliced(start);
     return pieces;
 }
 

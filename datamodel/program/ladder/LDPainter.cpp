@@ -43,10 +43,41 @@ QString CommentOf(const QString& operand, const tagSymbolScope& scope)
     return comment;
 }
 
+/// The start of the text, with its runs of white space made one space, as far as `longest` characters go, and an
+/// ellipsis after it when more would follow. Only that start is read: a stored text may be of any length.
+QString ShownStart(QStringView text, qsizetype longest)
+{
+    QString shown;
+    qsizetype next = 0;
+    for (; next < text.size() && shown.size() < longest; ++next) {
+        if (!text[next].isSpace())
+            shown.append(text[next]);
+        else if (!shown.isEmpty() && !shown.back().isSpace())
+            shown.append(u' ');
+    }
+    if (next < text.size() && !shown.isEmpty() && shown.back().isHighSurrogate())
+        shown.append(text[next++]);
+    while (next < text.size() && text[next].isSpace())
+        ++next;
+    if (next < text.size())
+        return shown + u'…';
+    return shown.trimmed();
+}
+
+/// The text elided to the width. No character that shows is narrower than a pixel, so no more characters than
+/// pixels are ever laid out.
+QString Elided(const QFontMetrics& metrics, const QString& text, int width)
+{
+    const qsizetype longest = std::max(width, 0) + 1;
+    if (text.size() <= longest)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    return metrics.elidedText(ShownStart(text, longest), Qt::ElideRight, width);
+}
+
 /// Breaks the text into at most `lineCount` lines, of which the last is elided when more would follow.
 QStringList WrapText(const QString& text, const QPainter& painter, int width, int lineCount)
 {
-    QTextLayout layout(text, painter.font(), painter.device());
+    QTextLayout layout(ShownStart(text, lineCount * (std::max(width, 0) + 1)), painter.font(), painter.device());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -55,11 +86,11 @@ QStringList WrapText(const QString& text, const QPainter& painter, int width, in
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         if (lines.size() == lineCount - 1) {
-            lines.append(painter.fontMetrics().elidedText(text.mid(line.textStart()), Qt::ElideRight, width));
+            lines.append(painter.fontMetrics().elidedText(layout.text().mid(line.textStart()), Qt::ElideRight, width));
             break;
         }
         line.setLineWidth(width);
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        lines.append(layout.text().mid(line.textStart(), line.textLength()).trimmed());
     }
     layout.endLayout();
     return lines;
@@ -261,7 +292,8 @@ void CLDPainter::DrawCommentLine()
     const QFontMetrics metrics = m_painter.fontMetrics();
     const int left = m_cells.x() + BracketInset;
     const int room = m_cells.width() - 2 * BracketInset - metrics.horizontalAdvance(u"/*  */"_s) - 4 * TextPadding;
-    const QString text = u"/* %1 */"_s.arg(metrics.elidedText(m_element.GetText().simplified(), Qt::ElideRight, room));
+    const QString text = u"/* %1 */"_s.arg(
+        metrics.elidedText(ShownStart(m_element.GetText(), std::max(room, 0) + 1), Qt::ElideRight, room));
     const int width = metrics.horizontalAdvance(text) + 4 * TextPadding;
     const int halfHeight = CLDElement::m_nGridGraph / 2 + TextPadding;
     m_painter.fillRect(left, m_wireY - halfHeight, width, 2 * halfHeight + 1,
@@ -325,7 +357,7 @@ void CLDPainter::DrawOperandComment(const QString& comment, QRect band)
     if (comment.isEmpty())
         return;
     const int lineHeight = CLDElement::m_nGridBlank;
-    const QStringList lines = WrapText(comment.simplified(), m_painter, band.width() - 2, band.height() / lineHeight);
+    const QStringList lines = WrapText(comment, m_painter, band.width() - 2, band.height() / lineHeight);
     band.setHeight(static_cast<int>(lines.size()) * lineHeight - 1);
     m_painter.fillRect(band, m_items.GetBrush(GDIBrush::LDCommentBackground));
     band.setHeight(lineHeight);
@@ -376,8 +408,7 @@ void CLDPainter::DrawSlash(int halfWidth, QColor color)
 void CLDPainter::DrawText(const QString& text, QRect line, QColor color)
 {
     m_painter.setPen(color);
-    m_painter.drawText(line, Qt::AlignCenter | Qt::TextSingleLine,
-                       m_painter.fontMetrics().elidedText(text, Qt::ElideRight, line.width()));
+    m_painter.drawText(line, Qt::AlignCenter | Qt::TextSingleLine, Elided(m_painter.fontMetrics(), text, line.width()));
 }
 
 /// Centres the capitals on the wire; a line's box is not symmetric about them.
@@ -385,7 +416,7 @@ void CLDPainter::DrawTextOnWire(const QString& text, int left, int right, QColor
 {
     const QFontMetrics metrics = m_painter.fontMetrics();
     const int room = right - left - 2 * TextPadding;
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, room);
+    const QString shown = Elided(metrics, text, room);
     const int indent = alignment == Qt::AlignLeft ? 0 : (room - metrics.horizontalAdvance(shown)) / 2;
     m_painter.setPen(color);
     m_painter.drawText(left + TextPadding + indent, m_wireY + (metrics.capHeight() + 1) / 2, shown);

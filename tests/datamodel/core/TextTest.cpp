@@ -64,6 +64,9 @@ TEST(Analyser, TellsWhatIsNoAddress)
     }
     EXPECT_EQ(analyser.Analyse(u"C244OP", 0, true), Register);
     EXPECT_EQ(analyser.Analyse(u"X8", 8), Invalid);
+    EXPECT_EQ(analyser.Analyse(" " + QString(LongestOperand, 'D') + " "), Name);
+    EXPECT_EQ(analyser.Analyse(QString(LongestOperand + 1, 'D')), Invalid);
+    EXPECT_EQ(analyser.Analyse("D1" + QString(LongestOperand, '0')), Invalid);
     analyser.Analyse(u"X17", 8);
     EXPECT_EQ(analyser.GetRegOffset(), 15);
 }
@@ -114,6 +117,25 @@ TEST(ILLine, IsLaidOutInColumns)
         EXPECT_EQ(line, formatted);
         g_fFormatILLine(line);
         EXPECT_EQ(line, formatted);
+    }
+}
+
+TEST(InstructionLines, SplitIntoWordsAndAComment)
+{
+    for (const auto& [line, pieces] : Cases{
+             {"", "|"},
+             {"  MOV\tD0  D1\r\n", "MOV,D0,D1|"},
+             {"ASC \"a //b\" D0//c", "ASC,\"a //b\",D0|//c"},
+             {"LD \"open D0 /x", "LD,\"open,D0,/x|"},
+             {"LD a\"b c\"d e", "LD,a\"b c\"d,e|"},
+             {"// all", "|// all"},
+             {"LD X0/ /Y //", "LD,X0/,/Y|//"},
+         }) {
+        const auto [words, comment] = SplitILLine(line);
+        QStringList texts;
+        for (const QStringView word : words)
+            texts << word.toString();
+        EXPECT_EQ(texts.join(',') + '|' + comment.toString(), pieces) << line;
     }
 }
 

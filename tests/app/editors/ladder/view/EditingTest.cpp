@@ -210,3 +210,19 @@ TEST_F(LadderEditing, StoredNetworksBeyondTheRowsOpenAsOnePerRow)
     ASSERT_TRUE(LoadBytes(*ladder, valid));
     EXPECT_EQ(StoredBytes(*ladder), valid);
 }
+
+TEST_F(LadderEditing, AVeryLongStoredTextOpensAndPaintsAndIsKeptWhole)
+{
+    // Longer than any operand or comment an editor makes; a conversion from a list may still store it.
+    const QString text(4'000'000, 'D');
+    FillLadder(*ladder, {"LD " + text + ", OUT Y0", "//" + text, "LD X0, MOV " + text + " D1"});
+    const QByteArray stored = StoredBytes(*ladder);
+    ASSERT_TRUE(LoadBytes(*ladder, stored));
+    Open();
+    view->grab();
+    view->update();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(StoredBytes(*ladder), stored);
+    EXPECT_THAT(Picture(), ElementsAre("LD " + text + ", OUT Y0", "//" + text, "LD X0, MOV " + text + " D1"));
+}
