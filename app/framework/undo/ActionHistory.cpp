@@ -2,6 +2,26 @@
 
 #include <utility>
 
+class CActionHistory::CStepScope
+{
+public:
+    explicit CStepScope(const CActionHistory& history) : m_history(history)
+    {
+        if (m_history.m_beginStep)
+            m_history.m_beginStep();
+    }
+    ~CStepScope()
+    {
+        if (m_history.m_endStep)
+            m_history.m_endStep();
+    }
+    CStepScope(const CStepScope&) = delete;
+    CStepScope& operator=(const CStepScope&) = delete;
+
+private:
+    const CActionHistory& m_history;
+};
+
 bool CActionHistory::BeginGroup()
 {
     return !std::exchange(m_groupOpen, true);
@@ -16,6 +36,7 @@ bool CActionHistory::Commit()
     if (pending.empty())
         return true;
 
+    const CStepScope scope(*this);
     auto step = std::make_unique<CActionMulti>();
     for (std::unique_ptr<CActionBase>& action : pending) {
         if (!action->Redo()) {
@@ -51,6 +72,7 @@ bool CActionHistory::Step(Actions& from, Actions& to, bool (CActionBase::*run)()
         return false;
     std::unique_ptr<CActionBase> action = std::move(from.back());
     from.pop_back();
+    const CStepScope scope(*this);
     if ((*action.*run)())
         to.push_back(std::move(action));
     return true;

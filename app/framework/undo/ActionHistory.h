@@ -2,6 +2,8 @@
 
 #include "app/framework/undo/Action.h"
 
+#include <functional>
+
 /// Undo and redo of groups of actions. While a group is open an editor's operations change nothing and only queue
 /// actions; Commit runs them, all or none, as one step.
 class CActionHistory
@@ -25,11 +27,24 @@ public:
     /// For when the rows that the steps refer to have moved.
     void Clear();
 
+    /// Called before and after the actions of each commit, undo and redo run, so that the editor can carry out
+    /// what the actions of one step change as a whole.
+    void SetStepBracket(std::function<void()> begin, std::function<void()> end)
+    {
+        m_beginStep = std::move(begin);
+        m_endStep = std::move(end);
+    }
+
 private:
+    /// Brackets the actions that run while it lives.
+    class CStepScope;
+
     using Actions = std::vector<std::unique_ptr<CActionBase>>;
 
-    static bool Step(Actions& from, Actions& to, bool (CActionBase::*run)());
+    bool Step(Actions& from, Actions& to, bool (CActionBase::*run)());
 
+    std::function<void()> m_beginStep;
+    std::function<void()> m_endStep;
     bool m_groupOpen = false;
     Actions m_pending;
     Actions m_undo;

@@ -120,7 +120,7 @@ bool CControl::RefersTo(int, ObjectUsages& usage) const
     return false;
 }
 
-void CControl::OnObjectRemoved(int) {}
+void CControl::OnObjectsRemoved(const std::function<bool(int)>&) {}
 
 void CControl::OnObjectsRenumbered(const std::map<int, int>&) {}
 

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -122,7 +123,12 @@ public:
     /// Whether it moves or follows the object of that ObjectID.
     virtual bool RefersTo(int objectId, ObjectUsages& usage) const;
     /// The object of that ObjectID has left the panel.
-    virtual void OnObjectRemoved(int objectId);
+    void OnObjectRemoved(int objectId)
+    {
+        OnObjectsRemoved([objectId](int each) { return each == objectId; });
+    }
+    /// The objects whose ObjectIDs `removed` holds true for have left the panel.
+    virtual void OnObjectsRemoved(const std::function<bool(int)>& removed);
     /// Objects that it may refer to were given other ObjectIDs while they were read, old ones mapped to new ones.
     virtual void OnObjectsRenumbered(const std::map<int, int>& renumbered);
     virtual void OnTimerTick(quint32 tickCount);

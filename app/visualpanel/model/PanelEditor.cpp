@@ -3,8 +3,14 @@
 #include "app/visualpanel/model/Control.h"
 #include "app/visualpanel/model/VisualPanelCtx.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
-#include <unordered_set>
+
+CPanelEditor::CPanelEditor(CVisualPanelCtx& panel) : m_panel(panel)
+{
+    m_history.SetStepBracket([this] { BeginStep(); }, [this] { EndStep(); });
+}
 
 bool CPanelEditor::IsSelected(const CControl* object) const
 {
@@ -76,10 +82,20 @@ bool CPanelEditor::AddObject(std::unique_ptr<CControl>& object)
         return true;
     }
     m_reservedIds.erase(object->GetObjectID());
+    // The topmost object that the selection became is no longer topmost once another comes.
+    if (m_topmostSelected) {
+        CControl* topmost = m_panel.GetTopmost();
+        m_selection = {topmost};
+        m_selectedLeft = {topmost};
+        m_topmostSelected = false;
+    }
+    CControl* added = object.get();
     if (!m_panel.AddObject(object)) {
         m_unreservedFrom = std::min(m_unreservedFrom, object->GetObjectID());
         return false;
     }
+    if (m_stepDepth > 0)
+        m_addedAt[added] = ++m_stepEdits;
     emit objectsChanged();
     return true;
 }
@@ -88,6 +104,8 @@ std::unique_ptr<CControl> CPanelEditor::RemoveObject(CControl* object)
 {
     if (MaybeRecord(std::make_unique<CActionDestroy>(*this, object)))
         return nullptr;
+    BeginStep();
+    const auto endStep = qScopeGuard([this] { EndStep(); });
     const ControlFlags flags = object->GetFlags();
     object->ReleaseResources();
     if (m_panel.focusObject == object) {
@@ -101,18 +119,20 @@ std::unique_ptr<CControl> CPanelEditor::RemoveObject(CControl* object)
     std::unique_ptr<CControl> removed = m_panel.RemoveObject(object);
     if (!removed)
         return nullptr;
+    TellRemovals(*object);
     m_unreservedFrom = std::min(m_unreservedFrom, object->GetObjectID());
-    const std::vector<CControl*> selected = m_selection;
-    std::erase(m_selection, object);
-    if (m_selection.empty() && !m_panel.GetObjects().empty())
-        m_selection.push_back(m_panel.GetObjects().back().get());
-    if (flags & (ControlFlag::TranslateTarget | ControlFlag::TranslatePath)) {
-        for (const auto& other : m_panel.GetObjects())
-            other->OnObjectRemoved(object->GetObjectID());
+    const std::size_t removedAt = ++m_stepEdits;
+    if (flags & (ControlFlag::TranslateTarget | ControlFlag::TranslatePath))
+        m_removedAt[object->GetObjectID()] = removedAt;
+    m_addedAt.erase(object);
+    if (!m_selectionFollowed) {
+        m_selectionFollowed = true;
+        m_selectedLeft = {m_selection.begin(), m_selection.end()};
     }
-    emit objectsChanged();
-    if (m_selection != selected)
-        emit selectionChanged();
+    m_selectedLeft.erase(object);
+    if (m_topmostSelected || m_selectedLeft.empty())
+        m_topmostSelected = m_panel.GetObjectCount() > 0;
+    NoteObjectsChanged();
     return removed;
 }
 
@@ -121,6 +141,10 @@ bool CPanelEditor::ChangeObject(CControl* object, const CControl& state)
     if (MaybeRecord(
             std::make_unique<CActionChange>(*this, object, state.Clone(object->GetContainer(), object->GetObjectID()))))
         return true;
+    // What it referred to before is replaced; only later removals concern the new settings.
+    TellRemovals(*object);
+    if (m_stepDepth > 0)
+        m_addedAt[object] = ++m_stepEdits;
     object->Assign(state);
     object->SetBoundingBox(object->GetRect(false), true);
     emit objectsChanged();
@@ -135,6 +159,59 @@ bool CPanelEditor::MoveObject(CControl* object, const tagRect& rect)
     object->ReleaseResources();
     emit objectsChanged();
     return true;
+}
+
+void CPanelEditor::BeginStep()
+{
+    if (m_stepDepth++ > 0)
+        return;
+    m_panel.BeginRemovalPass();
+    m_selectionBefore = m_selection;
+}
+
+void CPanelEditor::EndStep()
+{
+    if (--m_stepDepth > 0)
+        return;
+    m_panel.EndRemovalPass();
+    if (!m_removedAt.empty()) {
+        for (const std::unique_ptr<CControl>& object : m_panel.GetObjects())
+            TellRemovals(*object);
+    }
+    if (m_topmostSelected)
+        m_selection = {m_panel.GetObjects().back().get()};
+    else if (m_selectionFollowed)
+        std::erase_if(m_selection, [this](const CControl* object) { return !m_selectedLeft.contains(object); });
+    m_removedAt.clear();
+    m_addedAt.clear();
+    m_selectedLeft.clear();
+    m_selectionFollowed = m_topmostSelected = false;
+    m_stepEdits = 0;
+    const bool selectionChanged = m_selection != std::exchange(m_selectionBefore, {});
+    if (std::exchange(m_objectsChanged, false))
+        emit objectsChanged();
+    if (selectionChanged)
+        emit this->selectionChanged();
+}
+
+void CPanelEditor::NoteObjectsChanged()
+{
+    if (m_stepDepth > 0)
+        m_objectsChanged = true;
+    else
+        emit objectsChanged();
+}
+
+void CPanelEditor::TellRemovals(CControl& object) const
+{
+    if (m_removedAt.empty())
+        return;
+    const auto added = m_addedAt.find(&object);
+    const std::size_t since = added == m_addedAt.end() ? 0 : added->second;
+    object.OnObjectsRemoved([this, since](int objectId) {
+        const auto removed = m_removedAt.find(objectId);
+        return removed != m_removedAt.end() && removed->second > since;
+    });
 }
 
 void CPanelEditor::Reorder(const std::vector<CControl*>& order)
@@ -163,16 +240,20 @@ void CPanelEditor::DeleteSelection()
 
 bool CPanelEditor::Undo()
 {
+    BeginStep();
+    const auto endStep = qScopeGuard([this] { EndStep(); });
     if (!m_history.Undo())
         return false;
-    emit objectsChanged();
+    m_objectsChanged = true;
     return true;
 }
 
 bool CPanelEditor::Redo()
 {
+    BeginStep();
+    const auto endStep = qScopeGuard([this] { EndStep(); });
     if (!m_history.Redo())
         return false;
-    emit objectsChanged();
+    m_objectsChanged = true;
     return true;
 }

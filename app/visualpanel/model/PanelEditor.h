@@ -6,6 +6,8 @@
 #include <QObject>
 
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CVisualPanelCtx;
@@ -21,7 +23,7 @@ class CPanelEditor : public QObject, public IPanelEdits
     Q_OBJECT
 
 public:
-    explicit CPanelEditor(CVisualPanelCtx& panel) : m_panel(panel) {}
+    explicit CPanelEditor(CVisualPanelCtx& panel);
 
     /// To read: the objects change through the edits below.
     const CVisualPanelCtx& Panel() const { return m_panel; }
@@ -72,6 +74,31 @@ signals:
 private:
     /// Inside a transaction: the action is recorded, and the edit waits for the commit.
     bool MaybeRecord(std::unique_ptr<CActionBase> action);
+
+    // The removals of one step are carried out as a whole: the objects that go leave the drawing order in one pass,
+    // the objects that refer to others hear of them once, and they and the selection are announced once.
+    // Every object hears of the removals that happened while it was on the panel, and the selection ends as it would
+    // after the edits one by one.
+    void BeginStep();
+    void EndStep();
+    void NoteObjectsChanged();
+    /// Of the removals so far in the step, those it was on the panel for.
+    void TellRemovals(CControl& object) const;
+
+    int m_stepDepth = 0;
+    bool m_objectsChanged = false;
+    /// Counts the additions and removals of the step.
+    std::size_t m_stepEdits = 0;
+    /// When each ObjectID of a possible reference target last left the panel in the step, and when each object that
+    /// the step added came.
+    std::unordered_map<int, std::size_t> m_removedAt;
+    std::unordered_map<const CControl*, std::size_t> m_addedAt;
+    std::vector<CControl*> m_selectionBefore;
+    /// Once an object has gone: the objects of m_selection that are left.
+    bool m_selectionFollowed = false;
+    std::unordered_set<const CControl*> m_selectedLeft;
+    /// The selection is the topmost object, whichever it is.
+    bool m_topmostSelected = false;
 
     CVisualPanelCtx& m_panel;
     CActionHistory m_history;

@@ -85,19 +85,37 @@ bool CVisualPanelCtx::AddObject(std::unique_ptr<CControl>& object)
 {
     if (!object || !m_index.emplace(object->GetObjectID(), object.get()).second)
         return false;
+    if (!m_places.empty())
+        m_places.emplace(object.get(), m_objects.size());
     m_objects.push_back(std::move(object));
     return true;
 }
 
 std::unique_ptr<CControl> CVisualPanelCtx::RemoveObject(const CControl* object)
 {
-    const auto held = std::find_if(m_objects.begin(), m_objects.end(),
-                                   [object](const std::unique_ptr<CControl>& each) { return each.get() == object; });
     const auto indexed = object ? m_index.find(object->GetObjectID()) : m_index.end();
-    if (held == m_objects.end() || indexed == m_index.end() || indexed->second != object)
+    if (indexed == m_index.end() || indexed->second != object)
         return nullptr;
-    std::unique_ptr<CControl> removed = std::move(*held);
-    m_objects.erase(held);
+    std::unique_ptr<CControl> removed;
+    if (m_removalPass) {
+        if (m_places.empty()) {
+            for (std::size_t place = 0; place < m_objects.size(); ++place) {
+                if (m_objects[place])
+                    m_places.emplace(m_objects[place].get(), place);
+            }
+        }
+        const auto place = m_places.find(object);
+        if (place == m_places.end())
+            return nullptr;
+        removed = std::move(m_objects[place->second]);
+        m_places.erase(place);
+    } else {
+        const auto held = std::ranges::find(m_objects, object, &std::unique_ptr<CControl>::get);
+        if (held == m_objects.end())
+            return nullptr;
+        removed = std::move(*held);
+        m_objects.erase(held);
+    }
     m_index.erase(indexed);
     m_freeFrom = std::min(m_freeFrom, object->GetObjectID());
     if (focusObject == object)
@@ -107,9 +125,32 @@ std::unique_ptr<CControl> CVisualPanelCtx::RemoveObject(const CControl* object)
     return removed;
 }
 
+void CVisualPanelCtx::BeginRemovalPass()
+{
+    m_removalPass = true;
+}
+
+void CVisualPanelCtx::EndRemovalPass()
+{
+    m_removalPass = false;
+    if (m_objects.size() != m_index.size())
+        std::erase(m_objects, nullptr);
+    m_places.clear();
+}
+
+CControl* CVisualPanelCtx::GetTopmost() const
+{
+    for (auto each = m_objects.rbegin(); each != m_objects.rend(); ++each) {
+        if (*each)
+            return each->get();
+    }
+    return nullptr;
+}
+
 void CVisualPanelCtx::DeleteAllObjects()
 {
     focusObject = hoverObject = nullptr;
+    m_places.clear();
     m_index.clear();
     m_freeFrom = 1;
     m_objects.clear();

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CContainer;
@@ -45,6 +46,13 @@ public:
     /// Takes it off the panel and hands it over; null when the panel does not hold it. It is no longer the focus or
     /// hover object, so the panel calls LoseFocus and LeaveHover before.
     std::unique_ptr<CControl> RemoveObject(const CControl* object);
+    /// While a removal pass is open, RemoveObject finds each object without a search and leaves its place in the
+    /// drawing order empty, so that GetObjects holds nulls; the end of the pass closes the places in one go.
+    void BeginRemovalPass();
+    void EndRemovalPass();
+    /// The topmost object, passing over the places a removal pass left empty; null for an empty panel.
+    CControl* GetTopmost() const;
+    std::size_t GetObjectCount() const { return m_index.size(); }
     void DeleteAllObjects();
     /// The smallest ObjectID not taken; -1 when all are.
     int FindFreeObjectID() const;
@@ -101,6 +109,9 @@ private:
     ObjectKinds m_kinds;
     std::vector<std::unique_ptr<CControl>> m_objects;
     std::map<int, CControl*> m_index;
+    bool m_removalPass = false;
+    /// In a removal pass, once an object is removed: the place of each object in the drawing order.
+    std::unordered_map<const CControl*, std::size_t> m_places;
     /// Every ObjectID below it is taken, so that a run of searches walks the ObjectIDs once.
     mutable int m_freeFrom = 1;
 };

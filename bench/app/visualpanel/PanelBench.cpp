@@ -119,20 +119,46 @@ void LoadPanel(benchmark::State& state)
     }
 }
 
+/// The text that copying every object of the panel gives.
+QString CopyAll(CVisualPanel& panel, benchmark::State& state)
+{
+    panel.Editor().SelectAll();
+    const std::optional<QString> copied = panel.Clipboard().Copy();
+    if (!copied || copied->isEmpty())
+        state.SkipWithError("nothing was copied");
+    return copied.value_or(QString());
+}
+
 /// All objects copied and pasted while they are still there, so that every copy takes a new ObjectID.
 void PasteWhereTheIdsAreTaken(benchmark::State& state)
 {
     CBenchPanel bench(static_cast<int>(state.range()));
     CVisualPanel& panel = bench.Panel();
-    panel.Editor().SelectAll();
-    const std::optional<QString> copied = panel.Clipboard().Copy();
-    if (!copied || copied->isEmpty())
-        state.SkipWithError("nothing was copied");
+    const QString copied = CopyAll(panel, state);
     for (auto _ : state) {
-        if (!panel.Clipboard().Paste(copied.value_or(QString())))
+        if (!panel.Clipboard().Paste(copied))
             state.SkipWithError("the paste failed");
         state.PauseTiming();
         panel.Editor().Undo();
+        panel.Editor().ClearHistory();
+        state.ResumeTiming();
+    }
+}
+
+/// The undo of a paste like the one above, with as many objects in place beneath.
+void UndoPasteWhereTheIdsAreTaken(benchmark::State& state)
+{
+    CBenchPanel bench(static_cast<int>(state.range()));
+    CVisualPanel& panel = bench.Panel();
+    const QString copied = CopyAll(panel, state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!panel.Clipboard().Paste(copied))
+            state.SkipWithError("the paste failed");
+        state.ResumeTiming();
+        if (!panel.Editor().Undo())
+            state.SkipWithError("there was no step to undo");
+        state.PauseTiming();
         panel.Editor().ClearHistory();
         state.ResumeTiming();
     }
@@ -142,6 +168,7 @@ void PasteWhereTheIdsAreTaken(benchmark::State& state)
 
 BENCHMARK(LoadPanel)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PasteWhereTheIdsAreTaken)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoPasteWhereTheIdsAreTaken)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RunRepaintAfterValueChange)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DragStepInEditMode)->Args({1000, 0})->Args({1000, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(TickOfBlinkingLamps)->Arg(200)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -55,11 +55,11 @@ bool CTranslate::RefersTo(int objectId, ObjectUsages& usage) const
     return usage != ObjectUsage::None;
 }
 
-void CTranslate::OnObjectRemoved(int objectId)
+void CTranslate::OnObjectsRemoved(const std::function<bool(int)>& removed)
 {
-    if (TargetObjectID == objectId)
+    if (TargetObjectID != -1 && removed(TargetObjectID))
         TargetObjectID = -1;
-    if (PathObjectID == objectId)
+    if (PathObjectID != -1 && removed(PathObjectID))
         PathObjectID = -1;
 }
 

@@ -48,7 +48,7 @@ public:
     ControlFlags GetFlags() const override;
     int GetTimerInterval() const override { return 20; }
     bool RefersTo(int objectId, ObjectUsages& usage) const override;
-    void OnObjectRemoved(int objectId) override;
+    void OnObjectsRemoved(const std::function<bool(int)>& removed) override;
     void OnObjectsRenumbered(const std::map<int, int>& renumbered) override;
     void OnTimerTick(quint32 tickCount) override;
     void UpdateRuntimeState() override;

@@ -237,4 +237,53 @@ TEST(PanelEditor, TheSelectionHoldsObjectsOfThePanelOnceAndEachChangeOfItIsAnnou
     EXPECT_EQ(selection.count(), 0) << "objects that come back are not chosen again";
 }
 
+TEST(PanelEditor, AGroupRemovalClearsTheReferencesToWhatWentAndKeepsTheOthers)
+{
+    // The translate hears of every target that went while it was still there.
+    const struct
+    {
+        const char* name;
+        bool translateGoesFirst;
+        /// Whether the translate that went with it still refers to it when the undo brings both back.
+        bool targetKept;
+    } cases[] = {{"target first", false, false}, {"translate first", true, true}};
+    for (const auto& test : cases) {
+        tagDesignedPanel t;
+        std::unique_ptr<CControl> made = t.panel.CreateObject(ObjectType::Translate, t.editor.ReserveObjectID());
+        auto& translate = dynamic_cast<CTranslate&>(*made);
+        ASSERT_TRUE(t.editor.AddObject(made));
+        made = t.panel.CreateObject(ObjectType::Translate, t.editor.ReserveObjectID());
+        auto& stays = dynamic_cast<CTranslate&>(*made);
+        ASSERT_TRUE(t.editor.AddObject(made));
+        CControl* kept = &stays;
+        const int a = t.a->GetObjectID(), b = t.b->GetObjectID();
+        translate.TargetObjectID = stays.TargetObjectID = a;
+        translate.PathObjectID = stays.PathObjectID = b;
+
+        QSignalSpy changed(&t.editor, &CPanelEditor::objectsChanged);
+        QSignalSpy selection(&t.editor, &CPanelEditor::selectionChanged);
+        t.editor.Select(test.translateGoesFirst ? std::vector<CControl*>{&translate, t.a, t.c}
+                                                : std::vector<CControl*>{t.a, t.c, &translate});
+        selection.clear();
+        t.editor.DeleteSelection();
+        EXPECT_EQ(changed.count(), 1) << test.name;
+        EXPECT_EQ(selection.count(), 1) << test.name;
+        EXPECT_EQ(t.editor.Selection(), (std::vector<CControl*>{kept})) << test.name;
+        ASSERT_EQ(t.panel.GetObjects().size(), 2u) << test.name;
+        EXPECT_EQ(t.panel.GetObjects()[0].get(), t.b) << test.name << ": the drawing order of what is left";
+        EXPECT_EQ(stays.TargetObjectID, -1) << test.name;
+        EXPECT_EQ(stays.PathObjectID, b) << test.name << ": the path is still there";
+
+        ASSERT_TRUE(t.editor.Undo()) << test.name;
+        EXPECT_EQ(t.panel.GetObjects().size(), 5u) << test.name;
+        EXPECT_EQ(translate.TargetObjectID, test.targetKept ? a : -1) << test.name;
+        EXPECT_EQ(translate.PathObjectID, b) << test.name;
+        changed.clear();
+        ASSERT_TRUE(t.editor.Redo()) << test.name;
+        EXPECT_EQ(changed.count(), 1) << test.name;
+        EXPECT_EQ(t.panel.GetObjects().size(), 2u) << test.name;
+        EXPECT_EQ(t.editor.Selection(), (std::vector<CControl*>{kept})) << test.name;
+    }
+}
+
 } // namespace
