@@ -96,6 +96,18 @@ bool CCommInterface::GetLocalEthernetAddress(QString& address)
     return !adapters.empty();
 }
 
+quint64 CCommInterface::CancelPresses()
+{
+    const auto& dispatcher = Instance().m_dispatcher;
+    return dispatcher ? dispatcher->CancelKey().Presses() : 0;
+}
+
+bool CCommInterface::IsCancelPressedSince(quint64 presses)
+{
+    const auto& dispatcher = Instance().m_dispatcher;
+    return dispatcher && dispatcher->CancelKey().IsPressedSince(presses);
+}
+
 void CCommInterface::SetCancelHook(std::function<bool()> hook)
 {
     const std::lock_guard lock(Instance().m_hookMutex);

@@ -54,6 +54,11 @@ public:
     /// The address of the first wired or wireless adapter.
     static bool GetLocalEthernetAddress(QString& address);
 
+    /// The presses of Ctrl+B so far. An operation of several commands notes them as it begins and gives up before its
+    /// next command once `IsCancelPressedSince` says so: a press between two of its commands is in none of them.
+    static quint64 CancelPresses();
+    static bool IsCancelPressedSince(quint64 presses);
+
     /// A further way to cancel besides Ctrl+B, asked on the worker thread every 16 ms of a wait. Empty removes it.
     static void SetCancelHook(std::function<bool()> hook);
     /// Called on the calling thread as a synchronous call begins to wait for the command; what it returns lives until

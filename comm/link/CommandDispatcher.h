@@ -33,6 +33,7 @@ public:
     ~CCommandDispatcher();
 
     CLinkProtocol& Engine() { return m_engine; }
+    const CCancelKey& CancelKey() const { return m_cancelKey; }
 
     /// The dispatcher may be gone when a synchronous call returns: any event handler can shut the library down.
     __EnumCommResult Submit(std::shared_ptr<CQLCommandBase> command, const tagCall& call);

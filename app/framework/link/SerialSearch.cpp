@@ -91,12 +91,15 @@ LinkOutcome SearchPlc(__CommConfigInfo_struct& config,
                       const std::function<LinkOutcome(__CommConfigInfo_struct&)>& tryConfig)
 {
     const __CommConfigInfo_struct first = config;
+    const quint64 presses = CCommInterface::CancelPresses();
     LinkOutcome outcome = tryConfig(config);
     for (const __CommConfigInfo_struct& variant : SerialVariantsOf(first)) {
         if (outcome != LinkOutcome::NoAnswer)
             break;
         if (variant == first)
             continue;
+        if (CCommInterface::IsCancelPressedSince(presses))
+            return LinkOutcome::Cancelled;
         config = variant;
         outcome = tryConfig(config);
     }

@@ -2,6 +2,10 @@
 #include "comm/link/CommInterface.h"
 #include "tests/simulator/link/SimulatedLink.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Widgets.h"
+
+#include <QTest>
+#include <QWidget>
 
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
@@ -95,3 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+// The search is one wait to the user: a Ctrl+B that comes while one try has ended and the next is not yet asked for
+// ends it too.
+TEST(SerialSearch, EndsOnACtrlBBetweenTwoTries)
+{
+    ASSERT_TRUE(Link::Initialize());
+    QWidget window;
+    ShowAndActivate(window);
+    __CommConfigInfo_struct config{};
+    config.kind = CommKind::Serial;
+    config.baudRate = 19200;
+    int tries = 0;
+    const LinkOutcome outcome = SearchPlc(config, [&](__CommConfigInfo_struct&) {
+        if (++tries == 1)
+            QTest::keyClick(window.windowHandle(), Qt::Key_B, Qt::ControlModifier);
+        return LinkOutcome::NoAnswer;
+    });
+    Link::UnInitialize();
+    EXPECT_EQ(outcome, LinkOutcome::Cancelled);
+    EXPECT_EQ(tries, 1);
+}
