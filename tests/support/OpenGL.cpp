@@ -25,3 +25,11 @@ bool OfferOpenGL()
     KeepGLDriverLoaded();
     return qputenv("RER_DISPLAY_GL", "1");
 }
+
+// The leak checker stops every thread to read what it holds, and the threads of the software GL driver make it fail
+// now and then ("Tracer caught signal 11") after every case has passed. A program that offers OpenGL is therefore not
+// looked at for leaks; every other test program is.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=0";
+}
