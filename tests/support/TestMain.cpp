@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <unistd.h>
 
@@ -46,14 +45,6 @@ class CFreshStart : public testing::EmptyTestEventListener
 void LookForLeaksWhileEveryThreadRuns()
 {
 #ifdef __SANITIZE_ADDRESS__
-    // The last test may have just let go of a GL context, whose driver threads are still ending: wait until the
-    // number of threads has held still for a while, or a second at the most.
-    const auto threads = [] { return QDir("/proc/self/task").count(); };
-    for (int still = 0, waited = 0; still < 5 && waited < 50; ++waited) {
-        const uint before = threads();
-        QThread::msleep(20);
-        still = threads() == before ? still + 1 : 0;
-    }
     __lsan_do_leak_check();
 #endif
 }
