@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editors/text/wizards/PIDPages.h"
+#include "app/editors/text/wizards/SubroutinePage.h"
 #include "app/editors/text/wizards/TPIDSettings.h"
 #include "app/editors/text/wizards/WizardFrame.h"
 #include "app/services/Services.h"

@@ -2,10 +2,9 @@
 
 #include "app/editors/text/wizards/LoopPage.h"
 #include "app/editors/text/wizards/PIDSettings.h"
+#include "app/editors/text/wizards/SubroutinePage.h"
 
 struct tagAddressLimit;
-class QCheckBox;
-class QLineEdit;
 
 /// The operands: set value, process value, parameter block and output area.
 class CDlgPIDPage1 : public CLoopPage<tagPIDSettings>
@@ -69,22 +68,6 @@ public:
 
 private:
     std::array<LimitRows, 4> m_pairs;
-};
-
-/// The name of the subroutine, and whether its registers get comments.
-class CDlgSubroutinePage : public CWizardPage
-{
-    Q_OBJECT
-
-public:
-    CDlgSubroutinePage();
-    void Initialize(const QString& name, bool first);
-    QString Name() const;
-    bool WritesComments() const;
-
-private:
-    QLineEdit* m_name;
-    QCheckBox* m_comments;
 };
 
 using CDlgPIDPage5 = CDlgSubroutinePage;
