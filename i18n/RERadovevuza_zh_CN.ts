@@ -2812,20 +2812,17 @@ Choose another folder or name.</source>
         <source>An alarm limit must lie between 0 and 32767.</source>
         <translation>报警限值必须在 0 至 32767 之间。</translation>
     </message>
-</context>
-<context>
-    <name>CDlgPIDPage1</name>
-    <message>
-        <source>Register of the set value: D</source>
-        <translation>设定值的寄存器：D</translation>
-    </message>
-    <message>
-        <source>Set value</source>
-        <translation>设定值</translation>
-    </message>
     <message>
         <source>in the units of the process value</source>
         <translation>单位与测量值相同</translation>
+    </message>
+    <message>
+        <source>The subroutine runs the PID instruction on every call. Choose the registers that it works on and the values that it moves into them.</source>
+        <translation>子程序每次被调用时执行 PID 指令。请选择它使用的寄存器以及送入这些寄存器的值。</translation>
+    </message>
+    <message>
+        <source>Register of the set value: D</source>
+        <translation>设定值的寄存器：D</translation>
     </message>
     <message>
         <source>Register of the process value: D</source>
@@ -2855,13 +2852,6 @@ Choose another folder or name.</source>
         <source>7 registers</source>
         <translation>共 7 个寄存器</translation>
     </message>
-    <message>
-        <source>The subroutine runs the PID instruction on every call. Choose the registers that it works on and the values that it moves into them.</source>
-        <translation>子程序每次被调用时执行 PID 指令。请选择它使用的寄存器以及送入这些寄存器的值。</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgPIDPage2</name>
     <message>
         <source>Reverse action: the output rises while the process value is below the set value (heating)</source>
         <translation>反动作：测量值低于设定值时输出增大（加热）</translation>
@@ -2902,24 +2892,13 @@ Choose another folder or name.</source>
         <source>x 10 ms; 0 for none</source>
         <translation>x 10 ms；0 表示不用</translation>
     </message>
-</context>
-<context>
-    <name>CDlgPIDPage3</name>
     <message>
-        <source>Dead band</source>
-        <translation>死区</translation>
-    </message>
-    <message>
-        <source>in the units of the process value</source>
-        <translation>单位与测量值相同</translation>
+        <source>Check what the loop should use. Unchecked values are left as the PLC has them.</source>
+        <translation>勾选回路要使用的项目。未勾选的值保持 PLC 中原有的值。</translation>
     </message>
     <message>
         <source>Time-proportioned output, period</source>
         <translation>时间比例输出的周期</translation>
-    </message>
-    <message>
-        <source>ms</source>
-        <translation>ms</translation>
     </message>
     <message>
         <source>Switch output Y</source>
@@ -2929,13 +2908,6 @@ Choose another folder or name.</source>
         <source>the number of the Y, as Y17 is 17</source>
         <translation>Y 的编号，如 Y17 为 17</translation>
     </message>
-    <message>
-        <source>Check what the loop should use. Unchecked values are left as the PLC has them.</source>
-        <translation>勾选回路要使用的项目。未勾选的值保持 PLC 中原有的值。</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgPIDPage4</name>
     <message>
         <source>Check the alarms and limits that the loop should use. In each pair the second value must lie below the first.</source>
         <translation>勾选回路要使用的报警和限值。每一对中第二个值必须小于第一个值。</translation>
@@ -4150,9 +4122,14 @@ An empty new password removes the protection.</source>
         <source>Temperature PID control</source>
         <translation>温度 PID 控制</translation>
     </message>
-</context>
-<context>
-    <name>CDlgTPIDPage1</name>
+    <message>
+        <source>x 0.1 °C</source>
+        <translation>x 0.1 °C</translation>
+    </message>
+    <message>
+        <source>The subroutine runs the TPID instruction on every call, on the temperature that a module measures. Choose the registers that it works on and the values that it moves into them.</source>
+        <translation>子程序每次被调用时，对模块测得的温度执行 TPID 指令。请选择它使用的寄存器以及送入这些寄存器的值。</translation>
+    </message>
     <message>
         <source>Register of the set temperature: D</source>
         <translation>设定温度的寄存器：D</translation>
@@ -4160,10 +4137,6 @@ An empty new password removes the protection.</source>
     <message>
         <source>Set temperature</source>
         <translation>设定温度</translation>
-    </message>
-    <message>
-        <source>x 0.1 °C</source>
-        <translation>x 0.1 °C</translation>
     </message>
     <message>
         <source>Module of the temperature word</source>
@@ -4206,12 +4179,9 @@ An empty new password removes the protection.</source>
         <translation>共 7 个寄存器</translation>
     </message>
     <message>
-        <source>The subroutine runs the TPID instruction on every call, on the temperature that a module measures. Choose the registers that it works on and the values that it moves into them.</source>
-        <translation>子程序每次被调用时，对模块测得的温度执行 TPID 指令。请选择它使用的寄存器以及送入这些寄存器的值。</translation>
+        <source>Clear a box to let the PLC find that value by self-tuning.</source>
+        <translation>取消勾选某项，则由 PLC 自整定求出该值。</translation>
     </message>
-</context>
-<context>
-    <name>CDlgTPIDPage2</name>
     <message>
         <source>Reverse action: the output rises while the temperature is below the set value (heating)</source>
         <translation>反动作：温度低于设定值时输出增大（加热）</translation>
@@ -4221,16 +4191,8 @@ An empty new password removes the protection.</source>
         <translation>正动作：温度高于设定值时输出增大（冷却）</translation>
     </message>
     <message>
-        <source>Clear a box to let the PLC find that value by self-tuning.</source>
-        <translation>取消勾选某项，则由 PLC 自整定求出该值。</translation>
-    </message>
-    <message>
         <source>Proportional band</source>
         <translation>比例带</translation>
-    </message>
-    <message>
-        <source>x 0.1 °C</source>
-        <translation>x 0.1 °C</translation>
     </message>
     <message>
         <source>Integral time</source>
@@ -4244,16 +4206,13 @@ An empty new password removes the protection.</source>
         <source>Derivative time</source>
         <translation>微分时间</translation>
     </message>
-</context>
-<context>
-    <name>CDlgTPIDPage3</name>
+    <message>
+        <source>Check what the loop should use. Unchecked values are left as the PLC has them.</source>
+        <translation>勾选回路要使用的项目。未勾选的值保持 PLC 中原有的值。</translation>
+    </message>
     <message>
         <source>Dead band</source>
         <translation>死区</translation>
-    </message>
-    <message>
-        <source>x 0.1 °C</source>
-        <translation>x 0.1 °C</translation>
     </message>
     <message>
         <source>Offset of the measurement</source>
@@ -4267,13 +4226,6 @@ An empty new password removes the protection.</source>
         <source>the number of the Y, as Y17 is 17</source>
         <translation>Y 的编号，如 Y17 为 17</translation>
     </message>
-    <message>
-        <source>Check what the loop should use. Unchecked values are left as the PLC has them.</source>
-        <translation>勾选回路要使用的项目。未勾选的值保持 PLC 中原有的值。</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgTPIDPage4</name>
     <message>
         <source>Check the limits that the loop should use. In each pair the second value must lie below the first.</source>
         <translation>勾选回路要使用的限值。每一对中第二个值必须小于第一个值。</translation>
@@ -4297,10 +4249,6 @@ An empty new password removes the protection.</source>
     <message>
         <source>Upper edge</source>
         <translation>上沿</translation>
-    </message>
-    <message>
-        <source>x 0.1 °C</source>
-        <translation>x 0.1 °C</translation>
     </message>
     <message>
         <source>Lower edge</source>

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "app/editors/text/wizards/PIDPages.h"
-#include "app/editors/text/wizards/TPIDSettings.h"
+#include "app/editors/text/wizards/LoopPage.h"
+#include "app/editors/text/wizards/SubroutinePage.h"
 #include "app/editors/text/wizards/WizardFrame.h"
 #include "app/services/Services.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "compiler/ILParser.h"
 
-inline WizardCheck ValidatePage1(const tagPIDSettings& settings, const tagLoopLimits& limits)
-{
-    return ValidatePage1(settings, limits.registers.Last);
-}
-
-inline WizardCheck ValidatePage1(const tagTPIDSettings& settings, const tagLoopLimits& limits)
-{
-    return ValidatePage1(settings, limits.registers.Last, limits.words);
-}
-
 /// The frame of the PID wizards: four pages of the loop, each checked on leaving it, then the subroutine's name.
+/// A wizard over it hands `AddLoopPages` the table of its pages. Its settings have the `block`, `limits`,
+/// `reverseAction`, `name` and `writeComments` that the pages and the frame share, and beside them the checks of each
+/// page, `ValidatePage1(settings, const tagLoopLimits&)` to `ValidatePage4`, and `BuildILText`.
 template <typename Settings>
 class CLoopGuide : public CWizardFrame
 {
@@ -42,13 +35,14 @@ protected:
 
     using CWizardFrame::CWizardFrame;
 
-    /// Call it for the four pages of the loop in their order; the subroutine's page follows by itself.
-    void AddLoopPage(CLoopPage<Settings>* page, const QString& heading)
+    /// The four pages of the loop from their table; the subroutine's page follows.
+    void AddLoopPages(const LoopPages<Settings>& pages)
     {
-        m_pages.at(m_added++) = page;
-        AddPage(page, heading);
-        if (m_added == std::ssize(m_pages))
-            AddPage(m_last, QCoreApplication::translate("CWizardFrame", "Subroutine"));
+        for (int index = 0; index < std::ssize(pages); ++index) {
+            m_pages.at(index) = new CLoopPage<Settings>(pages.at(index));
+            AddPage(m_pages.at(index), pages.at(index).heading);
+        }
+        AddPage(m_last, QCoreApplication::translate("CWizardFrame", "Subroutine"));
     }
 
     void InitializePage(int index, bool first) override
@@ -99,6 +93,5 @@ private:
 
     Settings m_settings;
     std::array<CLoopPage<Settings>*, 4> m_pages{};
-    int m_added = 0;
     CDlgSubroutinePage* m_last = new CDlgSubroutinePage;
 };

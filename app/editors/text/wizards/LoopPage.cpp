@@ -6,6 +6,16 @@
 #include <QLabel>
 #include <QRadioButton>
 
+void tagActionButtons::Show(bool reverseAction) const
+{
+    (reverseAction ? reverse : direct)->setChecked(true);
+}
+
+bool tagActionButtons::Reverse() const
+{
+    return reverse->isChecked();
+}
+
 tagActionButtons AddActionChoice(CWizardPage& page, const QString& reverse, const QString& direct)
 {
     const tagActionButtons buttons{new QRadioButton(reverse), new QRadioButton(direct)};
@@ -19,41 +29,66 @@ tagActionButtons AddActionChoice(CWizardPage& page, const QString& reverse, cons
     return buttons;
 }
 
-void ShowRegisters(std::span<CNumberRow* const> rows, int first)
+void tagLimitRows::Show(const tagLimitPair& limits) const
 {
-    for (int index = 0; index < std::ssize(rows); ++index)
-        rows[index]->target->setText(Register(first + index));
+    upper->SetValue(limits.first);
+    lower->SetValue(limits.second);
 }
 
-tagOptionalValue OptionalValue(const CNumberRow& row)
+tagLimitPair tagLimitRows::Read() const
 {
-    return {row.Used(), row.Value()};
+    return {upper->Used(), upper->Value(), lower->Value()};
 }
 
-void NumberAsOutputs(CNumberRow& row, const tagAddressLimit& outputs)
+tagLimitRows AddLimitPair(CWizardPage& page, int index, const tagLoopPair& pair)
+{
+    const QString name = QString("limit%1").arg(index);
+    const auto [upper, lower] = page.AddPair(name, pair.label, {name + "First", pair.first, pair.unit, pair.lower},
+                                             {name + "Second", pair.second, pair.unit, pair.lower});
+    if (pair.lowestStep) {
+        for (CNumberRow* row : {upper, lower})
+            row->SetRange(*pair.lowestStep, HighestWord);
+    }
+    return {upper, lower};
+}
+
+void FitSteps(CNumberRow& row, LoopSteps steps, const tagLoopLimits& limits)
 {
     constexpr int Octal = 8;
     constexpr int Decimal = 10;
-    row.spin->SetBase(outputs.NumberSystem == Octal ? Octal : Decimal);
-    row.SetRange(outputs.First, outputs.Last);
-}
-
-void ShowLimits(std::span<const LimitRows> rows, std::span<const tagLimitPair> limits, bool first, int firstRegister)
-{
-    for (int index = 0; index < std::ssize(rows); ++index) {
-        const auto [upper, lower] = rows[index];
-        if (first) {
-            upper->SetValue(limits[index].first);
-            lower->SetValue(limits[index].second);
-        }
-        upper->target->setText(PairTargets(firstRegister + 2 * index, firstRegister + 1 + 2 * index));
+    switch (steps) {
+    case LoopSteps::OwnRange:
+        break;
+    case LoopSteps::Registers:
+        row.SetRange(limits.registers.First, limits.registers.Last);
+        break;
+    case LoopSteps::Words:
+        row.SetRange(limits.words.First, limits.words.Last);
+        break;
+    case LoopSteps::Outputs:
+        row.spin->SetBase(limits.outputs.NumberSystem == Octal ? Octal : Decimal);
+        row.SetRange(limits.outputs.First, limits.outputs.Last);
+        break;
     }
 }
 
-void ReadLimits(std::span<const LimitRows> rows, std::span<tagLimitPair> limits)
+void ShowNumber(CNumberRow& row, int value)
 {
-    for (int index = 0; index < std::ssize(rows); ++index) {
-        const auto [upper, lower] = rows[index];
-        limits[index] = {upper->Used(), upper->Value(), lower->Value()};
-    }
+    row.SetValue(value);
+}
+
+void ShowNumber(CNumberRow& row, const tagOptionalValue& value)
+{
+    row.SetValue(value.value);
+    row.SetUsed(value.used);
+}
+
+void ReadNumber(const CNumberRow& row, int& value)
+{
+    value = row.Value();
+}
+
+void ReadNumber(const CNumberRow& row, tagOptionalValue& value)
+{
+    value = {row.Used(), row.Value()};
 }

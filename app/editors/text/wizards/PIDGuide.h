@@ -2,6 +2,11 @@
 
 #include "app/editors/text/wizards/LoopGuide.h"
 
+inline WizardCheck ValidatePage1(const tagPIDSettings& settings, const tagLoopLimits& limits)
+{
+    return ValidatePage1(settings, limits.registers.Last);
+}
+
 /// Writes a subroutine that runs a PID loop on every call.
 class CDlgPIDGuide : public CLoopGuide<tagPIDSettings>
 {
@@ -9,6 +14,9 @@ class CDlgPIDGuide : public CLoopGuide<tagPIDSettings>
 
 public:
     explicit CDlgPIDGuide(const tagServices& services, QWidget* parent = nullptr);
+
+    /// The rows of its pages, with the registers of the block that they go to.
+    static LoopPages<tagPIDSettings> Pages();
 
 protected:
     QString CancelQuestion() const override;

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "app/editors/text/wizards/LoopGuide.h"
+#include "app/editors/text/wizards/TPIDSettings.h"
+
+inline WizardCheck ValidatePage1(const tagTPIDSettings& settings, const tagLoopLimits& limits)
+{
+    return ValidatePage1(settings, limits.registers.Last, limits.words);
+}
 
 /// Writes a subroutine that runs a self-tuning temperature loop on every call.
 class CDlgTPIDGuide : public CLoopGuide<tagTPIDSettings>
@@ -9,6 +15,9 @@ class CDlgTPIDGuide : public CLoopGuide<tagTPIDSettings>
 
 public:
     explicit CDlgTPIDGuide(const tagServices& services, QWidget* parent = nullptr);
+
+    /// The rows of its pages, with the registers of the block that they go to.
+    static LoopPages<tagTPIDSettings> Pages();
 
 protected:
     QString CancelQuestion() const override;

@@ -130,7 +130,7 @@ void CWizardPage::AddWidget(QWidget* widget)
     m_grid->addWidget(widget, m_grid->rowCount(), 0, 1, UnitColumn + 1);
 }
 
-QString PairTargets(int first, int second)
+QString PairTargets(qint64 first, qint64 second)
 {
     return QString("D%1  D%2").arg(second).arg(first);
 }

@@ -69,4 +69,4 @@ private:
 };
 
 /// The register labels that pages show: "D26", and "D9  D8" for a pair, second first.
-QString PairTargets(int first, int second);
+QString PairTargets(qint64 first, qint64 second);

@@ -1,6 +1,6 @@
-#include "app/editors/text/wizards/PIDSettings.h"
+#include "app/editors/text/wizards/PIDGuide.h"
 #include "app/editors/text/wizards/PulseProfile.h"
-#include "app/editors/text/wizards/TPIDSettings.h"
+#include "app/editors/text/wizards/TPIDGuide.h"
 #include "catalogue/XMLHDSetQueryer.h"
 #include "compiler/ILParser.h"
 #include "platform/CodePage936.h"
@@ -395,6 +395,54 @@ TEST(PulseWizard, TheTableOfThreeSegmentsEndsAtD3016)
     EXPECT_FALSE(CheckPulseTable(7999 - 16, 3, 7999));
     EXPECT_THAT(MessageOf(CheckPulseTable(7999 - 15, 3, 7999)).toStdString(), HasSubstr("D7983"));
     EXPECT_TRUE(CheckPulseTable(-1, 3, 7999));
+}
+
+namespace {
+
+void GiveValue(int& field, int value)
+{
+    field = value;
+}
+
+void GiveValue(tagOptionalValue& field, int value)
+{
+    field = {true, value};
+}
+
+/// Gives every number that its page shows a register for a value of its own, and expects the subroutine to move each
+/// into that register.
+template <typename Settings>
+void EachNumberGoesToTheRegisterThatItsPageShows(const LoopPages<Settings>& pages)
+{
+    Settings settings;
+    settings.block = 100;
+    std::vector<std::pair<int, int>> moves;
+    int value = 1000;
+    for (const tagLoopPageTable<Settings>& page : pages) {
+        for (const tagLoopRow<Settings>& row : page.rows) {
+            if (row.offset) {
+                std::visit([&](auto field) { GiveValue(settings.*field, value); }, row.field);
+                moves.emplace_back(value++, settings.block + *row.offset);
+            }
+        }
+        for (int index = 0; index < std::ssize(page.pairs); ++index) {
+            settings.limits.at(index) = {true, value, value + 1};
+            moves.emplace_back(value++, settings.block + page.pairs[index].offset);
+            moves.emplace_back(value++, settings.block + page.pairs[index].offset + 1);
+        }
+    }
+    ASSERT_FALSE(moves.empty());
+    const QString text = BuildILText(settings).Text();
+    for (const auto& [moved, target] : moves)
+        EXPECT_THAT(text.toStdString(), HasSubstr(QString("MOV\t\t %1 D%2 ").arg(moved).arg(target).toStdString()));
+}
+
+} // namespace
+
+TEST(LoopPages, EachNumberGoesToTheRegisterThatItsPageShows)
+{
+    EachNumberGoesToTheRegisterThatItsPageShows(CDlgPIDGuide::Pages());
+    EachNumberGoesToTheRegisterThatItsPageShows(CDlgTPIDGuide::Pages());
 }
 
 TEST(WizardComments, AWordGoesToItsRowAndABitToItsRowOrTheFirstEmptyOne)
