@@ -1584,32 +1584,6 @@ Choose another folder or name.</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>Delete the library %1 and all its images? Panels that show them show nothing there.</source>
-        <translation>要删除图库 %1 及其所有图片吗？显示这些图片的画面在相应位置将不再显示图片。</translation>
-    </message>
-    <message>
-        <source>%1 is no image library that can be read: %2</source>
-        <translation>%1 不是可读取的图库：%2</translation>
-    </message>
-    <message>
-        <source>The project already has a library %1. Import this one as %2?</source>
-        <translation>工程中已有图库 %1。要以 %2 的名称导入此图库吗？</translation>
-    </message>
-    <message>
-        <source>The library was not imported, since its name is taken. Rename the project&apos;s library %1 first.</source>
-        <translation>图库名称已被占用，未导入。请先重命名工程中的图库 %1。</translation>
-    </message>
-    <message>
-        <source>The library could not be exported to %1: %2
-Choose another folder or name.</source>
-        <translation>无法把图库导出到 %1：%2
-请选择其他文件夹或名称。</translation>
-    </message>
-    <message>
-        <source>Delete the selected images?</source>
-        <translation>要删除选中的图片吗？</translation>
-    </message>
-    <message>
         <source>Show state %1 of the images</source>
         <translation>显示图片的状态 %1</translation>
     </message>
@@ -4981,6 +4955,35 @@ An empty new password removes the protection.</source>
     <message>
         <source>Find in Pro&amp;ject</source>
         <translation>在工程中查找(&amp;J)</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLibraryEditor</name>
+    <message>
+        <source>Delete the library %1 and all its images? Panels that show them show nothing there.</source>
+        <translation>要删除图库 %1 及其所有图片吗？显示这些图片的画面在相应位置将不再显示图片。</translation>
+    </message>
+    <message>
+        <source>%1 is no image library that can be read: %2</source>
+        <translation>%1 不是可读取的图库：%2</translation>
+    </message>
+    <message>
+        <source>The project already has a library %1. Import this one as %2?</source>
+        <translation>工程中已有图库 %1。要以 %2 的名称导入此图库吗？</translation>
+    </message>
+    <message>
+        <source>The library was not imported, since its name is taken. Rename the project&apos;s library %1 first.</source>
+        <translation>图库名称已被占用，未导入。请先重命名工程中的图库 %1。</translation>
+    </message>
+    <message>
+        <source>The library could not be exported to %1: %2
+Choose another folder or name.</source>
+        <translation>无法把图库导出到 %1：%2
+请选择其他文件夹或名称。</translation>
+    </message>
+    <message>
+        <source>Delete the selected images?</source>
+        <translation>要删除选中的图片吗？</translation>
     </message>
 </context>
 <context>

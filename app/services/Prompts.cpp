@@ -27,11 +27,11 @@ void KeepTitleWhole(QMessageBox& box)
 }
 
 // On the heap and watched: timers run while a box is open, and one of them may destroy its parent.
-int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+int ShowBox(QWidget* parent, const QString& title, QMessageBox::Icon icon, const QString& text,
             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
-    const QPointer box = new QMessageBox(icon, ProductName, text, buttons, parent);
+    const QPointer box = new QMessageBox(icon, title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box->setDefaultButton(defaultButton);
     box->setTextFormat(Qt::PlainText); // Messages quote what the user typed.
@@ -39,6 +39,19 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
     const int answer = box->exec();
     delete box.data();
     return answer;
+}
+
+QMessageBox::Icon BoxIcon(PromptIcon icon)
+{
+    switch (icon) {
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::Warning:
+        return QMessageBox::Warning;
+    case PromptIcon::Question:
+        break;
+    }
+    return QMessageBox::Question;
 }
 
 /// A busy bar under the text, without buttons: the text says how to stop.
@@ -83,40 +96,44 @@ std::unique_ptr<IWaitNotice> IPrompts::ShowWait(const QString&)
     return std::make_unique<CSilent>();
 }
 
-CMessagePrompts::CMessagePrompts(QWidget* parent) : m_parent(parent) {}
+bool IPrompts::AskBeforeDiscarding(const QString& question, PromptIcon)
+{
+    return AskBeforeMoving(question);
+}
+
+CMessagePrompts::CMessagePrompts(QWidget* parent, Title title) : m_parent(parent), m_title(title) {}
 
 void CMessagePrompts::Inform(const QString& text)
 {
-    ShowBox(Parent(), QMessageBox::Information, text);
+    ShowBox(Parent(), BoxTitle(), QMessageBox::Information, text);
 }
 
 void CMessagePrompts::Warn(const QString& text)
 {
-    ShowBox(Parent(), QMessageBox::Warning, text);
+    ShowBox(Parent(), BoxTitle(), QMessageBox::Warning, text);
 }
 
 void CMessagePrompts::ShowError(const QString& text)
 {
-    ShowBox(Parent(), QMessageBox::Critical, text);
+    ShowBox(Parent(), BoxTitle(), QMessageBox::Critical, text);
 }
 
 bool CMessagePrompts::AskYesNo(const QString& question)
 {
-    return ShowBox(Parent(), QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return ShowBox(Parent(), BoxTitle(), QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 bool CMessagePrompts::AskOkCancel(const QString& question, PromptIcon icon)
 {
-    const QMessageBox::Icon shown = icon == PromptIcon::Information ? QMessageBox::Information
-                                    : icon == PromptIcon::Warning   ? QMessageBox::Warning
-                                                                    : QMessageBox::Question;
-    return ShowBox(Parent(), shown, question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return ShowBox(Parent(), BoxTitle(), BoxIcon(icon), question, QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
 }
 
 Answer CMessagePrompts::AskYesNoCancel(const QString& question)
 {
     const auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    switch (ShowBox(Parent(), QMessageBox::Question, question, buttons)) {
+    switch (ShowBox(Parent(), BoxTitle(), QMessageBox::Question, question, buttons)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -128,8 +145,14 @@ Answer CMessagePrompts::AskYesNoCancel(const QString& question)
 
 bool CMessagePrompts::AskBeforeMoving(const QString& question)
 {
-    return ShowBox(Parent(), QMessageBox::Warning, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-           QMessageBox::Yes;
+    return ShowBox(Parent(), BoxTitle(), QMessageBox::Warning, question, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool CMessagePrompts::AskBeforeDiscarding(const QString& question, PromptIcon icon)
+{
+    const auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    return ShowBox(Parent(), BoxTitle(), BoxIcon(icon), question, buttons, QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString CMessagePrompts::ChooseFileToOpen(const QString& title, const QString& start, const QString& filter)
@@ -149,6 +172,12 @@ QString CMessagePrompts::ChooseFileToSave(const QString& title, const QString& s
 QWidget* CMessagePrompts::Parent() const
 {
     return m_parent ? m_parent.data() : QApplication::activeWindow();
+}
+
+QString CMessagePrompts::BoxTitle() const
+{
+    const QWidget* parent = Parent();
+    return m_title == Title::Window && parent ? parent->window()->windowTitle() : QString(ProductName);
 }
 
 std::unique_ptr<IWaitNotice> CMessagePrompts::ShowWait(const QString& text)

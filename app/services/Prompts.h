@@ -39,6 +39,9 @@ public:
     /// Yes or no, for a question whose yes may set a machine moving: only a deliberate Yes answers yes, while Return
     /// and Escape answer no.
     virtual bool AskBeforeMoving(const QString& question) = 0;
+    /// Yes, no or cancel, for a question whose yes loses what cannot be had back: Return answers no, and only a
+    /// deliberate Yes answers yes. Asks as AskBeforeMoving unless overridden.
+    virtual bool AskBeforeDiscarding(const QString& question, PromptIcon icon = PromptIcon::Question);
 
     /// `filter` as for QFileDialog. Empty when the user cancels.
     virtual QString ChooseFileToOpen(const QString& title, const QString& start, const QString& filter) = 0;
@@ -55,8 +58,11 @@ public:
 class CMessagePrompts : public IPrompts
 {
 public:
+    /// What a box shows in its title bar: the program's name, or the title that the window it appears over has then.
+    enum class Title { Program, Window };
+
     /// Without a parent they appear over the window that is active at the time.
-    explicit CMessagePrompts(QWidget* parent = nullptr);
+    explicit CMessagePrompts(QWidget* parent = nullptr, Title title = Title::Program);
 
     void Inform(const QString& text) override;
     void Warn(const QString& text) override;
@@ -65,6 +71,7 @@ public:
     bool AskOkCancel(const QString& question, PromptIcon icon = PromptIcon::Question) override;
     Answer AskYesNoCancel(const QString& question) override;
     bool AskBeforeMoving(const QString& question) override;
+    bool AskBeforeDiscarding(const QString& question, PromptIcon icon = PromptIcon::Question) override;
     QString ChooseFileToOpen(const QString& title, const QString& start, const QString& filter) override;
     QString ChooseFileToSave(const QString& title, const QString& start, const QString& filter,
                              const QString& suffix) override;
@@ -72,6 +79,8 @@ public:
 
 private:
     QWidget* Parent() const;
+    QString BoxTitle() const;
 
     QPointer<QWidget> m_parent;
+    Title m_title;
 };

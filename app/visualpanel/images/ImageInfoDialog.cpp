@@ -1,6 +1,7 @@
 #include "app/visualpanel/images/ImageInfoDialog.h"
 
 #include "app/framework/pictures/PictureCtrl.h"
+#include "app/services/Prompts.h"
 #include "app/visualpanel/images/ImageStateIdDialog.h"
 #include "app/visualpanel/images/PictureFile.h"
 #include "app/visualpanel/sheets/ColorButton.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -384,9 +384,9 @@ void CDlgImageInfoNT::TakePicture(const QString& path, int id, const CVisualPane
 
 void CDlgImageInfoNT::TellNotLoaded(const QString& path, const QString& reason)
 {
-    QMessageBox::critical(this, windowTitle(),
-                          tr("%1 could not be loaded: %2\nChoose a PNG, JPEG, BMP, GIF or SVG picture.")
-                              .arg(QFileInfo(path).fileName(), reason));
+    CMessagePrompts(this, CMessagePrompts::Title::Window)
+        .ShowError(tr("%1 could not be loaded: %2\nChoose a PNG, JPEG, BMP, GIF or SVG picture.")
+                       .arg(QFileInfo(path).fileName(), reason));
 }
 
 QString CDlgImageInfoNT::FaultText(PictureFault fault)
@@ -432,9 +432,9 @@ void CDlgImageInfoNT::SavePicture(const QString& path)
         return;
     QString error;
     if (!WriteFileSafely(path, g_fPictureFileBytes(*state), &error))
-        QMessageBox::critical(this, windowTitle(),
-                              tr("The picture could not be saved as %1: %2\nChoose another folder or name.")
-                                  .arg(QDir::toNativeSeparators(path), error));
+        CMessagePrompts(this, CMessagePrompts::Title::Window)
+            .ShowError(tr("The picture could not be saved as %1: %2\nChoose another folder or name.")
+                           .arg(QDir::toNativeSeparators(path), error));
 }
 
 void CDlgImageInfoNT::AddState(int id)
@@ -449,10 +449,8 @@ void CDlgImageInfoNT::DeleteState()
 {
     if (m_readOnly || !CurrentState())
         return;
-    const auto answer =
-        QMessageBox::question(this, windowTitle(), tr("Delete state %1 and its picture?").arg(m_currentStateId),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!CMessagePrompts(this, CMessagePrompts::Title::Window)
+             .AskBeforeDiscarding(tr("Delete state %1 and its picture?").arg(m_currentStateId)))
         return;
     const int row = m_states->currentRow();
     m_image.DeleteState(m_currentStateId);

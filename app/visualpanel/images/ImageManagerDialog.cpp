@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -128,7 +127,8 @@ QString LibraryFilter()
 
 CDlgImageManagerNT::CDlgImageManagerNT(CVisualPanelResourceManager& libraries, const QString& selectedName,
                                        QWidget* parent)
-    : QDialog(parent), m_libraries(libraries), m_selectedName(selectedName),
+    : QDialog(parent), m_libraries(libraries), m_prompts(this, CMessagePrompts::Title::Window),
+      m_edits(libraries, m_prompts), m_selectedName(selectedName),
       m_system(new QAction(NamedIcon("folder-locked"), tr("&Program's libraries"), this)),
       m_user(new QAction(NamedIcon("folder-image"), tr("Pro&ject's libraries"), this)), m_libraryList(new QListWidget),
       m_imageViews(new QStackedWidget), m_images(new QListWidget), m_report(new QTreeWidget), m_state(new QComboBox),
@@ -613,24 +613,19 @@ void CDlgImageManagerNT::NewLibrary()
 {
     if (m_showSystem)
         return;
-    CVisualPanelImageLib* library = m_libraries.AddUserLibrary();
+    CVisualPanelImageLib& library = m_edits.NewLibrary();
     MarkChanged();
-    FillLibraries(library);
+    FillLibraries(&library);
     FillImages();
 }
 
 void CDlgImageManagerNT::DeleteLibrary()
 {
-    if (!IsUserLibraryCurrent())
-        return;
-    if (QMessageBox::question(this, windowTitle(),
-                              tr("Delete the library %1 and all its images? Panels that show them show nothing there.")
-                                  .arg(m_currentLib->Name),
-                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+    if (!IsUserLibraryCurrent() || !m_edits.DeleteLibrary(*m_currentLib))
         return;
     const int row = m_libraryList->currentRow();
     ForgetThumbnails();
-    m_libraries.DeleteUserLibrary(std::exchange(m_currentLib, nullptr));
+    m_currentLib = nullptr;
     MarkChanged();
     FillLibraries(nullptr);
     m_libraryList->setCurrentRow(std::min(row, m_libraryList->count() - 1));
@@ -652,46 +647,13 @@ void CDlgImageManagerNT::RenameLibrary()
     FillImages();
 }
 
-QString CDlgImageManagerNT::UniqueLibraryName(const QString& name) const
-{
-    int number = 1;
-    while (m_libraries.GetLibrary(QString("%1_%2").arg(name).arg(number), false))
-        ++number;
-    return QString("%1_%2").arg(name).arg(number);
-}
-
 void CDlgImageManagerNT::ImportLibrary(const QString& path)
 {
-    if (m_showSystem || !path.endsWith(".flb", Qt::CaseInsensitive))
+    if (m_showSystem)
         return;
-    CVisualPanelImageLib* library = m_libraries.AddUserLibrary();
-    QString error;
-    if (!library->LoadFromFLB(path, &error)) {
-        m_libraries.DeleteUserLibrary(library);
-        QMessageBox::critical(
-            this, windowTitle(),
-            tr("%1 is no image library that can be read: %2").arg(QDir::toNativeSeparators(path), error));
+    CVisualPanelImageLib* library = m_edits.ImportLibrary(path);
+    if (!library)
         return;
-    }
-    const QString name = std::exchange(library->Name, QString());
-    if (!m_libraries.GetLibrary(name, false)) {
-        library->Name = name;
-    } else {
-        const auto answer = QMessageBox::question(
-            this, windowTitle(),
-            tr("The project already has a library %1. Import this one as %2?").arg(name, UniqueLibraryName(name)),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-        if (answer != QMessageBox::Yes) {
-            m_libraries.DeleteUserLibrary(library);
-            if (answer == QMessageBox::No)
-                QMessageBox::critical(this, windowTitle(),
-                                      tr("The library was not imported, since its name is taken. Rename the project's "
-                                         "library %1 first.")
-                                          .arg(name));
-            return;
-        }
-        library->Name = UniqueLibraryName(name);
-    }
     MarkChanged();
     FillLibraries(library);
     FillImages();
@@ -699,20 +661,15 @@ void CDlgImageManagerNT::ImportLibrary(const QString& path)
 
 void CDlgImageManagerNT::ExportLibrary(const QString& path)
 {
-    if (!IsUserLibraryCurrent())
-        return;
-    QString error;
-    if (!m_currentLib->SaveToFLB(path, &error))
-        QMessageBox::critical(this, windowTitle(),
-                              tr("The library could not be exported to %1: %2\nChoose another folder or name.")
-                                  .arg(QDir::toNativeSeparators(path), error));
+    if (IsUserLibraryCurrent())
+        m_edits.ExportLibrary(*m_currentLib, path);
 }
 
 void CDlgImageManagerNT::AddImage()
 {
     if (!IsUserLibraryCurrent())
         return;
-    const CVisualPanelImageInfo* image = m_currentLib->AddImage();
+    const CVisualPanelImageInfo* image = m_edits.AddImage(*m_currentLib);
     ForgetThumbnails();
     MarkChanged();
     const int index = image->GetIndex();
@@ -722,14 +679,8 @@ void CDlgImageManagerNT::AddImage()
 
 void CDlgImageManagerNT::DeleteImages()
 {
-    const QList<int> selected = SelectedIndexes();
-    if (!IsUserLibraryCurrent() || selected.isEmpty())
+    if (!IsUserLibraryCurrent() || !m_edits.DeleteImages(*m_currentLib, SelectedIndexes()))
         return;
-    if (QMessageBox::question(this, windowTitle(), tr("Delete the selected images?"),
-                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-        return;
-    for (const int index : selected | std::views::reverse)
-        m_currentLib->DeleteImage(index);
     // A new image may take the place of a deleted one, and must not show its picture.
     ForgetThumbnails();
     MarkChanged();
@@ -744,9 +695,8 @@ void CDlgImageManagerNT::EditImage()
         return;
     CVisualPanelImageInfo copy = *image;
     CDlgImageInfoNT dialog(copy, m_showSystem, this);
-    if (dialog.exec() != QDialog::Accepted || m_showSystem)
+    if (dialog.exec() != QDialog::Accepted || m_showSystem || !m_edits.ReplaceImage(*image, copy))
         return;
-    *image = copy;
     MarkChanged();
     ForgetThumbnails();
     FillImages({image->GetIndex()});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/services/Prompts.h"
+#include "app/visualpanel/model/ImageLibraryEditor.h"
 #include "app/visualpanel/sheets/ShapeButton.h"
 
 #include <QDialog>
@@ -28,7 +30,8 @@ class QToolBar;
 class QTreeWidget;
 
 /// Browses the image libraries and edits the project's own: creates, renames, deletes, imports and exports them, and
-/// adds, edits and deletes their images. The program's libraries are shown read-only.
+/// adds, edits and deletes their images, through a CImageLibraryEditor that asks its questions in boxes under the
+/// dialog's title. The program's libraries are shown read-only.
 ///
 /// Edits reach the libraries at once and stay after Cancel; LibrariesChanged then tells the caller to mark the
 /// project modified and to let go of the pictures it keeps. A library file that does not load changes nothing, and a
@@ -131,9 +134,10 @@ private:
     QWidget* BuildPreviews();
     void BuildMenus();
     void MarkChanged();
-    QString UniqueLibraryName(const QString& name) const;
 
     CVisualPanelResourceManager& m_libraries;
+    CMessagePrompts m_prompts;
+    CImageLibraryEditor m_edits;
     QString m_selectedName;
     bool m_showSystem = true;
     int m_stateIndex = 0;

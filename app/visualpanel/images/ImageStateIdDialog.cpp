@@ -1,12 +1,12 @@
 #include "app/visualpanel/images/ImageStateIdDialog.h"
 
+#include "app/services/Prompts.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
 #include "platform/Numbers.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 CDlgImageStateID::CDlgImageStateID(const CVisualPanelImageInfo& image, int stateId, QWidget* parent)
@@ -49,7 +49,7 @@ void CDlgImageStateID::accept()
 
 void CDlgImageStateID::Refuse(const QString& message)
 {
-    QMessageBox::information(this, windowTitle(), message);
+    CMessagePrompts(this, CMessagePrompts::Title::Window).Inform(message);
     m_id->setFocus();
     m_id->setCursorPosition(m_id->text().size());
 }

@@ -1,11 +1,11 @@
 #include "app/visualpanel/images/LibraryNameDialog.h"
 
+#include "app/services/Prompts.h"
 #include "datamodel/core/panel/VisualPanelResourceManager.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,15 +41,9 @@ CDlgChangeLibraryName::CDlgChangeLibraryName(CVisualPanelImageLib& library,
 void CDlgChangeLibraryName::accept()
 {
     const QString name = m_name->text().trimmed();
-    bool taken = name.isEmpty();
-    for (const auto& other : m_libraries.GetLibraries()) {
-        if (!other->IsSystem() && other.get() != &m_library && other->Name.compare(name, Qt::CaseInsensitive) == 0)
-            taken = true;
-    }
-    if (taken) {
-        QMessageBox box(QMessageBox::NoIcon, windowTitle(),
-                        tr("Please enter a name that no other library of the project has."), QMessageBox::Ok, this);
-        box.exec();
+    if (!m_libraries.CanNameUserLibrary(m_library, name)) {
+        CMessagePrompts(this, CMessagePrompts::Title::Window)
+            .Inform(tr("Please enter a name that no other library of the project has."));
         m_name->setFocus();
         return;
     }
@@ -59,12 +53,10 @@ void CDlgChangeLibraryName::accept()
 
 void CDlgChangeLibraryName::Renumber()
 {
-    const auto answer = QMessageBox::warning(
-        this, windowTitle(),
-        tr("Number the images of this library 0, 1, 2 and on?\nPanel objects that show an image of it keep the old "
-           "number and may then show another image or none."),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
-    if (answer == QMessageBox::Yes) {
+    if (CMessagePrompts(this, CMessagePrompts::Title::Window)
+            .AskBeforeDiscarding(tr("Number the images of this library 0, 1, 2 and on?\nPanel objects that show an "
+                                    "image of it keep the old number and may then show another image or none."),
+                                 PromptIcon::Warning)) {
         m_library.RenumberImages();
         m_renumbered = true;
     }

@@ -1,5 +1,6 @@
 #include "app/visualpanel/sheets/ProfilePage.h"
 
+#include "app/services/Prompts.h"
 #include "app/visualpanel/model/Container.h"
 #include "app/visualpanel/model/Control.h"
 #include "app/visualpanel/model/VisualPanelCtx.h"
@@ -9,7 +10,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSpinBox>
 
 #include <climits>
@@ -131,7 +131,8 @@ bool CDlgControlProfile::Validate(bool checkOnly)
         const CPixelBox& box = *check.box;
         const int value = box.Typed();
         if (value < box.Lowest() || value > box.Highest()) {
-            QMessageBox::critical(this, GetSheet().windowTitle(), check.message.arg(box.Lowest()).arg(box.Highest()));
+            CMessagePrompts(this, CMessagePrompts::Title::Window)
+                .ShowError(check.message.arg(box.Lowest()).arg(box.Highest()));
             check.box->setFocus();
             check.box->selectAll();
             return false;

@@ -1,5 +1,6 @@
 #include "app/visualpanel/sheets/TabSheet.h"
 
+#include "app/services/Prompts.h"
 #include "app/visualpanel/model/Container.h"
 #include "app/visualpanel/model/Control.h"
 #include "app/visualpanel/model/VisualPanelCtx.h"
@@ -11,7 +12,6 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTabBar>
@@ -51,7 +51,7 @@ void CDlgTabPage::UpdateControls() {}
 
 bool CDlgTabPage::Refuse(QWidget& field, const QString& message)
 {
-    QMessageBox::critical(this, m_sheet.windowTitle(), message);
+    CMessagePrompts(this, CMessagePrompts::Title::Window).ShowError(message);
     field.setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(&field))
         edit->selectAll();

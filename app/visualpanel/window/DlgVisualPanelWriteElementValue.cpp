@@ -3,6 +3,7 @@
 #include "app/framework/elements/ForceWriteChecker.h"
 #include "app/framework/elements/PLCDataTypeHelper.h"
 #include "app/framework/elements/SoftAddrConversion.h"
+#include "app/services/Prompts.h"
 #include "app/visualpanel/model/ElementTag.h"
 #include "app/visualpanel/model/kinds/Numeric.h"
 #include "app/visualpanel/window/PanelWriteValue.h"
@@ -13,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 CDlgVisualPanelWriteElementValue::CDlgVisualPanelWriteElementValue(const CNumeric& numeric,
@@ -94,7 +94,7 @@ void CDlgVisualPanelWriteElementValue::accept()
         return QDialog::reject();
     const QString text = m_value->text().trimmed();
     if (text.isEmpty() && !(m_forced && !m_force->isChecked())) {
-        QMessageBox::critical(this, windowTitle(), tr("Enter the value to write."));
+        CMessagePrompts(this, CMessagePrompts::Title::Window).ShowError(tr("Enter the value to write."));
         return;
     }
     if (m_forced) {
@@ -110,9 +110,9 @@ void CDlgVisualPanelWriteElementValue::accept()
     }
     const std::optional<QString> value = g_fPanelWriteValue(text, m_element.type);
     if (!value) {
-        QMessageBox::critical(this, windowTitle(),
-                              tr("\"%1\" is no value of the type %2. Enter a number that fits %2.")
-                                  .arg(text, CPLCDataTypeHelper::NameFromType(m_element.type)));
+        CMessagePrompts(this, CMessagePrompts::Title::Window)
+            .ShowError(tr("\"%1\" is no value of the type %2. Enter a number that fits %2.")
+                           .arg(text, CPLCDataTypeHelper::NameFromType(m_element.type)));
         return;
     }
     if (Send(*value))
@@ -131,9 +131,9 @@ bool CDlgVisualPanelWriteElementValue::Send(const QString& value)
         CForceWriteChecker(accepted, refused).AddElement(m_element.name, m_element.type, value);
     }
     if (accepted.IsEmpty()) {
-        QMessageBox::critical(this, windowTitle(),
-                              force ? tr("%1 cannot be forced.").arg(m_shownName)
-                                    : tr("%1 cannot be written.").arg(m_shownName));
+        CMessagePrompts(this, CMessagePrompts::Title::Window)
+            .ShowError(force ? tr("%1 cannot be forced.").arg(m_shownName)
+                             : tr("%1 cannot be written.").arg(m_shownName));
         return false;
     }
     __PLC_WriteElements_In_struct request;

@@ -68,6 +68,22 @@ CVisualPanelImageInfo* CVisualPanelResourceManager::GetImage(const QString& full
     return library ? library->GetImage(static_cast<int>(*index)) : nullptr;
 }
 
+bool CVisualPanelResourceManager::CanNameUserLibrary(const CVisualPanelImageLib& library, const QString& name) const
+{
+    const auto takes = [&](const auto& other) {
+        return IsUserLibrary(other) && other.get() != &library && other->Name.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    return !name.isEmpty() && std::ranges::none_of(m_libraries, takes);
+}
+
+QString CVisualPanelResourceManager::NumberedUserLibraryName(const QString& name) const
+{
+    int number = 1;
+    while (GetLibrary(QString("%1_%2").arg(name).arg(number), false))
+        ++number;
+    return QString("%1_%2").arg(name).arg(number);
+}
+
 CVisualPanelImageLib* CVisualPanelResourceManager::AddUserLibrary()
 {
     auto library = std::make_unique<CVisualPanelImageLib>();

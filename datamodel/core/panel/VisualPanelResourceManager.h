@@ -23,6 +23,12 @@ public:
     /// The reverse of CVisualPanelImageInfo::GetFullName; null for a text that names no image.
     CVisualPanelImageInfo* GetImage(const QString& fullName) const;
 
+    /// Whether `name` may be the name of the user library `library`: it is not empty, and no other user library has it
+    /// in any letter case. A system library may share it.
+    bool CanNameUserLibrary(const CVisualPanelImageLib& library, const QString& name) const;
+    /// "name_1", or the name with the lowest number after the underscore that no user library has.
+    QString NumberedUserLibraryName(const QString& name) const;
+
     /// An empty one named "UserLib" and the lowest free number.
     CVisualPanelImageLib* AddUserLibrary();
     bool DeleteUserLibrary(const CVisualPanelImageLib* library);

@@ -105,6 +105,28 @@ TEST_F(ImageLibraries, AreFoundByFullName)
         EXPECT_FALSE(manager.GetImage(name)) << name;
 }
 
+TEST_F(ImageLibraries, ARenamedOrImportedLibraryTakesANameNoOtherLibraryOfTheProjectHas)
+{
+    CVisualPanelResourceManager manager(folder.path());
+    CVisualPanelImageLib& valves = *manager.AddUserLibrary();
+    valves.Name = "Valves";
+    CVisualPanelImageLib& pumps = *manager.AddUserLibrary();
+    pumps.Name = "Pumps";
+    for (const auto& [name, free] : {std::pair{"Pumps", false},
+                                     {"PUMPS", false},
+                                     {"", false},
+                                     {"Valves", true},
+                                     {"valves", true},
+                                     {"Lamps", true},
+                                     {"Tanks", true}}) {
+        EXPECT_EQ(manager.CanNameUserLibrary(valves, name), free) << name;
+    }
+    EXPECT_EQ(manager.NumberedUserLibraryName("Valves"), "Valves_1");
+    manager.AddUserLibrary()->Name = "VALVES_1";
+    EXPECT_EQ(manager.NumberedUserLibraryName("Valves"), "Valves_2");
+    EXPECT_EQ(manager.NumberedUserLibraryName("Lamps"), "Lamps_1") << "a library of the program's takes no number";
+}
+
 TEST_F(ImageLibraries, RenumberWithoutMovingOrLosingAnything)
 {
     CVisualPanelImageInfo* const image = lamps.GetImage(4);
