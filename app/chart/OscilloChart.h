@@ -83,12 +83,6 @@ public:
     /// The keys that the chart takes before the frame's shortcuts.
     static bool IsChartsKey(int key, Qt::KeyboardModifiers modifiers);
 
-    /// Into the world, keeping the span where it fits.
-    static void ClampValueRange(double span, double worldMin, double worldMax, double& lo, double& hi);
-    static void ClampTimeRange(qint64 span, qint64 worldMin, qint64 worldMax, qint64& lo, qint64& hi);
-    static void ShiftValueRange(int pixels, int axisPixels, double worldMin, double worldMax, double& lo, double& hi);
-    static void ShiftTimeRange(int pixels, int axisPixels, qint64 worldMin, qint64 worldMax, qint64& lo, qint64& hi);
-
     /// The index of the note that the commands act on; -1 for none.
     int SelectedDescription() const { return m_selectedDescription; }
     void SelectDescription(int index) { m_selectedDescription = index; }

@@ -14,29 +14,11 @@ constexpr double ZoomInFactor = 0.85;
 constexpr double ZoomOutFactor = 1.17;
 /// No zoom makes the time window narrower.
 constexpr qint64 NarrowestWindowMs = 200;
-/// Automatic scaling leaves this share of the data's span free above and below it.
-constexpr double Headroom = 0.0955;
+constexpr double Headroom = ScaleHeadroom;
 /// A BOOL curve of height 1 with its headroom; eight of them fill the range.
 constexpr double BoolBand = 1.0955 + 0.0955;
 constexpr int BoolBands = 8;
 constexpr int MostStackedBands = 4;
-
-struct tagValueRange
-{
-    double lo;
-    double hi;
-};
-
-/// Of every sample, with headroom; a flat curve gets a band of 100 around its value.
-tagValueRange Widened(double lo, double hi)
-{
-    if (hi - lo < Epsilon) {
-        lo = std::floor(hi) - 50;
-        return {lo, lo + 100};
-    }
-    const double room = Headroom * (hi - lo);
-    return {lo - room, hi + room};
-}
 
 bool IsScaled(const COscilloAxisY& curve)
 {
@@ -46,27 +28,6 @@ bool IsScaled(const COscilloAxisY& curve)
 std::pair<double, double> DataRange(const COscilloAxisY& curve)
 {
     return curve.GetValueRange(0, curve.GetDataLength() - 1);
-}
-
-/// Brings the range back into the world with its span, whichever way round it runs.
-template <typename Value>
-void ClampRange(Value span, Value worldMin, Value worldMax, Value& lo, Value& hi)
-{
-    if (lo < hi) {
-        if (lo < worldMin) {
-            lo = worldMin;
-            hi = std::min(worldMin + span, worldMax);
-        } else if (hi > worldMax) {
-            hi = worldMax;
-            lo = std::max(worldMax - span, worldMin);
-        }
-    } else if (lo > worldMax) {
-        lo = worldMax;
-        hi = std::max(worldMax - span, worldMin);
-    } else if (hi < worldMin) {
-        hi = worldMin;
-        lo = std::min(worldMin + span, worldMax);
-    }
 }
 
 /// The span a zoom gives an axis: a share of the present one zooming in; zooming out, the span that the last zoom in
@@ -86,40 +47,6 @@ auto ZoomedSpan(Axis& axis, bool in)
 }
 
 } // namespace
-
-void COscilloChart::ClampValueRange(double span, double worldMin, double worldMax, double& lo, double& hi)
-{
-    ClampRange(span, worldMin, worldMax, lo, hi);
-}
-
-void COscilloChart::ClampTimeRange(qint64 span, qint64 worldMin, qint64 worldMax, qint64& lo, qint64& hi)
-{
-    // Spans above the world's are cut to it, which also keeps the sums from overflowing.
-    ClampRange(std::clamp<qint64>(span, 0, worldMax - worldMin), worldMin, worldMax, lo, hi);
-}
-
-void COscilloChart::ShiftValueRange(int pixels, int axisPixels, double worldMin, double worldMax, double& lo,
-                                    double& hi)
-{
-    if (pixels == 0 || axisPixels == 0)
-        return;
-    const double span = std::abs(hi - lo);
-    const double shift = (hi - lo) * pixels / axisPixels;
-    lo -= shift;
-    hi -= shift;
-    ClampValueRange(span, worldMin, worldMax, lo, hi);
-}
-
-void COscilloChart::ShiftTimeRange(int pixels, int axisPixels, qint64 worldMin, qint64 worldMax, qint64& lo, qint64& hi)
-{
-    if (pixels == 0 || axisPixels == 0)
-        return;
-    const qint64 span = hi > lo ? hi - lo : lo - hi;
-    const auto shift = static_cast<qint64>(static_cast<double>(hi - lo) * pixels / axisPixels);
-    lo -= shift;
-    hi -= shift;
-    ClampTimeRange(span, worldMin, worldMax, lo, hi);
-}
 
 void COscilloChart::SaveRanges()
 {
@@ -309,7 +236,7 @@ void BandBitCurves(const CMonitChartData::Curves& curves,
 void ScaleCurvesEach(const CMonitChartData::Curves& curves)
 {
     BandBitCurves(curves, [](COscilloAxisY& curve, double lo, double hi) {
-        const tagValueRange range = Widened(lo, hi);
+        const tagValueRange range = WidenedRange(lo, hi);
         curve.minBound = range.lo;
         curve.maxBound = range.hi;
     });
@@ -324,7 +251,7 @@ void ScaleCurvesTogether(const CMonitChartData::Curves& curves)
     });
     if (!common)
         return;
-    const tagValueRange range = Widened(common->first, common->second);
+    const tagValueRange range = WidenedRange(common->first, common->second);
     for (const auto& curve : curves) {
         if (curve->dataType != DataType::Bool) {
             curve->minBound = range.lo;
@@ -343,7 +270,7 @@ void StackCurvesInBands(const CMonitChartData::Curves& curves)
         tagValueRange range{-Headroom, 1 + Headroom};
         if (curve->dataType != DataType::Bool) {
             const auto [lo, hi] = DataRange(*curve);
-            range = Widened(lo, hi);
+            range = WidenedRange(lo, hi);
         }
         const double height = range.hi - range.lo;
         curve->maxBound = range.hi + stacked++ * height;
