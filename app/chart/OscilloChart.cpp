@@ -1,6 +1,5 @@
 #include "app/chart/OscilloChart.h"
 
-#include "app/chart/ChartScales.h"
 #include "app/chart/DlgMonitChartTimeDescription.h"
 #include "app/framework/SettingDefaults.h"
 #include "app/services/commands/CommandRouter.h"
@@ -109,11 +108,6 @@ void COscilloChart::NotifyDataChanged(bool modified)
 {
     QMetaObject::invokeMethod(
         this, [this, modified] { emit dataChanged(modified); }, Qt::QueuedConnection);
-}
-
-QString COscilloChart::FormatTimeOfDay(qint64 time)
-{
-    return ::FormatTimeOfDay(time);
 }
 
 void COscilloChart::paintEvent(QPaintEvent* event)

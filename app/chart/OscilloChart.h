@@ -65,7 +65,6 @@ public:
     qint64 XToTime(int x) const { return m_scene.XToTime(x); }
     double YToValue(const COscilloAxisY& curve, int y) const { return m_scene.YToValue(curve, y); }
     int HitTestMarker(QPoint point) const { return m_scene.HitTestMarker(point); }
-    static QString FormatTimeOfDay(qint64 time);
     const COscilloScene& Scene() const { return m_scene; }
 
     /// Around the client point. True when the view changed; all requested axes change, or none. No notification.

@@ -15,8 +15,8 @@ constexpr double ZoomOutFactor = 1.17;
 /// No zoom makes the time window narrower.
 constexpr qint64 NarrowestWindowMs = 200;
 constexpr double Headroom = ScaleHeadroom;
-/// A BOOL curve of height 1 with its headroom; eight of them fill the range.
-constexpr double BoolBand = 1.0955 + 0.0955;
+/// A BOOL curve of height 1 with its headroom above and below; eight of them fill the range.
+constexpr double BoolBand = 1 + Headroom + Headroom;
 constexpr int BoolBands = 8;
 constexpr int MostStackedBands = 4;
 
@@ -211,7 +211,7 @@ namespace {
 /// The index-th band of the bit curves, one above the other from the bottom.
 void PutInBoolBand(COscilloAxisY& curve, int index)
 {
-    curve.maxBound = index * BoolBand + 1.0955;
+    curve.maxBound = index * BoolBand + (1 + Headroom);
     curve.minBound = curve.maxBound - BoolBands * BoolBand;
 }
 
