@@ -65,8 +65,6 @@ public:
 
     void SetFollowNow(bool follow) { m_scene.followNow = follow; }
     bool IsFollowingNow() const { return m_scene.followNow; }
-    void SetActiveCurvesOnly(bool activeOnly) { m_activeCurvesOnly = activeOnly; }
-    bool IsActiveCurvesOnly() const { return m_activeCurvesOnly; }
     void ShowTimeDescriptions(bool show);
     bool AreTimeDescriptionsShown() const { return m_scene.showDescriptions; }
     void ShowValueAxis(bool show);
@@ -90,8 +88,7 @@ public:
 
     /// Appends a note at that time with the default text. No repaint and no notification.
     void AddTimeDescription(qint64 time);
-    /// The index of the note that the commands act on; -1 for none.
-    int SelectedDescription() const { return m_selectedDescription; }
+    /// The note that the commands act on; -1 for none.
     void SelectDescription(int index) { m_selectedDescription = index; }
     /// The moment that the last context menu of the time strip was opened at.
     qint64 ContextTime() const { return m_contextTime; }
