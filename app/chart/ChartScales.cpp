@@ -2,8 +2,10 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -169,4 +171,71 @@ QString FormatTimeStep(qint64 step)
     if (step >= MsPerSecond)
         return QString::number(step / MsPerSecond) + u's';
     return QString::number(step) + u"ms"_qs;
+}
+
+tagValueRange WidenedRange(double lo, double hi)
+{
+    if (hi - lo < std::numeric_limits<double>::epsilon()) {
+        lo = std::floor(hi) - 50;
+        return {lo, lo + 100};
+    }
+    const double room = ScaleHeadroom * (hi - lo);
+    return {lo - room, hi + room};
+}
+
+namespace {
+
+template <typename Value>
+void ClampRange(Value span, Value worldMin, Value worldMax, Value& lo, Value& hi)
+{
+    if (lo < hi) {
+        if (lo < worldMin) {
+            lo = worldMin;
+            hi = std::min(worldMin + span, worldMax);
+        } else if (hi > worldMax) {
+            hi = worldMax;
+            lo = std::max(worldMax - span, worldMin);
+        }
+    } else if (lo > worldMax) {
+        lo = worldMax;
+        hi = std::max(worldMax - span, worldMin);
+    } else if (hi < worldMin) {
+        hi = worldMin;
+        lo = std::min(worldMin + span, worldMax);
+    }
+}
+
+} // namespace
+
+void ClampValueRange(double span, double worldMin, double worldMax, double& lo, double& hi)
+{
+    ClampRange(span, worldMin, worldMax, lo, hi);
+}
+
+void ClampTimeRange(qint64 span, qint64 worldMin, qint64 worldMax, qint64& lo, qint64& hi)
+{
+    // Cutting the span also keeps the sums from overflowing.
+    ClampRange(std::clamp<qint64>(span, 0, worldMax - worldMin), worldMin, worldMax, lo, hi);
+}
+
+void ShiftValueRange(int pixels, int axisPixels, double worldMin, double worldMax, double& lo, double& hi)
+{
+    if (pixels == 0 || axisPixels == 0)
+        return;
+    const double span = std::abs(hi - lo);
+    const double shift = (hi - lo) * pixels / axisPixels;
+    lo -= shift;
+    hi -= shift;
+    ClampValueRange(span, worldMin, worldMax, lo, hi);
+}
+
+void ShiftTimeRange(int pixels, int axisPixels, qint64 worldMin, qint64 worldMax, qint64& lo, qint64& hi)
+{
+    if (pixels == 0 || axisPixels == 0)
+        return;
+    const qint64 span = hi > lo ? hi - lo : lo - hi;
+    const auto shift = static_cast<qint64>(static_cast<double>(hi - lo) * pixels / axisPixels);
+    lo -= shift;
+    hi -= shift;
+    ClampTimeRange(span, worldMin, worldMax, lo, hi);
 }

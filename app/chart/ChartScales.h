@@ -32,3 +32,23 @@ QString FormatChartDateTime(qint64 time);
 
 /// "2s", "5min", "1h", or "250ms".
 QString FormatTimeStep(qint64 step);
+
+/// Automatic scaling leaves this share of the data's span free above and below it.
+inline constexpr double ScaleHeadroom = 0.0955;
+
+struct tagValueRange
+{
+    double lo;
+    double hi;
+};
+
+/// The range that automatic scaling gives data from lo to hi: with headroom, and a band of 100 around a flat curve.
+tagValueRange WidenedRange(double lo, double hi);
+
+/// Into the world, keeping the span where it fits, whichever way round the range runs.
+void ClampValueRange(double span, double worldMin, double worldMax, double& lo, double& hi);
+/// The same for a time window; a span above the world's is cut to it.
+void ClampTimeRange(qint64 span, qint64 worldMin, qint64 worldMax, qint64& lo, qint64& hi);
+/// Moves the range by `pixels` of an axis `axisPixels` long, then brings it back into the world.
+void ShiftValueRange(int pixels, int axisPixels, double worldMin, double worldMax, double& lo, double& hi);
+void ShiftTimeRange(int pixels, int axisPixels, qint64 worldMin, qint64 worldMax, qint64& lo, qint64& hi);

@@ -151,7 +151,7 @@ void CMonitChartPane::AddSamplingCommands()
         [this] {
             if (!m_monitoring)
                 return;
-            m_chart->AddTimeDescription(CMonitChartData::GetCurrentTickTime());
+            m_chart->Model().AddTimeDescription(CMonitChartData::GetCurrentTickTime());
             Refresh(true, false);
             MarkModified();
         },

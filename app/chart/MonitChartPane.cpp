@@ -40,7 +40,7 @@ CMonitChartPane::CMonitChartPane(int fileId, const std::shared_ptr<CProFileData>
     AddPaneCommands();
     m_sampleTimer.callOnTimeout(this, &CMonitChartPane::TakeSample);
     m_followTimer.callOnTimeout(this, [this] {
-        if (m_chart->IsFollowingNow())
+        if (m_chart->Model().IsFollowingNow())
             FollowNow();
     });
     connect(this, &CQLDockablePane::showingChanged, this, [this](bool showing) {
@@ -71,7 +71,7 @@ void CMonitChartPane::BuildContent()
     m_curveList = new CMonitChartControlBarX(m_content);
     m_chart->SetChartData(m_data.get());
     m_curveList->SetChartData(m_data.get());
-    m_chart->SetFollowNow(false);
+    m_chart->Model().SetFollowNow(false);
 
     SyncSelection();
     connect(m_curveList, &CMonitChartControlBarX::selectionChanged, this, &CMonitChartPane::OnSelectionChanged);
@@ -142,7 +142,7 @@ void CMonitChartPane::SetMonitorMode(bool monitoring)
 {
     if (std::exchange(m_monitoring, monitoring) == monitoring)
         return;
-    m_chart->SetMonitorMode(monitoring);
+    m_chart->Model().SetMonitorMode(monitoring);
     m_curveList->SetMonitorMode(monitoring);
     RequestWatchListRebuild();
     if (monitoring)
@@ -302,7 +302,7 @@ void CMonitChartPane::FollowNow()
 
 void CMonitChartPane::UpdateFollowing()
 {
-    m_chart->SetFollowNow(m_followNow && !m_paused && IsSampling());
+    m_chart->Model().SetFollowNow(m_followNow && !m_paused && IsSampling());
 }
 
 void CMonitChartPane::Refresh(bool chart, bool list)

@@ -158,9 +158,6 @@ int COscilloScene::ValueStripWidth(CCairo& cairo, int height) const
 
 void COscilloScene::Layout(CCairo& cairo, QSize client)
 {
-    m_client = client;
-    const int width = client.width();
-    const int height = client.height();
     m_activeCurve = nullptr;
     for (const auto& curve : m_data->GetCurves()) {
         if (curve->active) {
@@ -171,11 +168,19 @@ void COscilloScene::Layout(CCairo& cairo, QSize client)
     cairo.SelectFont(m_axisFont);
     const int strip = m_data->GetAxisX().IsNeedRender() ? std::max(cairo.MeasureText(WidestTime).height() + 8, 18) : 0;
     const bool valueAxis = showValueAxis && m_activeCurve && m_activeCurve->IsNeedRender();
-    const int values = valueAxis ? ValueStripWidth(cairo, height - strip + 1) : 0;
-    m_timeStrip = {values - 1, 0, width, strip};
-    m_valueStrip = {0, strip - 1, values, height};
+    const int values = valueAxis ? ValueStripWidth(cairo, client.height() - strip + 1) : 0;
+    Arrange(client, strip, values);
+}
+
+void COscilloScene::Arrange(QSize client, int timeStripHeight, int valueStripWidth)
+{
+    m_client = client;
+    const int strip = timeStripHeight;
+    const int values = valueStripWidth;
+    m_timeStrip = {values - 1, 0, client.width(), strip};
+    m_valueStrip = {0, strip - 1, values, client.height()};
     // A value at the bottom of its range lies on the plot's bottom edge, which must be a row of the window.
-    m_plot = {values, strip, width, height - 1};
+    m_plot = {values, strip, client.width(), client.height() - 1};
 }
 
 tagRect COscilloScene::PlotWithBottomRow() const

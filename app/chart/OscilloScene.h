@@ -60,6 +60,8 @@ public:
 
     /// Also as the frame draws them.
     void Layout(CCairo& cairo, QSize client);
+    /// Places the strips and the plot in the client area, from the strips' sizes that Layout measures.
+    void Arrange(QSize client, int timeStripHeight, int valueStripWidth);
     void DrawStatic(CCairo& cairo);
     void DrawOverlay(CCairo& cairo, const tagPointerState& pointer, double paintStartMs);
 

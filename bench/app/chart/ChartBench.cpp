@@ -177,11 +177,11 @@ BENCHMARK(MovePointer)
 void PanStep(benchmark::State& state)
 {
     CChartBench bench(1'000'000);
-    bench.Chart().SaveRanges();
+    bench.Chart().Model().SaveRanges();
     bool away = false;
     for (auto _ : state) {
         away = !away;
-        bench.Chart().PanBy(away ? 50 : -50, away ? 20 : -20, {});
+        bench.Chart().Model().PanBy(away ? 50 : -50, away ? 20 : -20, {});
         bench.Draw();
     }
 }
@@ -195,9 +195,9 @@ void ZoomStep(benchmark::State& state)
     for (auto _ : state) {
         in = !in;
         if (in)
-            bench.Chart().ZoomIn(900, 400, true, true, false);
+            bench.Chart().Model().ZoomIn(900, 400, true, true, false);
         else
-            bench.Chart().ZoomOut(900, 400, true, true, false);
+            bench.Chart().Model().ZoomOut(900, 400, true, true, false);
         bench.Draw();
     }
 }

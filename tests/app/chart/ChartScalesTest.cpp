@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <limits>
+
 namespace {
 
 /// 1 March 2024, 13:05:09 on the chart's clock, which counts from 1601.
@@ -80,6 +82,59 @@ TEST(ChartTicks, TakeTheFinestStepThatLeavesRoomForEachLabel)
     // No step finer than the curve's decimals.
     EXPECT_FALSE(ChooseValueTicks(400, 40, 0, 0.5, 1));
     EXPECT_FALSE(ChooseValueTicks(400, 40, 0, 3e10, 1));
+}
+
+TEST(ChartRanges, ComeBackIntoTheWorldWithTheirSpanWhicheverWayTheyRun)
+{
+    struct tagCase
+    {
+        double lo;
+        double hi;
+        double clampedLo;
+        double clampedHi;
+    };
+    // A world of 0..100 and a span of 30.
+    for (const tagCase& range : {tagCase{10, 40, 10, 40},
+                                 {-5, 25, 0, 30},
+                                 {80, 110, 70, 100},
+                                 {40, 10, 40, 10},
+                                 {110, 80, 100, 70},
+                                 {25, -5, 30, 0}}) {
+        double lo = range.lo;
+        double hi = range.hi;
+        ClampValueRange(30, 0, 100, lo, hi);
+        EXPECT_EQ(std::pair(lo, hi), std::pair(range.clampedLo, range.clampedHi)) << range.lo << ".." << range.hi;
+    }
+    double lo = -50;
+    double hi = 150;
+    ClampValueRange(200, 0, 100, lo, hi);
+    EXPECT_EQ(std::pair(lo, hi), std::pair(0.0, 100.0)) << "a span wider than the world fills it";
+
+    // The widest window there is, shifted, neither overflows nor leaves the world.
+    constexpr qint64 Least = std::numeric_limits<qint64>::min() / 2;
+    constexpr qint64 Most = std::numeric_limits<qint64>::max() / 2;
+    qint64 first = Least;
+    qint64 last = Most;
+    ShiftTimeRange(-100, 1000, Least, Most, first, last);
+    EXPECT_EQ(std::pair(first, last), std::pair(Least, Most));
+    first = 0;
+    last = 10'000;
+    ShiftTimeRange(100, 1000, Least, Most, first, last);
+    EXPECT_EQ(std::pair(first, last), (std::pair<qint64, qint64>(-1'000, 9'000)))
+        << "dragging right shows earlier times";
+    double bottom = 0;
+    double top = 100;
+    ShiftValueRange(50, 500, -1e9, 1e9, bottom, top);
+    EXPECT_EQ(std::pair(bottom, top), std::pair(-10.0, 90.0)) << "dragging up shows lower values";
+}
+
+TEST(ChartRanges, AutomaticScalingLeavesHeadroomAndWidensAFlatCurve)
+{
+    const tagValueRange range = WidenedRange(20, 30);
+    EXPECT_DOUBLE_EQ(range.lo, 20 - 10 * ScaleHeadroom);
+    EXPECT_DOUBLE_EQ(range.hi, 30 + 10 * ScaleHeadroom);
+    const tagValueRange flat = WidenedRange(12.5, 12.5);
+    EXPECT_EQ(std::pair(flat.lo, flat.hi), std::pair(-38.0, 62.0));
 }
 
 } // namespace

@@ -5,26 +5,18 @@
 #include "app/services/Prompts.h"
 #include "app/services/commands/CommandRouter.h"
 #include "datamodel/core/ConfigPersist.h"
-#include "platform/Clock.h"
 #include "platform/Language.h"
-#include "tests/support/DialogScript.h"
+#include "tests/app/chart/TestCurves.h"
 #include "tests/support/Widgets.h"
 
-#include <QDate>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QTest>
 
 #include <ranges>
 #include <set>
 
 namespace {
-
-constexpr qint64 Day = 86'400'000;
-const qint64 Noon = (QDate(2024, 3, 1).toJulianDay() - QDate(1601, 1, 1).toJulianDay()) * Day + Day / 2;
 
 /// The frame's router, knowing the chart's commands as the application makes them known.
 struct CChartCommands : CCommandRouter
@@ -60,11 +52,7 @@ protected:
 
     COscilloAxisY& AddCurve(double minBound, double maxBound, DataType type = DataType::Int)
     {
-        COscilloAxisY& curve = data.AddCurve();
-        curve.dataType = type;
-        curve.minBound = minBound;
-        curve.maxBound = maxBound;
-        return curve;
+        return AddTestCurve(data, minBound, maxBound, type);
     }
 
     /// Draws a frame, which lays the chart out as the user sees it.
@@ -114,50 +102,6 @@ protected:
     std::vector<bool> changes;
 };
 
-TEST_F(COscilloChartTest, RefusesToZoomBelow200MsAndZoomsBackToTheSameWidths)
-{
-    Axis().maxBound = Axis().minBound + 235;
-    EXPECT_FALSE(chart.ZoomIn(500, 300, true, false, false));
-    EXPECT_EQ(Width(), 235);
-    Axis().maxBound = Axis().minBound + 236;
-    EXPECT_TRUE(chart.ZoomIn(500, 300, true, false, false));
-    EXPECT_EQ(Width(), 200);
-
-    Axis().maxBound = Axis().minBound + 10'000;
-    Axis().ClearZoomRanges();
-    std::vector<qint64> widths{Width()};
-    for (int zoom = 0; zoom < 3; ++zoom) {
-        ASSERT_TRUE(chart.ZoomIn(321, 300, true, false, false));
-        widths.push_back(Width());
-    }
-    EXPECT_EQ(widths, (std::vector<qint64>{10'000, 8'500, 7'225, 6'141}));
-    for (int zoom = 3; zoom > 0; --zoom) {
-        ASSERT_TRUE(chart.ZoomOut(321, 300, true, false, false));
-        EXPECT_EQ(Width(), widths[zoom - 1]);
-    }
-    EXPECT_TRUE(chart.ZoomOut(321, 300, true, false, false));
-    EXPECT_EQ(Width(), 11'700);
-}
-
-TEST_F(COscilloChartTest, ZoomsAroundThePointerAndOnAllAxesOrNone)
-{
-    COscilloAxisY& curve = AddCurve(0, 100);
-    Frame();
-    const QPoint at = InPlot(250, 200);
-    const qint64 time = chart.XToTime(at.x());
-    const double value = chart.YToValue(curve, at.y());
-    ASSERT_TRUE(chart.ZoomIn(at.x(), at.y(), true, true, false));
-    EXPECT_NEAR(chart.XToTime(at.x()), time, 1);
-    EXPECT_NEAR(chart.YToValue(curve, at.y()), value, 1e-9);
-    EXPECT_NEAR(curve.maxBound - curve.minBound, 85, 1e-9);
-
-    // A time window that may not narrow further stops the values from zooming too.
-    Axis().maxBound = Axis().minBound + 220;
-    const auto before = std::pair(curve.minBound, curve.maxBound);
-    EXPECT_FALSE(chart.ZoomIn(at.x(), at.y(), true, true, false));
-    EXPECT_EQ(std::pair(curve.minBound, curve.maxBound), before);
-}
-
 TEST_F(COscilloChartTest, AWindowAsWideAsTheWorldZoomsAndPaintsAndStaysInOrder)
 {
     chart.resize(12'000, 400);
@@ -170,7 +114,8 @@ TEST_F(COscilloChartTest, AWindowAsWideAsTheWorldZoomsAndPaintsAndStaysInOrder)
         Frame();
         for (const int x : {chart.Scene().Plot().left, chart.Scene().Plot().right - 1}) {
             for (const bool in : {false, true, false}) {
-                in ? chart.ZoomIn(x, 200, true, false, false) : chart.ZoomOut(x, 200, true, false, false);
+                in ? chart.Model().ZoomIn(x, 200, true, false, false)
+                   : chart.Model().ZoomOut(x, 200, true, false, false);
                 EXPECT_LE(Axis().minBound, Axis().maxBound) << x << " " << min << " " << max;
                 EXPECT_GE(Axis().minBound, First) << x;
                 EXPECT_LE(Axis().maxBound, Last) << x;
@@ -190,7 +135,7 @@ TEST_F(COscilloChartTest, DraggingMovesTheTimeUnlessItFollowsNow)
     EXPECT_EQ(Width(), 10'000);
     EXPECT_EQ(Changes(), std::vector{true});
 
-    chart.SetFollowNow(true);
+    chart.Model().SetFollowNow(true);
     const double plotHeight = chart.Scene().Plot().Height();
     Drag(InPlot(400, 300), InPlot(500, 300 - static_cast<int>(plotHeight / 10)));
     EXPECT_EQ(Axis().minBound, start - 1'000);
@@ -215,24 +160,6 @@ TEST_F(COscilloChartTest, TheWheelZoomsTheAxesUnderThePointer)
     EXPECT_EQ(Changes(), (std::vector{true, true, true}));
 }
 
-TEST_F(COscilloChartTest, ArrowKeysGlideByAShareOfThePlot)
-{
-    CManualClock clock;
-    const qint64 start = Axis().minBound;
-    QTest::keyClick(&chart, Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_TRUE(chart.Animator().IsTimerRunning());
-    clock.Advance(std::chrono::milliseconds(200));
-    chart.Animator().OnTimer();
-    EXPECT_FALSE(chart.Animator().IsTimerRunning());
-    // 1000 / 12 pixels of 10 ms each: earlier times come into view.
-    EXPECT_EQ(Axis().minBound, start - 830);
-
-    QTest::keyClick(&chart, Qt::Key_Right);
-    clock.Advance(std::chrono::milliseconds(200));
-    chart.Animator().OnTimer();
-    EXPECT_EQ(Axis().minBound, start - 830 + 310);
-}
-
 TEST_F(COscilloChartTest, ChordsZoomAroundTheMiddleAndShowTheNotes)
 {
     QTest::keyClick(&chart, Qt::Key_Equal, Qt::ControlModifier);
@@ -243,7 +170,7 @@ TEST_F(COscilloChartTest, ChordsZoomAroundTheMiddleAndShowTheNotes)
     QTest::keyClick(&chart, Qt::Key_Minus); // not the chart's without Ctrl or Shift
     EXPECT_EQ(Width(), 10'000);
     QTest::keyClick(&chart, Qt::Key_D, Qt::ShiftModifier);
-    EXPECT_TRUE(chart.AreTimeDescriptionsShown());
+    EXPECT_TRUE(chart.Model().AreTimeDescriptionsShown());
     EXPECT_EQ(Changes(), (std::vector{true, true}));
 
     // Ctrl+Shift+D downloads, runs and monitors, from the chart too.
@@ -252,22 +179,7 @@ TEST_F(COscilloChartTest, ChordsZoomAroundTheMiddleAndShowTheNotes)
     QCoreApplication::sendEvent(&chart, &override);
     EXPECT_FALSE(override.isAccepted());
     QTest::keyClick(&chart, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(chart.AreTimeDescriptionsShown());
-}
-
-TEST_F(COscilloChartTest, ADoubleClickInThePlotZoomsInSevenSteps)
-{
-    CManualClock clock;
-    AddCurve(0, 100);
-    Frame();
-    Mouse(QEvent::MouseButtonDblClick, InPlot(500), Qt::LeftButton);
-    for (int tick = 0; tick < 16; ++tick) {
-        clock.Advance(std::chrono::milliseconds(16));
-        chart.Animator().OnTimer();
-    }
-    EXPECT_FALSE(chart.Animator().IsTimerRunning());
-    EXPECT_EQ(Width(), 3'204); // 0.85 seven times, each truncated
-    EXPECT_EQ(Changes().size(), 7U);
+    EXPECT_TRUE(chart.Model().AreTimeDescriptionsShown());
 }
 
 TEST_F(COscilloChartTest, RestingOnASampleReadsItOut)
@@ -294,138 +206,6 @@ TEST_F(COscilloChartTest, RestingOnASampleReadsItOut)
     Hover(curve.screenPoints.at(1) + QPoint(0, 1));
     chart.ReadOutNow();
     EXPECT_TRUE(chart.Scene().readOut.startsWith("D100")) << chart.Scene().readOut;
-}
-
-TEST_F(COscilloChartTest, ADoubleClickOnTheTimeStripAsksBeforeAddingANote)
-{
-    CDialogScript dialogs;
-    const QPoint onStrip(500, chart.Scene().TimeStrip().top + 3);
-    dialogs.Expect<QMessageBox>([](QMessageBox& box) {
-        EXPECT_TRUE(box.text().contains("Add a time description at 2024-03-01 12:00:05.000"));
-        EXPECT_EQ(box.icon(), QMessageBox::Information) << "it adds, and takes nothing away";
-        box.button(QMessageBox::Cancel)->click();
-    });
-    Mouse(QEvent::MouseButtonDblClick, onStrip, Qt::LeftButton);
-    EXPECT_TRUE(Axis().timeDescriptions.empty());
-    EXPECT_TRUE(Changes().empty());
-
-    dialogs.ExpectMessage("Add a time description");
-    dialogs.Expect([](QDialog& dialog) {
-        TypeOver(Child<QLineEdit>(dialog, "descriptionField"), "Pump on");
-        dialog.accept();
-    });
-    Mouse(QEvent::MouseButtonDblClick, onStrip, Qt::LeftButton);
-    ASSERT_EQ(Axis().timeDescriptions.size(), 1U);
-    EXPECT_EQ(Axis().timeDescriptions[0].time, Noon + 5'000);
-    EXPECT_EQ(Axis().timeDescriptions[0].description, "Pump on");
-    EXPECT_EQ(Changes(), std::vector{true});
-    EXPECT_TRUE(dialogs.Finished());
-
-    // Its marker can be hit, and deleting it is a change to save.
-    Frame();
-    const int marker = chart.HitTestMarker({500, 2});
-    EXPECT_EQ(marker, 0);
-    chart.SelectDescription(marker);
-    EXPECT_TRUE(chart.ExecuteCommand(ChartCommand::DeleteDescription));
-    EXPECT_TRUE(Axis().timeDescriptions.empty());
-    EXPECT_EQ(Changes(), std::vector{true});
-    EXPECT_FALSE(chart.QueryCommand(ChartCommand::EditDescription).enabled);
-}
-
-TEST_F(COscilloChartTest, AddingANoteFromTheMenuKeepsItWhenTheEditIsCancelled)
-{
-    CDialogScript dialogs;
-    chart.SetContextTime(Noon + 1234);
-    dialogs.Expect([](QDialog& dialog) { dialog.reject(); });
-    EXPECT_TRUE(chart.ExecuteCommand(ChartCommand::AddDescription));
-    ASSERT_EQ(Axis().timeDescriptions.size(), 1U);
-    EXPECT_EQ(Axis().timeDescriptions[0].description, "Description");
-    EXPECT_EQ(Changes(), std::vector{true});
-}
-
-TEST_F(COscilloChartTest, F2AddsANoteAtNowOnlyWhileMonitoring)
-{
-    QTest::keyClick(&chart, Qt::Key_F2, Qt::ControlModifier);
-    EXPECT_TRUE(Axis().timeDescriptions.empty());
-    chart.SetMonitorMode(true);
-    QTest::keyClick(&chart, Qt::Key_F2, Qt::ShiftModifier);
-    EXPECT_EQ(Axis().timeDescriptions.size(), 1U);
-    EXPECT_EQ(Changes(), std::vector{true});
-}
-
-TEST_F(COscilloChartTest, ScalingFitsTheTimeToTheDataAndTheCurvesToTheirValues)
-{
-    for (int index = 0; index < 6; ++index) {
-        COscilloAxisY& curve = AddCurve(0, 1, index < 2 ? DataType::Bool : DataType::Int);
-        for (int sample = 0; sample < 10; ++sample)
-            curve.AddPoint({Noon + 20'000 + sample * 100, index < 2 ? sample % 2 : 10.0 * index + sample});
-    }
-    Axis().zoomRanges = {5};
-    EXPECT_TRUE(chart.ExecuteCommand(ChartCommand::StackCurves));
-    EXPECT_EQ(Axis().minBound, Noon + 20'000);
-    EXPECT_EQ(Axis().maxBound, Noon + 20'900);
-    EXPECT_TRUE(Axis().zoomRanges.empty());
-    const auto& curves = data.GetCurves();
-    EXPECT_DOUBLE_EQ(curves[0]->maxBound, 1.0955);
-    EXPECT_DOUBLE_EQ(curves[0]->minBound, 1.0955 - 4 * 1.191);
-    // The fifth and sixth curves lie below the four bands.
-    for (const size_t index : {4U, 5U})
-        EXPECT_GT(curves[index]->minBound + (curves[index]->maxBound - curves[index]->minBound) / 4,
-                  curves[index]->GetReverseDataPtr()->value);
-
-    EXPECT_TRUE(chart.ExecuteCommand(ChartCommand::ScaleEachCurve));
-    EXPECT_DOUBLE_EQ(curves[1]->maxBound, 1.191 + 1.0955);
-    EXPECT_DOUBLE_EQ(curves[1]->minBound, 1.191 + 1.0955 - 8 * 1.191);
-    EXPECT_DOUBLE_EQ(curves[2]->minBound, 20 - 0.0955 * 9);
-    EXPECT_DOUBLE_EQ(curves[2]->maxBound, 29 + 0.0955 * 9);
-
-    EXPECT_TRUE(chart.ExecuteCommand(ChartCommand::ScaleToCommonRange));
-    for (const size_t index : {2U, 3U, 4U, 5U}) {
-        EXPECT_DOUBLE_EQ(curves[index]->minBound, 20 - 0.0955 * 39);
-        EXPECT_DOUBLE_EQ(curves[index]->maxBound, 59 + 0.0955 * 39);
-    }
-    EXPECT_EQ(Changes(), (std::vector{true, true, true}));
-}
-
-TEST_F(COscilloChartTest, FittingWithoutDataKeepsTheWindowAndForgetsTheZoomSteps)
-{
-    AddCurve(0, 100);
-    Axis().zoomRanges = {10'000, 8'500};
-    chart.FitTimeAxis();
-    EXPECT_EQ(Width(), 10'000);
-    EXPECT_TRUE(Axis().zoomRanges.empty());
-}
-
-TEST_F(COscilloChartTest, DiscardsTheSamplesOnOneSideOfAMomentWhenTheUserAgrees)
-{
-    COscilloAxisY& curve = AddCurve(0, 100);
-    for (int sample = 0; sample < 10; ++sample)
-        curve.AddPoint({Noon + sample * 1000, 1.0 * sample});
-    Frame();
-    chart.SetContextTime(Noon + 4000);
-    ASSERT_TRUE(chart.QueryCommand(ChartCommand::DiscardSamplesAfter).enabled);
-    CDialogScript dialogs;
-    dialogs.Expect<QMessageBox>([](QMessageBox& box) {
-        EXPECT_TRUE(box.text().contains("after 2024-03-01 12:00:04.000"));
-        EXPECT_EQ(box.icon(), QMessageBox::Warning) << "what is discarded cannot be brought back";
-        box.button(QMessageBox::Cancel)->click();
-    });
-    chart.ExecuteCommand(ChartCommand::DiscardSamplesAfter);
-    EXPECT_EQ(curve.GetDataLength(), 10);
-
-    dialogs.ExpectMessage("after");
-    chart.ExecuteCommand(ChartCommand::DiscardSamplesAfter);
-    EXPECT_EQ(curve.GetReverseDataPtr()->time, Noon + 4000);
-    // The points that the last frame drew name samples that may be gone.
-    EXPECT_EQ(curve.screenPointCount, 0);
-    chart.SetContextTime(Noon + 2500);
-    dialogs.ExpectMessage("before");
-    chart.ExecuteCommand(ChartCommand::DiscardSamplesBefore);
-    EXPECT_EQ(curve.GetDataPtr()->time, Noon + 3000);
-    EXPECT_EQ(Changes(), (std::vector{true, true}));
-
-    chart.SetContextTime(Noon + 20'000);
-    EXPECT_FALSE(chart.QueryCommand(ChartCommand::DiscardSamplesBefore).enabled);
 }
 
 TEST_F(COscilloChartTest, LaysOutItsStripsAroundThePlot)
@@ -536,9 +316,9 @@ TEST_F(COscilloChartTest, ComputesManySamplesOfAWidePlotInParallelAsInOrder)
     const tagRect plot = chart.Scene().Plot();
     for (const int sample : {0, 1, 5'999, 11'999}) {
         const tagChartPoint& point = curve.GetPoints()[static_cast<size_t>(sample)];
-        EXPECT_EQ(
-            curve.screenPoints[static_cast<size_t>(sample)],
-            QPoint(chart.TimeToX(point.time), plot.bottom - static_cast<int>((point.value + 1) * plot.Height() / 2)));
+        EXPECT_EQ(curve.screenPoints[static_cast<size_t>(sample)],
+                  QPoint(chart.Scene().TimeToX(point.time),
+                         plot.bottom - static_cast<int>((point.value + 1) * plot.Height() / 2)));
         EXPECT_EQ(curve.screenSamples[static_cast<size_t>(sample)], sample);
     }
 }
@@ -557,7 +337,7 @@ TEST_F(COscilloChartTest, ItsMenusOfferEveryChartCommand)
         EXPECT_TRUE(chart.Handles(row.command)) << static_cast<int>(row.command);
     }
     chart.ExecuteCommand(ChartCommand::CycleGrid);
-    EXPECT_EQ(chart.GetGridMode(), 2);
+    EXPECT_EQ(chart.Model().GetGridMode(), 2);
 }
 
 TEST_F(COscilloChartTest, ItsMenusRunTheFramesActionsOnTheChart)

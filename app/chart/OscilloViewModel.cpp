@@ -1,0 +1,816 @@
+#include "app/chart/OscilloViewModel.h"
+
+#include "app/chart/ChartScales.h"
+#include "app/services/Prompts.h"
+#include "app/services/commands/CommandTarget.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr double Epsilon = std::numeric_limits<double>::epsilon();
+constexpr double ZoomInFactor = 0.85;
+constexpr double ZoomOutFactor = 1.17;
+/// No zoom makes the time window narrower.
+constexpr qint64 NarrowestWindowMs = 200;
+constexpr double Headroom = ScaleHeadroom;
+/// A BOOL curve of height 1 with its headroom above and below; eight of them fill the range.
+constexpr double BoolBand = 1 + Headroom + Headroom;
+constexpr int BoolBands = 8;
+constexpr int MostStackedBands = 4;
+/// A press that moves no further is a click.
+constexpr int DragThreshold = 5;
+
+bool IsScaled(const COscilloAxisY& curve)
+{
+    return curve.visible && curve.GetDataLength() >= 2;
+}
+
+std::pair<double, double> DataRange(const COscilloAxisY& curve)
+{
+    return curve.GetValueRange(0, curve.GetDataLength() - 1);
+}
+
+/// The span a zoom gives an axis: a share of the present one zooming in; zooming out, the span that the last zoom in
+/// left, or else a multiple of the present one.
+template <typename Axis>
+auto ZoomedSpan(Axis& axis, bool in)
+{
+    using Span = decltype(axis.maxBound - axis.minBound);
+    const Span span = axis.maxBound - axis.minBound;
+    if (in)
+        return static_cast<Span>(static_cast<double>(span) * ZoomInFactor);
+    if (axis.zoomRanges.empty())
+        return static_cast<Span>(static_cast<double>(span) * ZoomOutFactor);
+    const Span restored = axis.zoomRanges.back();
+    axis.zoomRanges.pop_back();
+    return axis.maxBound < axis.minBound ? -restored : restored;
+}
+
+/// The index-th band of the bit curves, one above the other from the bottom.
+void PutInBoolBand(COscilloAxisY& curve, int index)
+{
+    curve.maxBound = index * BoolBand + (1 + Headroom);
+    curve.minBound = curve.maxBound - BoolBands * BoolBand;
+}
+
+/// Puts each scaled bit curve in its band, one above the other, and hands each scaled value curve with the range of its
+/// data to `take`.
+void BandBitCurves(const CMonitChartData::Curves& curves,
+                   const std::function<void(COscilloAxisY& curve, double lo, double hi)>& take)
+{
+    int boolCurves = 0;
+    for (const auto& curve : curves) {
+        if (!IsScaled(*curve))
+            continue;
+        if (curve->dataType == DataType::Bool) {
+            PutInBoolBand(*curve, boolCurves++);
+            continue;
+        }
+        const auto [lo, hi] = DataRange(*curve);
+        take(*curve, lo, hi);
+    }
+}
+
+void ScaleCurvesEach(const CMonitChartData::Curves& curves)
+{
+    BandBitCurves(curves, [](COscilloAxisY& curve, double lo, double hi) {
+        const tagValueRange range = WidenedRange(lo, hi);
+        curve.minBound = range.lo;
+        curve.maxBound = range.hi;
+    });
+}
+
+/// Every value curve takes the range of all of them together; the bit curves still take a band each.
+void ScaleCurvesTogether(const CMonitChartData::Curves& curves)
+{
+    std::optional<std::pair<double, double>> common;
+    BandBitCurves(curves, [&common](COscilloAxisY&, double lo, double hi) {
+        common = common ? std::pair(std::min(common->first, lo), std::max(common->second, hi)) : std::pair(lo, hi);
+    });
+    if (!common)
+        return;
+    const tagValueRange range = WidenedRange(common->first, common->second);
+    for (const auto& curve : curves) {
+        if (curve->dataType != DataType::Bool) {
+            curve->minBound = range.lo;
+            curve->maxBound = range.hi;
+        }
+    }
+}
+
+void StackCurvesInBands(const CMonitChartData::Curves& curves)
+{
+    const int bands = std::min(static_cast<int>(curves.size()), MostStackedBands);
+    int stacked = 0;
+    for (const auto& curve : curves) {
+        if (!IsScaled(*curve))
+            continue;
+        tagValueRange range{-Headroom, 1 + Headroom};
+        if (curve->dataType != DataType::Bool) {
+            const auto [lo, hi] = DataRange(*curve);
+            range = WidenedRange(lo, hi);
+        }
+        const double height = range.hi - range.lo;
+        curve->maxBound = range.hi + stacked++ * height;
+        curve->minBound = curve->maxBound - bands * height;
+    }
+}
+
+} // namespace
+
+COscilloViewModel::COscilloViewModel(IOscilloViewHost& host, IPrompts& prompts, QObject* owner)
+    : m_host(host), m_prompts(prompts), m_animator(owner)
+{
+    for (auto [id, object] : {std::pair{ZoomAnimation, &m_zoomSteps}, std::pair{HorizontalPan, &m_horizontalPan},
+                              std::pair{VerticalPan, &m_verticalPan}}) {
+        auto& group = m_groups.emplace_back(
+            std::make_unique<ns_vur::CAnimationGroup>(id, [this](int group) { OnAnimationStep(group); }));
+        group->AddObject(*object);
+        m_animator.AddGroup(*group);
+    }
+}
+
+COscilloViewModel::~COscilloViewModel()
+{
+    m_animator.StopAll();
+}
+
+void COscilloViewModel::SetChartData(CMonitChartData* data)
+{
+    m_scene.SetChartData(data);
+    m_selectedDescription = -1;
+    m_scene.hoveredMarker = -1;
+}
+
+void COscilloViewModel::ShowTimeDescriptions(bool show)
+{
+    if (std::exchange(m_scene.showDescriptions, show) != show)
+        m_host.RequestRepaint(true);
+}
+
+void COscilloViewModel::ShowValueAxis(bool show)
+{
+    if (std::exchange(m_scene.showValueAxis, show) != show)
+        m_host.RequestRepaint(true);
+}
+
+void COscilloViewModel::SetMonitorMode(bool monitoring)
+{
+    if (std::exchange(m_monitorMode, monitoring) != monitoring)
+        m_host.RequestRepaint(true);
+}
+
+void COscilloViewModel::CycleGrid()
+{
+    m_scene.gridMode = m_scene.gridMode >= 0 && m_scene.gridMode < 3 ? m_scene.gridMode + 1 : 0;
+    m_host.RequestRepaint(true);
+}
+
+// Zooming, panning and scaling.
+
+void COscilloViewModel::SaveRanges()
+{
+    COscilloAxisX& axis = Axis();
+    axis.savedMinBound = axis.minBound;
+    axis.savedMaxBound = axis.maxBound;
+    for (const auto& curve : Curves()) {
+        curve->savedMinBound = curve->minBound;
+        curve->savedMaxBound = curve->maxBound;
+    }
+}
+
+bool COscilloViewModel::PanBy(int dx, int dy, Qt::KeyboardModifiers modifiers)
+{
+    COscilloAxisX& axis = Axis();
+    const tagRect& plot = m_scene.Plot();
+    if (!m_scene.followNow && dx != 0 && axis.IsNeedRender()) {
+        qint64 lo = axis.savedMinBound;
+        qint64 hi = axis.savedMaxBound;
+        ShiftTimeRange(dx, plot.Width(), COscilloAxisX::GetMinWorld(), COscilloAxisX::GetMaxWorld(), lo, hi);
+        axis.minBound = lo;
+        axis.maxBound = hi;
+    }
+    if (dy != 0) {
+        const bool allCurves = !m_activeCurvesOnly && !(modifiers & Qt::ControlModifier);
+        for (const auto& curve : Curves()) {
+            if (!allCurves && !curve->active)
+                continue;
+            double lo = curve->savedMinBound;
+            double hi = curve->savedMaxBound;
+            ShiftValueRange(dy, plot.Height(), COscilloAxisY::GetMinWorld(), COscilloAxisY::GetMaxWorld(), lo, hi);
+            curve->minBound = lo;
+            curve->maxBound = hi;
+        }
+    }
+    m_host.NotifyDataChanged(true);
+    return true;
+}
+
+bool COscilloViewModel::ZoomIn(int x, int y, bool time, bool values, bool activeOnly)
+{
+    return Zoom(x, y, time, values, activeOnly, true);
+}
+
+bool COscilloViewModel::ZoomOut(int x, int y, bool time, bool values, bool activeOnly)
+{
+    return Zoom(x, y, time, values, activeOnly, false);
+}
+
+struct COscilloViewModel::tagCurveZoom
+{
+    COscilloAxisY* curve;
+    double span;
+    double lo;
+    double hi;
+};
+
+bool COscilloViewModel::Zoom(int x, int y, bool time, bool values, bool activeOnly, bool in)
+{
+    if (m_scene.Plot().IsEmpty() || !GetChartData())
+        return false;
+    COscilloAxisX& axis = Axis();
+    const qint64 span = axis.maxBound - axis.minBound;
+    qint64 newMin = axis.minBound;
+    qint64 newMax = axis.maxBound;
+    if (time && !ZoomTimeWindow(x, in, newMin, newMax))
+        return false;
+    std::vector<tagCurveZoom> curves;
+    if (values && !ZoomValueRanges(y, activeOnly, in, curves))
+        return false;
+
+    // All requested axes change together, or none does.
+    if (time) {
+        axis.minBound = newMin;
+        axis.maxBound = newMax;
+        if (in)
+            axis.zoomRanges.push_back(std::abs(span));
+    }
+    for (const tagCurveZoom& zoom : curves) {
+        zoom.curve->minBound = zoom.lo;
+        zoom.curve->maxBound = zoom.hi;
+        if (in)
+            zoom.curve->zoomRanges.push_back(zoom.span);
+    }
+    return true;
+}
+
+bool COscilloViewModel::ZoomTimeWindow(int x, bool in, qint64& newMin, qint64& newMax)
+{
+    const tagRect& plot = m_scene.Plot();
+    COscilloAxisX& axis = Axis();
+    const qint64 width = ZoomedSpan(axis, in);
+    if (in && std::abs(width) < NarrowestWindowMs)
+        return false;
+    // A window as wide as the world times the pixels of a wide plot needs more than 64 bits.
+    __extension__ using Wide = __int128;
+    newMin = m_scene.XToTime(x) - static_cast<qint64>(static_cast<Wide>(x - plot.left) * width / plot.Width());
+    newMax = newMin + width;
+    ClampTimeRange(std::abs(width), COscilloAxisX::GetMinWorld(), COscilloAxisX::GetMaxWorld(), newMin, newMax);
+    return newMin != axis.minBound || newMax != axis.maxBound;
+}
+
+bool COscilloViewModel::ZoomValueRanges(int y, bool activeOnly, bool in, std::vector<tagCurveZoom>& zooms)
+{
+    const tagRect& plot = m_scene.Plot();
+    for (const auto& curve : Curves()) {
+        if (activeOnly && !curve->active)
+            continue;
+        const double range = curve->maxBound - curve->minBound;
+        const double height = ZoomedSpan(*curve, in);
+        if (in && std::abs(height) < Epsilon)
+            return false;
+        double lo = m_scene.YToValue(*curve, y) - (plot.bottom - y) * height / plot.Height();
+        double hi = lo + height;
+        ClampValueRange(std::abs(height), COscilloAxisY::GetMinWorld(), COscilloAxisY::GetMaxWorld(), lo, hi);
+        if (lo == curve->minBound && hi == curve->maxBound)
+            return false;
+        zooms.push_back({curve.get(), std::abs(range), lo, hi});
+    }
+    return true;
+}
+
+bool COscilloViewModel::ZoomAtCentre(bool in, bool time, bool values, bool activeOnly)
+{
+    const tagRect& plot = m_scene.Plot();
+    const QSize client = m_scene.Client();
+    const int x = plot.left + (client.width() - plot.left) / 2;
+    const int y = plot.top + (client.height() - plot.top) / 2;
+    if (in ? ZoomIn(x, y, time, values, activeOnly) : ZoomOut(x, y, time, values, activeOnly))
+        m_host.NotifyDataChanged(true);
+    return true;
+}
+
+void COscilloViewModel::FitTimeAxis()
+{
+    COscilloAxisX& axis = Axis();
+    qint64 lo = COscilloAxisX::GetMaxWorld();
+    qint64 hi = COscilloAxisX::GetMinWorld();
+    bool found = false;
+    const auto widen = [&](qint64 time) {
+        lo = std::min(lo, time);
+        hi = std::max(hi, time);
+        found = true;
+    };
+    for (const tagTimeDescription& note : axis.timeDescriptions)
+        widen(note.time);
+    for (const auto& curve : Curves()) {
+        if (curve->GetDataLength() >= 2) {
+            widen(curve->GetDataPtr()->time);
+            widen(curve->GetReverseDataPtr()->time);
+        }
+    }
+    if (found) {
+        axis.minBound = lo;
+        axis.maxBound = hi;
+    }
+    axis.ClearZoomRanges();
+}
+
+void COscilloViewModel::AutoScale(Scaling scaling)
+{
+    FitTimeAxis();
+    if (Curves().empty())
+        return;
+    for (const auto& curve : Curves())
+        curve->ClearZoomRanges();
+    switch (scaling) {
+    case Scaling::EachCurve:
+        ScaleCurvesEach(Curves());
+        break;
+    case Scaling::CommonRange:
+        ScaleCurvesTogether(Curves());
+        break;
+    case Scaling::Bands:
+        StackCurvesInBands(Curves());
+        break;
+    }
+    m_host.NotifyDataChanged(true);
+}
+
+// The notes and the samples.
+
+void COscilloViewModel::AddTimeDescription(qint64 time)
+{
+    if (GetChartData())
+        Axis().timeDescriptions.push_back({time, tr("Description"), {}, {}});
+}
+
+bool COscilloViewModel::HasDescription(int index) const
+{
+    return GetChartData() && index >= 0 && index < static_cast<int>(Axis().timeDescriptions.size());
+}
+
+void COscilloViewModel::BringToFront(int index)
+{
+    auto& notes = Axis().timeDescriptions;
+    if (HasDescription(index) && index + 1 < static_cast<int>(notes.size()))
+        std::rotate(notes.begin() + index, notes.begin() + index + 1, notes.end());
+    m_host.RequestRepaint(true);
+}
+
+void COscilloViewModel::DeleteDescription(int index)
+{
+    if (!HasDescription(index))
+        return;
+    auto& notes = Axis().timeDescriptions;
+    notes.erase(notes.begin() + index);
+    m_selectedDescription = -1;
+    m_scene.hoveredMarker = -1;
+    m_host.RequestRepaint(true);
+    m_host.NotifyDataChanged(true);
+}
+
+void COscilloViewModel::EditSelectedDescription()
+{
+    if (HasDescription(m_selectedDescription) &&
+        m_host.EditDescription(Axis().timeDescriptions[static_cast<size_t>(m_selectedDescription)]))
+        m_host.NotifyDataChanged(true);
+}
+
+void COscilloViewModel::AddDescriptionAtContextTime()
+{
+    AddTimeDescription(m_contextTime);
+    m_host.EditDescription(Axis().timeDescriptions.back());
+    m_host.NotifyDataChanged(true);
+}
+
+void COscilloViewModel::AddDescriptionOnTimeStrip(int x)
+{
+    const qint64 time = m_scene.XToTime(x);
+    AddTimeDescription(time);
+    auto& notes = Axis().timeDescriptions;
+    if (!m_prompts.AskOkCancel(tr("Add a time description at %1?").arg(FormatChartDateTime(time)),
+                               PromptIcon::Information)) {
+        notes.pop_back();
+        m_host.RequestRepaint(false);
+        return;
+    }
+    m_host.EditDescription(notes.back());
+    m_host.NotifyDataChanged(true);
+}
+
+bool COscilloViewModel::CanDiscardSamples(bool after) const
+{
+    if (!GetChartData() || Curves().empty())
+        return false;
+    const COscilloAxisX& axis = Axis();
+    const qint64 at = m_contextTime;
+    if (at < axis.minBound || at > axis.maxBound)
+        return false;
+    return std::ranges::any_of(Curves(), [&](const auto& curve) {
+        return curve->GetDataLength() > 0 &&
+               (after ? curve->GetReverseDataPtr()->time >= at : curve->GetDataPtr()->time <= at);
+    });
+}
+
+void COscilloViewModel::DiscardSamples(bool after)
+{
+    const qint64 at = m_contextTime;
+    const QString when = FormatChartDateTime(at);
+    const QString question =
+        after ? tr("Discard every sample after %1?").arg(when) : tr("Discard every sample before %1?").arg(when);
+    if (!m_prompts.AskOkCancel(question, PromptIcon::Warning))
+        return;
+    for (const auto& curve : Curves()) {
+        const std::span<const tagChartPoint> samples = curve->GetPoints();
+        if (samples.empty())
+            continue;
+        if (after) {
+            const auto later = std::ranges::upper_bound(samples, at, {}, &tagChartPoint::time);
+            curve->ClipPoints(0, static_cast<int>(later - samples.begin()));
+        } else {
+            const auto first = std::ranges::lower_bound(samples, at, {}, &tagChartPoint::time);
+            const int index = static_cast<int>(first - samples.begin());
+            curve->ClipPoints(index, static_cast<int>(samples.size()) - index);
+        }
+    }
+    m_host.NotifyDataChanged(true);
+}
+
+// Animation and keys.
+
+void COscilloViewModel::OnAnimationStep(int group)
+{
+    if (!GetChartData())
+        return;
+    switch (group) {
+    case ZoomAnimation:
+        if (ZoomIn(m_zoomCentre.x(), m_zoomCentre.y(), true, true, false))
+            m_host.NotifyDataChanged(true);
+        break;
+    case HorizontalPan:
+        PanBy(m_horizontalPan.GetCurrent(), 0, {});
+        break;
+    case VerticalPan:
+        PanBy(0, m_verticalPan.GetCurrent(), {});
+        break;
+    default:
+        break;
+    }
+}
+
+void COscilloViewModel::StartPan(AnimationGroup group, int offset)
+{
+    (group == HorizontalPan ? m_horizontalPan : m_verticalPan).Reset(180, 0, offset);
+    m_animator.StartGroup(group);
+}
+
+bool COscilloViewModel::IsChartsKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers chord = modifiers & (Qt::ControlModifier | Qt::ShiftModifier);
+    if (key >= Qt::Key_Left && key <= Qt::Key_Down)
+        return true;
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+    case Qt::Key_F2:
+        return chord != Qt::NoModifier;
+    case Qt::Key_D:
+        // Ctrl+Shift+D stays the frame's: download, run and monitor.
+        return chord == Qt::ControlModifier || chord == Qt::ShiftModifier;
+    default:
+        return false;
+    }
+}
+
+bool COscilloViewModel::HandleKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!GetChartData() || !IsChartsKey(key, modifiers))
+        return false;
+    const bool chord = modifiers & (Qt::ControlModifier | Qt::ShiftModifier);
+    const tagRect& plot = m_scene.Plot();
+    if (key >= Qt::Key_Left && key <= Qt::Key_Down) {
+        SaveRanges();
+        m_animator.StopGroup(HorizontalPan);
+        m_animator.StopGroup(VerticalPan);
+        const int divisor = chord ? 12 : 32;
+        if (key == Qt::Key_Left || key == Qt::Key_Right)
+            StartPan(HorizontalPan, key == Qt::Key_Left ? plot.Width() / divisor : -(plot.Width() / divisor));
+        else
+            StartPan(VerticalPan, key == Qt::Key_Up ? -(plot.Height() / divisor) : plot.Height() / divisor);
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return ZoomAtCentre(true, true, true, false);
+    case Qt::Key_Minus:
+        return ZoomAtCentre(false, true, true, false);
+    case Qt::Key_D:
+        m_scene.showDescriptions = !m_scene.showDescriptions;
+        m_host.RequestRepaint(true);
+        return true;
+    case Qt::Key_F2:
+        if (m_monitorMode) {
+            AddTimeDescription(CMonitChartData::GetCurrentTickTime());
+            m_host.RequestRepaint(true);
+            m_host.NotifyDataChanged(true);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The pointer.
+
+bool COscilloViewModel::InTimeBand(QPoint point) const
+{
+    return point.y() >= 0 && point.y() < m_scene.TimeStrip().bottom;
+}
+
+void COscilloViewModel::StartDrag(QPoint point)
+{
+    m_dragStart = m_lastPosition = point;
+    m_captured = true;
+}
+
+bool COscilloViewModel::Press(QPoint point)
+{
+    if (!GetChartData())
+        return false;
+    m_dragMode = DragMode::None;
+    m_dragMoved = false;
+    m_selectedDescription = -1;
+    auto& notes = Axis().timeDescriptions;
+    if (m_scene.Plot().Contains(point)) {
+        if (m_scene.showDescriptions) {
+            if (const int hit = m_scene.HitTestLabel(point); hit >= 0) {
+                BringToFront(hit);
+                return true;
+            }
+        }
+        StartDrag(point);
+        m_dragMode = DragMode::Panning;
+        SaveRanges();
+    } else if (const int hit = m_scene.HitTestMarker(point); hit >= 0) {
+        std::rotate(notes.begin() + hit, notes.begin() + hit + 1, notes.end());
+        StartDrag(point);
+        m_dragMode = DragMode::HoldingMarker;
+        m_scene.markerLabel = true;
+        m_selectedDescription = m_scene.hoveredMarker = static_cast<int>(notes.size()) - 1;
+    }
+    m_host.RequestRepaint(true);
+    return true;
+}
+
+bool COscilloViewModel::Release(QPoint point)
+{
+    if (!m_captured)
+        return false;
+    m_captured = false;
+    m_dragStart = m_lastPosition = point;
+    m_dragMode = DragMode::None;
+    m_dragMoved = false;
+    m_selectedDescription = -1;
+    m_host.RequestRepaint(true);
+    return true;
+}
+
+PointerMove COscilloViewModel::MovePointer(QPoint point, bool buttonDown, Qt::KeyboardModifiers modifiers)
+{
+    m_pointer = point;
+    if (!m_captured || m_dragMode == DragMode::None)
+        return Hover(point);
+    if (!buttonDown)
+        return PointerMove::None;
+    PointerMove move = PointerMove::None;
+    if (!m_dragMoved) {
+        m_dragMoved = std::abs(point.x() - m_dragStart.x()) > DragThreshold ||
+                      std::abs(point.y() - m_dragStart.y()) > DragThreshold;
+        if (!m_dragMoved)
+            return PointerMove::None;
+        move = PointerMove::DragStarted;
+    }
+    if (m_dragMode == DragMode::Panning)
+        PanBy(point.x() - m_dragStart.x(), m_dragStart.y() - point.y(), modifiers);
+    return move;
+}
+
+PointerMove COscilloViewModel::Hover(QPoint point)
+{
+    if (point == m_lastPosition)
+        return PointerMove::None;
+    m_lastPosition = point;
+    m_scene.markerLabel = false;
+    m_scene.readOut.clear();
+    m_scene.hoveredMarker = -1;
+    const bool readOut = m_scene.Plot().Contains(point) || (!m_scene.showDescriptions && InTimeBand(point));
+    m_host.RequestRepaint(false);
+    return readOut ? PointerMove::RestartReadOut : PointerMove::StopReadOut;
+}
+
+void COscilloViewModel::LeavePointer()
+{
+    m_pointer.reset();
+    m_host.RequestRepaint(false);
+}
+
+void COscilloViewModel::LoseFocus()
+{
+    m_scene.markerLabel = false;
+    m_scene.readOut.clear();
+    m_captured = false;
+    m_host.RequestRepaint(true);
+}
+
+void COscilloViewModel::ReadOut()
+{
+    m_scene.hoveredMarker = -1;
+    if (!GetChartData() || !m_pointer)
+        return;
+    const QPoint point = *m_pointer;
+    if (m_scene.Plot().Contains(point)) {
+        if (m_scene.showDescriptions && m_scene.HitTestLabel(point) >= 0)
+            return;
+        m_scene.readOut = m_scene.ReadOutAt(point);
+        if (!m_scene.readOut.isEmpty())
+            m_scene.markerLabel = false;
+    } else if (!m_scene.showDescriptions) {
+        m_scene.hoveredMarker = m_scene.HitTestMarker(point);
+        if (m_scene.hoveredMarker >= 0)
+            m_scene.markerLabel = true;
+    }
+    if (!m_scene.readOut.isEmpty() || m_scene.hoveredMarker >= 0)
+        m_host.RequestRepaint(false);
+}
+
+void COscilloViewModel::DoubleClick(QPoint point)
+{
+    if (!GetChartData())
+        return;
+    auto& notes = Axis().timeDescriptions;
+    if (m_scene.Plot().Contains(point)) {
+        const int hit = m_scene.showDescriptions ? m_scene.HitTestLabel(point) : -1;
+        if (hit >= 0) {
+            if (m_host.EditDescription(notes[static_cast<size_t>(hit)]))
+                m_host.NotifyDataChanged(true);
+            return;
+        }
+        m_zoomCentre = point;
+        m_zoomSteps.Reset(220, 0, 7);
+        m_animator.StartGroup(ZoomAnimation);
+        return;
+    }
+    m_scene.readOut.clear();
+    if (const int hit = m_scene.HitTestMarker(point); hit >= 0) {
+        if (m_host.EditDescription(notes[static_cast<size_t>(hit)]))
+            m_host.NotifyDataChanged(true);
+    } else if (InTimeBand(point)) {
+        AddDescriptionOnTimeStrip(point.x());
+    }
+}
+
+bool COscilloViewModel::Wheel(QPoint point, int delta, Qt::KeyboardModifiers modifiers)
+{
+    const bool activeOnly = m_activeCurvesOnly || modifiers & Qt::ControlModifier;
+    bool time = false;
+    bool values = false;
+    if (m_scene.Plot().Contains(point)) {
+        time = modifiers & Qt::ShiftModifier || !activeOnly;
+        values = !(modifiers & Qt::ShiftModifier);
+    } else if (m_scene.TimeStrip().Contains(point)) {
+        time = true;
+    } else if (m_scene.ValueStrip().Contains(point)) {
+        values = true;
+    } else {
+        return false;
+    }
+    const bool changed = delta > 0 ? ZoomIn(point.x(), point.y(), time, values, activeOnly)
+                                   : ZoomOut(point.x(), point.y(), time, values, activeOnly);
+    if (changed)
+        m_host.NotifyDataChanged(true);
+    return true;
+}
+
+std::optional<tagMenuEntry> COscilloViewModel::ContextMenuAt(QPoint point)
+{
+    if (!GetChartData())
+        return std::nullopt;
+    m_scene.readOut.clear();
+    m_selectedDescription = -1;
+    m_scene.hoveredMarker = -1;
+    if (m_scene.Plot().Contains(point))
+        return PlotMenu();
+    if (m_scene.TimeStrip().Contains(point)) {
+        m_selectedDescription = m_scene.HitTestMarker(point);
+        m_contextTime = m_selectedDescription < 0 ? m_scene.XToTime(point.x()) : 0;
+        return TimeStripMenu();
+    }
+    return std::nullopt;
+}
+
+// The commands.
+
+void COscilloViewModel::AddCommands(CCommandTarget& target)
+{
+    AddDescriptionCommands(target);
+    AddScaleCommands(target);
+    AddZoomCommands(target);
+}
+
+void COscilloViewModel::AddDescriptionCommands(CCommandTarget& target)
+{
+    using namespace ChartCommand;
+    const auto selected = [this] { return HasDescription(m_selectedDescription); };
+    target.AddCommand(
+        BringDescriptionToFront, [this] { BringToFront(m_selectedDescription); }, selected);
+    target.AddCommand(
+        ChartCommand::DeleteDescription, [this] { DeleteDescription(m_selectedDescription); }, selected);
+    target.AddCommand(
+        AddDescription, [this] { AddDescriptionAtContextTime(); },
+        [this] { return GetChartData() && !HasDescription(m_selectedDescription); });
+    target.AddCommand(
+        ChartCommand::EditDescription, [this] { EditSelectedDescription(); }, selected);
+    target.AddCommand(
+        DiscardSamplesAfter, [this] { DiscardSamples(true); }, [this] { return CanDiscardSamples(true); });
+    target.AddCommand(
+        DiscardSamplesBefore, [this] { DiscardSamples(false); }, [this] { return CanDiscardSamples(false); });
+}
+
+void COscilloViewModel::AddScaleCommands(CCommandTarget& target)
+{
+    using namespace ChartCommand;
+    const auto hasData = [this] { return GetChartData() != nullptr; };
+    const std::pair<Command, Scaling> scalings[] = {{ScaleEachCurve, Scaling::EachCurve},
+                                                    {ScaleToCommonRange, Scaling::CommonRange},
+                                                    {StackCurves, Scaling::Bands}};
+    for (const auto& [command, scaling] : scalings)
+        target.AddCommand(
+            command, [this, scaling] { AutoScale(scaling); }, hasData);
+    target.AddCommand(
+        ChartCommand::CycleGrid, [this] { CycleGrid(); }, hasData);
+    target.AddCommand(
+        ChartCommand::ShowTimeDescriptions, [this] { ShowTimeDescriptions(!AreTimeDescriptionsShown()); }, hasData,
+        [this] { return AreTimeDescriptionsShown(); });
+    target.AddCommand(
+        ChartCommand::ShowValueAxis, [this] { ShowValueAxis(!IsValueAxisShown()); }, hasData,
+        [this] { return IsValueAxisShown(); });
+    target.AddCommand(
+        ActiveCurvesOnly,
+        [this] {
+            m_activeCurvesOnly = !m_activeCurvesOnly;
+            m_host.RequestRepaint(false);
+        },
+        hasData, [this] { return m_activeCurvesOnly; });
+}
+
+void COscilloViewModel::AddZoomCommands(CCommandTarget& target)
+{
+    using namespace ChartCommand;
+    struct tagZoomCommand
+    {
+        Command in;
+        Command out;
+        bool time;
+        bool values;
+    };
+    const tagZoomCommand zooms[] = {{ChartCommand::ZoomIn, ChartCommand::ZoomOut, true, true},
+                                    {ZoomInTime, ZoomOutTime, true, false},
+                                    {ZoomInValues, ZoomOutValues, false, true}};
+    const auto hasData = [this] { return GetChartData() != nullptr; };
+    for (const tagZoomCommand& zoom : zooms) {
+        for (const bool in : {true, false}) {
+            target.AddCommand(
+                in ? zoom.in : zoom.out,
+                [this, zoom, in] {
+                    const bool activeOnly = !zoom.time && m_activeCurvesOnly;
+                    ZoomAtCentre(in, zoom.time, zoom.values, activeOnly);
+                },
+                hasData);
+        }
+    }
+    for (const bool in : {true, false}) {
+        target.AddCommand(
+            in ? ZoomInActiveCurves : ZoomOutActiveCurves,
+            [this, in] {
+                if (m_activeCurvesOnly)
+                    ZoomAtCentre(in, false, true, true);
+            },
+            hasData);
+    }
+}

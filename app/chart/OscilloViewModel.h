@@ -1,0 +1,177 @@
+#pragma once
+
+#include "app/chart/ChartCommands.h"
+#include "app/chart/OscilloScene.h"
+#include "app/framework/animation/Animation.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CCommandTarget;
+class IPrompts;
+
+/// What the chart's view model asks of the window that shows it.
+class IOscilloViewHost
+{
+public:
+    virtual ~IOscilloViewHost() = default;
+
+    /// A full repaint lays the chart out again and draws its static part anew.
+    virtual void RequestRepaint(bool full) = 0;
+    /// The time window, the ranges, the notes or the samples changed; told after the current event.
+    virtual void NotifyDataChanged(bool modified) = 0;
+    /// Lets the user edit the note's text; true when they accepted it.
+    virtual bool EditDescription(tagTimeDescription& note) = 0;
+};
+
+/// What the pointer did, for the window to follow with its cursor and read-out timer.
+enum class PointerMove {
+    /// Nothing the window need do.
+    None,
+    /// The pointer hovers elsewhere: the read-out waits for it to rest again.
+    RestartReadOut,
+    /// It hovers where nothing is read out.
+    StopReadOut,
+    /// A press became a drag.
+    DragStarted
+};
+
+/// The monitor chart without its window: the view of the chart data that the user zooms, pans and scales, the notes
+/// they edit, the samples they discard, the pointer's gestures, the chart's keys and its commands. The scene draws
+/// what it holds; the window hands it the input and repaints and notifies as the host.
+class COscilloViewModel
+{
+    // Its texts are the chart window's.
+    Q_DECLARE_TR_FUNCTIONS(COscilloChart)
+
+public:
+    enum AnimationGroup { ZoomAnimation = 0, HorizontalPan = 1, VerticalPan = 2 };
+    enum class Scaling { EachCurve, CommonRange, Bands };
+
+    /// `owner`, where there is one, owns the timer of the glides and the double click's zoom.
+    COscilloViewModel(IOscilloViewHost& host, IPrompts& prompts, QObject* owner = nullptr);
+    ~COscilloViewModel();
+    COscilloViewModel(const COscilloViewModel&) = delete;
+    COscilloViewModel& operator=(const COscilloViewModel&) = delete;
+
+    /// Forgets the selection and the hovered marker. No repaint.
+    void SetChartData(CMonitChartData* data);
+    CMonitChartData* GetChartData() const { return m_scene.GetChartData(); }
+    COscilloScene& Scene() { return m_scene; }
+    const COscilloScene& Scene() const { return m_scene; }
+
+    void SetFollowNow(bool follow) { m_scene.followNow = follow; }
+    bool IsFollowingNow() const { return m_scene.followNow; }
+    void ShowTimeDescriptions(bool show);
+    bool AreTimeDescriptionsShown() const { return m_scene.showDescriptions; }
+    void ShowValueAxis(bool show);
+    bool IsValueAxisShown() const { return m_scene.showValueAxis; }
+    void SetMonitorMode(bool monitoring);
+    int GetGridMode() const { return m_scene.gridMode; }
+
+    /// Around the client point. True when the view changed; all requested axes change, or none. No notification.
+    bool ZoomIn(int x, int y, bool time, bool values, bool activeOnly);
+    bool ZoomOut(int x, int y, bool time, bool values, bool activeOnly);
+    /// Around the middle of the plot, with a notification when the view changed.
+    bool ZoomAtCentre(bool in, bool time, bool values, bool activeOnly);
+    /// Moves the content dx pixels right and dy up from the ranges that SaveRanges kept. With Ctrl only the values
+    /// of active curves move.
+    bool PanBy(int dx, int dy, Qt::KeyboardModifiers modifiers);
+    void SaveRanges();
+    /// The time window of all samples and notes; the time zoom steps are forgotten.
+    void FitTimeAxis();
+    /// Fits the time window, then the curves' ranges as `scaling` says, and notifies.
+    void AutoScale(Scaling scaling);
+
+    /// Appends a note at that time with the default text. No repaint and no notification.
+    void AddTimeDescription(qint64 time);
+    /// The note that the commands act on; -1 for none.
+    void SelectDescription(int index) { m_selectedDescription = index; }
+    /// The moment that the last context menu of the time strip was opened at.
+    qint64 ContextTime() const { return m_contextTime; }
+    void SetContextTime(qint64 time) { m_contextTime = time; }
+
+    bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+    /// The keys that the chart takes before the frame's shortcuts.
+    static bool IsChartsKey(int key, Qt::KeyboardModifiers modifiers);
+
+    // The pointer's gestures, in client coordinates; the buttons are the left one's.
+    /// True when the press was the chart's, which then takes the focus.
+    bool Press(QPoint point);
+    /// True when it ended a press of the chart's.
+    bool Release(QPoint point);
+    PointerMove MovePointer(QPoint point, bool buttonDown, Qt::KeyboardModifiers modifiers);
+    void DoubleClick(QPoint point);
+    /// False when the point lies on no strip of the chart.
+    bool Wheel(QPoint point, int delta, Qt::KeyboardModifiers modifiers);
+    void LeavePointer();
+    void LoseFocus();
+    /// The read-out that resting the pointer brings.
+    void ReadOut();
+    /// The plot's or the time strip's menu, with the note under the point selected; none elsewhere.
+    std::optional<tagMenuEntry> ContextMenuAt(QPoint point);
+    tagPointerState Pointer() const { return {m_pointer, m_dragMoved}; }
+
+    /// Answers the chart's commands on the target that the router finds for the chart.
+    void AddCommands(CCommandTarget& target);
+    ns_vur::CAnimationManager& Animator() { return m_animator; }
+
+private:
+    enum class DragMode { None = 0, Panning = 1, HoldingMarker = 2 };
+    struct tagCurveZoom;
+
+    COscilloAxisX& Axis() const { return GetChartData()->GetAxisX(); }
+    CMonitChartData::Curves& Curves() const { return GetChartData()->GetCurves(); }
+
+    bool Zoom(int x, int y, bool time, bool values, bool activeOnly, bool in);
+    /// Where the time window goes, zooming about x; false when it would not change.
+    bool ZoomTimeWindow(int x, bool in, qint64& newMin, qint64& newMax);
+    /// Where each curve's range goes, zooming about y; false when one would not change.
+    bool ZoomValueRanges(int y, bool activeOnly, bool in, std::vector<tagCurveZoom>& zooms);
+    void CycleGrid();
+
+    bool HasDescription(int index) const;
+    void BringToFront(int index);
+    void DeleteDescription(int index);
+    void EditSelectedDescription();
+    void AddDescriptionAtContextTime();
+    void AddDescriptionOnTimeStrip(int x);
+    bool CanDiscardSamples(bool after) const;
+    void DiscardSamples(bool after);
+
+    void OnAnimationStep(int group);
+    void StartPan(AnimationGroup group, int offset);
+    void StartDrag(QPoint point);
+    PointerMove Hover(QPoint point);
+    bool InTimeBand(QPoint point) const;
+
+    void AddDescriptionCommands(CCommandTarget& target);
+    void AddScaleCommands(CCommandTarget& target);
+    void AddZoomCommands(CCommandTarget& target);
+
+    IOscilloViewHost& m_host;
+    IPrompts& m_prompts;
+    COscilloScene m_scene;
+
+    bool m_activeCurvesOnly = false;
+    bool m_monitorMode = false;
+    int m_selectedDescription = -1;
+    qint64 m_contextTime = 0;
+
+    QPoint m_dragStart;
+    QPoint m_lastPosition;
+    DragMode m_dragMode = DragMode::None;
+    bool m_dragMoved = false;
+    bool m_captured = false;
+    std::optional<QPoint> m_pointer;
+
+    ns_vur::CAnimationManager m_animator;
+    ns_vur::CAnimationObjectLinear<int> m_zoomSteps;
+    ns_vur::CAnimationObjectLinear<int> m_horizontalPan;
+    ns_vur::CAnimationObjectLinear<int> m_verticalPan;
+    std::vector<std::unique_ptr<ns_vur::CAnimationGroup>> m_groups;
+    QPoint m_zoomCentre;
+};
