@@ -61,11 +61,7 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
                                 Command::Separator, Command::RemoveModule, Command::MoveItemUp, Command::MoveItemDown}},
                               {ViewKind::Hardware});
 
-    registry.editors[FileType::Hardware] = [&services]() -> tagEditor {
-        auto document = std::make_unique<CQLHDSetDoc>(services);
-        auto list = std::make_unique<CModuleProView>(*document);
-        return {std::move(document), std::move(list)};
-    };
+    registry.editors[FileType::Hardware] = [&services] { return MakeEditor<CQLHDSetDoc, CModuleProView>(services); };
     const auto forms = std::make_shared<CModuleForms>();
     // Each folder of forms files its own.
     for (const auto registerForms : {RegisterMainForms, RegisterIOForms, RegisterAnalogForms, RegisterBoardForms,

@@ -24,6 +24,16 @@ signals:
     void findRequested(const tagFindRequest& request);
 };
 
+/// A new document of that class and the view over it, as a feature registers them for a file type:
+/// `registry.editors[FileType::IL] = [&services] { return MakeEditor<CILDoc, CILView>(services); };`.
+template <typename Document, typename View>
+tagEditor MakeEditor(const tagServices& services)
+{
+    auto document = std::make_unique<Document>(services);
+    auto view = std::make_unique<View>(*document);
+    return {std::move(document), std::move(view)};
+}
+
 /// Makes one form of a module of the hardware document.
 using ModuleFormMaker = std::function<std::unique_ptr<CEditorView>()>;
 
