@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/framework/documents/FeatureCommands.h"
+#include "app/framework/documents/FeatureHelp.h"
 #include "app/framework/documents/MDIDocument.h"
 #include "app/framework/link/OnlineDialogs.h"
 
@@ -43,6 +44,8 @@ struct CEditorRegistry
 {
     /// Their commands, menus and tool bars.
     CFeatureCommands commands;
+    /// Which pages of help their contexts, dialogs and windows open.
+    CFeatureHelp help;
     std::map<FileType, std::function<tagEditor()>> editors;
     std::map<FileType, std::function<std::unique_ptr<CQLDockablePane>(const tagFileProp& item)>> panes;
     std::function<std::unique_ptr<CLocalVariableView>(CMDIDocument& document)> localVariableView;

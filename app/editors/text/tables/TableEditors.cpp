@@ -8,8 +8,22 @@
 #include "app/editors/text/tables/references/CrossRefTblView.h"
 #include "app/editors/text/tables/references/ElemUseRefTblView.h"
 
+void AddTableEditorHelpPages(CFeatureHelp& help)
+{
+    using enum HelpContext;
+    help.AddPages({
+        {GlobalVariables, "variables.md"},
+        {CrossReference, "cross-references.md"},
+        {ElementUse, "element-use.md"},
+    });
+    help.AddViewPage(ViewKind::GlobalVariables, GlobalVariables);
+    help.AddViewPage(ViewKind::CrossReference, CrossReference);
+    help.AddViewPage(ViewKind::ElementUse, ElementUse);
+}
+
 void RegisterTableEditors(CEditorRegistry& registry, const tagServices& services)
 {
+    AddTableEditorHelpPages(registry.help);
     registry.editors[FileType::GlobalVariables] = [&services] { return MakeEditor<CGVTDoc, CGVTViewX>(services); };
     registry.editors[FileType::CrossReference] = [&services] {
         return MakeEditor<CCrossRefTblDoc, CCrossRefTblView>(services);
