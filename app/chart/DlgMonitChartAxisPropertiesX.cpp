@@ -1,12 +1,11 @@
 #include "app/chart/DlgMonitChartAxisPropertiesX.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/services/Prompts.h"
 #include "datamodel/core/chart/OscilloAxisX.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CDlgMonitChartAxisPropertiesX::CDlgMonitChartAxisPropertiesX(COscilloAxisX& axis, QWidget* parent)
     : QDialog(parent), m_axis(axis), m_span(new QLineEdit(QString::number(axis.pointCount / 1000))),
@@ -20,13 +19,7 @@ CDlgMonitChartAxisPropertiesX::CDlgMonitChartAxisPropertiesX(COscilloAxisX& axis
     auto* fields = new QFormLayout;
     fields->addRow(tr("&History kept (s):"), m_span);
     fields->addRow(tr("&Sampling period (ms):"), m_tick);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutWithOkCancel(*this, {fields});
 }
 
 void CDlgMonitChartAxisPropertiesX::accept()

@@ -1,6 +1,7 @@
 #include "app/chart/DlgMonitChartAxisPropertiesY.h"
 
 #include "app/chart/CurveStyleFields.h"
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/framework/elements/ElemAddressParser.h"
 #include "app/framework/elements/PLCDataTypeHelper.h"
 #include "app/services/Prompts.h"
@@ -8,11 +9,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 CDlgMonitChartAxisPropertiesY::CDlgMonitChartAxisPropertiesY(COscilloAxisY& curve, const CDataCenter& dataCenter,
                                                              QWidget* parent)
@@ -31,13 +30,7 @@ CDlgMonitChartAxisPropertiesY::CDlgMonitChartAxisPropertiesY(COscilloAxisY& curv
     m_style = new CCurveStyleFields(
         curve, [this] { return CPLCDataTypeHelper::TypeFromName(ChosenType()); }, *this);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(BuildFields());
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutWithOkCancel(*this, {BuildFields()});
 
     connect(m_element, &QLineEdit::textChanged, this, &CDlgMonitChartAxisPropertiesY::OnElementChanged);
     connect(m_type, &QComboBox::activated, this, &CDlgMonitChartAxisPropertiesY::OnTypeChosen);

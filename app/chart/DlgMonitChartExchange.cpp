@@ -2,6 +2,7 @@
 
 #include "app/chart/CurveChoiceGrid.h"
 #include "app/framework/controls/WaitCursor.h"
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/services/Prompts.h"
 #include "datamodel/core/ConfigPersist.h"
 #include "datamodel/core/chart/MonitChartData.h"
@@ -19,14 +20,6 @@
 namespace {
 
 const QString RecentFolderKey = "RecentExportMonitChartPath";
-
-QDialogButtonBox* OkCancel(QDialog& dialog)
-{
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    return buttons;
-}
 
 QLabel* PathLabel(const QString& path)
 {
@@ -49,7 +42,7 @@ void LayOutExchange(QDialog& dialog, QLabel* path, QPushButton* browse, const QS
     layout->addLayout(file);
     layout->addWidget(new QLabel(hint));
     layout->addWidget(grid);
-    layout->addWidget(OkCancel(dialog));
+    layout->addWidget(CreateOkCancel(dialog));
     grid->setFocus();
 }
 

@@ -1,13 +1,12 @@
 #include "app/chart/DlgMonitChartTimeDescription.h"
 
 #include "app/chart/ChartScales.h"
+#include "app/framework/dialogs/OkCancel.h"
 #include "datamodel/core/chart/OscilloAxisX.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QTimer>
-#include <QVBoxLayout>
 
 CDlgMonitChartTimeDescription::CDlgMonitChartTimeDescription(tagTimeDescription& note, QWidget* parent)
     : QDialog(parent), m_note(note), m_text(new QLineEdit(note.description))
@@ -24,13 +23,7 @@ CDlgMonitChartTimeDescription::CDlgMonitChartTimeDescription(tagTimeDescription&
     auto* fields = new QFormLayout;
     fields->addRow(tr("&Time:"), time);
     fields->addRow(tr("&Description:"), m_text);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutWithOkCancel(*this, {fields});
 }
 
 void CDlgMonitChartTimeDescription::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #include "app/chart/DlgMonitChartWriteElementValue.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/framework/elements/ForceWriteChecker.h"
 #include "app/framework/elements/PLCDataTypeHelper.h"
 #include "app/framework/elements/SoftAddrConversion.h"
@@ -9,10 +10,8 @@
 #include "datamodel/core/chart/OscilloAxisY.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -52,13 +51,7 @@ CDlgMonitChartWriteElementValue::CDlgMonitChartWriteElementValue(const COscilloA
         if (curve.dataType == DataType::Real)
             fields->addRow(tr("Decimals:"), ShownField(QString::number(curve.decimals), "decimalsField"));
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutWithOkCancel(*this, {fields});
 }
 
 void CDlgMonitChartWriteElementValue::accept()

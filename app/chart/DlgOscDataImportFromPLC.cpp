@@ -3,6 +3,7 @@
 #include "app/chart/CurveStyleFields.h"
 #include "app/chart/QMCFieldSelector.h"
 #include "app/framework/controls/WaitCursor.h"
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/framework/elements/PLCDataTypeHelper.h"
 #include "app/framework/elements/SoftAddrConversion.h"
 #include "app/services/Online.h"
@@ -45,10 +46,8 @@ CDlgOscDataImportFromPLC::CDlgOscDataImportFromPLC(COscilloAxisY& curve, const C
     m_type->setCurrentIndex(m_type->findText(CPLCDataTypeHelper::NameFromType(curve.dataType)));
     m_style = new CCurveStyleFields(
         curve, [this] { return CPLCDataTypeHelper::TypeFromName(ChosenType()); }, *this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* buttons = CreateOkCancel(*this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Read from PLC"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildFields());
     auto* hint = new QLabel(tr("Register ranges, read one after another. Double-click a bar to add a range after it, "

@@ -3,6 +3,7 @@
 #include "app/chart/DlgMonitChartAxisPropertiesX.h"
 #include "app/chart/DlgMonitChartAxisPropertiesY.h"
 #include "app/chart/DlgMonitChartExchange.h"
+#include "app/chart/DlgMonitChartTimeDescription.h"
 #include "app/chart/DlgMonitChartWriteElementValue.h"
 #include "app/chart/DlgOscDataImportFromPLC.h"
 #include "app/chart/MonitChartControlBarX.h"
@@ -71,9 +72,19 @@ void AddMonitorChartCommands(CFeatureCommands& commands)
     commands.AddCommands(Rows);
 }
 
+void AddMonitorChartHelpPages(CFeatureHelp& help)
+{
+    help.AddPages({{HelpContext::MonitorChart, "monitor-chart.md"}});
+    help.AddViewPage(ViewKind::MonitorChart, HelpContext::MonitorChart);
+    help.AddPageOfDialogs<CDlgMonitChartAxisPropertiesX, CDlgMonitChartAxisPropertiesY, CDlgMonitChartExport,
+                          CDlgMonitChartImport, CDlgMonitChartTimeDescription, CDlgMonitChartWriteElementValue,
+                          CDlgOscDataImportFromPLC>("chart-dialogs.md");
+}
+
 void RegisterMonitorChart(CEditorRegistry& registry, const tagServices& services)
 {
     AddMonitorChartCommands(registry.commands);
+    AddMonitorChartHelpPages(registry.help);
     registry.panes[FileType::MonitorChart] = [&services](const tagFileProp& item) {
         return std::make_unique<CMonitChartPane>(item.id, item.Data, services);
     };

@@ -124,6 +124,10 @@ private:
 };
 
 class CEditorRegistry;
+class CFeatureHelp;
+
+/// The pages of the monitor chart and of its dialogs.
+void AddMonitorChartHelpPages(CFeatureHelp& help);
 
 /// The chart pane for the project's monitor charts, with its commands.
 void RegisterMonitorChart(CEditorRegistry& registry, const tagServices& services);

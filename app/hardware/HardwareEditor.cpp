@@ -2,13 +2,18 @@
 
 #include "app/framework/documents/EditorRegistry.h"
 #include "app/hardware/analog/AnalogForms.h"
+#include "app/hardware/analog/LoopControlDialog.h"
 #include "app/hardware/boards/BoardForms.h"
 #include "app/hardware/document/HDSetDoc.h"
 #include "app/hardware/forms/ModuleFormFactory.h"
+#include "app/hardware/forms/ports/PortDialogs.h"
 #include "app/hardware/io/IOForms.h"
 #include "app/hardware/list/ModuleProView.h"
 #include "app/hardware/main/MainForms.h"
+#include "app/hardware/main/PulseOutputDialog.h"
 #include "app/hardware/motion/MotionForms.h"
+#include "app/hardware/network/EthernetForm.h"
+#include "app/hardware/network/LinkStationDialogs.h"
 #include "app/hardware/network/NetworkForms.h"
 
 #include <array>
@@ -50,8 +55,35 @@ tagMenuEntry ModulesMenu(const char* name, const char* title, bool append)
 
 } // namespace
 
+void AddHardwareHelpPages(CFeatureHelp& help)
+{
+    using enum HelpContext;
+    help.AddPages({
+        {HardwareConfiguration, "hardware.md"},
+        {MainModuleForm, "hardware.md"},
+        {IOModuleForm, "io-module.md"},
+        {AnalogInputForm, "analog-input.md"},
+        {AnalogOutputForm, "analog-output.md"},
+        {BuiltInChannelsForm, "built-in-channels.md"},
+        {LoopControlForm, "loop-control.md"},
+        {CounterForm, "counter.md"},
+        {PulseOutputBoardForm, "pulse-boards.md"},
+        {PulseGeneratorForm, "pulse-boards.md"},
+        {SerialBoardForm, "serial-boards.md"},
+        {CanCardForm, "can-board.md"},
+        {CanRs232BoardForm, "can-board.md"},
+        {EthernetForm, "ethernet.md"},
+    });
+    help.AddViewPage(ViewKind::Hardware, HardwareConfiguration);
+    help.AddPageOfDialogs<CDlgLCControl>("loop-control.md");
+    help.AddPageOfDialogs<CQL2VHSOConfigDlg, CFreedomSet, CModbusSet, CVODuruSet>("hardware.md");
+    help.AddPageOfDialogs<CDlgCanVODuruSet>("can-board.md");
+    help.AddPageOfDialogs<CDlgETHVODuruSet, CDlgETHModbusSet>("ethernet.md");
+}
+
 void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& services)
 {
+    AddHardwareHelpPages(registry.help);
     static const std::vector<tagCommandInfo> rows = ModelCommandRows();
     registry.commands.AddCommands(rows);
     registry.commands.AddMenu({"hardwareMenu",
@@ -61,11 +93,7 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
                                 Command::Separator, Command::RemoveModule, Command::MoveItemUp, Command::MoveItemDown}},
                               {ViewKind::Hardware});
 
-    registry.editors[FileType::Hardware] = [&services]() -> tagEditor {
-        auto document = std::make_unique<CQLHDSetDoc>(services);
-        auto list = std::make_unique<CModuleProView>(*document);
-        return {std::move(document), std::move(list)};
-    };
+    registry.editors[FileType::Hardware] = [&services] { return MakeEditor<CQLHDSetDoc, CModuleProView>(services); };
     const auto forms = std::make_shared<CModuleForms>();
     // Each folder of forms files its own.
     for (const auto registerForms : {RegisterMainForms, RegisterIOForms, RegisterAnalogForms, RegisterBoardForms,

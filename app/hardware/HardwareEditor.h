@@ -1,7 +1,11 @@
 #pragma once
 
+class CFeatureHelp;
 struct CEditorRegistry;
 struct tagServices;
+
+/// The pages of the module list, of the modules' forms and of their dialogs.
+void AddHardwareHelpPages(CFeatureHelp& help);
 
 /// The hardware configuration: the module list, the forms of the main module, the I/O modules, the serial boards and
 /// the modules of type number 5, with their commands and menu.

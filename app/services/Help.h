@@ -2,6 +2,9 @@
 
 #include <QString>
 
+/// Where F1 asks for help: a window, a dialog's page or a form. The values are those of the frame and of the features
+/// that came with it; which page each opens, the frame says in the help service and a feature while it registers
+/// (`CFeatureHelp`). A new feature declares its contexts beside its pages, `inline constexpr HelpContext Scales{150};`.
 enum class HelpContext {
     Contents = 0,
     SettingsPage1 = 105,

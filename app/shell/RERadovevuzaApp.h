@@ -60,7 +60,7 @@ private:
     CModuleContext m_module;
     CEditorEnvironment m_environment;
     CExternalTools m_externalTools{m_prompts};
-    CHelpService m_help{m_module, m_commands.Rows()};
+    CHelpService m_help{m_module, m_commands.Rows(), m_registry.help};
     CShellHost m_host{m_frame, m_plc};
     CProjectSession m_session{m_state, m_module, m_host, m_projectDialogs, m_prompts};
     CUnitService m_units{m_session, m_module, m_host, m_projectDialogs, m_prompts};

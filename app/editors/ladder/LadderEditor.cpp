@@ -5,26 +5,27 @@
 #include "app/editors/ladder/view/LDView.h"
 #include "app/framework/documents/EditorRegistry.h"
 
-namespace {
-
-template <typename Document, typename View>
-tagEditor CreateEditor(const tagServices& services)
+void AddLadderHelpPages(CFeatureHelp& help)
 {
-    auto document = std::make_unique<Document>(services);
-    auto view = std::make_unique<View>(*document);
-    return {std::move(document), std::move(view)};
+    using enum HelpContext;
+    help.AddPages({
+        {LadderEditor, "ladder.md"},
+        {LadderComment, "ladder-comments.md"},
+        {LadderLines, "ladder-lines.md"},
+        {InstructionEntry, "entering-instructions.md"},
+        {SFCEditor, "sfc.md"},
+    });
 }
-
-} // namespace
 
 tagEditor CreateLadderEditor(const tagServices& services)
 {
-    return CreateEditor<CLDDoc, CLDView>(services);
+    return MakeEditor<CLDDoc, CLDView>(services);
 }
 
 void RegisterLadderEditor(CEditorRegistry& registry, const tagServices& services)
 {
     AddLadderCommands(registry.commands);
+    AddLadderHelpPages(registry.help);
     registry.editors[FileType::LD] = [&services] { return CreateLadderEditor(services); };
-    registry.editors[FileType::SFC] = [&services] { return CreateEditor<CSFCDoc, CSFCView>(services); };
+    registry.editors[FileType::SFC] = [&services] { return MakeEditor<CSFCDoc, CSFCView>(services); };
 }

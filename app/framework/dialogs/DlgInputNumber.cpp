@@ -1,9 +1,8 @@
 #include "app/framework/dialogs/DlgInputNumber.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "platform/Numbers.h"
 
-#include <QBoxLayout>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -14,15 +13,7 @@ CDlgInputNumber::CDlgInputNumber(QWidget* parent) : QDialog(parent), m_edit(new 
     m_edit->setMinimumWidth(FieldWidth);
     m_prompt->setObjectName("prompt");
     m_prompt->setBuddy(m_edit);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* column = new QVBoxLayout(this);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-    column->addWidget(m_prompt);
-    column->addWidget(m_edit);
-    column->addWidget(buttons);
+    LayOutWithOkCancel(*this, {m_prompt, m_edit});
     SetValue(0);
 }
 

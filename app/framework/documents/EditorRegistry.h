@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/framework/documents/FeatureCommands.h"
+#include "app/framework/documents/FeatureHelp.h"
 #include "app/framework/documents/MDIDocument.h"
 #include "app/framework/link/OnlineDialogs.h"
 
@@ -24,6 +25,16 @@ signals:
     void findRequested(const tagFindRequest& request);
 };
 
+/// A new document of that class and the view over it, as a feature registers them for a file type:
+/// `registry.editors[FileType::IL] = [&services] { return MakeEditor<CILDoc, CILView>(services); };`.
+template <typename Document, typename View>
+tagEditor MakeEditor(const tagServices& services)
+{
+    auto document = std::make_unique<Document>(services);
+    auto view = std::make_unique<View>(*document);
+    return {std::move(document), std::move(view)};
+}
+
 /// Makes one form of a module of the hardware document.
 using ModuleFormMaker = std::function<std::unique_ptr<CEditorView>()>;
 
@@ -33,6 +44,8 @@ struct CEditorRegistry
 {
     /// Their commands, menus and tool bars.
     CFeatureCommands commands;
+    /// Which pages of help their contexts, dialogs and windows open.
+    CFeatureHelp help;
     std::map<FileType, std::function<tagEditor()>> editors;
     std::map<FileType, std::function<std::unique_ptr<CQLDockablePane>(const tagFileProp& item)>> panes;
     std::function<std::unique_ptr<CLocalVariableView>(CMDIDocument& document)> localVariableView;

@@ -1,5 +1,6 @@
 #include "app/framework/passwords/DlgPassCode.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/framework/passwords/PasswordFields.h"
 
 #include <QFormLayout>
@@ -22,7 +23,7 @@ CDlgPassCode::CDlgPassCode(const QString& subject, QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(prompt);
     form->addRow(tr("&Password:"), m_password);
-    LayOutWithOkCancel(*this, form);
+    LayOutWithOkCancel(*this, {form});
 }
 
 std::optional<QString> CDlgPassCode::Ask(const QString& subject, QWidget* parent)

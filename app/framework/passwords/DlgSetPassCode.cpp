@@ -1,5 +1,6 @@
 #include "app/framework/passwords/DlgSetPassCode.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/framework/passwords/PasswordFields.h"
 #include "app/services/Project.h"
 #include "app/services/Prompts.h"
@@ -42,7 +43,7 @@ CDlgSetPassCode::CDlgSetPassCode(tagProjectSet& passwordBlock, PasswordKind kind
     form->addRow(tr("&Repeat new password:"), m_confirmation);
     form->addRow(new QLabel(
         tr("Up to %1 letters, digits or spaces.\nAn empty new password removes the protection.").arg(MaxLength())));
-    LayOutWithOkCancel(*this, form);
+    LayOutWithOkCancel(*this, {form});
 
     const bool isSet = !StoredPassword().isEmpty();
     setWindowTitle(Title(isSet));

@@ -1,6 +1,6 @@
 #include "app/framework/passwords/DlgVerify.h"
 
-#include "app/framework/passwords/PasswordFields.h"
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/services/Prompts.h"
 #include "platform/Numbers.h"
 
@@ -26,7 +26,7 @@ CDlgVerify::CDlgVerify(QWidget* parent)
     form->addRow(new QLabel(tr("This cannot be undone. To go on, type the code shown here.")));
     form->addRow(tr("Code:"), code);
     form->addRow(tr("&Type the code:"), m_typed);
-    LayOutWithOkCancel(*this, form);
+    LayOutWithOkCancel(*this, {form});
 }
 
 void CDlgVerify::accept()

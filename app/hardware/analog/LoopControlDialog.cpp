@@ -1,5 +1,6 @@
 #include "app/hardware/analog/LoopControlDialog.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/hardware/forms/NumberField.h"
 #include "app/services/Prompts.h"
 #include "platform/Numbers.h"
@@ -106,9 +107,7 @@ CDlgLCControl::CDlgLCControl(tagLCControl& record, IPrompts& prompts, QWidget* p
     }
     columns->addWidget(values);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = CreateOkCancel(*this);
     layout->addWidget(buttons);
 }
 

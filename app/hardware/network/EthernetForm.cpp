@@ -1,5 +1,6 @@
 #include "app/hardware/network/EthernetForm.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/hardware/forms/StationGrid.h"
 #include "app/hardware/forms/StationTable.h"
@@ -155,10 +156,8 @@ CDlgETHModbusSet::CDlgETHModbusSet(tagETHModbusSet& record, QWidget* parent)
     if (QLabel* note = record.Mode != 0 ? NewLeftOutStationsNote(record.Stations.size(), StationRows) : nullptr)
         layout->addWidget(note);
     layout->addWidget(m_grid, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* buttons = CreateOkCancel(*this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("ok");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     connect(m_mode, &QComboBox::activated, this, &CDlgETHModbusSet::FollowMode);
     connect(m_ownStation, &QComboBox::activated, this, &CDlgETHModbusSet::FollowOwnStation);

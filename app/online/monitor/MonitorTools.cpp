@@ -10,9 +10,16 @@
 
 #include <bit>
 
+void AddMonitorToolHelpPages(CFeatureHelp& help)
+{
+    help.AddPages({{HelpContext::MonitorTable, "monitor-table.md"}});
+    help.AddViewPage(ViewKind::ElementMonitor, HelpContext::MonitorTable);
+}
+
 void RegisterMonitorTools(CEditorRegistry& registry, const tagServices& services)
 {
     AddMonitorTableCommands(registry.commands);
+    AddMonitorToolHelpPages(registry.help);
     registry.panes[FileType::ElementMonitor] = [&services](const tagFileProp& item) {
         return std::make_unique<CMonitTablePane>(item.id, item.Data, services);
     };

@@ -19,8 +19,14 @@ std::optional<tagPartChoice> ChoiceOf(auto&& dialog)
 
 } // namespace
 
+void AddOnlineDialogHelpPages(CFeatureHelp& help)
+{
+    help.AddPageOfDialogs<CDlgDownload, CDlgUpload, CDlgProgress, CDlgProPortSetting>("transfer.md");
+}
+
 void RegisterOnlineDialogs(CEditorRegistry& registry, const tagServices& services)
 {
+    AddOnlineDialogHelpPages(registry.help);
     IPlcLink& link = services.link;
     IModuleContext& module = services.module;
     tagOnlineDialogs& dialogs = registry.online;

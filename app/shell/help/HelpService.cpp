@@ -2,7 +2,11 @@
 
 #include "app/framework/SettingDefaults.h"
 #include "app/services/Project.h"
+#include "app/shell/exchange/DLGProgInOrOut.h"
 #include "app/shell/help/HelpWindow.h"
+#include "app/shell/project/dialogs/DlgChooseBackupFile.h"
+#include "app/shell/project/dialogs/DlgCrpyt.h"
+#include "app/shell/project/dialogs/ProjectProperty.h"
 #include "datamodel/core/ConfigPersist.h"
 
 #include <QApplication>
@@ -13,47 +17,20 @@
 
 namespace {
 
-const char* TopicOf(HelpContext context)
+/// The pages of the frame's own contexts and dialogs; each feature files its own.
+CFeatureHelp FramePages()
 {
     using enum HelpContext;
-    static const std::map<HelpContext, const char*> topics = {
+    CFeatureHelp pages;
+    pages.AddPages({
         {SettingsPage1, "settings-basic.md"},
         {SettingsPage2, "settings-retentive.md"},
         {SettingsPage3, "settings-timing.md"},
         {SettingsPage4, "settings-passwords.md"},
         {SettingsPage5, "settings-advanced.md"},
-        {LadderComment, "ladder-comments.md"},
-        {LadderLines, "ladder-lines.md"},
-        {InstructionEntry, "entering-instructions.md"},
-        {LadderEditor, "ladder.md"},
-        {ILEditor, "instruction-list.md"},
-        {SFCEditor, "sfc.md"},
-        {CrossReference, "cross-references.md"},
-        {ElementUse, "element-use.md"},
-        {DataBlock, "data-block.md"},
-        {MonitorTable, "monitor-table.md"},
-        {PIDWizard, "pid-wizard.md"},
-        {PulseWizard, "pulse-wizard.md"},
-        {TemperaturePIDWizard, "temperature-pid-wizard.md"},
-        {GlobalVariables, "variables.md"},
-        {MainModuleForm, "hardware.md"},
-        {IOModuleForm, "io-module.md"},
-        {CanCardForm, "can-board.md"},
-        {CanRs232BoardForm, "can-board.md"},
-        {AnalogInputForm, "analog-input.md"},
-        {AnalogOutputForm, "analog-output.md"},
-        {MonitorChart, "monitor-chart.md"},
-        {VisualPanel, "visual-panel.md"},
-        {HardwareConfiguration, "hardware.md"},
-        {BuiltInChannelsForm, "built-in-channels.md"},
-        {CounterForm, "counter.md"},
-        {PulseOutputBoardForm, "pulse-boards.md"},
-        {PulseGeneratorForm, "pulse-boards.md"},
-        {LoopControlForm, "loop-control.md"},
-        {EthernetForm, "ethernet.md"},
-        {SerialBoardForm, "serial-boards.md"},
-    };
-    return topics.contains(context) ? topics.at(context) : "contents.md";
+    });
+    pages.AddPageOfDialogs<CProjectProperty, CDlgChooseBackupFile, CDlgCrpyt, CDLGProgInOrOut>("projects.md");
+    return pages;
 }
 
 // Room for the contents beside a page whose title and tables still fit it, and no wider than lines read well.
@@ -155,7 +132,7 @@ protected:
         if (!dialog || !dialog->isWindow() || qobject_cast<const QMessageBox*>(dialog) ||
             dialog->property("answersHelpKey").toBool())
             return false;
-        m_help.ShowWindow().ShowTopic(TopicOfDialog(*dialog->metaObject()));
+        m_help.ShowWindow().ShowTopic(m_help.TopicOfDialog(*dialog->metaObject()));
         return true;
     }
 
@@ -163,48 +140,26 @@ private:
     CHelpService& m_help;
 };
 
-CHelpService::CHelpService(const IModuleContext& module, const std::vector<tagCommandInfo>& commands)
-    : m_module(module), m_commands(commands), m_dialogHelpKey(std::make_unique<CDialogHelpKey>(*this))
+CHelpService::CHelpService(const IModuleContext& module, const std::vector<tagCommandInfo>& commands,
+                           const CFeatureHelp& features)
+    : m_module(module), m_commands(commands), m_framePages(FramePages()), m_features(features),
+      m_dialogHelpKey(std::make_unique<CDialogHelpKey>(*this))
 {}
 
-const char* CHelpService::TopicOfDialog(const QMetaObject& dialogClass)
+const char* CHelpService::TopicOf(HelpContext context) const
 {
-    static const std::map<QString, const char*> topics = {
-        {"CProjectProperty", "projects.md"},
-        {"CDlgChooseBackupFile", "projects.md"},
-        {"CDlgCrpyt", "projects.md"},
-        {"CDlgDownload", "transfer.md"},
-        {"CDlgUpload", "transfer.md"},
-        {"CDlgProgress", "transfer.md"},
-        {"CDlgProPortSetting", "transfer.md"},
-        {"CDLGProgInOrOut", "projects.md"},
-        {"CDlgMonitChartAxisPropertiesX", "chart-dialogs.md"},
-        {"CDlgMonitChartAxisPropertiesY", "chart-dialogs.md"},
-        {"CDlgMonitChartExport", "chart-dialogs.md"},
-        {"CDlgMonitChartImport", "chart-dialogs.md"},
-        {"CDlgMonitChartTimeDescription", "chart-dialogs.md"},
-        {"CDlgMonitChartWriteElementValue", "chart-dialogs.md"},
-        {"CDlgOscDataImportFromPLC", "chart-dialogs.md"},
-        {"CDlgTabSheet", "panel-sheets.md"},
-        {"CDlgObjectStyleBar", "visual-panel.md"},
-        {"CDlgVisualPanelWriteElementValue", "visual-panel.md"},
-        {"CDlgImageManagerNT", "image-manager.md"},
-        {"CDlgImageInfoNT", "image-manager.md"},
-        {"CDlgImageStateID", "image-manager.md"},
-        {"CDlgChangeLibraryName", "image-manager.md"},
-        {"CDlgLCControl", "loop-control.md"},
-        {"CQL2VHSOConfigDlg", "hardware.md"},
-        {"CFreedomSet", "hardware.md"},
-        {"CModbusSet", "hardware.md"},
-        {"CVODuruSet", "hardware.md"},
-        {"CDlgCanVODuruSet", "can-board.md"},
-        {"CDlgETHVODuruSet", "ethernet.md"},
-        {"CDlgETHModbusSet", "ethernet.md"},
-    };
-    // A dialog of a family, such as an object's property sheet, shares the page of the family.
-    for (const QMetaObject* kind = &dialogClass; kind; kind = kind->superClass()) {
-        if (const auto found = topics.find(kind->className()); found != topics.end())
-            return found->second;
+    for (const CFeatureHelp* pages : {&m_framePages, &m_features}) {
+        if (const char* topic = pages->TopicOf(context))
+            return topic;
+    }
+    return "contents.md";
+}
+
+const char* CHelpService::TopicOfDialog(const QMetaObject& dialogClass) const
+{
+    for (const CFeatureHelp* pages : {&m_framePages, &m_features}) {
+        if (const char* topic = pages->TopicOfDialog(dialogClass))
+            return topic;
     }
     return "contents.md";
 }
@@ -221,16 +176,7 @@ void CHelpService::WinHelp(HelpContext context)
 
 void CHelpService::OnHelp(ViewKind activeKind)
 {
-    static const std::map<ViewKind, HelpContext> tables = {
-        {ViewKind::GlobalVariables, HelpContext::GlobalVariables},
-        {ViewKind::CrossReference, HelpContext::CrossReference},
-        {ViewKind::ElementUse, HelpContext::ElementUse},
-        {ViewKind::ElementMonitor, HelpContext::MonitorTable},
-        {ViewKind::Hardware, HelpContext::HardwareConfiguration},
-        {ViewKind::MonitorChart, HelpContext::MonitorChart},
-        {ViewKind::VisualPanel, HelpContext::VisualPanel},
-    };
-    WinHelp(tables.contains(activeKind) ? tables.at(activeKind) : HelpContext::Contents);
+    WinHelp(m_features.ContextOf(activeKind).value_or(HelpContext::Contents));
 }
 
 void CHelpService::ShowInstructionHelp(const QString& instruction)

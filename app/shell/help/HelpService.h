@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/framework/documents/EditorView.h"
+#include "app/framework/documents/FeatureHelp.h"
 #include "app/services/Help.h"
 #include "app/services/commands/CommandTable.h"
 #include "catalogue/Almanac.h"
@@ -15,8 +16,10 @@ class QObject;
 class CHelpService : public IHelp
 {
 public:
-    /// Its pages name the commands as their rows have them.
-    CHelpService(const IModuleContext& module, const std::vector<tagCommandInfo>& commands);
+    /// Its pages name the commands as their rows have them. Beside the frame's own pages it opens those that the
+    /// features file, which they may do after it is made.
+    CHelpService(const IModuleContext& module, const std::vector<tagCommandInfo>& commands,
+                 const CFeatureHelp& features);
     ~CHelpService() override;
 
     void WinHelp(HelpContext context) override;
@@ -30,16 +33,20 @@ public:
     static QString BaseInstruction(const QString& name, const CXMLInsQueryer* instructions);
 
     /// The page for a dialog, by its class or the nearest of its bases that has one.
-    static const char* TopicOfDialog(const QMetaObject& dialogClass);
+    const char* TopicOfDialog(const QMetaObject& dialogClass) const;
 
 private:
     class CDialogHelpKey;
 
+    const char* TopicOf(HelpContext context) const;
     CHelpWindow& ShowWindow();
     const CXMLInsQueryer* Instructions();
 
     const IModuleContext& m_module;
     const std::vector<tagCommandInfo>& m_commands;
+    /// The frame's own, such as the project settings' pages and the project dialogs'.
+    const CFeatureHelp m_framePages;
+    const CFeatureHelp& m_features;
     /// Those of the default series, for the index while no project is open.
     QueryerPtr<CXMLInsQueryer> m_defaultInstructions;
     QPointer<CHelpWindow> m_window;

@@ -1,6 +1,7 @@
 #include "app/shell/options/DlgOption.h"
 
 #include "app/framework/SettingDefaults.h"
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/services/Prompts.h"
 #include "app/shell/options/AutoSaveFields.h"
 #include "app/shell/options/ColorButton.h"
@@ -58,9 +59,7 @@ CDlgOption::CDlgOption(QWidget* parent)
     grid->addWidget(CreateEditorGroup(), 1, 0);
     grid->addWidget(CreateColorGroup(), 1, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = CreateOkCancel(*this);
     grid->addWidget(buttons, 2, 0, 1, 2);
 }
 

@@ -1,7 +1,7 @@
 #include "app/shell/units/DLGProFind.h"
 
 #include "app/framework/controls/WaitCursor.h"
-#include "app/framework/passwords/PasswordFields.h"
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/services/Prompts.h"
 #include "app/shell/project/ProjectSession.h"
 #include "datamodel/core/ConfigPersist.h"
@@ -49,7 +49,7 @@ CDLGProFind::CDLGProFind(CProjectSession& session, const QString& initialText, Q
     auto* form = new QFormLayout;
     form->addRow(tr("Fi&nd what:"), m_text);
     form->addRow(groups);
-    LayOutWithOkCancel(*this, form);
+    LayOutWithOkCancel(*this, {form});
     findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->setText(tr("&Find"));
 }
 

@@ -1,5 +1,6 @@
 #include "app/shell/units/DlgIntrSel.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/services/Services.h"
 #include "app/shell/units/SortListCtrl.h"
 #include "catalogue/XMLHDSetQueryer.h"
@@ -50,7 +51,7 @@ CDlgIntrSel::CDlgIntrSel(const tagServices& services, const QString& title, int 
     auto* run = new QFormLayout;
     run->addRow(tr("&First number:"), m_first);
     run->addRow(tr("Number of &routines:"), m_count);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* buttons = CreateOkCancel(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addLayout(run);
@@ -59,8 +60,6 @@ CDlgIntrSel::CDlgIntrSel(const tagServices& services, const QString& title, int 
 
     FillLists(services);
     ShowRun(first, count);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgIntrSel::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgIntrSel::reject);
     connect(m_freeList, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (const std::optional<int> source = m_freeList->SelectedNumber())
             ShowRun(*source, 1);

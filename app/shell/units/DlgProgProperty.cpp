@@ -1,5 +1,6 @@
 #include "app/shell/units/DlgProgProperty.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/framework/documents/UnitNames.h"
 #include "app/framework/passwords/PasswordFields.h"
 #include "app/services/Services.h"
@@ -33,7 +34,7 @@ CDlgProgProperty::CDlgProgProperty(const tagServices& services, const tagFilePro
       m_confirmation(CreatePasswordEdit("confirmation", LongestPassword))
 {
     setWindowTitle(title.isEmpty() ? unit.Caption : title);
-    LayOutWithOkCancel(*this, CreateForm());
+    LayOutWithOkCancel(*this, {CreateForm()});
     findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->setEnabled(editable);
     for (QLineEdit* field : {m_password, m_confirmation}) {
         field->setEnabled(false);

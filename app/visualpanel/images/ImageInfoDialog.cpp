@@ -1,5 +1,6 @@
 #include "app/visualpanel/images/ImageInfoDialog.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/framework/pictures/PictureCtrl.h"
 #include "app/services/Prompts.h"
 #include "app/visualpanel/images/ImageStateIdDialog.h"
@@ -134,9 +135,7 @@ void CDlgImageInfoNT::LayOut()
     body->addLayout(stateButtons, 3, 0, 1, 2);
     body->setColumnStretch(1, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgImageInfoNT::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgImageInfoNT::reject);
+    auto* buttons = CreateOkCancel(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(names);
     layout->addLayout(body, 1);

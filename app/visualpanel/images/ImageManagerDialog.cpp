@@ -1,6 +1,7 @@
 #include "app/visualpanel/images/ImageManagerDialog.h"
 
 #include "app/framework/dialogs/FileDialogNT.h"
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/framework/pictures/PictureCtrl.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/visualpanel/images/ImageInfoDialog.h"
@@ -172,9 +173,7 @@ void CDlgImageManagerNT::LayOut()
     auto* body = new QHBoxLayout;
     body->addWidget(librariesBox);
     body->addWidget(imagesBox, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgImageManagerNT::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgImageManagerNT::reject);
+    auto* buttons = CreateOkCancel(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addWidget(BuildPreviews());

@@ -1,13 +1,12 @@
 #include "app/visualpanel/images/ImageStateIdDialog.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/services/Prompts.h"
 #include "datamodel/core/panel/VisualPanelImageInfo.h"
 #include "platform/Numbers.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CDlgImageStateID::CDlgImageStateID(const CVisualPanelImageInfo& image, int stateId, QWidget* parent)
     : QDialog(parent), m_image(image), m_given(stateId), m_result(stateId), m_id(new QLineEdit)
@@ -24,15 +23,9 @@ CDlgImageStateID::CDlgImageStateID(const CVisualPanelImageInfo& image, int state
     m_id->setFocus();
     m_id->setCursorPosition(m_id->text().size());
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgImageStateID::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgImageStateID::reject);
     auto* form = new QFormLayout;
     form->addRow(tr("State &ID (0 to %1):").arg(LargestStateID), m_id);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutWithOkCancel(*this, {form});
 }
 
 void CDlgImageStateID::accept()

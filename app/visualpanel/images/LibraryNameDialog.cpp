@@ -1,13 +1,12 @@
 #include "app/visualpanel/images/LibraryNameDialog.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/services/Prompts.h"
 #include "datamodel/core/panel/VisualPanelResourceManager.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 CDlgChangeLibraryName::CDlgChangeLibraryName(CVisualPanelImageLib& library,
                                              const CVisualPanelResourceManager& libraries, QWidget* parent)
@@ -25,17 +24,10 @@ CDlgChangeLibraryName::CDlgChangeLibraryName(CVisualPanelImageLib& library,
     renumber->setToolTip(tr("Gives the images of the library the numbers 0, 1, 2 and on, in their order"));
     connect(renumber, &QPushButton::clicked, this, &CDlgChangeLibraryName::Renumber);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgChangeLibraryName::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgChangeLibraryName::reject);
-
     auto* form = new QFormLayout;
     form->addRow(tr("&Name:"), m_name);
     form->addRow({}, renumber);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutWithOkCancel(*this, {form});
 }
 
 void CDlgChangeLibraryName::accept()

@@ -1,5 +1,6 @@
 #include "app/visualpanel/window/DlgVisualPanelWriteElementValue.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/framework/elements/ForceWriteChecker.h"
 #include "app/framework/elements/PLCDataTypeHelper.h"
 #include "app/framework/elements/SoftAddrConversion.h"
@@ -45,10 +46,8 @@ void CDlgVisualPanelWriteElementValue::Build(const CNumeric& numeric)
     m_value->setObjectName("value");
     m_force = new QCheckBox(tr("&Force the element to this value"));
     m_force->setObjectName("force");
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* buttons = CreateOkCancel(*this);
     buttons->setObjectName("buttons");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
     layout->addWidget(m_value);

@@ -3,6 +3,7 @@
 #include "app/editors/ladder/dialogs/OperandComments.h"
 #include "app/editors/ladder/document/LDDoc.h"
 #include "app/framework/SettingDefaults.h"
+#include "app/framework/dialogs/OkCancel.h"
 #include "catalogue/records/Instruction.h"
 #include "datamodel/core/DataCenter.h"
 #include "datamodel/core/variables/GVTFileData.h"
@@ -40,9 +41,7 @@ CDlgLDAddElemComm::CDlgLDAddElemComm(const QStringList& addresses, CLDDoc& docum
         m_rows.emplace_back(address, edit);
     }
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = CreateOkCancel(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form, 1);
     layout->addWidget(buttons);

@@ -1,5 +1,6 @@
 #include "app/editors/ladder/dialogs/LDDlgLDComment.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/services/Prompts.h"
 
 #include <QDialogButtonBox>
@@ -14,9 +15,7 @@ CLDDlgLDComment::CLDDlgLDComment(QWidget* parent) : QDialog(parent), m_comment(n
     m_comment->setMaxLength(longestComment);
     m_comment->setMinimumWidth(fontMetrics().averageCharWidth() * longestComment / 2);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = CreateOkCancel(*this);
     auto* form = new QFormLayout(this);
     form->addRow(tr("Co&mment:"), m_comment);
     form->addRow(buttons);

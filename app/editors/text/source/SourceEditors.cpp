@@ -6,21 +6,18 @@
 #include "app/editors/text/source/TextCommands.h"
 #include "app/framework/documents/EditorRegistry.h"
 
-namespace {
-
-template <typename Document, typename View>
-tagEditor CreateEditor(const tagServices& services)
+void AddSourceEditorHelpPages(CFeatureHelp& help)
 {
-    auto document = std::make_unique<Document>(services);
-    auto view = std::make_unique<View>(*document);
-    return {std::move(document), std::move(view)};
+    help.AddPages({
+        {HelpContext::ILEditor, "instruction-list.md"},
+        {HelpContext::DataBlock, "data-block.md"},
+    });
 }
-
-} // namespace
 
 void RegisterSourceEditors(CEditorRegistry& registry, const tagServices& services)
 {
     AddTextCommands(registry.commands);
-    registry.editors[FileType::IL] = [&services] { return CreateEditor<CILDoc, CILView>(services); };
-    registry.editors[FileType::DataBlock] = [&services] { return CreateEditor<CDBDoc, CDBView>(services); };
+    AddSourceEditorHelpPages(registry.help);
+    registry.editors[FileType::IL] = [&services] { return MakeEditor<CILDoc, CILView>(services); };
+    registry.editors[FileType::DataBlock] = [&services] { return MakeEditor<CDBDoc, CDBView>(services); };
 }

@@ -1,30 +1,36 @@
 #include "app/editors/text/tables/TableEditors.h"
 
+#include "app/framework/documents/EditorRegistry.h"
+
 #include "app/editors/text/tables/find/FindReplaceDlg.h"
 #include "app/editors/text/tables/globals/GVTViewX.h"
 #include "app/editors/text/tables/locals/LVTView.h"
 #include "app/editors/text/tables/references/CrossRefTblView.h"
 #include "app/editors/text/tables/references/ElemUseRefTblView.h"
 
-namespace {
-
-template <typename Document, typename View>
-std::function<tagEditor()> EditorFactory(const tagServices& services)
+void AddTableEditorHelpPages(CFeatureHelp& help)
 {
-    return [&services] {
-        auto document = std::make_unique<Document>(services);
-        auto view = std::make_unique<View>(*document);
-        return tagEditor{std::move(document), std::move(view)};
-    };
+    using enum HelpContext;
+    help.AddPages({
+        {GlobalVariables, "variables.md"},
+        {CrossReference, "cross-references.md"},
+        {ElementUse, "element-use.md"},
+    });
+    help.AddViewPage(ViewKind::GlobalVariables, GlobalVariables);
+    help.AddViewPage(ViewKind::CrossReference, CrossReference);
+    help.AddViewPage(ViewKind::ElementUse, ElementUse);
 }
-
-} // namespace
 
 void RegisterTableEditors(CEditorRegistry& registry, const tagServices& services)
 {
-    registry.editors[FileType::GlobalVariables] = EditorFactory<CGVTDoc, CGVTViewX>(services);
-    registry.editors[FileType::CrossReference] = EditorFactory<CCrossRefTblDoc, CCrossRefTblView>(services);
-    registry.editors[FileType::ElementUse] = EditorFactory<CElemUseRefTblDoc, CElemUseRefTblView>(services);
+    AddTableEditorHelpPages(registry.help);
+    registry.editors[FileType::GlobalVariables] = [&services] { return MakeEditor<CGVTDoc, CGVTViewX>(services); };
+    registry.editors[FileType::CrossReference] = [&services] {
+        return MakeEditor<CCrossRefTblDoc, CCrossRefTblView>(services);
+    };
+    registry.editors[FileType::ElementUse] = [&services] {
+        return MakeEditor<CElemUseRefTblDoc, CElemUseRefTblView>(services);
+    };
     registry.localVariableView = [](CMDIDocument& document) { return std::make_unique<CLVTView>(document); };
     registry.findSheet = [&services](QWidget* parent) {
         auto* sheet = new CFindReplaceDlg(services.commands, parent);

@@ -38,9 +38,19 @@ void AddWizardCommands(CFeatureCommands& commands)
     commands.AddToMenu(MenuPlace::Wizards, {PidWizard, PulseWizard, TemperaturePidWizard});
 }
 
+void AddWizardHelpPages(CFeatureHelp& help)
+{
+    help.AddPages({
+        {HelpContext::PIDWizard, "pid-wizard.md"},
+        {HelpContext::PulseWizard, "pulse-wizard.md"},
+        {HelpContext::TemperaturePIDWizard, "temperature-pid-wizard.md"},
+    });
+}
+
 void RegisterWizards(CEditorRegistry& registry, const tagServices& services)
 {
     AddWizardCommands(registry.commands);
+    AddWizardHelpPages(registry.help);
 
     const auto canChangeProject = [&services] { return services.project.HasOpenProject() && services.state.IsIdle(); };
     const auto hasTemperatureControl = [&services, canChangeProject] {

@@ -3,6 +3,7 @@
 #include "app/services/commands/Command.h"
 
 class CFeatureCommands;
+class CFeatureHelp;
 struct CEditorRegistry;
 struct tagServices;
 
@@ -15,6 +16,9 @@ inline constexpr Command TemperaturePidWizard{10492};
 
 /// The wizards' commands, at the Tools menu's place for them.
 void AddWizardCommands(CFeatureCommands& commands);
+
+/// The wizards' pages.
+void AddWizardHelpPages(CFeatureHelp& help);
 
 /// Puts the PID, pulse-output and temperature-PID wizards in the Tools menu, each open while a project is open and
 /// nothing is under way; the temperature wizard also needs a main module with temperature control.

@@ -29,8 +29,10 @@ enum class PanelCursor {
 /// What the mouse does on a panel that is being designed: select and move, or draw an object of one kind.
 ///
 /// The window hands a tool each press, move and release that no object of the panel took, and asks it what the
-/// pointer shows and what to draw over the objects. A tool never ends itself: a press or release that completes its
-/// gesture says so, and the window then starts the select tool afresh.
+/// pointer shows and what to draw over the objects. A press says only whether the tool takes the mouse: after one
+/// that does, the moves come as `Drag` and the release as `Release`; after one that does not, the moves stay `Hover`
+/// and the release is not handed on. A tool never ends itself: only a release says that its gesture is finished, and
+/// the window then starts the select tool afresh, as it does after the right button has ended any gesture.
 class CPanelTool
 {
 public:
@@ -48,13 +50,15 @@ public:
 
     /// The kind of object that the tool draws; None for the select tool.
     virtual ObjectType Kind() const = 0;
-    /// True when the press starts a gesture that takes the mouse until the release.
+    /// True when the tool takes the mouse until the release. False when the press was the whole of it, such as a
+    /// Shift+click that adds an object to the selection or takes it out, or did nothing, outside the panel.
     virtual bool Press(QPoint point, Qt::KeyboardModifiers modifiers) = 0;
     /// A move while the tool holds the mouse.
     virtual void Drag(QPoint point, Qt::KeyboardModifiers modifiers) = 0;
     /// A move while the tool does not hold the mouse.
     virtual void Hover(QPoint point) { m_current = point; }
-    /// The release of a press that the tool took.
+    /// The release of a press that the tool took: Finished once the gesture is complete, Continues while it waits
+    /// for more clicks, such as the next point of a polygon.
     virtual Outcome Release(QPoint point, Qt::KeyboardModifiers modifiers) = 0;
     /// The right button ends what is being drawn.
     virtual void EndWithRightButton() {}

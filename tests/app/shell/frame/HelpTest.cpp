@@ -1,12 +1,19 @@
 #include "tests/app/shell/frame/ShellFixture.h"
 
+#include "app/chart/MonitChartPane.h"
 #include "app/editors/ladder/LadderCommands.h"
+#include "app/editors/ladder/LadderEditor.h"
+#include "app/editors/text/source/SourceEditors.h"
 #include "app/editors/text/source/TextCommands.h"
+#include "app/editors/text/tables/TableEditors.h"
 #include "app/editors/text/wizards/Wizards.h"
+#include "app/hardware/HardwareEditor.h"
 #include "app/online/monitor/MonitorCommands.h"
+#include "app/online/monitor/MonitorTools.h"
 #include "app/shell/help/AboutDlg.h"
 #include "app/shell/help/HelpPages.h"
 #include "app/shell/help/HelpWindow.h"
+#include "app/visualpanel/window/VisualPanelFeature.h"
 #include "platform/Files.h"
 
 #include <QDialog>
@@ -57,6 +64,15 @@ std::vector<tagCommandInfo> AllCommands()
     return commands;
 }
 
+/// The pages that the features file as they register, which the fixture's test editors do not.
+void AddFeatureHelpPages(CFeatureHelp& help)
+{
+    for (const auto addPages :
+         {AddLadderHelpPages, AddSourceEditorHelpPages, AddTableEditorHelpPages, AddMonitorToolHelpPages,
+          AddWizardHelpPages, AddMonitorChartHelpPages, AddVisualPanelHelpPages, AddHardwareHelpPages})
+        addPages(help);
+}
+
 } // namespace
 
 TEST(HelpPages, BothLanguagesReferToTheSameExistingCommandsAndPages)
@@ -76,6 +92,7 @@ TEST(HelpPages, BothLanguagesReferToTheSameExistingCommandsAndPages)
 TEST_F(Shell, EveryContextHasItsOwnPage)
 {
     StartWithProject();
+    AddFeatureHelpPages(app->Registry().help);
     std::set<QString> pages;
     const auto contexts = {0,   105, 106, 107, 108, 109, 118, 119, 120, 122, 123, 124, 125, 126, 127,
                            128, 129, 130, 131, 132, 133, 134, 137, 138, 140, 141, 142, 500, 121};
