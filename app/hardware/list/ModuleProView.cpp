@@ -295,7 +295,9 @@ bool CModuleProView::Offers(ModuleFamily family, const tagModule& model) const
         return false;
     if (family == ModuleFamily::Special) {
         const tagProgLimit limits = catalogue->GetProgLimit(mainNo);
-        return static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) > 1 && model.TypeID >= 300;
+        // The catalogue lists the built-in functions among the special modules; none of them is added.
+        return static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) > 1 &&
+               model.Kind() != ModuleKind::BuiltIn;
     }
     return !(series.withoutRs232Board.Has(HardwareVariantOf(mainNo)) && model.TypeID == ModuleId::Rs232Board);
 }
