@@ -50,6 +50,13 @@ tagMenuEntry ModulesMenu(const char* name, const char* title, bool append)
 
 } // namespace
 
+void RegisterModuleForms(CModuleForms& forms)
+{
+    for (const auto registerForms : {RegisterMainForms, RegisterIOForms, RegisterAnalogForms, RegisterBoardForms,
+                                     RegisterMotionForms, RegisterNetworkForms})
+        registerForms(forms);
+}
+
 void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& services)
 {
     static const std::vector<tagCommandInfo> rows = ModelCommandRows();
@@ -67,10 +74,7 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
         return {std::move(document), std::move(list)};
     };
     const auto forms = std::make_shared<CModuleForms>();
-    // Each folder of forms files its own.
-    for (const auto registerForms : {RegisterMainForms, RegisterIOForms, RegisterAnalogForms, RegisterBoardForms,
-                                     RegisterMotionForms, RegisterNetworkForms})
-        registerForms(*forms);
+    RegisterModuleForms(*forms);
     registry.moduleForm = [forms](CMDIDocument& hardware, int moduleIndex) {
         return forms->MakerFor(hardware, moduleIndex);
     };

@@ -50,7 +50,7 @@ protected:
             cells << Grid().GetText(row, column);
         return cells.mid(0, 5);
     }
-    /// The last call, and for a form that the list asked for, the kind of that module's form before its index.
+    /// The last call, and for a form that the list asked for, the number of that module's form before its index.
     QString LastCall()
     {
         const QStringList words = fake.calls.value(fake.calls.size() - 1).split(' ');
@@ -58,8 +58,10 @@ protected:
         const std::vector<tagModule>& modules = *Hardware().GetHDsetProAddr();
         if (words.size() != 2 || words[0] != "ShowModuleView" || index >= static_cast<int>(modules.size()))
             return words.join(' ');
-        const std::optional<ModuleFormKind> kind = ModuleFormKindOf(modules[static_cast<std::size_t>(index)]);
-        return QString("ShowModuleView %1 %2").arg(kind ? static_cast<int>(*kind) : 0).arg(index);
+        CModuleForms forms;
+        RegisterModuleForms(forms);
+        const std::optional<int> layout = forms.LayoutOf(modules[static_cast<std::size_t>(index)].Traits().setup);
+        return QString("ShowModuleView %1 %2").arg(layout.value_or(0)).arg(index);
     }
 
     CFakeServices fake;
@@ -160,9 +162,7 @@ namespace {
 class CRefusingForm : public CModuleForm
 {
 public:
-    CRefusingForm(CMDIDocument& hardware, int moduleIndex)
-        : CModuleForm(hardware, ModuleFormKind::AnalogInput, moduleIndex)
-    {}
+    CRefusingForm(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex) {}
 
 private:
     void Build() override {}
@@ -172,9 +172,7 @@ private:
 class CTypingForm : public CModuleForm
 {
 public:
-    CTypingForm(CMDIDocument& hardware, int moduleIndex)
-        : CModuleForm(hardware, ModuleFormKind::AnalogInput, moduleIndex)
-    {}
+    CTypingForm(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex) {}
 
     CNumberField* field = nullptr;
 

@@ -1,6 +1,7 @@
 // How every module of every shipped series is classified: its family, the form that edits it, the analog blocks that
 // the module list shows for it, the range of its analog inputs and whether its channels are outputs.
 
+#include "app/hardware/HardwareEditor.h"
 #include "app/hardware/forms/ModuleFormFactory.h"
 #include "catalogue/Almanac.h"
 #include "catalogue/XMLHDSetQueryer.h"
@@ -29,14 +30,19 @@ QString BlocksText(ModuleBlocks blocks)
 /// The model, its id, its number, then what they decide.
 QString Classification(const tagModule& module)
 {
+    static const CModuleForms forms = [] {
+        CModuleForms all;
+        RegisterModuleForms(all);
+        return all;
+    }();
     const tagModuleTraits traits = module.Traits();
-    const std::optional<ModuleFormKind> form = ModuleFormKindOf(module);
+    const std::optional<int> form = forms.LayoutOf(traits.setup);
     return QString("%1 %2 %3 family %4 form %5 u %6%7%8")
         .arg(module.TypeName)
         .arg(module.TypeID)
         .arg(module.TypeNo, 4, 16, QChar('0'))
         .arg(static_cast<int>(module.Kind()))
-        .arg(form ? QString::number(static_cast<int>(*form)) : QString("-"))
+        .arg(form ? QString::number(*form) : QString("-"))
         .arg(BlocksText(traits.blocks))
         .arg(traits.wideRange ? " wide" : "")
         .arg(traits.analogOutputs ? " outputs" : "");
@@ -134,4 +140,24 @@ TEST(ModuleKinds, RoundIdsHaveTheFormAboveButNoFamily)
     EXPECT_EQ(traits(65535), (tagModuleTraits{ModuleKind::Card, ModuleSetup::None, ModuleBlocks::Own}));
     EXPECT_EQ(ModuleTraitsOf(150, ModuleNo::Weighing).blocks, ModuleBlocks::BuiltInOne)
         << "a weighing function without blocks of its own takes U0";
+}
+
+TEST(ModuleKinds, EverySetupThatTheCatalogueGivesHasAFormOfALayoutOfItsOwn)
+{
+    std::set<ModuleSetup> given;
+    for (const auto& row : ModuleTraitRows::ById)
+        given.insert(row.setup);
+    for (const auto& row : ModuleTraitRows::ByNumber)
+        given.insert(row.setup);
+    given.erase(ModuleSetup::None);
+
+    CModuleForms forms;
+    RegisterModuleForms(forms);
+    const std::vector<ModuleSetup> filed = forms.Setups();
+    EXPECT_EQ(std::set(filed.begin(), filed.end()), given);
+    std::set<int> layouts;
+    for (const ModuleSetup setup : filed)
+        layouts.insert(forms.LayoutOf(setup).value());
+    EXPECT_EQ(layouts.size(), filed.size());
+    EXPECT_EQ(forms.LayoutOf(ModuleSetup::None), std::nullopt);
 }
