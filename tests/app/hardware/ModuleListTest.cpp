@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -393,6 +394,33 @@ TEST(ModuleListMenu, TheMenuBarOffersOnlyTheModelsOfTheContextMenu)
         EXPECT_EQ(document.GetHDSetData()->GetModuleCount(), count + (test.enabled ? 1 : 0))
             << "a model the main module does not take is never added";
     }
+}
+
+TEST(ModuleListMenu, AModelChosenThereIsAppendedOnceTheMenuHasGone)
+{
+    CListOnMainModule on(0xA004);
+    auto& [fake, document, list] = on;
+    const int count = document.GetHDSetData()->GetModuleCount();
+    QPointer<QMenu> shown;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(shown);
+        auto* special = shown->findChild<QMenu*>("appendSpecialModulesMenu");
+        ASSERT_TRUE(special);
+        const QList<QAction*> models = special->actions();
+        const auto model = std::ranges::find(models, "RI2D-4AD", &QAction::text);
+        ASSERT_NE(model, models.end());
+        EXPECT_TRUE((*model)->isEnabled());
+        (*model)->trigger();
+        shown->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, {10, 10}, list.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&list, &request);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(document.GetHDSetData()->GetModuleCount(), count + 1);
+    EXPECT_EQ(document.GetHDSetData()->GetHDsetProAddr()->back().TypeName, "RI2D-4AD");
+    EXPECT_FALSE(shown) << "the menu lives only while it is shown";
 }
 
 TEST_F(ModuleList, OffersInsertBelowTheMainModuleAndNothingWhileMonitoring)
