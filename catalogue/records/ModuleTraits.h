@@ -182,3 +182,9 @@ constexpr bool HasEightOutputs(quint16 typeNo)
 {
     return (typeNo & 0xF) == 3;
 }
+
+/// A board's number has one bit for each port that it occupies: two boards whose numbers share one cannot sit together.
+constexpr bool BoardsShareAPort(quint16 oneTypeNo, quint16 otherTypeNo)
+{
+    return (oneTypeNo & otherTypeNo) != 0;
+}

@@ -194,7 +194,7 @@ void CModuleProView::WriteRow(int index, bool fullRefill)
     }
     m_counters.y = (m_counters.y + 7) / 8 * 8;
 
-    const bool hasAnalog = module.AD != 0 || module.DA != 0 || module.TypeNo == ModuleNo::Motion;
+    const bool hasAnalog = module.AD != 0 || module.DA != 0 || module.Traits().setup == ModuleSetup::Motion;
     // A module appended counts as one of its own.
     switch (fullRefill ? module.Traits().blocks : ModuleBlocks::Own) {
     case ModuleBlocks::Own:
@@ -298,7 +298,8 @@ bool CModuleProView::Offers(ModuleFamily family, const tagModule& model) const
         return static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) > 1 &&
                model.Kind() != ModuleKind::BuiltIn;
     }
-    return !(series.withoutRs232Board.Has(HardwareVariantOf(mainNo)) && model.TypeID == ModuleId::Rs232Board);
+    return !(series.withoutRs232Board.Has(HardwareVariantOf(mainNo)) &&
+             model.Traits().setup == ModuleSetup::Rs232Board);
 }
 
 const tagModule* CModuleProView::OfferedModel(Command command) const
