@@ -5645,26 +5645,6 @@ Choose another folder or name.</source>
         <source>Description</source>
         <translation>描述</translation>
     </message>
-    <message>
-        <source>&amp;Append Module</source>
-        <translation>追加模块(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Insert Module</source>
-        <translation>插入模块(&amp;I)</translation>
-    </message>
-    <message>
-        <source>I/O Modules</source>
-        <translation>I/O 模块</translation>
-    </message>
-    <message>
-        <source>Special Modules</source>
-        <translation>特殊模块</translation>
-    </message>
-    <message>
-        <source>Communication Boards</source>
-        <translation>通信板</translation>
-    </message>
 </context>
 <context>
     <name>CMonitChartControlBarX</name>
@@ -10399,6 +10379,18 @@ A picture may be damaged, or too large or too complex to draw in time. Load anot
     <message>
         <source>Panel Layout</source>
         <translation>面板布局</translation>
+    </message>
+    <message>
+        <source>I/O Modules</source>
+        <translation>I/O 模块</translation>
+    </message>
+    <message>
+        <source>Special Modules</source>
+        <translation>特殊模块</translation>
+    </message>
+    <message>
+        <source>Communication Boards</source>
+        <translation>通信板</translation>
     </message>
 </context>
 <context>

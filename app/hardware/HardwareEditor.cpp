@@ -81,6 +81,13 @@ void AddHardwareHelpPages(CFeatureHelp& help)
     help.AddPageOfDialogs<CDlgETHVODuruSet, CDlgETHModbusSet>("ethernet.md");
 }
 
+void RegisterModuleForms(CModuleForms& forms)
+{
+    for (const auto registerForms : {RegisterMainForms, RegisterIOForms, RegisterAnalogForms, RegisterBoardForms,
+                                     RegisterMotionForms, RegisterNetworkForms})
+        registerForms(forms);
+}
+
 void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& services)
 {
     AddHardwareHelpPages(registry.help);
@@ -95,10 +102,7 @@ void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& servic
 
     registry.editors[FileType::Hardware] = [&services] { return MakeEditor<CQLHDSetDoc, CModuleProView>(services); };
     const auto forms = std::make_shared<CModuleForms>();
-    // Each folder of forms files its own.
-    for (const auto registerForms : {RegisterMainForms, RegisterIOForms, RegisterAnalogForms, RegisterBoardForms,
-                                     RegisterMotionForms, RegisterNetworkForms})
-        registerForms(*forms);
+    RegisterModuleForms(*forms);
     registry.moduleForm = [forms](CMDIDocument& hardware, int moduleIndex) {
         return forms->MakerFor(hardware, moduleIndex);
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 class CFeatureHelp;
+class CModuleForms;
 struct CEditorRegistry;
 struct tagServices;
 
@@ -10,3 +11,6 @@ void AddHardwareHelpPages(CFeatureHelp& help);
 /// The hardware configuration: the module list, the forms of the main module, the I/O modules, the serial boards and
 /// the modules of type number 5, with their commands and menu.
 void RegisterHardwareEditor(CEditorRegistry& registry, const tagServices& services);
+
+/// Files the form of every setup of module that has settings; each folder of forms files its own.
+void RegisterModuleForms(CModuleForms& forms);

@@ -25,6 +25,8 @@ namespace ModuleNo {
 inline constexpr quint16 Motion = 5;
 inline constexpr quint16 TwoAnalogInputs = 0x1010;
 inline constexpr quint16 FourAnalogInputs = 0x1020;
+inline constexpr quint16 TwoAnalogOutputs = 0x2001;
+inline constexpr quint16 FourAnalogOutputs = 0x2002;
 inline constexpr quint16 HighSpeedCounter = 0x5010;
 inline constexpr quint16 PulseOutput = 0x6001;
 inline constexpr quint16 FourPreciseAnalogInputs = 0x7020;
@@ -75,6 +77,9 @@ struct tagModuleTraits
     ModuleBlocks blocks = ModuleBlocks::None;
     /// Every mode of its analog inputs spans the wide range, whatever its description says.
     bool wideRange = false;
+    /// Its channels are analog outputs: the PLC takes their output settings where other channel modules have their
+    /// input scales.
+    bool analogOutputs = false;
 
     bool operator==(const tagModuleTraits&) const = default;
 };
@@ -119,12 +124,15 @@ struct tagNumberRow
     ModuleSetup setup;
     ModuleBlocks blocks = ModuleBlocks::None;
     bool wideRange = false;
+    bool analogOutputs = false;
 };
 
 inline constexpr tagNumberRow ByNumber[] = {
     {ModuleNo::Motion, ModuleSetup::Motion},
     {ModuleNo::TwoAnalogInputs, ModuleSetup::None, ModuleBlocks::None, true},
     {ModuleNo::FourAnalogInputs, ModuleSetup::None, ModuleBlocks::None, true},
+    {.typeNo = ModuleNo::TwoAnalogOutputs, .analogOutputs = true},
+    {.typeNo = ModuleNo::FourAnalogOutputs, .analogOutputs = true},
     {ModuleNo::HighSpeedCounter, ModuleSetup::HighSpeedCounter},
     {ModuleNo::PulseOutput, ModuleSetup::PulseOutput},
     {ModuleNo::FourPreciseAnalogInputs, ModuleSetup::None, ModuleBlocks::None, true},
@@ -158,6 +166,25 @@ constexpr tagModuleTraits ModuleTraitsOf(quint16 typeId, quint16 typeNo)
         if (traits.blocks == ModuleBlocks::None)
             traits.blocks = byNumber->blocks;
         traits.wideRange = byNumber->wideRange;
+        traits.analogOutputs = byNumber->analogOutputs;
     }
     return traits;
+}
+
+/// A channel module's number gives, in its two low nibbles, the binary logarithms of its input and of its output
+/// count; 3 is eight channels.
+constexpr bool HasEightInputs(quint16 typeNo)
+{
+    return (typeNo >> 4 & 0xF) == 3;
+}
+
+constexpr bool HasEightOutputs(quint16 typeNo)
+{
+    return (typeNo & 0xF) == 3;
+}
+
+/// A board's number has one bit for each port that it occupies: two boards whose numbers share one cannot sit together.
+constexpr bool BoardsShareAPort(quint16 oneTypeNo, quint16 otherTypeNo)
+{
+    return (oneTypeNo & otherTypeNo) != 0;
 }

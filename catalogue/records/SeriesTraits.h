@@ -10,13 +10,17 @@
 
 // What a series of main modules has beyond what its description states. This is the one place that tells series
 // apart: what a new series can do is a row here. A project names its series, and the open project's main module
-// belongs to it; a caller asks by whichever of the two its rule is about.
+// belongs to it; a caller asks by whichever of the two its rule is about. The few main modules that differ from the
+// rest of their series are rows here too, by their number.
 
 /// The hardware variant of a main module, which tells its built-in function: bits 8 to 11 of its number.
 constexpr int HardwareVariantOf(quint16 typeNo)
 {
     return typeNo >> 8 & 0xF;
 }
+
+/// A board that a main module has built in: the catalogue lists the CAN board first and the RS232 board last.
+enum class BuiltInBoard { None, Can, Rs232 };
 
 /// Some of the sixteen hardware variants.
 struct tagVariants
@@ -177,6 +181,19 @@ inline constexpr tagSeriesRow Rows[] = {
 
 inline constexpr tagSeriesTraits Unknown;
 
+/// The board that a main module has built in, where its series' other main modules have none.
+struct tagMainModuleRow
+{
+    quint16 typeNo;
+    BuiltInBoard board;
+};
+
+inline constexpr tagMainModuleRow MainModules[] = {
+    {0x9B33, BuiltInBoard::Can},
+    {0x90DB, BuiltInBoard::Can},
+    {0x9443, BuiltInBoard::Rs232},
+};
+
 template <typename Key, typename Projection>
 const tagSeriesTraits& Find(const Key& key, Projection projection)
 {
@@ -196,6 +213,16 @@ inline const tagSeriesTraits& SeriesTraitsOf(QStringView series)
 inline const tagSeriesTraits& SeriesTraitsOfMainModule(quint16 typeNo)
 {
     return SeriesTraitRows::Find(SeriesCodeOf(typeNo), &SeriesTraitRows::tagSeriesRow::code);
+}
+
+/// The board that a main module of that number has built in, by its series or as a model of its own.
+inline BuiltInBoard BuiltInBoardOf(quint16 typeNo)
+{
+    if (SeriesTraitsOfMainModule(typeNo).builtInCanBoard)
+        return BuiltInBoard::Can;
+    const auto row =
+        std::ranges::find(SeriesTraitRows::MainModules, typeNo, &SeriesTraitRows::tagMainModuleRow::typeNo);
+    return row == std::end(SeriesTraitRows::MainModules) ? BuiltInBoard::None : row->board;
 }
 
 /// Whether a main module of that model has settings for serial port 1. The model of a series without the port has

@@ -7,8 +7,7 @@ namespace {
 
 std::optional<tagModule> BuiltInFunction(const tagModule& main, const CXMLHDSetQueryer& queryer)
 {
-    constexpr quint16 variantBits = 0x0F00;
-    if (main.SPECNAME.isEmpty() || (main.TypeNo & variantBits) == 0)
+    if (main.SPECNAME.isEmpty() || HardwareVariantOf(main.TypeNo) == 0)
         return std::nullopt;
 
     for (tagModule& module : queryer.GetSpecialModule()) {
@@ -21,19 +20,16 @@ std::optional<tagModule> BuiltInFunction(const tagModule& main, const CXMLHDSetQ
     return std::nullopt;
 }
 
-std::optional<tagModule> BuiltInBoard(const tagModule& main, const CXMLHDSetQueryer& queryer)
+std::optional<tagModule> BuiltInBoardModule(const tagModule& main, const CXMLHDSetQueryer& queryer)
 {
-    const bool hasCan =
-        SeriesTraitsOfMainModule(main.TypeNo).builtInCanBoard || main.TypeNo == 0x9B33 || main.TypeNo == 0x90DB;
-    const bool hasRs232 = main.TypeNo == 0x9443;
-    if (!hasCan && !hasRs232)
+    const BuiltInBoard board = BuiltInBoardOf(main.TypeNo);
+    if (board == BuiltInBoard::None)
         return std::nullopt;
 
-    // The catalogue lists the CAN board first and the RS232 board last.
     const std::vector<tagModule> boards = queryer.GetCardModule();
     if (boards.empty())
         return std::nullopt;
-    return hasCan ? boards.front() : boards.back();
+    return board == BuiltInBoard::Can ? boards.front() : boards.back();
 }
 
 } // namespace
@@ -47,7 +43,7 @@ void tagHardwareConfig::addPrivateModule(const CXMLHDSetQueryer& queryer)
 {
     if (Modules.empty())
         return;
-    for (const auto builtIn : {BuiltInFunction, BuiltInBoard}) {
+    for (const auto builtIn : {BuiltInFunction, BuiltInBoardModule}) {
         if (std::optional<tagModule> module = builtIn(Modules.front(), queryer)) {
             module->number = static_cast<quint16>(Modules.size());
             Modules.push_back(std::move(*module));

@@ -51,10 +51,9 @@ QString CModuleLimits::RefusalToAdd(const std::vector<tagModule>& modules, const
         return tr("This PLC model takes at most %1 special modules.")
             .arg(m_limits.MaxSpecModule - m_limits.InterSpecModule);
     if (module.Kind() == ModuleKind::Card) {
-        // A board's number has one bit for each port that it occupies.
         const auto board = std::ranges::find(modules, ModuleKind::Card, &tagModule::Kind);
         if (CountBoards(modules) >= m_limits.CommCardSupport ||
-            (board != modules.end() && (board->TypeNo & module.TypeNo) != 0))
+            (board != modules.end() && BoardsShareAPort(board->TypeNo, module.TypeNo)))
             return tr("This PLC model has no free place for the board %1.").arg(module.TypeName);
     }
     return {};

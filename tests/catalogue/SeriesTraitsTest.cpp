@@ -6,6 +6,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <limits>
+#include <map>
 
 using namespace testing;
 
@@ -139,6 +140,25 @@ TEST(SeriesTraits, EveryShippedSeriesHasWhatItsMainModulesAreAskedFor)
                   expected)
             << name;
     }
+}
+
+TEST(SeriesTraits, TheMainModulesWithABuiltInBoardAreThoseOfTheirSeriesOrOfTheirOwn)
+{
+    const std::map<QString, BuiltInBoard> withBoards = {
+        {"DA2R-CAN-1616M", BuiltInBoard::Can},     {"RI2D-CAN-1616M", BuiltInBoard::Can},
+        {"RI2D-CAN-1616M-6LC", BuiltInBoard::Can}, {"VA1R-CAN-1410M", BuiltInBoard::Can},
+        {"VI1Z-0808M-CAN", BuiltInBoard::Can},     {"VI1Z-1412M-CAN", BuiltInBoard::Can},
+        {"VI1Z-1608M-2AD", BuiltInBoard::Rs232},
+    };
+    std::map<QString, BuiltInBoard> found;
+    for (const tagModuleLib& series : g_SupportedModuleQuery()) {
+        for (const tagModule& model : g_CreateModuleQueryer(series.Name).Hardware->GetMainModule()) {
+            if (const BuiltInBoard board = BuiltInBoardOf(model.TypeNo); board != BuiltInBoard::None)
+                found[model.TypeName] = board;
+        }
+    }
+    EXPECT_EQ(found, withBoards);
+    EXPECT_EQ(BuiltInBoardOf(0x0000), BuiltInBoard::None);
 }
 
 TEST(SeriesTraits, ANumberOfNoSeriesHasTheTraitsOfAnUnknownSeries)

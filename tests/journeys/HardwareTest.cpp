@@ -1,4 +1,5 @@
 #include "app/framework/grid/VSFlexGrid.h"
+#include "app/hardware/HardwareEditor.h"
 #include "app/hardware/forms/ModuleFormFactory.h"
 #include "app/hardware/forms/ports/PortDialogs.h"
 #include "app/hardware/list/ModuleMenus.h"
@@ -30,12 +31,23 @@ protected:
 
     void ClickInForm(const QString& name) { Click(Child<QWidget>(*ActiveView().window(), name)); }
 
-    /// Shows the form of the first module of that kind, as a click on its row does.
-    QWidget& ShowForm(ModuleFormKind kind)
+    /// The number of the layout of the form that edits modules of that setup, as the hardware editor files it.
+    static int LayoutOf(ModuleSetup setup)
+    {
+        static const CModuleForms forms = [] {
+            CModuleForms all;
+            RegisterModuleForms(all);
+            return all;
+        }();
+        return forms.LayoutOf(setup).value_or(0);
+    }
+
+    /// Shows the form of the first module of that setup, as a click on its row does.
+    QWidget& ShowForm(ModuleSetup setup)
     {
         const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
         return ShowFormAt(
-            std::ranges::find_if(modules, [kind](const tagModule& entry) { return ModuleFormKindOf(entry) == kind; }));
+            std::ranges::find_if(modules, [setup](const tagModule& entry) { return entry.Traits().setup == setup; }));
     }
 
     QWidget& ShowFormAt(std::vector<tagModule>::const_iterator module)
@@ -47,8 +59,7 @@ protected:
         const int row = static_cast<int>(module - modules.begin());
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(row, 0)).center());
         Settle();
-        const auto kind = static_cast<int>(*ModuleFormKindOf(*module));
-        return Child<QWidget>(*ActiveView().window(), QString("moduleForm%1").arg(kind));
+        return Child<QWidget>(*ActiveView().window(), CModuleForms::FormName(LayoutOf(module->Traits().setup)));
     }
 
     void UploadIntoANewProject(const QString& name = "Fetched")
@@ -154,19 +165,19 @@ TEST_F(Hardware, EveryModuleOpensItsFormFromTheList)
     for (const Command append : {AppendRI2D0808ERN, AppendGM, AppendRS485Board})
         Choose(append);
     auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
-    const std::pair<ModuleFormKind, const char*> forms[] = {{ModuleFormKind::InputOutput, "io-module"},
-                                                            {ModuleFormKind::TypeNumber5, "type-number-5"},
-                                                            {ModuleFormKind::Rs485Board, "rs485-board"},
-                                                            {ModuleFormKind::MainModule, "main-module"}};
+    const std::pair<ModuleSetup, const char*> forms[] = {{ModuleSetup::IO, "io-module"},
+                                                         {ModuleSetup::Motion, "type-number-5"},
+                                                         {ModuleSetup::Rs485Board, "rs485-board"},
+                                                         {ModuleSetup::Main, "main-module"}};
     const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
-    for (const auto& [kind, name] : forms) {
+    for (const auto& [setup, name] : forms) {
         const auto module =
-            std::ranges::find_if(modules, [kind](const tagModule& entry) { return ModuleFormKindOf(entry) == kind; });
+            std::ranges::find_if(modules, [setup](const tagModule& entry) { return entry.Traits().setup == setup; });
         ASSERT_NE(module, modules.end()) << name;
         const int row = static_cast<int>(module - modules.begin()) + 1;
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(row - 1, 0)).center());
         Settle();
-        const QString formName = QString("moduleForm%1").arg(static_cast<int>(kind));
+        const QString formName = CModuleForms::FormName(LayoutOf(setup));
         EXPECT_NE(ActiveView().window()->findChild<QWidget*>(formName), nullptr) << name;
         SaveScreenshot(app.Frame(), QString("journey-hardware-%1").arg(name));
     }
@@ -176,42 +187,42 @@ TEST_F(Hardware, SetsUpTheCounterPulseCanAndEthernetModulesAndTheProjectKeepsThe
 {
     CreateProject("Motion", "Ladder");
     OpenFromTree(UnitId::Hardware);
-    const std::pair<Command, ModuleFormKind> appends[] = {{AppendRI2D2HC, ModuleFormKind::HighSpeedCounter},
-                                                          {AppendRI2D2PG, ModuleFormKind::PulseOutputBoard},
-                                                          {AppendCanBoard, ModuleFormKind::ExpansionCard},
-                                                          {AppendEthernetBoard, ModuleFormKind::Ethernet}};
-    for (const auto& [append, kind] : appends)
+    const std::pair<Command, ModuleSetup> appends[] = {{AppendRI2D2HC, ModuleSetup::HighSpeedCounter},
+                                                       {AppendRI2D2PG, ModuleSetup::PulseOutput},
+                                                       {AppendCanBoard, ModuleSetup::CanBoard},
+                                                       {AppendEthernetBoard, ModuleSetup::EthernetBoard}};
+    for (const auto& [append, setup] : appends)
         Choose(append);
     auto& grid = Child<CVSFlexGrid>(*ActiveView().window()->findChild<QWidget*>("moduleList"), "grid");
-    const auto show = [&](ModuleFormKind kind) -> QWidget* {
+    const auto show = [&](ModuleSetup setup) -> QWidget* {
         const std::vector<tagModule>& modules = *Data().GetHDsetProAddr();
         const auto module =
-            std::ranges::find_if(modules, [kind](const tagModule& entry) { return ModuleFormKindOf(entry) == kind; });
+            std::ranges::find_if(modules, [setup](const tagModule& entry) { return entry.Traits().setup == setup; });
         if (module == modules.end())
             return nullptr;
         const int row = static_cast<int>(module - modules.begin());
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(row, 0)).center());
         Settle();
-        return ActiveView().window()->findChild<QWidget*>(QString("moduleForm%1").arg(static_cast<int>(kind)));
+        return ActiveView().window()->findChild<QWidget*>(CModuleForms::FormName(LayoutOf(setup)));
     };
-    for (const auto& [append, kind] : appends) {
-        QWidget* form = show(kind);
-        ASSERT_NE(form, nullptr) << static_cast<int>(kind);
-        SaveScreenshot(app.Frame(), QString("journey-hardware-form%1").arg(static_cast<int>(kind)));
+    for (const auto& [append, setup] : appends) {
+        QWidget* form = show(setup);
+        ASSERT_NE(form, nullptr) << LayoutOf(setup);
+        SaveScreenshot(app.Frame(), QString("journey-hardware-form%1").arg(LayoutOf(setup)));
     }
 
-    show(ModuleFormKind::HighSpeedCounter);
+    show(ModuleSetup::HighSpeedCounter);
     auto& mode = Child<QComboBox>(*ActiveView().window(), "counter1Mode");
     mode.setCurrentIndex(2);
     emit mode.activated(2);
     ClickInForm("counter1Width32");
-    show(ModuleFormKind::PulseOutputBoard);
+    show(ModuleSetup::PulseOutput);
     auto& operation = Child<QComboBox>(*ActiveView().window(), "out1Operation");
     operation.setCurrentIndex(6);
     emit operation.activated(6);
-    show(ModuleFormKind::ExpansionCard);
+    show(ModuleSetup::CanBoard);
     ClickInForm("parameterMode");
-    show(ModuleFormKind::Ethernet);
+    show(ModuleSetup::EthernetBoard);
     ClickInForm("modbusProtocol");
     auto& station = Child<QComboBox>(*ActiveView().window(), "station");
     station.setCurrentIndex(4);
@@ -251,7 +262,7 @@ TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
     CreateProject("Boards", "Ladder");
     OpenFromTree(UnitId::Hardware);
     Choose(AppendCanRs232Board);
-    QWidget& can = ShowForm(ModuleFormKind::CanRs232);
+    QWidget& can = ShowForm(ModuleSetup::CanRs232Board);
     Click(Child<QWidget>(can, "parameterMode"));
     Click(Child<QWidget>(can, "modbusProtocol"));
     SaveScreenshot(app.Frame(), "journey-hardware-can-rs232");
@@ -279,7 +290,7 @@ TEST_F(Hardware, SetsUpTheCanRs232BoardAndThePulseGeneratorBoardOfAProject)
     Choose(CloseProject);
     OpenProjectFile(pulses);
     OpenFromTree(UnitId::Hardware);
-    QWidget& generator = ShowForm(ModuleFormKind::PulseGenerator);
+    QWidget& generator = ShowForm(ModuleSetup::PulseBoard);
     Click(Child<QCheckBox>(generator, "allowOutputElement"));
     Click(Child<QCheckBox>(generator, "driveOutputElement"));
     TypeOver(Child<QWidget>(generator, "outputElement"), "12");

@@ -23,8 +23,7 @@ const QString OutputLabel = QStringLiteral("CH-OUT");
 
 } // namespace
 
-CQLHDSetView2AD2DA::CQLHDSetView2AD2DA(CMDIDocument& hardware, int moduleIndex)
-    : CAnalogForm(hardware, ModuleFormKind::AnalogBoard2AD2DA, moduleIndex)
+CQLHDSetView2AD2DA::CQLHDSetView2AD2DA(CMDIDocument& hardware, int moduleIndex) : CAnalogForm(hardware, moduleIndex)
 {
     SetRefusalsKeepTheUser(false);
 }

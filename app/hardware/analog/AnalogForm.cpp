@@ -10,9 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-CAnalogForm::CAnalogForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex)
-    : CModuleForm(hardware, kind, moduleIndex)
-{}
+CAnalogForm::CAnalogForm(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex) {}
 
 void CAnalogForm::OnInitialUpdate()
 {

@@ -70,7 +70,7 @@ class CAnalogForm : public CModuleForm
     Q_OBJECT
 
 public:
-    CAnalogForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex);
+    CAnalogForm(CMDIDocument& hardware, int moduleIndex);
 
     /// Remembers the channels as they are, for the values that a refused number goes back to.
     void OnInitialUpdate() override;

@@ -10,10 +10,10 @@
 
 void RegisterAnalogForms(CModuleForms& forms)
 {
-    forms.Add<CQLHDSetViewSpec>(ModuleFormKind::Special);
-    forms.Add<CQLHDSetViewAD>(ModuleFormKind::AnalogInput);
-    forms.Add<CQLHDSetViewDA>(ModuleFormKind::AnalogOutput);
-    forms.Add<CQLHDSetView2AD2DA>(ModuleFormKind::AnalogBoard2AD2DA);
-    forms.Add<CQLHDSetViewLC>(ModuleFormKind::LoopControl);
-    forms.Add<CQLHDSetViewWT>(ModuleFormKind::Weighing);
+    forms.Add<CQLHDSetViewSpec>(ModuleSetup::BuiltInAnalog, 241);
+    forms.Add<CQLHDSetViewAD>(ModuleSetup::AnalogInput, 246);
+    forms.Add<CQLHDSetViewDA>(ModuleSetup::AnalogOutput, 249);
+    forms.Add<CQLHDSetView2AD2DA>(ModuleSetup::AnalogInOut, 243);
+    forms.Add<CQLHDSetViewLC>(ModuleSetup::LoopControl, 253);
+    forms.Add<CQLHDSetViewWT>(ModuleSetup::Weighing, 257);
 }

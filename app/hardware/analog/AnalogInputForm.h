@@ -9,8 +9,7 @@ class CQLHDSetViewAD : public CAnalogForm
     Q_OBJECT
 
 public:
-    CQLHDSetViewAD(CMDIDocument& hardware, int moduleIndex)
-        : CAnalogForm(hardware, ModuleFormKind::AnalogInput, moduleIndex)
+    CQLHDSetViewAD(CMDIDocument& hardware, int moduleIndex) : CAnalogForm(hardware, moduleIndex)
     {
         SetAcceptingMakesInputValid(true);
     }

@@ -13,9 +13,7 @@ enum Column { LabelColumn, ModeColumn, ZeroColumn };
 
 } // namespace
 
-CQLHDSetViewDA::CQLHDSetViewDA(CMDIDocument& hardware, int moduleIndex)
-    : CAnalogForm(hardware, ModuleFormKind::AnalogOutput, moduleIndex)
-{}
+CQLHDSetViewDA::CQLHDSetViewDA(CMDIDocument& hardware, int moduleIndex) : CAnalogForm(hardware, moduleIndex) {}
 
 QString CQLHDSetViewDA::Title() const
 {

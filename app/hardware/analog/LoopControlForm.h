@@ -13,8 +13,7 @@ class CQLHDSetViewLC : public CAnalogForm
 public:
     static constexpr int Channels = 9;
 
-    CQLHDSetViewLC(CMDIDocument& hardware, int moduleIndex)
-        : CAnalogForm(hardware, ModuleFormKind::LoopControl, moduleIndex)
+    CQLHDSetViewLC(CMDIDocument& hardware, int moduleIndex) : CAnalogForm(hardware, moduleIndex)
     {
         // A refused number is put right at once, so the user may go on.
         SetRefusalsKeepTheUser(false);

@@ -66,8 +66,7 @@ constexpr int TypedDigits = 5;
 
 } // namespace
 
-CQLHDSetViewSpec::CQLHDSetViewSpec(CMDIDocument& hardware, int moduleIndex)
-    : CAnalogForm(hardware, ModuleFormKind::Special, moduleIndex)
+CQLHDSetViewSpec::CQLHDSetViewSpec(CMDIDocument& hardware, int moduleIndex) : CAnalogForm(hardware, moduleIndex)
 {
     SetRefusalsKeepTheUser(false);
 }

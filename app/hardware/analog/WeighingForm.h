@@ -11,8 +11,7 @@ class CQLHDSetViewWT : public CAnalogForm
 public:
     static constexpr int Channels = 4;
 
-    CQLHDSetViewWT(CMDIDocument& hardware, int moduleIndex)
-        : CAnalogForm(hardware, ModuleFormKind::Weighing, moduleIndex)
+    CQLHDSetViewWT(CMDIDocument& hardware, int moduleIndex) : CAnalogForm(hardware, moduleIndex)
     {
         // A refused number only goes back to what the record holds.
         SetRefusalsKeepTheUser(false);

@@ -6,7 +6,7 @@
 
 void RegisterBoardForms(CModuleForms& forms)
 {
-    forms.Add<CQLHDSetviewRS232>(ModuleFormKind::Rs232Board);
-    forms.Add<CQLHDSetViewRS485>(ModuleFormKind::Rs485Board);
-    forms.Add<CQLHDSetViewGM>(ModuleFormKind::TypeNumber5);
+    forms.Add<CQLHDSetviewRS232>(ModuleSetup::Rs232Board, 255);
+    forms.Add<CQLHDSetViewRS485>(ModuleSetup::Rs485Board, 256);
+    forms.Add<CQLHDSetViewGM>(ModuleSetup::Motion, 251);
 }

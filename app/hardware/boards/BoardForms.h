@@ -2,5 +2,5 @@
 
 class CModuleForms;
 
-/// Files the forms of the serial boards and of the modules of type number 5 under their kinds.
+/// Files the forms of the serial boards and of the modules of type number 5 under the setups that they edit.
 void RegisterBoardForms(CModuleForms& forms);

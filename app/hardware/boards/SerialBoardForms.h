@@ -8,9 +8,7 @@ class CQLHDSetviewRS232 : public CModuleForm
     Q_OBJECT
 
 public:
-    CQLHDSetviewRS232(CMDIDocument& hardware, int moduleIndex)
-        : CModuleForm(hardware, ModuleFormKind::Rs232Board, moduleIndex)
-    {}
+    CQLHDSetviewRS232(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex) {}
 
     std::optional<HelpContext> HelpTopic() const override { return HelpContext::SerialBoardForm; }
 
@@ -26,9 +24,7 @@ class CQLHDSetViewRS485 : public CModuleForm
     Q_OBJECT
 
 public:
-    CQLHDSetViewRS485(CMDIDocument& hardware, int moduleIndex)
-        : CModuleForm(hardware, ModuleFormKind::Rs485Board, moduleIndex)
-    {}
+    CQLHDSetViewRS485(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex) {}
 
     std::optional<HelpContext> HelpTopic() const override { return HelpContext::SerialBoardForm; }
 

@@ -8,9 +8,7 @@ class CQLHDSetViewGM : public CModuleForm
     Q_OBJECT
 
 public:
-    CQLHDSetViewGM(CMDIDocument& hardware, int moduleIndex)
-        : CModuleForm(hardware, ModuleFormKind::TypeNumber5, moduleIndex)
-    {}
+    CQLHDSetViewGM(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex) {}
 
     std::optional<HelpContext> HelpTopic() const override { return HelpContext::HardwareConfiguration; }
 

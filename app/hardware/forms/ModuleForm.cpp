@@ -24,11 +24,9 @@ QString RepeatedName(const char* unit, int index, const char* field)
     return QString("%1%2%3").arg(unit).arg(index + 1).arg(field);
 }
 
-CModuleForm::CModuleForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex)
-    : CEditorView(hardware), m_kind(kind), m_nModuleIndex(moduleIndex), m_body(new QVBoxLayout(this)),
-      m_title(new QLabel)
+CModuleForm::CModuleForm(CMDIDocument& hardware, int moduleIndex)
+    : CEditorView(hardware), m_nModuleIndex(moduleIndex), m_body(new QVBoxLayout(this)), m_title(new QLabel)
 {
-    setObjectName(QString("moduleForm%1").arg(static_cast<int>(kind)));
     // A click on the background takes the focus from the field being edited, so that its check runs.
     setFocusPolicy(Qt::ClickFocus);
     m_title->setObjectName("formTitle");

@@ -2,7 +2,6 @@
 
 #include "app/framework/documents/EditorRegistry.h"
 #include "app/framework/documents/MDIDocument.h"
-#include "app/hardware/forms/ModuleFormKind.h"
 
 #include <QWidget>
 
@@ -44,6 +43,8 @@ QString RepeatedName(const char* unit, int index, const char* field);
 ///
 /// Programmatic writes raise no change: Fill runs under the filling guard, and a form that relies on a handler after
 /// a write calls it itself.
+///
+/// A form is filed under the setup that it edits (CModuleForms), which also gives it its objectName.
 class CModuleForm : public QWidget, public CEditorView
 {
     Q_OBJECT
@@ -52,11 +53,10 @@ public:
     using Getter = std::function<int()>;
     using Setter = std::function<void(int)>;
 
-    CModuleForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex);
+    CModuleForm(CMDIDocument& hardware, int moduleIndex);
     ~CModuleForm() override;
 
     ViewKind GetViewKind() const override { return ViewKind::Hardware; }
-    ModuleFormKind GetFormKind() const { return m_kind; }
     /// The module's place in the configuration; 0 is the main module.
     int GetModuleIndex() const { return m_nModuleIndex; }
 
@@ -224,7 +224,6 @@ private:
     void Changed();
     QButtonGroup& RadioGroup(const QString& name);
 
-    ModuleFormKind m_kind;
     int m_nModuleIndex;
     bool m_bInputValid = true;
     bool m_refusalsKeepTheUser = true;

@@ -6,65 +6,38 @@
 
 #include <algorithm>
 
-namespace {
-
-struct tagSetupForm
+void CModuleForms::File(ModuleSetup setup, int layout, Maker make)
 {
-    ModuleSetup setup;
-    ModuleFormKind form;
-};
-
-constexpr tagSetupForm FormOfSetup[] = {
-    {ModuleSetup::BuiltInAnalog, ModuleFormKind::Special},
-    {ModuleSetup::LoopControl, ModuleFormKind::LoopControl},
-    {ModuleSetup::Main, ModuleFormKind::MainModule},
-    {ModuleSetup::IO, ModuleFormKind::InputOutput},
-    {ModuleSetup::AnalogInput, ModuleFormKind::AnalogInput},
-    {ModuleSetup::AnalogOutput, ModuleFormKind::AnalogOutput},
-    {ModuleSetup::CanBoard, ModuleFormKind::ExpansionCard},
-    {ModuleSetup::CanRs232Board, ModuleFormKind::CanRs232},
-    {ModuleSetup::Rs485Board, ModuleFormKind::Rs485Board},
-    {ModuleSetup::PulseBoard, ModuleFormKind::PulseGenerator},
-    {ModuleSetup::EthernetBoard, ModuleFormKind::Ethernet},
-    {ModuleSetup::Rs232Board, ModuleFormKind::Rs232Board},
-    {ModuleSetup::HighSpeedCounter, ModuleFormKind::HighSpeedCounter},
-    {ModuleSetup::PulseOutput, ModuleFormKind::PulseOutputBoard},
-    {ModuleSetup::Weighing, ModuleFormKind::Weighing},
-    {ModuleSetup::AnalogInOut, ModuleFormKind::AnalogBoard2AD2DA},
-    {ModuleSetup::Motion, ModuleFormKind::TypeNumber5},
-};
-
-constexpr auto Kinds = [] {
-    std::array<ModuleFormKind, std::size(FormOfSetup)> kinds{};
-    std::ranges::transform(FormOfSetup, kinds.begin(), &tagSetupForm::form);
-    return kinds;
-}();
-
-} // namespace
-
-std::optional<ModuleFormKind> ModuleFormKindOf(const tagModule& module)
-{
-    const ModuleSetup setup = module.Traits().setup;
-    const auto row = std::ranges::find(FormOfSetup, setup, &tagSetupForm::setup);
-    return row == std::end(FormOfSetup) ? std::nullopt : std::optional(row->form);
+    Q_ASSERT(setup != ModuleSetup::None && !m_forms.contains(setup));
+    Q_ASSERT(std::ranges::none_of(m_forms, [layout](const auto& form) { return form.second.layout == layout; }));
+    m_forms[setup] = {layout, std::move(make)};
 }
 
-std::span<const ModuleFormKind> ModuleFormKinds()
+std::optional<int> CModuleForms::LayoutOf(ModuleSetup setup) const
 {
-    return Kinds;
+    const auto form = m_forms.find(setup);
+    return form == m_forms.end() ? std::nullopt : std::optional(form->second.layout);
+}
+
+std::vector<ModuleSetup> CModuleForms::Setups() const
+{
+    std::vector<ModuleSetup> setups;
+    for (const auto& [setup, form] : m_forms)
+        setups.push_back(setup);
+    return setups;
 }
 
 ModuleFormMaker CModuleForms::MakerFor(CMDIDocument& hardware, int moduleIndex) const
 {
     const std::vector<tagModule>& modules =
         *hardware.Services().module.GetDataCenter().GetHDSetDataPtr()->GetHDsetProAddr();
-    std::optional<ModuleFormKind> kind;
+    ModuleSetup setup = ModuleSetup::None;
     if (moduleIndex >= 0 && moduleIndex < static_cast<int>(modules.size()))
-        kind = ModuleFormKindOf(modules[static_cast<std::size_t>(moduleIndex)]);
+        setup = modules[static_cast<std::size_t>(moduleIndex)].Traits().setup;
     else if (moduleIndex == 0)
-        kind = ModuleFormKind::MainModule;
-    const auto factory = kind ? m_factories.find(*kind) : m_factories.end();
-    if (factory == m_factories.end())
+        setup = ModuleSetup::Main;
+    const auto form = m_forms.find(setup);
+    if (form == m_forms.end())
         return {};
-    return [&hardware, moduleIndex, make = factory->second] { return make(hardware, moduleIndex); };
+    return [&hardware, moduleIndex, make = form->second.make] { return make(hardware, moduleIndex); };
 }

@@ -5,5 +5,5 @@
 
 void RegisterIOForms(CModuleForms& forms)
 {
-    forms.Add<CQLHDSetIOView>(ModuleFormKind::InputOutput);
+    forms.Add<CQLHDSetIOView>(ModuleSetup::IO, 252);
 }

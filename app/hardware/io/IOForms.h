@@ -2,5 +2,5 @@
 
 class CModuleForms;
 
-/// Files the form of the I/O modules under its kind.
+/// Files the form of the I/O modules under the setup that it edits.
 void RegisterIOForms(CModuleForms& forms);

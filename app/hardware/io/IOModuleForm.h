@@ -14,9 +14,7 @@ class CQLHDSetIOView : public CModuleForm
 public:
     static constexpr int OutputCount = 16;
 
-    CQLHDSetIOView(CMDIDocument& hardware, int moduleIndex)
-        : CModuleForm(hardware, ModuleFormKind::InputOutput, moduleIndex)
-    {}
+    CQLHDSetIOView(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex) {}
 
 private:
     void Build() override;

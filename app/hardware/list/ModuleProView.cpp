@@ -10,7 +10,6 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QMenu>
 #include <QScopedValueRollback>
 
 #include "platform/Numbers.h"
@@ -195,7 +194,7 @@ void CModuleProView::WriteRow(int index, bool fullRefill)
     }
     m_counters.y = (m_counters.y + 7) / 8 * 8;
 
-    const bool hasAnalog = module.AD != 0 || module.DA != 0 || module.TypeNo == ModuleNo::Motion;
+    const bool hasAnalog = module.AD != 0 || module.DA != 0 || module.Traits().setup == ModuleSetup::Motion;
     // A module appended counts as one of its own.
     switch (fullRefill ? module.Traits().blocks : ModuleBlocks::Own) {
     case ModuleBlocks::Own:
@@ -295,9 +294,12 @@ bool CModuleProView::Offers(ModuleFamily family, const tagModule& model) const
         return false;
     if (family == ModuleFamily::Special) {
         const tagProgLimit limits = catalogue->GetProgLimit(mainNo);
-        return static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) > 1 && model.TypeID >= 300;
+        // The catalogue lists the built-in functions among the special modules; none of them is added.
+        return static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) > 1 &&
+               model.Kind() != ModuleKind::BuiltIn;
     }
-    return !(series.withoutRs232Board.Has(HardwareVariantOf(mainNo)) && model.TypeID == ModuleId::Rs232Board);
+    return !(series.withoutRs232Board.Has(HardwareVariantOf(mainNo)) &&
+             model.Traits().setup == ModuleSetup::Rs232Board);
 }
 
 const tagModule* CModuleProView::OfferedModel(Command command) const
@@ -419,42 +421,46 @@ bool CModuleProView::OnGridKeyDown(int key, Qt::KeyboardModifiers modifiers)
     return true;
 }
 
-void CModuleProView::contextMenuEvent(QContextMenuEvent* event)
+tagMenuEntry CModuleProView::ContextMenu() const
 {
-    if (!IsOffline() || Modules().empty())
-        return;
-    const tagServices& services = GetDocument().Services();
-    QMenu menu(this);
-    QMenu& append = *menu.addMenu(tr("&Append Module"));
-    QMenu& insert = *menu.addMenu(tr("&Insert Module"));
-    append.setObjectName("appendMenu");
-    insert.setObjectName("insertMenu");
-    const auto addFamily = [&](ModuleFamily family, const QString& title) {
-        QMenu& appendFamily = *append.addMenu(title);
-        QMenu& insertFamily = *insert.addMenu(title);
+    tagMenuEntry append("appendMenu", QT_TRANSLATE_NOOP("Menu", "&Append Module"));
+    tagMenuEntry insert("insertMenu", QT_TRANSLATE_NOOP("Menu", "&Insert Module"));
+    const auto addFamily = [&](ModuleFamily family, const char* appendName, const char* insertName, const char* title) {
+        tagMenuEntry appendFamily(appendName, title);
+        tagMenuEntry insertFamily(insertName, title);
         for (const tagModule& model : CatalogueModels(family)) {
             const auto row = std::ranges::find(ModuleMenuRows(family), model.TypeName,
                                                [](const tagModuleMenuRow& r) { return QString(r.model); });
             if (row == ModuleMenuRows(family).end() || !Offers(family, model))
                 continue;
-            appendFamily.addAction(services.commands.Action(row->append));
-            insertFamily.addAction(services.commands.Action(row->insert));
+            appendFamily.entries.emplace_back(row->append);
+            insertFamily.entries.emplace_back(row->insert);
         }
-        for (QMenu* submenu : {&appendFamily, &insertFamily}) {
-            if (submenu->isEmpty())
-                delete submenu;
-        }
+        if (appendFamily.entries.empty())
+            return;
+        append.entries.push_back(std::move(appendFamily));
+        insert.entries.push_back(std::move(insertFamily));
     };
-    addFamily(ModuleFamily::IO, tr("I/O Modules"));
-    addFamily(ModuleFamily::Special, tr("Special Modules"));
-    addFamily(ModuleFamily::Board, tr("Communication Boards"));
-    if (append.isEmpty())
-        delete &append;
-    if (insert.isEmpty() || SelectedRow() <= FirstModuleRow)
-        delete &insert;
-    menu.addSeparator();
-    for (const Command command : {Command::RemoveModule, Command::MoveItemUp, Command::MoveItemDown})
-        menu.addAction(services.commands.Action(command));
-    services.commands.UpdateActions();
-    menu.exec(event->globalPos());
+    addFamily(ModuleFamily::IO, "appendIOModulesMenu", "insertIOModulesMenu", QT_TRANSLATE_NOOP("Menu", "I/O Modules"));
+    addFamily(ModuleFamily::Special, "appendSpecialModulesMenu", "insertSpecialModulesMenu",
+              QT_TRANSLATE_NOOP("Menu", "Special Modules"));
+    addFamily(ModuleFamily::Board, "appendBoardsMenu", "insertBoardsMenu",
+              QT_TRANSLATE_NOOP("Menu", "Communication Boards"));
+
+    std::vector<tagMenuEntry> entries;
+    if (!append.entries.empty())
+        entries.push_back(std::move(append));
+    if (!insert.entries.empty() && SelectedRow() > FirstModuleRow)
+        entries.push_back(std::move(insert));
+    for (const Command command :
+         {Command::Separator, Command::RemoveModule, Command::MoveItemUp, Command::MoveItemDown})
+        entries.emplace_back(command);
+    return {nullptr, nullptr, std::move(entries)};
+}
+
+void CModuleProView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!IsOffline() || Modules().empty())
+        return;
+    GetDocument().Services().commands.ShowMenu(*this, event->globalPos(), ContextMenu(), {});
 }

@@ -3,6 +3,7 @@
 #include "app/framework/grid/GridFormView.h"
 #include "app/framework/hardware/ModuleEditor.h"
 #include "app/hardware/list/ModuleMenus.h"
+#include "app/services/commands/CommandLayout.h"
 
 class CQLHDSetDoc;
 
@@ -75,6 +76,9 @@ private:
     bool CanDelete() const;
 
     void OnRowChanged();
+    /// The models that the main module takes, by family, to append and, below the main module, to insert; then
+    /// the commands on the selected module.
+    tagMenuEntry ContextMenu() const;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void OnGridMouseDown(Qt::MouseButton button, int row, int column) override;
     /// A mouse button pressed or released in the list leaves the current row the one row selected.

@@ -5,5 +5,5 @@
 
 void RegisterMainForms(CModuleForms& forms)
 {
-    forms.Add<CQLHDSetView>(ModuleFormKind::MainModule);
+    forms.Add<CQLHDSetView>(ModuleSetup::Main, 254);
 }

@@ -2,5 +2,5 @@
 
 class CModuleForms;
 
-/// Files the main module's form under its kind.
+/// Files the main module's form under the setup that it edits.
 void RegisterMainForms(CModuleForms& forms);

@@ -20,9 +20,7 @@ public:
     static constexpr int OutputCount = 64;
     static constexpr int PulseOutputs = 8;
 
-    CQLHDSetView(CMDIDocument& hardware, int moduleIndex)
-        : CModuleForm(hardware, ModuleFormKind::MainModule, moduleIndex)
-    {}
+    CQLHDSetView(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex) {}
 
     /// The settings of pulse output i. True when they were accepted.
     bool OpenPulseOutputDialog(int output);

@@ -13,8 +13,7 @@ class CQLHDSetView2HC : public CModuleForm
     Q_OBJECT
 
 public:
-    CQLHDSetView2HC(CMDIDocument& hardware, int moduleIndex)
-        : CModuleForm(hardware, ModuleFormKind::HighSpeedCounter, moduleIndex)
+    CQLHDSetView2HC(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex)
     {
         // A refused number has already gone back to what the record holds: the user may go on to another module.
         SetRefusalsKeepTheUser(false);

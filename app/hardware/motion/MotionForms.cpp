@@ -7,7 +7,7 @@
 
 void RegisterMotionForms(CModuleForms& forms)
 {
-    forms.Add<CQLHDSetView2HC>(ModuleFormKind::HighSpeedCounter);
-    forms.Add<CQLHDSetView2PG>(ModuleFormKind::PulseOutputBoard);
-    forms.Add<CQLHDSetViewPG>(ModuleFormKind::PulseGenerator);
+    forms.Add<CQLHDSetView2HC>(ModuleSetup::HighSpeedCounter, 244);
+    forms.Add<CQLHDSetView2PG>(ModuleSetup::PulseOutput, 245);
+    forms.Add<CQLHDSetViewPG>(ModuleSetup::PulseBoard, 242);
 }

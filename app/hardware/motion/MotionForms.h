@@ -2,5 +2,5 @@
 
 class CModuleForms;
 
-/// Files the forms of the counter, pulse output and pulse generator modules under their kinds.
+/// Files the forms of the counter, pulse output and pulse generator modules under the setups that they edit.
 void RegisterMotionForms(CModuleForms& forms);

@@ -12,9 +12,7 @@ class CQLHDSetViewPG : public CModuleForm
     Q_OBJECT
 
 public:
-    CQLHDSetViewPG(CMDIDocument& hardware, int moduleIndex)
-        : CModuleForm(hardware, ModuleFormKind::PulseGenerator, moduleIndex)
-    {}
+    CQLHDSetViewPG(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex) {}
 
     std::optional<HelpContext> HelpTopic() const override { return HelpContext::PulseGeneratorForm; }
 

@@ -18,8 +18,7 @@ class CQLHDSetView2PG : public CModuleForm
     Q_OBJECT
 
 public:
-    CQLHDSetView2PG(CMDIDocument& hardware, int moduleIndex)
-        : CModuleForm(hardware, ModuleFormKind::PulseOutputBoard, moduleIndex)
+    CQLHDSetView2PG(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex)
     {
         // A refused number has already gone back to what the record holds: the user may go on to another module.
         SetRefusalsKeepTheUser(false);

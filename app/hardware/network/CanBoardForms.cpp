@@ -50,8 +50,8 @@ CFlagChoice<3> ModeOf(tagCANbusSet& bus)
 
 } // namespace
 
-CCanBoardForm::CCanBoardForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex, const tagLayout& layout)
-    : CModuleForm(hardware, kind, moduleIndex), m_layout(layout)
+CCanBoardForm::CCanBoardForm(CMDIDocument& hardware, int moduleIndex, const tagLayout& layout)
+    : CModuleForm(hardware, moduleIndex), m_layout(layout)
 {
     // A number that the port cannot take is refused or cut as it is typed, and the field shows the record again at
     // once: nothing is left that should keep the user on this module.
@@ -59,11 +59,11 @@ CCanBoardForm::CCanBoardForm(CMDIDocument& hardware, ModuleFormKind kind, int mo
 }
 
 CQLHDSetViewCard::CQLHDSetViewCard(CMDIDocument& hardware, int moduleIndex)
-    : CCanBoardForm(hardware, ModuleFormKind::ExpansionCard, moduleIndex, CardLayout)
+    : CCanBoardForm(hardware, moduleIndex, CardLayout)
 {}
 
 CQLHDSetViewCANRS232::CQLHDSetViewCANRS232(CMDIDocument& hardware, int moduleIndex)
-    : CCanBoardForm(hardware, ModuleFormKind::CanRs232, moduleIndex, Rs232Layout)
+    : CCanBoardForm(hardware, moduleIndex, Rs232Layout)
 {}
 
 tagCANbusSet& CCanBoardForm::Bus() const

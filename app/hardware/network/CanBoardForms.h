@@ -16,7 +16,7 @@ public:
     struct tagLayout;
 
 protected:
-    CCanBoardForm(CMDIDocument& hardware, ModuleFormKind kind, int moduleIndex, const tagLayout& layout);
+    CCanBoardForm(CMDIDocument& hardware, int moduleIndex, const tagLayout& layout);
 
 private:
     void Build() override;

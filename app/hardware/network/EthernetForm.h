@@ -16,9 +16,7 @@ class CQLHDSetViewETH : public CModuleForm
     Q_OBJECT
 
 public:
-    CQLHDSetViewETH(CMDIDocument& hardware, int moduleIndex)
-        : CModuleForm(hardware, ModuleFormKind::Ethernet, moduleIndex)
-    {}
+    CQLHDSetViewETH(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex) {}
 
     std::optional<HelpContext> HelpTopic() const override { return HelpContext::EthernetForm; }
 

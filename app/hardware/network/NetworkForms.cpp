@@ -6,7 +6,7 @@
 
 void RegisterNetworkForms(CModuleForms& forms)
 {
-    forms.Add<CQLHDSetViewCard>(ModuleFormKind::ExpansionCard);
-    forms.Add<CQLHDSetViewCANRS232>(ModuleFormKind::CanRs232);
-    forms.Add<CQLHDSetViewETH>(ModuleFormKind::Ethernet);
+    forms.Add<CQLHDSetViewCard>(ModuleSetup::CanBoard, 248);
+    forms.Add<CQLHDSetViewCANRS232>(ModuleSetup::CanRs232Board, 247);
+    forms.Add<CQLHDSetViewETH>(ModuleSetup::EthernetBoard, 250);
 }

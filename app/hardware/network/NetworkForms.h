@@ -2,5 +2,5 @@
 
 class CModuleForms;
 
-/// Files the forms of the CAN and Ethernet boards under their kinds.
+/// Files the forms of the CAN and Ethernet boards under the setups that they edit.
 void RegisterNetworkForms(CModuleForms& forms);

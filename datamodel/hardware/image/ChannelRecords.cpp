@@ -157,14 +157,13 @@ void SerializeHardwareChannelModule(CImageStream& image, tagModule& module)
     if (!words.Require(PackedChannels))
         return;
 
-    // The two low nibbles of the number are the binary logarithms of the input and the output count.
-    const bool eightInputs = (module.TypeNo >> 4 & 0xF) == 3;
-    const bool eightOutputs = (module.TypeNo & 0xF) == 3;
+    const bool eightInputs = HasEightInputs(module.TypeNo);
+    const bool eightOutputs = HasEightOutputs(module.TypeNo);
     words.Codes(FromTo(0, NibblesPerWord));
     if (eightInputs || eightOutputs)
         words.Codes(FromTo(NibblesPerWord, PackedChannels));
 
-    if (module.TypeNo == 0x2001 || module.TypeNo == 0x2002)
+    if (module.Traits().analogOutputs)
         words.Outputs(FromTo(0, NibblesPerWord));
     else
         words.InputScales(FromTo(0, eightInputs ? PackedChannels : NibblesPerWord));

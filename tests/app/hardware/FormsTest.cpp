@@ -1017,12 +1017,11 @@ TEST(EveryModuleForm, ShowingAFormChangesNothingInTheConfiguration)
         hardware.GetProjectSet()->PulseOutputs[0].Name = "Y1";
         hardware.GetProjectSet()->PulseOutputs[1].Name.clear();
 
-        std::set<ModuleFormKind> shown;
+        std::set<ModuleSetup> shown;
         for (int index = 0; index < hardware.GetModuleCount(); ++index) {
             const tagModule& module = (*hardware.GetHDsetProAddr())[static_cast<std::size_t>(index)];
-            const std::optional<ModuleFormKind> kind = ModuleFormKindOf(module);
             const ModuleFormMaker makeForm = fake.registry.moduleForm(document, index);
-            if (!kind || !makeForm)
+            if (!makeForm)
                 continue;
             const QString name = QString("%1 in %2 of %3").arg(module.TypeName).arg(index).arg(model, 0, 16);
             for (int time = 1; time <= 2; ++time) {
@@ -1038,10 +1037,13 @@ TEST(EveryModuleForm, ShowingAFormChangesNothingInTheConfiguration)
                     << name.toStdString() << ", shown " << time << " times";
                 EXPECT_FALSE(fake.projectModified) << name.toStdString() << ", shown " << time << " times";
             }
-            shown.insert(*kind);
+            shown.insert(module.Traits().setup);
         }
         if (model == 0xC044) {
-            EXPECT_EQ(shown.size(), ModuleFormKinds().size()) << "every kind of form was shown";
+            CModuleForms forms;
+            RegisterModuleForms(forms);
+            const std::vector<ModuleSetup> setups = forms.Setups();
+            EXPECT_EQ(shown, std::set(setups.begin(), setups.end())) << "every kind of form was shown";
         }
     }
 }

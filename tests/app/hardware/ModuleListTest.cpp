@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -50,7 +51,7 @@ protected:
             cells << Grid().GetText(row, column);
         return cells.mid(0, 5);
     }
-    /// The last call, and for a form that the list asked for, the kind of that module's form before its index.
+    /// The last call, and for a form that the list asked for, the number of that module's form before its index.
     QString LastCall()
     {
         const QStringList words = fake.calls.value(fake.calls.size() - 1).split(' ');
@@ -58,8 +59,10 @@ protected:
         const std::vector<tagModule>& modules = *Hardware().GetHDsetProAddr();
         if (words.size() != 2 || words[0] != "ShowModuleView" || index >= static_cast<int>(modules.size()))
             return words.join(' ');
-        const std::optional<ModuleFormKind> kind = ModuleFormKindOf(modules[static_cast<std::size_t>(index)]);
-        return QString("ShowModuleView %1 %2").arg(kind ? static_cast<int>(*kind) : 0).arg(index);
+        CModuleForms forms;
+        RegisterModuleForms(forms);
+        const std::optional<int> layout = forms.LayoutOf(modules[static_cast<std::size_t>(index)].Traits().setup);
+        return QString("ShowModuleView %1 %2").arg(layout.value_or(0)).arg(index);
     }
 
     CFakeServices fake;
@@ -160,9 +163,7 @@ namespace {
 class CRefusingForm : public CModuleForm
 {
 public:
-    CRefusingForm(CMDIDocument& hardware, int moduleIndex)
-        : CModuleForm(hardware, ModuleFormKind::AnalogInput, moduleIndex)
-    {}
+    CRefusingForm(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex) {}
 
 private:
     void Build() override {}
@@ -172,9 +173,7 @@ private:
 class CTypingForm : public CModuleForm
 {
 public:
-    CTypingForm(CMDIDocument& hardware, int moduleIndex)
-        : CModuleForm(hardware, ModuleFormKind::AnalogInput, moduleIndex)
-    {}
+    CTypingForm(CMDIDocument& hardware, int moduleIndex) : CModuleForm(hardware, moduleIndex) {}
 
     CNumberField* field = nullptr;
 
@@ -395,6 +394,33 @@ TEST(ModuleListMenu, TheMenuBarOffersOnlyTheModelsOfTheContextMenu)
         EXPECT_EQ(document.GetHDSetData()->GetModuleCount(), count + (test.enabled ? 1 : 0))
             << "a model the main module does not take is never added";
     }
+}
+
+TEST(ModuleListMenu, AModelChosenThereIsAppendedOnceTheMenuHasGone)
+{
+    CListOnMainModule on(0xA004);
+    auto& [fake, document, list] = on;
+    const int count = document.GetHDSetData()->GetModuleCount();
+    QPointer<QMenu> shown;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(shown);
+        auto* special = shown->findChild<QMenu*>("appendSpecialModulesMenu");
+        ASSERT_TRUE(special);
+        const QList<QAction*> models = special->actions();
+        const auto model = std::ranges::find(models, "RI2D-4AD", &QAction::text);
+        ASSERT_NE(model, models.end());
+        EXPECT_TRUE((*model)->isEnabled());
+        (*model)->trigger();
+        shown->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, {10, 10}, list.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&list, &request);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(document.GetHDSetData()->GetModuleCount(), count + 1);
+    EXPECT_EQ(document.GetHDSetData()->GetHDsetProAddr()->back().TypeName, "RI2D-4AD");
+    EXPECT_FALSE(shown) << "the menu lives only while it is shown";
 }
 
 TEST_F(ModuleList, OffersInsertBelowTheMainModuleAndNothingWhileMonitoring)

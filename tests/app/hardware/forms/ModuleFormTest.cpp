@@ -36,9 +36,7 @@ struct tagSample
 class CSampleForm : public CModuleForm
 {
 public:
-    CSampleForm(CMDIDocument& hardware, tagSample& record)
-        : CModuleForm(hardware, ModuleFormKind::Special, 0), r(record)
-    {}
+    CSampleForm(CMDIDocument& hardware, tagSample& record) : CModuleForm(hardware, 0), r(record) {}
 
     tagSample& r;
     int defaults = 0;
@@ -312,24 +310,24 @@ TEST(NumberField, StepsInOctal)
     EXPECT_EQ(field.RangeMessage(), "Enter an octal number from 0 to 377.");
 }
 
-TEST(ModuleFormKind, ComesFromTheNumberFirstThenTheId)
+TEST(ModuleSetup, ComesFromTheNumberFirstThenTheId)
 {
-    const auto kind = [](quint16 typeNo, quint16 typeId) {
+    const auto setup = [](quint16 typeNo, quint16 typeId) {
         tagModule module;
         module.TypeNo = typeNo;
         module.TypeID = typeId;
-        return ModuleFormKindOf(module);
+        return module.Traits().setup;
     };
-    EXPECT_EQ(kind(ModuleNo::Motion, 350), ModuleFormKind::TypeNumber5);
-    EXPECT_EQ(kind(ModuleNo::Weighing, 2), ModuleFormKind::Weighing);
-    EXPECT_EQ(kind(0x1234, 0), ModuleFormKind::Special);
-    EXPECT_EQ(kind(0x1234, 2), ModuleFormKind::LoopControl);
-    EXPECT_EQ(kind(0x1234, 150), ModuleFormKind::MainModule);
-    EXPECT_EQ(kind(0x1234, 250), ModuleFormKind::InputOutput);
-    EXPECT_EQ(kind(0x1234, 450), ModuleFormKind::AnalogOutput);
-    EXPECT_EQ(kind(0x1234, 506), ModuleFormKind::Rs232Board);
+    EXPECT_EQ(setup(ModuleNo::Motion, 350), ModuleSetup::Motion);
+    EXPECT_EQ(setup(ModuleNo::Weighing, 2), ModuleSetup::Weighing);
+    EXPECT_EQ(setup(0x1234, 0), ModuleSetup::BuiltInAnalog);
+    EXPECT_EQ(setup(0x1234, 2), ModuleSetup::LoopControl);
+    EXPECT_EQ(setup(0x1234, 150), ModuleSetup::Main);
+    EXPECT_EQ(setup(0x1234, 250), ModuleSetup::IO);
+    EXPECT_EQ(setup(0x1234, 450), ModuleSetup::AnalogOutput);
+    EXPECT_EQ(setup(0x1234, 506), ModuleSetup::Rs232Board);
     for (const quint16 none : {3, 99, 500, 507})
-        EXPECT_EQ(kind(0x1234, none), std::nullopt) << none;
+        EXPECT_EQ(setup(0x1234, none), ModuleSetup::None) << none;
 }
 
 TEST(FormBuiltWhileShown, ShowsItsFields)

@@ -1,6 +1,7 @@
 // How every module of every shipped series is classified: its family, the form that edits it, the analog blocks that
-// the module list shows for it and the range of its analog inputs.
+// the module list shows for it, the range of its analog inputs and whether its channels are outputs.
 
+#include "app/hardware/HardwareEditor.h"
 #include "app/hardware/forms/ModuleFormFactory.h"
 #include "catalogue/Almanac.h"
 #include "catalogue/XMLHDSetQueryer.h"
@@ -29,16 +30,22 @@ QString BlocksText(ModuleBlocks blocks)
 /// The model, its id, its number, then what they decide.
 QString Classification(const tagModule& module)
 {
+    static const CModuleForms forms = [] {
+        CModuleForms all;
+        RegisterModuleForms(all);
+        return all;
+    }();
     const tagModuleTraits traits = module.Traits();
-    const std::optional<ModuleFormKind> form = ModuleFormKindOf(module);
-    return QString("%1 %2 %3 family %4 form %5 u %6%7")
+    const std::optional<int> form = forms.LayoutOf(traits.setup);
+    return QString("%1 %2 %3 family %4 form %5 u %6%7%8")
         .arg(module.TypeName)
         .arg(module.TypeID)
         .arg(module.TypeNo, 4, 16, QChar('0'))
         .arg(static_cast<int>(module.Kind()))
-        .arg(form ? QString::number(static_cast<int>(*form)) : QString("-"))
+        .arg(form ? QString::number(*form) : QString("-"))
         .arg(BlocksText(traits.blocks))
-        .arg(traits.wideRange ? " wide" : "");
+        .arg(traits.wideRange ? " wide" : "")
+        .arg(traits.analogOutputs ? " outputs" : "");
 }
 
 // Families: 0 built in, 1 main, 2 I/O, 3 special, 4 board.
@@ -63,7 +70,7 @@ const char* const Expected[] = {
     "RI2D-1PG-BD 504 0108 family 4 form 242 u own",
     "RI2D-2AD 301 1010 family 3 form 246 u own wide",
     "RI2D-2AD2DA 312 9011 family 3 form 243 u own",
-    "RI2D-2DA 401 2001 family 3 form 249 u own",
+    "RI2D-2DA 401 2001 family 3 form 249 u own outputs",
     "RI2D-2HC 309 5010 family 3 form 244 u own",
     "RI2D-2PG 310 6001 family 3 form 245 u own",
     "RI2D-2PT 307 4010 family 3 form 246 u own",
@@ -71,7 +78,7 @@ const char* const Expected[] = {
     "RI2D-4024M 101 8c44 family 1 form 254 u -",
     "RI2D-4AD 302 1020 family 3 form 246 u own wide",
     "RI2D-4ADH 303 7020 family 3 form 246 u own wide",
-    "RI2D-4DA 402 2002 family 3 form 249 u own",
+    "RI2D-4DA 402 2002 family 3 form 249 u own outputs",
     "RI2D-4PT 308 4020 family 3 form 246 u own",
     "RI2D-4TC 305 3020 family 3 form 246 u own",
     "RI2D-4WT 311 8020 family 3 form 257 u own",
@@ -133,4 +140,24 @@ TEST(ModuleKinds, RoundIdsHaveTheFormAboveButNoFamily)
     EXPECT_EQ(traits(65535), (tagModuleTraits{ModuleKind::Card, ModuleSetup::None, ModuleBlocks::Own}));
     EXPECT_EQ(ModuleTraitsOf(150, ModuleNo::Weighing).blocks, ModuleBlocks::BuiltInOne)
         << "a weighing function without blocks of its own takes U0";
+}
+
+TEST(ModuleKinds, EverySetupThatTheCatalogueGivesHasAFormOfALayoutOfItsOwn)
+{
+    std::set<ModuleSetup> given;
+    for (const auto& row : ModuleTraitRows::ById)
+        given.insert(row.setup);
+    for (const auto& row : ModuleTraitRows::ByNumber)
+        given.insert(row.setup);
+    given.erase(ModuleSetup::None);
+
+    CModuleForms forms;
+    RegisterModuleForms(forms);
+    const std::vector<ModuleSetup> filed = forms.Setups();
+    EXPECT_EQ(std::set(filed.begin(), filed.end()), given);
+    std::set<int> layouts;
+    for (const ModuleSetup setup : filed)
+        layouts.insert(forms.LayoutOf(setup).value());
+    EXPECT_EQ(layouts.size(), filed.size());
+    EXPECT_EQ(forms.LayoutOf(ModuleSetup::None), std::nullopt);
 }
