@@ -437,12 +437,74 @@ void EachNumberGoesToTheRegisterThatItsPageShows(const LoopPages<Settings>& page
         EXPECT_THAT(text.toStdString(), HasSubstr(QString("MOV\t\t %1 D%2 ").arg(moved).arg(target).toStdString()));
 }
 
+/// Whether the page's check takes `value` in the number `field`, or else the field that it names.
+struct tagRangeCase
+{
+    int value;
+    bool taken;
+};
+
+void ExpectTheCheck(const WizardCheck& check, const tagRangeCase& tried, const QString& field)
+{
+    if (tried.taken)
+        EXPECT_FALSE(check) << field.toStdString() << " " << tried.value << ": " << MessageOf(check).toStdString();
+    else
+        EXPECT_EQ(check ? check->field : QString(), field) << tried.value;
+}
+
+std::array<tagRangeCase, 4> EndsAndBeyond(int lower, int upper)
+{
+    return {{{lower, true}, {upper, true}, {lower - 1, false}, {upper + 1, false}}};
+}
+
+/// Each number that its page checks against a range of its own takes that range on the page: the check passes its
+/// ends and refuses, naming its field, the values just beyond them. Registers and words follow the model instead, and
+/// the output Y is checked by the instruction that drives it.
+template <typename Settings>
+void EachRangeIsTheOneThatItsPageChecks(const LoopPages<Settings>& pages)
+{
+    const tagLoopLimits limits{.registers = {.First = 0, .Last = 7999, .NumberSystem = 10},
+                               .words = {.First = 0, .Last = 199, .NumberSystem = 10},
+                               .outputs = {.First = 0, .Last = 377, .NumberSystem = 8}};
+    const auto check = [&limits](const Settings& settings, int page) {
+        return CheckLoopPage(settings, page, limits, nullptr);
+    };
+    for (int page = 0; page < std::ssize(pages); ++page) {
+        for (const tagLoopRow<Settings>& row : pages.at(page).rows) {
+            if (row.steps == LoopSteps::Registers || row.steps == LoopSteps::Words ||
+                row.field == decltype(row.field){&Settings::outputY})
+                continue;
+            for (const tagRangeCase& tried : EndsAndBeyond(row.number.lower, row.number.upper)) {
+                Settings settings;
+                std::visit([&](auto field) { GiveValue(settings.*field, tried.value); }, row.field);
+                ExpectTheCheck(check(settings, page), tried, row.number.objectName);
+            }
+        }
+        for (int index = 0; index < std::ssize(pages.at(page).pairs); ++index) {
+            for (const bool second : {false, true}) {
+                for (const tagRangeCase& tried : EndsAndBeyond(pages.at(page).pairs.at(index).lower, HighestWord)) {
+                    Settings settings;
+                    (second ? settings.limits.at(index).second : settings.limits.at(index).first) = tried.value;
+                    ExpectTheCheck(check(settings, page), tried,
+                                   QString("limit%1%2").arg(index).arg(second ? "Second" : "First"));
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 TEST(LoopPages, EachNumberGoesToTheRegisterThatItsPageShows)
 {
     EachNumberGoesToTheRegisterThatItsPageShows(CDlgPIDGuide::Pages());
     EachNumberGoesToTheRegisterThatItsPageShows(CDlgTPIDGuide::Pages());
+}
+
+TEST(LoopPages, EachRangeIsTheOneThatItsPageChecks)
+{
+    EachRangeIsTheOneThatItsPageChecks(CDlgPIDGuide::Pages());
+    EachRangeIsTheOneThatItsPageChecks(CDlgTPIDGuide::Pages());
 }
 
 TEST(WizardComments, AWordGoesToItsRowAndABitToItsRowOrTheFirstEmptyOne)
