@@ -9,6 +9,8 @@
 #include "tests/datamodel/support/TestProject.h"
 #include "tests/support/TestSupport.h"
 
+#include <QRegularExpression>
+
 using testing::HasSubstr;
 
 namespace {
@@ -410,7 +412,8 @@ void GiveValue(tagOptionalValue& field, int value)
 }
 
 /// Gives every number that its page shows a register for a value of its own, and expects the subroutine to move each
-/// into that register.
+/// into that register; with every box checked, it moves nothing else into the block past the sampling time and the
+/// control word, which no page shows a register for.
 template <typename Settings>
 void EachNumberGoesToTheRegisterThatItsPageShows(const LoopPages<Settings>& pages)
 {
@@ -423,6 +426,8 @@ void EachNumberGoesToTheRegisterThatItsPageShows(const LoopPages<Settings>& page
             if (row.offset) {
                 std::visit([&](auto field) { GiveValue(settings.*field, value); }, row.field);
                 moves.emplace_back(value++, settings.block + *row.offset);
+            } else if (const auto* optional = std::get_if<tagOptionalValue Settings::*>(&row.field)) {
+                (settings.**optional).used = true;
             }
         }
         for (int index = 0; index < std::ssize(page.pairs); ++index) {
@@ -435,6 +440,14 @@ void EachNumberGoesToTheRegisterThatItsPageShows(const LoopPages<Settings>& page
     const QString text = BuildILText(settings).Text();
     for (const auto& [moved, target] : moves)
         EXPECT_THAT(text.toStdString(), HasSubstr(QString("MOV\t\t %1 D%2 ").arg(moved).arg(target).toStdString()));
+    const auto shown = [&moves](int target) { return std::ranges::count(moves, target, &std::pair<int, int>::second); };
+    const int firstShown = settings.block + 2;
+    for (const QRegularExpressionMatch& move : QRegularExpression(R"(MOV\t\t -?\d+ D(\d+) )").globalMatch(text)) {
+        const int target = move.captured(1).toInt();
+        if (target >= firstShown && target < settings.block + Settings::BlockSize) {
+            EXPECT_EQ(shown(target), 1) << "D" << target;
+        }
+    }
 }
 
 /// Whether the page's check takes `value` in the number `field`, or else the field that it names.
