@@ -7,10 +7,28 @@
 #include "catalogue/XMLHDSetQueryer.h"
 #include "compiler/ILParser.h"
 
+/// The check of the loop's page `index` on leaving it forward: the operands' against the model's limits, the output Y
+/// with the verifier.
+template <typename Settings>
+WizardCheck CheckLoopPage(const Settings& settings, int index, const tagLoopLimits& limits, CVerifier* verifier)
+{
+    switch (index) {
+    case 0:
+        return ValidatePage1(settings, limits);
+    case 1:
+        return ValidatePage2(settings);
+    case 2:
+        return ValidatePage3(settings, verifier);
+    default:
+        return ValidatePage4(settings);
+    }
+}
+
 /// The frame of the PID wizards: four pages of the loop, each checked on leaving it, then the subroutine's name.
 /// A wizard over it hands `AddLoopPages` the table of its pages. Its settings have the `block`, `limits`,
 /// `reverseAction`, `name` and `writeComments` that the pages and the frame share, and beside them the checks of each
-/// page, `ValidatePage1(settings, const tagLoopLimits&)` to `ValidatePage4`, and `BuildILText`.
+/// page that `CheckLoopPage` runs, `ValidatePage1(settings, const tagLoopLimits&)` to `ValidatePage4`, and
+/// `BuildILText`.
 template <typename Settings>
 class CLoopGuide : public CWizardFrame
 {
@@ -31,7 +49,7 @@ public:
     }
 
 protected:
-    static constexpr int LastPage = 4;
+    static constexpr int LastPage = LoopPageCount;
 
     using CWizardFrame::CWizardFrame;
 
@@ -57,16 +75,7 @@ protected:
     bool LeavePage(int index) override
     {
         m_settings = GetSettings();
-        switch (index) {
-        case 0:
-            return Accepts(ValidatePage1(m_settings, Limits()));
-        case 1:
-            return Accepts(ValidatePage2(m_settings));
-        case 2:
-            return Accepts(ValidatePage3(m_settings, m_services.module.GetILParser()));
-        default:
-            return Accepts(ValidatePage4(m_settings));
-        }
+        return Accepts(CheckLoopPage(m_settings, index, Limits(), m_services.module.GetILParser()));
     }
 
     std::optional<CGeneratedUnit> Finish() override
@@ -92,6 +101,6 @@ private:
     }
 
     Settings m_settings;
-    std::array<CLoopPage<Settings>*, 4> m_pages{};
+    std::array<CLoopPage<Settings>*, LoopPageCount> m_pages{};
     CDlgSubroutinePage* m_last = new CDlgSubroutinePage;
 };

@@ -21,10 +21,6 @@ struct tagLoopLimits
     tagAddressLimit outputs;
 };
 
-/// The values that a data register holds.
-inline constexpr int LowestWord = -32768;
-inline constexpr int HighestWord = 32767;
-
 /// Where a row's step buttons stop: at the row's own range, or at the model's D registers, word numbers of a U element
 /// or Y outputs, the last in the outputs' own number system.
 enum class LoopSteps { OwnRange, Registers, Words, Outputs };
@@ -77,9 +73,10 @@ struct tagLoopPageTable
     std::vector<tagLoopPair> pairs = {};
 };
 
-/// The four pages of a loop in their order; the wizard adds the subroutine's page after them.
+/// The pages of a loop in their order; the wizard adds the subroutine's page after them.
+inline constexpr int LoopPageCount = 4;
 template <typename Settings>
-using LoopPages = std::array<tagLoopPageTable<Settings>, 4>;
+using LoopPages = std::array<tagLoopPageTable<Settings>, LoopPageCount>;
 
 /// The two exclusive choices of the loop's action, reverse for heating and direct for cooling.
 struct tagActionButtons

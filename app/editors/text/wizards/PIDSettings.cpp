@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int LowestWord = -32768;
-constexpr int HighestWord = 32767;
-
 bool Within(qint64 value, qint64 lower, qint64 upper)
 {
     return value >= lower && value <= upper;

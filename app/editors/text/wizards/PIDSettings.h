@@ -6,6 +6,10 @@
 
 class CVerifier;
 
+/// The values that a data register holds.
+inline constexpr int LowestWord = -32768;
+inline constexpr int HighestWord = 32767;
+
 /// Two limits of which the second must lie below the first, used when the box is checked.
 struct tagLimitPair
 {

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int LowestWord = -32768;
-constexpr int HighestWord = 32767;
 constexpr int LastModule = 7;
 
 bool Within(qint64 value, qint64 lower, qint64 upper)

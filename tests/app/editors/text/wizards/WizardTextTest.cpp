@@ -9,6 +9,8 @@
 #include "tests/datamodel/support/TestProject.h"
 #include "tests/support/TestSupport.h"
 
+#include <QRegularExpression>
+
 using testing::HasSubstr;
 
 namespace {
@@ -410,7 +412,8 @@ void GiveValue(tagOptionalValue& field, int value)
 }
 
 /// Gives every number that its page shows a register for a value of its own, and expects the subroutine to move each
-/// into that register.
+/// into that register; with every box checked, it moves nothing else into the block past the sampling time and the
+/// control word, which no page shows a register for.
 template <typename Settings>
 void EachNumberGoesToTheRegisterThatItsPageShows(const LoopPages<Settings>& pages)
 {
@@ -423,6 +426,8 @@ void EachNumberGoesToTheRegisterThatItsPageShows(const LoopPages<Settings>& page
             if (row.offset) {
                 std::visit([&](auto field) { GiveValue(settings.*field, value); }, row.field);
                 moves.emplace_back(value++, settings.block + *row.offset);
+            } else if (const auto* optional = std::get_if<tagOptionalValue Settings::*>(&row.field)) {
+                (settings.**optional).used = true;
             }
         }
         for (int index = 0; index < std::ssize(page.pairs); ++index) {
@@ -435,6 +440,70 @@ void EachNumberGoesToTheRegisterThatItsPageShows(const LoopPages<Settings>& page
     const QString text = BuildILText(settings).Text();
     for (const auto& [moved, target] : moves)
         EXPECT_THAT(text.toStdString(), HasSubstr(QString("MOV\t\t %1 D%2 ").arg(moved).arg(target).toStdString()));
+    const auto shown = [&moves](int target) { return std::ranges::count(moves, target, &std::pair<int, int>::second); };
+    const int firstShown = settings.block + 2;
+    for (const QRegularExpressionMatch& move : QRegularExpression(R"(MOV\t\t -?\d+ D(\d+) )").globalMatch(text)) {
+        const int target = move.captured(1).toInt();
+        if (target >= firstShown && target < settings.block + Settings::BlockSize) {
+            EXPECT_EQ(shown(target), 1) << "D" << target;
+        }
+    }
+}
+
+/// Whether the page's check takes `value` in the number `field`, or else the field that it names.
+struct tagRangeCase
+{
+    int value;
+    bool taken;
+};
+
+void ExpectTheCheck(const WizardCheck& check, const tagRangeCase& tried, const QString& field)
+{
+    if (tried.taken)
+        EXPECT_FALSE(check) << field.toStdString() << " " << tried.value << ": " << MessageOf(check).toStdString();
+    else
+        EXPECT_EQ(check ? check->field : QString(), field) << tried.value;
+}
+
+std::array<tagRangeCase, 4> EndsAndBeyond(int lower, int upper)
+{
+    return {{{lower, true}, {upper, true}, {lower - 1, false}, {upper + 1, false}}};
+}
+
+/// Each number that its page checks against a range of its own takes that range on the page: the check passes its
+/// ends and refuses, naming its field, the values just beyond them. Registers and words follow the model instead, and
+/// the output Y is checked by the instruction that drives it.
+template <typename Settings>
+void EachRangeIsTheOneThatItsPageChecks(const LoopPages<Settings>& pages)
+{
+    const tagLoopLimits limits{.registers = {.First = 0, .Last = 7999, .NumberSystem = 10},
+                               .words = {.First = 0, .Last = 199, .NumberSystem = 10},
+                               .outputs = {.First = 0, .Last = 377, .NumberSystem = 8}};
+    const auto check = [&limits](const Settings& settings, int page) {
+        return CheckLoopPage(settings, page, limits, nullptr);
+    };
+    for (int page = 0; page < std::ssize(pages); ++page) {
+        for (const tagLoopRow<Settings>& row : pages.at(page).rows) {
+            if (row.steps == LoopSteps::Registers || row.steps == LoopSteps::Words ||
+                row.field == decltype(row.field){&Settings::outputY})
+                continue;
+            for (const tagRangeCase& tried : EndsAndBeyond(row.number.lower, row.number.upper)) {
+                Settings settings;
+                std::visit([&](auto field) { GiveValue(settings.*field, tried.value); }, row.field);
+                ExpectTheCheck(check(settings, page), tried, row.number.objectName);
+            }
+        }
+        for (int index = 0; index < std::ssize(pages.at(page).pairs); ++index) {
+            for (const bool second : {false, true}) {
+                for (const tagRangeCase& tried : EndsAndBeyond(pages.at(page).pairs.at(index).lower, HighestWord)) {
+                    Settings settings;
+                    (second ? settings.limits.at(index).second : settings.limits.at(index).first) = tried.value;
+                    ExpectTheCheck(check(settings, page), tried,
+                                   QString("limit%1%2").arg(index).arg(second ? "Second" : "First"));
+                }
+            }
+        }
+    }
 }
 
 } // namespace
@@ -443,6 +512,12 @@ TEST(LoopPages, EachNumberGoesToTheRegisterThatItsPageShows)
 {
     EachNumberGoesToTheRegisterThatItsPageShows(CDlgPIDGuide::Pages());
     EachNumberGoesToTheRegisterThatItsPageShows(CDlgTPIDGuide::Pages());
+}
+
+TEST(LoopPages, EachRangeIsTheOneThatItsPageChecks)
+{
+    EachRangeIsTheOneThatItsPageChecks(CDlgPIDGuide::Pages());
+    EachRangeIsTheOneThatItsPageChecks(CDlgTPIDGuide::Pages());
 }
 
 TEST(WizardComments, AWordGoesToItsRowAndABitToItsRowOrTheFirstEmptyOne)
