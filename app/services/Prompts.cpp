@@ -96,6 +96,11 @@ std::unique_ptr<IWaitNotice> IPrompts::ShowWait(const QString&)
     return std::make_unique<CSilent>();
 }
 
+void IPrompts::Remind(const QString& text)
+{
+    Inform(text);
+}
+
 bool IPrompts::AskBeforeDiscarding(const QString& question, PromptIcon)
 {
     return AskBeforeMoving(question);
@@ -118,6 +123,11 @@ void CMessagePrompts::ShowError(const QString& text)
     ShowBox(Parent(), BoxTitle(), QMessageBox::Critical, text);
 }
 
+void CMessagePrompts::Remind(const QString& text)
+{
+    ShowBox(Parent(), BoxTitle(), QMessageBox::NoIcon, text);
+}
+
 bool CMessagePrompts::AskYesNo(const QString& question)
 {
     return ShowBox(Parent(), BoxTitle(), QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No) ==
@@ -133,7 +143,7 @@ bool CMessagePrompts::AskOkCancel(const QString& question, PromptIcon icon)
 Answer CMessagePrompts::AskYesNoCancel(const QString& question)
 {
     const auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    switch (ShowBox(Parent(), BoxTitle(), QMessageBox::Question, question, buttons)) {
+    switch (ShowBox(Parent(), BoxTitle(), QMessageBox::Question, question, buttons, QMessageBox::Yes)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

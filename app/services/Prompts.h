@@ -32,9 +32,12 @@ public:
     virtual void Inform(const QString& text) = 0;
     virtual void Warn(const QString& text) = 0;
     virtual void ShowError(const QString& text) = 0;
+    /// A message that needs no icon, such as a reminder of what a field takes. Informs unless overridden.
+    virtual void Remind(const QString& text);
 
     virtual bool AskYesNo(const QString& question) = 0;
     virtual bool AskOkCancel(const QString& question, PromptIcon icon = PromptIcon::Question) = 0;
+    /// Return answers yes, Escape cancel.
     virtual Answer AskYesNoCancel(const QString& question) = 0;
     /// Yes or no, for a question whose yes may set a machine moving: only a deliberate Yes answers yes, while Return
     /// and Escape answer no.
@@ -54,7 +57,8 @@ public:
     virtual std::unique_ptr<IWaitNotice> ShowWait(const QString& text);
 };
 
-/// The prompts as message boxes and file dialogs. A dialog shows its own with `CMessagePrompts(this).Warn(...)`.
+/// The prompts as message boxes and file dialogs. A dialog shows its own under its title with
+/// `CMessagePrompts(this, CMessagePrompts::Title::Window).Warn(...)`.
 class CMessagePrompts : public IPrompts
 {
 public:
@@ -67,6 +71,7 @@ public:
     void Inform(const QString& text) override;
     void Warn(const QString& text) override;
     void ShowError(const QString& text) override;
+    void Remind(const QString& text) override;
     bool AskYesNo(const QString& question) override;
     bool AskOkCancel(const QString& question, PromptIcon icon = PromptIcon::Question) override;
     Answer AskYesNoCancel(const QString& question) override;

@@ -5,13 +5,13 @@
 #include "app/hardware/forms/StationGrid.h"
 #include "app/hardware/forms/StationTable.h"
 #include "app/hardware/network/LinkStationDialogs.h"
+#include "app/services/Prompts.h"
 #include "datamodel/hardware/FlagChoice.h"
 #include "datamodel/hardware/HDSetData.h"
 #include "platform/Numbers.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -224,7 +223,7 @@ void CDlgETHModbusSet::accept()
             else if (octets = CStationTable::ParseAddress(address); !octets)
                 refusal = tagStationRefusal{tagStationRefusal::Fault::BadAddress, row - 1};
             if (refusal) {
-                QMessageBox::warning(this, QCoreApplication::applicationName(), refusal->Text(0));
+                CMessagePrompts(this).Warn(refusal->Text(0));
                 return;
             }
             stations.push_back({*octets, static_cast<quint16>(LeadingInt(number.trimmed()))});

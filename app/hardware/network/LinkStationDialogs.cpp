@@ -2,14 +2,13 @@
 
 #include "app/framework/controls/MultiBaseSpin.h"
 #include "app/hardware/forms/NumberField.h"
+#include "app/services/Prompts.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,7 +18,7 @@ constexpr int AddressColumn = 5;
 
 void Warn(QWidget& parent, const QString& text)
 {
-    QMessageBox::warning(&parent, QCoreApplication::applicationName(), text);
+    CMessagePrompts(&parent).Warn(text);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ void CDlgChangeLibraryName::accept()
     const QString name = m_name->text().trimmed();
     if (!m_libraries.CanNameUserLibrary(m_library, name)) {
         CMessagePrompts(this, CMessagePrompts::Title::Window)
-            .Inform(tr("Please enter a name that no other library of the project has."));
+            .Remind(tr("Please enter a name that no other library of the project has."));
         m_name->setFocus();
         return;
     }

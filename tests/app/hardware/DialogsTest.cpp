@@ -4,6 +4,7 @@
 #include "app/hardware/main/PulseOutputDialog.h"
 #include "app/hardware/network/LinkStationDialogs.h"
 #include "app/services/Prompts.h"
+#include "platform/Program.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
@@ -46,7 +47,13 @@ TEST(FreedomDialog, WritesOnlyWhatItAcceptsAndIgnoresUntickedValues)
     Field<QCheckBox>(dialog, "endCharacter").setChecked(false);
     Field<QComboBox>(dialog, "dataBits").setCurrentIndex(1);
     Field<QComboBox>(dialog, "parity").setCurrentIndex(0);
-    dialogs.ExpectMessage("Seven data bits need a parity bit");
+    dialogs.Expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().startsWith("Seven data bits need a parity bit"));
+        EXPECT_EQ(box.windowTitle(), ProductName) << "a refusal of the hardware is titled with the program's name";
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+        box.accept();
+    });
     dialog.accept();
     EXPECT_EQ(record.Parity, 3) << "a refusal writes nothing";
 

@@ -60,4 +60,19 @@ TEST(MessagePrompts, BeforeDiscardingOnlyADeliberateYesAnswersYes)
     }
 }
 
+TEST(MessagePrompts, YesNoCancelAnswersYesOnReturnWhateverOrderTheDesktopGivesItsButtons)
+{
+    for (const auto& [key, answer] : {std::pair{Qt::Key_Return, Answer::Yes}, {Qt::Key_Escape, Answer::Cancel}}) {
+        CDialogScript dialogs;
+        bool yesIsDefault = false;
+        dialogs.Expect<QMessageBox>([&, key](QMessageBox& box) {
+            yesIsDefault = box.defaultButton() == box.button(QMessageBox::Yes);
+            QTest::keyClick(&box, key);
+        });
+        EXPECT_EQ(CMessagePrompts().AskYesNoCancel("Save the changes to the project Line 3?"), answer) << key;
+        EXPECT_TRUE(yesIsDefault) << "chosen, not left to the first button in the tab order";
+        EXPECT_TRUE(dialogs.Finished());
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/hardware/forms/NumberField.h"
+#include "app/services/Prompts.h"
 #include "platform/Numbers.h"
 #include "platform/io/BaudRates.h"
 
@@ -13,7 +14,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -63,7 +63,7 @@ QPushButton& AddButtons(QDialog& dialog, QVBoxLayout& layout)
 
 void Warn(QWidget& parent, const QString& text)
 {
-    QMessageBox::warning(&parent, QCoreApplication::applicationName(), text);
+    CMessagePrompts(&parent).Warn(text);
 }
 
 } // namespace

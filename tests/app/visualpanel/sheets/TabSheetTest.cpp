@@ -36,10 +36,8 @@ public:
         m_log << QString("%1 %2").arg(checkOnly ? "check" : "apply", windowTitle());
         bool ok = false;
         const int value = m_edit->text().toInt(&ok);
-        if (!ok || value < 10) {
-            QMessageBox::warning(this, windowTitle(), QString("%1 is too small").arg(m_edit->text()));
-            return false;
-        }
+        if (!ok || value < 10)
+            return Refuse(*m_edit, QString("%1 is too small").arg(m_edit->text()));
         if (!checkOnly)
             m_value = value;
         return true;
@@ -115,6 +113,24 @@ TEST_F(TabSheet, RefusesEveryWayOffAnInvalidPage)
         EXPECT_EQ(sheet.GetCurrentPage(), 2);
     });
     EXPECT_EQ(values[0], 10) << "Cancel writes nothing";
+}
+
+TEST_F(TabSheet, ARefusalShowsAsAnErrorUnderTheSheetsTitle)
+{
+    Build();
+    sheet.setWindowTitle("Lamp");
+    Run([&] {
+        pages[0]->Enter("3");
+        dialogs.Expect<QMessageBox>([](QMessageBox& box) {
+            EXPECT_TRUE(box.text().contains("3 is too small"));
+            EXPECT_EQ(box.windowTitle(), "Lamp");
+            EXPECT_EQ(box.icon(), QMessageBox::Critical);
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+            box.accept();
+        });
+        ClickTab(1);
+        EXPECT_TRUE(dialogs.Finished());
+    });
 }
 
 TEST_F(TabSheet, MnemonicsAndMirroredArrowsAlsoAskThePageFirst)
