@@ -35,10 +35,11 @@ constexpr std::pair<const char*, int tagProgLimit::*> LimitItems[] = {
 /// Every channel starts as not used.
 std::vector<tagMode> DefaultChannels(const tagModule& module)
 {
-    if (module.TypeNo == ModuleNo::Motion || module.modes.empty())
+    const ModuleSetup setup = module.Traits().setup;
+    if (setup == ModuleSetup::Motion || module.modes.empty())
         return {};
     std::vector<tagMode> channels(tagModule::ChannelCount, module.modes.back());
-    if (module.TypeNo == ModuleNo::AnalogInOut && !module.modes2.empty())
+    if (setup == ModuleSetup::AnalogInOut && !module.modes2.empty())
         channels[2] = channels[3] = module.modes2.back();
     return channels;
 }
@@ -109,7 +110,7 @@ private:
         tagModule module = ReadModule(node);
         module.modes = ReadModes(NamedList(node, "modes", "ModeLists"));
         module.modes2 = ReadModes(NamedList(node, "modes2", "ModeLists"));
-        if (module.modes.empty() && module.TypeNo != ModuleNo::Motion)
+        if (module.modes.empty() && module.Traits().setup != ModuleSetup::Motion)
             m_description.Refuse(node, QStringLiteral("%1 has no modes").arg(module.TypeName));
         module.ChannelList = DefaultChannels(module);
         m_tables.ModuleWords[module.TypeNo] = ReadWords(NamedList(node, "words", "WordLists"));

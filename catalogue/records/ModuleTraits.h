@@ -75,8 +75,13 @@ struct tagModuleTraits
     ModuleKind kind = ModuleKind::Unknown;
     ModuleSetup setup = ModuleSetup::None;
     ModuleBlocks blocks = ModuleBlocks::None;
+    /// Its id lies among those of the special modules and the boards, from 300 up, the round ones included. The
+    /// special modules that the catalogue lists below them are the main modules' built-in functions.
+    bool specialOrBoardId = false;
     /// Every mode of its analog inputs spans the wide range, whatever its description says.
     bool wideRange = false;
+    /// Its PT inputs span the wide range, whatever their modes.
+    bool widePtInputs = false;
     /// Its channels are analog outputs: the PLC takes their output settings where other channel modules have their
     /// input scales.
     bool analogOutputs = false;
@@ -93,6 +98,7 @@ struct tagIdRow
     ModuleKind kind;
     ModuleSetup setup;
     ModuleBlocks blocks;
+    bool specialOrBoardId = false;
 };
 
 // The round ids 100, 200, 300 and 500 belong to no family, though the first three have the form of the ids above them.
@@ -104,17 +110,17 @@ inline constexpr tagIdRow ById[] = {
     {101, ModuleKind::Main, ModuleSetup::Main, ModuleBlocks::None},
     {200, ModuleKind::Unknown, ModuleSetup::IO, ModuleBlocks::None},
     {201, ModuleKind::IO, ModuleSetup::IO, ModuleBlocks::Own},
-    {300, ModuleKind::Unknown, ModuleSetup::AnalogInput, ModuleBlocks::Own},
-    {301, ModuleKind::Special, ModuleSetup::AnalogInput, ModuleBlocks::Own},
-    {400, ModuleKind::Special, ModuleSetup::AnalogOutput, ModuleBlocks::Own},
-    {500, ModuleKind::Unknown, ModuleSetup::None, ModuleBlocks::Own},
-    {ModuleId::CanBoard, ModuleKind::Card, ModuleSetup::CanBoard, ModuleBlocks::Own},
-    {ModuleId::RsCanBoard, ModuleKind::Card, ModuleSetup::CanRs232Board, ModuleBlocks::Own},
-    {ModuleId::Rs485Board, ModuleKind::Card, ModuleSetup::Rs485Board, ModuleBlocks::Own},
-    {ModuleId::PulseBoard, ModuleKind::Card, ModuleSetup::PulseBoard, ModuleBlocks::Own},
-    {ModuleId::EthernetBoard, ModuleKind::Card, ModuleSetup::EthernetBoard, ModuleBlocks::Own},
-    {ModuleId::Rs232Board, ModuleKind::Card, ModuleSetup::Rs232Board, ModuleBlocks::Own},
-    {507, ModuleKind::Card, ModuleSetup::None, ModuleBlocks::Own},
+    {300, ModuleKind::Unknown, ModuleSetup::AnalogInput, ModuleBlocks::Own, true},
+    {301, ModuleKind::Special, ModuleSetup::AnalogInput, ModuleBlocks::Own, true},
+    {400, ModuleKind::Special, ModuleSetup::AnalogOutput, ModuleBlocks::Own, true},
+    {500, ModuleKind::Unknown, ModuleSetup::None, ModuleBlocks::Own, true},
+    {ModuleId::CanBoard, ModuleKind::Card, ModuleSetup::CanBoard, ModuleBlocks::Own, true},
+    {ModuleId::RsCanBoard, ModuleKind::Card, ModuleSetup::CanRs232Board, ModuleBlocks::Own, true},
+    {ModuleId::Rs485Board, ModuleKind::Card, ModuleSetup::Rs485Board, ModuleBlocks::Own, true},
+    {ModuleId::PulseBoard, ModuleKind::Card, ModuleSetup::PulseBoard, ModuleBlocks::Own, true},
+    {ModuleId::EthernetBoard, ModuleKind::Card, ModuleSetup::EthernetBoard, ModuleBlocks::Own, true},
+    {ModuleId::Rs232Board, ModuleKind::Card, ModuleSetup::Rs232Board, ModuleBlocks::Own, true},
+    {507, ModuleKind::Card, ModuleSetup::None, ModuleBlocks::Own, true},
 };
 
 /// What a module's number says over its id. Its blocks hold only where the id gives none.
@@ -124,13 +130,14 @@ struct tagNumberRow
     ModuleSetup setup;
     ModuleBlocks blocks = ModuleBlocks::None;
     bool wideRange = false;
+    bool widePtInputs = false;
     bool analogOutputs = false;
 };
 
 inline constexpr tagNumberRow ByNumber[] = {
     {ModuleNo::Motion, ModuleSetup::Motion},
     {ModuleNo::TwoAnalogInputs, ModuleSetup::None, ModuleBlocks::None, true},
-    {ModuleNo::FourAnalogInputs, ModuleSetup::None, ModuleBlocks::None, true},
+    {.typeNo = ModuleNo::FourAnalogInputs, .setup = ModuleSetup::None, .wideRange = true, .widePtInputs = true},
     {.typeNo = ModuleNo::TwoAnalogOutputs, .analogOutputs = true},
     {.typeNo = ModuleNo::FourAnalogOutputs, .analogOutputs = true},
     {ModuleNo::HighSpeedCounter, ModuleSetup::HighSpeedCounter},
@@ -158,7 +165,7 @@ constexpr tagModuleTraits ModuleTraitsOf(quint16 typeId, quint16 typeNo)
 {
     using namespace ModuleTraitRows;
     const tagIdRow& byId = RowOfId(typeId);
-    tagModuleTraits traits{byId.kind, byId.setup, byId.blocks};
+    tagModuleTraits traits{byId.kind, byId.setup, byId.blocks, byId.specialOrBoardId};
     const auto byNumber = std::ranges::find(ByNumber, typeNo, &tagNumberRow::typeNo);
     if (byNumber != std::end(ByNumber)) {
         if (byNumber->setup != ModuleSetup::None)
@@ -166,6 +173,7 @@ constexpr tagModuleTraits ModuleTraitsOf(quint16 typeId, quint16 typeNo)
         if (traits.blocks == ModuleBlocks::None)
             traits.blocks = byNumber->blocks;
         traits.wideRange = byNumber->wideRange;
+        traits.widePtInputs = byNumber->widePtInputs;
         traits.analogOutputs = byNumber->analogOutputs;
     }
     return traits;

@@ -25,7 +25,8 @@ int CountSpecialModules(const std::vector<tagModule>& modules)
 {
     int count = 0;
     for (const tagModule& module : modules) {
-        if (module.TypeID == ModuleId::BuiltInAnalog)
+        // The built-in analog function has a block for its inputs and one for its outputs, and each counts.
+        if (module.Traits().blocks == ModuleBlocks::BuiltInPair)
             count += (module.AD != 0) + (module.DA != 0);
         else if (module.Kind() == ModuleKind::BuiltIn || module.Kind() == ModuleKind::Special)
             ++count;

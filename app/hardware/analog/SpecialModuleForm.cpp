@@ -197,8 +197,7 @@ tagRange CQLHDSetViewSpec::AcceptedRange(int position, bool maximum) const
     const tagModule* module = Module();
     if (!setting || !module || Rows[position].group != Group::PT)
         return Wide;
-    // The PT inputs of the four-input module take the wide range, whatever their modes.
-    if (module->TypeNo == ModuleNo::FourAnalogInputs)
+    if (module->Traits().widePtInputs)
         return Wide;
     // A mode that the position's list lacks, as a file may bring, is checked against nothing but the record.
     const tagMode* mode = ModeOf(position, *setting);

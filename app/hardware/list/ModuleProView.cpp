@@ -296,10 +296,9 @@ bool CModuleProView::Offers(ModuleFamily family, const tagModule& model) const
         const tagProgLimit limits = catalogue->GetProgLimit(mainNo);
         // The catalogue lists the built-in functions among the special modules; none of them is added.
         return static_cast<unsigned>(limits.MaxSpecModule - limits.InterSpecModule) > 1 &&
-               model.Kind() != ModuleKind::BuiltIn;
+               model.Traits().specialOrBoardId;
     }
-    return !(series.withoutRs232Board.Has(HardwareVariantOf(mainNo)) &&
-             model.Traits().setup == ModuleSetup::Rs232Board);
+    return !(series.withoutRs232Board.Has(HardwareVariantOf(mainNo)) && model.TypeID == ModuleId::Rs232Board);
 }
 
 const tagModule* CModuleProView::OfferedModel(Command command) const

@@ -9,10 +9,11 @@
 
 int g_fUBlockCount(const tagModule& module)
 {
-    if (module.TypeID == ModuleId::BuiltInAnalog)
+    const tagModuleTraits traits = module.Traits();
+    if (traits.blocks == ModuleBlocks::BuiltInPair)
         return 2;
-    const ModuleKind kind = module.Kind();
-    const bool isWeighing = kind != ModuleKind::Main && module.TypeNo == ModuleNo::Weighing;
+    const ModuleKind kind = traits.kind;
+    const bool isWeighing = kind != ModuleKind::Main && traits.setup == ModuleSetup::Weighing;
     return kind == ModuleKind::Special || kind == ModuleKind::BuiltIn || isWeighing ? 1 : 0;
 }
 

@@ -56,7 +56,8 @@ void SerializeBody(CImageStream& image, quint16 code, tagModule& module, std::ve
     case ModuleNo::Motion:
         return; // It has no settings.
     }
-    if (module.TypeID == ModuleId::BuiltInAnalog)
+    // The built-in analog function, with its blocks U0 and U1.
+    if (module.Traits().blocks == ModuleBlocks::BuiltInPair)
         SerializeHardwareBuiltInAnalog(image, module);
     else if (module.Kind() == ModuleKind::BuiltIn)
         SerializeHardwareBuiltInLC(image, module, loops);

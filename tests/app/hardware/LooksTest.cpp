@@ -57,6 +57,16 @@ void ExpectNothingClipped(QWidget& window, const QString& name)
     }
 }
 
+/// What the screen shows over a rectangle of the desktop. The rectangle is in the desktop's points, the grab in the
+/// screen's pixels, of which a point covers two at double scale.
+QImage GrabOfScreen(const QRect& area)
+{
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    const qreal pixelsPerPoint = screen.devicePixelRatio();
+    return screen.copy(QRectF(QPointF(area.topLeft()) * pixelsPerPoint, QSizeF(area.size()) * pixelsPerPoint).toRect())
+        .toImage();
+}
+
 QString Suffix(Language language)
 {
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
@@ -200,8 +210,7 @@ TEST_P(Looks, TheModuleListMenuShowsWhole)
         if (level) {
             seen |= level->geometry();
             shown = true;
-            SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).copy(seen).toImage(),
-                           "hardware-list-menu" + Suffix(GetParam()));
+            SaveScreenshot(GrabOfScreen(seen), "hardware-list-menu" + Suffix(GetParam()));
         }
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();

@@ -396,31 +396,63 @@ TEST(ModuleListMenu, TheMenuBarOffersOnlyTheModelsOfTheContextMenu)
     }
 }
 
-TEST(ModuleListMenu, AModelChosenThereIsAppendedOnceTheMenuHasGone)
+namespace {
+
+/// Opens the list's context menu, hands `choose` the entry of the special module `model` under Append Module, and
+/// closes the menu; returns the menu, which is gone by then.
+QPointer<QMenu> ChooseInContextMenu(CModuleProView& list, const char* model,
+                                    const std::function<void(QAction&)>& choose)
 {
-    CListOnMainModule on(0xA004);
-    auto& [fake, document, list] = on;
-    const int count = document.GetHDSetData()->GetModuleCount();
     QPointer<QMenu> shown;
+    bool chosen = false;
     QTimer::singleShot(0, [&] {
         shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(shown);
         auto* special = shown->findChild<QMenu*>("appendSpecialModulesMenu");
         ASSERT_TRUE(special);
         const QList<QAction*> models = special->actions();
-        const auto model = std::ranges::find(models, "RI2D-4AD", &QAction::text);
-        ASSERT_NE(model, models.end());
-        EXPECT_TRUE((*model)->isEnabled());
-        (*model)->trigger();
+        const auto entry = std::ranges::find(models, model, &QAction::text);
+        ASSERT_NE(entry, models.end());
+        choose(**entry);
+        chosen = true;
         shown->close();
     });
     QContextMenuEvent request(QContextMenuEvent::Keyboard, {10, 10}, list.mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(&list, &request);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(chosen) << model;
+    return shown;
+}
+
+} // namespace
+
+TEST(ModuleListMenu, AModelChosenThereIsAppendedOnceTheMenuHasGone)
+{
+    CListOnMainModule on(0xA004);
+    auto& [fake, document, list] = on;
+    const int count = document.GetHDSetData()->GetModuleCount();
+    const QPointer<QMenu> shown = ChooseInContextMenu(list, "RI2D-4AD", [](QAction& model) {
+        EXPECT_TRUE(model.isEnabled());
+        model.trigger();
+    });
     EXPECT_EQ(document.GetHDSetData()->GetModuleCount(), count + 1);
     EXPECT_EQ(document.GetHDSetData()->GetHDsetProAddr()->back().TypeName, "RI2D-4AD");
     EXPECT_FALSE(shown) << "the menu lives only while it is shown";
+}
+
+TEST(ModuleListMenu, AModelChosenAfterMonitoringBeganUnderTheOpenMenuAddsNothing)
+{
+    CListOnMainModule on(0xA004);
+    auto& [fake, document, list] = on;
+    const int count = document.GetHDSetData()->GetModuleCount();
+    ChooseInContextMenu(list, "RI2D-4AD", [&fake](QAction& model) {
+        fake.monitoring = true;
+        fake.commands.UpdateActions();
+        EXPECT_FALSE(model.isEnabled()) << "the open menu follows the list's state";
+        model.trigger();
+    });
+    EXPECT_EQ(document.GetHDSetData()->GetModuleCount(), count);
 }
 
 TEST_F(ModuleList, OffersInsertBelowTheMainModuleAndNothingWhileMonitoring)

@@ -135,11 +135,27 @@ TEST(ModuleKinds, RoundIdsHaveTheFormAboveButNoFamily)
     const auto traits = [](quint16 typeId) { return ModuleTraitsOf(typeId, 0x1234); };
     EXPECT_EQ(traits(100), (tagModuleTraits{ModuleKind::Unknown, ModuleSetup::Main, ModuleBlocks::None}));
     EXPECT_EQ(traits(200), (tagModuleTraits{ModuleKind::Unknown, ModuleSetup::IO, ModuleBlocks::None}));
-    EXPECT_EQ(traits(300), (tagModuleTraits{ModuleKind::Unknown, ModuleSetup::AnalogInput, ModuleBlocks::Own}));
-    EXPECT_EQ(traits(500), (tagModuleTraits{ModuleKind::Unknown, ModuleSetup::None, ModuleBlocks::Own}));
-    EXPECT_EQ(traits(65535), (tagModuleTraits{ModuleKind::Card, ModuleSetup::None, ModuleBlocks::Own}));
+    EXPECT_EQ(traits(300), (tagModuleTraits{ModuleKind::Unknown, ModuleSetup::AnalogInput, ModuleBlocks::Own, true}));
+    EXPECT_EQ(traits(500), (tagModuleTraits{ModuleKind::Unknown, ModuleSetup::None, ModuleBlocks::Own, true}));
+    EXPECT_EQ(traits(65535), (tagModuleTraits{ModuleKind::Card, ModuleSetup::None, ModuleBlocks::Own, true}));
     EXPECT_EQ(ModuleTraitsOf(150, ModuleNo::Weighing).blocks, ModuleBlocks::BuiltInOne)
         << "a weighing function without blocks of its own takes U0";
+}
+
+TEST(ModuleKinds, TheIdsOfSpecialModulesAndBoardsStartAt300WhateverTheNumber)
+{
+    for (const quint16 id : {0, 1, 2, 3, 99, 100, 101, 199, 200, 201, 299})
+        EXPECT_FALSE(ModuleTraitsOf(id, ModuleNo::FourAnalogInputs).specialOrBoardId) << id;
+    for (const quint16 id : {300, 301, 399, 400, 499, 500, 501, 506, 507, 65535})
+        EXPECT_TRUE(ModuleTraitsOf(id, ModuleNo::Motion).specialOrBoardId) << id;
+}
+
+TEST(ModuleKinds, OnlyTheFourInputModuleHasWidePtInputs)
+{
+    for (const quint16 typeNo : {ModuleNo::TwoAnalogInputs, ModuleNo::FourPreciseAnalogInputs, quint16{0x4020}})
+        EXPECT_FALSE(ModuleTraitsOf(ModuleId::BuiltInAnalog, typeNo).widePtInputs) << Qt::hex << typeNo;
+    EXPECT_TRUE(ModuleTraitsOf(ModuleId::BuiltInAnalog, ModuleNo::FourAnalogInputs).widePtInputs);
+    EXPECT_TRUE(ModuleTraitsOf(ModuleId::BuiltInAnalog, ModuleNo::FourAnalogInputs).wideRange);
 }
 
 TEST(ModuleKinds, EverySetupThatTheCatalogueGivesHasAFormOfALayoutOfItsOwn)
