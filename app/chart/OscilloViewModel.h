@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/chart/ChartCommands.h"
+#include "app/chart/OscilloRanges.h"
 #include "app/chart/OscilloScene.h"
 #include "app/framework/animation/Animation.h"
 
@@ -41,7 +42,8 @@ enum class PointerMove {
 
 /// The monitor chart without its window: the view of the chart data that the user zooms, pans and scales, the notes
 /// they edit, the samples they discard, the pointer's gestures, the chart's keys and its commands. The scene draws
-/// what it holds; the window hands it the input and repaints and notifies as the host.
+/// what it holds and the ranges work out the zooms; the window hands it the input and repaints and notifies as the
+/// host.
 class COscilloViewModel
 {
     // Its texts are the chart window's.
@@ -49,7 +51,6 @@ class COscilloViewModel
 
 public:
     enum AnimationGroup { ZoomAnimation = 0, HorizontalPan = 1, VerticalPan = 2 };
-    enum class Scaling { EachCurve, CommonRange, Bands };
 
     /// `owner`, where there is one, owns the timer of the glides and the double click's zoom.
     COscilloViewModel(IOscilloViewHost& host, IPrompts& prompts, QObject* owner = nullptr);
@@ -62,6 +63,7 @@ public:
     CMonitChartData* GetChartData() const { return m_scene.GetChartData(); }
     COscilloScene& Scene() { return m_scene; }
     const COscilloScene& Scene() const { return m_scene; }
+    COscilloRanges& Ranges() { return m_ranges; }
 
     void SetFollowNow(bool follow) { m_scene.followNow = follow; }
     bool IsFollowingNow() const { return m_scene.followNow; }
@@ -71,20 +73,6 @@ public:
     bool IsValueAxisShown() const { return m_scene.showValueAxis; }
     void SetMonitorMode(bool monitoring);
     int GetGridMode() const { return m_scene.gridMode; }
-
-    /// Around the client point. True when the view changed; all requested axes change, or none. No notification.
-    bool ZoomIn(int x, int y, bool time, bool values, bool activeOnly);
-    bool ZoomOut(int x, int y, bool time, bool values, bool activeOnly);
-    /// Around the middle of the plot, with a notification when the view changed.
-    bool ZoomAtCentre(bool in, bool time, bool values, bool activeOnly);
-    /// Moves the content dx pixels right and dy up from the ranges that SaveRanges kept. With Ctrl only the values
-    /// of active curves move.
-    bool PanBy(int dx, int dy, Qt::KeyboardModifiers modifiers);
-    void SaveRanges();
-    /// The time window of all samples and notes; the time zoom steps are forgotten.
-    void FitTimeAxis();
-    /// Fits the time window, then the curves' ranges as `scaling` says, and notifies.
-    void AutoScale(Scaling scaling);
 
     /// Appends a note at that time with the default text. No repaint and no notification.
     void AddTimeDescription(qint64 time);
@@ -121,16 +109,16 @@ public:
 
 private:
     enum class DragMode { None = 0, Panning = 1, HoldingMarker = 2 };
-    struct tagCurveZoom;
 
     COscilloAxisX& Axis() const { return GetChartData()->GetAxisX(); }
     CMonitChartData::Curves& Curves() const { return GetChartData()->GetCurves(); }
 
-    bool Zoom(int x, int y, bool time, bool values, bool activeOnly, bool in);
-    /// Where the time window goes, zooming about x; false when it would not change.
-    bool ZoomTimeWindow(int x, bool in, qint64& newMin, qint64& newMax);
-    /// Where each curve's range goes, zooming about y; false when one would not change.
-    bool ZoomValueRanges(int y, bool activeOnly, bool in, std::vector<tagCurveZoom>& zooms);
+    /// Around the middle of the plot, with a notification when the view changed.
+    bool ZoomAtCentre(bool in, bool time, bool values, bool activeOnly);
+    /// From the ranges that the press or the key kept, with a notification. With Ctrl only the values of active curves
+    /// move.
+    void PanBy(int dx, int dy, Qt::KeyboardModifiers modifiers);
+    void AutoScale(COscilloRanges::Scaling scaling);
     void CycleGrid();
 
     bool HasDescription(int index) const;
@@ -155,6 +143,7 @@ private:
     IOscilloViewHost& m_host;
     IPrompts& m_prompts;
     COscilloScene m_scene;
+    COscilloRanges m_ranges{m_scene};
 
     bool m_activeCurvesOnly = false;
     bool m_monitorMode = false;
