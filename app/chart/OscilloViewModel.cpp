@@ -1,7 +1,6 @@
 #include "app/chart/OscilloViewModel.h"
 
 #include "app/chart/ChartScales.h"
-#include "app/services/Prompts.h"
 #include "app/services/commands/CommandTarget.h"
 
 #include <cmath>
@@ -14,7 +13,7 @@ constexpr int DragThreshold = 5;
 } // namespace
 
 COscilloViewModel::COscilloViewModel(IOscilloViewHost& host, IPrompts& prompts, QObject* owner)
-    : m_host(host), m_prompts(prompts), m_animator(owner)
+    : m_host(host), m_notes(host, prompts, m_scene), m_animator(owner)
 {
     for (auto [id, object] : {std::pair{ZoomAnimation, &m_zoomSteps}, std::pair{HorizontalPan, &m_horizontalPan},
                               std::pair{VerticalPan, &m_verticalPan}}) {
@@ -33,7 +32,7 @@ COscilloViewModel::~COscilloViewModel()
 void COscilloViewModel::SetChartData(CMonitChartData* data)
 {
     m_scene.SetChartData(data);
-    m_selectedDescription = -1;
+    m_notes.Select(-1);
     m_scene.hoveredMarker = -1;
 }
 
@@ -82,106 +81,6 @@ void COscilloViewModel::AutoScale(COscilloRanges::Scaling scaling)
 {
     if (m_ranges.AutoScale(scaling))
         m_host.NotifyDataChanged(true);
-}
-
-// The notes and the samples.
-
-void COscilloViewModel::AddTimeDescription(qint64 time)
-{
-    if (GetChartData())
-        Axis().timeDescriptions.push_back({time, tr("Description"), {}, {}});
-}
-
-bool COscilloViewModel::HasDescription(int index) const
-{
-    return GetChartData() && index >= 0 && index < static_cast<int>(Axis().timeDescriptions.size());
-}
-
-void COscilloViewModel::BringToFront(int index)
-{
-    auto& notes = Axis().timeDescriptions;
-    if (HasDescription(index) && index + 1 < static_cast<int>(notes.size()))
-        std::rotate(notes.begin() + index, notes.begin() + index + 1, notes.end());
-    m_host.RequestRepaint(true);
-}
-
-void COscilloViewModel::DeleteDescription(int index)
-{
-    if (!HasDescription(index))
-        return;
-    auto& notes = Axis().timeDescriptions;
-    notes.erase(notes.begin() + index);
-    m_selectedDescription = -1;
-    m_scene.hoveredMarker = -1;
-    m_host.RequestRepaint(true);
-    m_host.NotifyDataChanged(true);
-}
-
-void COscilloViewModel::EditSelectedDescription()
-{
-    if (HasDescription(m_selectedDescription) &&
-        m_host.EditDescription(Axis().timeDescriptions[static_cast<size_t>(m_selectedDescription)]))
-        m_host.NotifyDataChanged(true);
-}
-
-void COscilloViewModel::AddDescriptionAtContextTime()
-{
-    AddTimeDescription(m_contextTime);
-    m_host.EditDescription(Axis().timeDescriptions.back());
-    m_host.NotifyDataChanged(true);
-}
-
-void COscilloViewModel::AddDescriptionOnTimeStrip(int x)
-{
-    const qint64 time = m_scene.XToTime(x);
-    AddTimeDescription(time);
-    auto& notes = Axis().timeDescriptions;
-    if (!m_prompts.AskOkCancel(tr("Add a time description at %1?").arg(FormatChartDateTime(time)),
-                               PromptIcon::Information)) {
-        notes.pop_back();
-        m_host.RequestRepaint(false);
-        return;
-    }
-    m_host.EditDescription(notes.back());
-    m_host.NotifyDataChanged(true);
-}
-
-bool COscilloViewModel::CanDiscardSamples(bool after) const
-{
-    if (!GetChartData() || Curves().empty())
-        return false;
-    const COscilloAxisX& axis = Axis();
-    const qint64 at = m_contextTime;
-    if (at < axis.minBound || at > axis.maxBound)
-        return false;
-    return std::ranges::any_of(Curves(), [&](const auto& curve) {
-        return curve->GetDataLength() > 0 &&
-               (after ? curve->GetReverseDataPtr()->time >= at : curve->GetDataPtr()->time <= at);
-    });
-}
-
-void COscilloViewModel::DiscardSamples(bool after)
-{
-    const qint64 at = m_contextTime;
-    const QString when = FormatChartDateTime(at);
-    const QString question =
-        after ? tr("Discard every sample after %1?").arg(when) : tr("Discard every sample before %1?").arg(when);
-    if (!m_prompts.AskOkCancel(question, PromptIcon::Warning))
-        return;
-    for (const auto& curve : Curves()) {
-        const std::span<const tagChartPoint> samples = curve->GetPoints();
-        if (samples.empty())
-            continue;
-        if (after) {
-            const auto later = std::ranges::upper_bound(samples, at, {}, &tagChartPoint::time);
-            curve->ClipPoints(0, static_cast<int>(later - samples.begin()));
-        } else {
-            const auto first = std::ranges::lower_bound(samples, at, {}, &tagChartPoint::time);
-            const int index = static_cast<int>(first - samples.begin());
-            curve->ClipPoints(index, static_cast<int>(samples.size()) - index);
-        }
-    }
-    m_host.NotifyDataChanged(true);
 }
 
 // Animation and keys.
@@ -260,7 +159,7 @@ bool COscilloViewModel::HandleKey(int key, Qt::KeyboardModifiers modifiers)
         return true;
     case Qt::Key_F2:
         if (m_monitorMode) {
-            AddTimeDescription(CMonitChartData::GetCurrentTickTime());
+            m_notes.Add(CMonitChartData::GetCurrentTickTime());
             m_host.RequestRepaint(true);
             m_host.NotifyDataChanged(true);
         }
@@ -289,12 +188,12 @@ bool COscilloViewModel::Press(QPoint point)
         return false;
     m_dragMode = DragMode::None;
     m_dragMoved = false;
-    m_selectedDescription = -1;
+    m_notes.Select(-1);
     auto& notes = Axis().timeDescriptions;
     if (m_scene.Plot().Contains(point)) {
         if (m_scene.showDescriptions) {
             if (const int hit = m_scene.HitTestLabel(point); hit >= 0) {
-                BringToFront(hit);
+                m_notes.BringToFront(hit);
                 return true;
             }
         }
@@ -306,7 +205,8 @@ bool COscilloViewModel::Press(QPoint point)
         StartDrag(point);
         m_dragMode = DragMode::HoldingMarker;
         m_scene.markerLabel = true;
-        m_selectedDescription = m_scene.hoveredMarker = static_cast<int>(notes.size()) - 1;
+        m_scene.hoveredMarker = static_cast<int>(notes.size()) - 1;
+        m_notes.Select(m_scene.hoveredMarker);
     }
     m_host.RequestRepaint(true);
     return true;
@@ -320,7 +220,7 @@ bool COscilloViewModel::Release(QPoint point)
     m_dragStart = m_lastPosition = point;
     m_dragMode = DragMode::None;
     m_dragMoved = false;
-    m_selectedDescription = -1;
+    m_notes.Select(-1);
     m_host.RequestRepaint(true);
     return true;
 }
@@ -397,12 +297,10 @@ void COscilloViewModel::DoubleClick(QPoint point)
 {
     if (!GetChartData())
         return;
-    auto& notes = Axis().timeDescriptions;
     if (m_scene.Plot().Contains(point)) {
         const int hit = m_scene.showDescriptions ? m_scene.HitTestLabel(point) : -1;
         if (hit >= 0) {
-            if (m_host.EditDescription(notes[static_cast<size_t>(hit)]))
-                m_host.NotifyDataChanged(true);
+            m_notes.Edit(hit);
             return;
         }
         m_zoomCentre = point;
@@ -411,12 +309,10 @@ void COscilloViewModel::DoubleClick(QPoint point)
         return;
     }
     m_scene.readOut.clear();
-    if (const int hit = m_scene.HitTestMarker(point); hit >= 0) {
-        if (m_host.EditDescription(notes[static_cast<size_t>(hit)]))
-            m_host.NotifyDataChanged(true);
-    } else if (InTimeBand(point)) {
-        AddDescriptionOnTimeStrip(point.x());
-    }
+    if (const int hit = m_scene.HitTestMarker(point); hit >= 0)
+        m_notes.Edit(hit);
+    else if (InTimeBand(point))
+        m_notes.AddOnTimeStrip(point.x());
 }
 
 bool COscilloViewModel::Wheel(QPoint point, int delta, Qt::KeyboardModifiers modifiers)
@@ -446,13 +342,14 @@ std::optional<tagMenuEntry> COscilloViewModel::ContextMenuAt(QPoint point)
     if (!GetChartData())
         return std::nullopt;
     m_scene.readOut.clear();
-    m_selectedDescription = -1;
+    m_notes.Select(-1);
     m_scene.hoveredMarker = -1;
     if (m_scene.Plot().Contains(point))
         return PlotMenu();
     if (m_scene.TimeStrip().Contains(point)) {
-        m_selectedDescription = m_scene.HitTestMarker(point);
-        m_contextTime = m_selectedDescription < 0 ? m_scene.XToTime(point.x()) : 0;
+        const int hit = m_scene.HitTestMarker(point);
+        m_notes.Select(hit);
+        m_notes.SetContextTime(hit < 0 ? m_scene.XToTime(point.x()) : 0);
         return TimeStripMenu();
     }
     return std::nullopt;
@@ -462,28 +359,9 @@ std::optional<tagMenuEntry> COscilloViewModel::ContextMenuAt(QPoint point)
 
 void COscilloViewModel::AddCommands(CCommandTarget& target)
 {
-    AddDescriptionCommands(target);
+    m_notes.AddCommands(target);
     AddScaleCommands(target);
     AddZoomCommands(target);
-}
-
-void COscilloViewModel::AddDescriptionCommands(CCommandTarget& target)
-{
-    using namespace ChartCommand;
-    const auto selected = [this] { return HasDescription(m_selectedDescription); };
-    target.AddCommand(
-        BringDescriptionToFront, [this] { BringToFront(m_selectedDescription); }, selected);
-    target.AddCommand(
-        ChartCommand::DeleteDescription, [this] { DeleteDescription(m_selectedDescription); }, selected);
-    target.AddCommand(
-        AddDescription, [this] { AddDescriptionAtContextTime(); },
-        [this] { return GetChartData() && !HasDescription(m_selectedDescription); });
-    target.AddCommand(
-        ChartCommand::EditDescription, [this] { EditSelectedDescription(); }, selected);
-    target.AddCommand(
-        DiscardSamplesAfter, [this] { DiscardSamples(true); }, [this] { return CanDiscardSamples(true); });
-    target.AddCommand(
-        DiscardSamplesBefore, [this] { DiscardSamples(false); }, [this] { return CanDiscardSamples(false); });
 }
 
 void COscilloViewModel::AddScaleCommands(CCommandTarget& target)

@@ -213,7 +213,7 @@ TEST_F(COscilloChartTest, RestingOnASampleReadsItOut)
 
 TEST_F(COscilloChartTest, APressTakesTheFocusAndADoubleClickOnAMarkerEditsItsNoteInItsDialog)
 {
-    chart.Model().AddTimeDescription(Noon + 5'000);
+    chart.Model().Notes().Add(Noon + 5'000);
     Frame();
     chart.clearFocus();
     Mouse(QEvent::MouseButtonPress, InPlot(400), Qt::LeftButton);
@@ -366,7 +366,7 @@ TEST_F(COscilloChartTest, ItsMenusOfferEveryChartCommand)
 TEST_F(COscilloChartTest, ItsMenusRunTheFramesActionsOnTheChart)
 {
     CCommandRouter& router = commands;
-    chart.Model().AddTimeDescription(Noon + 5'000);
+    chart.Model().Notes().Add(Noon + 5'000);
     Frame();
     ShowAndActivate(chart);
     chart.ShowContextMenu({500, 2}, chart.mapToGlobal(QPoint(500, 2)));
@@ -421,8 +421,8 @@ TEST_F(COscilloChartTest, ShowsLiveCurvesWithNotesForAPerson)
     }
     chart.Model().ShowValueAxis(true);
     chart.ExecuteCommand(ChartCommand::ScaleEachCurve);
-    chart.Model().AddTimeDescription(Noon + 2'000);
-    chart.Model().AddTimeDescription(Noon + 6'500);
+    chart.Model().Notes().Add(Noon + 2'000);
+    chart.Model().Notes().Add(Noon + 6'500);
     Axis().timeDescriptions.back().description = "Pump started";
     chart.Model().ShowTimeDescriptions(true);
     chart.resize(900, 420);

@@ -152,7 +152,7 @@ TEST_F(COscilloViewModelTest, ADoubleClickOnTheTimeStripAsksBeforeAddingANote)
 
     // Deleting the selected note is a change to save.
     EXPECT_FALSE(commands.QueryCommand(ChartCommand::EditDescription).enabled);
-    model.SelectDescription(0);
+    model.Notes().Select(0);
     EXPECT_TRUE(commands.QueryCommand(ChartCommand::EditDescription).enabled);
     EXPECT_FALSE(commands.QueryCommand(ChartCommand::AddDescription).enabled);
     EXPECT_TRUE(commands.ExecuteCommand(ChartCommand::DeleteDescription));
@@ -163,7 +163,7 @@ TEST_F(COscilloViewModelTest, ADoubleClickOnTheTimeStripAsksBeforeAddingANote)
 
 TEST_F(COscilloViewModelTest, AddingANoteFromTheMenuKeepsItWhenTheEditIsCancelled)
 {
-    model.SetContextTime(Noon + 1234);
+    model.Notes().SetContextTime(Noon + 1234);
     EXPECT_TRUE(commands.ExecuteCommand(ChartCommand::AddDescription));
     EXPECT_EQ(host.edits, 1);
     ASSERT_EQ(Axis().timeDescriptions.size(), 1U);
@@ -172,7 +172,7 @@ TEST_F(COscilloViewModelTest, AddingANoteFromTheMenuKeepsItWhenTheEditIsCancelle
     EXPECT_EQ(Changes(), std::vector{true});
 
     // Editing it again and cancelling changes nothing.
-    model.SelectDescription(0);
+    model.Notes().Select(0);
     EXPECT_TRUE(commands.ExecuteCommand(ChartCommand::EditDescription));
     EXPECT_TRUE(Changes().empty());
 }
@@ -202,7 +202,7 @@ TEST_F(COscilloViewModelTest, DiscardsTheSamplesOnOneSideOfAMomentWhenTheUserAgr
     for (int sample = 0; sample < 10; ++sample)
         curve.AddPoint({Noon + sample * 1000, 1.0 * sample});
     curve.screenPointCount = 10;
-    model.SetContextTime(Noon + 4000);
+    model.Notes().SetContextTime(Noon + 4000);
     ASSERT_TRUE(commands.QueryCommand(ChartCommand::DiscardSamplesAfter).enabled);
     prompts.answers = {false, true, true};
     commands.ExecuteCommand(ChartCommand::DiscardSamplesAfter);
@@ -215,13 +215,13 @@ TEST_F(COscilloViewModelTest, DiscardsTheSamplesOnOneSideOfAMomentWhenTheUserAgr
     EXPECT_EQ(curve.GetReverseDataPtr()->time, Noon + 4000);
     // The points that the last frame drew name samples that may be gone.
     EXPECT_EQ(curve.screenPointCount, 0);
-    model.SetContextTime(Noon + 2500);
+    model.Notes().SetContextTime(Noon + 2500);
     commands.ExecuteCommand(ChartCommand::DiscardSamplesBefore);
     EXPECT_EQ(prompts.asked.back().first, "Discard every sample before 2024-03-01 12:00:02.500?");
     EXPECT_EQ(curve.GetDataPtr()->time, Noon + 3000);
     EXPECT_EQ(Changes(), (std::vector{true, true}));
 
-    model.SetContextTime(Noon + 20'000);
+    model.Notes().SetContextTime(Noon + 20'000);
     EXPECT_FALSE(commands.QueryCommand(ChartCommand::DiscardSamplesBefore).enabled);
 }
 
@@ -229,7 +229,7 @@ TEST_F(COscilloViewModelTest, ItsMenusFollowThePlaceAndItsCommandsWantData)
 {
     EXPECT_STREQ(model.ContextMenuAt({500, 300})->name, "chartPlotMenu");
     EXPECT_STREQ(model.ContextMenuAt({500, 2})->name, "chartTimeMenu");
-    EXPECT_EQ(model.ContextTime(), Noon + 5'000);
+    EXPECT_EQ(model.Notes().ContextTime(), Noon + 5'000);
     EXPECT_FALSE(model.ContextMenuAt({500, 600}));
 
     commands.ExecuteCommand(ChartCommand::CycleGrid);
