@@ -9,6 +9,15 @@ namespace {
 
 /// A press that moves no further is a click.
 constexpr int DragThreshold = 5;
+/// A double click in the plot zooms in this many steps over this time.
+constexpr int DoubleClickZoomSteps = 7;
+constexpr quint32 DoubleClickZoomMs = 220;
+/// An arrow key glides the content by a share of the plot, a larger one with Ctrl or Shift.
+constexpr quint32 GlideMs = 180;
+constexpr int GlideShare = 32;
+constexpr int ChordGlideShare = 12;
+/// The grid modes are the flags of the grid's lines; the command goes through every combination.
+constexpr int LastGridMode = COscilloScene::GridLines | COscilloScene::GridAllDescriptions;
 
 } // namespace
 
@@ -56,7 +65,7 @@ void COscilloViewModel::SetMonitorMode(bool monitoring)
 
 void COscilloViewModel::CycleGrid()
 {
-    m_scene.gridMode = m_scene.gridMode >= 0 && m_scene.gridMode < 3 ? m_scene.gridMode + 1 : 0;
+    m_scene.gridMode = m_scene.gridMode >= 0 && m_scene.gridMode < LastGridMode ? m_scene.gridMode + 1 : 0;
     m_host.RequestRepaint(true);
 }
 
@@ -107,7 +116,7 @@ void COscilloViewModel::OnAnimationStep(int group)
 
 void COscilloViewModel::StartPan(AnimationGroup group, int offset)
 {
-    (group == HorizontalPan ? m_horizontalPan : m_verticalPan).Reset(180, 0, offset);
+    (group == HorizontalPan ? m_horizontalPan : m_verticalPan).Reset(GlideMs, 0, offset);
     m_animator.StartGroup(group);
 }
 
@@ -140,7 +149,7 @@ bool COscilloViewModel::HandleKey(int key, Qt::KeyboardModifiers modifiers)
         m_ranges.SaveRanges();
         m_animator.StopGroup(HorizontalPan);
         m_animator.StopGroup(VerticalPan);
-        const int divisor = chord ? 12 : 32;
+        const int divisor = chord ? ChordGlideShare : GlideShare;
         if (key == Qt::Key_Left || key == Qt::Key_Right)
             StartPan(HorizontalPan, key == Qt::Key_Left ? plot.Width() / divisor : -(plot.Width() / divisor));
         else
@@ -304,7 +313,7 @@ void COscilloViewModel::DoubleClick(QPoint point)
             return;
         }
         m_zoomCentre = point;
-        m_zoomSteps.Reset(220, 0, 7);
+        m_zoomSteps.Reset(DoubleClickZoomMs, 0, DoubleClickZoomSteps);
         m_animator.StartGroup(ZoomAnimation);
         return;
     }
