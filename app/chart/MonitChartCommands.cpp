@@ -162,7 +162,7 @@ void CMonitChartPane::AddSamplingCommands()
         [this] {
             if (!m_monitoring)
                 return;
-            m_chart->Model().AddTimeDescription(CMonitChartData::GetCurrentTickTime());
+            m_chart->Model().Notes().Add(CMonitChartData::GetCurrentTickTime());
             Refresh(true, false);
             MarkModified();
         },

@@ -37,11 +37,6 @@ public:
     void SetChartData(CMonitChartData* data);
     COscilloViewModel& Model() { return m_model; }
     const COscilloViewModel& Model() const { return m_model; }
-    const COscilloScene& Scene() const { return m_model.Scene(); }
-    void ShowTimeDescriptions(bool show) { m_model.ShowTimeDescriptions(show); }
-    void ShowValueAxis(bool show) { m_model.ShowValueAxis(show); }
-    /// Appends a note at that time with the default text. No repaint and no notification.
-    void AddTimeDescription(qint64 time) { m_model.AddTimeDescription(time); }
 
     /// A full repaint stays due until a frame consumes it.
     void RequestRepaint(bool full) override;

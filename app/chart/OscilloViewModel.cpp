@@ -1,128 +1,28 @@
 #include "app/chart/OscilloViewModel.h"
 
 #include "app/chart/ChartScales.h"
-#include "app/services/Prompts.h"
 #include "app/services/commands/CommandTarget.h"
 
 #include <cmath>
-#include <functional>
-#include <limits>
 
 namespace {
 
-constexpr double Epsilon = std::numeric_limits<double>::epsilon();
-constexpr double ZoomInFactor = 0.85;
-constexpr double ZoomOutFactor = 1.17;
-/// No zoom makes the time window narrower.
-constexpr qint64 NarrowestWindowMs = 200;
-constexpr double Headroom = ScaleHeadroom;
-/// A BOOL curve of height 1 with its headroom above and below; eight of them fill the range.
-constexpr double BoolBand = 1 + Headroom + Headroom;
-constexpr int BoolBands = 8;
-constexpr int MostStackedBands = 4;
 /// A press that moves no further is a click.
 constexpr int DragThreshold = 5;
-
-bool IsScaled(const COscilloAxisY& curve)
-{
-    return curve.visible && curve.GetDataLength() >= 2;
-}
-
-std::pair<double, double> DataRange(const COscilloAxisY& curve)
-{
-    return curve.GetValueRange(0, curve.GetDataLength() - 1);
-}
-
-/// The span a zoom gives an axis: a share of the present one zooming in; zooming out, the span that the last zoom in
-/// left, or else a multiple of the present one.
-template <typename Axis>
-auto ZoomedSpan(Axis& axis, bool in)
-{
-    using Span = decltype(axis.maxBound - axis.minBound);
-    const Span span = axis.maxBound - axis.minBound;
-    if (in)
-        return static_cast<Span>(static_cast<double>(span) * ZoomInFactor);
-    if (axis.zoomRanges.empty())
-        return static_cast<Span>(static_cast<double>(span) * ZoomOutFactor);
-    const Span restored = axis.zoomRanges.back();
-    axis.zoomRanges.pop_back();
-    return axis.maxBound < axis.minBound ? -restored : restored;
-}
-
-/// The index-th band of the bit curves, one above the other from the bottom.
-void PutInBoolBand(COscilloAxisY& curve, int index)
-{
-    curve.maxBound = index * BoolBand + (1 + Headroom);
-    curve.minBound = curve.maxBound - BoolBands * BoolBand;
-}
-
-/// Puts each scaled bit curve in its band, one above the other, and hands each scaled value curve with the range of its
-/// data to `take`.
-void BandBitCurves(const CMonitChartData::Curves& curves,
-                   const std::function<void(COscilloAxisY& curve, double lo, double hi)>& take)
-{
-    int boolCurves = 0;
-    for (const auto& curve : curves) {
-        if (!IsScaled(*curve))
-            continue;
-        if (curve->dataType == DataType::Bool) {
-            PutInBoolBand(*curve, boolCurves++);
-            continue;
-        }
-        const auto [lo, hi] = DataRange(*curve);
-        take(*curve, lo, hi);
-    }
-}
-
-void ScaleCurvesEach(const CMonitChartData::Curves& curves)
-{
-    BandBitCurves(curves, [](COscilloAxisY& curve, double lo, double hi) {
-        const tagValueRange range = WidenedRange(lo, hi);
-        curve.minBound = range.lo;
-        curve.maxBound = range.hi;
-    });
-}
-
-/// Every value curve takes the range of all of them together; the bit curves still take a band each.
-void ScaleCurvesTogether(const CMonitChartData::Curves& curves)
-{
-    std::optional<std::pair<double, double>> common;
-    BandBitCurves(curves, [&common](COscilloAxisY&, double lo, double hi) {
-        common = common ? std::pair(std::min(common->first, lo), std::max(common->second, hi)) : std::pair(lo, hi);
-    });
-    if (!common)
-        return;
-    const tagValueRange range = WidenedRange(common->first, common->second);
-    for (const auto& curve : curves) {
-        if (curve->dataType != DataType::Bool) {
-            curve->minBound = range.lo;
-            curve->maxBound = range.hi;
-        }
-    }
-}
-
-void StackCurvesInBands(const CMonitChartData::Curves& curves)
-{
-    const int bands = std::min(static_cast<int>(curves.size()), MostStackedBands);
-    int stacked = 0;
-    for (const auto& curve : curves) {
-        if (!IsScaled(*curve))
-            continue;
-        tagValueRange range{-Headroom, 1 + Headroom};
-        if (curve->dataType != DataType::Bool) {
-            const auto [lo, hi] = DataRange(*curve);
-            range = WidenedRange(lo, hi);
-        }
-        const double height = range.hi - range.lo;
-        curve->maxBound = range.hi + stacked++ * height;
-        curve->minBound = curve->maxBound - bands * height;
-    }
-}
+/// A double click in the plot zooms in this many steps over this time.
+constexpr int DoubleClickZoomSteps = 7;
+constexpr quint32 DoubleClickZoomMs = 220;
+/// An arrow key glides the content by a share of the plot, a larger one with Ctrl or Shift.
+constexpr quint32 GlideMs = 180;
+constexpr int GlideShare = 32;
+constexpr int ChordGlideShare = 12;
+/// The grid modes are the flags of the grid's lines; the command goes through every combination.
+constexpr int LastGridMode = COscilloScene::GridLines | COscilloScene::GridAllDescriptions;
 
 } // namespace
 
 COscilloViewModel::COscilloViewModel(IOscilloViewHost& host, IPrompts& prompts, QObject* owner)
-    : m_host(host), m_prompts(prompts), m_animator(owner)
+    : m_host(host), m_notes(host, prompts, m_scene), m_animator(owner)
 {
     for (auto [id, object] : {std::pair{ZoomAnimation, &m_zoomSteps}, std::pair{HorizontalPan, &m_horizontalPan},
                               std::pair{VerticalPan, &m_verticalPan}}) {
@@ -141,7 +41,7 @@ COscilloViewModel::~COscilloViewModel()
 void COscilloViewModel::SetChartData(CMonitChartData* data)
 {
     m_scene.SetChartData(data);
-    m_selectedDescription = -1;
+    m_notes.Select(-1);
     m_scene.hoveredMarker = -1;
 }
 
@@ -165,289 +65,31 @@ void COscilloViewModel::SetMonitorMode(bool monitoring)
 
 void COscilloViewModel::CycleGrid()
 {
-    m_scene.gridMode = m_scene.gridMode >= 0 && m_scene.gridMode < 3 ? m_scene.gridMode + 1 : 0;
+    m_scene.gridMode = m_scene.gridMode >= 0 && m_scene.gridMode < LastGridMode ? m_scene.gridMode + 1 : 0;
     m_host.RequestRepaint(true);
 }
 
-// Zooming, panning and scaling.
-
-void COscilloViewModel::SaveRanges()
-{
-    COscilloAxisX& axis = Axis();
-    axis.savedMinBound = axis.minBound;
-    axis.savedMaxBound = axis.maxBound;
-    for (const auto& curve : Curves()) {
-        curve->savedMinBound = curve->minBound;
-        curve->savedMaxBound = curve->maxBound;
-    }
-}
-
-bool COscilloViewModel::PanBy(int dx, int dy, Qt::KeyboardModifiers modifiers)
-{
-    COscilloAxisX& axis = Axis();
-    const tagRect& plot = m_scene.Plot();
-    if (!m_scene.followNow && dx != 0 && axis.IsNeedRender()) {
-        qint64 lo = axis.savedMinBound;
-        qint64 hi = axis.savedMaxBound;
-        ShiftTimeRange(dx, plot.Width(), COscilloAxisX::GetMinWorld(), COscilloAxisX::GetMaxWorld(), lo, hi);
-        axis.minBound = lo;
-        axis.maxBound = hi;
-    }
-    if (dy != 0) {
-        const bool allCurves = !m_activeCurvesOnly && !(modifiers & Qt::ControlModifier);
-        for (const auto& curve : Curves()) {
-            if (!allCurves && !curve->active)
-                continue;
-            double lo = curve->savedMinBound;
-            double hi = curve->savedMaxBound;
-            ShiftValueRange(dy, plot.Height(), COscilloAxisY::GetMinWorld(), COscilloAxisY::GetMaxWorld(), lo, hi);
-            curve->minBound = lo;
-            curve->maxBound = hi;
-        }
-    }
-    m_host.NotifyDataChanged(true);
-    return true;
-}
-
-bool COscilloViewModel::ZoomIn(int x, int y, bool time, bool values, bool activeOnly)
-{
-    return Zoom(x, y, time, values, activeOnly, true);
-}
-
-bool COscilloViewModel::ZoomOut(int x, int y, bool time, bool values, bool activeOnly)
-{
-    return Zoom(x, y, time, values, activeOnly, false);
-}
-
-struct COscilloViewModel::tagCurveZoom
-{
-    COscilloAxisY* curve;
-    double span;
-    double lo;
-    double hi;
-};
-
-bool COscilloViewModel::Zoom(int x, int y, bool time, bool values, bool activeOnly, bool in)
-{
-    if (m_scene.Plot().IsEmpty() || !GetChartData())
-        return false;
-    COscilloAxisX& axis = Axis();
-    const qint64 span = axis.maxBound - axis.minBound;
-    qint64 newMin = axis.minBound;
-    qint64 newMax = axis.maxBound;
-    if (time && !ZoomTimeWindow(x, in, newMin, newMax))
-        return false;
-    std::vector<tagCurveZoom> curves;
-    if (values && !ZoomValueRanges(y, activeOnly, in, curves))
-        return false;
-
-    // All requested axes change together, or none does.
-    if (time) {
-        axis.minBound = newMin;
-        axis.maxBound = newMax;
-        if (in)
-            axis.zoomRanges.push_back(std::abs(span));
-    }
-    for (const tagCurveZoom& zoom : curves) {
-        zoom.curve->minBound = zoom.lo;
-        zoom.curve->maxBound = zoom.hi;
-        if (in)
-            zoom.curve->zoomRanges.push_back(zoom.span);
-    }
-    return true;
-}
-
-bool COscilloViewModel::ZoomTimeWindow(int x, bool in, qint64& newMin, qint64& newMax)
-{
-    const tagRect& plot = m_scene.Plot();
-    COscilloAxisX& axis = Axis();
-    const qint64 width = ZoomedSpan(axis, in);
-    if (in && std::abs(width) < NarrowestWindowMs)
-        return false;
-    // A window as wide as the world times the pixels of a wide plot needs more than 64 bits.
-    __extension__ using Wide = __int128;
-    newMin = m_scene.XToTime(x) - static_cast<qint64>(static_cast<Wide>(x - plot.left) * width / plot.Width());
-    newMax = newMin + width;
-    ClampTimeRange(std::abs(width), COscilloAxisX::GetMinWorld(), COscilloAxisX::GetMaxWorld(), newMin, newMax);
-    return newMin != axis.minBound || newMax != axis.maxBound;
-}
-
-bool COscilloViewModel::ZoomValueRanges(int y, bool activeOnly, bool in, std::vector<tagCurveZoom>& zooms)
-{
-    const tagRect& plot = m_scene.Plot();
-    for (const auto& curve : Curves()) {
-        if (activeOnly && !curve->active)
-            continue;
-        const double range = curve->maxBound - curve->minBound;
-        const double height = ZoomedSpan(*curve, in);
-        if (in && std::abs(height) < Epsilon)
-            return false;
-        double lo = m_scene.YToValue(*curve, y) - (plot.bottom - y) * height / plot.Height();
-        double hi = lo + height;
-        ClampValueRange(std::abs(height), COscilloAxisY::GetMinWorld(), COscilloAxisY::GetMaxWorld(), lo, hi);
-        if (lo == curve->minBound && hi == curve->maxBound)
-            return false;
-        zooms.push_back({curve.get(), std::abs(range), lo, hi});
-    }
-    return true;
-}
+// Zooming, panning and scaling, which the ranges work out.
 
 bool COscilloViewModel::ZoomAtCentre(bool in, bool time, bool values, bool activeOnly)
 {
-    const tagRect& plot = m_scene.Plot();
-    const QSize client = m_scene.Client();
-    const int x = plot.left + (client.width() - plot.left) / 2;
-    const int y = plot.top + (client.height() - plot.top) / 2;
-    if (in ? ZoomIn(x, y, time, values, activeOnly) : ZoomOut(x, y, time, values, activeOnly))
+    const QPoint centre = m_ranges.Centre();
+    if (in ? m_ranges.ZoomIn(centre.x(), centre.y(), time, values, activeOnly)
+           : m_ranges.ZoomOut(centre.x(), centre.y(), time, values, activeOnly))
         m_host.NotifyDataChanged(true);
     return true;
 }
 
-void COscilloViewModel::FitTimeAxis()
+void COscilloViewModel::PanBy(int dx, int dy, Qt::KeyboardModifiers modifiers)
 {
-    COscilloAxisX& axis = Axis();
-    qint64 lo = COscilloAxisX::GetMaxWorld();
-    qint64 hi = COscilloAxisX::GetMinWorld();
-    bool found = false;
-    const auto widen = [&](qint64 time) {
-        lo = std::min(lo, time);
-        hi = std::max(hi, time);
-        found = true;
-    };
-    for (const tagTimeDescription& note : axis.timeDescriptions)
-        widen(note.time);
-    for (const auto& curve : Curves()) {
-        if (curve->GetDataLength() >= 2) {
-            widen(curve->GetDataPtr()->time);
-            widen(curve->GetReverseDataPtr()->time);
-        }
-    }
-    if (found) {
-        axis.minBound = lo;
-        axis.maxBound = hi;
-    }
-    axis.ClearZoomRanges();
-}
-
-void COscilloViewModel::AutoScale(Scaling scaling)
-{
-    FitTimeAxis();
-    if (Curves().empty())
-        return;
-    for (const auto& curve : Curves())
-        curve->ClearZoomRanges();
-    switch (scaling) {
-    case Scaling::EachCurve:
-        ScaleCurvesEach(Curves());
-        break;
-    case Scaling::CommonRange:
-        ScaleCurvesTogether(Curves());
-        break;
-    case Scaling::Bands:
-        StackCurvesInBands(Curves());
-        break;
-    }
+    m_ranges.PanBy(dx, dy, m_activeCurvesOnly || modifiers & Qt::ControlModifier);
     m_host.NotifyDataChanged(true);
 }
 
-// The notes and the samples.
-
-void COscilloViewModel::AddTimeDescription(qint64 time)
+void COscilloViewModel::AutoScale(COscilloRanges::Scaling scaling)
 {
-    if (GetChartData())
-        Axis().timeDescriptions.push_back({time, tr("Description"), {}, {}});
-}
-
-bool COscilloViewModel::HasDescription(int index) const
-{
-    return GetChartData() && index >= 0 && index < static_cast<int>(Axis().timeDescriptions.size());
-}
-
-void COscilloViewModel::BringToFront(int index)
-{
-    auto& notes = Axis().timeDescriptions;
-    if (HasDescription(index) && index + 1 < static_cast<int>(notes.size()))
-        std::rotate(notes.begin() + index, notes.begin() + index + 1, notes.end());
-    m_host.RequestRepaint(true);
-}
-
-void COscilloViewModel::DeleteDescription(int index)
-{
-    if (!HasDescription(index))
-        return;
-    auto& notes = Axis().timeDescriptions;
-    notes.erase(notes.begin() + index);
-    m_selectedDescription = -1;
-    m_scene.hoveredMarker = -1;
-    m_host.RequestRepaint(true);
-    m_host.NotifyDataChanged(true);
-}
-
-void COscilloViewModel::EditSelectedDescription()
-{
-    if (HasDescription(m_selectedDescription) &&
-        m_host.EditDescription(Axis().timeDescriptions[static_cast<size_t>(m_selectedDescription)]))
+    if (m_ranges.AutoScale(scaling))
         m_host.NotifyDataChanged(true);
-}
-
-void COscilloViewModel::AddDescriptionAtContextTime()
-{
-    AddTimeDescription(m_contextTime);
-    m_host.EditDescription(Axis().timeDescriptions.back());
-    m_host.NotifyDataChanged(true);
-}
-
-void COscilloViewModel::AddDescriptionOnTimeStrip(int x)
-{
-    const qint64 time = m_scene.XToTime(x);
-    AddTimeDescription(time);
-    auto& notes = Axis().timeDescriptions;
-    if (!m_prompts.AskOkCancel(tr("Add a time description at %1?").arg(FormatChartDateTime(time)),
-                               PromptIcon::Information)) {
-        notes.pop_back();
-        m_host.RequestRepaint(false);
-        return;
-    }
-    m_host.EditDescription(notes.back());
-    m_host.NotifyDataChanged(true);
-}
-
-bool COscilloViewModel::CanDiscardSamples(bool after) const
-{
-    if (!GetChartData() || Curves().empty())
-        return false;
-    const COscilloAxisX& axis = Axis();
-    const qint64 at = m_contextTime;
-    if (at < axis.minBound || at > axis.maxBound)
-        return false;
-    return std::ranges::any_of(Curves(), [&](const auto& curve) {
-        return curve->GetDataLength() > 0 &&
-               (after ? curve->GetReverseDataPtr()->time >= at : curve->GetDataPtr()->time <= at);
-    });
-}
-
-void COscilloViewModel::DiscardSamples(bool after)
-{
-    const qint64 at = m_contextTime;
-    const QString when = FormatChartDateTime(at);
-    const QString question =
-        after ? tr("Discard every sample after %1?").arg(when) : tr("Discard every sample before %1?").arg(when);
-    if (!m_prompts.AskOkCancel(question, PromptIcon::Warning))
-        return;
-    for (const auto& curve : Curves()) {
-        const std::span<const tagChartPoint> samples = curve->GetPoints();
-        if (samples.empty())
-            continue;
-        if (after) {
-            const auto later = std::ranges::upper_bound(samples, at, {}, &tagChartPoint::time);
-            curve->ClipPoints(0, static_cast<int>(later - samples.begin()));
-        } else {
-            const auto first = std::ranges::lower_bound(samples, at, {}, &tagChartPoint::time);
-            const int index = static_cast<int>(first - samples.begin());
-            curve->ClipPoints(index, static_cast<int>(samples.size()) - index);
-        }
-    }
-    m_host.NotifyDataChanged(true);
 }
 
 // Animation and keys.
@@ -458,7 +100,7 @@ void COscilloViewModel::OnAnimationStep(int group)
         return;
     switch (group) {
     case ZoomAnimation:
-        if (ZoomIn(m_zoomCentre.x(), m_zoomCentre.y(), true, true, false))
+        if (m_ranges.ZoomIn(m_zoomCentre.x(), m_zoomCentre.y(), true, true, false))
             m_host.NotifyDataChanged(true);
         break;
     case HorizontalPan:
@@ -474,7 +116,7 @@ void COscilloViewModel::OnAnimationStep(int group)
 
 void COscilloViewModel::StartPan(AnimationGroup group, int offset)
 {
-    (group == HorizontalPan ? m_horizontalPan : m_verticalPan).Reset(180, 0, offset);
+    (group == HorizontalPan ? m_horizontalPan : m_verticalPan).Reset(GlideMs, 0, offset);
     m_animator.StartGroup(group);
 }
 
@@ -504,10 +146,10 @@ bool COscilloViewModel::HandleKey(int key, Qt::KeyboardModifiers modifiers)
     const bool chord = modifiers & (Qt::ControlModifier | Qt::ShiftModifier);
     const tagRect& plot = m_scene.Plot();
     if (key >= Qt::Key_Left && key <= Qt::Key_Down) {
-        SaveRanges();
+        m_ranges.SaveRanges();
         m_animator.StopGroup(HorizontalPan);
         m_animator.StopGroup(VerticalPan);
-        const int divisor = chord ? 12 : 32;
+        const int divisor = chord ? ChordGlideShare : GlideShare;
         if (key == Qt::Key_Left || key == Qt::Key_Right)
             StartPan(HorizontalPan, key == Qt::Key_Left ? plot.Width() / divisor : -(plot.Width() / divisor));
         else
@@ -526,7 +168,7 @@ bool COscilloViewModel::HandleKey(int key, Qt::KeyboardModifiers modifiers)
         return true;
     case Qt::Key_F2:
         if (m_monitorMode) {
-            AddTimeDescription(CMonitChartData::GetCurrentTickTime());
+            m_notes.Add(CMonitChartData::GetCurrentTickTime());
             m_host.RequestRepaint(true);
             m_host.NotifyDataChanged(true);
         }
@@ -555,24 +197,25 @@ bool COscilloViewModel::Press(QPoint point)
         return false;
     m_dragMode = DragMode::None;
     m_dragMoved = false;
-    m_selectedDescription = -1;
+    m_notes.Select(-1);
     auto& notes = Axis().timeDescriptions;
     if (m_scene.Plot().Contains(point)) {
         if (m_scene.showDescriptions) {
             if (const int hit = m_scene.HitTestLabel(point); hit >= 0) {
-                BringToFront(hit);
+                m_notes.BringToFront(hit);
                 return true;
             }
         }
         StartDrag(point);
         m_dragMode = DragMode::Panning;
-        SaveRanges();
+        m_ranges.SaveRanges();
     } else if (const int hit = m_scene.HitTestMarker(point); hit >= 0) {
         std::rotate(notes.begin() + hit, notes.begin() + hit + 1, notes.end());
         StartDrag(point);
         m_dragMode = DragMode::HoldingMarker;
         m_scene.markerLabel = true;
-        m_selectedDescription = m_scene.hoveredMarker = static_cast<int>(notes.size()) - 1;
+        m_scene.hoveredMarker = static_cast<int>(notes.size()) - 1;
+        m_notes.Select(m_scene.hoveredMarker);
     }
     m_host.RequestRepaint(true);
     return true;
@@ -586,7 +229,7 @@ bool COscilloViewModel::Release(QPoint point)
     m_dragStart = m_lastPosition = point;
     m_dragMode = DragMode::None;
     m_dragMoved = false;
-    m_selectedDescription = -1;
+    m_notes.Select(-1);
     m_host.RequestRepaint(true);
     return true;
 }
@@ -663,26 +306,22 @@ void COscilloViewModel::DoubleClick(QPoint point)
 {
     if (!GetChartData())
         return;
-    auto& notes = Axis().timeDescriptions;
     if (m_scene.Plot().Contains(point)) {
         const int hit = m_scene.showDescriptions ? m_scene.HitTestLabel(point) : -1;
         if (hit >= 0) {
-            if (m_host.EditDescription(notes[static_cast<size_t>(hit)]))
-                m_host.NotifyDataChanged(true);
+            m_notes.Edit(hit);
             return;
         }
         m_zoomCentre = point;
-        m_zoomSteps.Reset(220, 0, 7);
+        m_zoomSteps.Reset(DoubleClickZoomMs, 0, DoubleClickZoomSteps);
         m_animator.StartGroup(ZoomAnimation);
         return;
     }
     m_scene.readOut.clear();
-    if (const int hit = m_scene.HitTestMarker(point); hit >= 0) {
-        if (m_host.EditDescription(notes[static_cast<size_t>(hit)]))
-            m_host.NotifyDataChanged(true);
-    } else if (InTimeBand(point)) {
-        AddDescriptionOnTimeStrip(point.x());
-    }
+    if (const int hit = m_scene.HitTestMarker(point); hit >= 0)
+        m_notes.Edit(hit);
+    else if (InTimeBand(point))
+        m_notes.AddOnTimeStrip(point.x());
 }
 
 bool COscilloViewModel::Wheel(QPoint point, int delta, Qt::KeyboardModifiers modifiers)
@@ -700,8 +339,8 @@ bool COscilloViewModel::Wheel(QPoint point, int delta, Qt::KeyboardModifiers mod
     } else {
         return false;
     }
-    const bool changed = delta > 0 ? ZoomIn(point.x(), point.y(), time, values, activeOnly)
-                                   : ZoomOut(point.x(), point.y(), time, values, activeOnly);
+    const bool changed = delta > 0 ? m_ranges.ZoomIn(point.x(), point.y(), time, values, activeOnly)
+                                   : m_ranges.ZoomOut(point.x(), point.y(), time, values, activeOnly);
     if (changed)
         m_host.NotifyDataChanged(true);
     return true;
@@ -712,13 +351,14 @@ std::optional<tagMenuEntry> COscilloViewModel::ContextMenuAt(QPoint point)
     if (!GetChartData())
         return std::nullopt;
     m_scene.readOut.clear();
-    m_selectedDescription = -1;
+    m_notes.Select(-1);
     m_scene.hoveredMarker = -1;
     if (m_scene.Plot().Contains(point))
         return PlotMenu();
     if (m_scene.TimeStrip().Contains(point)) {
-        m_selectedDescription = m_scene.HitTestMarker(point);
-        m_contextTime = m_selectedDescription < 0 ? m_scene.XToTime(point.x()) : 0;
+        const int hit = m_scene.HitTestMarker(point);
+        m_notes.Select(hit);
+        m_notes.SetContextTime(hit < 0 ? m_scene.XToTime(point.x()) : 0);
         return TimeStripMenu();
     }
     return std::nullopt;
@@ -728,34 +368,16 @@ std::optional<tagMenuEntry> COscilloViewModel::ContextMenuAt(QPoint point)
 
 void COscilloViewModel::AddCommands(CCommandTarget& target)
 {
-    AddDescriptionCommands(target);
+    m_notes.AddCommands(target);
     AddScaleCommands(target);
     AddZoomCommands(target);
-}
-
-void COscilloViewModel::AddDescriptionCommands(CCommandTarget& target)
-{
-    using namespace ChartCommand;
-    const auto selected = [this] { return HasDescription(m_selectedDescription); };
-    target.AddCommand(
-        BringDescriptionToFront, [this] { BringToFront(m_selectedDescription); }, selected);
-    target.AddCommand(
-        ChartCommand::DeleteDescription, [this] { DeleteDescription(m_selectedDescription); }, selected);
-    target.AddCommand(
-        AddDescription, [this] { AddDescriptionAtContextTime(); },
-        [this] { return GetChartData() && !HasDescription(m_selectedDescription); });
-    target.AddCommand(
-        ChartCommand::EditDescription, [this] { EditSelectedDescription(); }, selected);
-    target.AddCommand(
-        DiscardSamplesAfter, [this] { DiscardSamples(true); }, [this] { return CanDiscardSamples(true); });
-    target.AddCommand(
-        DiscardSamplesBefore, [this] { DiscardSamples(false); }, [this] { return CanDiscardSamples(false); });
 }
 
 void COscilloViewModel::AddScaleCommands(CCommandTarget& target)
 {
     using namespace ChartCommand;
     const auto hasData = [this] { return GetChartData() != nullptr; };
+    using Scaling = COscilloRanges::Scaling;
     const std::pair<Command, Scaling> scalings[] = {{ScaleEachCurve, Scaling::EachCurve},
                                                     {ScaleToCommonRange, Scaling::CommonRange},
                                                     {StackCurves, Scaling::Bands}};

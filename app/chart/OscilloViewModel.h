@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/chart/ChartCommands.h"
+#include "app/chart/OscilloNotes.h"
+#include "app/chart/OscilloRanges.h"
 #include "app/chart/OscilloScene.h"
+#include "app/chart/OscilloViewHost.h"
 #include "app/framework/animation/Animation.h"
-
-#include <QCoreApplication>
 
 #include <memory>
 #include <optional>
@@ -12,20 +13,6 @@
 
 class CCommandTarget;
 class IPrompts;
-
-/// What the chart's view model asks of the window that shows it.
-class IOscilloViewHost
-{
-public:
-    virtual ~IOscilloViewHost() = default;
-
-    /// A full repaint lays the chart out again and draws its static part anew.
-    virtual void RequestRepaint(bool full) = 0;
-    /// The time window, the ranges, the notes or the samples changed; told after the current event.
-    virtual void NotifyDataChanged(bool modified) = 0;
-    /// Lets the user edit the note's text; true when they accepted it.
-    virtual bool EditDescription(tagTimeDescription& note) = 0;
-};
 
 /// What the pointer did, for the window to follow with its cursor and read-out timer.
 enum class PointerMove {
@@ -39,17 +26,14 @@ enum class PointerMove {
     DragStarted
 };
 
-/// The monitor chart without its window: the view of the chart data that the user zooms, pans and scales, the notes
-/// they edit, the samples they discard, the pointer's gestures, the chart's keys and its commands. The scene draws
-/// what it holds; the window hands it the input and repaints and notifies as the host.
+/// The monitor chart without its window: what the pointer's gestures, the chart's keys, its glides and its commands do
+/// to the chart data. The scene draws what the model holds, the ranges work out the zooms, pans and scalings, and the
+/// notes edit the notes and discard samples; the window hands the model its input, and repaints and notifies as the
+/// host.
 class COscilloViewModel
 {
-    // Its texts are the chart window's.
-    Q_DECLARE_TR_FUNCTIONS(COscilloChart)
-
 public:
     enum AnimationGroup { ZoomAnimation = 0, HorizontalPan = 1, VerticalPan = 2 };
-    enum class Scaling { EachCurve, CommonRange, Bands };
 
     /// `owner`, where there is one, owns the timer of the glides and the double click's zoom.
     COscilloViewModel(IOscilloViewHost& host, IPrompts& prompts, QObject* owner = nullptr);
@@ -62,6 +46,8 @@ public:
     CMonitChartData* GetChartData() const { return m_scene.GetChartData(); }
     COscilloScene& Scene() { return m_scene; }
     const COscilloScene& Scene() const { return m_scene; }
+    COscilloRanges& Ranges() { return m_ranges; }
+    COscilloNotes& Notes() { return m_notes; }
 
     void SetFollowNow(bool follow) { m_scene.followNow = follow; }
     bool IsFollowingNow() const { return m_scene.followNow; }
@@ -71,28 +57,6 @@ public:
     bool IsValueAxisShown() const { return m_scene.showValueAxis; }
     void SetMonitorMode(bool monitoring);
     int GetGridMode() const { return m_scene.gridMode; }
-
-    /// Around the client point. True when the view changed; all requested axes change, or none. No notification.
-    bool ZoomIn(int x, int y, bool time, bool values, bool activeOnly);
-    bool ZoomOut(int x, int y, bool time, bool values, bool activeOnly);
-    /// Around the middle of the plot, with a notification when the view changed.
-    bool ZoomAtCentre(bool in, bool time, bool values, bool activeOnly);
-    /// Moves the content dx pixels right and dy up from the ranges that SaveRanges kept. With Ctrl only the values
-    /// of active curves move.
-    bool PanBy(int dx, int dy, Qt::KeyboardModifiers modifiers);
-    void SaveRanges();
-    /// The time window of all samples and notes; the time zoom steps are forgotten.
-    void FitTimeAxis();
-    /// Fits the time window, then the curves' ranges as `scaling` says, and notifies.
-    void AutoScale(Scaling scaling);
-
-    /// Appends a note at that time with the default text. No repaint and no notification.
-    void AddTimeDescription(qint64 time);
-    /// The note that the commands act on; -1 for none.
-    void SelectDescription(int index) { m_selectedDescription = index; }
-    /// The moment that the last context menu of the time strip was opened at.
-    qint64 ContextTime() const { return m_contextTime; }
-    void SetContextTime(qint64 time) { m_contextTime = time; }
 
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
     /// The keys that the chart takes before the frame's shortcuts.
@@ -121,26 +85,16 @@ public:
 
 private:
     enum class DragMode { None = 0, Panning = 1, HoldingMarker = 2 };
-    struct tagCurveZoom;
 
     COscilloAxisX& Axis() const { return GetChartData()->GetAxisX(); }
-    CMonitChartData::Curves& Curves() const { return GetChartData()->GetCurves(); }
 
-    bool Zoom(int x, int y, bool time, bool values, bool activeOnly, bool in);
-    /// Where the time window goes, zooming about x; false when it would not change.
-    bool ZoomTimeWindow(int x, bool in, qint64& newMin, qint64& newMax);
-    /// Where each curve's range goes, zooming about y; false when one would not change.
-    bool ZoomValueRanges(int y, bool activeOnly, bool in, std::vector<tagCurveZoom>& zooms);
+    /// Around the middle of the plot, with a notification when the view changed.
+    bool ZoomAtCentre(bool in, bool time, bool values, bool activeOnly);
+    /// From the ranges that the press or the key kept, with a notification. With Ctrl only the values of active curves
+    /// move.
+    void PanBy(int dx, int dy, Qt::KeyboardModifiers modifiers);
+    void AutoScale(COscilloRanges::Scaling scaling);
     void CycleGrid();
-
-    bool HasDescription(int index) const;
-    void BringToFront(int index);
-    void DeleteDescription(int index);
-    void EditSelectedDescription();
-    void AddDescriptionAtContextTime();
-    void AddDescriptionOnTimeStrip(int x);
-    bool CanDiscardSamples(bool after) const;
-    void DiscardSamples(bool after);
 
     void OnAnimationStep(int group);
     void StartPan(AnimationGroup group, int offset);
@@ -148,18 +102,16 @@ private:
     PointerMove Hover(QPoint point);
     bool InTimeBand(QPoint point) const;
 
-    void AddDescriptionCommands(CCommandTarget& target);
     void AddScaleCommands(CCommandTarget& target);
     void AddZoomCommands(CCommandTarget& target);
 
     IOscilloViewHost& m_host;
-    IPrompts& m_prompts;
     COscilloScene m_scene;
+    COscilloRanges m_ranges{m_scene};
+    COscilloNotes m_notes;
 
     bool m_activeCurvesOnly = false;
     bool m_monitorMode = false;
-    int m_selectedDescription = -1;
-    qint64 m_contextTime = 0;
 
     QPoint m_dragStart;
     QPoint m_lastPosition;

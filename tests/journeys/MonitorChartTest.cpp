@@ -168,7 +168,7 @@ TEST_P(MonitorChartHelpIn, HelpOnThisWindowExplainsTheChartAndItsDialogs)
     COscilloChart& chart = ChartPane().Chart();
     Confirm();
     AnswerWithHelp("CDlgMonitChartTimeDescription", "chart-dialogs.md");
-    QTest::mouseDClick(&chart, Qt::LeftButton, {}, {chart.width() / 2, chart.Scene().TimeStrip().top + 3});
+    QTest::mouseDClick(&chart, Qt::LeftButton, {}, {chart.width() / 2, chart.Model().Scene().TimeStrip().top + 3});
     Settle();
     EXPECT_TRUE(dialogs.Finished());
 

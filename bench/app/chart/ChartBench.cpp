@@ -53,7 +53,7 @@ public:
         m_chart.show();
         Draw();
         // The value strip takes its width from the labels; the plot gets the rest.
-        m_chart.resize(PlotWidth + m_chart.Scene().Plot().left, 900);
+        m_chart.resize(PlotWidth + m_chart.Model().Scene().Plot().left, 900);
         Draw();
         m_image = QImage(m_chart.size(), QImage::Format_RGB32);
     }
@@ -101,7 +101,7 @@ private:
 void DrawFrame(benchmark::State& state)
 {
     CChartBench bench(static_cast<int>(state.range()));
-    if (bench.Chart().Scene().Plot().Width() != PlotWidth)
+    if (bench.Chart().Model().Scene().Plot().Width() != PlotWidth)
         state.SkipWithError("The plot is not 1600 pixels wide");
     for (auto _ : state)
         bench.Draw();
@@ -158,7 +158,7 @@ void MovePointer(benchmark::State& state)
     CChartBench bench(1'000'000, kind);
     if (kind == RendererKind::Accelerated && !bench.IsAccelerated())
         state.SkipWithError("No OpenGL context");
-    const QPoint middle = bench.Chart().Scene().Plot().Center();
+    const QPoint middle = bench.Chart().Model().Scene().Plot().Center();
     bool away = false;
     for (auto _ : state) {
         away = !away;
@@ -177,11 +177,11 @@ BENCHMARK(MovePointer)
 void PanStep(benchmark::State& state)
 {
     CChartBench bench(1'000'000);
-    bench.Chart().Model().SaveRanges();
+    bench.Chart().Model().Ranges().SaveRanges();
     bool away = false;
     for (auto _ : state) {
         away = !away;
-        bench.Chart().Model().PanBy(away ? 50 : -50, away ? 20 : -20, {});
+        bench.Chart().Model().Ranges().PanBy(away ? 50 : -50, away ? 20 : -20, false);
         bench.Draw();
     }
 }
@@ -195,9 +195,9 @@ void ZoomStep(benchmark::State& state)
     for (auto _ : state) {
         in = !in;
         if (in)
-            bench.Chart().Model().ZoomIn(900, 400, true, true, false);
+            bench.Chart().Model().Ranges().ZoomIn(900, 400, true, true, false);
         else
-            bench.Chart().Model().ZoomOut(900, 400, true, true, false);
+            bench.Chart().Model().Ranges().ZoomOut(900, 400, true, true, false);
         bench.Draw();
     }
 }

@@ -7,8 +7,10 @@
 #include "datamodel/core/ConfigPersist.h"
 #include "platform/Language.h"
 #include "tests/app/chart/TestCurves.h"
+#include "tests/support/DialogScript.h"
 #include "tests/support/Widgets.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -40,7 +42,7 @@ protected:
         Axis().minBound = Noon;
         Axis().maxBound = Noon + 10'000;
         chart.SetChartData(&data);
-        chart.ShowValueAxis(false);
+        chart.Model().ShowValueAxis(false);
         QObject::connect(&chart, &COscilloChart::dataChanged, [this](bool modified) { changes.push_back(modified); });
         chart.resize(1000, 500);
         chart.show();
@@ -93,7 +95,8 @@ protected:
 
     void Hover(QPoint at) { Mouse(QEvent::MouseMove, at, Qt::NoButton); }
 
-    QPoint InPlot(int x, int y = 300) const { return {chart.Scene().Plot().left + x, y}; }
+    const COscilloScene& Scene() const { return chart.Model().Scene(); }
+    QPoint InPlot(int x, int y = 300) const { return {Scene().Plot().left + x, y}; }
 
     CMonitChartData data;
     CMessagePrompts prompts;
@@ -112,10 +115,10 @@ TEST_F(COscilloChartTest, AWindowAsWideAsTheWorldZoomsAndPaintsAndStaysInOrder)
         Axis().minBound = min;
         Axis().maxBound = max;
         Frame();
-        for (const int x : {chart.Scene().Plot().left, chart.Scene().Plot().right - 1}) {
+        for (const int x : {Scene().Plot().left, Scene().Plot().right - 1}) {
             for (const bool in : {false, true, false}) {
-                in ? chart.Model().ZoomIn(x, 200, true, false, false)
-                   : chart.Model().ZoomOut(x, 200, true, false, false);
+                in ? chart.Model().Ranges().ZoomIn(x, 200, true, false, false)
+                   : chart.Model().Ranges().ZoomOut(x, 200, true, false, false);
                 EXPECT_LE(Axis().minBound, Axis().maxBound) << x << " " << min << " " << max;
                 EXPECT_GE(Axis().minBound, First) << x;
                 EXPECT_LE(Axis().maxBound, Last) << x;
@@ -136,7 +139,7 @@ TEST_F(COscilloChartTest, DraggingMovesTheTimeUnlessItFollowsNow)
     EXPECT_EQ(Changes(), std::vector{true});
 
     chart.Model().SetFollowNow(true);
-    const double plotHeight = chart.Scene().Plot().Height();
+    const double plotHeight = Scene().Plot().Height();
     Drag(InPlot(400, 300), InPlot(500, 300 - static_cast<int>(plotHeight / 10)));
     EXPECT_EQ(Axis().minBound, start - 1'000);
     EXPECT_NEAR(curve.minBound, -10, 0.3);
@@ -155,7 +158,7 @@ TEST_F(COscilloChartTest, TheWheelZoomsTheAxesUnderThePointer)
     EXPECT_EQ(Width(), 8'500);
     EXPECT_NEAR(active.maxBound - active.minBound, 85, 1e-9);
     EXPECT_EQ(other.maxBound - other.minBound, 100);
-    Wheel({500, chart.Scene().TimeStrip().top + 2}, -120);
+    Wheel({500, Scene().TimeStrip().top + 2}, -120);
     EXPECT_EQ(Width(), 10'000);
     EXPECT_EQ(Changes(), (std::vector{true, true, true}));
 }
@@ -193,7 +196,7 @@ TEST_F(COscilloChartTest, RestingOnASampleReadsItOut)
     const QPoint sample = curve.screenPoints.at(1);
     Hover(sample + QPoint(1, 2));
     chart.ReadOutNow();
-    EXPECT_EQ(chart.Scene().readOut, "D100: Level\r\nCUR: 40, 12:00:05.005\r\nMIN: 20, MAX: 60, AVG: 40");
+    EXPECT_EQ(Scene().readOut, "D100: Level\r\nCUR: 40, 12:00:05.005\r\nMIN: 20, MAX: 60, AVG: 40");
 
     // Another curve's sample nearer to the pointer wins, whichever is searched first.
     COscilloAxisY& near = AddCurve(0, 100);
@@ -202,33 +205,53 @@ TEST_F(COscilloChartTest, RestingOnASampleReadsItOut)
     Frame();
     Hover(near.screenPoints.at(0) + QPoint(0, 1));
     chart.ReadOutNow();
-    EXPECT_TRUE(chart.Scene().readOut.startsWith("D200")) << chart.Scene().readOut;
+    EXPECT_TRUE(Scene().readOut.startsWith("D200")) << Scene().readOut;
     Hover(curve.screenPoints.at(1) + QPoint(0, 1));
     chart.ReadOutNow();
-    EXPECT_TRUE(chart.Scene().readOut.startsWith("D100")) << chart.Scene().readOut;
+    EXPECT_TRUE(Scene().readOut.startsWith("D100")) << Scene().readOut;
+}
+
+TEST_F(COscilloChartTest, APressTakesTheFocusAndADoubleClickOnAMarkerEditsItsNoteInItsDialog)
+{
+    chart.Model().Notes().Add(Noon + 5'000);
+    Frame();
+    chart.clearFocus();
+    Mouse(QEvent::MouseButtonPress, InPlot(400), Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, InPlot(400), Qt::NoButton);
+    EXPECT_EQ(chart.focusWidget(), &chart);
+
+    CDialogScript dialogs;
+    dialogs.Expect([](QDialog& dialog) {
+        TypeOver(Child<QLineEdit>(dialog, "descriptionField"), "Pump on");
+        dialog.accept();
+    });
+    Mouse(QEvent::MouseButtonDblClick, {500, 2}, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(Axis().timeDescriptions.at(0).description, "Pump on");
+    EXPECT_EQ(Changes(), std::vector{true});
 }
 
 TEST_F(COscilloChartTest, LaysOutItsStripsAroundThePlot)
 {
-    EXPECT_EQ(chart.Scene().Plot().left, 0);
-    EXPECT_EQ(chart.Scene().TimeStrip().left, -1);
-    EXPECT_GE(chart.Scene().Plot().top, 18);
+    EXPECT_EQ(Scene().Plot().left, 0);
+    EXPECT_EQ(Scene().TimeStrip().left, -1);
+    EXPECT_GE(Scene().Plot().top, 18);
 
     COscilloAxisY& curve = AddCurve(-5, 5);
     curve.active = true;
-    chart.ShowValueAxis(true);
+    chart.Model().ShowValueAxis(true);
     Frame();
-    const tagRect plot = chart.Scene().Plot();
+    const tagRect plot = Scene().Plot();
     EXPECT_EQ(plot.left % 8, 0);
     EXPECT_GE(plot.left, 40);
-    EXPECT_EQ(chart.Scene().TimeStrip().left, plot.left - 1);
-    EXPECT_EQ(chart.Scene().ValueStrip().right, plot.left);
-    EXPECT_EQ(chart.Scene().BuildInfoText(), "Sampling period: 100ms\nTime grid: 1s\nValue grid: 1");
+    EXPECT_EQ(Scene().TimeStrip().left, plot.left - 1);
+    EXPECT_EQ(Scene().ValueStrip().right, plot.left);
+    EXPECT_EQ(Scene().BuildInfoText(), "Sampling period: 100ms\nTime grid: 1s\nValue grid: 1");
 
     Axis().maxBound = Axis().minBound + 1;
     Frame();
-    EXPECT_EQ(chart.Scene().TimeStrip().Height(), 0);
-    EXPECT_EQ(chart.Scene().Plot().top, 0);
+    EXPECT_EQ(Scene().TimeStrip().Height(), 0);
+    EXPECT_EQ(Scene().Plot().top, 0);
 }
 
 TEST_F(COscilloChartTest, LeavesOutATimeLabelThatTheStripWouldCut)
@@ -238,7 +261,7 @@ TEST_F(COscilloChartTest, LeavesOutATimeLabelThatTheStripWouldCut)
     Axis().minBound = Noon + 300;
     Axis().maxBound = Noon + 10'300;
     const QImage frame = Frame();
-    const tagRect strip = chart.Scene().TimeStrip();
+    const tagRect strip = Scene().TimeStrip();
     // Above the minor ticks, between the major ones.
     const auto inked = [&](int from, int to) {
         for (int x = from; x < to; ++x) {
@@ -264,7 +287,7 @@ TEST_F(COscilloChartTest, DrawsTheEndsOfACurvesRangeOnThePlotsFirstAndLastRows)
         bit.AddPoint({Noon, value});
         bit.AddPoint({Noon + 10'000, value});
         const QImage frame = Frame();
-        const tagRect plot = chart.Scene().Plot();
+        const tagRect plot = Scene().Plot();
         const int y = value == 0 ? frame.height() - 1 : plot.top;
         EXPECT_EQ(frame.pixel(plot.Center().x(), y), qRgb(255, 0, 0)) << "a bit at " << value << " on the " << row;
     }
@@ -279,7 +302,7 @@ TEST_F(COscilloChartTest, KeepsFarAwaySamplesAndHugeValuesInsideThePixelRange)
     curve.AddPoint({Noon + 400 * Day, 0.5});
     Frame();
     // Only the steep line between the two huge values crosses the plot, from above it to below.
-    const tagRect plot = chart.Scene().Plot();
+    const tagRect plot = Scene().Plot();
     ASSERT_EQ(curve.screenPointCount, 2);
     EXPECT_EQ(curve.screenPoints[0], QPoint(500, plot.top - 4096));
     EXPECT_EQ(curve.screenPoints[1], QPoint(500, plot.bottom + 4096));
@@ -301,7 +324,7 @@ TEST_F(COscilloChartTest, DrawsOneSampleWithoutALineAndManyAsTheirColumnsExtreme
     EXPECT_EQ(single.screenSamples.front(), 0);
     // Four points for each column that holds samples.
     EXPECT_LE(dense.screenPointCount, 4 * 1001);
-    const int top = chart.Scene().Plot().bottom - chart.Scene().Plot().Height() * 3 / 4;
+    const int top = Scene().Plot().bottom - Scene().Plot().Height() * 3 / 4;
     EXPECT_EQ(std::ranges::min(dense.screenPoints | std::views::transform(&QPoint::y)), top);
 }
 
@@ -313,12 +336,12 @@ TEST_F(COscilloChartTest, ComputesManySamplesOfAWidePlotInParallelAsInOrder)
     chart.resize(3200, 500);
     Frame();
     ASSERT_EQ(curve.screenPointCount, 12'000);
-    const tagRect plot = chart.Scene().Plot();
+    const tagRect plot = Scene().Plot();
     for (const int sample : {0, 1, 5'999, 11'999}) {
         const tagChartPoint& point = curve.GetPoints()[static_cast<size_t>(sample)];
-        EXPECT_EQ(curve.screenPoints[static_cast<size_t>(sample)],
-                  QPoint(chart.Scene().TimeToX(point.time),
-                         plot.bottom - static_cast<int>((point.value + 1) * plot.Height() / 2)));
+        EXPECT_EQ(
+            curve.screenPoints[static_cast<size_t>(sample)],
+            QPoint(Scene().TimeToX(point.time), plot.bottom - static_cast<int>((point.value + 1) * plot.Height() / 2)));
         EXPECT_EQ(curve.screenSamples[static_cast<size_t>(sample)], sample);
     }
 }
@@ -343,7 +366,7 @@ TEST_F(COscilloChartTest, ItsMenusOfferEveryChartCommand)
 TEST_F(COscilloChartTest, ItsMenusRunTheFramesActionsOnTheChart)
 {
     CCommandRouter& router = commands;
-    chart.AddTimeDescription(Noon + 5'000);
+    chart.Model().Notes().Add(Noon + 5'000);
     Frame();
     ShowAndActivate(chart);
     chart.ShowContextMenu({500, 2}, chart.mapToGlobal(QPoint(500, 2)));
@@ -396,12 +419,12 @@ TEST_F(COscilloChartTest, ShowsLiveCurvesWithNotesForAPerson)
         level.AddPoint({Noon + sample * 100, 50 + 40 * std::sin(sample / 12.0)});
         pump.AddPoint({Noon + sample * 100, (sample / 20) % 2 ? 1.0 : 0.0});
     }
-    chart.ShowValueAxis(true);
+    chart.Model().ShowValueAxis(true);
     chart.ExecuteCommand(ChartCommand::ScaleEachCurve);
-    chart.AddTimeDescription(Noon + 2'000);
-    chart.AddTimeDescription(Noon + 6'500);
+    chart.Model().Notes().Add(Noon + 2'000);
+    chart.Model().Notes().Add(Noon + 6'500);
     Axis().timeDescriptions.back().description = "Pump started";
-    chart.ShowTimeDescriptions(true);
+    chart.Model().ShowTimeDescriptions(true);
     chart.resize(900, 420);
     ShowAndActivate(chart);
     const QScopeGuard english([] { InstallTranslations("RERadovevuza", Language::English); });
@@ -411,7 +434,7 @@ TEST_F(COscilloChartTest, ShowsLiveCurvesWithNotesForAPerson)
         Frame();
         Hover(level.screenPoints.at(40));
         chart.ReadOutNow();
-        EXPECT_FALSE(chart.Scene().readOut.isEmpty());
+        EXPECT_FALSE(Scene().readOut.isEmpty());
         SaveScreenshot(Frame(), "oscilloscope" + suffix);
 
         chart.ShowContextMenu(InPlot(300), chart.mapToGlobal(InPlot(300)));

@@ -3,6 +3,7 @@
 #include "datamodel/core/chart/MonitChartData.h"
 
 #include <QDate>
+#include <QSize>
 
 constexpr qint64 Day = 86'400'000;
 /// Noon of 2024-03-01, in the chart's milliseconds.
@@ -17,3 +18,27 @@ inline COscilloAxisY& AddTestCurve(CMonitChartData& data, double minBound, doubl
     curve.maxBound = maxBound;
     return curve;
 }
+
+/// Chart data of ten seconds from noon without curves, and the layout that a window of 1000 by 500 pixels gives it: a
+/// plot exactly 1000 pixels wide below a time strip, without a value strip.
+struct CTenSecondChart
+{
+    static constexpr QSize Client{1000, 500};
+    static constexpr int TimeStrip = 24;
+
+    CTenSecondChart()
+    {
+        data.Clear();
+        Axis().minBound = Noon;
+        Axis().maxBound = Noon + 10'000;
+    }
+
+    COscilloAxisX& Axis() { return data.GetAxisX(); }
+    qint64 Width() { return Axis().maxBound - Axis().minBound; }
+    COscilloAxisY& AddCurve(double minBound, double maxBound, DataType type = DataType::Int)
+    {
+        return AddTestCurve(data, minBound, maxBound, type);
+    }
+
+    CMonitChartData data;
+};

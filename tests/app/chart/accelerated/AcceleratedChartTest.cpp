@@ -114,7 +114,7 @@ TEST_F(AcceleratedChart, CurvesStayInsideThePlotOnBothBackEnds)
         CChartOn chart(kind);
         ASSERT_EQ(chart.accelerated != nullptr, kind == RendererKind::Accelerated);
         const QImage frame = chart.Frame();
-        const QRect plot = chart.chart.Scene().PlotWithBottomRow().ToQRect();
+        const QRect plot = chart.chart.Model().Scene().PlotWithBottomRow().ToQRect();
         int outside = 0;
         for (int y = 0; y < frame.height(); ++y) {
             for (int x = 0; x < frame.width(); ++x) {
@@ -137,7 +137,7 @@ TEST_F(AcceleratedChart, APointerMoveRedrawsOnlyTheOverlay)
     chart.Frame();
     const int drawn = chart.accelerated->backgrounds;
     const int pages = chart.accelerated->PagesMade();
-    const QPoint middle = chart.chart.Scene().Plot().Center();
+    const QPoint middle = chart.chart.Model().Scene().Plot().Center();
     for (const int step : {0, 30, 60}) {
         chart.Hover(middle + QPoint(step, 0));
         chart.Frame(false);
