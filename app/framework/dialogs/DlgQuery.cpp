@@ -1,5 +1,7 @@
 #include "app/framework/dialogs/DlgQuery.h"
 
+#include "app/framework/dialogs/OkCancel.h"
+
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -15,12 +17,10 @@ CDlgQuery::CDlgQuery(const QString& caption, const QString& question, QWidget* p
     text->setWordWrap(true);
     text->setMinimumWidth(TextWidth);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QDialogButtonBox* buttons = CreateOkCancel(*this);
     QPushButton* third = buttons->addButton(tr("OK to &All"), QDialogButtonBox::ActionRole);
     third->setObjectName("thirdChoice");
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(third, &QPushButton::clicked, this, &CDlgQuery::OnThirdChoice);
 
     auto* column = new QVBoxLayout(this);

@@ -4,20 +4,20 @@ void CFeatureHelp::AddPages(std::initializer_list<tagPage> pages)
 {
     for (const auto& [context, topic] : pages) {
         [[maybe_unused]] const bool added = m_pages.try_emplace(context, topic).second;
-        Q_ASSERT_X(added, "CFeatureHelp::AddPages", "two features name one help context");
+        Q_ASSERT_X(added, "CFeatureHelp::AddPages", "a help context is filed twice");
     }
 }
 
 void CFeatureHelp::AddDialogPage(const QMetaObject& dialogClass, const char* topic)
 {
     [[maybe_unused]] const bool added = m_dialogPages.try_emplace(&dialogClass, topic).second;
-    Q_ASSERT_X(added, "CFeatureHelp::AddDialogPage", "two features name one dialog");
+    Q_ASSERT_X(added, "CFeatureHelp::AddDialogPage", "a dialog is filed twice");
 }
 
 void CFeatureHelp::AddViewPage(ViewKind kind, HelpContext context)
 {
     [[maybe_unused]] const bool added = m_viewPages.try_emplace(kind, context).second;
-    Q_ASSERT_X(added, "CFeatureHelp::AddViewPage", "two features name one kind of window");
+    Q_ASSERT_X(added, "CFeatureHelp::AddViewPage", "a kind of window is filed twice");
 }
 
 const char* CFeatureHelp::TopicOf(HelpContext context) const

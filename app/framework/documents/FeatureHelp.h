@@ -9,8 +9,9 @@
 #include <map>
 #include <optional>
 
-/// Which help page a feature's windows, dialogs and forms open. The feature fills it while it registers, beside its
-/// menus; the help service asks it, and shows the contents for whatever no feature named.
+/// Which help page the windows, dialogs and forms open. Each feature fills it while it registers, beside its menus,
+/// and the help service files the frame's own pages in it too; the service asks it, and shows the contents for whatever
+/// none named.
 class CFeatureHelp
 {
 public:
@@ -36,7 +37,7 @@ public:
     /// answer the command itself.
     void AddViewPage(ViewKind kind, HelpContext context);
 
-    /// Null where no feature named the context.
+    /// Null where none named the context.
     const char* TopicOf(HelpContext context) const;
     /// The page of the dialog's class, or of the nearest of its bases that has one; null where none has.
     const char* TopicOfDialog(const QMetaObject& dialogClass) const;

@@ -1,6 +1,7 @@
 #include "app/hardware/main/PulseOutputDialog.h"
 
 #include "app/framework/controls/WaitCursor.h"
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/framework/link/PlcCalls.h"
 #include "app/hardware/forms/NumberField.h"
@@ -194,12 +195,10 @@ void CQL2VHSOConfigDlg::ShowShortForm()
 
 void CQL2VHSOConfigDlg::AddButtons(QVBoxLayout& layout)
 {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QDialogButtonBox* buttons = CreateOkCancel(*this);
     m_restore = buttons->addButton(tr("&Default"), QDialogButtonBox::ResetRole);
     m_restore->setObjectName("defaults");
     layout.addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_restore, &QPushButton::clicked, this, &CQL2VHSOConfigDlg::RestoreDefaults);
 }
 

@@ -1,6 +1,7 @@
 #include "app/hardware/network/LinkStationDialogs.h"
 
 #include "app/framework/controls/MultiBaseSpin.h"
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/hardware/forms/NumberField.h"
 #include "app/services/Prompts.h"
 
@@ -63,13 +64,11 @@ CLinkStationDialog::CLinkStationDialog(LinkTableKind kind, int windowLow, int st
     });
     connect(m_ownStation, &QComboBox::activated, this, &CLinkStationDialog::FollowOwnStation);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QDialogButtonBox* buttons = CreateOkCancel(*this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("ok");
     QPushButton* restore = buttons->addButton(tr("&Default"), QDialogButtonBox::ResetRole);
     restore->setObjectName("defaults");
     restore->setToolTip(tr("Takes the PLC out of the link; the table stays as it is"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(restore, &QPushButton::clicked, this, [this] { RestoreDefaults(m_defaultLinkValue); });
     layout->addWidget(buttons);
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr char ContentsPage[] = "contents.md";
-
 const QRegularExpression& KeywordComment()
 {
     static const QRegularExpression comment(R"(<!-- keywords: ([^>]*) -->\n?)");
@@ -88,8 +86,8 @@ QString TypeNames(DataTypes types)
 QStringList CHelpPages::Topics()
 {
     static const QRegularExpression link(R"(\]\(([\w-]+\.md)\))");
-    QStringList topics{ContentsPage};
-    for (const QRegularExpressionMatch& match : link.globalMatch(Topic(ContentsPage)))
+    QStringList topics{ContentsTopic};
+    for (const QRegularExpressionMatch& match : link.globalMatch(Topic(ContentsTopic)))
         topics << match.captured(1);
     return topics;
 }

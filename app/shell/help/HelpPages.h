@@ -15,6 +15,9 @@ class CHelpPages
 public:
     CHelpPages() = delete;
 
+    /// The first page, which lists the others; it opens where no page was filed.
+    static constexpr char ContentsTopic[] = "contents.md";
+
     /// The file names of the written pages, in the order of the contents.
     static QStringList Topics();
 

@@ -3,6 +3,7 @@
 #include "app/framework/SettingDefaults.h"
 #include "app/services/Project.h"
 #include "app/shell/exchange/DLGProgInOrOut.h"
+#include "app/shell/help/HelpPages.h"
 #include "app/shell/help/HelpWindow.h"
 #include "app/shell/project/dialogs/DlgChooseBackupFile.h"
 #include "app/shell/project/dialogs/DlgCrpyt.h"
@@ -17,11 +18,10 @@
 
 namespace {
 
-/// The pages of the frame's own contexts and dialogs; each feature files its own.
-CFeatureHelp FramePages()
+/// The pages of the frame's own contexts and dialogs, beside those that each feature files.
+void AddFramePages(CFeatureHelp& pages)
 {
     using enum HelpContext;
-    CFeatureHelp pages;
     pages.AddPages({
         {SettingsPage1, "settings-basic.md"},
         {SettingsPage2, "settings-retentive.md"},
@@ -30,7 +30,6 @@ CFeatureHelp FramePages()
         {SettingsPage5, "settings-advanced.md"},
     });
     pages.AddPageOfDialogs<CProjectProperty, CDlgChooseBackupFile, CDlgCrpyt, CDLGProgInOrOut>("projects.md");
-    return pages;
 }
 
 // Room for the contents beside a page whose title and tables still fit it, and no wider than lines read well.
@@ -141,27 +140,22 @@ private:
 };
 
 CHelpService::CHelpService(const IModuleContext& module, const std::vector<tagCommandInfo>& commands,
-                           const CFeatureHelp& features)
-    : m_module(module), m_commands(commands), m_framePages(FramePages()), m_features(features),
-      m_dialogHelpKey(std::make_unique<CDialogHelpKey>(*this))
-{}
+                           CFeatureHelp& pages)
+    : m_module(module), m_commands(commands), m_pages(pages), m_dialogHelpKey(std::make_unique<CDialogHelpKey>(*this))
+{
+    AddFramePages(pages);
+}
 
 const char* CHelpService::TopicOf(HelpContext context) const
 {
-    for (const CFeatureHelp* pages : {&m_framePages, &m_features}) {
-        if (const char* topic = pages->TopicOf(context))
-            return topic;
-    }
-    return "contents.md";
+    const char* topic = m_pages.TopicOf(context);
+    return topic ? topic : CHelpPages::ContentsTopic;
 }
 
 const char* CHelpService::TopicOfDialog(const QMetaObject& dialogClass) const
 {
-    for (const CFeatureHelp* pages : {&m_framePages, &m_features}) {
-        if (const char* topic = pages->TopicOfDialog(dialogClass))
-            return topic;
-    }
-    return "contents.md";
+    const char* topic = m_pages.TopicOfDialog(dialogClass);
+    return topic ? topic : CHelpPages::ContentsTopic;
 }
 
 CHelpService::~CHelpService()
@@ -176,7 +170,7 @@ void CHelpService::WinHelp(HelpContext context)
 
 void CHelpService::OnHelp(ViewKind activeKind)
 {
-    WinHelp(m_features.ContextOf(activeKind).value_or(HelpContext::Contents));
+    WinHelp(m_pages.ContextOf(activeKind).value_or(HelpContext::Contents));
 }
 
 void CHelpService::ShowInstructionHelp(const QString& instruction)

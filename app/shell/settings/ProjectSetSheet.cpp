@@ -1,5 +1,6 @@
 #include "app/shell/settings/ProjectSetSheet.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/services/Services.h"
 #include "app/services/commands/CommandTable.h"
 #include "app/shell/settings/ProBaseSet.h"
@@ -47,10 +48,9 @@ CProjectSetSheet::CProjectSetSheet(tagProjectSetEdit& work, const tagServices& s
     m_pages->addWidget(new CProSafe(m_context));
     m_pages->addWidget(new CProSeniorSet(m_context));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    QDialogButtonBox* buttons = CreateOkCancel(*this);
+    buttons->addButton(QDialogButtonBox::Help);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(services.state.IsIdle());
-    connect(buttons, &QDialogButtonBox::accepted, this, &CProjectSetSheet::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CProjectSetSheet::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, &CProjectSetSheet::ShowHelp);
     connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, &CProjectSetSheet::ShowHelp);
 

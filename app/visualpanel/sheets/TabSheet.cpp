@@ -1,5 +1,6 @@
 #include "app/visualpanel/sheets/TabSheet.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/services/Prompts.h"
 #include "app/visualpanel/model/Container.h"
 #include "app/visualpanel/model/Control.h"
@@ -76,13 +77,11 @@ CDlgTabSheet::CDlgTabSheet(CControl* object, QWidget* parent) : CDlgTabSheet(obj
 
 CDlgTabSheet::CDlgTabSheet(CControl* object, tagSheetServices services, QWidget* parent)
     : QDialog(parent), m_object(object), m_services(std::move(services)), m_tabs(new QTabWidget),
-      m_buttons(new QDialogButtonBox), m_idle(new QTimer(this))
+      m_buttons(CreateOkCancel(*this)), m_idle(new QTimer(this))
 {
     m_tabs->setObjectName("pages");
-    m_buttons->addButton(QDialogButtonBox::Ok)->setObjectName("ok");
-    m_buttons->addButton(QDialogButtonBox::Cancel)->setObjectName("cancel");
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &CDlgTabSheet::accept);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &CDlgTabSheet::reject);
+    m_buttons->button(QDialogButtonBox::Ok)->setObjectName("ok");
+    m_buttons->button(QDialogButtonBox::Cancel)->setObjectName("cancel");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

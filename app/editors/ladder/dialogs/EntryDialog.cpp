@@ -1,14 +1,15 @@
 #include "app/editors/ladder/dialogs/EntryDialog.h"
 
+#include "app/framework/dialogs/OkCancel.h"
+
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
 void CEntryDialog::SetContent(QLayout* content)
 {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = CreateOkCancel(*this);
+    buttons->addButton(QDialogButtonBox::Help);
     connect(buttons, &QDialogButtonBox::helpRequested, this, &CEntryDialog::OnHelp);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,7 @@
 #include "app/editors/ladder/sfc/SFCElementDialog.h"
 
+#include "app/framework/dialogs/OkCancel.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -13,9 +15,7 @@ CSFCElementDialog::CSFCElementDialog(const QString& comment, bool hasLadder, QWi
     m_comment->setMinimumWidth(fontMetrics().averageCharWidth() * shownCharacters);
     m_form->addRow(tr("Co&mment:"), m_comment);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = CreateOkCancel(*this);
     m_form->addRow(buttons);
     if (!hasLadder)
         return;

@@ -1,12 +1,11 @@
 #include "app/editors/text/tables/TableEditors.h"
 
-#include "app/framework/documents/EditorRegistry.h"
-
 #include "app/editors/text/tables/find/FindReplaceDlg.h"
 #include "app/editors/text/tables/globals/GVTViewX.h"
 #include "app/editors/text/tables/locals/LVTView.h"
 #include "app/editors/text/tables/references/CrossRefTblView.h"
 #include "app/editors/text/tables/references/ElemUseRefTblView.h"
+#include "app/framework/documents/EditorRegistry.h"
 
 void AddTableEditorHelpPages(CFeatureHelp& help)
 {

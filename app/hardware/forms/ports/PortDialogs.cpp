@@ -1,5 +1,6 @@
 #include "app/hardware/forms/ports/PortDialogs.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/framework/grid/VSFlexGrid.h"
 #include "app/hardware/forms/NumberField.h"
 #include "app/services/Prompts.h"
@@ -50,13 +51,11 @@ void Select(QComboBox& list, int index)
 /// OK, Cancel and the Default button below a dialog's fields: `ok` and `defaults` by name.
 QPushButton& AddButtons(QDialog& dialog, QVBoxLayout& layout)
 {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QDialogButtonBox* buttons = CreateOkCancel(dialog);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("ok");
     QPushButton* restore =
         buttons->addButton(QCoreApplication::translate("CSerialFields", "&Default"), QDialogButtonBox::ResetRole);
     restore->setObjectName("defaults");
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout.addWidget(buttons);
     return *restore;
 }

@@ -1,5 +1,6 @@
 #include "app/shell/project/dialogs/DlgCrpyt.h"
 
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/services/Prompts.h"
 
 #include <QDialogButtonBox>
@@ -18,16 +19,13 @@ CDlgCrpyt::CDlgCrpyt(const QString& itemName, const QString& password, QWidget* 
 
     auto* prompt = new QLabel(tr("\"%1\" is protected. Enter its password to open it.").arg(itemName), this);
     prompt->setTextFormat(Qt::PlainText);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgCrpyt::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgCrpyt::reject);
 
     auto* form = new QFormLayout(this);
     form->setSizeConstraint(QLayout::SetFixedSize);
     form->setVerticalSpacing(fontMetrics().height());
     form->addRow(prompt);
     form->addRow(tr("&Password:"), m_entry);
-    form->addRow(buttons);
+    form->addRow(CreateOkCancel(*this));
 }
 
 void CDlgCrpyt::accept()

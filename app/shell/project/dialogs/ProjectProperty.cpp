@@ -1,6 +1,7 @@
 #include "app/shell/project/dialogs/ProjectProperty.h"
 
 #include "app/framework/SettingDefaults.h"
+#include "app/framework/dialogs/OkCancel.h"
 #include "app/services/Prompts.h"
 #include "app/shell/project/file/ProjectPaths.h"
 #include "comm/link/CommInterface.h"
@@ -58,13 +59,10 @@ CProjectProperty::CProjectProperty(ProjectMode mode, const tagProjectProperties&
     setWindowTitle(titles.at(static_cast<int>(mode)));
     CreateFields();
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CProjectProperty::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CProjectProperty::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(CreateForm());
     layout->addStretch();
-    layout->addWidget(buttons);
+    layout->addWidget(CreateOkCancel(*this));
 
     if (m_libraries.empty()) {
         CMessagePrompts(parent).ShowError(

@@ -57,8 +57,9 @@ public:
     virtual void Drag(QPoint point, Qt::KeyboardModifiers modifiers) = 0;
     /// A move while the tool does not hold the mouse.
     virtual void Hover(QPoint point) { m_current = point; }
-    /// The release of a press that the tool took: Finished once the gesture is complete, Continues while it waits
-    /// for more clicks, such as the next point of a polygon.
+    /// The release of a press that the tool took: Continues while the tool waits for more clicks, such as the next
+    /// point of a polygon; Finished once the gesture is over, whether it made or changed something or was given up,
+    /// as a creation tool gives up what it draws at a release with Ctrl or Shift held.
     virtual Outcome Release(QPoint point, Qt::KeyboardModifiers modifiers) = 0;
     /// The right button ends what is being drawn.
     virtual void EndWithRightButton() {}

@@ -1,5 +1,12 @@
 #include "tests/app/shell/frame/ShellFixture.h"
 
+#include "app/Features.h"
+#include "app/chart/DlgMonitChartAxisPropertiesX.h"
+#include "app/chart/DlgMonitChartAxisPropertiesY.h"
+#include "app/chart/DlgMonitChartExchange.h"
+#include "app/chart/DlgMonitChartTimeDescription.h"
+#include "app/chart/DlgMonitChartWriteElementValue.h"
+#include "app/chart/DlgOscDataImportFromPLC.h"
 #include "app/chart/MonitChartPane.h"
 #include "app/editors/ladder/LadderCommands.h"
 #include "app/editors/ladder/LadderEditor.h"
@@ -8,11 +15,34 @@
 #include "app/editors/text/tables/TableEditors.h"
 #include "app/editors/text/wizards/Wizards.h"
 #include "app/hardware/HardwareEditor.h"
+#include "app/hardware/analog/LoopControlDialog.h"
+#include "app/hardware/forms/ports/PortDialogs.h"
+#include "app/hardware/main/PulseOutputDialog.h"
+#include "app/hardware/network/EthernetForm.h"
+#include "app/hardware/network/LinkStationDialogs.h"
 #include "app/online/monitor/MonitorCommands.h"
 #include "app/online/monitor/MonitorTools.h"
+#include "app/online/transfer/DlgDownload.h"
+#include "app/online/transfer/DlgProgress.h"
+#include "app/online/transfer/DlgUpload.h"
+#include "app/online/transfer/RegisterOnlineDialogs.h"
+#include "app/online/transfer/link/DlgProPortSetting.h"
+#include "app/shell/exchange/DLGProgInOrOut.h"
 #include "app/shell/help/AboutDlg.h"
 #include "app/shell/help/HelpPages.h"
 #include "app/shell/help/HelpWindow.h"
+#include "app/shell/options/DlgOption.h"
+#include "app/shell/project/dialogs/DlgChooseBackupFile.h"
+#include "app/shell/project/dialogs/DlgCrpyt.h"
+#include "app/shell/project/dialogs/ProjectProperty.h"
+#include "app/visualpanel/images/ImageInfoDialog.h"
+#include "app/visualpanel/images/ImageManagerDialog.h"
+#include "app/visualpanel/images/ImageStateIdDialog.h"
+#include "app/visualpanel/images/LibraryNameDialog.h"
+#include "app/visualpanel/sheets/DlgObjectStyleBar.h"
+#include "app/visualpanel/sheets/TabSheet.h"
+#include "app/visualpanel/sheets/kinds/NumericSheet.h"
+#include "app/visualpanel/window/DlgVisualPanelWriteElementValue.h"
 #include "app/visualpanel/window/VisualPanelFeature.h"
 #include "platform/Files.h"
 
@@ -67,9 +97,9 @@ std::vector<tagCommandInfo> AllCommands()
 /// The pages that the features file as they register, which the fixture's test editors do not.
 void AddFeatureHelpPages(CFeatureHelp& help)
 {
-    for (const auto addPages :
-         {AddLadderHelpPages, AddSourceEditorHelpPages, AddTableEditorHelpPages, AddMonitorToolHelpPages,
-          AddWizardHelpPages, AddMonitorChartHelpPages, AddVisualPanelHelpPages, AddHardwareHelpPages})
+    for (const auto addPages : {AddLadderHelpPages, AddSourceEditorHelpPages, AddTableEditorHelpPages,
+                                AddMonitorToolHelpPages, AddWizardHelpPages, AddMonitorChartHelpPages,
+                                AddVisualPanelHelpPages, AddHardwareHelpPages, AddOnlineDialogHelpPages})
         addPages(help);
 }
 
@@ -108,6 +138,105 @@ TEST_F(Shell, EveryContextHasItsOwnPage)
     Windows().OpenFileById(UnitId::GlobalVariables);
     Run(Command::ContextHelp);
     EXPECT_TRUE(ShownPage().startsWith("Variables"));
+}
+
+TEST_F(Shell, EveryContextDialogAndKindOfWindowOpensItsPage)
+{
+    // The features file their pages as the program registers them, and the frame its own beside them.
+    CEditorRegistry registry;
+    RegisterFeatures(registry, app->Services());
+    const std::vector<tagCommandInfo> commands = AllCommands();
+    const CHelpService help(app->Services().module, commands, registry.help);
+
+    using enum HelpContext;
+    const std::pair<HelpContext, const char*> contexts[] = {
+        {Contents, "contents.md"},
+        {SettingsPage1, "settings-basic.md"},
+        {SettingsPage2, "settings-retentive.md"},
+        {SettingsPage3, "settings-timing.md"},
+        {SettingsPage4, "settings-passwords.md"},
+        {SettingsPage5, "settings-advanced.md"},
+        {LadderComment, "ladder-comments.md"},
+        {LadderLines, "ladder-lines.md"},
+        {InstructionEntry, "entering-instructions.md"},
+        {LadderEditor, "ladder.md"},
+        {ILEditor, "instruction-list.md"},
+        {SFCEditor, "sfc.md"},
+        {CrossReference, "cross-references.md"},
+        {ElementUse, "element-use.md"},
+        {DataBlock, "data-block.md"},
+        {MonitorTable, "monitor-table.md"},
+        {PIDWizard, "pid-wizard.md"},
+        {PulseWizard, "pulse-wizard.md"},
+        {TemperaturePIDWizard, "temperature-pid-wizard.md"},
+        {GlobalVariables, "variables.md"},
+        {MainModuleForm, "hardware.md"},
+        {IOModuleForm, "io-module.md"},
+        {CanCardForm, "can-board.md"},
+        {CanRs232BoardForm, "can-board.md"},
+        {AnalogInputForm, "analog-input.md"},
+        {AnalogOutputForm, "analog-output.md"},
+        {MonitorChart, "monitor-chart.md"},
+        {VisualPanel, "visual-panel.md"},
+        {HardwareConfiguration, "hardware.md"},
+        {BuiltInChannelsForm, "built-in-channels.md"},
+        {CounterForm, "counter.md"},
+        {PulseOutputBoardForm, "pulse-boards.md"},
+        {PulseGeneratorForm, "pulse-boards.md"},
+        {LoopControlForm, "loop-control.md"},
+        {EthernetForm, "ethernet.md"},
+        {SerialBoardForm, "serial-boards.md"},
+    };
+    for (const auto& [context, topic] : contexts)
+        EXPECT_STREQ(help.TopicOf(context), topic) << static_cast<int>(context);
+
+    const std::pair<const QMetaObject&, const char*> dialogs[] = {
+        {CProjectProperty::staticMetaObject, "projects.md"},
+        {CDlgChooseBackupFile::staticMetaObject, "projects.md"},
+        {CDlgCrpyt::staticMetaObject, "projects.md"},
+        {CDLGProgInOrOut::staticMetaObject, "projects.md"},
+        {CDlgDownload::staticMetaObject, "transfer.md"},
+        {CDlgUpload::staticMetaObject, "transfer.md"},
+        {CDlgProgress::staticMetaObject, "transfer.md"},
+        {CDlgProPortSetting::staticMetaObject, "transfer.md"},
+        {CDlgMonitChartAxisPropertiesX::staticMetaObject, "chart-dialogs.md"},
+        {CDlgMonitChartAxisPropertiesY::staticMetaObject, "chart-dialogs.md"},
+        {CDlgMonitChartExport::staticMetaObject, "chart-dialogs.md"},
+        {CDlgMonitChartImport::staticMetaObject, "chart-dialogs.md"},
+        {CDlgMonitChartTimeDescription::staticMetaObject, "chart-dialogs.md"},
+        {CDlgMonitChartWriteElementValue::staticMetaObject, "chart-dialogs.md"},
+        {CDlgOscDataImportFromPLC::staticMetaObject, "chart-dialogs.md"},
+        {CDlgTabSheet::staticMetaObject, "panel-sheets.md"},
+        // An object's property sheet, of a class derived from the family's.
+        {CDlgNumeric::staticMetaObject, "panel-sheets.md"},
+        {CDlgObjectStyleBar::staticMetaObject, "visual-panel.md"},
+        {CDlgVisualPanelWriteElementValue::staticMetaObject, "visual-panel.md"},
+        {CDlgImageManagerNT::staticMetaObject, "image-manager.md"},
+        {CDlgImageInfoNT::staticMetaObject, "image-manager.md"},
+        {CDlgImageStateID::staticMetaObject, "image-manager.md"},
+        {CDlgChangeLibraryName::staticMetaObject, "image-manager.md"},
+        {CDlgLCControl::staticMetaObject, "loop-control.md"},
+        {CQL2VHSOConfigDlg::staticMetaObject, "hardware.md"},
+        {CFreedomSet::staticMetaObject, "hardware.md"},
+        {CModbusSet::staticMetaObject, "hardware.md"},
+        {CVODuruSet::staticMetaObject, "hardware.md"},
+        {CDlgCanVODuruSet::staticMetaObject, "can-board.md"},
+        {CDlgETHVODuruSet::staticMetaObject, "ethernet.md"},
+        {CDlgETHModbusSet::staticMetaObject, "ethernet.md"},
+        {CDlgOption::staticMetaObject, "contents.md"},
+    };
+    for (const auto& [dialogClass, topic] : dialogs)
+        EXPECT_STREQ(help.TopicOfDialog(dialogClass), topic) << dialogClass.className();
+
+    const std::pair<ViewKind, HelpContext> kinds[] = {
+        {ViewKind::GlobalVariables, GlobalVariables}, {ViewKind::CrossReference, CrossReference},
+        {ViewKind::ElementUse, ElementUse},           {ViewKind::ElementMonitor, MonitorTable},
+        {ViewKind::Hardware, HardwareConfiguration},  {ViewKind::MonitorChart, MonitorChart},
+        {ViewKind::VisualPanel, VisualPanel},
+    };
+    for (const auto& [kind, context] : kinds)
+        EXPECT_EQ(registry.help.ContextOf(kind), context) << static_cast<int>(kind);
+    EXPECT_EQ(registry.help.ContextOf(ViewKind::LD), std::nullopt);
 }
 
 TEST_F(Shell, APagesPicturesShowWithinItsWidth)

@@ -9,6 +9,7 @@
 #include "tests/simulator/link/SimulatedLink.h"
 #include "tests/support/Widgets.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 
@@ -24,6 +25,20 @@ protected:
             dialogs.ExpectMessage(message, answer);
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
         return !dialog.isVisible();
+    }
+
+    /// The widgets that Tab goes through from the first, by name or, for a button without one, by text.
+    static QStringList TabOrder(QDialog& dialog)
+    {
+        QStringList order;
+        QWidget* widget = &dialog;
+        while ((widget = widget->nextInFocusChain()) != &dialog) {
+            if (!widget->isVisible() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
+                continue;
+            const auto* button = qobject_cast<QAbstractButton*>(widget);
+            order << (widget->objectName().isEmpty() && button ? button->text().remove('&') : widget->objectName());
+        }
+        return order;
     }
 
     static void Fill(QDialog& dialog, const char* field, const QString& text)
@@ -42,6 +57,8 @@ TEST_F(ProjectDialogs, ANewProjectNeedsAFreeValidNameAndGetsItsFolder)
     CConfigPersist::WriteValue("RecentProjPath", folder.path());
     CProjectProperty dialog(ProjectMode::New, {});
     ShowAndActivate(dialog);
+    EXPECT_EQ(TabOrder(dialog),
+              QStringList({"name", "folder", "browse", "series", "model", "language", "description", "OK", "Cancel"}));
     EXPECT_FALSE(Confirm(dialog, "Enter a name"));
     for (const char* name : {"^a", ".a", "a?b"}) {
         Fill(dialog, "name", name);
@@ -194,6 +211,7 @@ TEST_F(ProjectDialogs, OnlyTheExactPasswordIsAccepted)
 {
     CDlgCrpyt dialog("Motor", "Sixteen letters!");
     ShowAndActivate(dialog);
+    EXPECT_EQ(TabOrder(dialog), QStringList({"password", "OK", "Cancel"}));
     EXPECT_FALSE(Confirm(dialog, "Enter the password"));
     Fill(dialog, "password", "sixteen letters!");
     SaveScreenshot(dialog, "project-password");
