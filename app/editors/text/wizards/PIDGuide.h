@@ -20,4 +20,10 @@ public:
 
 protected:
     QString CancelQuestion() const override;
+
+private:
+    static tagLoopPageTable<tagPIDSettings> OperandsPage(const QString& ownUnits);
+    static tagLoopPageTable<tagPIDSettings> ActionPage();
+    static tagLoopPageTable<tagPIDSettings> OutputsPage(const QString& ownUnits);
+    static tagLoopPageTable<tagPIDSettings> AlarmsPage();
 };

@@ -21,4 +21,10 @@ public:
 
 protected:
     QString CancelQuestion() const override;
+
+private:
+    static tagLoopPageTable<tagTPIDSettings> OperandsPage(const QString& tenths);
+    static tagLoopPageTable<tagTPIDSettings> TuningPage(const QString& tenths);
+    static tagLoopPageTable<tagTPIDSettings> HeaterPage(const QString& tenths);
+    static tagLoopPageTable<tagTPIDSettings> LimitsPage(const QString& tenths);
 };
